@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+namespace orvella {
+
+// A source of camera frames for the barcode scanner.
+class CameraFrames : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // False where the machine has no camera.
+    virtual bool isAvailable() const = 0;
+    virtual bool isActive() const = 0;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+Q_SIGNALS:
+    void frameReady(const QImage& frame);
+};
+
+} // namespace orvella
