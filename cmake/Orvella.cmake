@@ -8,10 +8,11 @@ function(orvella_warnings target)
   endif()
 endfunction()
 
-# orvella_library(<name> DIR <folder under src> [RECURSE] [LIBS <deps>...])
-# A static library made of every .cpp/.h in one folder of src/, linked whole into App.
+# orvella_library(<name> DIR <folder under src> [RECURSE] [NO_APP] [LIBS <deps>...])
+# A static library made of every .cpp/.h in one folder of src/, linked whole into App
+# (NO_APP: for test doubles, which only tests link).
 function(orvella_library name)
-  cmake_parse_arguments(ARG "RECURSE" "DIR" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE;NO_APP" "DIR" "LIBS;SOURCES" ${ARGN})
   set(dir ${PROJECT_SOURCE_DIR}/src/${ARG_DIR})
   if(ARG_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -22,7 +23,9 @@ function(orvella_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   orvella_warnings(${name})
-  set_property(GLOBAL APPEND PROPERTY ORVELLA_APP_PARTS ${name})
+  if(NOT ARG_NO_APP)
+    set_property(GLOBAL APPEND PROPERTY ORVELLA_APP_PARTS ${name})
+  endif()
 endfunction()
 
 # orvella_test(<name> SOURCES <files>... LIBS <deps>...)
