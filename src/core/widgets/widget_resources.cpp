@@ -1,0 +1,28 @@
+#include "core/widgets/widget_resources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE declares a function of the global namespace.
+static void initWidgetResources()
+{
+    Q_INIT_RESOURCE(widgets);
+}
+
+namespace orvella::widget_resources {
+
+void ensureLoaded()
+{
+    static const bool loaded = [] {
+        initWidgetResources();
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+QString path(const QString& name)
+{
+    ensureLoaded();
+    return QStringLiteral(":/widgets/") + name;
+}
+
+} // namespace orvella::widget_resources
