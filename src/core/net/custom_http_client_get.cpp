@@ -1,0 +1,35 @@
+#include "core/net/custom_http_client_get.h"
+
+#include "core/net/client_session.h"
+#include "core/net/html_error.h"
+#include "core/net/http_client.h"
+#include "core/net/request_log.h"
+
+namespace orvella {
+
+CustomHttpClientGet::CustomHttpClientGet(HttpClient& client, ClientSession& session)
+    : m_client(client)
+    , m_session(session)
+{
+}
+
+QCoro::Task<HttpResponse> CustomHttpClientGet::get(QString url)
+{
+    const QUrl address(url);
+    logRequest(lcReadClient(), "GET", address);
+    const QString authorization = co_await m_session.authorization();
+    HttpHeaders headers { { "Accept", "application/json" }, { "Authorization", authorization.toUtf8() } };
+    HttpResponse response = co_await m_client.send("GET", address, std::move(headers));
+    if (response.statusCode == 401) {
+        logUnauthorized(lcReadClient(), address);
+        m_session.unauthorized(UnauthorizedSource::Read, authorization);
+        co_return response;
+    }
+    if (isHtmlServerError(response)) {
+        logHtmlServerError(lcReadClient(), address);
+        co_return maintenanceResponse(response);
+    }
+    co_return response;
+}
+
+} // namespace orvella

@@ -1,0 +1,44 @@
+#include "core/net/network_manager.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QPointer>
+#include <QThread>
+
+namespace orvella {
+
+namespace {
+
+// A jar that keeps nothing and offers nothing.
+class NoCookieJar final : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+    bool insertCookie(const QNetworkCookie&) override { return false; }
+    bool updateCookie(const QNetworkCookie&) override { return false; }
+};
+
+} // namespace
+
+QNetworkAccessManager* threadNetworkManager()
+{
+    thread_local QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        auto* created = new QNetworkAccessManager();
+        created->setCookieJar(new NoCookieJar(created));
+        QThread* thread = QThread::currentThread();
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app && thread == app->thread())
+            created->setParent(app);
+        else
+            QObject::connect(thread, &QThread::finished, created, &QObject::deleteLater);
+        manager = created;
+    }
+    return manager;
+}
+
+} // namespace orvella

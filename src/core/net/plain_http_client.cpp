@@ -1,0 +1,46 @@
+#include "core/net/plain_http_client.h"
+
+#include <QHttpMultiPart>
+
+namespace orvella {
+
+PlainHttpClient::PlainHttpClient(HttpClient& client)
+    : m_client(client)
+{
+}
+
+HttpHeaders PlainHttpClient::headersFor(const PlainRequestOptions& options)
+{
+    HttpHeaders headers { { "Accept", "application/json" } };
+    if (options.authorization)
+        headers.emplaceBack("Authorization", options.authorization->toUtf8());
+    return headers;
+}
+
+QCoro::Task<HttpResponse> PlainHttpClient::get(QString url, PlainRequestOptions options)
+{
+    co_return co_await m_client.send("GET", QUrl(url), headersFor(options), {}, options.timeout);
+}
+
+QCoro::Task<HttpResponse> PlainHttpClient::post(QString url, FormFields body, PlainRequestOptions options)
+{
+    HttpHeaders headers = headersFor(options);
+    headers.emplaceBack("Content-Type", "application/x-www-form-urlencoded");
+    co_return co_await m_client.send("POST", QUrl(url), std::move(headers), encodeForm(body), options.timeout);
+}
+
+QCoro::Task<HttpResponse> PlainHttpClient::postJson(QString url, QString json, PlainRequestOptions options)
+{
+    HttpHeaders headers = headersFor(options);
+    headers.emplaceBack("Content-Type", "application/json");
+    co_return co_await m_client.send("POST", QUrl(url), std::move(headers), json.toUtf8(), options.timeout);
+}
+
+QCoro::Task<HttpResponse> PlainHttpClient::postMultipart(QString url, FormFields fields, QList<MultipartFile> files,
+                                                         PlainRequestOptions options)
+{
+    std::unique_ptr<QHttpMultiPart> body = buildMultipart(fields, files);
+    co_return co_await m_client.sendMultipart(QUrl(url), headersFor(options), std::move(body), options.timeout);
+}
+
+} // namespace orvella
