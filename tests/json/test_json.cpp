@@ -1,0 +1,474 @@
+#include "core/json/json.h"
+#include "core/json/json_number.h"
+#include "core/json/lenient.h"
+#include "core/json/strict.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using orvella::Json;
+using orvella::JsonError;
+using orvella::JsonNumber;
+
+Q_DECLARE_METATYPE(JsonError::Reason)
+
+namespace {
+
+QString optText(const std::optional<QString>& v)
+{
+    return v ? *v : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class TestJson final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parseAcceptsJson_data();
+    void parseAcceptsJson();
+    void parseRejectsWithReason_data();
+    void parseRejectsWithReason();
+
+    void realText_data();
+    void realText();
+    void numbersKeepTheirKindAsSent_data();
+    void numbersKeepTheirKindAsSent();
+    void jsonNumberParse_data();
+    void jsonNumberParse();
+    void jsonNumberConversions();
+
+    void lenientNumber_data();
+    void lenientNumber();
+    void lenientText_data();
+    void lenientText();
+    void lenientBool_data();
+    void lenientBool();
+    void lenientMembersFallBack();
+
+    void strictReaders_data();
+    void strictReaders();
+    void strictRejectsNonObjectRecord();
+
+    void writesCompactUtf8InOrder();
+    void qstringBridges();
+};
+
+void TestJson::parseAcceptsJson_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("compact");
+    QTest::newRow("object keeps key order") << QByteArray(R"({"z":1,"a":2})") << QByteArray(R"({"z":1,"a":2})");
+    QTest::newRow("blanks around") << QByteArray(" \r\n [1, 2.0] \n") << QByteArray("[1,2.0]");
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF{\"a\":null}") << QByteArray(R"({"a":null})");
+    QTest::newRow("bare string") << QByteArray(R"("12")") << QByteArray(R"("12")");
+}
+
+void TestJson::parseAcceptsJson()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, compact);
+    QCOMPARE(orvella::toJsonBytes(orvella::parseJson(body)), compact);
+}
+
+void TestJson::parseRejectsWithReason_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<JsonError::Reason>("reason");
+    QTest::addColumn<QString>("message");
+    const QString html = QStringLiteral("The server sent an HTML page where JSON was expected");
+    QTest::newRow("empty") << QByteArray() << JsonError::Reason::Empty
+                           << QStringLiteral("The server sent an empty answer where JSON was expected");
+    QTest::newRow("blanks only") << QByteArray(" \n\t") << JsonError::Reason::Empty
+                                 << QStringLiteral("The server sent an empty answer where JSON was expected");
+    QTest::newRow("html page") << QByteArray("<!DOCTYPE html><html><body>502 secret-token</body></html>")
+                               << JsonError::Reason::HtmlPage << html;
+    QTest::newRow("html after blanks") << QByteArray("\n  <html><p>down</p></html>") << JsonError::Reason::HtmlPage << html;
+    QTest::newRow("html after junk") << QByteArray("x\n<HTML>maintenance</HTML>") << JsonError::Reason::HtmlPage << html;
+    QTest::newRow("cut short") << QByteArray(R"({"data":[1,2)") << JsonError::Reason::Malformed
+                               << QStringLiteral("The server's answer is not valid JSON (error at byte 13)");
+    QTest::newRow("trailing text") << QByteArray(R"({"a":1} secret)") << JsonError::Reason::Malformed
+                                   << QStringLiteral("The server's answer is not valid JSON (error at byte 9)");
+    QTest::newRow("single quotes") << QByteArray("{'a':1}") << JsonError::Reason::Malformed
+                                   << QStringLiteral("The server's answer is not valid JSON (error at byte 2)");
+}
+
+void TestJson::parseRejectsWithReason()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(JsonError::Reason, reason);
+    QFETCH(QString, message);
+    try {
+        orvella::parseJson(body);
+        QFAIL("parsed");
+    } catch (const JsonError& e) {
+        QCOMPARE(e.reason(), reason);
+        QCOMPARE(e.message(), message);
+        QVERIFY(!e.message().contains(QLatin1String("secret")));
+    }
+}
+
+void TestJson::realText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole real") << 1500.0 << "1500.0";
+    QTest::newRow("shortest round trip") << 15.299999999999997 << "15.299999999999997";
+    QTest::newRow("sum with binary error") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::newRow("tenth") << 0.1 << "0.1";
+    QTest::newRow("negative") << -2.5 << "-2.5";
+    QTest::newRow("zero") << 0.0 << "0.0";
+    QTest::newRow("negative zero") << -0.0 << "-0.0";
+    QTest::newRow("large whole") << 123456789.0 << "123456789.0";
+    QTest::newRow("below 1e21 stays fixed") << 1e20 << "100000000000000000000.0";
+    QTest::newRow("shortest digits padded") << 123456789012345680000.0 << "123456789012345680000.0";
+    QTest::newRow("exponent with fraction") << -2.5e30 << "-2.5e+30";
+    QTest::newRow("1e21 uses exponent") << 1e21 << "1e+21";
+    QTest::newRow("1e-6 stays fixed") << 0.000001 << "0.000001";
+    QTest::newRow("small uses exponent") << 1.5e-7 << "1.5e-7";
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "NaN";
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "-Infinity";
+}
+
+void TestJson::realText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(orvella::realQString(value), text);
+    if (std::isfinite(value))
+        QCOMPARE(std::stod(orvella::realText(value)), value);
+}
+
+void TestJson::numbersKeepTheirKindAsSent_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("integer");
+    QTest::newRow("integer") << QByteArray("1500") << "1500" << true;
+    QTest::newRow("whole real") << QByteArray("1500.0") << "1500.0" << false;
+    QTest::newRow("long real") << QByteArray("15.299999999999997") << "15.299999999999997" << false;
+    QTest::newRow("negative integer") << QByteArray("-7") << "-7" << true;
+    QTest::newRow("exponent is a real") << QByteArray("1e3") << "1000.0" << false;
+    QTest::newRow("trailing zeros dropped") << QByteArray("2.50") << "2.5" << false;
+    QTest::newRow("unsigned beyond qint64") << QByteArray("18446744073709551615") << "18446744073709552000.0" << false;
+}
+
+void TestJson::numbersKeepTheirKindAsSent()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    QFETCH(bool, integer);
+    const Json value = orvella::parseJson(body);
+    QCOMPARE(optText(orvella::numberText(value)), text);
+    const auto n = JsonNumber::fromJson(value);
+    QVERIFY(n);
+    QCOMPARE(n->isInteger(), integer);
+    // Written back, the kind survives: an integer has no point, a real has one.
+    QCOMPARE(QString::fromStdString(orvella::toJsonText(n->toJson())).contains(QLatin1Char('.'))
+                 || QString::fromStdString(orvella::toJsonText(n->toJson())).contains(QLatin1Char('e')),
+             !integer);
+}
+
+void TestJson::jsonNumberParse_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("integer");
+    QTest::addColumn<double>("value");
+    QTest::newRow("integer") << "12" << true << true << 12.0;
+    QTest::newRow("blanks around") << " 12\t" << true << true << 12.0;
+    QTest::newRow("plus sign") << "+5" << true << true << 5.0;
+    QTest::newRow("minus sign") << "-3" << true << true << -3.0;
+    QTest::newRow("whole real") << "12.0" << true << false << 12.0;
+    QTest::newRow("fraction") << "1499.99" << true << false << 1499.99;
+    QTest::newRow("exponent") << "1e3" << true << false << 1000.0;
+    QTest::newRow("leading point") << ".5" << true << false << 0.5;
+    QTest::newRow("beyond qint64") << "9223372036854775808" << true << false << 9223372036854775808.0;
+    QTest::newRow("qint64 minimum") << "-9223372036854775808" << true << true << -9223372036854775808.0;
+    QTest::newRow("empty") << "" << false << false << 0.0;
+    QTest::newRow("blank") << "  " << false << false << 0.0;
+    QTest::newRow("word") << "abc" << false << false << 0.0;
+    QTest::newRow("comma decimal") << "1,5" << false << false << 0.0;
+    QTest::newRow("NaN") << "NaN" << false << false << 0.0;
+    QTest::newRow("infinity") << "inf" << false << false << 0.0;
+    QTest::newRow("hex") << "0x1F" << false << false << 0.0;
+    QTest::newRow("two signs") << "--1" << false << false << 0.0;
+    QTest::newRow("trailing garbage") << "12abc" << false << false << 0.0;
+    QTest::newRow("huge exponent") << "1e999" << false << false << 0.0;
+}
+
+void TestJson::jsonNumberParse()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, valid);
+    QFETCH(bool, integer);
+    QFETCH(double, value);
+    const auto n = JsonNumber::parse(input);
+    QCOMPARE(bool(n), valid);
+    if (!n)
+        return;
+    QCOMPARE(n->isInteger(), integer);
+    QCOMPARE(n->toDouble(), value);
+}
+
+void TestJson::jsonNumberConversions()
+{
+    QCOMPARE(JsonNumber::real(12.9).toInteger(), qint64(12));
+    QCOMPARE(JsonNumber::real(-12.9).toInteger(), qint64(-12));
+    QCOMPARE(JsonNumber::real(1e300).toInteger(), std::numeric_limits<qint64>::max());
+    QCOMPARE(JsonNumber::real(std::nan("")).toInteger(), qint64(0));
+    QCOMPARE(JsonNumber::integer(1500).toString(), QStringLiteral("1500"));
+    QCOMPARE(JsonNumber::real(1500).toString(), QStringLiteral("1500.0"));
+    QVERIFY(JsonNumber::integer(5) != JsonNumber::real(5));
+    QCOMPARE(JsonNumber(), JsonNumber::integer(0));
+    QVERIFY(JsonNumber::integer(7).toJson().is_number_integer());
+    QVERIFY(JsonNumber::real(7).toJson().is_number_float());
+    QVERIFY(!JsonNumber::fromJson(Json("7")));
+}
+
+void TestJson::lenientNumber_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("hasNumber");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<bool>("hasInteger");
+    QTest::addColumn<qint64>("integer");
+    QTest::newRow("integer") << QByteArray("42") << true << 42.0 << true << qint64(42);
+    QTest::newRow("real") << QByteArray("42.75") << true << 42.75 << true << qint64(42);
+    QTest::newRow("negative real truncates toward zero") << QByteArray("-1.5") << true << -1.5 << true << qint64(-1);
+    QTest::newRow("numeric text") << QByteArray(R"("1500")") << true << 1500.0 << true << qint64(1500);
+    QTest::newRow("decimal text") << QByteArray(R"(" 99.5 ")") << true << 99.5 << true << qint64(99);
+    QTest::newRow("large id") << QByteArray("9007199254740993") << true << 9007199254740992.0 << true
+                              << qint64(9007199254740993);
+    QTest::newRow("non-numeric text") << QByteArray(R"("N/A")") << false << 0.0 << false << qint64(0);
+    QTest::newRow("empty text") << QByteArray(R"("")") << false << 0.0 << false << qint64(0);
+    QTest::newRow("boolean") << QByteArray("true") << false << 0.0 << false << qint64(0);
+    QTest::newRow("null") << QByteArray("null") << false << 0.0 << false << qint64(0);
+    QTest::newRow("object") << QByteArray(R"({"v":1})") << false << 0.0 << false << qint64(0);
+    QTest::newRow("real beyond qint64") << QByteArray("1e30") << true << 1e30 << false << qint64(0);
+}
+
+void TestJson::lenientNumber()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, hasNumber);
+    QFETCH(double, number);
+    QFETCH(bool, hasInteger);
+    QFETCH(qint64, integer);
+    const Json value = orvella::parseJson(body);
+    const auto n = orvella::lenient::toNumber(value);
+    QCOMPARE(bool(n), hasNumber);
+    if (n)
+        QCOMPARE(*n, number);
+    const auto i = orvella::lenient::toInteger(value);
+    QCOMPARE(bool(i), hasInteger);
+    if (i)
+        QCOMPARE(*i, integer);
+
+    // The same value as a member of a record reads the same way, with a fallback when unusable.
+    const Json record = {{"v", value}};
+    QCOMPARE(orvella::lenient::number(record, "v", -1.0), hasNumber ? number : -1.0);
+    QCOMPARE(orvella::lenient::integer(record, "v", -1), hasInteger ? integer : qint64(-1));
+}
+
+void TestJson::lenientText_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("text") << QByteArray(R"("Rice 5kg")") << "Rice 5kg";
+    QTest::newRow("text keeps blanks") << QByteArray(R"(" a ")") << " a ";
+    QTest::newRow("bengali text") << QByteArray("\"\xE0\xA6\x9A\xE0\xA6\xBE\"") << QString::fromUtf8("\xE0\xA6\x9A\xE0\xA6\xBE");
+    QTest::newRow("integer") << QByteArray("1500") << "1500";
+    QTest::newRow("whole real") << QByteArray("1500.0") << "1500.0";
+    QTest::newRow("long real") << QByteArray("15.299999999999997") << "15.299999999999997";
+    QTest::newRow("boolean") << QByteArray("false") << "false";
+    QTest::newRow("object as compact JSON") << QByteArray(R"({ "a" : [1, 2.0] })") << R"({"a":[1,2.0]})";
+    QTest::newRow("null") << QByteArray("null") << "<none>";
+}
+
+void TestJson::lenientText()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    QCOMPARE(optText(orvella::lenient::toText(orvella::parseJson(body))), text);
+}
+
+void TestJson::lenientBool_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("true") << QByteArray("true") << "true";
+    QTest::newRow("false") << QByteArray("false") << "false";
+    QTest::newRow("one") << QByteArray("1") << "true";
+    QTest::newRow("zero") << QByteArray("0") << "false";
+    QTest::newRow("one as real") << QByteArray("1.0") << "true";
+    QTest::newRow("text one") << QByteArray(R"("1")") << "true";
+    QTest::newRow("text zero") << QByteArray(R"("0")") << "false";
+    QTest::newRow("text true") << QByteArray(R"("true")") << "true";
+    QTest::newRow("text false") << QByteArray(R"(" false ")") << "false";
+    QTest::newRow("two is not a boolean") << QByteArray("2") << "<none>";
+    QTest::newRow("text yes is not a boolean") << QByteArray(R"("yes")") << "<none>";
+    QTest::newRow("capitalised text") << QByteArray(R"("True")") << "<none>";
+    QTest::newRow("null") << QByteArray("null") << "<none>";
+}
+
+void TestJson::lenientBool()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, result);
+    const auto b = orvella::lenient::toBool(orvella::parseJson(body));
+    QCOMPARE(b ? (*b ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("<none>"), result);
+}
+
+void TestJson::lenientMembersFallBack()
+{
+    namespace lenient = orvella::lenient;
+    const Json record = orvella::parseJson(
+        R"({"name":null,"price":"12.5","stock":{"qty":3},"tags":"x","list":[1],"on":"1"})");
+    QVERIFY(!lenient::member(record, "name"));
+    QVERIFY(!lenient::member(record, "missing"));
+    QCOMPARE(lenient::text(record, "name", QStringLiteral("-")), QStringLiteral("-"));
+    QCOMPARE(lenient::text(record, "missing"), QString());
+    QCOMPARE(lenient::number(record, "price"), 12.5);
+    QCOMPARE(lenient::optJsonNumber(record, "price")->toString(), QStringLiteral("12.5"));
+    QVERIFY(lenient::boolean(record, "on"));
+    QVERIFY(!lenient::optBool(record, "missing"));
+    QVERIFY(lenient::object(record, "stock"));
+    QCOMPARE(lenient::integer(*lenient::object(record, "stock"), "qty"), qint64(3));
+    // A nested value of another kind counts as absent.
+    QVERIFY(!lenient::object(record, "tags"));
+    QVERIFY(!lenient::array(record, "stock"));
+    QVERIFY(lenient::array(record, "list"));
+    // A record that is not an object reads as empty.
+    QCOMPARE(lenient::number(Json::array({1, 2}), "price", 7.0), 7.0);
+    QVERIFY(!lenient::optText(Json("text"), "name"));
+}
+
+void TestJson::strictReaders_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("result"); // the value read, "<none>", or the error message
+    const auto err = [](const char* key, const char* expected, const char* got) {
+        return QStringLiteral("Member \"%1\" of BusinessInfoData: expected %2, got %3")
+            .arg(QLatin1String(key), QLatin1String(expected), QLatin1String(got));
+    };
+    QTest::newRow("integer") << QByteArray(R"({"show_note":1})") << "integer" << "1";
+    QTest::newRow("integer as real fails") << QByteArray(R"({"show_note":1.0})") << "integer"
+                                           << err("show_note", "an integer", "a decimal number");
+    QTest::newRow("integer as text fails") << QByteArray(R"({"show_note":"1"})") << "integer"
+                                           << err("show_note", "an integer", "a text");
+    QTest::newRow("integer beyond range fails") << QByteArray(R"({"show_note":18446744073709551615})") << "integer"
+                                                << err("show_note", "an integer within range", "an integer");
+    QTest::newRow("integer null") << QByteArray(R"({"show_note":null})") << "integer" << "<none>";
+    QTest::newRow("integer absent") << QByteArray(R"({})") << "integer" << "<none>";
+    QTest::newRow("number from integer") << QByteArray(R"({"id":5})") << "number" << "5";
+    QTest::newRow("number from real") << QByteArray(R"({"id":5.5})") << "number" << "5.5";
+    QTest::newRow("number as text fails") << QByteArray(R"({"id":"5"})") << "number" << err("id", "a number", "a text");
+    QTest::newRow("number as boolean fails") << QByteArray(R"({"id":true})") << "number"
+                                             << err("id", "a number", "a boolean");
+    QTest::newRow("json number keeps kind") << QByteArray(R"({"id":1500.0})") << "jsonNumber" << "1500.0";
+    QTest::newRow("text") << QByteArray(R"({"companyName":"Shop"})") << "text" << "Shop";
+    QTest::newRow("empty text") << QByteArray(R"({"companyName":""})") << "text" << "";
+    QTest::newRow("text as number fails") << QByteArray(R"({"companyName":12})") << "text"
+                                          << err("companyName", "a text", "an integer");
+    QTest::newRow("text as object fails") << QByteArray(R"({"companyName":{}})") << "text"
+                                          << err("companyName", "a text", "an object");
+    QTest::newRow("boolean") << QByteArray(R"({"flag":false})") << "boolean" << "false";
+    QTest::newRow("boolean as integer fails") << QByteArray(R"({"flag":1})") << "boolean"
+                                              << err("flag", "a boolean", "an integer");
+    QTest::newRow("object") << QByteArray(R"({"user":{"id":1}})") << "object" << R"({"id":1})";
+    QTest::newRow("object as array fails") << QByteArray(R"({"user":[]})") << "object"
+                                           << err("user", "an object", "an array");
+    QTest::newRow("array as object fails") << QByteArray(R"({"user":{}})") << "array"
+                                           << err("user", "an array", "an object");
+}
+
+void TestJson::strictReaders()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, reader);
+    QFETCH(QString, result);
+    namespace strict = orvella::strict;
+    const Json record = orvella::parseJson(body);
+    const std::string key = record.empty() ? std::string("show_note") : record.begin().key();
+    const char* const name = "BusinessInfoData";
+    QString got;
+    try {
+        if (reader == QLatin1String("integer")) {
+            const auto v = strict::integer(record, key, name);
+            got = v ? QString::number(*v) : QStringLiteral("<none>");
+        } else if (reader == QLatin1String("number")) {
+            const auto v = strict::number(record, key, name);
+            got = v ? orvella::realQString(*v).remove(QRegularExpression(QStringLiteral("\\.0$"))) : QStringLiteral("<none>");
+        } else if (reader == QLatin1String("jsonNumber")) {
+            const auto v = strict::jsonNumber(record, key, name);
+            got = v ? v->toString() : QStringLiteral("<none>");
+        } else if (reader == QLatin1String("text")) {
+            got = optText(strict::text(record, key, name));
+        } else if (reader == QLatin1String("boolean")) {
+            const auto v = strict::boolean(record, key, name);
+            got = v ? (*v ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("<none>");
+        } else if (reader == QLatin1String("object")) {
+            const Json* v = strict::object(record, key, name);
+            got = v ? QString::fromStdString(orvella::toJsonText(*v)) : QStringLiteral("<none>");
+        } else if (reader == QLatin1String("array")) {
+            const Json* v = strict::array(record, key, name);
+            got = v ? QString::fromStdString(orvella::toJsonText(*v)) : QStringLiteral("<none>");
+        }
+    } catch (const JsonError& e) {
+        QCOMPARE(e.reason(), JsonError::Reason::WrongKind);
+        QCOMPARE(QString::fromStdString(e.member()), QString::fromStdString(key));
+        got = e.message();
+    }
+    QCOMPARE(got, result);
+}
+
+void TestJson::strictRejectsNonObjectRecord()
+{
+    try {
+        orvella::strict::text(Json::array(), "name", "User");
+        QFAIL("read a member of an array");
+    } catch (const JsonError& e) {
+        QCOMPARE(e.message(), QStringLiteral("User: expected an object, got an array"));
+    }
+    try {
+        orvella::strict::integer(orvella::parseJson(R"({"a":1.0})"), "a");
+        QFAIL("read 1.0 as an integer");
+    } catch (const JsonError& e) {
+        QCOMPARE(e.message(), QStringLiteral("Member \"a\": expected an integer, got a decimal number"));
+    }
+}
+
+void TestJson::writesCompactUtf8InOrder()
+{
+    Json record = Json::object();
+    record["zeta"] = 1500;
+    record["alpha"] = 1500.0;
+    record["name"] = orvella::fromQString(QString::fromUtf8("Dal \xE0\xA6\xA1\xE0\xA6\xBE\xE0\xA6\xB2"));
+    record["nothing"] = nullptr;
+    record["list"] = Json::array({15.299999999999997, "x"});
+    const QByteArray expected = "{\"zeta\":1500,\"alpha\":1500.0,\"name\":\"Dal \xE0\xA6\xA1\xE0\xA6\xBE\xE0\xA6\xB2\","
+                                "\"nothing\":null,\"list\":[15.299999999999997,\"x\"]}";
+    QCOMPARE(orvella::toJsonBytes(record), expected);
+    QCOMPARE(orvella::toJsonBytes(orvella::parseJson(expected)), expected);
+
+    // Broken UTF-8 inside a string does not stop the write.
+    const Json broken = std::string("a\xFF"
+                                    "b");
+    QCOMPARE(orvella::toJsonBytes(broken), QByteArray("\"a\xEF\xBF\xBD"
+                                                      "b\""));
+}
+
+void TestJson::qstringBridges()
+{
+    const QString text = QString::fromUtf8("\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 / \xE0\xA4\xA8\xE0\xA4\xAE");
+    QCOMPARE(orvella::toQString(orvella::fromQString(text)), text);
+    QCOMPARE(orvella::parseJson(QStringLiteral("[\"%1\"]").arg(text))[0].get<std::string>(), orvella::fromQString(text));
+}
+
+QTEST_GUILESS_MAIN(TestJson)
+#include "test_json.moc"
