@@ -11,7 +11,9 @@ class ShareService : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
+    // True when the file was copied or its folder shown; false when cancelled or failed.
     virtual bool shareFile(const QString& path, const QString& mimeType, const QString& subject) = 0;
+    // Puts the text on the clipboard.
     virtual bool shareText(const QString& text, const QString& subject) = 0;
 };
 

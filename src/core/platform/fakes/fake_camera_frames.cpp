@@ -1,0 +1,30 @@
+#include "core/platform/fakes/fake_camera_frames.h"
+
+namespace orvella::fakes {
+
+FakeCameraFrames::FakeCameraFrames(QObject* parent)
+    : CameraFrames(parent)
+{
+}
+
+void FakeCameraFrames::start()
+{
+    ++startCount;
+    m_active = available;
+}
+
+void FakeCameraFrames::stop()
+{
+    ++stopCount;
+    m_active = false;
+}
+
+bool FakeCameraFrames::feed(const QImage& frame)
+{
+    if (!m_active)
+        return false;
+    Q_EMIT frameReady(frame);
+    return true;
+}
+
+} // namespace orvella::fakes

@@ -1,0 +1,21 @@
+#include "core/platform/fakes/fake_html_to_pdf.h"
+
+#include "core/platform/platform_error.h"
+
+namespace orvella::fakes {
+
+FakeHtmlToPdf::FakeHtmlToPdf(QObject* parent)
+    : HtmlToPdf(parent)
+{
+}
+
+QCoro::Task<QByteArray> FakeHtmlToPdf::render(QString html, QPageLayout layout)
+{
+    Q_UNUSED(layout);
+    documents.append(html);
+    if (failure)
+        throw PlatformError(*failure);
+    co_return pdf;
+}
+
+} // namespace orvella::fakes

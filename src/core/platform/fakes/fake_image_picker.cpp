@@ -1,0 +1,16 @@
+#include "core/platform/fakes/fake_image_picker.h"
+
+namespace orvella::fakes {
+
+FakeImagePicker::FakeImagePicker(QObject* parent)
+    : ImagePicker(parent)
+{
+}
+
+QCoro::Task<std::optional<QString>> FakeImagePicker::pickImage()
+{
+    ++requestCount;
+    co_return answer;
+}
+
+} // namespace orvella::fakes

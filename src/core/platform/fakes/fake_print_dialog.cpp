@@ -1,0 +1,16 @@
+#include "core/platform/fakes/fake_print_dialog.h"
+
+namespace orvella::fakes {
+
+FakePrintDialog::FakePrintDialog(QObject* parent)
+    : PrintDialog(parent)
+{
+}
+
+bool FakePrintDialog::printPdf(const QByteArray& pdf, const QString& jobName)
+{
+    jobs.append({pdf, jobName});
+    return result;
+}
+
+} // namespace orvella::fakes

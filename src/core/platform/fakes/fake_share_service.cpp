@@ -1,0 +1,22 @@
+#include "core/platform/fakes/fake_share_service.h"
+
+namespace orvella::fakes {
+
+FakeShareService::FakeShareService(QObject* parent)
+    : ShareService(parent)
+{
+}
+
+bool FakeShareService::shareFile(const QString& path, const QString& mimeType, const QString& subject)
+{
+    files.append({path, mimeType, subject});
+    return result;
+}
+
+bool FakeShareService::shareText(const QString& text, const QString& subject)
+{
+    texts.append({text, subject});
+    return result;
+}
+
+} // namespace orvella::fakes

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/platform/share_service.h"
+
+#include <QList>
+
+namespace orvella::fakes {
+
+// Records every share and answers with `result`.
+class FakeShareService final : public ShareService
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FakeShareService)
+public:
+    struct SharedFile
+    {
+        QString path;
+        QString mimeType;
+        QString subject;
+    };
+    struct SharedText
+    {
+        QString text;
+        QString subject;
+    };
+
+    explicit FakeShareService(QObject* parent = nullptr);
+    bool shareFile(const QString& path, const QString& mimeType, const QString& subject) override;
+    bool shareText(const QString& text, const QString& subject) override;
+
+    QList<SharedFile> files;
+    QList<SharedText> texts;
+    bool result = true;
+};
+
+} // namespace orvella::fakes

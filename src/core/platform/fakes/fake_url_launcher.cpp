@@ -1,0 +1,16 @@
+#include "core/platform/fakes/fake_url_launcher.h"
+
+namespace orvella::fakes {
+
+FakeUrlLauncher::FakeUrlLauncher(QObject* parent)
+    : UrlLauncher(parent)
+{
+}
+
+bool FakeUrlLauncher::launch(const QUrl& url)
+{
+    launched.append(url);
+    return result;
+}
+
+} // namespace orvella::fakes

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace orvella {
+class Clock;
+class ClockTimer;
+} // namespace orvella
+
+namespace orvella::ui {
+
+// The floating snack bars of one top-level widget: one at a time, each for kDuration; a new
+// one sends the current one out at once. Attach one per window; TolvaneCustomSnackBar finds it.
+// The snack bar widget is named "snackBar", its text "snackBarMessage", its icon "snackBarIcon";
+// its "success" property tells the look.
+class SnackBarHost final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SnackBarHost)
+public:
+    static constexpr std::chrono::milliseconds kDuration{3000};
+
+    struct SnackBar
+    {
+        bool success;
+        QString message;
+    };
+
+    // A child of window; clock times the snack bars (nullptr: the system clock).
+    explicit SnackBarHost(QWidget* window, Clock* clock = nullptr);
+    ~SnackBarHost() override;
+
+    // The host of the window that holds widget (the nearest one up its parents), or nullptr.
+    static SnackBarHost* of(const QWidget* widget);
+
+    void show(bool success, const QString& message);
+    void dismissCurrent();
+
+    std::optional<SnackBar> current() const { return m_current; }
+    QWidget* currentWidget() const { return m_widget; }
+    QWidget* window() const { return m_window; }
+    int shownCount() const { return m_shown; }
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* build(bool success, const QString& message);
+    void place();
+    void leave(QWidget* widget);
+
+    QPointer<QWidget> m_window;
+    std::unique_ptr<Clock> m_ownClock;
+    ClockTimer* m_timer = nullptr;
+    QPointer<QWidget> m_widget;
+    std::optional<SnackBar> m_current;
+    int m_shown = 0;
+};
+
+} // namespace orvella::ui

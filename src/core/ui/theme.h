@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/ui/app_text_theme.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+namespace orvella::ui {
+
+// A theme as the widgets take it: the colours, the text roles, a palette, a style sheet and
+// the default font.
+struct Theme
+{
+    bool dark = false;
+    QString family;
+
+    QColor pageBackground;
+    QColor primary;
+    QColor onPrimary;
+    QColor secondary;
+    QColor onSecondary;
+    QColor tertiary;
+    QColor onTertiary;
+    QColor error;
+    QColor onError;
+    QColor surface;
+    QColor onSurface;
+    QColor background;
+    QColor onBackground;
+    QColor card;
+    QColor disabled;
+
+    QColor appBarBackground;
+    QColor appBarForeground;
+    QColor appBarShadow;
+    TextStyle appBarTitle;
+
+    QColor inputFill;
+    qreal inputRadius = 14;
+
+    TextTheme text;
+
+    QPalette palette;
+    QString styleSheet;
+    QFont font;
+};
+
+} // namespace orvella::ui
