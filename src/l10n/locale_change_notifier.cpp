@@ -1,0 +1,1 @@
+#include "l10n/locale_change_notifier.h"
