@@ -12,6 +12,7 @@ PACKAGES=(
   libbenchmark-dev
   fonts-manrope fonts-noto-core fonts-dejavu-core
   xvfb xauth poppler-utils python3
+  qt6-translations-l10n
 )
 
 missing=()
