@@ -1,0 +1,7 @@
+#include "core/documents/documents_log.h"
+
+namespace orvella {
+
+Q_LOGGING_CATEGORY(lcDocuments, "orvella.documents")
+
+} // namespace orvella

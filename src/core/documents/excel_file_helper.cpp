@@ -1,0 +1,76 @@
+#include "core/documents/excel_file_helper.h"
+
+#include "core/documents/document_feedback.h"
+#include "core/documents/documents_log.h"
+#include "core/documents/file_names.h"
+#include "core/documents/xlsx/workbook.h"
+#include "core/platform/clock.h"
+#include "core/platform/file_opener.h"
+#include "core/platform/standard_paths.h"
+
+#include <stdexcept>
+
+namespace orvella {
+
+namespace {
+
+QString errorText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+} // namespace
+
+std::optional<QString> ExcelFileHelper::saveAndOpenExcel(const DocumentServices& services,
+                                                         const std::optional<QString>& companyName,
+                                                         xlsx::Workbook& workbook, const QString& title,
+                                                         const QString& successText)
+{
+    try {
+        const QString folder = services.paths.documents();
+        const QString name = FileNames::excelFileName(companyName, title, services.clock.msSinceEpoch());
+        const QString path = FileNames::pathInFolder(folder, name);
+        const std::optional<QByteArray> bytes = workbook.encode();
+        if (!bytes)
+            throw std::runtime_error("Failed to encode Excel data");
+        FileNames::writeWholeFile(path, *bytes);
+        services.feedback.showSuccess(successText);
+        openFile(services, path);
+        return path;
+    } catch (...) {
+        const QString text = errorText(std::current_exception());
+        services.feedback.showError(QStringLiteral("Error: ") + text);
+        qCInfo(lcDocuments).noquote() << QStringLiteral("Excel Save/Open Error: ") + text;
+        return std::nullopt;
+    }
+}
+
+bool ExcelFileHelper::openFile(const DocumentServices& services, const QString& path)
+{
+    try {
+        if (services.opener.open(path))
+            return true;
+        if (services.fallbackOpener && services.fallbackOpener->open(path))
+            return true;
+        if (services.lastOpener)
+            return services.lastOpener->open(path);
+        return false;
+    } catch (...) {
+        qCInfo(lcDocuments).noquote() << QStringLiteral("File open fallback exception: ")
+                + errorText(std::current_exception());
+        try {
+            FileOpener& retry = services.fallbackOpener ? *services.fallbackOpener : services.opener;
+            return retry.open(path);
+        } catch (...) {
+            return false;
+        }
+    }
+}
+
+} // namespace orvella

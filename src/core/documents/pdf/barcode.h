@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/documents/pdf/widget.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace orvella::pdf {
+
+// A Code 128 barcode (code sets chosen automatically) of width × height points in black.
+// With drawText the code is printed centred under the bars, textGap below them, and the bars
+// take the rest of the height. Content Code 128 cannot carry fails the layout with
+// DocumentError.
+class Barcode final : public Widget
+{
+public:
+    Barcode(QString data, double width = 80, double height = 30, bool drawText = true, TextStyle textStyle = {},
+            double textGap = 4);
+
+    // The printed form of the code: characters outside printable ASCII as spaces, trimmed.
+    static QString printedText(const QString& data);
+    // The modules of the code, dark ones true (quiet zones excluded).
+    static std::vector<bool> encode(const QString& data);
+
+    void paint(QPainter& painter, QPointF origin) const override;
+    double maxIntrinsicWidth(LayoutContext&) override { return m_width; }
+
+protected:
+    QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
+
+private:
+    QString m_data;
+    double m_width;
+    double m_height;
+    bool m_drawText;
+    TextStyle m_textStyle;
+    double m_textGap;
+    std::vector<bool> m_modules;
+    WidgetPtr m_text;
+    double m_barHeight = 0;
+};
+
+} // namespace orvella::pdf

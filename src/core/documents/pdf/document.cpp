@@ -1,0 +1,297 @@
+#include "core/documents/pdf/document.h"
+
+#include "core/documents/pdf/document_error.h"
+#include "core/documents/pdf/spanning.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+namespace orvella::pdf {
+
+struct Document::Section
+{
+    std::variant<Page, MultiPage> content;
+    bool bodyLaidOut = false;
+};
+
+namespace {
+
+constexpr double kFitTolerance = 0.01;
+
+// One block (or part of a block) placed on a page of a flow.
+struct Placement
+{
+    Widget* widget = nullptr;
+    double y = 0;
+    int first = -1; // pieces [first, last) of a spanning block; -1: the whole block
+    int last = -1;
+    bool clip = false;
+};
+
+struct LaidOutPage
+{
+    PageFormat format;
+    EdgeInsets margin;
+    WidgetPtr header;
+    WidgetPtr footer;
+    WidgetPtr single; // content of a single page
+    double bodyTop = 0;
+    double bodyBottom = 0;
+    std::vector<Placement> items;
+};
+
+class Paginator
+{
+public:
+    Paginator(LayoutContext& context, std::vector<LaidOutPage>& pages, int pagesCount)
+        : m_context(context)
+        , m_pages(pages)
+        , m_pagesCount(pagesCount)
+    {
+    }
+
+    void singlePage(Page& page)
+    {
+        LaidOutPage out;
+        out.format = page.format;
+        out.margin = page.margin.value_or(page.format.margins);
+        const QSizeF box(std::max(0.0, page.format.width - out.margin.horizontal()),
+                         std::max(0.0, page.format.height - out.margin.vertical()));
+        if (page.build) {
+            out.single = page.build(PageContext { int(m_pages.size()) + 1, m_pagesCount });
+            if (out.single)
+                out.single->layout(m_context, Constraints::tight(box));
+        }
+        m_pages.push_back(std::move(out));
+    }
+
+    // The body does not depend on page numbers, so it is laid out once for all passes.
+    void flow(MultiPage& section, bool& bodyLaidOut)
+    {
+        m_section = &section;
+        const EdgeInsets margin = section.margin.value_or(section.format.margins);
+        m_width = std::max(0.0, section.format.width - margin.horizontal());
+        if (!bodyLaidOut) {
+            for (WidgetPtr& block : section.body)
+                if (block)
+                    block->layout(m_context, Constraints { 0, m_width, 0, kInfinity });
+            bodyLaidOut = true;
+        }
+
+        newPage();
+        for (WidgetPtr& block : section.body) {
+            if (!block)
+                continue;
+            const double h = block->size().height();
+            if (m_y + h <= bottom() + kFitTolerance) {
+                place({ block.get(), m_y });
+                m_y += h;
+                continue;
+            }
+            Spanning* spanning = block->spanning();
+            if (spanning && spanning->pieceCount() > 0) {
+                if (spanning->keepTogether() && !atTop() && h <= emptyBodyHeight() + kFitTolerance) {
+                    newPage();
+                    place({ block.get(), m_y });
+                    m_y += h;
+                } else {
+                    split(block.get(), *spanning);
+                }
+                continue;
+            }
+            if (!atTop())
+                newPage();
+            place({ block.get(), m_y, -1, -1, h > bottom() - m_y + kFitTolerance });
+            m_y += h;
+        }
+    }
+
+private:
+    void split(Widget* block, Spanning& spanning)
+    {
+        const int count = spanning.pieceCount();
+        const double repeated = spanning.repeatedHeight();
+        int i = 0;
+        while (i < count) {
+            const double available = bottom() - m_y - repeated;
+            double used = 0;
+            int j = i;
+            while (j < count) {
+                const double add = spanning.pieceHeight(j) + (j > i ? spanning.pieceGap() : 0);
+                if (used + add > available + kFitTolerance)
+                    break;
+                used += add;
+                ++j;
+            }
+            if (j == i) {
+                if (!atTop()) {
+                    newPage();
+                    continue;
+                }
+                // A single piece taller than a whole page: alone and clipped.
+                used = spanning.pieceHeight(i);
+                j = i + 1;
+                place({ block, m_y, i, j, true });
+            } else {
+                place({ block, m_y, i, j, false });
+            }
+            m_y += repeated + used;
+            i = j;
+            if (i < count)
+                newPage();
+        }
+    }
+
+    void newPage()
+    {
+        LaidOutPage page;
+        page.format = m_section->format;
+        page.margin = m_section->margin.value_or(m_section->format.margins);
+        const PageContext pageContext { int(m_pages.size()) + 1, m_pagesCount };
+        const double contentHeight = std::max(0.0, page.format.height - page.margin.vertical());
+        const Constraints box { 0, m_width, 0, contentHeight };
+        double top = page.margin.top;
+        double bottomEdge = page.format.height - page.margin.bottom;
+        if (m_section->header) {
+            page.header = m_section->header(pageContext);
+            if (page.header)
+                top += page.header->layout(m_context, box).height();
+        }
+        if (m_section->footer) {
+            page.footer = m_section->footer(pageContext);
+            if (page.footer)
+                bottomEdge -= page.footer->layout(m_context, box).height();
+        }
+        page.bodyTop = top;
+        page.bodyBottom = std::max(top, bottomEdge);
+        m_pages.push_back(std::move(page));
+        m_y = top;
+    }
+
+    void place(Placement p) { m_pages.back().items.push_back(p); }
+    bool atTop() const { return m_pages.back().items.empty(); }
+    double bottom() const { return m_pages.back().bodyBottom; }
+    double emptyBodyHeight() const { return m_pages.back().bodyBottom - m_pages.back().bodyTop; }
+
+    LayoutContext& m_context;
+    std::vector<LaidOutPage>& m_pages;
+    int m_pagesCount;
+    MultiPage* m_section = nullptr;
+    double m_width = 0;
+    double m_y = 0;
+};
+
+void paintPage(QPainter& painter, const LaidOutPage& page)
+{
+    const double left = page.margin.left;
+    if (page.single) {
+        page.single->paint(painter, QPointF(left, page.margin.top));
+        return;
+    }
+    if (page.header)
+        page.header->paint(painter, QPointF(left, page.margin.top));
+    for (const Placement& item : page.items) {
+        if (item.clip) {
+            painter.save();
+            painter.setClipRect(QRectF(0, page.bodyTop, page.format.width, page.bodyBottom - page.bodyTop));
+        }
+        if (item.first < 0)
+            item.widget->paint(painter, QPointF(left, item.y));
+        else
+            item.widget->spanning()->paintPieces(painter, QPointF(left, item.y), item.first, item.last, true);
+        if (item.clip)
+            painter.restore();
+    }
+    if (page.footer)
+        page.footer->paint(painter, QPointF(left, page.format.height - page.margin.bottom - page.footer->size().height()));
+}
+
+QPageLayout layoutOf(const PageFormat& format)
+{
+    return QPageLayout(QPageSize(QSizeF(format.width, format.height), QPageSize::Point, QString(),
+                                 QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+} // namespace
+
+Document::Document() = default;
+Document::~Document() = default;
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+
+void Document::addPage(Page page)
+{
+    m_sections.push_back(Section { std::move(page) });
+}
+
+void Document::addMultiPage(MultiPage section)
+{
+    m_sections.push_back(Section { std::move(section) });
+}
+
+QByteArray Document::save()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setCreator(m_creator);
+    writer.setTitle(m_title);
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
+
+    LayoutContext context;
+    context.device = &writer;
+    context.defaultStyle = m_defaultStyle;
+    if (!context.defaultStyle.fontSize)
+        context.defaultStyle.fontSize = 12.0;
+    if (!context.defaultStyle.color)
+        context.defaultStyle.color = QColor(Qt::black);
+
+    // Page numbers and the page count are known only once the pages are laid out: lay out
+    // again while a header or footer built with the last count changes the number of pages.
+    std::vector<LaidOutPage> pages;
+    for (Section& section : m_sections)
+        section.bodyLaidOut = false;
+    int estimate = 1;
+    for (int pass = 0; pass < 4; ++pass) {
+        pages.clear();
+        Paginator paginator(context, pages, estimate);
+        for (Section& section : m_sections) {
+            if (auto* page = std::get_if<Page>(&section.content))
+                paginator.singlePage(*page);
+            else
+                paginator.flow(std::get<MultiPage>(section.content), section.bodyLaidOut);
+        }
+        if (int(pages.size()) == estimate)
+            break;
+        estimate = int(pages.size());
+    }
+    if (pages.empty())
+        throw DocumentError(QStringLiteral("The document has no pages"));
+
+    writer.setPageLayout(layoutOf(pages.front().format));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw DocumentError(QStringLiteral("Cannot start the PDF writer"));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(layoutOf(pages[i].format));
+            if (!writer.newPage())
+                throw DocumentError(QStringLiteral("Cannot add a page to the PDF"));
+        }
+        paintPage(painter, pages[i]);
+    }
+    if (!painter.end())
+        throw DocumentError(QStringLiteral("Cannot finish the PDF"));
+    m_pageCount = int(pages.size());
+    buffer.close();
+    return buffer.data();
+}
+
+} // namespace orvella::pdf

@@ -1,0 +1,30 @@
+#include "core/documents/pdf/flexible.h"
+
+namespace orvella::pdf {
+
+Flexible::Flexible(WidgetPtr child, int flex, bool tight)
+    : m_child(std::move(child))
+    , m_flex(flex)
+    , m_tight(tight)
+{
+}
+
+void Flexible::paint(QPainter& painter, QPointF origin) const
+{
+    if (m_child)
+        m_child->paint(painter, origin);
+}
+
+double Flexible::maxIntrinsicWidth(LayoutContext& context)
+{
+    return m_child ? m_child->maxIntrinsicWidth(context) : 0.0;
+}
+
+QSizeF Flexible::performLayout(LayoutContext& context, const Constraints& constraints)
+{
+    if (!m_child)
+        return constraints.constrain({ 0, 0 });
+    return constraints.constrain(m_child->layout(context, constraints));
+}
+
+} // namespace orvella::pdf

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/documents/pdf/text_style.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace orvella::pdf {
+
+// The faces the documents use, by role.
+enum class FontRole { Regular, Medium, Bengali, Arabic, Devanagari, Latin };
+
+// The six document faces, loaded from font files as application fonts. Each role has a list
+// of candidate files; the first one found in the search folders is used:
+//   regular    NotoSans-Regular.ttf
+//   medium     NotoSans-Medium.ttf, else NotoSans-Bold.ttf
+//   Bengali    NotoSansBengali-Regular.ttf
+//   Arabic     NotoNaskhArabic-Regular.ttf, NotoSansArabic-Regular.ttf
+//   Devanagari NotoSansDevanagari-Regular.ttf
+//   Latin      GFSDidot.otf
+// Files are loaded once per process; later loads return the same faces.
+class FontSet final
+{
+public:
+    // Throws DocumentError naming the first role whose file cannot be found or read.
+    static FontSet load(const QStringList& searchDirs = defaultSearchDirs());
+    // ORVELLA_FONT_DIRS (separated by ":"), the application's fonts folders, /usr/share/fonts.
+    static QStringList defaultSearchDirs();
+    static QStringList candidateFiles(FontRole role);
+
+    FontFace face(FontRole role) const { return m_faces[std::size_t(role)]; }
+    QString file(FontRole role) const { return m_files[std::size_t(role)]; }
+
+    // The face for the document language: "en" and unknown codes the regular face (medium
+    // when bold), "bn" Bengali, "ar" Arabic, "hi" Devanagari, "fr" Latin.
+    FontFace fontForLanguage(const QString& languageCode, bool bold = false) const;
+    // The face for a script code as detectLanguageEnhanced gives it: "bn", "ar", "hi", "fr"
+    // their faces; anything else the regular face (never the medium one).
+    FontFace fontForScript(const QString& scriptCode) const;
+
+    // A style in the given face with the regular face as its only fallback.
+    TextStyle style(FontFace face, std::optional<double> size = std::nullopt, bool bold = false,
+                    QColor color = Qt::black) const;
+
+private:
+    std::array<FontFace, 6> m_faces;
+    std::array<QString, 6> m_files;
+};
+
+} // namespace orvella::pdf

@@ -1,0 +1,121 @@
+#include "core/documents/pdf/image.h"
+
+#include <QSvgRenderer>
+
+#include <algorithm>
+
+namespace orvella::pdf {
+
+ImageSource ImageSource::fromBytes(const QByteArray& bytes)
+{
+    const QByteArray head = bytes.left(512).trimmed();
+    if (head.startsWith("<svg") || (head.startsWith("<?xml") && bytes.contains("<svg")))
+        return fromSvg(QString::fromUtf8(bytes));
+    ImageSource source;
+    source.m_raster.loadFromData(bytes);
+    return source;
+}
+
+ImageSource ImageSource::fromSvg(const QString& svgText)
+{
+    ImageSource source;
+    auto renderer = std::make_shared<QSvgRenderer>(svgText.toUtf8());
+    if (renderer->isValid())
+        source.m_svg = std::move(renderer);
+    return source;
+}
+
+ImageSource ImageSource::fromBase64(const QString& data)
+{
+    const qsizetype comma = data.lastIndexOf(QLatin1Char(','));
+    const QString code = (comma >= 0 ? data.mid(comma + 1) : data).trimmed();
+    const auto decoded = QByteArray::fromBase64Encoding(code.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return {};
+    return fromBytes(*decoded);
+}
+
+QSizeF ImageSource::naturalSize() const
+{
+    if (m_svg) {
+        const QRectF box = m_svg->viewBoxF();
+        return box.isEmpty() ? QSizeF(m_svg->defaultSize()) : box.size();
+    }
+    return QSizeF(m_raster.size());
+}
+
+void ImageSource::draw(QPainter& painter, const QRectF& target, const QRectF& source) const
+{
+    if (m_svg) {
+        // Scale the whole drawing so that the source part lands on the target, clipped to it.
+        const QSizeF natural = naturalSize();
+        const double sx = target.width() / source.width();
+        const double sy = target.height() / source.height();
+        const QRectF whole(target.left() - source.left() * sx, target.top() - source.top() * sy,
+                           natural.width() * sx, natural.height() * sy);
+        painter.save();
+        painter.setClipRect(target, Qt::IntersectClip);
+        m_svg->render(&painter, whole);
+        painter.restore();
+    } else if (!m_raster.isNull()) {
+        painter.drawImage(target, m_raster, source);
+    }
+}
+
+Image::Image(ImageSource source, std::optional<double> width, std::optional<double> height, BoxFit fit)
+    : m_source(std::move(source))
+    , m_width(width)
+    , m_height(height)
+    , m_fit(fit)
+{
+}
+
+double Image::maxIntrinsicWidth(LayoutContext&)
+{
+    return m_width.value_or(m_source.naturalSize().width());
+}
+
+QSizeF Image::performLayout(LayoutContext&, const Constraints& c)
+{
+    const QSizeF natural = m_source.naturalSize();
+    double w = m_width.value_or(0);
+    double h = m_height.value_or(0);
+    if (!m_width && !m_height) {
+        w = natural.width();
+        h = natural.height();
+    } else if (!m_height) {
+        h = natural.width() > 0 ? w * natural.height() / natural.width() : 0;
+    } else if (!m_width) {
+        w = natural.height() > 0 ? h * natural.width() / natural.height() : 0;
+    }
+    return c.constrain({ w, h });
+}
+
+void Image::paint(QPainter& painter, QPointF origin) const
+{
+    const QSizeF natural = m_source.naturalSize();
+    if (m_source.isNull() || natural.isEmpty() || size().isEmpty())
+        return;
+    const QRectF box(origin, size());
+    switch (m_fit) {
+    case BoxFit::Fill: m_source.draw(painter, box, QRectF(QPointF(0, 0), natural)); break;
+    case BoxFit::Cover: {
+        const double scale = std::max(box.width() / natural.width(), box.height() / natural.height());
+        const QSizeF shown(box.width() / scale, box.height() / scale);
+        const QRectF source(QPointF((natural.width() - shown.width()) / 2, (natural.height() - shown.height()) / 2),
+                            shown);
+        m_source.draw(painter, box, source);
+        break;
+    }
+    case BoxFit::Contain: {
+        const double scale = std::min(box.width() / natural.width(), box.height() / natural.height());
+        const QSizeF drawn(natural.width() * scale, natural.height() * scale);
+        const QRectF target(origin + QPointF((box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2),
+                            drawn);
+        m_source.draw(painter, target, QRectF(QPointF(0, 0), natural));
+        break;
+    }
+    }
+}
+
+} // namespace orvella::pdf

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/documents/pdf/widget.h"
+
+#include <optional>
+
+namespace orvella::pdf {
+
+// A box of a fixed width and/or height; the child gets exactly that size. Without a child it
+// is a gap.
+class SizedBox final : public Widget
+{
+public:
+    SizedBox(std::optional<double> width, std::optional<double> height, WidgetPtr child = nullptr);
+
+    static WidgetPtr gap(double height) { return std::make_unique<SizedBox>(std::nullopt, height); }
+    static WidgetPtr hgap(double width) { return std::make_unique<SizedBox>(width, std::nullopt); }
+
+    void paint(QPainter& painter, QPointF origin) const override;
+    double maxIntrinsicWidth(LayoutContext& context) override;
+
+protected:
+    QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
+
+private:
+    std::optional<double> m_width;
+    std::optional<double> m_height;
+    WidgetPtr m_child;
+};
+
+} // namespace orvella::pdf

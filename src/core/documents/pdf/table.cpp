@@ -1,0 +1,226 @@
+#include "core/documents/pdf/table.h"
+
+#include "core/documents/pdf/box.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace orvella::pdf {
+
+Table::Table(std::vector<TableRow> rows, Options options)
+    : m_rows(std::move(rows))
+    , m_options(std::move(options))
+{
+    while (m_headerCount < int(m_rows.size()) && m_rows[std::size_t(m_headerCount)].repeat)
+        ++m_headerCount;
+    for (const TableRow& row : m_rows)
+        m_columns = std::max(m_columns, row.cells.size());
+}
+
+std::unique_ptr<Table> Table::fromTextArray(const QStringList& headers, const std::vector<QStringList>& data,
+                                            const TextTableStyle& style, Options options)
+{
+    std::vector<TableRow> rows;
+    rows.reserve(data.size() + 1);
+    if (!headers.isEmpty()) {
+        TableRow header;
+        header.repeat = true;
+        header.fill = style.headerFill;
+        for (const QString& h : headers)
+            header.cells.push_back(std::make_unique<Text>(h, style.headerStyle));
+        rows.push_back(std::move(header));
+    }
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        TableRow row;
+        if (!style.rowFills.empty())
+            row.fill = style.rowFills[i % style.rowFills.size()];
+        row.cells.reserve(std::size_t(data[i].size()));
+        for (const QString& cell : data[i])
+            row.cells.push_back(std::make_unique<Text>(cell, style.cellStyle));
+        rows.push_back(std::move(row));
+    }
+    return std::make_unique<Table>(std::move(rows), std::move(options));
+}
+
+Alignment Table::alignmentFor(std::size_t row, std::size_t column) const
+{
+    if (int(row) < m_headerCount && column < m_options.headerAlignments.size())
+        return m_options.headerAlignments[column];
+    if (column < m_options.cellAlignments.size())
+        return m_options.cellAlignments[column];
+    return Alignment::centerLeft();
+}
+
+double Table::columnIntrinsic(LayoutContext& context, std::size_t column)
+{
+    double widest = 0;
+    for (TableRow& row : m_rows)
+        if (column < row.cells.size() && row.cells[column])
+            widest = std::max(widest, row.cells[column]->maxIntrinsicWidth(context));
+    return widest + m_options.cellPadding.horizontal();
+}
+
+double Table::maxIntrinsicWidth(LayoutContext& context)
+{
+    double width = 0;
+    for (std::size_t c = 0; c < m_columns; ++c) {
+        const TableColumnWidth spec = c < m_options.columnWidths.size() ? m_options.columnWidths[c]
+                                                                        : TableColumnWidth::flex(1);
+        width += spec.kind == TableColumnWidth::Kind::Fixed ? spec.value : columnIntrinsic(context, c);
+    }
+    return width;
+}
+
+QSizeF Table::performLayout(LayoutContext& context, const Constraints& c)
+{
+    // Column widths.
+    m_widths.assign(m_columns, 0);
+    double fixed = 0;
+    double intrinsic = 0;
+    double totalFlex = 0;
+    std::vector<TableColumnWidth> specs(m_columns, TableColumnWidth::flex(1));
+    for (std::size_t i = 0; i < m_columns && i < m_options.columnWidths.size(); ++i)
+        specs[i] = m_options.columnWidths[i];
+    const double available = c.boundedWidth() ? c.maxWidth : maxIntrinsicWidth(context);
+    for (std::size_t i = 0; i < m_columns; ++i) {
+        switch (specs[i].kind) {
+        case TableColumnWidth::Kind::Fixed:
+            m_widths[i] = specs[i].value;
+            fixed += m_widths[i];
+            break;
+        case TableColumnWidth::Kind::Intrinsic:
+            m_widths[i] = columnIntrinsic(context, i);
+            intrinsic += m_widths[i];
+            break;
+        case TableColumnWidth::Kind::Flex: totalFlex += std::max(0.0, specs[i].value); break;
+        }
+    }
+    if (fixed + intrinsic > available && intrinsic > 0) {
+        const double factor = std::max(0.0, available - fixed) / intrinsic;
+        for (std::size_t i = 0; i < m_columns; ++i)
+            if (specs[i].kind == TableColumnWidth::Kind::Intrinsic)
+                m_widths[i] *= factor;
+        intrinsic = std::max(0.0, available - fixed);
+    }
+    const double free = std::max(0.0, available - fixed - intrinsic);
+    for (std::size_t i = 0; i < m_columns; ++i)
+        if (specs[i].kind == TableColumnWidth::Kind::Flex && totalFlex > 0)
+            m_widths[i] = free * std::max(0.0, specs[i].value) / totalFlex;
+    const double width = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
+
+    // Row heights and cell positions.
+    const EdgeInsets& pad = m_options.cellPadding;
+    m_heights.assign(m_rows.size(), 0);
+    m_cellOffsets.assign(m_rows.size(), {});
+    double total = 0;
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        TableRow& row = m_rows[r];
+        double height = 0;
+        for (std::size_t col = 0; col < row.cells.size(); ++col) {
+            if (!row.cells[col])
+                continue;
+            const double inner = std::max(0.0, m_widths[col] - pad.horizontal());
+            const QSizeF s = row.cells[col]->layout(context, Constraints { 0, inner, 0, kInfinity });
+            height = std::max(height, s.height());
+        }
+        height += pad.vertical();
+        m_heights[r] = height;
+        std::vector<QPointF>& offsets = m_cellOffsets[r];
+        offsets.resize(row.cells.size());
+        for (std::size_t col = 0; col < row.cells.size(); ++col) {
+            if (!row.cells[col])
+                continue;
+            const QSizeF content(std::max(0.0, m_widths[col] - pad.horizontal()), height - pad.vertical());
+            offsets[col] = QPointF(pad.left, pad.top) + alignmentFor(r, col).offset(content, row.cells[col]->size());
+        }
+        total += height;
+    }
+    return c.constrain({ width, total });
+}
+
+double Table::repeatedHeight() const
+{
+    double h = 0;
+    for (int i = 0; i < m_headerCount; ++i)
+        h += m_heights[std::size_t(i)];
+    return h;
+}
+
+void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::size_t>& rows) const
+{
+    if (rows.empty())
+        return;
+    const double width = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
+    double y = origin.y();
+    std::vector<double> tops;
+    tops.reserve(rows.size() + 1);
+    painter.save();
+    for (std::size_t r : rows) {
+        tops.push_back(y);
+        const TableRow& row = m_rows[r];
+        if (row.fill) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(*row.fill);
+            painter.drawRect(QRectF(origin.x(), y, width, m_heights[r]));
+        }
+        double x = origin.x();
+        for (std::size_t col = 0; col < row.cells.size(); ++col) {
+            if (row.cells[col])
+                row.cells[col]->paint(painter, QPointF(x, y) + m_cellOffsets[r][col]);
+            x += m_widths[col];
+        }
+        y += m_heights[r];
+    }
+    tops.push_back(y);
+    painter.restore();
+
+    // Grid lines.
+    painter.save();
+    const TableBorder& b = m_options.border;
+    auto line = [&](const BorderSide& side, QPointF from, QPointF to) {
+        if (!side.visible())
+            return;
+        QPen pen(side.color, side.width);
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        painter.drawLine(from, to);
+    };
+    const double left = origin.x();
+    const double right = origin.x() + width;
+    const double top = tops.front();
+    const double bottom = tops.back();
+    if (b.horizontalInside.visible())
+        for (std::size_t i = 1; i + 1 < tops.size(); ++i)
+            line(b.horizontalInside, { left, tops[i] }, { right, tops[i] });
+    if (b.verticalInside.visible()) {
+        double x = left;
+        for (std::size_t col = 0; col + 1 < m_widths.size(); ++col) {
+            x += m_widths[col];
+            line(b.verticalInside, { x, top }, { x, bottom });
+        }
+    }
+    line(b.top, { left, top + b.top.width / 2 }, { right, top + b.top.width / 2 });
+    line(b.bottom, { left, bottom - b.bottom.width / 2 }, { right, bottom - b.bottom.width / 2 });
+    line(b.left, { left + b.left.width / 2, top }, { left + b.left.width / 2, bottom });
+    line(b.right, { right - b.right.width / 2, top }, { right - b.right.width / 2, bottom });
+    painter.restore();
+}
+
+void Table::paintPieces(QPainter& painter, QPointF origin, int first, int last, bool withRepeated) const
+{
+    std::vector<std::size_t> rows;
+    rows.reserve(std::size_t(std::max(0, last - first + m_headerCount)));
+    if (withRepeated)
+        for (int i = 0; i < m_headerCount; ++i)
+            rows.push_back(std::size_t(i));
+    for (int i = first; i < last; ++i)
+        rows.push_back(std::size_t(i + m_headerCount));
+    paintRows(painter, origin, rows);
+}
+
+void Table::paint(QPainter& painter, QPointF origin) const
+{
+    paintPieces(painter, origin, 0, pieceCount(), true);
+}
+
+} // namespace orvella::pdf

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/documents/pdf/spanning.h"
+#include "core/documents/pdf/text.h"
+#include "core/documents/pdf/widget.h"
+
+#include <QColor>
+
+#include <optional>
+#include <vector>
+
+namespace orvella::pdf {
+
+// How wide a column is: a share of the width the other columns leave (flex), the width of its
+// widest cell (intrinsic), or a fixed width.
+struct TableColumnWidth
+{
+    enum class Kind { Flex, Intrinsic, Fixed };
+    Kind kind = Kind::Flex;
+    double value = 1;
+
+    static TableColumnWidth flex(double share) { return { Kind::Flex, share }; }
+    static TableColumnWidth intrinsic() { return { Kind::Intrinsic, 0 }; }
+    static TableColumnWidth fixed(double width) { return { Kind::Fixed, width }; }
+};
+
+// The grid lines of a table: its four outer sides and the lines between rows and columns.
+struct TableBorder
+{
+    BorderSide top;
+    BorderSide bottom;
+    BorderSide left;
+    BorderSide right;
+    BorderSide horizontalInside;
+    BorderSide verticalInside;
+
+    static TableBorder all(QColor color = Qt::black, double width = 1)
+    {
+        const BorderSide s { color, width };
+        return { s, s, s, s, s, s };
+    }
+};
+
+struct TableRow
+{
+    WidgetList cells;
+    std::optional<QColor> fill;
+    // A header row: drawn again on top of every page the table continues on.
+    bool repeat = false;
+};
+
+// A grid of cells. Rows marked repeat at its start form the header. In a page flow the table
+// breaks between rows and draws its header again on every page.
+class Table final : public Widget, public Spanning
+{
+public:
+    struct Options
+    {
+        std::vector<TableColumnWidth> columnWidths; // by column; missing ones are flex 1
+        TableBorder border;
+        EdgeInsets cellPadding;
+        std::vector<Alignment> cellAlignments;   // by column; default centre-left
+        std::vector<Alignment> headerAlignments; // by column, for repeated rows; default: cellAlignments
+        bool keepTogether = false;               // move whole to the next page when it fits there
+    };
+
+    Table(std::vector<TableRow> rows, Options options);
+
+    // A table of texts: one header row (repeated on every page) and the data rows; odd and even
+    // data rows take rowFills[i % size] when given.
+    struct TextTableStyle
+    {
+        TextStyle headerStyle;
+        TextStyle cellStyle;
+        std::optional<QColor> headerFill;
+        std::vector<QColor> rowFills;
+    };
+    static std::unique_ptr<Table> fromTextArray(const QStringList& headers, const std::vector<QStringList>& data,
+                                                const TextTableStyle& style, Options options);
+
+    int rowCount() const { return int(m_rows.size()); }
+    int headerRowCount() const { return m_headerCount; }
+    const std::vector<double>& columnWidthsLaidOut() const { return m_widths; }
+
+    void paint(QPainter& painter, QPointF origin) const override;
+    double maxIntrinsicWidth(LayoutContext& context) override;
+    Spanning* spanning() override { return this; }
+
+    int pieceCount() const override { return int(m_rows.size()) - m_headerCount; }
+    double pieceHeight(int index) const override { return m_heights[std::size_t(index + m_headerCount)]; }
+    double repeatedHeight() const override;
+    void paintPieces(QPainter& painter, QPointF origin, int first, int last, bool withRepeated) const override;
+    bool keepTogether() const override { return m_options.keepTogether; }
+
+protected:
+    QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
+
+private:
+    double columnIntrinsic(LayoutContext& context, std::size_t column);
+    Alignment alignmentFor(std::size_t row, std::size_t column) const;
+    void paintRows(QPainter& painter, QPointF origin, const std::vector<std::size_t>& rows) const;
+
+    std::vector<TableRow> m_rows;
+    Options m_options;
+    int m_headerCount = 0;
+    std::size_t m_columns = 0;
+    std::vector<double> m_widths;
+    std::vector<double> m_heights;
+    std::vector<std::vector<QPointF>> m_cellOffsets;
+};
+
+} // namespace orvella::pdf

@@ -1,0 +1,139 @@
+#include "core/documents/pdf/text.h"
+
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvella::pdf {
+
+RichText::RichText(std::vector<TextSpan> spans, TextAlign align, std::optional<int> maxLines, TextStyle style)
+    : m_spans(std::move(spans))
+    , m_align(align)
+    , m_maxLines(maxLines)
+    , m_style(std::move(style))
+{
+}
+
+QString RichText::plainText() const
+{
+    QString text;
+    for (const TextSpan& span : m_spans)
+        text += span.text;
+    return text;
+}
+
+void RichText::prepare(LayoutContext& context)
+{
+    if (m_layout)
+        return;
+    const TextStyle base = m_style.mergedOver(context.defaultStyle);
+    m_color = base.color.value_or(Qt::black);
+    m_lineSpacing = base.lineSpacing.value_or(0);
+    QString text = plainText();
+    // Line breaks of the text are kept; QTextLayout wants the paragraph separator.
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    m_layout = std::make_unique<QTextLayout>(text, base.toFont(), context.device);
+    m_layout->setCacheEnabled(true);
+
+    if (m_spans.size() > 1 || (m_spans.size() == 1 && (m_spans.front().style.color || m_spans.front().style.font
+                                                         || m_spans.front().style.fontSize
+                                                         || m_spans.front().style.bold))) {
+        QList<QTextLayout::FormatRange> formats;
+        int start = 0;
+        for (const TextSpan& span : m_spans) {
+            const TextStyle spanStyle = span.style.mergedOver(base);
+            QTextLayout::FormatRange range;
+            range.start = start;
+            range.length = int(span.text.size());
+            range.format.setFont(spanStyle.toFont());
+            range.format.setForeground(spanStyle.color.value_or(m_color));
+            formats << range;
+            start += int(span.text.size());
+        }
+        m_layout->setFormats(formats);
+    }
+}
+
+double RichText::runLines(double width, bool wrap)
+{
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    if (m_align == TextAlign::Justify && wrap)
+        option.setAlignment(Qt::AlignJustify);
+    m_layout->setTextOption(option);
+    m_layout->clearLayout();
+    m_layout->beginLayout();
+    double y = 0;
+    int lines = 0;
+    while (!m_maxLines || lines < *m_maxLines) {
+        QTextLine line = m_layout->createLine();
+        if (!line.isValid())
+            break;
+        if (wrap)
+            line.setLineWidth(width);
+        else
+            line.setNumColumns(std::numeric_limits<int>::max() / 4);
+        if (lines > 0)
+            y += m_lineSpacing;
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        ++lines;
+    }
+    m_layout->endLayout();
+    m_lineCount = lines;
+    return y;
+}
+
+double RichText::maxIntrinsicWidth(LayoutContext& context)
+{
+    if (!m_naturalWidth) {
+        prepare(context);
+        runLines(0, false);
+        double widest = 0;
+        for (int i = 0; i < m_layout->lineCount(); ++i)
+            widest = std::max(widest, m_layout->lineAt(i).naturalTextWidth());
+        m_naturalWidth = std::ceil(widest * 100) / 100;
+    }
+    return *m_naturalWidth;
+}
+
+QSizeF RichText::performLayout(LayoutContext& context, const Constraints& constraints)
+{
+    prepare(context);
+    const bool wrap = m_softWrap && constraints.boundedWidth()
+        && maxIntrinsicWidth(context) > constraints.maxWidth;
+    const double height = runLines(constraints.maxWidth, wrap);
+    double widest = 0;
+    for (int i = 0; i < m_layout->lineCount(); ++i)
+        widest = std::max(widest, m_layout->lineAt(i).naturalTextWidth());
+    const QSizeF size = constraints.constrain(QSizeF(wrap ? std::min(widest, constraints.maxWidth)
+                                                          : std::ceil(widest * 100) / 100,
+                                                     height));
+    if (m_align == TextAlign::Center || m_align == TextAlign::Right) {
+        const double factor = m_align == TextAlign::Center ? 0.5 : 1.0;
+        for (int i = 0; i < m_layout->lineCount(); ++i) {
+            QTextLine line = m_layout->lineAt(i);
+            line.setPosition(QPointF(std::max(0.0, (size.width() - line.naturalTextWidth()) * factor),
+                                     line.position().y()));
+        }
+    }
+    return size;
+}
+
+void RichText::paint(QPainter& painter, QPointF origin) const
+{
+    if (!m_layout || m_lineCount == 0)
+        return;
+    painter.setPen(m_color);
+    m_layout->draw(&painter, origin);
+}
+
+Text::Text(QString text, TextStyle style, TextAlign align, std::optional<int> maxLines)
+    : RichText({ TextSpan { text, {} } }, align, maxLines, std::move(style))
+    , m_text(std::move(text))
+{
+}
+
+} // namespace orvella::pdf

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/documents/pdf/widget.h"
+
+#include <QString>
+#include <QTextLayout>
+
+#include <optional>
+#include <vector>
+
+namespace orvella::pdf {
+
+enum class TextAlign { Left, Center, Right, Justify };
+
+// A run of text in its own style inside a rich text.
+struct TextSpan
+{
+    QString text;
+    TextStyle style;
+};
+
+// Rich text: spans of different styles laid out as one paragraph. It wraps at the available
+// width (unless softWrap is off), stops after maxLines lines and aligns each line within its
+// width. Its width is that of its widest line, within the constraints.
+class RichText : public Widget
+{
+public:
+    explicit RichText(std::vector<TextSpan> spans, TextAlign align = TextAlign::Left,
+                      std::optional<int> maxLines = std::nullopt, TextStyle style = {});
+
+    void setSoftWrap(bool on) { m_softWrap = on; }
+    const std::vector<TextSpan>& spans() const { return m_spans; }
+    QString plainText() const;
+    TextAlign align() const { return m_align; }
+    std::optional<int> maxLines() const { return m_maxLines; }
+    const TextStyle& style() const { return m_style; }
+    int lineCount() const { return m_lineCount; }
+
+    void paint(QPainter& painter, QPointF origin) const override;
+    double maxIntrinsicWidth(LayoutContext& context) override;
+
+protected:
+    QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
+
+private:
+    void prepare(LayoutContext& context);
+    double runLines(double width, bool wrap);
+
+    std::vector<TextSpan> m_spans;
+    TextAlign m_align;
+    std::optional<int> m_maxLines;
+    TextStyle m_style;
+    bool m_softWrap = true;
+    std::unique_ptr<QTextLayout> m_layout;
+    std::optional<double> m_naturalWidth;
+    QColor m_color = Qt::black;
+    double m_lineSpacing = 0;
+    int m_lineCount = 0;
+};
+
+// Plain text in one style.
+class Text final : public RichText
+{
+public:
+    explicit Text(QString text, TextStyle style = {}, TextAlign align = TextAlign::Left,
+                  std::optional<int> maxLines = std::nullopt);
+
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+} // namespace orvella::pdf

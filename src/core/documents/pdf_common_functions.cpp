@@ -1,0 +1,198 @@
+#include "core/documents/pdf_common_functions.h"
+
+#include "core/documents/document_feedback.h"
+#include "core/documents/documents_log.h"
+#include "core/documents/excel_file_helper.h"
+#include "core/documents/file_names.h"
+#include "core/documents/image_fetcher.h"
+#include "core/platform/share_service.h"
+#include "core/platform/standard_paths.h"
+
+#include <QCoroTimer>
+#include <QFile>
+#include <QUrl>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+namespace orvella {
+
+namespace {
+
+QString errorText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+const std::array<const char*, 20> kUnits = { "",        "One",     "Two",       "Three",    "Four",
+                                             "Five",    "Six",     "Seven",     "Eight",    "Nine",
+                                             "Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
+                                             "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen" };
+const std::array<const char*, 10> kTens
+    = { "", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety" };
+
+QString words(quint64 n)
+{
+    if (n < 20)
+        return QString::fromLatin1(kUnits[n]);
+    if (n < 100)
+        return QString::fromLatin1(kTens[n / 10]) + (n % 10 ? QLatin1Char(' ') + words(n % 10) : QString());
+    auto scaled = [](quint64 value, quint64 unit, const char* name) {
+        return words(value / unit) + QLatin1String(name) + (value % unit ? QLatin1Char(' ') + words(value % unit) : QString());
+    };
+    if (n < 1000)
+        return scaled(n, 100, " Hundred");
+    if (n < 100'000)
+        return scaled(n, 1000, " Thousand");
+    if (n < 10'000'000)
+        return scaled(n, 100'000, " Lakh");
+    return scaled(n, 10'000'000, " Crore");
+}
+
+double lenientNumber(const nlohmann::ordered_json& value)
+{
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_string()) {
+        bool ok = false;
+        const double v = QString::fromStdString(value.get<std::string>()).trimmed().toDouble(&ok);
+        return ok ? v : 0.0;
+    }
+    return 0.0;
+}
+
+bool sameId(const nlohmann::ordered_json& value, qint64 id)
+{
+    if (value.is_number_integer())
+        return value.get<qint64>() == id;
+    if (value.is_number())
+        return value.get<double>() == double(id);
+    if (value.is_string()) {
+        bool ok = false;
+        const qint64 v = QString::fromStdString(value.get<std::string>()).trimmed().toLongLong(&ok);
+        return ok && v == id;
+    }
+    return false;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> PDFCommonFunctions::savePdfAndShowPdf(DocumentServices services,
+                                                                          pdf::Document document,
+                                                                          QString documentNumber, QString companyName,
+                                                                          bool download, bool isShare)
+{
+    services.feedback.showStatus(download ? QStringLiteral("Downloading...")
+                                          : isShare ? QStringLiteral("Preparing...")
+                                                    : QStringLiteral("Generating PDF"));
+    // Let the overlay paint before the (long) serialisation runs on this thread.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    try {
+        const QByteArray bytes = document.save();
+        services.feedback.dismiss();
+        const QString folder = services.paths.documents();
+        const QString name = FileNames::pdfFileName(companyName, documentNumber);
+        const QString path = FileNames::pathInFolder(folder, name);
+        FileNames::writeWholeFile(path, bytes);
+        if (isShare) {
+            if (!services.share)
+                throw std::runtime_error("Sharing is not available");
+            services.share->shareFile(path, QStringLiteral("application/pdf"), name);
+        } else {
+            ExcelFileHelper::openFile(services, path);
+        }
+        co_return path;
+    } catch (...) {
+        services.feedback.dismiss();
+        services.feedback.showError(QStringLiteral("Error generating PDF: ") + errorText(std::current_exception()));
+    }
+    co_return std::nullopt;
+}
+
+QString PDFCommonFunctions::numberToWords(double amount) const
+{
+    if (!std::isfinite(amount))
+        amount = 0;
+    if (amount < 0)
+        return QStringLiteral("Minus ") + numberToWords(-amount);
+    constexpr double kLargest = 1e18;
+    double whole = std::floor(std::min(amount, kLargest));
+    double cents = std::round((std::min(amount, kLargest) - whole) * 100);
+    if (cents >= 100) { // 0.995 and above round to a whole unit more
+        whole += 1;
+        cents -= 100;
+    }
+    const auto wholeNumber = quint64(whole);
+    QString text = wholeNumber == 0 ? QStringLiteral("Zero") : words(wholeNumber);
+    if (cents >= 1)
+        text += QStringLiteral(" and ") + words(quint64(cents)) + QStringLiteral(" Cents");
+    return text + QStringLiteral(" Only");
+}
+
+QCoro::Task<std::optional<NetworkImage>> PDFCommonFunctions::getNetworkImage(QString url, ImageFetcher& fetcher) const
+{
+    if (url.isEmpty())
+        co_return std::nullopt;
+    try {
+        const QString path = QUrl(url).path();
+        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+        const QString type = (dot >= 0 ? path.mid(dot + 1) : path).toLower();
+        if (type == QLatin1String("png") || type == QLatin1String("jpg") || type == QLatin1String("jpeg")) {
+            QByteArray bytes = co_await fetcher.plainGet(url);
+            co_return NetworkImage { std::move(bytes), false };
+        }
+        if (type == QLatin1String("svg")) {
+            QByteArray body = co_await fetcher.readClientGet(url);
+            co_return NetworkImage { std::move(body), true };
+        }
+        qCInfo(lcDocuments).noquote() << QStringLiteral("Unsupported image type: ") + type;
+    } catch (...) {
+        qCInfo(lcDocuments).noquote() << QStringLiteral("Error loading image: ") + errorText(std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+std::optional<QByteArray> PDFCommonFunctions::loadAssetImage(const QString& assetPath) const
+{
+    QFile file(assetPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCInfo(lcDocuments).noquote() << QStringLiteral("Error loading local image: ") + file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+double PDFCommonFunctions::getProductQuantity(qint64 detailsId, const nlohmann::ordered_json& sale) const
+{
+    double quantity = 0;
+    if (sale.is_object()) {
+        if (const auto details = sale.find("details"); details != sale.end() && details->is_array()) {
+            for (const auto& line : *details) {
+                if (line.is_object() && line.contains("id") && sameId(line["id"], detailsId)) {
+                    quantity = line.contains("quantities") ? lenientNumber(line["quantities"]) : 0.0;
+                    break;
+                }
+            }
+        }
+        if (const auto returns = sale.find("sale_returns"); returns != sale.end() && returns->is_array()) {
+            for (const auto& saleReturn : *returns) {
+                if (!saleReturn.is_object() || !saleReturn.contains("details") || !saleReturn["details"].is_array())
+                    continue;
+                for (const auto& line : saleReturn["details"])
+                    if (line.is_object() && line.contains("sale_detail_id") && sameId(line["sale_detail_id"], detailsId))
+                        quantity += line.contains("return_qty") ? lenientNumber(line["return_qty"]) : 0.0;
+            }
+        }
+    }
+    return quantity;
+}
+
+} // namespace orvella

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/documents/document_services.h"
+#include "core/documents/pdf/document.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace orvella {
+
+class ImageFetcher;
+
+// A logo fetched from the server: image bytes, or the text of an SVG.
+struct NetworkImage
+{
+    QByteArray data;
+    bool isSvg = false;
+};
+
+// Saving PDF documents and the small pieces every invoice needs. Stateless: the instance
+// operations behave alike on every instance.
+class PDFCommonFunctions final
+{
+public:
+    // Shows "Downloading..." (download), "Preparing..." (isShare) or "Generating PDF", lets the
+    // overlay paint, serialises the document, dismisses the overlay, writes
+    // "Orvella-<company>-<number>.pdf" into the documents folder and then shares it (isShare)
+    // or opens it. Any failure dismisses the overlay and shows
+    // "Error generating PDF: <error>". Never throws; gives the path written, or nothing.
+    static QCoro::Task<std::optional<QString>> savePdfAndShowPdf(DocumentServices services, pdf::Document document,
+                                                                 QString documentNumber, QString companyName,
+                                                                 bool download = false, bool isShare = false);
+
+    // English wording of an amount with Lakh and Crore: 1250 -> "One Thousand Two Hundred
+    // Fifty Only", 12.5 -> "Twelve and Fifty Cents Only". Cents that round to 100 carry into
+    // the whole part. A negative amount is worded as "Minus " and its magnitude.
+    QString numberToWords(double amount) const;
+
+    // The logo at a full address: png/jpg/jpeg by a plain GET (bytes), svg through the read
+    // client (text); any other type or any error gives nothing and one developer log line.
+    QCoro::Task<std::optional<NetworkImage>> getNetworkImage(QString url, ImageFetcher& fetcher) const;
+
+    // The bytes of the default logo asset, or nothing (with a developer log line).
+    std::optional<QByteArray> loadAssetImage(const QString& assetPath = QString::fromLatin1(kDefaultLogo)) const;
+    static constexpr const char* kDefaultLogo = ":/assets/tolvane/images/logo.png";
+
+    // The quantity of a sale line with every quantity returned against it: its "quantities"
+    // plus the "return_qty" of each "sale_returns" line whose "sale_detail_id" is the line's id.
+    double getProductQuantity(qint64 detailsId, const nlohmann::ordered_json& sale) const;
+};
+
+} // namespace orvella
