@@ -1,98 +1,32 @@
 #include "core/session/business_information_model.h"
 
-#include "core/net/api_error.h"
+#include "core/json/strict.h"
 
 namespace orvella {
 
 namespace {
-
-const char* kindName(const Json& v)
-{
-    switch (v.type()) {
-    case Json::value_t::string:
-        return "text";
-    case Json::value_t::boolean:
-        return "a truth value";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-        return "an integer";
-    case Json::value_t::number_float:
-        return "a fraction";
-    case Json::value_t::object:
-        return "an object";
-    case Json::value_t::array:
-        return "a list";
-    default:
-        return "another kind";
-    }
-}
-
-[[noreturn]] void wrongKind(const char* record, const char* key, const char* expected, const Json& v)
-{
-    throw ApiError(QStringLiteral("Invalid %1: \"%2\" should be %3 but is %4")
-                       .arg(QLatin1String(record), QLatin1String(key), QLatin1String(expected),
-                            QLatin1String(kindName(v))));
-}
 
 // Reads the members of one JSON object by their stated kinds.
 class StrictObject
 {
 public:
     StrictObject(const Json& json, const char* record)
-        : m_json(json)
+        : m_json(strict::requireObject(json, record))
         , m_record(record)
     {
-        if (!json.is_object())
-            throw ApiError(QStringLiteral("Invalid %1: expected an object but got %2")
-                               .arg(QLatin1String(record), QLatin1String(kindName(json))));
     }
 
-    const Json* member(const char* key) const
-    {
-        auto it = m_json.find(key);
-        if (it == m_json.end() || it->is_null())
-            return nullptr;
-        return &*it;
-    }
-
-    std::optional<double> number(const char* key) const
-    {
-        const Json* v = member(key);
-        if (!v)
-            return std::nullopt;
-        if (!v->is_number())
-            wrongKind(m_record, key, "a number", *v);
-        return v->get<double>();
-    }
-
-    std::optional<qint64> integer(const char* key) const
-    {
-        const Json* v = member(key);
-        if (!v)
-            return std::nullopt;
-        if (!v->is_number_integer())
-            wrongKind(m_record, key, "an integer", *v);
-        return v->get<qint64>();
-    }
-
-    std::optional<QString> text(const char* key) const
-    {
-        const Json* v = member(key);
-        if (!v)
-            return std::nullopt;
-        if (!v->is_string())
-            wrongKind(m_record, key, "text", *v);
-        return QString::fromStdString(v->get<std::string>());
-    }
+    const Json* member(const char* key) const { return strict::member(m_json, key, m_record); }
+    std::optional<JsonNumber> number(const char* key) const { return strict::jsonNumber(m_json, key, m_record); }
+    std::optional<qint64> integer(const char* key) const { return strict::integer(m_json, key, m_record); }
+    std::optional<QString> text(const char* key) const { return strict::text(m_json, key, m_record); }
 
     template <class T>
     std::optional<T> object(const char* key) const
     {
-        const Json* v = member(key);
+        const Json* v = strict::object(m_json, key, m_record);
         if (!v)
             return std::nullopt;
-        if (!v->is_object())
-            wrongKind(m_record, key, "an object", *v);
         return T::fromJson(*v);
     }
 
@@ -101,34 +35,31 @@ private:
     const char* m_record;
 };
 
-Json optionalJson(const std::optional<double>& v)
+Json optionalJson(const std::optional<JsonNumber>& v)
 {
-    if (!v)
-        return nullptr;
-    const double d = *v;
-    if (d == static_cast<double>(static_cast<qint64>(d)))
-        return static_cast<qint64>(d);
-    return d;
+    return v ? v->toJson() : Json(nullptr);
 }
 
 Json optionalJson(const std::optional<QString>& v)
 {
-    return v ? Json(v->toStdString()) : Json(nullptr);
+    return v ? Json(fromQString(*v)) : Json(nullptr);
 }
 
 // A matrix value as text: 1 gives "1", "1" stays "1", true gives "true".
 QString matrixValueText(const Json& v)
 {
     if (v.is_string())
-        return QString::fromStdString(v.get<std::string>());
-    return QString::fromStdString(v.dump());
+        return toQString(v.get<std::string>());
+    if (const std::optional<QString> number = numberText(v))
+        return *number;
+    return toQString(toJsonText(v));
 }
 
 } // namespace
 
 ActiveBranch ActiveBranch::fromJson(const Json& json)
 {
-    StrictObject o(json, "active branch");
+    StrictObject o(json, "ActiveBranch");
     return { o.number("id"), o.text("name") };
 }
 
@@ -139,7 +70,7 @@ Json ActiveBranch::toJson() const
 
 BusinessCurrency BusinessCurrency::fromJson(const Json& json)
 {
-    StrictObject o(json, "business currency");
+    StrictObject o(json, "BusinessCurrency");
     return { o.number("id"), o.text("name"), o.text("code"), o.text("symbol"), o.text("position") };
 }
 
@@ -154,14 +85,14 @@ Json BusinessCurrency::toJson() const
 
 BusinessMeta BusinessMeta::fromJson(const Json& json)
 {
-    StrictObject o(json, "business meta");
+    StrictObject o(json, "BusinessMeta");
     return { o.number("show_company_name"), o.number("show_phone_number"), o.number("show_address"),
              o.number("show_email"), o.number("show_vat") };
 }
 
 Category Category::fromJson(const Json& json)
 {
-    StrictObject o(json, "business category");
+    StrictObject o(json, "Category");
     return { o.number("id"), o.text("name") };
 }
 
@@ -186,7 +117,7 @@ QStringList User::getAllPermissions() const
 
 User User::fromJson(const Json& json)
 {
-    StrictObject o(json, "user");
+    StrictObject o(json, "User");
     User user;
     user.id = o.number("id");
     user.name = o.text("name");
@@ -195,10 +126,10 @@ User User::fromJson(const Json& json)
     user.hasFullAccess = visibility == nullptr;
     if (visibility && visibility->is_object()) {
         for (const auto& [module, actions] : visibility->items()) {
-            PermissionModule entry { QString::fromStdString(module), {} };
+            PermissionModule entry { toQString(module), {} };
             if (actions.is_object()) {
                 for (const auto& [action, value] : actions.items())
-                    entry.actions.append({ QString::fromStdString(action), matrixValueText(value) });
+                    entry.actions.append({ toQString(action), matrixValueText(value) });
             }
             user.visibility.append(std::move(entry));
         }
@@ -212,7 +143,7 @@ User User::fromJson(const Json& json)
 
 BusinessInfoData BusinessInfoData::fromJson(const Json& json)
 {
-    StrictObject o(json, "business record");
+    StrictObject o(json, "BusinessInfoData");
     BusinessInfoData d;
     d.id = o.number("id");
     d.companyName = o.text("companyName");
@@ -259,7 +190,7 @@ BusinessInfoData BusinessInfoData::fromJson(const Json& json)
 
 BusinessInformationModel BusinessInformationModel::fromJson(const Json& json)
 {
-    StrictObject o(json, "business record");
+    StrictObject o(json, "BusinessInformationModel");
     (void)o.text("message");
     return { o.object<BusinessInfoData>("data") };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "core/json/json.h"
+#include "core/json/json_number.h"
 
 #include <QList>
 #include <QPair>
@@ -11,16 +12,14 @@
 
 namespace orvella {
 
-using Json = nlohmann::ordered_json;
-
 // The business record (GET "/business") and its parts. Each member is taken only in its
 // stated JSON kind ("number": integer or fraction; "integer": integer only; "text": string);
-// absent or null leaves the field absent, any other kind throws ApiError and fails the whole
-// decode.
+// absent or null leaves the field absent, any other kind throws JsonError (WrongKind) and
+// fails the whole decode. Numbers keep the kind they were sent in.
 
 struct ActiveBranch
 {
-    std::optional<double> id;
+    std::optional<JsonNumber> id;
     std::optional<QString> name;
 
     static ActiveBranch fromJson(const Json& json);
@@ -29,7 +28,7 @@ struct ActiveBranch
 
 struct BusinessCurrency
 {
-    std::optional<double> id;
+    std::optional<JsonNumber> id;
     std::optional<QString> name;
     std::optional<QString> code;
     std::optional<QString> symbol;
@@ -42,11 +41,11 @@ struct BusinessCurrency
 // Which business fields document headers show (1 = show).
 struct BusinessMeta
 {
-    std::optional<double> showCompanyName;
-    std::optional<double> showPhoneNumber;
-    std::optional<double> showAddress;
-    std::optional<double> showEmail;
-    std::optional<double> showVat;
+    std::optional<JsonNumber> showCompanyName;
+    std::optional<JsonNumber> showPhoneNumber;
+    std::optional<JsonNumber> showAddress;
+    std::optional<JsonNumber> showEmail;
+    std::optional<JsonNumber> showVat;
 
     static BusinessMeta fromJson(const Json& json);
 };
@@ -54,7 +53,7 @@ struct BusinessMeta
 // The business category (the product and sale records have their own classes of this name).
 struct Category
 {
-    std::optional<double> id;
+    std::optional<JsonNumber> id;
     std::optional<QString> name;
 
     static Category fromJson(const Json& json);
@@ -75,13 +74,13 @@ struct User
 {
     // True exactly when "visibility" is absent or null: the owner, who may do everything.
     bool hasFullAccess = true;
-    std::optional<double> id;
+    std::optional<JsonNumber> id;
     std::optional<QString> name;
     std::optional<QString> role;
     PermissionMatrix visibility;
     std::optional<QString> email;
-    std::optional<double> branchId;
-    std::optional<double> activeBranchId;
+    std::optional<JsonNumber> branchId;
+    std::optional<JsonNumber> activeBranchId;
     std::optional<ActiveBranch> activeBranch;
 
     // Empty with full access; else module + "." + action for every action whose value is
@@ -93,13 +92,13 @@ struct User
 
 struct BusinessInfoData
 {
-    std::optional<double> id;
+    std::optional<JsonNumber> id;
     std::optional<QString> companyName;
     std::optional<QString> address;
     std::optional<QString> phoneNumber;
     std::optional<QString> pictureUrl;
-    std::optional<double> remainingShopBalance;
-    std::optional<double> shopOpeningBalance;
+    std::optional<JsonNumber> remainingShopBalance;
+    std::optional<JsonNumber> shopOpeningBalance;
     std::optional<QString> vatNo;
     std::optional<QString> vatName;
     std::optional<Category> category;
@@ -125,11 +124,11 @@ struct BusinessInfoData
     std::optional<qint64> showWarranty;
     std::optional<QString> email;
     std::optional<BusinessMeta> meta;
-    std::optional<double> branchCount;
+    std::optional<JsonNumber> branchCount;
     std::optional<BusinessCurrency> businessCurrency;
 
     // branchCount, absent counting as 0.
-    double branchCountOrZero() const { return branchCount.value_or(0); }
+    double branchCountOrZero() const { return branchCount ? branchCount->toDouble() : 0.0; }
 
     static BusinessInfoData fromJson(const Json& json);
 };

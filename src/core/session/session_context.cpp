@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <exception>
 #include <memory>
 
 namespace orvella {
@@ -154,17 +155,18 @@ QCoro::Task<void> SessionContext::signOut()
     }
     if (!self)
         co_return;
+    std::exception_ptr failure;
     if (firstTryFailed) {
         try {
             m_host.replaceStackWithRoute(route);
         } catch (...) {
-            startGuardTimer();
-            Q_EMIT sessionEnded();
-            throw;
+            failure = std::current_exception();
         }
     }
     startGuardTimer();
     Q_EMIT sessionEnded();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<void> SessionContext::returnToSignIn()
