@@ -1,0 +1,232 @@
+#include "core/widgets/barcode_scanner_widget.h"
+
+#include "core/platform/camera_frames.h"
+#include "core/widgets/barcode_decoder.h"
+#include "core/widgets/overlay_dialog.h"
+#include "core/widgets/rounded_card.h"
+#include "core/widgets/widget_colors.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace orvella {
+
+Q_LOGGING_CATEGORY(lcScanner, "orvella.scanner")
+
+namespace wc = widget_colors;
+
+// The 300 x 300 live view, clipped to radius 10, with the scan line on top.
+class BarcodeScannerWidget::Viewfinder final : public QWidget
+{
+public:
+    explicit Viewfinder(BarcodeScannerWidget* scanner) : QWidget(scanner), _scanner(scanner)
+    {
+        setObjectName(QStringLiteral("scannerViewfinder"));
+        setFixedSize(300, 300);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(rect()), 10, 10);
+        painter.setClipPath(clip);
+        painter.fillRect(rect(), QColor(0xFF111111));
+        const QImage frame = _scanner->_frame;
+        if (!frame.isNull()) {
+            // Cover: scale the frame to fill the view and crop what sticks out.
+            const QSize scaled = frame.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+            const QRect target((width() - scaled.width()) / 2, (height() - scaled.height()) / 2,
+                               scaled.width(), scaled.height());
+            painter.drawImage(target, frame);
+        }
+        painter.fillRect(QRectF(10, _scanner->_scanLine, 280, 2), Qt::red);
+    }
+
+private:
+    BarcodeScannerWidget* _scanner;
+};
+
+BarcodeScannerWidget::BarcodeScannerWidget(CameraFrames* camera,
+                                           std::function<void(const QString&)> onScanned,
+                                           QWidget* parent)
+    : QWidget(parent), _camera(camera), _onScanned(std::move(onScanned))
+{
+    setObjectName(QStringLiteral("barcodeScanner"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* card = new RoundedCard(this);
+    card->setFill(Qt::black);
+    card->setRadius(8);
+    card->setFixedWidth(320);
+    outer->addWidget(card);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(0);
+
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("Scan Barcode"), card);
+    title->setFont(wc::font(18));
+    title->setStyleSheet(QStringLiteral("color: white;"));
+    auto* close = new QToolButton(card);
+    close->setObjectName(QStringLiteral("scannerCloseButton"));
+    close->setText(QStringLiteral("\u2715"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setCursor(Qt::PointingHandCursor);
+    close->setStyleSheet(QStringLiteral("QToolButton { color: white; background: transparent;"
+                                        " border: none; font-size: 18px; padding: 4px; }"));
+    header->addWidget(title, 1);
+    header->addWidget(close);
+    column->addLayout(header);
+    column->addSpacing(10);
+    connect(close, &QToolButton::clicked, this, [this] {
+        stopCamera();
+        Q_EMIT finished(std::nullopt);
+    });
+
+    if (hasCamera()) {
+        _viewfinder = new Viewfinder(this);
+        column->addWidget(_viewfinder, 0, Qt::AlignHCenter);
+        _animation = new QVariantAnimation(this);
+        _animation->setStartValue(0);
+        _animation->setEndValue(4000);
+        _animation->setDuration(4000);
+        _animation->setLoopCount(-1);
+        connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            _scanLine = barcode_decoder::scanLinePosition(v.toInt());
+            _viewfinder->update();
+        });
+        connect(_camera, &CameraFrames::frameReady, this, &BarcodeScannerWidget::onFrame);
+    } else {
+        auto* note = new QLabel(QStringLiteral("No camera was found on this computer. Type the "
+                                               "code below, or scan it with a barcode scanner "
+                                               "into this field."),
+                                card);
+        note->setObjectName(QStringLiteral("scannerNoCamera"));
+        note->setWordWrap(true);
+        note->setFont(wc::font(14));
+        note->setStyleSheet(QStringLiteral("color: white;"));
+        column->addWidget(note);
+        column->addSpacing(12);
+        _manualCode = new QLineEdit(card);
+        _manualCode->setObjectName(QStringLiteral("scannerManualCode"));
+        _manualCode->setPlaceholderText(QStringLiteral("Barcode"));
+        _manualCode->setFont(wc::font(14));
+        _manualCode->setMinimumHeight(40);
+        _manualCode->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: %1;"
+                                                  " border-radius: 8px; padding: 0 10px; }")
+                                       .arg(wc::kInk.name()));
+        column->addWidget(_manualCode);
+        column->addSpacing(10);
+        auto* submit = new QPushButton(QStringLiteral("Use Code"), card);
+        submit->setObjectName(QStringLiteral("scannerManualSubmit"));
+        submit->setMinimumHeight(40);
+        submit->setCursor(Qt::PointingHandCursor);
+        submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white;"
+                                             " border: none; border-radius: 8px; }")
+                                  .arg(wc::kAccent.name()));
+        column->addWidget(submit);
+        auto useTyped = [this] {
+            const QString code = _manualCode->text().trimmed();
+            if (!code.isEmpty())
+                deliver(code);
+        };
+        connect(_manualCode, &QLineEdit::returnPressed, this, useTyped);
+        connect(submit, &QPushButton::clicked, this, useTyped);
+        setFocusProxy(_manualCode);
+    }
+}
+
+BarcodeScannerWidget::~BarcodeScannerWidget()
+{
+    // No camera stays open once the scanner is gone.
+    stopCamera();
+}
+
+bool BarcodeScannerWidget::hasCamera() const
+{
+    return _camera && _camera->isAvailable();
+}
+
+void BarcodeScannerWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (_delivered || !hasCamera())
+        return;
+    if (!_camera->isActive())
+        _camera->start();
+    if (_animation && _animation->state() != QAbstractAnimation::Running)
+        _animation->start();
+}
+
+void BarcodeScannerWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    stopCamera();
+}
+
+void BarcodeScannerWidget::stopCamera()
+{
+    if (_animation)
+        _animation->stop();
+    if (_camera) {
+        disconnect(_camera, &CameraFrames::frameReady, this, &BarcodeScannerWidget::onFrame);
+        if (_camera->isActive())
+            _camera->stop();
+    }
+}
+
+void BarcodeScannerWidget::onFrame(const QImage& frame)
+{
+    if (_delivered)
+        return;
+    _frame = frame;
+    if (_viewfinder)
+        _viewfinder->update();
+    if (const std::optional<QString> code = barcode_decoder::firstCode(frame))
+        deliver(*code);
+}
+
+void BarcodeScannerWidget::deliver(const QString& code)
+{
+    if (_delivered)
+        return;
+    _delivered = true;
+    stopCamera();
+    qCInfo(lcScanner).noquote() << "Barcode found: " + code;
+    if (_onScanned)
+        _onScanned(code);
+    Q_EMIT scanned(code);
+    Q_EMIT finished(code);
+}
+
+QCoro::Task<std::optional<QString>> showBarcodeScanner(
+    QWidget* context, CameraFrames* camera, std::function<void(const QString&)> onScanned)
+{
+    QPointer<OverlayDialog> dialog = new OverlayDialog(context, true);
+    dialog->setBarrierColor(QColor(0, 0, 0, 138));
+    auto* scanner = new BarcodeScannerWidget(camera, std::move(onScanned));
+    QObject::connect(scanner, &BarcodeScannerWidget::finished, dialog.data(),
+                     [d = dialog](const std::optional<QString>& code) {
+                         if (d)
+                             d->done(code ? QVariant(*code) : QVariant());
+                     });
+    dialog->setContent(scanner);
+    dialog->open();
+    const QVariant answer = co_await OverlayDialog::result(dialog);
+    if (answer.typeId() != QMetaType::QString)
+        co_return std::nullopt;
+    co_return answer.toString();
+}
+
+} // namespace orvella
