@@ -96,8 +96,8 @@ void LoadingOverlayHost::fitToWindow()
     setGeometry(m_window->rect());
     const QRect area = rect();
     const int statusWidth = std::min(area.width() - 40, 260);
-    m_status->setGeometry((area.width() - statusWidth) / 2, area.height() / 2 + kBoxSize / 2 + 8,
-                          statusWidth, 60);
+    m_status->setGeometry((area.width() - statusWidth) / 2, area.height() / 2 + kBoxSize / 2 - 16,
+                          statusWidth, 40);
     const int noticeWidth = std::min(area.width() - 40, 420);
     m_notice->setFixedWidth(std::max(noticeWidth, 80));
     m_notice->adjustSize();
@@ -191,13 +191,16 @@ void LoadingOverlayHost::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor(0, 0, 0, 60));
-    const QRectF box(width() / 2.0 - kBoxSize / 2.0, height() / 2.0 - kBoxSize / 2.0, kBoxSize, kBoxSize);
+    const QRectF spinner(width() / 2.0 - kBoxSize / 2.0, height() / 2.0 - kBoxSize / 2.0, kBoxSize, kBoxSize);
+    QRectF box = spinner;
+    if (m_status->isVisibleTo(this))
+        box = box.united(QRectF(m_status->geometry()).adjusted(-12, 0, 12, 12));
     QPainterPath path;
     path.addRoundedRect(box, 12, 12);
     painter.fillPath(path, QColor(0, 0, 0, 204));
     QPen pen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(pen);
-    const QRectF ring = box.adjusted(36, 36, -36, -36);
+    const QRectF ring = spinner.adjusted(36, 36, -36, -36);
     painter.drawArc(ring, -m_angle * 16, 270 * 16);
 }
 
