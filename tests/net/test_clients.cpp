@@ -1,0 +1,455 @@
+#include "core/net/api_config.h"
+#include "core/net/api_error.h"
+#include "core/net/custom_http_client.h"
+#include "core/net/custom_http_client_get.h"
+#include "core/net/http_client.h"
+#include "core/net/plain_http_client.h"
+#include "core/net/url_query.h"
+#include "stub_client_session.h"
+#include "support/fake_server.h"
+#include "support/wait.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvella;
+using orvella::test::FakeResponse;
+using orvella::test::FakeServer;
+
+namespace {
+
+QStringList g_logLines;
+QtMessageHandler g_previousHandler = nullptr;
+
+void captureLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    g_logLines.append(QString::fromLatin1(context.category ? context.category : "") + u'|' + message);
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+// Runs a client call to the end; a thrown ApiError comes back as its message.
+template <class Make>
+std::variant<HttpResponse, QString> run(Make make)
+{
+    auto task = [&]() -> QCoro::Task<std::variant<HttpResponse, QString>> {
+        try {
+            co_return co_await make();
+        } catch (const ApiError& e) {
+            co_return e.message();
+        }
+    };
+    return QCoro::waitFor(task());
+}
+
+HttpResponse ok(std::variant<HttpResponse, QString> result)
+{
+    if (auto* error = std::get_if<QString>(&result))
+        qFatal("unexpected failure: %s", qPrintable(*error));
+    return std::get<HttpResponse>(result);
+}
+
+} // namespace
+
+class TestClients final : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<FakeServer> server;
+    StubClientSession session;
+    HttpClient http;
+
+    QString api(const QString& path) const { return APIConfig::url() + path; }
+
+private Q_SLOTS:
+    void initTestCase() { g_previousHandler = qInstallMessageHandler(captureLog); }
+    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+
+    void init()
+    {
+        server = std::make_unique<FakeServer>();
+        QVERIFY(server->isListening());
+        APIConfig::overrideDomain(server->baseUrl().toString());
+        session = StubClientSession();
+        g_logLines.clear();
+    }
+
+    void addressBuilding()
+    {
+        APIConfig::overrideDomain(QStringLiteral("http://shop.example"));
+        QCOMPARE(APIConfig::domain(), QStringLiteral("http://shop.example/"));
+        QCOMPARE(APIConfig::url() + "/business", QStringLiteral("http://shop.example/api/v1/business"));
+        APIConfig::overrideDomain(QString());
+        QCOMPARE(APIConfig::domain(), QStringLiteral(ORVELLA_API_DOMAIN));
+        QVERIFY(APIConfig::domain().endsWith(u'/'));
+        QCOMPARE(APIConfig::url(), APIConfig::domain() + "api/v1");
+    }
+
+    void readHeaders_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::newRow("signed in") << "abc" << QByteArray("Bearer abc");
+        QTest::newRow("no token stored") << "" << QByteArray("Bearer ");
+    }
+    void readHeaders()
+    {
+        QFETCH(QString, token);
+        QFETCH(QByteArray, authorization);
+        session.token = token;
+        server->on("GET", "/api/v1/business", FakeResponse::json(R"({"data":{}})"));
+        CustomHttpClientGet client(http, session);
+        const HttpResponse r = ok(run([&] { return client.get(api("/business")); }));
+        QCOMPARE(r.statusCode, 200);
+        QCOMPARE(r.body, QStringLiteral(R"({"data":{}})"));
+        const auto req = server->lastRequest();
+        QCOMPARE(req.method, QByteArray("GET"));
+        QCOMPARE(req.header("Accept"), QByteArray("application/json"));
+        QCOMPARE(req.header("Authorization"), authorization);
+        QVERIFY(req.rawHeaders.contains("Authorization: " + authorization + "\r\n"));
+        QVERIFY(!req.hasHeader("Cookie"));
+    }
+
+    void writeHeaders_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<bool>("authorized");
+        QTest::newRow("text body, default headers") << 0 << QByteArray("text/plain; charset=utf-8") << true;
+        QTest::newRow("json body, content type asked") << 1 << QByteArray("application/json") << true;
+        QTest::newRow("form body") << 2 << QByteArray("application/x-www-form-urlencoded") << true;
+        QTest::newRow("caller headers without authorization") << 3 << QByteArray("application/json") << false;
+    }
+    void writeHeaders()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, contentType);
+        QFETCH(bool, authorized);
+        session.token = QStringLiteral("tok");
+        server->on("POST", "/api/v1/units", FakeResponse::json(R"({"message":"ok"})"));
+        CustomHttpClient client(http, session);
+        const QString url = api("/units");
+        const QString json = QStringLiteral(R"({"name":"Box ü"})");
+        HttpResponse r;
+        switch (kind) {
+        case 0:
+            r = ok(run([&] { return client.post(url, QStringLiteral("plain ü")); }));
+            QCOMPARE(server->lastRequest().bodyText(), QStringLiteral("plain ü"));
+            break;
+        case 1:
+            r = ok(run([&] { return client.post(url, json, { .addContentTypeInHeader = true }); }));
+            QCOMPARE(server->lastRequest().bodyText(), json);
+            break;
+        case 2:
+            r = ok(run([&] {
+                return client.post(url, FormFields { { "name", "a+b & c" }, { "_method", "put" } });
+            }));
+            QCOMPARE(server->lastRequest().formFields,
+                     (QList<QPair<QString, QString>> { { "name", "a+b & c" }, { "_method", "put" } }));
+            break;
+        case 3:
+            r = ok(run([&] {
+                return client.post(url, json,
+                                   { .headers = HttpHeaders { { "Content-Type", "application/json" },
+                                                              { "X-Extra", "1" } } });
+            }));
+            QCOMPARE(server->lastRequest().header("X-Extra"), QByteArray("1"));
+            break;
+        }
+        QCOMPARE(r.statusCode, 200);
+        const auto req = server->lastRequest();
+        QCOMPARE(req.method, QByteArray("POST"));
+        QCOMPARE(req.header("Content-Type"), contentType);
+        QCOMPARE(req.hasHeader("Authorization"), authorized);
+        QCOMPARE(req.hasHeader("Accept"), authorized);
+        if (authorized)
+            QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
+    }
+
+    void deleteHeaders()
+    {
+        server->on("DELETE", "/api/v1/units/4", FakeResponse::json(R"({"message":"deleted"})"));
+        CustomHttpClient client(http, session);
+        const HttpResponse r = ok(run([&] { return client.deleteRequest(api("/units/4")); }));
+        QCOMPARE(r.statusCode, 200);
+        const auto req = server->lastRequest();
+        QCOMPARE(req.method, QByteArray("DELETE"));
+        QCOMPARE(req.header("Authorization"), QByteArray("Bearer "));
+        QCOMPARE(req.header("Accept"), QByteArray("application/json"));
+        QVERIFY(req.body.isEmpty());
+    }
+
+    void htmlErrorRewrite_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("rewritten");
+        const QByteArray page = "<!DOCTYPE html><html><body>Bad gateway</body></html>";
+        const QByteArray html = "text/html; charset=utf-8";
+        const QByteArray json = "application/json";
+        QTest::newRow("GET 503 doctype") << QByteArray("GET") << 503 << html << page << true;
+        QTest::newRow("GET 500 lower html tag") << QByteArray("GET") << 500 << html << QByteArray("<html>down</html>") << true;
+        QTest::newRow("GET 404 html") << QByteArray("GET") << 404 << html << page << false;
+        QTest::newRow("GET 500 capital HTML") << QByteArray("GET") << 500 << html << QByteArray("<HTML>down</HTML>") << false;
+        QTest::newRow("GET 500 json") << QByteArray("GET") << 500 << json << QByteArray(R"({"message":"boom"})") << false;
+        QTest::newRow("POST 502 doctype") << QByteArray("POST") << 502 << html << page << true;
+        QTest::newRow("POST 422 html") << QByteArray("POST") << 422 << html << page << false;
+        QTest::newRow("DELETE 502 doctype") << QByteArray("DELETE") << 502 << html << page << false;
+    }
+    void htmlErrorRewrite()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, rewritten);
+        server->on(method, "/api/v1/x", FakeResponse::text(status, body, contentType).withHeader("X-Server", "edge"));
+        CustomHttpClientGet reader(http, session);
+        CustomHttpClient writer(http, session);
+        const QString url = api("/x");
+        HttpResponse r;
+        if (method == "GET")
+            r = ok(run([&] { return reader.get(url); }));
+        else if (method == "POST")
+            r = ok(run([&] { return writer.post(url, FormFields {}); }));
+        else
+            r = ok(run([&] { return writer.deleteRequest(url); }));
+        QCOMPARE(r.statusCode, status);
+        QCOMPARE(r.header("X-Server"), QByteArray("edge"));
+        if (rewritten)
+            QCOMPARE(r.body, QStringLiteral(R"({"error":"Server under maintenance. Please try again later."})"));
+        else
+            QCOMPARE(r.body, QString::fromUtf8(body));
+        const bool logged = std::any_of(g_logLines.begin(), g_logLines.end(),
+                                        [](const QString& l) { return l.contains("❌ Server Error (HTML): "); });
+        QCOMPARE(logged, rewritten);
+    }
+
+    void permissionRefusalSendsNothing()
+    {
+        session.permissions = { "products.read" };
+        CustomHttpClient client(http, session);
+        const QString url = api("/products/1");
+        const HttpResponse post = ok(run([&] {
+            return client.post(url, FormFields { { "_method", "delete" } }, { .permission = "products.delete" });
+        }));
+        const HttpResponse del = ok(run([&] { return client.deleteRequest(url, { .permission = "products.delete" }); }));
+        for (const HttpResponse& r : { post, del }) {
+            QCOMPARE(r.statusCode, 403);
+            QCOMPARE(r.body, QStringLiteral(R"({"error":"Permission denied"})"));
+        }
+        const auto upload = run([&] {
+            return client.uploadFile(url, { { "a", "1" } }, { .permission = "rack_create_permit" });
+        });
+        QCOMPARE(std::get<QString>(upload), QStringLiteral("Permission denied"));
+        orvella::test::pump(50);
+        QCOMPARE(server->requestCount(), 0);
+        QVERIFY(g_logLines.isEmpty());
+        QVERIFY(!client.hasPermission("Products.read"));
+        QVERIFY(client.hasPermission("products.read"));
+
+        // Full access passes every key, the older "_permit" ones included.
+        session.fullAccess = true;
+        server->on("DELETE", "/api/v1/products/1", FakeResponse::json(R"({})"));
+        QCOMPARE(ok(run([&] { return client.deleteRequest(url, { .permission = "rack_delete_permit" }); })).statusCode, 200);
+        QCOMPARE(server->requestCount(), 1);
+    }
+
+    void uploadShape()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("photos"));
+        const QString a = dir.filePath("photos/a.jpg");
+        const QString b = dir.filePath("photos/b.png");
+        for (const QString& path : { a, b }) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QFileInfo(path).fileName().toUtf8() + " bytes");
+        }
+        session.token = "tok";
+        server->on("POST", "/api/v1/products", FakeResponse::json(R"({"message":"saved"})"));
+        CustomHttpClient client(http, session);
+
+        // One file, with the bare multipart type passed by the caller.
+        HttpResponse r = ok(run([&] {
+            return client.uploadFile(api("/products"), { { "name", "Tea" }, { "price", "1.5" } },
+                                     { .file = b, .fileFieldName = "productPicture", .contentType = "multipart/form-data" });
+        }));
+        QCOMPARE(r.statusCode, 200);
+        auto req = server->lastRequest();
+        QVERIFY2(req.header("Content-Type").startsWith("multipart/form-data; boundary="), req.header("Content-Type"));
+        QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
+        QCOMPARE(req.header("Accept"), QByteArray("application/json"));
+        QCOMPARE(req.parts.size(), 3);
+        QCOMPARE(req.parts[0].name, QByteArray("name"));
+        QCOMPARE(req.parts[0].text(), QStringLiteral("Tea"));
+        QCOMPARE(req.parts[1].name, QByteArray("price"));
+        const auto* file = req.part("productPicture");
+        QVERIFY(file);
+        QCOMPARE(file->filename, QByteArray("b.png"));
+        QCOMPARE(file->contentType, QByteArray("application/octet-stream"));
+        QCOMPARE(file->body, QByteArray("b.png bytes"));
+        QVERIFY(!req.target.isEmpty() && !req.rawHead.contains(dir.path().toUtf8()));
+
+        // No file: the fields alone.
+        ok(run([&] { return client.uploadFile(api("/products"), { { "name", "Tea" } }); }));
+        req = server->lastRequest();
+        QCOMPARE(req.parts.size(), 1);
+        QVERIFY(!req.parts[0].hasFilename);
+
+        // Several files, in order, each under its base name.
+        ok(run([&] {
+            return client.uploadMultipleFiles(api("/products"), { { "id", "3" } },
+                                              { { "images[0]", a }, { "images[1]", b } });
+        }));
+        req = server->lastRequest();
+        QCOMPARE(req.parts.size(), 3);
+        QCOMPARE(req.parts[1].name, QByteArray("images[0]"));
+        QCOMPARE(req.parts[1].filename, QByteArray("a.jpg"));
+        QCOMPARE(req.parts[2].filename, QByteArray("b.png"));
+        QVERIFY(req.header("Content-Type").contains("boundary="));
+        QVERIFY(g_logLines.isEmpty()); // uploads write no log line
+
+        // A file that cannot be read fails the call before anything is sent.
+        const qsizetype before = server->requestCount();
+        const auto missing = run([&] {
+            return client.uploadMultipleFiles(api("/products"), {}, { { "f", dir.filePath("gone.png") } });
+        });
+        QVERIFY(std::holds_alternative<QString>(missing));
+        orvella::test::pump(50);
+        QCOMPARE(server->requestCount(), before);
+    }
+
+    void unauthorizedIsReportedWithTheTokenSent()
+    {
+        session.token = "t1";
+        server->on("*", "/api/v1/x", FakeResponse::json(401, R"({"message":"Unauthenticated."})"));
+        CustomHttpClientGet reader(http, session);
+        CustomHttpClient writer(http, session);
+        const QString url = api("/x");
+        const HttpResponse r = ok(run([&] { return reader.get(url); }));
+        QCOMPARE(r.statusCode, 401);
+        QCOMPARE(r.body, QStringLiteral(R"({"message":"Unauthenticated."})"));
+        ok(run([&] { return writer.post(url, FormFields {}); }));
+        ok(run([&] { return writer.deleteRequest(url); }));
+        ok(run([&] { return writer.uploadFile(url, {}); }));
+        ok(run([&] { return writer.post(url, FormFields {}, { .headers = HttpHeaders {} }); }));
+        using S = UnauthorizedSource;
+        const QList<QPair<S, QString>> expected { { S::Read, "Bearer t1" }, { S::Write, "Bearer t1" },
+                                                  { S::Write, "Bearer t1" }, { S::Upload, "Bearer t1" },
+                                                  { S::Write, "" } };
+        QCOMPARE(session.unauthorizedCalls, expected);
+        QCOMPARE(g_logLines.count(QStringLiteral("CustomHttpClientGet|⚠️ 401 Unauthorized for: ") + url), 1);
+        QCOMPARE(g_logLines.count(QStringLiteral("CustomHttpClient|⚠️ 401 Unauthorized for: ") + url), 3);
+    }
+
+    void logHoldsMethodAndAddressOnly()
+    {
+        session.token = "secret-token";
+        server->on("*", "/api/v1/sign", FakeResponse::json(R"({})"));
+        CustomHttpClientGet reader(http, session);
+        CustomHttpClient writer(http, session);
+        const QString url = api("/sign");
+        ok(run([&] { return reader.get(url); }));
+        ok(run([&] { return writer.post(url, FormFields { { "password", "hunter2" } }); }));
+        ok(run([&] { return writer.deleteRequest(url); }));
+        QCOMPARE(g_logLines, (QStringList { "CustomHttpClientGet|🚀 GET: " + url, "CustomHttpClient|🚀 POST: " + url,
+                                            "CustomHttpClient|🚀 DELETE: " + url }));
+        // A password in the address's user part never reaches the log.
+        g_logLines.clear();
+        QUrl withUser = server->url("/api/v1/sign");
+        withUser.setUserInfo("user:pw");
+        ok(run([&] { return reader.get(withUser.toString()); }));
+        QCOMPARE(g_logLines.size(), 1);
+        QVERIFY(!g_logLines[0].contains("pw"));
+    }
+
+    void queryValuesAreEncoded()
+    {
+        server->on("GET", "/api/v1/products", FakeResponse::json(R"([])"));
+        CustomHttpClientGet reader(http, session);
+        const QString url = withQuery(api("/products"), { { "search", "a+b c&d=é" }, { "page", "2" } });
+        QVERIFY(url.contains("search=a%2Bb%20c%26d%3D%C3%A9"));
+        ok(run([&] { return reader.get(url); }));
+        const auto req = server->lastRequest();
+        QCOMPARE(req.queryValue("search"), QStringLiteral("a+b c&d=é"));
+        QCOMPARE(req.queryValue("page"), QStringLiteral("2"));
+        QCOMPARE(withQuery(url, { { "x", "1" } }), url + "&x=1");
+        QCOMPARE(withQuery(url, {}), url);
+    }
+
+    void cookiesAreNeverSent()
+    {
+        server->on("GET", "/api/v1/a", FakeResponse::json(R"({})").withHeader("Set-Cookie", "sid=1; Path=/"));
+        CustomHttpClientGet reader(http, session);
+        ok(run([&] { return reader.get(api("/a")); }));
+        ok(run([&] { return reader.get(api("/a")); }));
+        QCOMPARE(server->requestCount(), 2);
+        QVERIFY(!server->lastRequest().hasHeader("Cookie"));
+    }
+
+    void transportFailureThrows()
+    {
+        const QString url = api("/x");
+        server.reset(); // nothing listens there any more
+        CustomHttpClientGet reader(http, session);
+        QVERIFY(std::holds_alternative<QString>(run([&] { return reader.get(url); })));
+        server = std::make_unique<FakeServer>();
+    }
+
+    void plainClient()
+    {
+        server->on("GET", "/api/v1/sign-out", FakeResponse::json(401, R"({"message":"no"})"));
+        server->on("POST", "/api/v1/sign-in", FakeResponse::json(R"({"data":{}})"));
+        HttpClient raw;
+        PlainHttpClient plain(raw);
+        const HttpResponse r = ok(run([&] { return plain.post(api("/sign-in"), { { "email", "a@b.c" }, { "password", "p w" } }); }));
+        QCOMPARE(r.statusCode, 200);
+        auto req = server->lastRequest();
+        QCOMPARE(req.header("Accept"), QByteArray("application/json"));
+        QVERIFY(!req.hasHeader("Authorization"));
+        QCOMPARE(req.formField("password"), QStringLiteral("p w"));
+        const HttpResponse out = ok(run([&] { return plain.get(api("/sign-out"), { .authorization = "Bearer t" }); }));
+        QCOMPARE(out.statusCode, 401);
+        QCOMPARE(server->lastRequest().header("Authorization"), QByteArray("Bearer t"));
+        QVERIFY(session.unauthorizedCalls.isEmpty());
+        QVERIFY(g_logLines.isEmpty());
+
+        server->on("GET", "/api/v1/slow", FakeResponse::hanging());
+        const auto timedOut = run([&] { return plain.get(api("/slow"), { .timeout = std::chrono::milliseconds(200) }); });
+        QVERIFY(std::holds_alternative<QString>(timedOut));
+    }
+
+    void bodyCharsetRule_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QByteArray utf8 = "caf\xc3\xa9";
+        QTest::newRow("json without charset is UTF-8") << QByteArray("application/json") << utf8 << QStringLiteral("café");
+        QTest::newRow("named UTF-8") << QByteArray("text/html; charset=UTF-8") << utf8 << QStringLiteral("café");
+        QTest::newRow("quoted charset") << QByteArray("text/plain; charset=\"utf-8\"") << utf8 << QStringLiteral("café");
+        QTest::newRow("named Latin-1") << QByteArray("text/plain; charset=iso-8859-1") << QByteArray("caf\xe9")
+                                       << QStringLiteral("café");
+        QTest::newRow("text without charset is Latin-1") << QByteArray("text/plain") << utf8
+                                                         << QString::fromLatin1(utf8);
+        QTest::newRow("unknown charset is Latin-1") << QByteArray("application/json; charset=klingon") << utf8
+                                                    << QString::fromLatin1(utf8);
+        QTest::newRow("no content type is Latin-1") << QByteArray() << utf8 << QString::fromLatin1(utf8);
+    }
+    void bodyCharsetRule()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(HttpResponse::decodeBody(bytes, contentType), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClients)
+#include "test_clients.moc"
