@@ -1,0 +1,27 @@
+#include "catalogue/common/client_session_provider.h"
+
+#include "core/net/api_error.h"
+#include "core/state/provider_container.h"
+
+namespace orvella::catalogue {
+
+namespace {
+ClientSession& require(ClientSession* session)
+{
+    if (!session)
+        throw ApiError(QStringLiteral("No signed-in session"));
+    return *session;
+}
+} // namespace
+
+ClientSession& requireClientSession(state::Ref& ref)
+{
+    return require(ref.read(clientSessionProvider).state());
+}
+
+ClientSession& requireClientSession(state::ProviderContainer& container)
+{
+    return require(container.read(clientSessionProvider).state());
+}
+
+} // namespace orvella::catalogue

@@ -1,0 +1,40 @@
+#include "catalogue/common/error_text.h"
+
+#include "core/json/json_error.h"
+#include "core/net/api_error.h"
+
+namespace orvella::catalogue {
+
+QString exceptionText(const QString& message)
+{
+    return QStringLiteral("Exception: ") + message;
+}
+
+QString overlayErrorText(const QString& text)
+{
+    return QStringLiteral("Error: ") + text;
+}
+
+QString errorText(const std::exception& error)
+{
+    if (const auto* api = dynamic_cast<const ApiError*>(&error))
+        return exceptionText(api->message());
+    if (const auto* json = dynamic_cast<const JsonError*>(&error))
+        return json->message();
+    return QString::fromUtf8(error.what());
+}
+
+QString errorText(const std::exception_ptr& error)
+{
+    if (!error)
+        return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return errorText(e);
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+} // namespace orvella::catalogue

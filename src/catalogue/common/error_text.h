@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace orvella::catalogue {
+
+// The text of a failure as the setup screens show it. An error raised with a message
+// (ApiError, which repositories throw) reads "Exception: " followed by the message; a decoding
+// error (JsonError) reads as its own message; any other exception as what().
+QString errorText(const std::exception& error);
+QString errorText(const std::exception_ptr& error);
+
+// "Exception: " + message: the text of an error this code raises with that message.
+QString exceptionText(const QString& message);
+
+// "Error: " + text: how reads that report in the loading overlay show a failure.
+QString overlayErrorText(const QString& text);
+
+} // namespace orvella::catalogue

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace orvella::catalogue {
+
+// What a write reports to the page it was started from: the global loading overlay, snack
+// bars and the closing of the form page. Pages give an implementation bound to themselves;
+// once the page has gone, every call does nothing. Repositories take it as a
+// std::shared_ptr so that it outlives the request.
+class WriteFeedback
+{
+public:
+    enum class Tone {
+        Plain,   // the default look
+        Success, // a success notice
+        Error,   // red: refusals and failures
+    };
+
+    virtual ~WriteFeedback() = default;
+
+    // The global loading overlay: busy with a status text (may be empty), dismissed, or one of
+    // its notices (toasts).
+    virtual void showBusy(const QString& status) = 0;
+    virtual void dismissBusy() = 0;
+    virtual void showOverlayNotice(bool success, const QString& text) = 0;
+
+    // A snack bar over the page (4 seconds).
+    virtual void showSnackBar(const QString& text, Tone tone) = 0;
+
+    // Closes the form page the write was started from, with no result.
+    virtual void closePage() = 0;
+};
+
+} // namespace orvella::catalogue

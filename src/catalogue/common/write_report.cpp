@@ -1,0 +1,131 @@
+#include "catalogue/common/write_report.h"
+
+#include "catalogue/common/error_text.h"
+
+namespace orvella::catalogue {
+
+namespace {
+
+constexpr char kPermissionDenied[] = "Permission denied";
+
+void report(WriteFeedback& feedback, const WriteTexts& texts, const WriteReport& outcome)
+{
+    if (outcome.refused) {
+        feedback.showSnackBar(outcome.text, WriteFeedback::Tone::Error);
+        return;
+    }
+    if (outcome.success) {
+        if (!texts.silentSuccess)
+            feedback.showSnackBar(outcome.text, WriteFeedback::Tone::Success);
+        return;
+    }
+    if (texts.failuresInOverlay)
+        feedback.showOverlayNotice(false, outcome.text);
+    else
+        feedback.showSnackBar(outcome.text, WriteFeedback::Tone::Error);
+}
+
+} // namespace
+
+bool isWriteSuccess(WriteKind kind, int status)
+{
+    if (kind == WriteKind::Create)
+        return status == 200 || status == 201;
+    return status == 200;
+}
+
+std::optional<QString> answerMessage(const Json& body)
+{
+    if (body.is_object()) {
+        const auto it = body.find("message");
+        if (it != body.end() && it->is_string())
+            return toQString(it->get_ref<const std::string&>());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> answerError(const Json& body)
+{
+    if (body.is_object()) {
+        const auto it = body.find("error");
+        if (it != body.end() && it->is_string())
+            return toQString(it->get_ref<const std::string&>());
+    }
+    return std::nullopt;
+}
+
+bool isPermissionRefusal(int status, const Json& body)
+{
+    return status == 403 && answerError(body) == QString::fromLatin1(kPermissionDenied);
+}
+
+bool isPermissionRefusal(const std::exception_ptr& error)
+{
+    return errorText(error).contains(QLatin1String(kPermissionDenied));
+}
+
+WriteReport judgeWrite(const WriteTexts& texts, const HttpResponse& response)
+{
+    const Json body = parseJson(response.bodyBytes);
+    WriteReport outcome;
+    if (texts.permissionDenied && isPermissionRefusal(response.statusCode, body)) {
+        outcome.refused = true;
+        outcome.text = *texts.permissionDenied;
+        return outcome;
+    }
+    const auto message = answerMessage(body);
+    outcome.success = isWriteSuccess(texts.kind, response.statusCode);
+    if (outcome.success)
+        outcome.text = texts.successFromServer && message ? *message : texts.success;
+    else if (texts.failureFixed)
+        outcome.text = *texts.failureFixed;
+    else
+        outcome.text = texts.failurePrefix + message.value_or(texts.unknownError);
+    return outcome;
+}
+
+WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& error)
+{
+    WriteReport outcome;
+    if (texts.permissionDenied && isPermissionRefusal(error)) {
+        outcome.refused = true;
+        outcome.text = *texts.permissionDenied;
+        return outcome;
+    }
+    outcome.text = texts.errorFixed ? *texts.errorFixed : texts.errorPrefix + errorText(error);
+    return outcome;
+}
+
+QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
+                                   std::function<QCoro::Task<HttpResponse>()> send, WriteTexts texts,
+                                   std::function<void()> onSuccess)
+{
+    if (texts.busy)
+        feedback->showBusy(*texts.busy);
+    WriteReport outcome;
+    std::exception_ptr failure;
+    try {
+        const HttpResponse response = co_await send();
+        outcome = judgeWrite(texts, response);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (texts.busy)
+        feedback->dismissBusy();
+    if (failure)
+        outcome = judgeFailure(texts, failure);
+
+    if (outcome.success && onSuccess) {
+        try {
+            onSuccess();
+        } catch (...) {
+            // A provider that cannot be refreshed must not turn a saved record into a failure.
+        }
+    }
+    report(*feedback, texts, outcome);
+    if (outcome.success && texts.closeOnSuccess)
+        feedback->closePage();
+    co_return outcome.success;
+}
+
+} // namespace orvella::catalogue

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "catalogue/common/write_feedback.h"
+#include "core/json/json.h"
+#include "core/net/http_response.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace orvella::catalogue {
+
+// Which statuses count as success: creates take 200 and 201 (a 201 means the record exists,
+// so reporting it as a failure would invite a duplicate); updates and deletes take 200 only.
+enum class WriteKind { Create, Update, Delete };
+bool isWriteSuccess(WriteKind kind, int status);
+
+// The answer's "message" when it is a text.
+std::optional<QString> answerMessage(const Json& body);
+// The answer's "error" when it is a text.
+std::optional<QString> answerError(const Json& body);
+
+// The write client's refusal: 403 with {"error": "Permission denied"}, or an error whose
+// text holds "Permission denied" (the multipart upload raises one).
+bool isPermissionRefusal(int status, const Json& body);
+bool isPermissionRefusal(const std::exception_ptr& error);
+
+// How one write reports its outcome. The defaults are the common form: the server's
+// "message" on success (else `success`), `failurePrefix` with the server's "message" (else
+// "Unknown error") on another status, `errorPrefix` with the error's text on an exception;
+// all as snack bars.
+struct WriteTexts
+{
+    WriteKind kind = WriteKind::Create;
+    // Shown in the loading overlay while the request runs (empty text: busy without text);
+    // absent: no overlay.
+    std::optional<QString> busy;
+    // Success: the server's "message" when present and preferred, else this text.
+    QString success;
+    bool successFromServer = true;
+    // Another status: failurePrefix + (message or unknownError), or failureFixed when given.
+    QString failurePrefix;
+    std::optional<QString> failureFixed;
+    QString unknownError = QStringLiteral("Unknown error");
+    // An exception (transport failure, a body that is not JSON): errorPrefix + its text, or
+    // errorFixed when given.
+    QString errorPrefix = QStringLiteral("An error occurred: ");
+    std::optional<QString> errorFixed;
+    // The write client refused the permission named for the request: this red snack bar.
+    std::optional<QString> permissionDenied;
+    // Failures as loading-overlay error toasts instead of snack bars.
+    bool failuresInOverlay = false;
+    // No success notice at all (the caller shows its own).
+    bool silentSuccess = false;
+    // Close the form page after a success.
+    bool closeOnSuccess = false;
+};
+
+// The result of judging one answer, without showing anything.
+struct WriteReport
+{
+    bool success = false;
+    bool refused = false; // the permission refusal of the write client
+    QString text;         // what the user is told
+};
+
+// Judges an answer by texts (the body decoded as JSON; throws JsonError when it is not JSON).
+WriteReport judgeWrite(const WriteTexts& texts, const HttpResponse& response);
+// The report of an exception raised on the way.
+WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& error);
+
+// The whole reported write: shows the busy overlay, sends, dismisses the overlay, runs
+// onSuccess (refresh the entity's provider) on success, reports through feedback and closes
+// the page when asked. Never throws: every failure becomes its report. Completes with
+// whether the write succeeded.
+QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
+                                   std::function<QCoro::Task<HttpResponse>()> send, WriteTexts texts,
+                                   std::function<void()> onSuccess = {});
+
+} // namespace orvella::catalogue
