@@ -30,10 +30,11 @@ public:
         finish();
     }
 
-    // What a fetch awaits; the awaitable may be copied, so it only points at the answer.
+    // What a fetch awaits; the awaitable may be copied, so it only points at the answer (which
+    // the fetch keeps alive).
     struct Awaiter
     {
-        std::shared_ptr<Pending> answer;
+        Pending* answer;
         bool await_ready() const noexcept { return answer->m_done; }
         void await_suspend(std::coroutine_handle<> handle) { answer->m_waiter = handle; }
         int await_resume() const
@@ -69,7 +70,7 @@ struct Server
         ++calls;
         auto answer = std::make_shared<Pending>();
         pending.push_back(answer);
-        co_return co_await Pending::Awaiter{answer};
+        co_return co_await Pending::Awaiter{answer.get()};
     }
     void answer(int index, int value) { pending.at(index)->resolve(value); }
 };
