@@ -61,7 +61,12 @@ public:
     {
         const auto entry = m_core->entryFor(provider);
         auto listener = entry->addListener(entry->listenerFor(std::forward<F>(callback)), context);
-        entry->activate(); // may settle at once; the new watcher hears only of later changes
+        try {
+            entry->activate(); // may settle at once; the new watcher hears only of later changes
+        } catch (...) {
+            entry->removeListener(listener); // a notifier whose create function threw
+            throw;
+        }
         listener->muted = false;
         return WatchHandle(entry, std::move(listener));
     }
