@@ -51,9 +51,10 @@ void OverlayDialog::layoutContent()
     const QSize hint = _content->sizeHint().expandedTo(_content->minimumSizeHint());
     if (_placement == Placement::Bottom) {
         const int w = width();
+        // A sheet may take more than half the window, but leaves a strip of the page above it.
         const int h = std::min(_content->hasHeightForWidth() ? _content->heightForWidth(w)
                                                              : hint.height(),
-                               height());
+                               std::max(0, height() - 40));
         _content->setGeometry(0, height() - h, w, h);
     } else {
         const int w = std::min(hint.width(), width());

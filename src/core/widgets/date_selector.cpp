@@ -1,0 +1,59 @@
+#include "core/widgets/date_selector.h"
+
+#include "core/widgets/widget_colors.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+namespace orvella {
+
+namespace wc = widget_colors;
+
+DateSelector::DateSelector(const QString& dateText, const QString& label, QWidget* parent)
+    : QWidget(parent), _label(label), _text(new QLabel(this))
+{
+    setObjectName(QStringLiteral("dateSelector"));
+    setCursor(Qt::PointingHandCursor);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
+    _text->setObjectName(QStringLiteral("dateSelectorText"));
+    _text->setTextFormat(Qt::RichText);
+    _text->setFont(wc::font(14, 400));
+    _text->setStyleSheet(QStringLiteral("color: %1;").arg(wc::kOnSurface.name()));
+    row->addWidget(_text, 1);
+    auto* icon = new QLabel(QStringLiteral("\U0001F4C5"), this);
+    icon->setObjectName(QStringLiteral("dateSelectorIcon"));
+    icon->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(wc::kIconGrey.name()));
+    row->addWidget(icon);
+    setDateText(dateText);
+}
+
+void DateSelector::setDateText(const QString& dateText)
+{
+    _text->setText(QStringLiteral("<span style=\"font-weight:500\">%1: </span>%2")
+                       .arg(_label.toHtmlEscaped(), dateText.toHtmlEscaped()));
+}
+
+QString DateSelector::shownText() const
+{
+    QString plain = _text->text();
+    plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return plain;
+}
+
+void DateSelector::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QWidget::mouseReleaseEvent(event);
+}
+
+DateSelector* buildDateSelector(const QString& dateText, const QString& label, QWidget* parent)
+{
+    return new DateSelector(dateText, label, parent);
+}
+
+} // namespace orvella

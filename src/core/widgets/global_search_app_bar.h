@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace orvella {
+
+// The list screens' search bar: a white rounded bar (50 of margin left and right, 10 above,
+// 6 below) with the title and a search button, or, while searching, a focused one-line
+// search field ("globalSearchField") and a close button. The action button
+// ("globalSearchAction") only reports searchTapped(): the screen flips the flag with
+// setSearching(). Desktop barcode scanners type into the field like a keyboard.
+class GlobalSearchAppBar final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GlobalSearchAppBar)
+public:
+    // `searchHint`: the message class's searchH; "..." is appended.
+    GlobalSearchAppBar(const QString& title, bool isSearching = false,
+                       const QString& searchHint = QStringLiteral("Search Here...."),
+                       QWidget* parent = nullptr);
+
+    void setSearching(bool searching);
+    bool isSearching() const { return _searching; }
+    void setTitle(const QString& title);
+    QLineEdit* searchField() const { return _field; }
+
+    // Unlimited width; 81 high while searching, 72 otherwise.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+Q_SIGNALS:
+    void searchTapped();
+    void searchChanged(const QString& text);
+
+private:
+    bool _searching;
+    QLabel* _title;
+    QLineEdit* _field;
+    QToolButton* _action;
+    QWidget* _bar;
+};
+
+} // namespace orvella

@@ -1,0 +1,132 @@
+#include "core/widgets/gradient_text_field.h"
+
+#include "core/widgets/widget_colors.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace orvella {
+
+namespace wc = widget_colors;
+
+GradientTextField::GradientTextField(const TextFieldOptions& options, QWidget* parent)
+    : QWidget(parent), _options(options), _edit(new QLineEdit(this)), _floating(new QLabel(this)),
+      _error(new QLabel(this))
+{
+    setObjectName(QStringLiteral("gradientTextField"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(2);
+    auto* box = new QWidget(this);
+    box->setAttribute(Qt::WA_NoSystemBackground);
+    outer->addWidget(box);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(16 + 2, 6, 16, 8);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    _floating->setObjectName(QStringLiteral("gradientTextFieldLabel"));
+    _floating->setText(options.label);
+    _floating->setFont(wc::font(12, 500));
+    _floating->setStyleSheet(QStringLiteral("color: %1;").arg(wc::kSidebar.name()));
+    column->addWidget(_floating);
+    _edit->setObjectName(QStringLiteral("gradientTextFieldEdit"));
+    _edit->setFrame(false);
+    _edit->setReadOnly(options.readOnly);
+    _edit->setFont(wc::font(14, 500));
+    _edit->setMinimumHeight(28);
+    _edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; color: %1; }")
+                             .arg(wc::kInk.name()));
+    QPalette pal = _edit->palette();
+    pal.setColor(QPalette::PlaceholderText, wc::kHintGrey);
+    _edit->setPalette(pal);
+    if (options.inputFormatter)
+        _edit->setValidator(options.inputFormatter);
+    column->addWidget(_edit);
+    row->addLayout(column, 1);
+    if (options.suffix) {
+        options.suffix->setParent(box);
+        row->addWidget(options.suffix);
+    }
+    _error->setObjectName(QStringLiteral("gradientTextFieldError"));
+    _error->setFont(wc::font(12));
+    _error->setStyleSheet(QStringLiteral("color: #E85B5B; padding-left: 16px;"));
+    _error->hide();
+    outer->addWidget(_error);
+
+    setObscureText(options.obscureText);
+    _edit->installEventFilter(this);
+    connect(_edit, &QLineEdit::textChanged, this, [this](const QString& t) {
+        refreshLabel();
+        Q_EMIT textChanged(t);
+    });
+    refreshLabel();
+}
+
+QString GradientTextField::text() const
+{
+    return _edit->text();
+}
+
+void GradientTextField::setObscureText(bool obscure)
+{
+    _options.obscureText = obscure;
+    _edit->setEchoMode(obscure ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+bool GradientTextField::isLabelFloating() const
+{
+    return _edit->hasFocus() || !_edit->text().isEmpty();
+}
+
+void GradientTextField::refreshLabel()
+{
+    // Floating: the label above, the hint in the empty field. Resting: the label in the field.
+    const bool floating = isLabelFloating() || _options.label.isEmpty();
+    _floating->setVisible(floating && !_options.label.isEmpty());
+    _edit->setPlaceholderText(floating ? _options.hint : _options.label);
+}
+
+bool GradientTextField::validate()
+{
+    const QString message = _options.validator ? _options.validator(_edit->text()) : QString();
+    _error->setText(message);
+    _error->setVisible(!message.isEmpty());
+    return message.isEmpty();
+}
+
+QString GradientTextField::errorText() const
+{
+    return _error->isHidden() ? QString() : _error->text();
+}
+
+bool GradientTextField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        refreshLabel();
+    return QWidget::eventFilter(watched, event);
+}
+
+void GradientTextField::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int boxHeight = height() - (_error->isHidden() ? 0 : _error->height() + 2);
+    const QRectF outerBox(0, 0, width(), boxHeight);
+    QLinearGradient frame(outerBox.topLeft(), outerBox.topRight());
+    frame.setColorAt(0, wc::kSidebar);
+    frame.setColorAt(1, wc::kAccent);
+    QPainterPath outer;
+    outer.addRoundedRect(outerBox, 8, 8);
+    painter.fillPath(outer, frame);
+    QPainterPath inner;
+    inner.addRoundedRect(outerBox.adjusted(1.5, 1.5, -1.5, -1.5), 6.5, 6.5);
+    painter.fillPath(inner, Qt::white);
+}
+
+} // namespace orvella

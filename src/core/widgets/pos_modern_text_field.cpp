@@ -1,0 +1,107 @@
+#include "core/widgets/pos_modern_text_field.h"
+
+#include "core/widgets/rounded_card.h"
+#include "core/widgets/widget_colors.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace orvella {
+
+namespace wc = widget_colors;
+
+PosModernTextField::PosModernTextField(const TextFieldOptions& options, QWidget* parent)
+    : QWidget(parent), _options(options), _edit(new QLineEdit), _error(new QLabel)
+{
+    setObjectName(QStringLiteral("posModernTextField"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 5, 0, 5);
+    outer->setSpacing(2);
+
+    auto* pill = new RoundedCard(this);
+    pill->setRadius(24);
+    pill->setFill(Qt::white);
+    pill->setBorder(wc::kBorder, 1);
+    pill->setShadowRoom(QMargins(8, 6, 8, 10));
+    pill->setShadows({BoxShadow{QColor(0, 0, 0, 10), 8, 0, QPointF(0, 2)}});
+    outer->addWidget(pill);
+
+    auto* row = new QHBoxLayout(pill);
+    row->setContentsMargins(16, options.label.isEmpty() ? 14 : 6, 16, 14);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    if (!options.label.isEmpty()) {
+        auto* label = new QLabel(options.label, pill);
+        label->setObjectName(QStringLiteral("posModernTextFieldLabel"));
+        label->setFont(wc::font(12, 500));
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(wc::kSlate.name()));
+        column->addWidget(label);
+    }
+    _edit->setParent(pill);
+    _edit->setObjectName(QStringLiteral("posModernTextFieldEdit"));
+    _edit->setFrame(false);
+    _edit->setReadOnly(options.readOnly);
+    _edit->setEchoMode(options.obscureText ? QLineEdit::Password : QLineEdit::Normal);
+    _edit->setPlaceholderText(options.hint);
+    _edit->setFont(wc::font(14, 500));
+    _edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; color: %1; }")
+                             .arg(wc::kInk.name()));
+    QPalette pal = _edit->palette();
+    pal.setColor(QPalette::PlaceholderText, wc::kHintGrey);
+    _edit->setPalette(pal);
+    if (options.inputFormatter)
+        _edit->setValidator(options.inputFormatter);
+    column->addWidget(_edit);
+    row->addLayout(column, 1);
+    if (options.suffix) {
+        options.suffix->setParent(pill);
+        row->addWidget(options.suffix);
+    }
+
+    _error->setParent(this);
+    _error->setObjectName(QStringLiteral("posModernTextFieldError"));
+    _error->setFont(wc::font(12));
+    _error->setStyleSheet(QStringLiteral("color: #E85B5B; padding-left: 16px;"));
+    _error->hide();
+    outer->addWidget(_error);
+
+    _edit->installEventFilter(this);
+    connect(_edit, &QLineEdit::textChanged, this, &PosModernTextField::textChanged);
+}
+
+QString PosModernTextField::text() const
+{
+    return _edit->text();
+}
+
+void PosModernTextField::setText(const QString& text)
+{
+    _edit->setText(text);
+}
+
+bool PosModernTextField::validate()
+{
+    const QString message = _options.validator ? _options.validator(_edit->text()) : QString();
+    _error->setText(message);
+    _error->setVisible(!message.isEmpty());
+    return message.isEmpty();
+}
+
+QString PosModernTextField::errorText() const
+{
+    return _error->isHidden() ? QString() : _error->text();
+}
+
+bool PosModernTextField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _edit && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        Q_EMIT tapped();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace orvella
