@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/common/loading_overlay_port.h"
 #include "core/net/client_session.h"
 #include "core/state/ref.h"
 #include "core/state/state_provider.h"
@@ -10,6 +11,11 @@ namespace orvella::catalogue {
 // root (or a test) sets it once, `container.read(clientSessionProvider).setState(&session)`.
 inline const state::StateProvider<ClientSession*> clientSessionProvider{
     [](state::Ref&) -> ClientSession* { return nullptr; }, state::Lifetime::KeepAlive, state::Scope::App};
+
+// The global loading overlay for reads that report in it; set like the session. Unset, those
+// reads report nothing but still fail.
+inline const state::StateProvider<LoadingOverlayPort*> loadingOverlayPortProvider{
+    [](state::Ref&) -> LoadingOverlayPort* { return nullptr; }, state::Lifetime::KeepAlive, state::Scope::App};
 
 // The session set above; throws ApiError("No signed-in session") while none is set.
 ClientSession& requireClientSession(state::Ref& ref);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/common/loading_overlay_port.h"
+
 #include <QString>
 
 namespace orvella::catalogue {
@@ -8,7 +10,7 @@ namespace orvella::catalogue {
 // bars and the closing of the form page. Pages give an implementation bound to themselves;
 // once the page has gone, every call does nothing. Repositories take it as a
 // std::shared_ptr so that it outlives the request.
-class WriteFeedback
+class WriteFeedback : public LoadingOverlayPort
 {
 public:
     enum class Tone {
@@ -17,13 +19,8 @@ public:
         Error,   // red: refusals and failures
     };
 
-    virtual ~WriteFeedback() = default;
-
-    // The global loading overlay: busy with a status text (may be empty), dismissed, or one of
-    // its notices (toasts).
-    virtual void showBusy(const QString& status) = 0;
-    virtual void dismissBusy() = 0;
-    virtual void showOverlayNotice(bool success, const QString& text) = 0;
+    // The global loading overlay (LoadingOverlayPort): showBusy, dismissBusy,
+    // showOverlayNotice.
 
     // A snack bar over the page (4 seconds).
     virtual void showSnackBar(const QString& text, Tone tone) = 0;

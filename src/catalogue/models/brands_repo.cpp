@@ -1,0 +1,55 @@
+#include "catalogue/models/brands_repo.h"
+
+#include "catalogue/models/catalogue_http.h"
+#include "catalogue/models/catalogue_providers.h"
+#include "catalogue/models/named_record_writes.h"
+#include "core/state/provider_container.h"
+
+namespace orvella::catalogue {
+
+namespace {
+const NamedRecordTexts kTexts{
+    QStringLiteral("/brands"),
+    QStringLiteral("brandName"),
+    QStringLiteral("Added successful!"),
+    QStringLiteral("update successful!"),
+    QStringLiteral("Brand creation failed: "),
+    QStringLiteral("Brand update failed: "),
+    QStringLiteral("Failed to delete brand."),
+    false,
+};
+} // namespace
+
+BrandsRepo::BrandsRepo(ClientSession& session)
+    : m_session(&session)
+{
+}
+
+QCoro::Task<QList<Brand>> BrandsRepo::fetchAllBrands()
+{
+    const Json data = co_await http::fetchDataList(m_session, QStringLiteral("/brands"), QStringLiteral("Failed to fetch brands: "));
+    QList<Brand> list;
+    for (const Json& element : data)
+        list.append(Brand::fromJson(element));
+    co_return list;
+}
+
+QCoro::Task<void> BrandsRepo::addBrand(std::shared_ptr<WriteFeedback> feedback, QString name, state::ProviderContainer& container)
+{
+    co_await named_writes::create(m_session, std::move(feedback), kTexts, std::move(name),
+                                  [&container] { container.refresh(brandsProvider); });
+}
+
+QCoro::Task<void> BrandsRepo::editBrand(std::shared_ptr<WriteFeedback> feedback, std::optional<JsonNumber> id, QString name,
+                                 state::ProviderContainer& container)
+{
+    co_await named_writes::update(m_session, std::move(feedback), kTexts, id, std::move(name),
+                                  [&container] { container.refresh(brandsProvider); });
+}
+
+QCoro::Task<bool> BrandsRepo::deleteBrand(std::optional<JsonNumber> id, std::shared_ptr<WriteFeedback> feedback)
+{
+    co_return co_await named_writes::remove(m_session, std::move(feedback), kTexts, id);
+}
+
+} // namespace orvella::catalogue

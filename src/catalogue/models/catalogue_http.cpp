@@ -1,0 +1,145 @@
+#include "catalogue/models/catalogue_http.h"
+
+#include "catalogue/common/error_text.h"
+#include "core/json/json_error.h"
+#include "core/json/strict.h"
+#include "core/net/api_config.h"
+#include "core/net/api_error.h"
+#include "core/net/client_session.h"
+#include "core/net/custom_http_client.h"
+#include "core/net/custom_http_client_get.h"
+#include "core/net/http_client.h"
+#include "core/net/multipart.h"
+#include "core/net/plain_http_client.h"
+
+#include <QUrl>
+
+namespace orvella::catalogue::http {
+
+namespace {
+QString address(const QString& path)
+{
+    return APIConfig::url() + path;
+}
+} // namespace
+
+QCoro::Task<HttpResponse> get(ClientSession* session, QString path)
+{
+    HttpClient platform;
+    CustomHttpClientGet client(platform, *session);
+    co_return co_await client.get(address(path));
+}
+
+QCoro::Task<HttpResponse> postForm(ClientSession* session, QString path, FormFields fields,
+                                   std::optional<QString> permission)
+{
+    HttpClient platform;
+    CustomHttpClient client(platform, *session);
+    WriteOptions options;
+    options.permission = std::move(permission);
+    co_return co_await client.post(address(path), std::move(fields), std::move(options));
+}
+
+QCoro::Task<HttpResponse> postJson(ClientSession* session, QString path, QString json)
+{
+    HttpClient platform;
+    CustomHttpClient client(platform, *session);
+    WriteOptions options;
+    options.addContentTypeInHeader = true;
+    co_return co_await client.post(address(path), std::move(json), std::move(options));
+}
+
+QCoro::Task<HttpResponse> upload(ClientSession* session, QString path, FormFields fields,
+                                 std::optional<QString> permission)
+{
+    HttpClient platform;
+    CustomHttpClient client(platform, *session);
+    UploadOptions options;
+    options.permission = std::move(permission);
+    co_return co_await client.uploadFile(address(path), std::move(fields), std::move(options));
+}
+
+QCoro::Task<HttpResponse> remove(ClientSession* session, QString path, std::optional<QString> permission)
+{
+    HttpClient platform;
+    CustomHttpClient client(platform, *session);
+    WriteOptions options;
+    options.permission = std::move(permission);
+    co_return co_await client.deleteRequest(address(path), std::move(options));
+}
+
+QCoro::Task<HttpResponse> plainMultipart(ClientSession* session, QString path, FormFields fields)
+{
+    const QString authorization = co_await session->authorization();
+    HttpClient platform;
+    PlainHttpClient client(platform);
+    PlainRequestOptions options;
+    options.authorization = authorization;
+    co_return co_await client.postMultipart(address(path), std::move(fields), {}, std::move(options));
+}
+
+QCoro::Task<HttpResponse> plainDelete(ClientSession* session, QString path)
+{
+    const QString authorization = co_await session->authorization();
+    HttpClient platform;
+    const HttpHeaders headers{ { "Accept", "application/json" },
+                               { "Authorization", authorization.toUtf8() },
+                               { "Content-Type", "application/json" } };
+    co_return co_await platform.send("DELETE", QUrl(address(path)), headers);
+}
+
+QCoro::Task<Json> fetchDataList(ClientSession* session, QString path, QString failurePrefix)
+{
+    const HttpResponse response = co_await get(session, path);
+    if (response.statusCode != 200)
+        throw ApiError(failurePrefix + QString::number(response.statusCode), response.statusCode);
+    Json body = parseJson(response.bodyBytes);
+    strict::requireObject(body, "list answer");
+    const auto it = body.find("data");
+    if (it == body.end() || !it->is_array())
+        strict::throwWrongKind("data", "an array", it == body.end() ? Json(nullptr) : *it, "list answer");
+    co_return std::move(*it);
+}
+
+QCoro::Task<Json> fetchAnswer(ClientSession* session, QString path, QString failurePrefix)
+{
+    const HttpResponse response = co_await get(session, path);
+    if (response.statusCode != 200)
+        throw ApiError(failurePrefix + QString::number(response.statusCode), response.statusCode);
+    co_return parseJson(response.bodyBytes);
+}
+
+QCoro::Task<Json> fetchWithOverlay(ClientSession* session, LoadingOverlayPort* overlay, QString path,
+                                   QString fallback, std::function<void(const Json&)> check)
+{
+    QString failure;
+    try {
+        const HttpResponse response = co_await get(session, path);
+        if (overlay)
+            overlay->dismissBusy();
+        if (response.statusCode == 200) {
+            Json body = parseJson(response.bodyBytes);
+            check(body);
+            co_return body;
+        }
+        const Json body = parseJson(response.bodyBytes);
+        QString message = fallback;
+        if (body.is_object()) {
+            const auto it = body.find("message");
+            if (it != body.end() && it->is_string())
+                message = toQString(it->get_ref<const std::string&>());
+        }
+        if (overlay)
+            overlay->showOverlayNotice(false, message);
+        throw ApiError(message, response.statusCode);
+    } catch (const std::exception& error) {
+        failure = overlayErrorText(errorText(error));
+    }
+    if (overlay) {
+        overlay->dismissBusy();
+        overlay->showOverlayNotice(false, failure);
+    }
+    throw ApiError(failure);
+}
+
+} // namespace orvella::catalogue::http

@@ -1,0 +1,133 @@
+#include "catalogue/models/product_models_repo.h"
+
+#include "catalogue/common/request_body.h"
+#include "catalogue/common/write_report.h"
+#include "catalogue/models/catalogue_http.h"
+#include "core/json/json_number.h"
+
+#include <memory>
+
+namespace orvella::catalogue {
+
+namespace {
+
+// The overlay alone, for writes that report there and leave the rest to the caller.
+class OverlayOnlyFeedback final : public WriteFeedback
+{
+public:
+    explicit OverlayOnlyFeedback(LoadingOverlayPort* overlay)
+        : m_overlay(overlay)
+    {
+    }
+    void showBusy(const QString& status) override
+    {
+        if (m_overlay)
+            m_overlay->showBusy(status);
+    }
+    void dismissBusy() override
+    {
+        if (m_overlay)
+            m_overlay->dismissBusy();
+    }
+    void showOverlayNotice(bool success, const QString& text) override
+    {
+        if (m_overlay)
+            m_overlay->showOverlayNotice(success, text);
+    }
+    void showSnackBar(const QString& text, Tone tone) override { showOverlayNotice(tone != Tone::Error, text); }
+    void closePage() override {}
+
+private:
+    LoadingOverlayPort* m_overlay;
+};
+
+WriteTexts overlayTexts(WriteKind kind, const QString& busy, const QString& fallback)
+{
+    WriteTexts texts;
+    texts.kind = kind;
+    texts.busy = busy;
+    texts.silentSuccess = true;
+    texts.failuresInOverlay = true;
+    texts.failurePrefix = QString();
+    texts.unknownError = fallback;
+    texts.errorPrefix = QStringLiteral("Error: ");
+    return texts;
+}
+
+std::optional<qint64> parseId(const QString& text)
+{
+    const auto number = JsonNumber::parse(text);
+    if (!number)
+        return std::nullopt;
+    return pathId(number);
+}
+
+QString idPath(const std::optional<qint64>& id)
+{
+    return QStringLiteral("/product-models/") + QString::number(id.value_or(0));
+}
+
+} // namespace
+
+ProductModelsRepo::ProductModelsRepo(ClientSession& session, LoadingOverlayPort* overlay)
+    : m_session(&session)
+    , m_overlay(overlay)
+{
+}
+
+QCoro::Task<product_models::ProductModelsModel> ProductModelsRepo::fetchModelsList()
+{
+    const Json body = co_await http::fetchWithOverlay(m_session, m_overlay, QStringLiteral("/product-models"),
+                                                      QStringLiteral("Failed to fetch models"),
+                                                      [](const Json& b) { product_models::ProductModelsModel::fromJson(b); });
+    co_return product_models::ProductModelsModel::fromJson(body);
+}
+
+QCoro::Task<bool> ProductModelsRepo::addProductModel(QString name, QString status)
+{
+    co_return co_await createModels({ std::move(name), std::move(status), std::nullopt });
+}
+
+QCoro::Task<bool> ProductModelsRepo::createModels(product_models::CreateModelsModel model)
+{
+    const FormFields fields{ { QStringLiteral("name"), model.name }, { QStringLiteral("status"), model.status } };
+    ClientSession* session = m_session;
+    co_return co_await runReportedWrite(
+        std::make_shared<OverlayOnlyFeedback>(m_overlay),
+        [session, fields] { return http::plainMultipart(session, QStringLiteral("/product-models"), fields); },
+        overlayTexts(WriteKind::Create, QStringLiteral("Creating Models..."), QStringLiteral("Failed to create Model")));
+}
+
+QCoro::Task<bool> ProductModelsRepo::editProductModel(QString idText, QString name, QString status)
+{
+    co_return co_await updateModels({ std::move(name), std::move(status), parseId(idText) });
+}
+
+QCoro::Task<bool> ProductModelsRepo::updateModels(product_models::CreateModelsModel model)
+{
+    const FormFields fields{ { QStringLiteral("name"), model.name },
+                             { QStringLiteral("status"), model.status },
+                             { QStringLiteral("_method"), QStringLiteral("put") } };
+    const QString path = idPath(model.id);
+    ClientSession* session = m_session;
+    co_return co_await runReportedWrite(
+        std::make_shared<OverlayOnlyFeedback>(m_overlay),
+        [session, path, fields] { return http::plainMultipart(session, path, fields); },
+        overlayTexts(WriteKind::Update, QStringLiteral("Updating Model..."), QStringLiteral("Failed to update")));
+}
+
+QCoro::Task<bool> ProductModelsRepo::deleteProductModel(QString idText)
+{
+    co_return co_await deleteModel(std::move(idText));
+}
+
+QCoro::Task<bool> ProductModelsRepo::deleteModel(QString idText)
+{
+    const QString path = idPath(parseId(idText));
+    ClientSession* session = m_session;
+    co_return co_await runReportedWrite(
+        std::make_shared<OverlayOnlyFeedback>(m_overlay), [session, path] { return http::plainDelete(session, path); },
+        overlayTexts(WriteKind::Delete, QStringLiteral("Processing"), QStringLiteral("Failed to delete")));
+}
+
+} // namespace orvella::catalogue

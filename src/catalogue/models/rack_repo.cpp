@@ -1,0 +1,92 @@
+#include "catalogue/models/rack_repo.h"
+
+#include "catalogue/common/request_body.h"
+#include "catalogue/common/write_report.h"
+#include "catalogue/models/catalogue_http.h"
+#include "catalogue/models/catalogue_providers.h"
+#include "core/state/provider_container.h"
+
+namespace orvella::catalogue {
+
+RackRepo::RackRepo(ClientSession& session)
+    : m_session(&session)
+{
+}
+
+QCoro::Task<RackListModel> RackRepo::fetchAllRacks()
+{
+    const Json body = co_await http::fetchAnswer(m_session, QStringLiteral("/racks"),
+                                                 QStringLiteral("Failed to fetch rack list. Status: "));
+    co_return RackListModel::fromJson(body);
+}
+
+FormFields RackRepo::rackFields(const QString& name, const QString& status, const QList<qint64>& shelfIds)
+{
+    FormFields fields{ { QStringLiteral("name"), name }, { QStringLiteral("status"), status } };
+    QStringList ids;
+    for (qint64 id : shelfIds)
+        ids.append(QString::number(id));
+    appendListFields(fields, QStringLiteral("shelf_id"), ids);
+    return fields;
+}
+
+QCoro::Task<void> RackRepo::createRack(std::shared_ptr<WriteFeedback> feedback, QString name,
+                                       state::ProviderContainer& container, QList<qint64> shelfIds, QString status)
+{
+    WriteTexts texts;
+    texts.kind = WriteKind::Create;
+    texts.busy = QStringLiteral("Creating Rack...");
+    texts.success = QStringLiteral("Rack created successfully");
+    texts.failurePrefix = QStringLiteral("Creation failed: ");
+    texts.permissionDenied = QStringLiteral("Permission denied to create rack.");
+    texts.closeOnSuccess = true;
+    const FormFields fields = rackFields(name, status, shelfIds);
+    ClientSession* session = m_session;
+    co_await runReportedWrite(
+        std::move(feedback),
+        [session, fields] {
+            return http::upload(session, QStringLiteral("/racks"), fields, QStringLiteral("rack_create_permit"));
+        },
+        texts, [&container] { container.invalidate(rackListProvider); });
+}
+
+QCoro::Task<void> RackRepo::updateRack(std::shared_ptr<WriteFeedback> feedback, qint64 rackId, QString name,
+                                       state::ProviderContainer& container, QList<qint64> shelfIds, QString status)
+{
+    WriteTexts texts;
+    texts.kind = WriteKind::Update;
+    texts.busy = QStringLiteral("Updating Rack...");
+    texts.success = QStringLiteral("Rack updated successfully");
+    texts.failurePrefix = QStringLiteral("Update failed: ");
+    texts.permissionDenied = QStringLiteral("Permission denied to update rack.");
+    texts.closeOnSuccess = true;
+    FormFields fields{ { QStringLiteral("_method"), QStringLiteral("put") } };
+    fields.append(rackFields(name, status, shelfIds));
+    const QString path = QStringLiteral("/racks/") + QString::number(rackId);
+    ClientSession* session = m_session;
+    co_await runReportedWrite(
+        std::move(feedback),
+        [session, path, fields] { return http::upload(session, path, fields, QStringLiteral("rack_update_permit")); },
+        texts, [&container] { container.invalidate(rackListProvider); });
+}
+
+QCoro::Task<bool> RackRepo::deleteRack(std::shared_ptr<WriteFeedback> feedback, qint64 rackId,
+                                       state::ProviderContainer& container)
+{
+    WriteTexts texts;
+    texts.kind = WriteKind::Delete;
+    texts.busy = QStringLiteral("Deleting...");
+    texts.success = QStringLiteral("Rack deleted successfully");
+    texts.successFromServer = false;
+    texts.failurePrefix = QStringLiteral("Deletion failed: ");
+    texts.errorPrefix = QStringLiteral("An error occurred during deletion: ");
+    texts.permissionDenied = QStringLiteral("Permission denied to delete rack.");
+    const QString path = QStringLiteral("/racks/") + QString::number(rackId);
+    ClientSession* session = m_session;
+    co_return co_await runReportedWrite(
+        std::move(feedback),
+        [session, path] { return http::remove(session, path, QStringLiteral("rack_delete_permit")); }, texts,
+        [&container] { container.invalidate(rackListProvider); });
+}
+
+} // namespace orvella::catalogue

@@ -1,0 +1,75 @@
+#include "catalogue/models/shelf_repo.h"
+
+#include "catalogue/common/request_body.h"
+#include "catalogue/common/write_report.h"
+#include "catalogue/models/catalogue_http.h"
+#include "catalogue/models/catalogue_providers.h"
+#include "core/state/provider_container.h"
+
+namespace orvella::catalogue {
+
+ShelfRepo::ShelfRepo(ClientSession& session)
+    : m_session(&session)
+{
+}
+
+QCoro::Task<ShelfListModel> ShelfRepo::fetchAllShelves()
+{
+    const Json body = co_await http::fetchAnswer(m_session, QStringLiteral("/shelfs"),
+                                                 QStringLiteral("Failed to fetch shelf list. Status: "));
+    co_return ShelfListModel::fromJson(body);
+}
+
+QCoro::Task<void> ShelfRepo::createShelf(std::shared_ptr<WriteFeedback> feedback, QString name,
+                                         state::ProviderContainer& container, QString status)
+{
+    WriteTexts texts;
+    texts.kind = WriteKind::Create;
+    texts.busy = QStringLiteral("Creating Shelf...");
+    texts.success = QStringLiteral("Shelf created successfully");
+    texts.failurePrefix = QStringLiteral("Creation failed: ");
+    texts.closeOnSuccess = true;
+    const QString body = jsonTextObject({ { QStringLiteral("name"), name }, { QStringLiteral("status"), status } });
+    ClientSession* session = m_session;
+    co_await runReportedWrite(
+        std::move(feedback), [session, body] { return http::postJson(session, QStringLiteral("/shelfs"), body); },
+        texts, [&container] { container.invalidate(shelfListProvider); });
+}
+
+QCoro::Task<void> ShelfRepo::updateShelf(std::shared_ptr<WriteFeedback> feedback, qint64 shelfId, QString name,
+                                         state::ProviderContainer& container, QString status)
+{
+    WriteTexts texts;
+    texts.kind = WriteKind::Update;
+    texts.busy = QStringLiteral("Updating Shelf...");
+    texts.success = QStringLiteral("Shelf updated successfully");
+    texts.failurePrefix = QStringLiteral("Update failed: ");
+    texts.closeOnSuccess = true;
+    const QString body = jsonTextObject({ { QStringLiteral("_method"), QStringLiteral("put") },
+                                          { QStringLiteral("name"), name },
+                                          { QStringLiteral("status"), status } });
+    const QString path = QStringLiteral("/shelfs/") + QString::number(shelfId);
+    ClientSession* session = m_session;
+    co_await runReportedWrite(
+        std::move(feedback), [session, path, body] { return http::postJson(session, path, body); }, texts,
+        [&container] { container.invalidate(shelfListProvider); });
+}
+
+QCoro::Task<bool> ShelfRepo::deleteShelf(std::shared_ptr<WriteFeedback> feedback, qint64 shelfId,
+                                         state::ProviderContainer& container)
+{
+    WriteTexts texts;
+    texts.kind = WriteKind::Delete;
+    texts.busy = QStringLiteral("Deleting...");
+    texts.success = QStringLiteral("Shelf deleted successfully");
+    texts.successFromServer = false;
+    texts.failurePrefix = QStringLiteral("Deletion failed: ");
+    texts.errorPrefix = QStringLiteral("An error occurred during deletion: ");
+    const QString path = QStringLiteral("/shelfs/") + QString::number(shelfId);
+    ClientSession* session = m_session;
+    co_return co_await runReportedWrite(
+        std::move(feedback), [session, path] { return http::remove(session, path); }, texts,
+        [&container] { container.invalidate(shelfListProvider); });
+}
+
+} // namespace orvella::catalogue

@@ -1,0 +1,79 @@
+#include "catalogue/models/variation_repo.h"
+
+#include "catalogue/common/request_body.h"
+#include "catalogue/common/write_report.h"
+#include "catalogue/models/catalogue_http.h"
+#include "catalogue/models/catalogue_providers.h"
+#include "core/state/provider_container.h"
+
+namespace orvella::catalogue {
+
+VariationRepo::VariationRepo(ClientSession& session)
+    : m_session(&session)
+{
+}
+
+QCoro::Task<VariationListModel> VariationRepo::fetchAllVariations()
+{
+    const Json body = co_await http::fetchAnswer(m_session, QStringLiteral("/variations"),
+                                                 QStringLiteral("Failed to fetch variation list. Status: "));
+    co_return VariationListModel::fromJson(body);
+}
+
+QCoro::Task<void> VariationRepo::createVariation(std::shared_ptr<WriteFeedback> feedback,
+                                                 state::ProviderContainer& container, QString name, QString status,
+                                                 QString values)
+{
+    WriteTexts texts;
+    texts.kind = WriteKind::Create;
+    texts.busy = QStringLiteral("Creating Variation...");
+    texts.success = QStringLiteral("Variation created successfully");
+    texts.failurePrefix = QStringLiteral("Creation failed: ");
+    texts.closeOnSuccess = true;
+    const QString body = jsonTextObject({ { QStringLiteral("name"), name },
+                                          { QStringLiteral("values"), values },
+                                          { QStringLiteral("status"), status } });
+    ClientSession* session = m_session;
+    co_await runReportedWrite(
+        std::move(feedback), [session, body] { return http::postJson(session, QStringLiteral("/variations"), body); },
+        texts, [&container] { container.invalidate(variationListProvider); });
+}
+
+QCoro::Task<void> VariationRepo::updateVariation(std::shared_ptr<WriteFeedback> feedback, qint64 id, QString name,
+                                                 state::ProviderContainer& container, QString status, QString values)
+{
+    WriteTexts texts;
+    texts.kind = WriteKind::Update;
+    texts.busy = QStringLiteral("Updating Variation...");
+    texts.success = QStringLiteral("Variation updated successfully");
+    texts.failurePrefix = QStringLiteral("Update failed: ");
+    texts.closeOnSuccess = true;
+    const QString body = jsonTextObject({ { QStringLiteral("_method"), QStringLiteral("put") },
+                                          { QStringLiteral("name"), name },
+                                          { QStringLiteral("values"), values },
+                                          { QStringLiteral("status"), status } });
+    const QString path = QStringLiteral("/variations/") + QString::number(id);
+    ClientSession* session = m_session;
+    co_await runReportedWrite(
+        std::move(feedback), [session, path, body] { return http::postJson(session, path, body); }, texts,
+        [&container] { container.invalidate(variationListProvider); });
+}
+
+QCoro::Task<bool> VariationRepo::deleteVariation(std::shared_ptr<WriteFeedback> feedback, qint64 id,
+                                                 state::ProviderContainer& container)
+{
+    WriteTexts texts;
+    texts.kind = WriteKind::Delete;
+    texts.busy = QStringLiteral("Deleting...");
+    texts.success = QStringLiteral("Variation deleted successfully");
+    texts.successFromServer = false;
+    texts.failurePrefix = QStringLiteral("Deletion failed: ");
+    texts.errorPrefix = QStringLiteral("An error occurred during deletion: ");
+    const QString path = QStringLiteral("/variations/") + QString::number(id);
+    ClientSession* session = m_session;
+    co_return co_await runReportedWrite(
+        std::move(feedback), [session, path] { return http::remove(session, path); }, texts,
+        [&container] { container.invalidate(variationListProvider); });
+}
+
+} // namespace orvella::catalogue

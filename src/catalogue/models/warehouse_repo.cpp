@@ -1,0 +1,21 @@
+#include "catalogue/models/warehouse_repo.h"
+
+#include "catalogue/models/catalogue_http.h"
+
+namespace orvella::catalogue {
+
+WarehouseRepo::WarehouseRepo(ClientSession& session, LoadingOverlayPort* overlay)
+    : m_session(&session)
+    , m_overlay(overlay)
+{
+}
+
+QCoro::Task<WarehouseListModel> WarehouseRepo::fetchWareHouseList()
+{
+    const Json body = co_await http::fetchWithOverlay(m_session, m_overlay, QStringLiteral("/warehouses"),
+                                                      QStringLiteral("Failed to fetch warehouse"),
+                                                      [](const Json& b) { WarehouseListModel::fromJson(b); });
+    co_return WarehouseListModel::fromJson(body);
+}
+
+} // namespace orvella::catalogue

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "catalogue/common/loading_overlay_port.h"
+#include "catalogue/models/warehouse_list_model.h"
+
+#include <QCoroTask>
+
+namespace orvella {
+class ClientSession;
+}
+
+namespace orvella::catalogue {
+
+// Warehouses are only read.
+class WarehouseRepo final
+{
+public:
+    // overlay may be null: nothing is shown then.
+    WarehouseRepo(ClientSession& session, LoadingOverlayPort* overlay);
+
+    // GET "/warehouses", reporting in the overlay: the answer's "message" or
+    // "Failed to fetch warehouse", then "Error: " and the failure's text, which is also the
+    // message of the ApiError raised.
+    QCoro::Task<WarehouseListModel> fetchWareHouseList();
+
+private:
+    ClientSession* m_session;
+    LoadingOverlayPort* m_overlay;
+};
+
+} // namespace orvella::catalogue
