@@ -1,22 +1,26 @@
 #include "app/app_entry.h"
 
-#include <QLabel>
 #include <QMainWindow>
 #include <QVBoxLayout>
 
+#include "app/varnoset_app.h"
+#include "core/navigation/instance_registry.h"
+#include "core/navigation/main_home_controller.h"
 #include "core/platform/plugin_registry.h"
 
 void orvellaAppMain(QMainWindow* window, QWidget* contentView, orvella::PluginRegistry* registry)
 {
     Q_UNUSED(window);
-    Q_UNUSED(registry);
-    auto* layout = qobject_cast<QVBoxLayout*>(contentView->layout());
+    using namespace orvella;
+    // The shell's navigation state lives for the whole run.
+    navigation::InstanceRegistry::global().findOrPut<navigation::MainHomeController>(
+        [] { return std::make_unique<navigation::MainHomeController>(); },
+        navigation::Registration::Permanent);
+
+    auto* layout = contentView->layout();
     if (!layout) {
         layout = new QVBoxLayout(contentView);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    auto* label = new QLabel(QStringLiteral("Varnoset"), contentView);
-    label->setObjectName(QStringLiteral("placeholderFirstScreen"));
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
+    layout->addWidget(new app::VarnosetApp(*registry, contentView));
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "core/navigation/navigator.h"
+
+namespace orvella {
+struct AppContext;
+}
+
+namespace orvella::app {
+
+// The application's named routes. Names match exactly, spaces and capitals included.
+navigation::RouteTable appRoutes(AppContext& context);
+
+// The route names in the order the table lists them.
+QStringList appRouteNames();
+
+// The page the application opens first.
+QWidget* makeFirstScreen(AppContext& context);
+
+} // namespace orvella::app

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+#include "core/runtime/app_context.h"
+
+namespace orvella {
+class LanguageChangeProvider;
+class UiLocaleController;
+namespace state {
+class ProviderContainer;
+}
+namespace navigation {
+class FrameScheduler;
+class Navigator;
+} // namespace navigation
+namespace ui {
+class LoadingOverlay;
+class LoadingOverlayHost;
+class ScreenScale;
+class ScreenScaleFollower;
+class SnackBarHost;
+} // namespace ui
+} // namespace orvella
+
+namespace orvella::app {
+
+class AppGlobalScrollBehavior;
+
+// The root view: everything above the first screen. It owns the provider container, the
+// root navigator with the named routes, screen-size scaling, the loading overlay and the
+// snack bar host, and it follows the system's preferred languages.
+class VarnosetApp final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(VarnosetApp)
+public:
+    static constexpr const char* kTitle = "Varnoset";
+
+    explicit VarnosetApp(PluginRegistry& services, QWidget* parent = nullptr);
+    ~VarnosetApp() override;
+
+    AppContext& context() { return m_context; }
+    navigation::Navigator& rootNavigator() const { return *m_root; }
+    ui::ScreenScale& scale() const { return *m_scale; }
+    ui::LoadingOverlay& overlay() const { return *m_overlay; }
+    LanguageChangeProvider& languageChange() const { return *m_languageChange; }
+
+private:
+    void setUpLocale();
+
+    PluginRegistry& m_services;
+    AppContext m_context;
+    std::unique_ptr<state::ProviderContainer> m_container;
+    navigation::FrameScheduler* m_frames = nullptr;
+    ui::ScreenScale* m_scale = nullptr;
+    ui::ScreenScaleFollower* m_scaleFollower = nullptr;
+    ui::LoadingOverlay* m_overlay = nullptr;
+    ui::LoadingOverlayHost* m_overlayHost = nullptr;
+    ui::SnackBarHost* m_snackBars = nullptr;
+    LanguageChangeProvider* m_languageChange = nullptr;
+    UiLocaleController* m_uiLocale = nullptr;
+    AppGlobalScrollBehavior* m_scrollBehavior = nullptr;
+    navigation::Navigator* m_root = nullptr;
+};
+
+} // namespace orvella::app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include "core/platform/plugin_registry.h"
+
+class QWidget;
+
+namespace orvella {
+class Session;
+class SessionContext;
+namespace state {
+class ProviderContainer;
+}
+namespace navigation {
+class Navigator;
+class FrameScheduler;
+} // namespace navigation
+namespace ui {
+class LoadingOverlay;
+class ScreenScale;
+} // namespace ui
+
+// What the screens of the running application reach: the native services, the provider
+// container, the root navigator, the after-frame queue, the loading overlay and the session.
+// The composition root makes one per run and attaches it to its root view; a test makes its own.
+struct AppContext
+{
+    PluginRegistry* services = nullptr;
+    state::ProviderContainer* container = nullptr;
+    navigation::Navigator* rootNavigator = nullptr;
+    navigation::FrameScheduler* frames = nullptr;
+    ui::LoadingOverlay* overlay = nullptr;
+    ui::ScreenScale* scale = nullptr;
+    Session* session = nullptr;
+    SessionContext* sessionContext = nullptr;
+
+    template <class T>
+    T* service(const QString& channel) const
+    {
+        return services ? services->service<T>(channel) : nullptr;
+    }
+
+    // Makes this context the one that widgets under root find.
+    void attach(QWidget* root);
+    // The context of the nearest ancestor of widget (itself included) that has one.
+    static AppContext* of(const QWidget* widget);
+};
+
+} // namespace orvella
