@@ -153,8 +153,8 @@ private:
         page.format = m_section->format;
         page.margin = m_section->margin.value_or(m_section->format.margins);
         const PageContext pageContext { int(m_pages.size()) + 1, m_pagesCount };
-        const double contentHeight = std::max(0.0, page.format.height - page.margin.vertical());
-        const Constraints box { 0, m_width, 0, contentHeight };
+        // Header and footer take the height of their content, as body blocks do.
+        const Constraints box { 0, m_width, 0, kInfinity };
         double top = page.margin.top;
         double bottomEdge = page.format.height - page.margin.bottom;
         if (m_section->header) {
@@ -209,6 +209,42 @@ void paintPage(QPainter& painter, const LaidOutPage& page)
     }
     if (page.footer)
         page.footer->paint(painter, QPointF(left, page.format.height - page.margin.bottom - page.footer->size().height()));
+}
+
+// QPdfWriter writes page boxes in whole points (A4 becomes 595 × 842). The exact size is put
+// into each page's MediaBox afterwards; the numbers keep their length, so every byte offset
+// of the file stays valid. Content keeps its place to within a fraction of a point.
+void writeExactPageSizes(QByteArray& pdf, const std::vector<PageFormat>& formats)
+{
+    static const QByteArray key = QByteArrayLiteral("/MediaBox [0 0 ");
+    qsizetype from = 0;
+    for (const PageFormat& format : formats) {
+        const qsizetype at = pdf.indexOf(key, from);
+        if (at < 0)
+            return;
+        const qsizetype start = at + key.size();
+        const qsizetype close = pdf.indexOf(']', start);
+        if (close < 0)
+            return;
+        from = close;
+        const QList<QByteArray> numbers = pdf.mid(start, close - start).trimmed().split(' ');
+        if (numbers.size() != 2)
+            continue;
+        auto exact = [](const QByteArray& old, double value) {
+            const qsizetype dot = old.indexOf('.');
+            const int decimals = dot < 0 ? 0 : int(old.size() - dot - 1);
+            return QByteArray::number(value, 'f', decimals);
+        };
+        const QByteArray width = exact(numbers[0], format.width);
+        const QByteArray height = exact(numbers[1], format.height);
+        if (width.size() != numbers[0].size() || height.size() != numbers[1].size())
+            continue;
+        const QByteArray replaced = width + ' ' + height;
+        const QByteArray original = numbers[0] + ' ' + numbers[1];
+        const qsizetype numbersAt = pdf.indexOf(original, start);
+        if (numbersAt == start)
+            pdf.replace(start, original.size(), replaced);
+    }
 }
 
 QPageLayout layoutOf(const PageFormat& format)
@@ -291,7 +327,13 @@ QByteArray Document::save()
         throw DocumentError(QStringLiteral("Cannot finish the PDF"));
     m_pageCount = int(pages.size());
     buffer.close();
-    return buffer.data();
+    QByteArray bytes = buffer.data();
+    std::vector<PageFormat> formats;
+    formats.reserve(pages.size());
+    for (const LaidOutPage& page : pages)
+        formats.push_back(page.format);
+    writeExactPageSizes(bytes, formats);
+    return bytes;
 }
 
 } // namespace orvella::pdf

@@ -17,7 +17,7 @@ public:
     Flex(Axis axis, WidgetList children, MainAxisAlignment main = MainAxisAlignment::Start,
          CrossAxisAlignment cross = CrossAxisAlignment::Center, MainAxisSize size = MainAxisSize::Max);
 
-    const WidgetList& childList() const { return m_children; }
+    const WidgetList& flexChildren() const { return m_children; }
     void paint(QPainter& painter, QPointF origin) const override;
     double maxIntrinsicWidth(LayoutContext& context) override;
 

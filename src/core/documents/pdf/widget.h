@@ -65,9 +65,9 @@ private:
 using WidgetPtr = std::unique_ptr<Widget>;
 using WidgetList = std::vector<WidgetPtr>;
 
-// Builds a child list from move-only elements: children(std::move(a), make<Text>("b")).
+// Builds a child list from move-only elements: childList(std::move(a), make<Text>("b")).
 template <class... W>
-WidgetList children(W&&... widgets)
+WidgetList childList(W&&... widgets)
 {
     WidgetList list;
     list.reserve(sizeof...(widgets));

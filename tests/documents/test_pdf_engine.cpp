@@ -1,0 +1,435 @@
+#include "pdf_reader.h"
+
+#include "core/documents/pdf/align.h"
+#include "core/documents/pdf/barcode.h"
+#include "core/documents/pdf/box.h"
+#include "core/documents/pdf/divider.h"
+#include "core/documents/pdf/document.h"
+#include "core/documents/pdf/document_error.h"
+#include "core/documents/pdf/flex.h"
+#include "core/documents/pdf/flexible.h"
+#include "core/documents/pdf/font_set.h"
+#include "core/documents/pdf/image.h"
+#include "core/documents/pdf/padding.h"
+#include "core/documents/pdf/sized_box.h"
+#include "core/documents/pdf/table.h"
+#include "core/documents/pdf/text.h"
+#include "core/documents/pdf/wrap.h"
+
+#include <QtTest>
+
+#include <QBuffer>
+#include <QPainter>
+
+using namespace orvella;
+using namespace orvella::pdf;
+using orvella::test::PdfReader;
+
+namespace {
+
+const QColor kHeaderRed(0xC5, 0x21, 0x27);
+const QColor kGrid(0xD9, 0xD9, 0xD9);
+
+// The report frame as the reports lay it out: company and title on top of every page,
+// "Page-N of M" at the bottom, a table whose red header row repeats on every page.
+Document reportDocument(int rows)
+{
+    Document document;
+    MultiPage section;
+    section.format = PageFormat::letter();
+    section.margin = EdgeInsets::only(16, 0, 16, 0);
+    section.header = [](const PageContext&) {
+        return make<Padding>(EdgeInsets::symmetric(0, 10),
+                             make<Column>(childList(make<Text>("Acme Traders", TextStyle {}.withSize(20).withBold()),
+                                                   make<Text>("Sales Report", TextStyle {}.withSize(16).withBold()))));
+    };
+    section.footer = [](const PageContext& page) {
+        return make<Padding>(EdgeInsets::symmetric(0, 8),
+                             make<Row>(childList(make<Text>("Made with care"),
+                                                make<Text>(QStringLiteral("Page-%1 of %2").arg(page.pageNumber).arg(page.pagesCount))),
+                                       MainAxisAlignment::SpaceBetween));
+    };
+    std::vector<QStringList> data;
+    for (int i = 1; i <= rows; ++i)
+        data.push_back({ QStringLiteral("Row %1").arg(i), QStringLiteral("Party %1").arg(i), QString::number(i * 10) });
+    Table::Options options;
+    options.columnWidths = { TableColumnWidth::flex(2), TableColumnWidth::flex(3), TableColumnWidth::intrinsic() };
+    options.border = TableBorder::all(kGrid, 1);
+    options.cellPadding = EdgeInsets::all(8);
+    options.cellAlignments = { Alignment::centerLeft(), Alignment::centerLeft(), Alignment::centerRight() };
+    Table::TextTableStyle style;
+    style.headerStyle = TextStyle {}.withBold().withColor(Qt::white);
+    style.headerFill = kHeaderRed;
+    style.rowFills = { Qt::white, QColor(0xF7, 0xF7, 0xF7) };
+    section.body.push_back(Table::fromTextArray({ "Invoice", "Customer", "Amount" }, data, style, options));
+    document.addMultiPage(std::move(section));
+    return document;
+}
+
+QByteArray pngBytes(QColor color, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool near(QColor a, QColor b, int tolerance = 40)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QColor pixelAt(const QImage& image, QPointF pointInPt, double scale = 2.0)
+{
+    return image.pixelColor((pointInPt * scale).toPoint());
+}
+
+} // namespace
+
+class TestPdfEngine final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageFormats_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("US Letter") << PageFormat::letter().width << PageFormat::letter().height;
+        QTest::newRow("A4") << PageFormat::a4().width << PageFormat::a4().height;
+        QTest::newRow("80 x 40 mm label") << PageFormat::millimetres(80, 40).width << PageFormat::millimetres(80, 40).height;
+    }
+    void pageFormats()
+    {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        Document document;
+        document.addPage(Page { PageFormat::custom(width, height), EdgeInsets {},
+                                [](const PageContext&) { return Align::center(make<Text>("Label")); } });
+        PdfReader pdf(document.save());
+        QVERIFY(pdf.ok());
+        QCOMPARE(pdf.pageCount(), 1);
+        QCOMPARE(qRound(pdf.pageSize(0).width() * 100), qRound(width * 100));
+        QCOMPARE(qRound(pdf.pageSize(0).height() * 100), qRound(height * 100));
+        QVERIFY(pdf.text(0).contains("Label"));
+        QCOMPARE(qRound(PageFormat::letter().width), 612);
+        QCOMPARE(qRound(PageFormat::letter().height), 792);
+    }
+
+    void longTableRepeatsItsHeaderOnEveryPage()
+    {
+        Document document = reportDocument(300);
+        PdfReader pdf(document.save());
+        QVERIFY(pdf.ok());
+        const int pages = pdf.pageCount();
+        QCOMPARE(pages, document.pageCount());
+        QVERIFY2(pages >= 12 && pages <= 20, qPrintable(QString::number(pages)));
+
+        int nextRow = 1;
+        for (int p = 0; p < pages; ++p) {
+            const QString text = pdf.text(p);
+            QCOMPARE(text.count("Invoice"), 1);
+            QCOMPARE(text.count("Sales Report"), 1);
+            QVERIFY2(text.contains(QStringLiteral("Page-%1 of %2").arg(p + 1).arg(pages)), qPrintable(text.right(60)));
+            // The rows follow each other across pages, each exactly once, below the header row.
+            const QRectF header = pdf.boundsOf(p, "Invoice");
+            const QRectF first = pdf.boundsOf(p, QStringLiteral("Row %1 Party").arg(nextRow));
+            QVERIFY2(!first.isNull(), qPrintable(QStringLiteral("row %1 not on page %2").arg(nextRow).arg(p + 1)));
+            QVERIFY(first.top() > header.bottom());
+            while (nextRow <= 300 && text.contains(QStringLiteral("Row %1 Party").arg(nextRow)))
+                ++nextRow;
+            QVERIFY(!text.contains(QStringLiteral("Row %1 Party").arg(nextRow)));
+            // Nothing of the footer is hidden under the last row.
+            const QRectF footer = pdf.boundsOf(p, QStringLiteral("Page-%1 ").arg(p + 1));
+            const QRectF last = pdf.boundsOf(p, QStringLiteral("Row %1 Party").arg(nextRow - 1));
+            QVERIFY(last.bottom() <= footer.top());
+        }
+        QCOMPARE(nextRow, 301);
+    }
+
+    void renderedPageShowsHeaderFillGridAndAlternatingRows()
+    {
+        Document document = reportDocument(40);
+        PdfReader pdf(document.save());
+        const QImage page = pdf.render(0);
+        QVERIFY(page.save("/tmp/orvella-docs-report-page1.png"));
+        const QRectF header = pdf.boundsOf(0, "Invoice");
+        const QRectF row1 = pdf.boundsOf(0, "Row 1 ");
+        const QRectF row2 = pdf.boundsOf(0, "Row 2 ");
+        QVERIFY(!header.isNull() && !row1.isNull() && !row2.isNull());
+        // Just left of the header text: the red fill; of row 2: the light grey fill.
+        QVERIFY(near(pixelAt(page, { header.left() - 4, header.center().y() }), kHeaderRed));
+        QVERIFY(near(pixelAt(page, { row1.left() - 4, row1.center().y() }), Qt::white, 6));
+        const QColor grey = pixelAt(page, { row2.left() - 4, row2.center().y() });
+        QVERIFY2(near(grey, QColor(0xF7, 0xF7, 0xF7), 4) && grey != QColor(Qt::white), qPrintable(grey.name()));
+        // The left outer grid line runs at x = 16 pt.
+        QVERIFY(near(pixelAt(page, { 16.5, row1.center().y() }), kGrid, 30));
+    }
+
+    void blocksMoveWholeAndOversizedBlocksStandAlone()
+    {
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(36));
+        section.body.push_back(make<SizedBox>(std::nullopt, 500.0, make<Text>("First block")));
+        section.body.push_back(make<SizedBox>(std::nullopt, 300.0, make<Text>("Second block")));
+        WidgetList lines;
+        for (int i = 1; i <= 80; ++i)
+            lines.push_back(make<Text>(QStringLiteral("Tall line %1").arg(i)));
+        section.body.push_back(make<Column>(std::move(lines), MainAxisAlignment::Start, CrossAxisAlignment::Start));
+        section.body.push_back(make<Text>("After the tall block"));
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        QCOMPARE(pdf.pageCount(), 4);
+        QVERIFY(pdf.text(0).contains("First block"));
+        QVERIFY(!pdf.text(0).contains("Second block"));
+        QVERIFY(pdf.text(1).contains("Second block"));
+        QVERIFY(pdf.text(2).contains("Tall line 1\n"));
+        QVERIFY(!pdf.text(2).contains("After the tall block"));
+        QVERIFY(pdf.text(3).contains("After the tall block"));
+        // The moved block starts right at the top of the body.
+        QVERIFY(qAbs(pdf.boundsOf(1, "Second block").top() - 36) < 6);
+        // The tall block is clipped at the page's bottom margin.
+        const QImage page = pdf.render(2, 1.0);
+        QVERIFY(page.save("/tmp/orvella-docs-clipped.png"));
+        for (int y = 792 - 34; y < 792; ++y)
+            for (int x = 0; x < 612; ++x)
+                QVERIFY2(page.pixelColor(x, y) == QColor(Qt::white), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+
+    void keepTogetherTableMovesWhole()
+    {
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(36));
+        section.body.push_back(make<SizedBox>(std::nullopt, 600.0, make<Text>("Intro")));
+        std::vector<QStringList> data;
+        for (int i = 1; i <= 8; ++i)
+            data.push_back({ QStringLiteral("Item %1").arg(i) });
+        Table::Options keep;
+        keep.keepTogether = true;
+        keep.cellPadding = EdgeInsets::all(8);
+        section.body.push_back(Table::fromTextArray({ "Items" }, data, {}, keep));
+        Table::Options flowing;
+        flowing.cellPadding = EdgeInsets::all(8);
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        QCOMPARE(pdf.pageCount(), 2);
+        QVERIFY(!pdf.text(0).contains("Item 1"));
+        QVERIFY(pdf.text(1).contains("Item 1\n") && pdf.text(1).contains("Item 8"));
+        QCOMPARE(pdf.text(1).count("Items"), 1);
+    }
+
+    void textWrapsAlignsAndStopsAtMaxLines()
+    {
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(50));
+        const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu");
+        auto wrapped = std::make_unique<Text>(words, TextStyle {}.withSize(12));
+        Text* wrappedPtr = wrapped.get();
+        section.body.push_back(make<SizedBox>(120.0, std::nullopt, std::move(wrapped)));
+        auto limited = std::make_unique<Text>(words + " omega", TextStyle {}.withSize(12), TextAlign::Left, 2);
+        Text* limitedPtr = limited.get();
+        section.body.push_back(SizedBox::gap(20));
+        section.body.push_back(make<SizedBox>(120.0, std::nullopt, std::move(limited)));
+        section.body.push_back(SizedBox::gap(20));
+        section.body.push_back(make<SizedBox>(300.0, std::nullopt, make<Text>("RIGHTSIDE", TextStyle {}, TextAlign::Right)));
+        section.body.push_back(make<SizedBox>(300.0, std::nullopt, make<Text>("CENTRED", TextStyle {}, TextAlign::Center)));
+        section.body.push_back(make<Row>(childList(make<Text>("LEFTEND"), make<Spacer>(), make<Text>("RIGHTEND"))));
+        section.body.push_back(make<Row>(childList(make<Expanded>(make<Text>("ONETHIRD"), 1),
+                                                  make<Expanded>(make<Text>("TWOTHIRDS"), 2))));
+        std::vector<TextSpan> spans { { "Bold part ", TextStyle {}.withBold() }, { "red part", TextStyle {}.withColor(Qt::red) } };
+        section.body.push_back(SizedBox::gap(20));
+        section.body.push_back(make<RichText>(std::move(spans)));
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        QVERIFY(wrappedPtr->lineCount() >= 4);
+        QCOMPARE(limitedPtr->lineCount(), 2);
+        const QString text = pdf.text(0);
+        QVERIFY(text.contains("alpha"));
+        QVERIFY(text.contains("lambda mu"));
+        QVERIFY(!text.contains("omega"));
+        // Every wrapped line stays inside the 120 pt box.
+        QVERIFY(pdf.boundsOf(0, "lambda").right() <= 50 + 120 + 1);
+        const QRectF right = pdf.boundsOf(0, "RIGHTSIDE");
+        QVERIFY2(qAbs(right.right() - 350) < 3, qPrintable(QString::number(right.right())));
+        const QRectF centre = pdf.boundsOf(0, "CENTRED");
+        QVERIFY(qAbs(centre.center().x() - 200) < 3);
+        QVERIFY(qAbs(pdf.boundsOf(0, "RIGHTEND").right() - 562) < 3);
+        QVERIFY(qAbs(pdf.boundsOf(0, "LEFTEND").left() - 50) < 3);
+        QVERIFY(qAbs(pdf.boundsOf(0, "TWOTHIRDS").left() - (50 + 512.0 / 3)) < 3);
+        QVERIFY(text.contains("Bold part red part"));
+    }
+
+    void tableColumnWidthsFlexAndIntrinsic()
+    {
+        LayoutContext context;
+        QImage device(10, 10, QImage::Format_ARGB32);
+        device.setDotsPerMeterX(2835); // 72 dpi
+        device.setDotsPerMeterY(2835);
+        context.device = &device;
+        context.defaultStyle.fontSize = 10;
+        std::vector<TableRow> rows;
+        TableRow row;
+        row.cells = childList(make<Text>("a"), make<Text>("b"), make<Text>("wide content"), make<Text>("c"));
+        rows.push_back(std::move(row));
+        Table::Options options;
+        options.columnWidths = { TableColumnWidth::flex(1), TableColumnWidth::flex(3), TableColumnWidth::intrinsic(),
+                                 TableColumnWidth::fixed(50) };
+        options.cellPadding = EdgeInsets::all(8);
+        Table table(std::move(rows), options);
+        const QSizeF size = table.layout(context, Constraints { 0, 500, 0, kInfinity });
+        const auto& widths = table.columnWidthsLaidOut();
+        QCOMPARE(size.width(), 500.0);
+        QCOMPARE(widths[3], 50.0);
+        QVERIFY(widths[2] > 16 && widths[2] < 120);
+        QCOMPARE(qRound(widths[1] * 100), qRound(widths[0] * 300));
+        QCOMPARE(qRound(widths[0] + widths[1] + widths[2] + widths[3]), 500);
+        // A flex of 0 leaves a column no width.
+        std::vector<TableRow> zeroRows;
+        TableRow zero;
+        zero.cells = childList(make<Text>("x"), make<Text>("y"));
+        zeroRows.push_back(std::move(zero));
+        Table::Options zeroOptions;
+        zeroOptions.columnWidths = { TableColumnWidth::flex(0), TableColumnWidth::flex(1) };
+        Table zeroTable(std::move(zeroRows), zeroOptions);
+        zeroTable.layout(context, Constraints { 0, 300, 0, kInfinity });
+        QCOMPARE(zeroTable.columnWidthsLaidOut()[0], 0.0);
+        QCOMPARE(zeroTable.columnWidthsLaidOut()[1], 300.0);
+    }
+
+    void scriptsAreEmbeddedAsText()
+    {
+        const FontSet fonts = FontSet::load();
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(40));
+        section.body.push_back(make<Text>(QStringLiteral("আমার বাংলা"), fonts.style(fonts.face(FontRole::Bengali), 14)));
+        section.body.push_back(make<Text>(QStringLiteral("مرحبا بالعالم"), fonts.style(fonts.face(FontRole::Arabic), 14)));
+        section.body.push_back(make<Text>(QStringLiteral("नमस्ते"), fonts.style(fonts.face(FontRole::Devanagari), 14)));
+        section.body.push_back(make<Text>(QStringLiteral("Latin Didot"), fonts.style(fonts.face(FontRole::Latin), 14)));
+        section.body.push_back(make<Text>(QStringLiteral("Medium Label"), fonts.style(fonts.face(FontRole::Medium), 14)));
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        const QString text = pdf.text(0);
+        QVERIFY2(text.contains(QStringLiteral("আমার")) && text.contains(QStringLiteral("বাংলা")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("مرحبا")) && text.contains(QStringLiteral("بالعالم")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("नम")));
+        QVERIFY(text.contains("Latin Didot"));
+        QVERIFY(text.contains("Medium Label"));
+        QVERIFY(pdf.render(0).save("/tmp/orvella-docs-scripts.png"));
+        // The roles choose their faces.
+        QCOMPARE(fonts.fontForLanguage("bn"), fonts.face(FontRole::Bengali));
+        QCOMPARE(fonts.fontForLanguage("de", true), fonts.face(FontRole::Medium));
+        QCOMPARE(fonts.fontForLanguage("en"), fonts.face(FontRole::Regular));
+        QCOMPARE(fonts.fontForScript("fr"), fonts.face(FontRole::Latin));
+        QCOMPARE(fonts.fontForScript("en"), fonts.face(FontRole::Regular));
+    }
+
+    void missingFontIsAClearError()
+    {
+        QVERIFY_THROWS_EXCEPTION(DocumentError, FontSet::load({ QDir::tempPath() + "/orvella-no-fonts-here" }));
+    }
+
+    void imagesCoverTheirBox()
+    {
+        const QByteArray png = pngBytes(Qt::red, { 10, 40 });
+        const QString svg = QStringLiteral(
+            "  <svg xmlns='http://www.w3.org/2000/svg' width='40' height='10'><rect width='40' height='10' fill='#0000ff'/></svg>");
+        const QString base64 = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngBytes(Qt::green, { 30, 30 }).toBase64());
+        QVERIFY(ImageSource::fromBytes(svg.toUtf8()).isSvg());
+        QVERIFY(ImageSource::fromBase64("data:image/png;base64,@@@").isNull());
+
+        Document document;
+        document.addPage(Page { PageFormat::custom(300, 100), EdgeInsets {}, [&](const PageContext&) {
+                                   return make<Row>(childList(make<Image>(ImageSource::fromBytes(png), 100.0, 100.0),
+                                                             make<Image>(ImageSource::fromSvg(svg), 100.0, 100.0),
+                                                             make<Image>(ImageSource::fromBase64(base64), 100.0, 100.0)),
+                                                    MainAxisAlignment::Start, CrossAxisAlignment::Start);
+                               } });
+        PdfReader pdf(document.save());
+        const QImage page = pdf.render(0, 1.0);
+        QVERIFY(page.save("/tmp/orvella-docs-images.png"));
+        for (QPoint p : { QPoint(3, 3), QPoint(96, 96), QPoint(50, 50) })
+            QVERIFY2(near(page.pixelColor(p), Qt::red), qPrintable(page.pixelColor(p).name()));
+        for (QPoint p : { QPoint(103, 3), QPoint(196, 96) })
+            QVERIFY2(near(page.pixelColor(p), Qt::blue), qPrintable(page.pixelColor(p).name()));
+        QVERIFY(near(page.pixelColor(250, 50), Qt::green));
+    }
+
+    void barcodeDrawsCode128()
+    {
+        const std::vector<bool> modules = Barcode::encode("ABC-12345");
+        QVERIFY(modules.size() > 40);
+        QVERIFY(modules.front() && modules.back());
+        QCOMPARE(Barcode::printedText(QStringLiteral(" ab\tc ")), QStringLiteral("ab c"));
+
+        Document document;
+        document.addPage(Page { PageFormat::millimetres(58, 30), EdgeInsets {}, [](const PageContext&) {
+                                   return Align::center(make<Barcode>("ABC-12345", 80.0, 30.0, true, TextStyle {}.withSize(8)));
+                               } });
+        PdfReader pdf(document.save());
+        QVERIFY(pdf.text(0).contains("ABC-12345"));
+        const QImage page = pdf.render(0, 4.0);
+        QVERIFY(page.save("/tmp/orvella-docs-barcode.png"));
+        int dark = 0;
+        const int y = int((pdf.pageSize(0).height() / 2 - 6) * 4);
+        for (int x = 0; x < page.width(); ++x)
+            dark += page.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+        QVERIFY2(dark > 60, qPrintable(QString::number(dark)));
+
+        Document bad;
+        bad.addPage(Page { PageFormat::millimetres(58, 30), EdgeInsets {},
+                           [](const PageContext&) { return make<Barcode>(QStringLiteral("Ünïcode")); } });
+        QVERIFY_THROWS_EXCEPTION(DocumentError, bad.save());
+    }
+
+    void boxesDividersAndWrap()
+    {
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(40));
+        BoxStyle title;
+        title.border = Border::all(Qt::black, 1);
+        title.radius = 20;
+        title.padding = EdgeInsets::symmetric(19, 10);
+        section.body.push_back(make<Box>(title, make<Text>("INVOICE", TextStyle {}.withSize(18).withBold())));
+        section.body.push_back(make<Divider>(16, 2, Qt::black));
+        BoxStyle side;
+        side.border.bottom = BorderSide { Qt::blue, 3 };
+        side.fill = QColor(Qt::yellow);
+        side.width = 200;
+        side.height = 40;
+        side.alignment = Alignment::center();
+        section.body.push_back(make<Box>(side, make<Text>("FILLED")));
+        WidgetList labels;
+        for (int i = 1; i <= 40; ++i)
+            labels.push_back(make<SizedBox>(115.0, 120.0, Align::center(make<Text>(QStringLiteral("Label %1").arg(i)))));
+        section.body.push_back(make<Wrap>(std::move(labels), 10, 10));
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        // 4 labels of 115 pt with 10 pt gaps fit in 532 pt; 10 runs of 120 + 10 flow over pages.
+        QVERIFY(pdf.pageCount() >= 2);
+        QString all;
+        for (int p = 0; p < pdf.pageCount(); ++p)
+            all += pdf.text(p);
+        for (int i = 1; i <= 40; ++i)
+            QCOMPARE(all.count(QRegularExpression(QStringLiteral("Label %1(?!\\d)").arg(i))), 1);
+        const QImage page = pdf.render(0, 1.0);
+        QVERIFY(page.save("/tmp/orvella-docs-boxes.png"));
+        const QRectF filled = pdf.boundsOf(0, "FILLED");
+        QVERIFY(qAbs(filled.center().x() - 140) < 3); // centred in the 200 pt box
+        QVERIFY(near(page.pixelColor(int(filled.left()) - 20, int(filled.center().y())), Qt::yellow));
+        const QRectF label5 = pdf.boundsOf(0, "Label 5");
+        const QRectF label1 = pdf.boundsOf(0, "Label 1 ");
+        QVERIFY(label5.top() > label1.bottom() + 100); // the fifth label starts the second run
+    }
+};
+
+QTEST_MAIN(TestPdfEngine)
+#include "test_pdf_engine.moc"
