@@ -1,0 +1,86 @@
+// The brand list and form pages.
+#include "catalogue/models/catalogue_filters.h"
+#include "catalogue/models/catalogue_providers.h"
+#include "catalogue/models/brands_repo.h"
+#include "catalogue/screens/catalogue_screens.h"
+#include "catalogue/screens/name_form_screen.h"
+#include "catalogue/screens/named_list.h"
+
+namespace orvella::catalogue {
+
+namespace {
+
+QCoro::Task<bool> deleteBrand(state::ProviderContainer* container, Brand record, std::shared_ptr<WriteFeedback> feedback)
+{
+    BrandsRepo repo(requireClientSession(*container));
+    co_return co_await repo.deleteBrand(record.id, std::move(feedback));
+}
+
+QCoro::Task<void> saveBrand(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
+                           std::optional<Brand> record, QString name)
+{
+    BrandsRepo repo(requireClientSession(*container));
+    if (record)
+        co_await repo.editBrand(std::move(feedback), record->id, std::move(name), *container);
+    else
+        co_await repo.addBrand(std::move(feedback), std::move(name), *container);
+}
+
+} // namespace
+
+QWidget* makeBrandsListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
+{
+    const S s;
+    screens::NamedKind<Brand, QList<Brand>> kind;
+    kind.options.title = s.brands();
+    kind.options.searchHint = s.search();
+    kind.options.addText = s.add();
+    kind.options.icon = QStringLiteral("◆");
+    kind.noMatchPrefix = QStringLiteral("No brands match ");
+    kind.noneText = QStringLiteral("No brands added yet");
+    kind.deleteWord = QStringLiteral("brand");
+    kind.deleteKey = QStringLiteral("brands.delete");
+    kind.deleteRefusal = QStringLiteral("You do not have permission to delete brands.");
+    kind.provider = &brandsProvider;
+    kind.records = [](const QList<Brand>& list) { return list; };
+    kind.filter = filters::brands;
+    kind.card = [](const Brand& record, int) {
+        CatalogueCardData card;
+        card.title = record.brandName.value_or(QString());
+        card.record = record;
+        return card;
+    };
+    kind.remove = deleteBrand;
+    kind.form = [](state::ProviderContainer& c, std::optional<Brand> record) {
+        return makeBrandFormScreen(c, std::move(record));
+    };
+    return screens::makeNamedList(container, manageMode, kind, parent);
+}
+
+QWidget* makeBrandFormScreen(state::ProviderContainer& container, std::optional<Brand> record, QWidget* parent)
+{
+    const S s;
+    const bool editing = record.has_value();
+    NameFormSpec spec;
+    spec.title = editing ? s.edit() : s.addBrand();
+    spec.subtitle = editing ? QStringLiteral("Update brand name across products") : QStringLiteral("Add a new brand to categorize inventory items");
+    spec.icon = QStringLiteral("◆");
+    spec.label = s.brandName();
+    spec.hint = s.enterABrandName();
+    spec.emptyMessage = s.pleaseEnterAValidBrandName();
+    spec.saveText = editing ? s.update() : s.save();
+    spec.cancelText = s.cancel();
+    spec.initialName = editing ? record->brandName.value_or(QString()) : QString();
+    state::ProviderContainer* c = &container;
+    spec.refusal = [c, editing]() -> std::optional<QString> {
+        if (screens::hasPermission(*c, editing ? QStringLiteral("brands.update") : QStringLiteral("brands.create")))
+            return std::nullopt;
+        return editing ? QStringLiteral("You do not have permission to update brand") : QStringLiteral("You do not have permission to create brand");
+    };
+    spec.save = [c, record](QWidget* page, QString name, bool) {
+        return saveBrand(c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
+    };
+    return new NameFormScreen(std::move(spec), parent);
+}
+
+} // namespace orvella::catalogue

@@ -1,0 +1,90 @@
+// The category list and form pages.
+#include "catalogue/models/catalogue_filters.h"
+#include "catalogue/models/catalogue_providers.h"
+#include "catalogue/models/category_repo.h"
+#include "catalogue/screens/catalogue_screens.h"
+#include "catalogue/screens/name_form_screen.h"
+#include "catalogue/screens/named_list.h"
+#include "core/session/permission_keys.h"
+
+namespace orvella::catalogue {
+
+namespace {
+
+QCoro::Task<bool> deleteCategory(state::ProviderContainer* container, CategoryModel record,
+                                 std::shared_ptr<WriteFeedback> feedback)
+{
+    CategoryRepo repo(requireClientSession(*container));
+    co_return co_await repo.deleteCategory(record.id, std::move(feedback));
+}
+
+QCoro::Task<void> saveCategory(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
+                               std::optional<CategoryModel> record, QString name)
+{
+    CategoryRepo repo(requireClientSession(*container));
+    if (record)
+        co_await repo.editCategory(std::move(feedback), record->id, std::move(name), *container);
+    else
+        co_await repo.addCategory(std::move(feedback), std::move(name), *container);
+}
+
+} // namespace
+
+QWidget* makeCategoryListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
+{
+    const S s;
+    screens::NamedKind<CategoryModel, QList<CategoryModel>> kind;
+    kind.options.title = s.categories();
+    kind.options.searchHint = s.search();
+    kind.options.addText = s.add();
+    kind.options.icon = QStringLiteral("▦");
+    kind.noMatchPrefix = QStringLiteral("No categories match ");
+    kind.noneText = QStringLiteral("No categories added yet");
+    kind.deleteWord = QStringLiteral("category");
+    kind.readKey = QStringLiteral("categories.read");
+    kind.provider = &categoryProvider;
+    kind.records = [](const QList<CategoryModel>& list) { return list; };
+    kind.filter = filters::categories;
+    kind.card = [](const CategoryModel& record, int) {
+        CatalogueCardData card;
+        card.title = record.categoryName.value_or(QString());
+        card.record = record;
+        return card;
+    };
+    kind.remove = deleteCategory;
+    kind.form = [](state::ProviderContainer& c, std::optional<CategoryModel> record) {
+        return makeCategoryFormScreen(c, std::move(record));
+    };
+    return screens::makeNamedList(container, manageMode, kind, parent);
+}
+
+QWidget* makeCategoryFormScreen(state::ProviderContainer& container, std::optional<CategoryModel> record,
+                                QWidget* parent)
+{
+    const S s;
+    const bool editing = record.has_value();
+    NameFormSpec spec;
+    spec.title = editing ? s.editCategory() : s.addCategory();
+    spec.subtitle = editing ? QStringLiteral("Update category name across products")
+                            : QStringLiteral("Add a new category to organize inventory");
+    spec.icon = QStringLiteral("▦");
+    spec.label = s.categoryName();
+    spec.hint = s.enterCategoryName();
+    spec.emptyMessage = QStringLiteral("Please enter a category name");
+    spec.saveText = editing ? s.update() : s.save();
+    spec.cancelText = QStringLiteral("Cancel");
+    spec.initialName = editing ? record->categoryName.value_or(QString()) : QString();
+    state::ProviderContainer* c = &container;
+    spec.refusal = [c, editing]() -> std::optional<QString> {
+        if (screens::hasPermission(*c, permitKey(editing ? Permit::categoriesUpdate : Permit::categoriesCreate)))
+            return std::nullopt;
+        return editing ? QStringLiteral("You do not have permission to update category.")
+                       : QStringLiteral("You do not have permission to create category.");
+    };
+    spec.save = [c, record](QWidget* page, QString name, bool) {
+        return saveCategory(c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
+    };
+    return new NameFormScreen(std::move(spec), parent);
+}
+
+} // namespace orvella::catalogue

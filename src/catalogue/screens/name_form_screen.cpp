@@ -1,0 +1,119 @@
+#include "catalogue/screens/name_form_screen.h"
+
+#include "catalogue/screens/screen_support.h"
+#include "catalogue/widgets/catalogue_form_frame.h"
+#include "core/navigation/navigator.h"
+#include "l10n/s.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orvella::catalogue {
+
+NameFormScreen::NameFormScreen(NameFormSpec spec, QWidget* parent)
+    : QWidget(parent)
+    , m_spec(std::move(spec))
+{
+    setObjectName(QStringLiteral("nameFormScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_frame = new CatalogueFormFrame(m_spec.title, m_spec.subtitle, m_spec.icon, this);
+    layout->addWidget(m_frame);
+
+    m_frame->addLabel(m_spec.label);
+    m_name = new QLineEdit(m_spec.initialName, m_frame);
+    m_name->setObjectName(QStringLiteral("formNameField"));
+    m_name->setPlaceholderText(m_spec.hint);
+    m_name->setClearButtonEnabled(true);
+    m_name->setMinimumHeight(40);
+    m_name->setStyleSheet(QStringLiteral("QLineEdit { border:1px solid #D8D8D8; border-radius:8px; padding:0 10px; }"));
+    m_frame->addRow(m_name);
+    m_nameError = m_frame->addErrorLine(QStringLiteral("formNameError"));
+
+    if (m_spec.initialActive) {
+        auto* box = new QFrame(m_frame);
+        box->setObjectName(QStringLiteral("formStatusBox"));
+        box->setStyleSheet(QStringLiteral("#formStatusBox { background:#F8FAFC; border:1px solid #E2E8F0;"
+                                          " border-radius:8px; }"));
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(12, 8, 12, 8);
+        m_statusDot = new QLabel(box);
+        m_statusDot->setFixedSize(10, 10);
+        m_statusText = new QLabel(box);
+        m_statusText->setObjectName(QStringLiteral("formStatusText"));
+        m_switch = new QCheckBox(box);
+        m_switch->setObjectName(QStringLiteral("formStatusSwitch"));
+        m_switch->setChecked(*m_spec.initialActive);
+        row->addWidget(m_statusDot);
+        row->addWidget(m_statusText, 1);
+        row->addWidget(m_switch);
+        m_frame->addRow(box);
+        connect(m_switch, &QCheckBox::toggled, this, [this] { updateStatusRow(); });
+        updateStatusRow();
+    }
+
+    m_frame->setButtons(m_spec.cancelText, m_spec.saveText);
+    connect(m_frame, &CatalogueFormFrame::secondaryClicked, this, [this] {
+        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
+            navigator->pop();
+    });
+    connect(m_frame, &CatalogueFormFrame::saveClicked, this, [this] { screens::runDetached(submit()); });
+    connect(m_name, &QLineEdit::returnPressed, this, [this] {
+        if (!isSaving())
+            screens::runDetached(submit());
+    });
+    QTimer::singleShot(0, m_name, [name = QPointer<QLineEdit>(m_name)] {
+        if (name)
+            name->setFocus();
+    });
+}
+
+bool NameFormScreen::isSaving() const
+{
+    return m_frame->isSaving();
+}
+
+void NameFormScreen::updateStatusRow()
+{
+    const bool active = m_switch->isChecked();
+    m_statusDot->setStyleSheet(
+        QStringLiteral("background:%1; border-radius:5px;").arg(active ? QStringLiteral("#16A34A") : QStringLiteral("#9CA3AF")));
+    m_statusText->setText(S().status() + QStringLiteral(" (") +
+                          (active ? QStringLiteral("Active") : QStringLiteral("Inactive")) + u')');
+}
+
+QCoro::Task<void> NameFormScreen::submit()
+{
+    if (isSaving())
+        co_return;
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty()) {
+        setErrorLine(m_nameError, m_spec.emptyMessage);
+        co_return;
+    }
+    setErrorLine(m_nameError, {});
+    if (m_spec.refusal) {
+        if (const auto refused = m_spec.refusal()) {
+            screens::showRefusal(this, *refused);
+            co_return;
+        }
+    }
+    QPointer<NameFormScreen> self(this);
+    m_frame->setSaving(true);
+    const auto save = m_spec.save;
+    try {
+        co_await save(this, name, m_switch ? m_switch->isChecked() : true);
+    } catch (const std::exception& error) {
+        if (self)
+            screens::showRefusal(this, QStringLiteral("An error occurred: ") + errorText(error));
+    }
+    if (self)
+        m_frame->setSaving(false);
+}
+
+} // namespace orvella::catalogue

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "catalogue/common/client_session_provider.h"
+#include "catalogue/common/write_feedback.h"
+#include "catalogue/screens/screen_support.h"
+#include "catalogue/widgets/catalogue_list_page.h"
+#include "catalogue/widgets/page_write_feedback.h"
+#include "core/state/future_provider.h"
+#include "core/state/provider_container.h"
+#include "core/widgets/delete_confirmation_dialog.h"
+#include "l10n/s.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The list pages of the kinds that are a name (categories, brands, units, models): the
+// catalogue list pattern with the kind's texts, rights and delete.
+namespace orvella::catalogue::screens {
+
+template<typename Record, typename Value>
+struct NamedKind
+{
+    CatalogueListOptions options;
+    QString noMatchPrefix;
+    QString noneText;
+    QString deleteWord;
+    // The read right; without it the page shows only the denial (deniedText, or the
+    // permission-denied card when empty).
+    std::optional<QString> readKey;
+    QString deniedText;
+    // Asked before the confirmation; refused: deleteRefusal in a red snack bar.
+    std::optional<QString> deleteKey;
+    QString deleteRefusal;
+    // The list provider and the records it holds.
+    const state::FutureProvider<Value>* provider = nullptr;
+    std::function<QList<Record>(const Value&)> records;
+    std::function<QList<Record>(const QList<Record>&, const QString&)> filter;
+    // The card of a record at its position in the shown list (from 1).
+    std::function<CatalogueCardData(const Record&, int position)> card;
+    // The delete (true when the server deleted the record) and its overlay.
+    std::function<QCoro::Task<bool>(state::ProviderContainer*, Record, std::shared_ptr<WriteFeedback>)> remove;
+    bool overlayAroundDelete = true;
+    std::function<QWidget*(state::ProviderContainer&, std::optional<Record>)> form;
+};
+
+template<typename Record, typename Value>
+QCoro::Task<void> runNamedDelete(QPointer<QWidget> page, state::ProviderContainer* container,
+                                 NamedKind<Record, Value> kind, Record record)
+{
+    if (kind.deleteKey && !hasPermission(*container, *kind.deleteKey)) {
+        showRefusal(page, kind.deleteRefusal);
+        co_return;
+    }
+    const S s;
+    const bool confirmed = co_await showDeleteConfirmationDialog(
+        page, kind.deleteWord, DeleteConfirmationTexts{ s.doYouReallyWantToDeleteThis(), s.yes(), s.no() });
+    if (!confirmed || !page)
+        co_return;
+    LoadingOverlayPort* overlay = overlayOf(*container);
+    if (overlay && kind.overlayAroundDelete)
+        overlay->showBusy(QString());
+    const bool deleted = co_await kind.remove(container, record, PageWriteFeedback::make(page, overlay));
+    if (deleted)
+        container->refresh(*kind.provider);
+    if (overlay && kind.overlayAroundDelete)
+        overlay->dismissBusy();
+}
+
+template<typename Record, typename Value>
+QWidget* makeNamedList(state::ProviderContainer& container, bool manageMode, const NamedKind<Record, Value>& kind,
+                       QWidget* parent)
+{
+    auto* page = new CatalogueListPage(kind.options, parent);
+    state::ProviderContainer* c = &container;
+    page->setSource([c, kind](const QString& query) {
+        if (kind.readKey && !hasPermission(*c, *kind.readKey)) {
+            CatalogueListState denied;
+            denied.kind = CatalogueListState::Kind::Denied;
+            denied.message = kind.deniedText;
+            denied.toolRow = false;
+            return denied;
+        }
+        return listStateFor(c->read(*kind.provider), [&](const Value& value) {
+            CatalogueListState state;
+            int position = 0;
+            for (const Record& record : kind.filter(kind.records(value), query))
+                state.cards.append(kind.card(record, ++position));
+            state.emptyText = query.isEmpty() ? kind.noneText : kind.noMatchPrefix + u'"' + query + u'"';
+            return state;
+        });
+    });
+    page->keepWatch(container.watch(*kind.provider, page, [page](const auto&) { page->rebuild(); }));
+    page->setOnAdd([page, c, kind] { pushPage(page, kind.form(*c, std::nullopt)); });
+    page->setOnEdit([page, c, kind](const std::any& record) {
+        if (const auto* r = std::any_cast<Record>(&record))
+            pushPage(page, kind.form(*c, *r));
+    });
+    page->setOnDelete([page, c, kind](const std::any& record) {
+        if (const auto* r = std::any_cast<Record>(&record))
+            runDetached(runNamedDelete(QPointer<QWidget>(page), c, kind, *r));
+    });
+    if (!manageMode) {
+        page->setOnTap([page](const std::any& record) { popWith(page, record); });
+    }
+    return page;
+}
+
+} // namespace orvella::catalogue::screens

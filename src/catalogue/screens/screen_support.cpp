@@ -1,0 +1,58 @@
+#include "catalogue/screens/screen_support.h"
+
+#include "catalogue/common/client_session_provider.h"
+#include "core/navigation/navigator.h"
+#include "core/net/client_session.h"
+#include "core/state/provider_container.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
+
+namespace orvella::catalogue::screens {
+
+bool hasPermission(state::ProviderContainer& container, const QString& key)
+{
+    ClientSession* session = container.read(clientSessionProvider).state();
+    return session && session->hasPermission(key);
+}
+
+LoadingOverlayPort* overlayOf(state::ProviderContainer& container)
+{
+    return container.read(loadingOverlayPortProvider).state();
+}
+
+void showRefusal(QWidget* page, const QString& text)
+{
+    ui::TolvaneCustomSnackBar::show(page, false, text);
+}
+
+void pushPage(QWidget* from, QWidget* page)
+{
+    if (auto* navigator = navigation::Navigator::of(from)) {
+        [[maybe_unused]] auto result = navigator->push(page);
+    } else {
+        delete page;
+    }
+}
+
+void popWith(QWidget* from, std::any record)
+{
+    if (auto* navigator = navigation::Navigator::of(from))
+        navigator->pop(std::move(record));
+}
+
+namespace {
+QCoro::Task<void> guarded(QCoro::Task<void> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        // Every path of the pages reports its own failures; nothing may leave a slot.
+    }
+}
+} // namespace
+
+void runDetached(QCoro::Task<void>&& task)
+{
+    [[maybe_unused]] auto running = guarded(std::move(task));
+}
+
+} // namespace orvella::catalogue::screens

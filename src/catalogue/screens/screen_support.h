@@ -1,0 +1,64 @@
+#pragma once
+
+#include "catalogue/common/loading_overlay_port.h"
+#include "catalogue/widgets/catalogue_list_page.h"
+#include "core/state/async_value.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <QWidget>
+
+#include <any>
+
+namespace orvella::state {
+class ProviderContainer;
+}
+
+// What the catalogue pages share beyond the list page and the form frame.
+namespace orvella::catalogue::screens {
+
+// The signed-in user's right, asked at the moment of the call; false without a session.
+bool hasPermission(state::ProviderContainer& container, const QString& key);
+LoadingOverlayPort* overlayOf(state::ProviderContainer& container);
+
+// The red snack bar of a refused right.
+void showRefusal(QWidget* page, const QString& text);
+
+// The error text of a failed provider ("Exception: " + message for errors raised with one).
+template<typename T>
+QString errorTextOf(const state::AsyncValue<T>& value);
+
+// Pushes page on the navigator that holds from; drops the result.
+void pushPage(QWidget* from, QWidget* page);
+// Closes the page holding from with record as its result.
+void popWith(QWidget* from, std::any record);
+
+// The state of a list for a provider value: loading and error as the pattern says (an error
+// shows an empty area), data through build.
+template<typename T, typename Build>
+CatalogueListState listStateFor(const state::AsyncValue<T>& value, Build build)
+{
+    CatalogueListState out;
+    if (value.hasData()) {
+        out = build(value.requireValue());
+        out.kind = CatalogueListState::Kind::Data;
+    } else if (value.hasError()) {
+        out.kind = CatalogueListState::Kind::Error;
+    } else {
+        out.kind = CatalogueListState::Kind::Loading;
+    }
+    return out;
+}
+
+// Runs task to its end without letting an exception out (fire and forget from a slot).
+void runDetached(QCoro::Task<void>&& task);
+
+} // namespace orvella::catalogue::screens
+
+#include "catalogue/common/error_text.h"
+
+template<typename T>
+QString orvella::catalogue::screens::errorTextOf(const state::AsyncValue<T>& value)
+{
+    return value.exception() ? errorText(value.exception()) : value.errorMessage();
+}

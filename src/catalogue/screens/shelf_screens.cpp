@@ -1,0 +1,90 @@
+// The shelf list and form pages.
+#include "catalogue/common/request_body.h"
+#include "catalogue/common/status_rule.h"
+#include "catalogue/models/catalogue_filters.h"
+#include "catalogue/models/catalogue_providers.h"
+#include "catalogue/models/shelf_repo.h"
+#include "catalogue/screens/catalogue_screens.h"
+#include "catalogue/screens/name_form_screen.h"
+#include "catalogue/screens/named_list.h"
+
+namespace orvella::catalogue {
+
+namespace {
+
+QCoro::Task<bool> deleteShelf(state::ProviderContainer* container, ShelfData record,
+                              std::shared_ptr<WriteFeedback> feedback)
+{
+    ShelfRepo repo(requireClientSession(*container));
+    co_return co_await repo.deleteShelf(std::move(feedback), pathId(record.id), *container);
+}
+
+QCoro::Task<void> saveShelf(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
+                            std::optional<ShelfData> record, QString name, bool active)
+{
+    ShelfRepo repo(requireClientSession(*container));
+    const QString status = active ? QStringLiteral("1") : QStringLiteral("0");
+    if (record)
+        co_await repo.updateShelf(std::move(feedback), pathId(record->id), name, *container, status);
+    else
+        co_await repo.createShelf(std::move(feedback), name, *container, status);
+    container->refresh(shelfListProvider);
+}
+
+} // namespace
+
+QWidget* makeProductShelfListScreen(state::ProviderContainer& container, bool, QWidget* parent)
+{
+    const S s;
+    screens::NamedKind<ShelfData, ShelfListModel> kind;
+    kind.options.title = s.shelf();
+    kind.options.searchHint = s.search();
+    kind.options.addText = s.add();
+    kind.options.icon = QStringLiteral("☰");
+    kind.noMatchPrefix = QStringLiteral("No shelves match ");
+    kind.noneText = QStringLiteral("No shelves added yet");
+    kind.deleteWord = QStringLiteral("shelf");
+    kind.provider = &shelfListProvider;
+    kind.records = [](const ShelfListModel& answer) { return answer.data.value_or(QList<ShelfData>()); };
+    kind.filter = filters::shelves;
+    kind.card = [](const ShelfData& record, int position) {
+        CatalogueCardData card;
+        card.title = record.name.value_or(QStringLiteral("Shelf ") + QString::number(position));
+        const bool active = isActiveStatus(record.status);
+        card.dotActive = active;
+        card.subtitle = active ? QStringLiteral("Active") : QStringLiteral("Inactive");
+        card.record = record;
+        return card;
+    };
+    kind.remove = deleteShelf;
+    kind.form = [](state::ProviderContainer& c, std::optional<ShelfData> record) {
+        return makeShelfFormScreen(c, std::move(record));
+    };
+    // A tap closes the list with the shelf in either mode.
+    return screens::makeNamedList(container, false, kind, parent);
+}
+
+QWidget* makeShelfFormScreen(state::ProviderContainer& container, std::optional<ShelfData> record, QWidget* parent)
+{
+    const S s;
+    const bool editing = record.has_value();
+    NameFormSpec spec;
+    spec.title = editing ? s.editShelf() : s.addShelf();
+    spec.subtitle = editing ? QStringLiteral("Update shelf location name and status")
+                            : QStringLiteral("Add a new shelf storage location for products");
+    spec.icon = QStringLiteral("☰");
+    spec.label = s.shelfName();
+    spec.hint = s.enterShelfName();
+    spec.emptyMessage = s.pleaseEnterShelfName();
+    spec.saveText = editing ? s.update() : s.save();
+    spec.cancelText = s.cancel();
+    spec.initialName = editing ? record->name.value_or(QString()) : QString();
+    spec.initialActive = editing ? isActiveStatus(record->status) : true;
+    state::ProviderContainer* c = &container;
+    spec.save = [c, record](QWidget* page, QString name, bool active) {
+        return saveShelf(c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name), active);
+    };
+    return new NameFormScreen(std::move(spec), parent);
+}
+
+} // namespace orvella::catalogue

@@ -1,0 +1,88 @@
+// The unit list and form pages.
+#include "catalogue/models/catalogue_filters.h"
+#include "catalogue/models/catalogue_providers.h"
+#include "catalogue/models/units_repo.h"
+#include "catalogue/screens/catalogue_screens.h"
+#include "catalogue/screens/name_form_screen.h"
+#include "catalogue/screens/named_list.h"
+
+namespace orvella::catalogue {
+
+namespace {
+
+QCoro::Task<bool> deleteUnit(state::ProviderContainer* container, Unit record, std::shared_ptr<WriteFeedback> feedback)
+{
+    UnitsRepo repo(requireClientSession(*container));
+    co_return co_await repo.deleteUnit(record.id, std::move(feedback));
+}
+
+QCoro::Task<void> saveUnit(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
+                           std::optional<Unit> record, QString name)
+{
+    UnitsRepo repo(requireClientSession(*container));
+    if (record)
+        co_await repo.editUnit(std::move(feedback), record->id, std::move(name), *container);
+    else
+        co_await repo.addUnit(std::move(feedback), std::move(name), *container);
+}
+
+} // namespace
+
+QWidget* makeUnitListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
+{
+    const S s;
+    screens::NamedKind<Unit, QList<Unit>> kind;
+    kind.options.title = s.units();
+    kind.options.searchHint = s.search();
+    kind.options.addText = s.add();
+    kind.options.icon = QStringLiteral("⚖");
+    kind.noMatchPrefix = QStringLiteral("No units match ");
+    kind.noneText = QStringLiteral("No units added yet");
+    kind.deleteWord = QStringLiteral("unit");
+    kind.readKey = QStringLiteral("units.read");
+    kind.deniedText = s.permissionDenied();
+    kind.deleteKey = QStringLiteral("units.delete");
+    kind.deleteRefusal = QStringLiteral("You do not have permission to delete units.");
+    kind.provider = &unitsProvider;
+    kind.records = [](const QList<Unit>& list) { return list; };
+    kind.filter = filters::units;
+    kind.card = [](const Unit& record, int) {
+        CatalogueCardData card;
+        card.title = record.unitName.value_or(QString());
+        card.record = record;
+        return card;
+    };
+    kind.remove = deleteUnit;
+    kind.form = [](state::ProviderContainer& c, std::optional<Unit> record) {
+        return makeUnitFormScreen(c, std::move(record));
+    };
+    return screens::makeNamedList(container, manageMode, kind, parent);
+}
+
+QWidget* makeUnitFormScreen(state::ProviderContainer& container, std::optional<Unit> record, QWidget* parent)
+{
+    const S s;
+    const bool editing = record.has_value();
+    NameFormSpec spec;
+    spec.title = editing ? s.edit() : s.addUnit();
+    spec.subtitle = editing ? QStringLiteral("Update unit of measurement across products") : QStringLiteral("Add a new measurement unit (e.g. Kg, Pcs, Box)");
+    spec.icon = QStringLiteral("⚖");
+    spec.label = s.unitName();
+    spec.hint = s.pleaseEnterUnitName();
+    spec.emptyMessage = s.pleaseEnterAValidUnitName();
+    spec.saveText = editing ? s.update() : s.save();
+    spec.cancelText = s.cancel();
+    spec.initialName = editing ? record->unitName.value_or(QString()) : QString();
+    state::ProviderContainer* c = &container;
+    spec.refusal = [c, editing]() -> std::optional<QString> {
+        if (screens::hasPermission(*c, editing ? QStringLiteral("units.update") : QStringLiteral("units.create")))
+            return std::nullopt;
+        return editing ? QStringLiteral("You do not have permission to update unit") : QStringLiteral("You do not have permission to create unit");
+    };
+    spec.save = [c, record](QWidget* page, QString name, bool) {
+        return saveUnit(c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
+    };
+    return new NameFormScreen(std::move(spec), parent);
+}
+
+} // namespace orvella::catalogue

@@ -1,0 +1,144 @@
+#include "catalogue/widgets/catalogue_form_frame.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace orvella::catalogue {
+
+CatalogueFormFrame::CatalogueFormFrame(const QString& title, const QString& subtitle, const QString& icon,
+                                       QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("catalogueFormPage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#catalogueFormPage { background:#F8FAFC; }"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* titleBar = new QLabel(title, this);
+    titleBar->setObjectName(QStringLiteral("formTitleBar"));
+    titleBar->setStyleSheet(QStringLiteral("background:white; border-bottom:1px solid #E2E8F0; padding:14px 20px;"
+                                           " font-size:18px; font-weight:600; color:#1E293B;"));
+    layout->addWidget(titleBar);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* holder = new QWidget;
+    holder->setObjectName(QStringLiteral("formHolder"));
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(20, 20, 20, 20);
+    auto* card = new QFrame(holder);
+    card->setObjectName(QStringLiteral("formCard"));
+    card->setMaximumWidth(580);
+    card->setStyleSheet(QStringLiteral("#formCard { background:white; border:1px solid #E2E8F0; border-radius:12px; }"));
+    holderLayout->addWidget(card, 0, Qt::AlignLeft | Qt::AlignTop);
+    holderLayout->addStretch();
+    scroll->setWidget(holder);
+    layout->addWidget(scroll, 1);
+
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(20, 20, 20, 20);
+    cardLayout->setSpacing(10);
+    card->setMinimumWidth(420);
+
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(12);
+    auto* iconLabel = new QLabel(icon, card);
+    iconLabel->setAlignment(Qt::AlignCenter);
+    iconLabel->setFixedSize(44, 44);
+    iconLabel->setStyleSheet(QStringLiteral("background:#E6F1F6; color:#0077A3; border-radius:10px; font-size:20px;"));
+    heading->addWidget(iconLabel);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    auto* headingTitle = new QLabel(title, card);
+    headingTitle->setObjectName(QStringLiteral("formHeading"));
+    headingTitle->setStyleSheet(QStringLiteral("font-size:16px; font-weight:600; color:#1E293B;"));
+    auto* headingSubtitle = new QLabel(subtitle, card);
+    headingSubtitle->setObjectName(QStringLiteral("formSubtitle"));
+    headingSubtitle->setWordWrap(true);
+    headingSubtitle->setStyleSheet(QStringLiteral("color:#64748B; font-size:12px;"));
+    titles->addWidget(headingTitle);
+    titles->addWidget(headingSubtitle);
+    heading->addLayout(titles, 1);
+    cardLayout->addLayout(heading);
+
+    auto* divider = new QFrame(card);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color:#E2E8F0;"));
+    cardLayout->addWidget(divider);
+
+    m_rows = new QVBoxLayout;
+    m_rows->setSpacing(8);
+    cardLayout->addLayout(m_rows);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    m_secondary = new QPushButton(card);
+    m_secondary->setObjectName(QStringLiteral("formCancelButton"));
+    m_secondary->setMinimumHeight(40);
+    m_secondary->setStyleSheet(QStringLiteral("QPushButton { background:white; border:1px solid #D8D8D8;"
+                                              " border-radius:8px; color:#1E293B; }"));
+    m_save = new QPushButton(card);
+    m_save->setObjectName(QStringLiteral("formSaveButton"));
+    m_save->setMinimumHeight(40);
+    m_save->setStyleSheet(QStringLiteral("QPushButton { background:#0077A3; color:white; border:none; border-radius:8px;"
+                                         " font-weight:600; } QPushButton:disabled { background:#7FB9CF; }"));
+    buttons->addWidget(m_secondary, 1);
+    buttons->addWidget(m_save, 2);
+    cardLayout->addSpacing(8);
+    cardLayout->addLayout(buttons);
+
+    connect(m_save, &QPushButton::clicked, this, &CatalogueFormFrame::saveClicked);
+    connect(m_secondary, &QPushButton::clicked, this, &CatalogueFormFrame::secondaryClicked);
+}
+
+void CatalogueFormFrame::addLabel(const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    label->setStyleSheet(QStringLiteral("font-weight:600; color:#1E293B;"));
+    m_rows->addWidget(label);
+}
+
+void CatalogueFormFrame::addRow(QWidget* widget)
+{
+    m_rows->addWidget(widget);
+}
+
+QLabel* CatalogueFormFrame::addErrorLine(const QString& objectName)
+{
+    auto* line = new QLabel(this);
+    line->setObjectName(objectName);
+    line->setWordWrap(true);
+    line->setStyleSheet(QStringLiteral("color:#DC2626; font-size:12px;"));
+    line->hide();
+    m_rows->addWidget(line);
+    return line;
+}
+
+void CatalogueFormFrame::setButtons(const QString& secondary, const QString& save)
+{
+    m_secondary->setText(secondary);
+    m_saveText = save;
+    setSaving(m_saving);
+}
+
+void CatalogueFormFrame::setSaving(bool saving)
+{
+    m_saving = saving;
+    m_save->setEnabled(!saving);
+    m_save->setText(saving ? QStringLiteral("⏳  Saving...") : m_saveText);
+}
+
+void setErrorLine(QLabel* line, const QString& text)
+{
+    line->setText(text);
+    line->setVisible(!text.isEmpty());
+}
+
+} // namespace orvella::catalogue

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "catalogue/common/write_feedback.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace orvella::catalogue {
+
+// WriteFeedback bound to a page: snack bars in the page's window, the global loading overlay
+// through overlay (may be null), and closePage() popping the page from its navigator while it
+// is the navigator's top page. Once the page is gone, snack bars and closing do nothing.
+class PageWriteFeedback final : public WriteFeedback
+{
+public:
+    PageWriteFeedback(QWidget* page, LoadingOverlayPort* overlay);
+
+    static std::shared_ptr<PageWriteFeedback> make(QWidget* page, LoadingOverlayPort* overlay);
+
+    void showBusy(const QString& status) override;
+    void dismissBusy() override;
+    void showOverlayNotice(bool success, const QString& text) override;
+    void showSnackBar(const QString& text, Tone tone) override;
+    void closePage() override;
+
+private:
+    QPointer<QWidget> m_page;
+    LoadingOverlayPort* m_overlay;
+};
+
+} // namespace orvella::catalogue
