@@ -1,0 +1,107 @@
+#include "auth/logic/splash_startup.h"
+
+#include "core/json/json.h"
+#include "core/net/api_config.h"
+#include "core/net/custom_http_client_get.h"
+#include "core/net/http_client.h"
+#include "core/platform/reachability.h"
+#include "core/session/currency_methods.h"
+#include "core/session/session.h"
+#include "core/session/session_context.h"
+#include "l10n/language_change_provider.h"
+#include "l10n/language_tables.h"
+
+#include <QLoggingCategory>
+
+namespace orvella {
+
+namespace {
+Q_LOGGING_CATEGORY(lcStartup, "orvella.auth.startup")
+
+// Runs a task to its end without anyone waiting for it.
+void detach(QCoro::Task<void> task)
+{
+    [](QCoro::Task<void> t) -> QCoro::Task<void> {
+        try {
+            co_await std::move(t);
+        } catch (const std::exception& e) {
+            qCWarning(lcStartup) << "Start-up step failed:" << e.what();
+        }
+    }(std::move(task));
+}
+} // namespace
+
+SplashStartup::SplashStartup(Reachability& reachability, Session& session, SessionContext& sessionContext,
+                             LanguageChangeProvider* languageChange)
+    : m_reachability(reachability)
+    , m_session(session)
+    , m_sessionContext(sessionContext)
+    , m_languageChange(languageChange)
+{
+}
+
+void SplashStartup::loadCurrency()
+{
+    detach(CurrencyMethods(m_session).getCurrencyFromLocalDatabase());
+}
+
+void SplashStartup::setLanguage()
+{
+    const QString code = getLanguageName(m_session.preferences());
+    setSelectedLanguage(code);
+    if (m_languageChange)
+        m_languageChange->changeLocale(code);
+}
+
+QCoro::Task<bool> SplashStartup::checkReachable()
+{
+    for (;;) {
+        ++m_probes;
+        if (co_await m_reachability.check())
+            co_return true;
+        if (m_retries >= kMaxRetries)
+            co_return false;
+        ++m_retries;
+    }
+}
+
+QCoro::Task<StartDestination> SplashStartup::nextPage()
+{
+    const QString token = co_await m_session.token();
+    if (token.trimmed().isEmpty())
+        co_return co_await toSignIn(false);
+    bool accepted = false;
+    try {
+        accepted = (co_await checkBusinessData()).has_value();
+    } catch (const std::exception& e) {
+        qCWarning(lcStartup) << "Stored session not confirmed:" << e.what();
+    }
+    if (accepted)
+        co_return StartDestination::Shell;
+    co_return co_await toSignIn(true);
+}
+
+QCoro::Task<std::optional<BusinessInformationModel>> SplashStartup::checkBusinessData()
+{
+    HttpClient http;
+    CustomHttpClientGet client(http, m_sessionContext);
+    const HttpResponse response = co_await client.get(APIConfig::url() + QStringLiteral("/business"));
+    if (response.statusCode != 200)
+        co_return std::nullopt;
+    co_return BusinessInformationModel::fromJson(parseJson(response.body));
+}
+
+QCoro::Task<StartDestination> SplashStartup::toSignIn(bool clearSession)
+{
+    if (clearSession) {
+        try {
+            co_await m_session.clearUserData();
+        } catch (const std::exception& e) {
+            qCWarning(lcStartup) << "Clearing the session failed:" << e.what();
+        }
+    }
+    detach(CurrencyMethods(m_session).removeCurrencyFromLocalDatabase());
+    co_return StartDestination::SignIn;
+}
+
+} // namespace orvella

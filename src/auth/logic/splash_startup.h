@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/session/business_information_model.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+#include <optional>
+
+namespace orvella {
+
+class LanguageChangeProvider;
+class Reachability;
+class Session;
+class SessionContext;
+
+// Where the start-up sends the user.
+enum class StartDestination {
+    // The stored token is still accepted: the main shell.
+    Shell,
+    // No usable session (it has been cleared): the sign-in screen.
+    SignIn,
+};
+
+// The start-up decisions of the splash screen, without the screen: the stored currency and
+// document language, the reachability probes with their retry rule, and the check of the
+// stored session against the server.
+class SplashStartup final
+{
+public:
+    // Checks in a row before the first "no internet" answer; afterwards one check per call.
+    static constexpr int kMaxRetries = 3;
+
+    // All are the caller's and outlive this object; languageChange may be null.
+    SplashStartup(Reachability& reachability, Session& session, SessionContext& sessionContext,
+                  LanguageChangeProvider* languageChange);
+
+    // Loads "currency" and "currencyName" into the session (defaults "$" and "US Dollar").
+    void loadCurrency();
+    // Reads "lang" ("en" when absent) into the document language and tells languageChange.
+    void setLanguage();
+
+    // Probes the internet: on the first call up to 1 + kMaxRetries probes back to back, later
+    // one probe per call (the retry counter is never reset). True as soon as one answers
+    // reachable; false asks the screen to show the no-internet dialog.
+    QCoro::Task<bool> checkReachable();
+    int retryCount() const { return m_retries; }
+    int probeCount() const { return m_probes; }
+
+    // The stored token and the business record decide: a token that is absent or blank, a
+    // status other than 200 to "/business", or any failure clears the session and the stored
+    // currency and gives SignIn; a decoded record gives Shell.
+    QCoro::Task<StartDestination> nextPage();
+
+    // GET "/business" through the read client: the record on 200 (a body that cannot be
+    // decoded throws), nothing for any other status.
+    QCoro::Task<std::optional<BusinessInformationModel>> checkBusinessData();
+
+private:
+    QCoro::Task<StartDestination> toSignIn(bool clearSession);
+
+    Reachability& m_reachability;
+    Session& m_session;
+    SessionContext& m_sessionContext;
+    QPointer<LanguageChangeProvider> m_languageChange;
+    int m_retries = 0;
+    int m_probes = 0;
+};
+
+} // namespace orvella

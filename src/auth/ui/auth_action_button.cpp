@@ -1,0 +1,100 @@
+#include "auth/ui/auth_action_button.h"
+
+#include "auth/ui/auth_style.h"
+#include "core/widgets/soft_shadow.h"
+
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace orvella {
+
+AuthActionButton::AuthActionButton(const QString& label, QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setText(label);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_spin.setInterval(16);
+    connect(&m_spin, &QTimer::timeout, this, [this] {
+        m_angle = (m_angle + 8) % 360;
+        update();
+    });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!m_busy)
+            emit activated();
+    });
+}
+
+void AuthActionButton::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (m_busy)
+        m_spin.start();
+    else
+        m_spin.stop();
+    update();
+}
+
+QSize AuthActionButton::sizeHint() const
+{
+    const int content = QFontMetrics(authFont(16, 600)).height();
+    return {240, 16 + qMax(content, 20) + 16 + 2 * kShadowRoom};
+}
+
+QSize AuthActionButton::minimumSizeHint() const
+{
+    return {120, sizeHint().height()};
+}
+
+void AuthActionButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void AuthActionButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(kShadowRoom / 2.0, kShadowRoom / 2.0, -kShadowRoom / 2.0,
+                                               -kShadowRoom * 1.5);
+    QPainterPath shape;
+    shape.addRoundedRect(box, 14, 14);
+    QColor shadow = auth_colors::panelDark;
+    shadow.setAlphaF(0.45f);
+    paintSoftShadow(p, shape, BoxShadow{shadow, 14, 0, QPointF(0, 5)});
+
+    QLinearGradient fill(box.topLeft(), box.bottomRight());
+    fill.setColorAt(0, auth_colors::buttonTop);
+    fill.setColorAt(1, auth_colors::buttonBottom);
+    p.fillPath(shape, fill);
+    if (isDown() || underMouse() || hasFocus())
+        p.fillPath(shape, auth_colors::white(isDown() ? 0.12 : 0.06));
+    p.setPen(QPen(auth_colors::white(0.2), 1));
+    p.drawPath(shape);
+
+    if (m_busy) {
+        const QRectF ring(box.center().x() - 9, box.center().y() - 9, 18, 18);
+        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(ring, -m_angle * 16, 270 * 16);
+    } else {
+        p.setPen(Qt::white);
+        p.setFont(authFont(16, 600));
+        p.drawText(box, Qt::AlignCenter, text());
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(auth_colors::white(0.55), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(box.adjusted(-2.5, -2.5, 2.5, 2.5), 16, 16);
+    }
+}
+
+} // namespace orvella

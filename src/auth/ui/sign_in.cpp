@@ -1,0 +1,284 @@
+#include "auth/ui/sign_in.h"
+
+#include "auth/logic/log_in_repo.h"
+#include "auth/ui/auth_action_button.h"
+#include "auth/ui/auth_input_decoration.h"
+#include "auth/ui/auth_resources.h"
+#include "auth/ui/auth_style.h"
+#include "auth/ui/auth_text_field.h"
+#include "auth/ui/auth_two_sided_frame.h"
+#include "core/navigation/navigator.h"
+#include "core/runtime/app_context.h"
+#include "core/ui/loading_overlay.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
+#include "l10n/s.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella {
+
+namespace {
+Q_LOGGING_CATEGORY(lcSignIn, "orvella.auth.signin")
+
+QLabel* styledLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name(QColor::HexArgb)));
+    label->setWordWrap(true);
+    return label;
+}
+
+navigation::Navigator* navigatorFor(const QWidget* page, const AppContext& context)
+{
+    if (auto* nav = navigation::Navigator::of(page))
+        return nav;
+    return context.rootNavigator;
+}
+} // namespace
+
+SignIn::SignIn(AppContext& context, AuthScreenHooks hooks, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_hooks(std::move(hooks))
+{
+    setObjectName(QStringLiteral("SignIn"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    auth_resources::ensureLoaded();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_frame = new AuthTwoSidedFrame(QString::fromUtf8(kDescription), buildFormSide(), this);
+    layout->addWidget(m_frame);
+    connect(m_frame, &AuthTwoSidedFrame::wideChanged, this, &SignIn::setWide);
+    setWide(m_frame->isWide());
+}
+
+SignIn::~SignIn() = default;
+
+QWidget* SignIn::buildFormSide()
+{
+    const S& s = S::of(this);
+    auto* form = new QWidget;
+    form->setObjectName(QStringLiteral("signInForm"));
+    form->setAttribute(Qt::WA_TranslucentBackground);
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* title = styledLabel(s.signIn(), authFont(32, 700), Qt::white, form);
+    title->setObjectName(QStringLiteral("signInTitle"));
+    column->addWidget(title);
+    column->addSpacing(10);
+    auto* subtitle = styledLabel(s.pleaseEnterYourDetails(), authFont(14, 400), auth_colors::white(0.7), form);
+    subtitle->setObjectName(QStringLiteral("signInSubtitle"));
+    column->addWidget(subtitle);
+    m_afterSubtitle = new QSpacerItem(0, 32, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    column->addSpacerItem(m_afterSubtitle);
+
+    m_email = new AuthTextField(authInputDecoration(QStringLiteral("mail"), s.lableEmail()), form);
+    m_email->setObjectName(QStringLiteral("signInEmailField"));
+    m_email->lineEdit()->setObjectName(QStringLiteral("signInEmail"));
+    m_email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    m_email->setValidator(&SignIn::validateEmail);
+    column->addWidget(m_email);
+    column->addSpacing(20);
+
+    m_password = new AuthTextField(authInputDecoration(QStringLiteral("lock"), s.lablePassword()), form);
+    m_password->setObjectName(QStringLiteral("signInPasswordField"));
+    m_password->lineEdit()->setObjectName(QStringLiteral("signInPassword"));
+    m_password->lineEdit()->setEchoMode(QLineEdit::Password);
+    m_password->setValidator(&SignIn::validatePassword);
+    m_toggle = new QToolButton;
+    m_toggle->setObjectName(QStringLiteral("signInPasswordToggle"));
+    m_toggle->setFocusPolicy(Qt::NoFocus);
+    m_toggle->setCursor(Qt::PointingHandCursor);
+    m_toggle->setAutoRaise(true);
+    m_toggle->setIconSize(QSize(18, 18));
+    m_toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 6px; }"));
+    m_toggle->setIcon(QIcon(auth_resources::iconPath(QStringLiteral("eye_off"))));
+    connect(m_toggle, &QToolButton::clicked, this, &SignIn::togglePassword);
+    m_password->setTrailing(m_toggle);
+    column->addWidget(m_password);
+    column->addSpacing(8);
+
+    auto* forgot = new QPushButton(s.forgotPassword(), form);
+    forgot->setObjectName(QStringLiteral("signInForgotPassword"));
+    forgot->setFlat(true);
+    forgot->setCursor(Qt::PointingHandCursor);
+    forgot->setFont(authFont(14, 700));
+    forgot->setStyleSheet(QStringLiteral("QPushButton { color: #7FA7B8; background: transparent; border: none;"
+                                         " padding: 6px 4px; }"
+                                         "QPushButton:hover, QPushButton:focus { text-decoration: underline; }"));
+    connect(forgot, &QPushButton::clicked, this, [this] {
+        if (m_busy)
+            return;
+        if (auto* nav = navigatorFor(this, m_context)) {
+            try {
+                nav->push(QString::fromLatin1(kForgotPasswordRoute));
+            } catch (const std::exception& e) {
+                qCWarning(lcSignIn) << "Forgot password not opened:" << e.what();
+            }
+        }
+    });
+    auto* forgotRow = new QHBoxLayout;
+    forgotRow->addStretch(1);
+    forgotRow->addWidget(forgot);
+    column->addLayout(forgotRow);
+    m_beforeButton = new QSpacerItem(0, 32, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    column->addSpacerItem(m_beforeButton);
+
+    m_button = new AuthActionButton(s.logIn(), form);
+    m_button->setObjectName(QStringLiteral("signInButton"));
+    connect(m_button, &AuthActionButton::activated, this, &SignIn::logInPressed);
+    column->addWidget(m_button);
+
+    // Keyboard: Return in the e-mail goes on to the password, Return in the password signs in.
+    connect(m_email, &AuthTextField::submitted, this, [this] { m_password->lineEdit()->setFocus(Qt::TabFocusReason); });
+    connect(m_password, &AuthTextField::submitted, this, &SignIn::logInPressed);
+    QWidget::setTabOrder(m_email->lineEdit(), m_password->lineEdit());
+    QWidget::setTabOrder(m_password->lineEdit(), forgot);
+    QWidget::setTabOrder(forgot, m_button);
+    return form;
+}
+
+void SignIn::setWide(bool wide)
+{
+    const int gap = wide ? 32 : 24;
+    m_afterSubtitle->changeSize(0, gap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_beforeButton->changeSize(0, gap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (QWidget* form = m_button->parentWidget(); form && form->layout())
+        form->layout()->invalidate();
+}
+
+void SignIn::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_busy)
+        m_email->lineEdit()->setFocus(Qt::OtherFocusReason);
+}
+
+QString SignIn::validateEmail(const QString& text)
+{
+    if (text.isEmpty())
+        return S::current().emailCannotBeEmpty();
+    if (!text.contains(QLatin1Char('@')))
+        return S::current().pleaseEnterAValidEmail();
+    return {};
+}
+
+QString SignIn::validatePassword(const QString& text)
+{
+    if (text.isEmpty())
+        return S::current().passwordCannotBeEmpty();
+    if (text.size() < 6) // UTF-16 code units
+        return S::current().pleaseEnterABiggerPassword();
+    return {};
+}
+
+void SignIn::togglePassword()
+{
+    m_passwordHidden = !m_passwordHidden;
+    m_password->lineEdit()->setEchoMode(m_passwordHidden ? QLineEdit::Password : QLineEdit::Normal);
+    m_toggle->setIcon(QIcon(auth_resources::iconPath(m_passwordHidden ? QStringLiteral("eye_off")
+                                                                      : QStringLiteral("eye"))));
+}
+
+void SignIn::setBusy(bool busy)
+{
+    m_busy = busy;
+    m_button->setBusy(busy);
+}
+
+void SignIn::logInPressed()
+{
+    if (m_busy)
+        return;
+    const bool emailOk = m_email->validate();
+    const bool passwordOk = m_password->validate();
+    if (!emailOk || !passwordOk)
+        return;
+    setBusy(true);
+    if (m_context.overlay)
+        m_context.overlay->show();
+    submit(m_email->text(), m_password->text());
+}
+
+QCoro::Task<void> SignIn::submit(QString email, QString password)
+{
+    // Everything used after the await is taken now: the screen may be gone by then.
+    QPointer<SignIn> self(this);
+    QPointer<ui::LoadingOverlay> overlay(m_context.overlay);
+    QPointer<navigation::Navigator> navigator(navigatorFor(this, m_context));
+    const AuthScreenHooks hooks = m_hooks;
+    Session* session = m_context.session;
+    state::ProviderContainer* container = m_context.container;
+
+    LogInOutcome outcome;
+    if (!session || !container) {
+        outcome.message = QStringLiteral("Error: no session is available");
+    } else {
+        try {
+            outcome = co_await LogInRepo(*session, *container).logIn(email, password);
+        } catch (const std::exception& e) {
+            outcome = LogInOutcome{LogInOutcome::Kind::Failed, true, QStringLiteral("Error: ") + QString::fromUtf8(e.what())};
+        }
+    }
+    if (overlay)
+        overlay->dismiss();
+
+    switch (outcome.kind) {
+    case LogInOutcome::Kind::SignedIn:
+        if (self && navigator) {
+            try {
+                if (outcome.businessSetUp)
+                    navigator->pushReplacement(QString::fromLatin1(kPosHomeRoute));
+                else
+                    navigator->pushReplacement(hooks.profileSetup ? hooks.profileSetup()
+                                                                  : authStandInPage(QStringLiteral("ProfileSetup")));
+            } catch (const std::exception& e) {
+                qCWarning(lcSignIn) << "Next screen after sign-in not opened:" << e.what();
+            }
+        }
+        if (overlay)
+            overlay->showSuccess(S::current().done());
+        co_return;
+
+    case LogInOutcome::Kind::OtpRequested: {
+        if (!self || !navigator) {
+            if (overlay)
+                overlay->showSuccess(S::current().done());
+            co_return;
+        }
+        ui::TolvaneCustomSnackBar::show(self, true, outcome.message);
+        QWidget* page = hooks.verifyEmail ? hooks.verifyEmail(email) : authStandInPage(QStringLiteral("VerifyEmail"));
+        auto closed = navigator->push(page, navigation::RouteSettings{QStringLiteral("VerifyEmail"), email});
+        if (overlay)
+            overlay->showSuccess(S::current().done());
+        co_await std::move(closed);
+        // Back from the one-time-code screen without a session: the form is usable again.
+        if (self)
+            self->setBusy(false);
+        co_return;
+    }
+
+    case LogInOutcome::Kind::Failed:
+        if (self) {
+            ui::TolvaneCustomSnackBar::show(self, false, outcome.message);
+            self->setBusy(false);
+        } else if (overlay) {
+            overlay->showError(outcome.message);
+        }
+        co_return;
+    }
+}
+
+} // namespace orvella

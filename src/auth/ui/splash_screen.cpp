@@ -1,0 +1,155 @@
+#include "auth/ui/splash_screen.h"
+
+#include "auth/logic/splash_startup.h"
+#include "auth/ui/auth_picture.h"
+#include "auth/ui/auth_resources.h"
+#include "auth/ui/auth_screen_hooks.h"
+#include "auth/ui/auth_style.h"
+#include "auth/ui/no_internet_dialog.h"
+#include "core/navigation/frame_scheduler.h"
+#include "core/navigation/navigator.h"
+#include "core/platform/channels.h"
+#include "core/platform/reachability.h"
+#include "core/runtime/app_context.h"
+#include "core/session/session_context.h"
+#include "core/ui/app_theme.h"
+#include "core/widgets/overlay_dialog.h"
+#include "core/widgets/rounded_card.h"
+#include "l10n/s.h"
+
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace orvella {
+
+namespace {
+Q_LOGGING_CATEGORY(lcSplash, "orvella.auth.splash")
+
+std::shared_ptr<SplashStartup> makeStartup(AppContext& context, LanguageChangeProvider* languageChange)
+{
+    auto* reachability = context.service<Reachability>(QString::fromLatin1(channels::reachability));
+    if (!reachability || !context.session || !context.sessionContext)
+        return nullptr;
+    return std::make_shared<SplashStartup>(*reachability, *context.session, *context.sessionContext, languageChange);
+}
+} // namespace
+
+SplashScreen::SplashScreen(AppContext& context, LanguageChangeProvider* languageChange, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_startup(makeStartup(context, languageChange))
+{
+    setObjectName(QStringLiteral("SplashScreen"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    auth_resources::ensureLoaded();
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(20, 20, 20, 20);
+    auto* panel = new RoundedCard(this);
+    panel->setObjectName(QStringLiteral("splashPanel"));
+    panel->setFill(auth_colors::splashPanel);
+    panel->setRadius(24);
+    outer->addWidget(panel);
+
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 16);
+    column->setSpacing(0);
+    column->addStretch(1);
+    auto* picture = new AuthPicture(QString::fromLatin1(auth_resources::kBusinessImage), 230, panel);
+    picture->setObjectName(QStringLiteral("splashPicture"));
+    picture->setFixedSize(230, 230);
+    column->addWidget(picture, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    auto* credit = new QLabel(S::of(this).poweredBy() + QStringLiteral(" ") + QStringLiteral("Halvarin "), panel);
+    credit->setObjectName(QStringLiteral("splashCredit"));
+    QFont font = ui::lightTheme().text.titleLarge.font();
+    font.setPixelSize(18);
+    font.setWeight(QFont::Medium);
+    credit->setFont(font);
+    credit->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    credit->setAlignment(Qt::AlignCenter);
+    column->addWidget(credit);
+
+    // Nothing happens before the splash has been drawn once.
+    QPointer<SplashScreen> self(this);
+    auto start = [self] {
+        if (self)
+            self->initApp();
+    };
+    if (m_context.frames)
+        m_context.frames->addPostFrameCallback(this, start);
+    else
+        QTimer::singleShot(0, this, start);
+}
+
+SplashScreen::~SplashScreen() = default;
+
+void SplashScreen::initApp()
+{
+    if (!m_startup) {
+        qCWarning(lcSplash) << "Start-up cannot run: the session or the reachability service is missing";
+        return;
+    }
+    m_startup->loadCurrency();
+    m_startup->setLanguage();
+    checkUserValidity();
+}
+
+QCoro::Task<void> SplashScreen::checkUserValidity()
+{
+    QPointer<SplashScreen> self(this);
+    const std::shared_ptr<SplashStartup> startup = m_startup;
+    const bool reachable = co_await startup->checkReachable();
+    if (!self)
+        co_return;
+    if (reachable)
+        co_await self->nextPage();
+    else
+        self->showNoInternetDialog();
+}
+
+void SplashScreen::showNoInternetDialog()
+{
+    auto* dialog = new OverlayDialog(this, false);
+    dialog->setObjectName(QStringLiteral("noInternetOverlay"));
+    auto* card = new NoInternetDialog;
+    dialog->setContent(card);
+    QPointer<OverlayDialog> guard(dialog);
+    connect(card, &NoInternetDialog::okPressed, dialog, [guard] {
+        if (guard)
+            guard->done(QVariant(true));
+    });
+    // "Ok" probes again; so does closing the alert with Escape, since a splash without the
+    // alert would otherwise wait for ever.
+    connect(dialog, &OverlayDialog::finished, this, [this](const QVariant&) { checkUserValidity(); });
+    dialog->open();
+}
+
+QCoro::Task<void> SplashScreen::nextPage()
+{
+    QPointer<SplashScreen> self(this);
+    const std::shared_ptr<SplashStartup> startup = m_startup;
+    const StartDestination destination = co_await startup->nextPage();
+    if (!self)
+        co_return;
+    navigation::Navigator* navigator = navigation::Navigator::of(self);
+    if (!navigator)
+        navigator = self->m_context.rootNavigator;
+    if (!navigator)
+        co_return;
+    try {
+        if (destination == StartDestination::Shell)
+            navigator->pushReplacement(QString::fromLatin1(kPosHomeRoute));
+        else
+            navigator->replaceAll(QString::fromLatin1(kSignInRoute));
+    } catch (const std::exception& e) {
+        qCWarning(lcSplash) << "Start-up navigation failed:" << e.what();
+    }
+}
+
+} // namespace orvella

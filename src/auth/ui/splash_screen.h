@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace orvella {
+
+struct AppContext;
+class LanguageChangeProvider;
+class SplashStartup;
+
+// The first screen: the logo panel while the start-up runs. After its first frame it loads
+// the currency and the document language, waits for the internet (four probes, then the
+// "No Internet Connection" dialog, one probe per "Ok"), and then replaces itself by the main
+// shell ("/posHome") when the stored session is accepted, or leaves the sign-in screen
+// ("/loginForm") alone on the stack with the session cleared.
+class SplashScreen final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SplashScreen)
+public:
+    // context: services (reachability), session, session context, root navigator and
+    // after-frame queue; it outlives the screen. languageChange may be null.
+    SplashScreen(AppContext& context, LanguageChangeProvider* languageChange, QWidget* parent = nullptr);
+    ~SplashScreen() override;
+
+    // The start-up's state (retry counter and probes), for tests.
+    const SplashStartup* startup() const { return m_startup.get(); }
+
+private:
+    void initApp();
+    QCoro::Task<void> checkUserValidity();
+    QCoro::Task<void> nextPage();
+    void showNoInternetDialog();
+
+    AppContext& m_context;
+    std::shared_ptr<SplashStartup> m_startup;
+};
+
+} // namespace orvella
