@@ -1,0 +1,226 @@
+#include "catalogue/screens/rack_form_screen.h"
+
+#include "catalogue/common/client_session_provider.h"
+#include "catalogue/common/request_body.h"
+#include "catalogue/common/status_rule.h"
+#include "catalogue/models/catalogue_providers.h"
+#include "catalogue/models/rack_repo.h"
+#include "catalogue/screens/screen_support.h"
+#include "catalogue/widgets/catalogue_form_frame.h"
+#include "catalogue/widgets/chip_wrap.h"
+#include "catalogue/widgets/page_write_feedback.h"
+#include "core/navigation/navigator.h"
+#include "core/state/provider_container.h"
+#include "l10n/s.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orvella::catalogue {
+
+namespace {
+
+QCoro::Task<void> saveRack(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
+                           std::optional<RackData> rack, QString name, QList<qint64> shelfIds, QString status)
+{
+    RackRepo repo(requireClientSession(*container));
+    if (rack)
+        co_await repo.updateRack(std::move(feedback), pathId(rack->id), name, *container, shelfIds, status);
+    else
+        co_await repo.createRack(std::move(feedback), name, *container, shelfIds, status);
+}
+
+QComboBox* statusCombo(QWidget* parent)
+{
+    const S s;
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QStringLiteral("formStatusCombo"));
+    combo->setPlaceholderText(s.selectOne());
+    combo->addItem(s.active(), QStringLiteral("Active"));
+    combo->addItem(s.inactive(), QStringLiteral("Inactive"));
+    combo->setMinimumHeight(40);
+    return combo;
+}
+
+} // namespace
+
+RackFormScreen::RackFormScreen(state::ProviderContainer& container, std::optional<RackData> rack, QWidget* parent)
+    : QWidget(parent)
+    , m_container(container)
+    , m_rack(std::move(rack))
+{
+    const S s;
+    const bool editing = m_rack.has_value();
+    setObjectName(QStringLiteral("rackFormScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_frame = new CatalogueFormFrame(editing ? s.editRack() : s.addNewRack(),
+                                     editing ? QStringLiteral("Update rack details and assigned shelves")
+                                             : QStringLiteral("Create a new rack and link shelves to it"),
+                                     QStringLiteral("▤"), this);
+    layout->addWidget(m_frame);
+
+    m_frame->addLabel(s.rackName());
+    m_name = new QLineEdit(editing ? m_rack->name.value_or(QString()) : QString(), m_frame);
+    m_name->setObjectName(QStringLiteral("formNameField"));
+    m_name->setPlaceholderText(s.enterName());
+    m_name->setMinimumHeight(40);
+    m_frame->addRow(m_name);
+    m_nameError = m_frame->addErrorLine(QStringLiteral("formNameError"));
+
+    m_frame->addLabel(s.selectShelf());
+    m_shelfLoading = new QProgressBar(m_frame);
+    m_shelfLoading->setObjectName(QStringLiteral("rackShelfLoading"));
+    m_shelfLoading->setRange(0, 0);
+    m_shelfLoading->setTextVisible(false);
+    m_shelfLoading->setFixedHeight(4);
+    m_frame->addRow(m_shelfLoading);
+    m_shelfError = new QLabel(m_frame);
+    m_shelfError->setObjectName(QStringLiteral("rackShelfError"));
+    m_shelfError->setAlignment(Qt::AlignCenter);
+    m_shelfError->setWordWrap(true);
+    m_frame->addRow(m_shelfError);
+    m_shelfCombo = new QComboBox(m_frame);
+    m_shelfCombo->setObjectName(QStringLiteral("rackShelfCombo"));
+    m_shelfCombo->setPlaceholderText(s.selectShelf());
+    m_shelfCombo->setMinimumHeight(40);
+    m_frame->addRow(m_shelfCombo);
+    m_chips = new ChipWrap(QStringLiteral("▤"), m_frame);
+    m_frame->addRow(m_chips);
+
+    m_frame->addLabel(s.status());
+    m_status = statusCombo(m_frame);
+    m_status->setCurrentIndex(editing && !isActiveStatus(m_rack->status) ? 1 : 0);
+    m_frame->addRow(m_status);
+    m_statusError = m_frame->addErrorLine(QStringLiteral("formStatusError"));
+
+    m_frame->setButtons(s.resets(), editing ? s.update() : s.save());
+
+    connect(m_shelfCombo, &QComboBox::activated, this, &RackFormScreen::pickShelf);
+    connect(m_chips, &ChipWrap::removeRequested, this, &RackFormScreen::removeShelf);
+    connect(m_frame, &CatalogueFormFrame::secondaryClicked, this, &RackFormScreen::resetForm);
+    connect(m_frame, &CatalogueFormFrame::saveClicked, this, [this] { screens::runDetached(submit()); });
+
+    m_shelfWatch = m_container.watch(shelfListProvider, this, [this](const auto&) { rebuildShelves(); });
+    rebuildShelves();
+}
+
+RackFormScreen::~RackFormScreen() = default;
+
+void RackFormScreen::rebuildShelves()
+{
+    const auto value = m_container.read(shelfListProvider);
+    m_shelfLoading->setVisible(value.isLoading());
+    m_shelfError->setVisible(value.hasError());
+    m_shelfCombo->setVisible(value.hasData());
+    if (value.hasError())
+        m_shelfError->setText(QStringLiteral("Shelf List Error: ") + screens::errorTextOf(value));
+    if (value.hasData()) {
+        m_shelves = value.requireValue().data.value_or(QList<ShelfData>());
+        m_shelfCombo->clear();
+        for (const ShelfData& shelf : m_shelves)
+            m_shelfCombo->addItem(shelf.name.value_or(QString()));
+        m_shelfCombo->setCurrentIndex(-1);
+        // Editing: the rack's own shelves come back whenever no chip is left.
+        if (m_rack && m_selected.isEmpty()) {
+            QList<qint64> linked;
+            for (const Shelf& shelf : m_rack->shelves.value_or(QList<Shelf>()))
+                linked.append(pathId(shelf.id));
+            for (const ShelfData& shelf : m_shelves) {
+                if (shelf.id && linked.contains(pathId(shelf.id)))
+                    m_selected.append(shelf);
+            }
+        }
+    }
+    QStringList names;
+    for (const ShelfData& shelf : m_selected)
+        names.append(shelf.name.value_or(QStringLiteral("N/A")));
+    m_chips->setChips(names);
+    m_chips->setVisible(!m_selected.isEmpty());
+}
+
+void RackFormScreen::pickShelf(int index)
+{
+    if (index < 0 || index >= m_shelves.size())
+        return;
+    const ShelfData shelf = m_shelves.at(index);
+    const bool already = std::any_of(m_selected.cbegin(), m_selected.cend(),
+                                     [&](const ShelfData& s) { return pathId(s.id) == pathId(shelf.id); });
+    if (!already)
+        m_selected.append(shelf);
+    rebuildShelves();
+}
+
+void RackFormScreen::removeShelf(int chipIndex)
+{
+    if (chipIndex < 0 || chipIndex >= m_selected.size())
+        return;
+    const qint64 id = pathId(m_selected.at(chipIndex).id);
+    m_selected.removeIf([id](const ShelfData& s) { return pathId(s.id) == id; });
+    rebuildShelves();
+    validate();
+}
+
+bool RackFormScreen::validate()
+{
+    const S s;
+    const bool nameOk = !m_name->text().trimmed().isEmpty();
+    const bool statusOk = m_status->currentIndex() >= 0;
+    setErrorLine(m_nameError, nameOk ? QString() : s.pleaseEnterRackName());
+    setErrorLine(m_statusError, statusOk ? QString() : s.pleaseSelectAStatus());
+    return nameOk && statusOk;
+}
+
+void RackFormScreen::resetForm()
+{
+    if (m_rack) {
+        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
+            navigator->pop();
+        return;
+    }
+    m_name->clear();
+    m_status->setCurrentIndex(0);
+    m_selected.clear();
+    setErrorLine(m_nameError, {});
+    setErrorLine(m_statusError, {});
+    rebuildShelves();
+}
+
+QCoro::Task<void> RackFormScreen::submit()
+{
+    if (m_frame->isSaving() || !validate())
+        co_return;
+    const QString status = m_status->currentData().toString() == QLatin1String("Active") ? QStringLiteral("1")
+                                                                                           : QStringLiteral("0");
+    QList<qint64> shelfIds;
+    for (const ShelfData& shelf : m_selected)
+        shelfIds.append(pathId(shelf.id));
+    if (shelfIds.isEmpty()) {
+        screens::showRefusal(this, S().selectAtLeastOneRack());
+        co_return;
+    }
+    LoadingOverlayPort* overlay = screens::overlayOf(m_container);
+    if (overlay)
+        overlay->showBusy(m_rack ? QStringLiteral("Updating...") : QStringLiteral("Saving..."));
+    QPointer<RackFormScreen> self(this);
+    m_frame->setSaving(true);
+    try {
+        co_await saveRack(&m_container, PageWriteFeedback::make(this, overlay), m_rack, m_name->text(), shelfIds,
+                          status);
+    } catch (const std::exception& error) {
+        if (overlay)
+            overlay->dismissBusy();
+        if (self)
+            screens::showRefusal(this, QStringLiteral("An error occurred: ") + errorText(error));
+    }
+    if (self)
+        m_frame->setSaving(false);
+}
+
+} // namespace orvella::catalogue

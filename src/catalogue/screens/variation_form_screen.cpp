@@ -1,0 +1,191 @@
+#include "catalogue/screens/variation_form_screen.h"
+
+#include "catalogue/common/client_session_provider.h"
+#include "catalogue/common/request_body.h"
+#include "catalogue/models/variation_repo.h"
+#include "catalogue/screens/screen_support.h"
+#include "catalogue/widgets/catalogue_form_frame.h"
+#include "catalogue/widgets/chip_wrap.h"
+#include "catalogue/widgets/page_write_feedback.h"
+#include "core/navigation/navigator.h"
+#include "core/state/provider_container.h"
+#include "l10n/s.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvella::catalogue {
+
+namespace {
+
+QCoro::Task<void> saveVariation(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
+                                std::optional<VariationData> record, QString name, QString status, QString values)
+{
+    VariationRepo repo(requireClientSession(*container));
+    if (record)
+        co_await repo.updateVariation(std::move(feedback), pathId(record->id), name, *container, status, values);
+    else
+        co_await repo.createVariation(std::move(feedback), *container, name, status, values);
+}
+
+} // namespace
+
+QString VariationFormScreen::valueRefusal(const QString& value)
+{
+    if (value.contains(u','))
+        return QStringLiteral("A value cannot contain a comma (,): values are sent separated by commas.");
+    return {};
+}
+
+VariationFormScreen::VariationFormScreen(state::ProviderContainer& container, std::optional<VariationData> record,
+                                         QWidget* parent)
+    : QWidget(parent)
+    , m_container(container)
+    , m_record(std::move(record))
+{
+    const S s;
+    const bool editing = m_record.has_value();
+    setObjectName(QStringLiteral("variationFormScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_frame = new CatalogueFormFrame(editing ? s.editVariations() : s.addNewVariation(),
+                                     editing ? QStringLiteral("Update variation attributes and options")
+                                             : QStringLiteral("Define new attributes such as Size, Color, or Material"),
+                                     QStringLiteral("✦"), this);
+    layout->addWidget(m_frame);
+
+    m_frame->addLabel(s.name());
+    m_name = new QLineEdit(editing ? m_record->name.value_or(QString()) : QString(), m_frame);
+    m_name->setObjectName(QStringLiteral("formNameField"));
+    m_name->setPlaceholderText(s.enterName());
+    m_name->setMinimumHeight(40);
+    m_frame->addRow(m_name);
+    m_nameError = m_frame->addErrorLine(QStringLiteral("formNameError"));
+
+    m_frame->addLabel(s.values());
+    auto* box = new QFrame(m_frame);
+    box->setObjectName(QStringLiteral("variationValuesBox"));
+    box->setStyleSheet(QStringLiteral("#variationValuesBox { border:1px solid #D8D8D8; border-radius:8px; }"));
+    auto* boxLayout = new QVBoxLayout(box);
+    m_chips = new ChipWrap(QStringLiteral("🏷"), box);
+    boxLayout->addWidget(m_chips);
+    auto* entryRow = new QHBoxLayout;
+    m_entry = new QLineEdit(box);
+    m_entry->setObjectName(QStringLiteral("variationValueField"));
+    m_entry->setPlaceholderText(QStringLiteral("Type a value and press Enter or Add (e.g. Red, XL, 64GB)..."));
+    m_entry->setMinimumHeight(36);
+    m_addValue = new QPushButton(s.add(), box);
+    m_addValue->setObjectName(QStringLiteral("variationValueAddButton"));
+    entryRow->addWidget(m_entry, 1);
+    entryRow->addWidget(m_addValue);
+    boxLayout->addLayout(entryRow);
+    m_frame->addRow(box);
+    m_valueError = m_frame->addErrorLine(QStringLiteral("variationValueError"));
+    m_valuesError = m_frame->addErrorLine(QStringLiteral("variationValuesError"));
+
+    m_frame->addLabel(s.status());
+    m_status = new QComboBox(m_frame);
+    m_status->setObjectName(QStringLiteral("formStatusCombo"));
+    m_status->setPlaceholderText(s.selectOne());
+    m_status->addItem(s.active(), QStringLiteral("Active"));
+    m_status->addItem(s.inactive(), QStringLiteral("Inactive"));
+    m_status->setMinimumHeight(40);
+    m_frame->addRow(m_status);
+
+    if (editing) {
+        m_values = m_record->values.value_or(QStringList());
+        const bool active = m_record->status && m_record->status->toDouble() == 1.0;
+        m_status->setCurrentIndex(active ? 0 : 1);
+    } else {
+        m_status->setCurrentIndex(0);
+    }
+    m_frame->setButtons(s.resets(), editing ? s.update() : s.save());
+
+    connect(m_entry, &QLineEdit::returnPressed, this, &VariationFormScreen::addValue);
+    connect(m_addValue, &QPushButton::clicked, this, &VariationFormScreen::addValue);
+    connect(m_chips, &ChipWrap::removeRequested, this, &VariationFormScreen::removeValue);
+    connect(m_status, &QComboBox::activated, this, [this] { rebuild(); });
+    connect(m_frame, &CatalogueFormFrame::secondaryClicked, this, &VariationFormScreen::resetForm);
+    connect(m_frame, &CatalogueFormFrame::saveClicked, this, [this] { screens::runDetached(submit()); });
+    rebuild();
+}
+
+void VariationFormScreen::rebuild()
+{
+    m_chips->setChips(m_values);
+    m_chips->setVisible(!m_values.isEmpty());
+    setErrorLine(m_valuesError,
+                 m_values.isEmpty() && m_entry->text().isEmpty() ? S().pleaseEnterAtLeastOneValues() : QString());
+}
+
+void VariationFormScreen::addValue()
+{
+    const QString value = m_entry->text().trimmed();
+    if (value.isEmpty() || m_values.contains(value))
+        return;
+    const QString refusal = valueRefusal(value);
+    setErrorLine(m_valueError, refusal);
+    if (!refusal.isEmpty())
+        return;
+    m_values.append(value);
+    m_entry->clear();
+    rebuild();
+}
+
+void VariationFormScreen::removeValue(int index)
+{
+    if (index >= 0 && index < m_values.size())
+        m_values.removeAt(index);
+    rebuild();
+}
+
+void VariationFormScreen::resetForm()
+{
+    if (m_record) {
+        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
+            navigator->pop();
+        return;
+    }
+    m_name->clear();
+    m_entry->clear();
+    m_values.clear();
+    m_status->setCurrentIndex(0);
+    setErrorLine(m_nameError, {});
+    setErrorLine(m_valueError, {});
+    rebuild();
+}
+
+QCoro::Task<void> VariationFormScreen::submit()
+{
+    if (m_frame->isSaving())
+        co_return;
+    const bool nameOk = !m_name->text().trimmed().isEmpty();
+    setErrorLine(m_nameError, nameOk ? QString() : S().pleaseEnterName());
+    if (!nameOk)
+        co_return;
+    if (m_values.isEmpty()) {
+        rebuild();
+        co_return;
+    }
+    const QString status = m_status->currentData().toString() == QLatin1String("Active") ? QStringLiteral("1")
+                                                                                           : QStringLiteral("0");
+    QPointer<VariationFormScreen> self(this);
+    m_frame->setSaving(true);
+    try {
+        co_await saveVariation(&m_container, PageWriteFeedback::make(this, screens::overlayOf(m_container)), m_record,
+                               m_name->text(), status, m_values.join(u','));
+    } catch (const std::exception& error) {
+        if (self)
+            screens::showRefusal(this, QStringLiteral("An error occurred: ") + errorText(error));
+    }
+    if (self)
+        m_frame->setSaving(false);
+}
+
+} // namespace orvella::catalogue
