@@ -1,0 +1,273 @@
+#include "tax/screens/add_group_tax.h"
+
+#include "catalogue/common/client_session_provider.h"
+#include "catalogue/common/error_text.h"
+#include "catalogue/widgets/page_write_feedback.h"
+#include "core/navigation/navigator.h"
+#include "core/runtime/app_context.h"
+#include "core/session/permission_service.h"
+#include "core/state/provider_container.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/pos_modern_text_field.h"
+#include "l10n/s.h"
+#include "tax/models/tax_providers.h"
+#include "tax/models/tax_rate_text.h"
+#include "tax/models/tax_repo.h"
+#include "tax/screens/clickable_frame.h"
+#include "tax/screens/flow_layout.h"
+#include "tax/screens/tax_form_frame.h"
+#include "tax/screens/tax_form_texts.h"
+#include "tax/screens/tax_icons.h"
+#include "tax/screens/tax_style.h"
+#include "tax/screens/taxes_modal_sheet.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella::tax {
+
+AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, QWidget* parent)
+    : QWidget(parent)
+    , m_container(*context.container)
+    , m_taxModel(std::move(taxModel))
+{
+    const S& s = S::of(this);
+    setObjectName(QStringLiteral("addGroupTax"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString heading = (isEditing() ? s.edit() : s.add()) + u' ' + s.taxWithSingleMultipleTaxType();
+    m_frame = new TaxFormFrame(isEditing() ? s.editTaxGroup() : s.addTaxGroup(), heading, kMaxCardWidth, this);
+    layout->addWidget(m_frame);
+
+    TextFieldOptions name;
+    name.label = s.name() + QStringLiteral(" *");
+    name.hint = s.enterName();
+    name.validator = [](const QString& text) {
+        return text.trimmed().isEmpty() ? QString::fromLatin1(form_texts::kNameRequired) : QString();
+    };
+    m_name = new PosModernTextField(name, this);
+    m_name->setObjectName(QStringLiteral("groupNameField"));
+    m_frame->fields()->addWidget(m_name);
+
+    auto* membersHeader = new QHBoxLayout;
+    auto* membersTitle = new QLabel(s.subTaxes() + QStringLiteral(" *"), this);
+    membersTitle->setStyleSheet(QStringLiteral("color: %1; font-weight: 600; border: none;").arg(tax_style::kInk.name()));
+    m_total = tax_style::badge(QString(), tax_style::kActive, this);
+    m_total->setObjectName(QStringLiteral("totalBadge"));
+    membersHeader->addWidget(membersTitle);
+    membersHeader->addStretch();
+    membersHeader->addWidget(m_total);
+    m_frame->fields()->addLayout(membersHeader);
+
+    m_members = new QStackedWidget(this);
+    m_members->addWidget(tax_style::progressIndicator(m_members));
+    m_membersError = tax_style::errorLabel(m_members);
+    m_membersError->setObjectName(QStringLiteral("membersError"));
+    m_members->addWidget(m_membersError);
+
+    auto* box = new ClickableFrame(m_members);
+    box->setObjectName(QStringLiteral("membersBox"));
+    box->setStyleSheet(QStringLiteral("QFrame#membersBox { background: #F8FAFC; border: 1px dashed %1; border-radius: 12px; }")
+                           .arg(tax_style::kSlate.name()));
+    auto* boxColumn = new QVBoxLayout(box);
+    boxColumn->setContentsMargins(12, 10, 12, 10);
+    m_noneLabel = new QLabel(box);
+    m_noneLabel->setObjectName(QStringLiteral("noSubTaxLabel"));
+    m_noneLabel->setText(s.noSubTaxSelected());
+    m_noneLabel->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(tax_style::kSlate.name()));
+    auto* noneRow = new QHBoxLayout;
+    auto* addIcon = new QLabel(box);
+    addIcon->setObjectName(QStringLiteral("noSubTaxIcon"));
+    addIcon->setPixmap(taxIconPixmap(TaxIcon::Add, tax_style::kPrimary, 18));
+    addIcon->setStyleSheet(QStringLiteral("border: none;"));
+    noneRow->addWidget(addIcon);
+    noneRow->addWidget(m_noneLabel, 1);
+    boxColumn->addLayout(noneRow);
+    m_chips = new QWidget(box);
+    m_chipFlow = new FlowLayout(m_chips, 6);
+    boxColumn->addWidget(m_chips);
+    auto* tapRow = new QHBoxLayout;
+    auto* tapText = new QLabel(QString::fromLatin1(form_texts::kTapToSelect), box);
+    tapText->setStyleSheet(QStringLiteral("color: %1; border: none; font-size: 12px;").arg(tax_style::kSlate.name()));
+    auto* arrow = new QLabel(box);
+    arrow->setPixmap(taxIconPixmap(TaxIcon::ArrowDown, tax_style::kSlate, 16));
+    arrow->setStyleSheet(QStringLiteral("border: none;"));
+    tapRow->addStretch();
+    tapRow->addWidget(tapText);
+    tapRow->addWidget(arrow);
+    boxColumn->addLayout(tapRow);
+    m_members->addWidget(box);
+    m_frame->fields()->addWidget(m_members);
+    connect(box, &ClickableFrame::clicked, this, [this] { pickMembers(); });
+
+    if (m_taxModel) {
+        m_name->setText(m_taxModel->name.value_or(QString()));
+        m_frame->setStatus(m_taxModel->status.value_or(false));
+    }
+    // Only a group with a member list has members to pick again.
+    m_preselected = !(m_taxModel && m_taxModel->subVat);
+
+    connect(m_frame, &TaxFormFrame::saveRequested, this, [this] { save(); });
+    connect(m_frame, &TaxFormFrame::cancelRequested, this, &AddGroupTax::close);
+
+    m_singleWatch = m_container.watch(singleTaxProvider, this,
+                                      [this](const state::AsyncValue<QList<VatModel>>& v) { showMembersState(v); });
+    showMembersState(m_container.read(singleTaxProvider));
+    showSelection();
+}
+
+AddGroupTax::~AddGroupTax() = default;
+
+void AddGroupTax::showMembersState(const state::AsyncValue<QList<VatModel>>& singles)
+{
+    if (singles.hasError()) {
+        m_membersError->setText(singles.exception() ? catalogue::errorText(singles.exception())
+                                                    : singles.errorMessage());
+        m_members->setCurrentIndex(1);
+        m_preselected = true; // nothing to pick from
+        return;
+    }
+    if (!singles.hasData()) {
+        m_members->setCurrentIndex(0);
+        return;
+    }
+    if (!m_preselected) {
+        // The group's members, in its order, as the current single taxes; members that are no
+        // longer listed are left out.
+        m_preselected = true;
+        QList<VatModel> picked;
+        for (const SubVat& member : *m_taxModel->subVat) {
+            for (const VatModel& single : singles.requireValue()) {
+                if (single.id == member.id) {
+                    picked.append(single);
+                    break;
+                }
+            }
+        }
+        m_selectedTaxes = picked;
+        showSelection();
+    }
+    m_members->setCurrentIndex(2);
+}
+
+void AddGroupTax::showSelection()
+{
+    m_chipFlow->clear();
+    for (int i = 0; i < m_selectedTaxes.size(); ++i) {
+        const VatModel& tax = m_selectedTaxes.at(i);
+        auto* chip = new QFrame(m_chips);
+        chip->setObjectName(QStringLiteral("memberChip"));
+        chip->setStyleSheet(QStringLiteral("QFrame#memberChip { background: #E6F4F9; border: 1px solid %1; border-radius: 14px; }")
+                                .arg(tax_style::kPrimary.name()));
+        auto* row = new QHBoxLayout(chip);
+        row->setContentsMargins(10, 3, 4, 3);
+        row->setSpacing(2);
+        auto* text = new QLabel(memberChipText(tax.name, tax.rate), chip);
+        text->setObjectName(QStringLiteral("memberChipText"));
+        text->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(tax_style::kInk.name()));
+        auto* remove = new QToolButton(chip);
+        remove->setObjectName(QStringLiteral("removeChip"));
+        remove->setIcon(taxIcon(TaxIcon::Close, tax_style::kSlate));
+        remove->setIconSize(QSize(12, 12));
+        remove->setAutoRaise(true);
+        row->addWidget(text);
+        row->addWidget(remove);
+        m_chipFlow->addWidget(chip);
+        connect(remove, &QToolButton::clicked, this, [this, i] { removeMember(i); });
+    }
+    const bool none = m_selectedTaxes.isEmpty();
+    m_noneLabel->setVisible(none);
+    if (auto* icon = findChild<QLabel*>(QStringLiteral("noSubTaxIcon")))
+        icon->setVisible(none);
+    m_chips->setVisible(!none);
+    m_total->setVisible(!none);
+    m_total->setText(totalRateText(totalRate(m_selectedTaxes)));
+    m_chips->updateGeometry();
+}
+
+void AddGroupTax::removeMember(int index)
+{
+    if (index < 0 || index >= m_selectedTaxes.size())
+        return;
+    m_selectedTaxes.removeAt(index);
+    showSelection();
+}
+
+QCoro::Task<void> AddGroupTax::pickMembers()
+{
+    const auto singles = m_container.read(singleTaxProvider);
+    if (!singles.hasData())
+        co_return;
+    QPointer<AddGroupTax> self(this);
+    QList<VatModel> picked = co_await getTaxesModalSheet(this, m_selectedTaxes, singles.requireValue());
+    if (!self)
+        co_return;
+    m_selectedTaxes = std::move(picked);
+    showSelection();
+}
+
+void AddGroupTax::close()
+{
+    auto* navigator = navigation::Navigator::of(this);
+    if (navigator && navigator->currentPage() == this)
+        navigator->pop();
+}
+
+QCoro::Task<void> AddGroupTax::save()
+{
+    if (m_saving)
+        co_return;
+    const bool editing = isEditing();
+    if (!PermissionService(m_container).hasPermission(editing ? QStringLiteral("vats.update")
+                                                              : QStringLiteral("vats.create"))) {
+        ui::TolvaneCustomSnackBar::show(this, false,
+                                        QString::fromLatin1(editing ? form_texts::kUpdateDenied
+                                                                    : form_texts::kCreateDenied));
+        co_return;
+    }
+    if (!m_name->validate())
+        co_return;
+
+    QPointer<AddGroupTax> self(this);
+    state::ProviderContainer& container = m_container;
+    auto* overlay = container.read(catalogue::loadingOverlayPortProvider).state();
+    auto feedback = catalogue::PageWriteFeedback::make(this, overlay);
+    if (m_selectedTaxes.isEmpty()) {
+        feedback->showOverlayNotice(false, QString::fromLatin1(form_texts::kSelectTaxes));
+        co_return;
+    }
+    QList<JsonNumber> ids;
+    for (const VatModel& tax : m_selectedTaxes)
+        if (tax.id)
+            ids.append(*tax.id);
+    const QString name = m_name->text().trimmed();
+    m_saving = true;
+    m_frame->setBusy(true);
+    feedback->showBusy(QString());
+
+    bool saved = false;
+    QString error;
+    try {
+        if (editing)
+            saved = co_await TaxRepo().updateGroupTax(feedback, m_taxModel->id, container, m_frame->status(), ids, name);
+        else
+            saved = co_await TaxRepo().createGroupTax(feedback, container, ids, name);
+    } catch (const std::exception& e) {
+        error = catalogue::errorText(e);
+    }
+    feedback->dismissBusy();
+    if (!self)
+        co_return;
+    m_saving = false;
+    m_frame->setBusy(false);
+    if (saved)
+        close();
+    else if (!error.isEmpty())
+        ui::TolvaneCustomSnackBar::show(this, false, QString::fromLatin1(form_texts::kErrorOccurred) + error);
+}
+
+} // namespace orvella::tax

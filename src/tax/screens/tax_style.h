@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// Colours and small building blocks shared by the tax screens.
+namespace orvella::tax::tax_style {
+
+inline const QColor kPrimary{0xFF0077A3};
+inline const QColor kInk{0xFF1E293B};
+inline const QColor kSlate{0xFF64748B};
+inline const QColor kBorder{0xFFE2E8F0};
+inline const QColor kActive{0xFF16A34A};
+inline const QColor kInactive{0xFF6B7280};
+inline const QColor kInactiveTrack{0xFFCBD5E1};
+inline const QColor kError{0xFFDC2626};
+
+// A rounded badge: text in `color` on a light tint of it.
+QLabel* badge(const QString& text, QColor color, QWidget* parent = nullptr);
+// A label showing an error text in red, centred, wrapping.
+QLabel* errorLabel(QWidget* parent = nullptr);
+// An indeterminate progress bar standing for "loading".
+QWidget* progressIndicator(QWidget* parent = nullptr);
+// The page side margin: 16 below 600 logical pixels of width, else 50.
+int sideMargin(int windowWidth);
+
+} // namespace orvella::tax::tax_style
