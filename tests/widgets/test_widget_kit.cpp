@@ -204,8 +204,23 @@ private Q_SLOTS:
         QCOMPARE(starts, 35);
         QCOMPARE(firsts.at(0), QPointF(0.75, 0.75));
         QCOMPARE(firsts.at(1), QPointF(8.75, 0.75));
-        // Each dash is 4 long: the first ends at x = 4.75 on the top edge.
-        QCOMPARE(QPointF(dashes.elementAt(4).x, dashes.elementAt(4).y), QPointF(4.75, 0.75));
+        // Each dash is 4 long, also round the corners; the last one is cut short at the end.
+        const QList<QPolygonF> pieces = dashes.toSubpathPolygons();
+        QCOMPARE(pieces.size(), 35);
+        QCOMPARE(pieces.first().first(), QPointF(0.75, 0.75));
+        QCOMPARE(pieces.first().last(), QPointF(4.75, 0.75));
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            qreal length = 0;
+            for (qsizetype j = 1; j < pieces.at(i).size(); ++j)
+                length += QLineF(pieces.at(i).at(j - 1), pieces.at(i).at(j)).length();
+            QVERIFY2(std::abs(length - (i + 1 < pieces.size() ? 4.0 : 2.0)) < 1e-9,
+                     qPrintable(QString("dash %1 is %2 long").arg(i).arg(length)));
+        }
+        // The dash over the first corner bends round it: (96.75, 0.75) to (99.25, 2.25).
+        QCOMPARE(pieces.at(12).first(), QPointF(96.75, 0.75));
+        QCOMPARE(pieces.at(12).last(), QPointF(99.25, 2.25));
+        // A rounded outline is dashed just as evenly.
+        QVERIFY(dottedBorderPath(QSizeF(120, 120), BorderType::rRect, 12).toSubpathPolygons().size() > 40);
     }
 
     void pictureUrls_data()

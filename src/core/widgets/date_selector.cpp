@@ -1,5 +1,6 @@
 #include "core/widgets/date_selector.h"
 
+#include "core/widgets/line_icons.h"
 #include "core/widgets/widget_colors.h"
 
 #include <QHBoxLayout>
@@ -24,9 +25,9 @@ DateSelector::DateSelector(const QString& dateText, const QString& label, QWidge
     _text->setFont(wc::font(14, 400));
     _text->setStyleSheet(QStringLiteral("color: %1;").arg(wc::kOnSurface.name()));
     row->addWidget(_text, 1);
-    auto* icon = new QLabel(QStringLiteral("\U0001F4C5"), this);
+    auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("dateSelectorIcon"));
-    icon->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(wc::kIconGrey.name()));
+    icon->setPixmap(line_icons::calendar(20, wc::kIconGrey));
     row->addWidget(icon);
     setDateText(dateText);
 }

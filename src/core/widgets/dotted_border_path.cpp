@@ -33,17 +33,44 @@ QPainterPath outline(QSizeF size, BorderType type, qreal radius)
 
 QPainterPath dottedBorderPath(QSizeF size, BorderType type, qreal radius)
 {
-    const QPainterPath line = outline(size, type, radius);
-    const qreal length = line.length();
+    // Walk each closed line of the flattened outline once, laying a dash of 4 every 8.
     QPainterPath dashes;
-    if (length <= 0)
-        return dashes;
-    constexpr int kSteps = 4; // points per dash, enough for the corners' curves
-    for (qreal at = 0; at < length; at += 8) {
-        const qreal end = std::min(at + 4, length);
-        dashes.moveTo(line.pointAtPercent(line.percentAtLength(at)));
-        for (int i = 1; i <= kSteps; ++i)
-            dashes.lineTo(line.pointAtPercent(line.percentAtLength(at + (end - at) * i / kSteps)));
+    const QList<QPolygonF> lines = outline(size, type, radius).toSubpathPolygons();
+    for (QPolygonF line : lines) {
+        if (line.size() < 2)
+            continue;
+        if (line.first() != line.last())
+            line.append(line.first());
+        qreal travelled = 0;     // along the line, at the start of the current segment
+        qreal nextDash = 0;      // where the next dash begins
+        bool drawing = false;
+        qreal dashEnd = 0;
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const QPointF a = line.at(i - 1);
+            const QPointF b = line.at(i);
+            const qreal segment = QLineF(a, b).length();
+            if (segment <= 0)
+                continue;
+            auto pointAt = [&](qreal distance) { return a + (b - a) * ((distance - travelled) / segment); };
+            qreal at = travelled;
+            while (at < travelled + segment) {
+                if (!drawing) {
+                    if (nextDash >= travelled + segment)
+                        break;
+                    at = std::max(at, nextDash);
+                    dashes.moveTo(pointAt(at));
+                    drawing = true;
+                    dashEnd = nextDash + 4;
+                    nextDash += 8;
+                }
+                const qreal stop = std::min(dashEnd, travelled + segment);
+                dashes.lineTo(pointAt(stop));
+                at = stop;
+                if (stop >= dashEnd)
+                    drawing = false;
+            }
+            travelled += segment;
+        }
     }
     return dashes;
 }

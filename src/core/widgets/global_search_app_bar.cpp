@@ -89,7 +89,8 @@ void GlobalSearchAppBar::setTitle(const QString& title)
 
 QSize GlobalSearchAppBar::sizeHint() const
 {
-    return QSize(QWIDGETSIZE_MAX, _searching ? 81 : 72);
+    // The width is whatever the screen gives it (the bar expands); only the height is fixed.
+    return QSize(400, _searching ? 81 : 72);
 }
 
 } // namespace orvella

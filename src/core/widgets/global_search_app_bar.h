@@ -28,7 +28,7 @@ public:
     void setTitle(const QString& title);
     QLineEdit* searchField() const { return _field; }
 
-    // Unlimited width; 81 high while searching, 72 otherwise.
+    // Any width (it expands to what it is given); 81 high while searching, 72 otherwise.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -5,7 +5,7 @@
 
 namespace orvella {
 
-RoundedCard::RoundedCard(QWidget* parent) : QFrame(parent)
+RoundedCard::RoundedCard(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
 }

@@ -3,7 +3,7 @@
 #include "core/widgets/soft_shadow.h"
 
 #include <QColor>
-#include <QFrame>
+#include <QWidget>
 #include <QGradientStops>
 #include <QList>
 
@@ -12,7 +12,7 @@ namespace orvella {
 // A plain box with a fill (colour or diagonal gradient), rounded corners, an optional border
 // and soft shadows; the shadows are drawn inside the widget's margin `shadowRoom`. The
 // building block of the cards, pills and sheets of the shared widgets.
-class RoundedCard final : public QFrame
+class RoundedCard final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RoundedCard)

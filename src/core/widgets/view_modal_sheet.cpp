@@ -2,6 +2,7 @@
 
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
+#include "core/widgets/line_icons.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/picture_url.h"
 #include "core/widgets/rounded_card.h"
@@ -201,8 +202,8 @@ ViewDetailsSheet::ViewDetailsSheet(const QList<QPair<QString, QString>>& details
         box->setBorder(QColor(76, 175, 80, 64), 1);
         auto* inner = new QHBoxLayout(box);
         inner->setContentsMargins(20, 14, 20, 14);
-        auto* wallet = new QLabel(QStringLiteral("\U0001F45B"), box);
-        wallet->setStyleSheet(QStringLiteral("font-size: 20px;"));
+        auto* wallet = new QLabel(box);
+        wallet->setPixmap(line_icons::wallet(22, QColor(0xFF2E7D32)));
         auto* texts = new QVBoxLayout;
         auto* caption = new QLabel(options.descriptionTitle.value_or(options.descriptionText), box);
         caption->setObjectName(QStringLiteral("viewSheetDescriptionTitle"));
