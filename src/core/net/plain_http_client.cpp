@@ -19,7 +19,9 @@ HttpHeaders PlainHttpClient::headersFor(const PlainRequestOptions& options)
 
 QCoro::Task<HttpResponse> PlainHttpClient::get(QString url, PlainRequestOptions options)
 {
-    co_return co_await m_client.send("GET", QUrl(url), headersFor(options), {}, options.timeout);
+    const QUrl address(url);
+    const HttpHeaders headers = headersFor(options);
+    co_return co_await m_client.send("GET", address, headers, QByteArray(), options.timeout);
 }
 
 QCoro::Task<HttpResponse> PlainHttpClient::post(QString url, FormFields body, PlainRequestOptions options)

@@ -31,8 +31,9 @@ Session::~Session()
 
 QCoro::Task<QString> Session::token()
 {
+    // A copy: QCoro moves from a non-const lvalue handed to co_return.
     if (m_cachedToken && !m_cachedToken->isEmpty())
-        co_return *m_cachedToken;
+        co_return QString(*m_cachedToken);
     QPointer<Session> self(this);
     const std::optional<QString> stored = co_await m_credentials.read(QString::fromLatin1(session_keys::token));
     const QString value = stored.value_or(QString());

@@ -49,8 +49,12 @@ QCoro::Task<void> tellServer(QPointer<SessionContext> context, std::shared_ptr<L
             if (context && !token.isEmpty()) {
                 HttpClient client;
                 PlainHttpClient plain(client);
-                (void)co_await plain.get(APIConfig::url() + QStringLiteral("/sign-out"),
-                                         { QStringLiteral("Bearer ") + token, SessionContext::kSignOutServerLimit });
+                const QString address = APIConfig::url() + QStringLiteral("/sign-out");
+                PlainRequestOptions options;
+                options.authorization = QStringLiteral("Bearer ") + token;
+                options.timeout = SessionContext::kSignOutServerLimit;
+                const HttpResponse ignored = co_await plain.get(address, options);
+                Q_UNUSED(ignored);
             }
         }
     } catch (...) {

@@ -1,0 +1,52 @@
+#include "core/session/ui/branch_prompt_sheet.h"
+
+#include "core/session/branch_check.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orvella {
+
+namespace {
+BranchPromptSheet::BranchListFactory& factory()
+{
+    static BranchPromptSheet::BranchListFactory instance;
+    return instance;
+}
+} // namespace
+
+BranchPromptSheet::BranchPromptSheet(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("branchPromptSheet"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 10, 16, 16);
+    layout->setSpacing(12);
+
+    auto* handle = new QFrame(this);
+    handle->setObjectName(QStringLiteral("dragHandle"));
+    handle->setFixedSize(40, 4);
+    handle->setStyleSheet(QStringLiteral("background: #C4C4C4; border-radius: 2px;"));
+    layout->addWidget(handle, 0, Qt::AlignHCenter);
+
+    auto* text = new QLabel(QString::fromUtf8(kSwitchBranchPrompt), this);
+    text->setObjectName(QStringLiteral("branchPromptText"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    layout->addWidget(text, 0, Qt::AlignHCenter);
+
+    QWidget* list = factory() ? factory()(QString(), this) : nullptr;
+    if (!list) {
+        list = new QWidget(this);
+        list->setObjectName(QStringLiteral("branchListPlaceholder"));
+    }
+    layout->addWidget(list);
+}
+
+void BranchPromptSheet::setBranchListFactory(BranchListFactory f)
+{
+    factory() = std::move(f);
+}
+
+} // namespace orvella
