@@ -1,0 +1,100 @@
+#include "core/shell/collapsed_sidebar.h"
+
+#include "core/shell/brand_logo.h"
+#include "core/shell/shell_colors.h"
+#include "core/shell/sidebar_table.h"
+#include "core/widgets/sidebar_label_bubble.h" // before the tile, whose header needs it whole
+#include "core/widgets/collapsed_sidebar_item_widget.h"
+#include "core/widgets/widget_colors.h"
+
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace orvella {
+
+CollapsedSidebar::CollapsedSidebar(int selectedIndex, QWidget* parent)
+    : QWidget(parent)
+    , m_logo(new BrandLogo(BrandLogo::Kind::Small))
+    , m_selected(selectedIndex)
+{
+    setObjectName(QStringLiteral("collapsedSidebar"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(scroll);
+
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    m_list = new QVBoxLayout(content);
+    m_list->setContentsMargins(14, 10, 14, 10);
+    m_list->setSpacing(0);
+    m_logo->setParent(content);
+    m_list->addWidget(m_logo, 0, Qt::AlignHCenter);
+    m_list->addSpacing(16);
+    connect(m_logo, &BrandLogo::pressed, this, &CollapsedSidebar::logoPressed);
+    for (const SidebarItem& item : sidebarItems()) {
+        QWidget* tile = makeItem(item.index, item.index == m_selected);
+        tile->setParent(content);
+        m_items.insert(item.index, tile);
+        m_list->addWidget(tile, 0, Qt::AlignHCenter);
+    }
+    m_list->addStretch(1);
+    scroll->setWidget(content);
+}
+
+QWidget* CollapsedSidebar::itemWidget(int index) const
+{
+    return m_items.value(index);
+}
+
+QWidget* CollapsedSidebar::makeItem(int index, bool selected)
+{
+    SidebarItem item;
+    for (const SidebarItem& candidate : sidebarItems()) {
+        if (candidate.index == index)
+            item = candidate;
+    }
+    const QColor iconColor = selected ? shell_colors::kGold : QColor(Qt::white);
+    QPointer<CollapsedSidebar> self(this);
+    auto* tile = new CollapsedSidebarItemWidget(
+        item.toMap(), selected,
+        [self, index, label = item.label] {
+            if (self)
+                Q_EMIT self->itemTapped(index, label);
+        },
+        shell_glyphs::icon(item.icon, iconColor), widget_colors::activeGradient(), widget_colors::kAccent);
+    tile->setObjectName(QStringLiteral("collapsedItem-%1").arg(index));
+    tile->setAccessibleName(item.label);
+    tile->setFixedSize(tile->sizeHint());
+    return tile;
+}
+
+void CollapsedSidebar::setSelectedIndex(int index)
+{
+    if (index == m_selected)
+        return;
+    const int previous = m_selected;
+    m_selected = index;
+    // The icon colour follows the selection, so both tiles are made anew.
+    for (const int changed : {previous, index}) {
+        QWidget* old = m_items.value(changed);
+        if (!old)
+            continue;
+        QWidget* fresh = makeItem(changed, changed == m_selected);
+        fresh->setParent(old->parentWidget());
+        m_list->replaceWidget(old, fresh);
+        m_items.insert(changed, fresh);
+        old->hide();
+        old->deleteLater();
+        fresh->show();
+    }
+}
+
+} // namespace orvella

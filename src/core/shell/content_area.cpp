@@ -1,0 +1,48 @@
+#include "core/shell/content_area.h"
+
+#include "core/navigation/navigator.h"
+
+#include <QPainterPath>
+#include <QRegion>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orvella {
+
+namespace {
+constexpr qreal kBottomRadius = 26;
+}
+
+ContentArea::ContentArea(QWidget* parent)
+    : QWidget(parent)
+    , m_navigator(new navigation::Navigator(this))
+{
+    setObjectName(QStringLiteral("contentArea"));
+    m_navigator->setObjectName(QStringLiteral("shellNavigator"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_navigator);
+}
+
+void ContentArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Square top corners, round bottom ones.
+    const QRectF box = rect();
+    const qreal r = std::min({kBottomRadius, box.width() / 2, box.height() / 2});
+    QPainterPath clip;
+    clip.moveTo(box.topLeft());
+    clip.lineTo(box.topRight());
+    clip.lineTo(box.right(), box.bottom() - r);
+    clip.arcTo(QRectF(box.right() - 2 * r, box.bottom() - 2 * r, 2 * r, 2 * r), 0, -90);
+    clip.lineTo(box.left() + r, box.bottom());
+    clip.arcTo(QRectF(box.left(), box.bottom() - 2 * r, 2 * r, 2 * r), 270, -90);
+    clip.closeSubpath();
+    if (r > 0)
+        setMask(QRegion(clip.toFillPolygon().toPolygon()));
+    else
+        clearMask();
+}
+
+} // namespace orvella

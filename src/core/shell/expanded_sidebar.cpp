@@ -1,0 +1,217 @@
+#include "core/shell/expanded_sidebar.h"
+
+#include "core/shell/brand_logo.h"
+#include "core/shell/expanded_sidebar_item.h"
+#include "core/shell/shell_colors.h"
+#include "core/shell/sidebar_item_row.h"
+#include "core/shell/sidebar_table.h"
+#include "core/widgets/active_sidebar_item_widget.h"
+#include "core/widgets/widget_colors.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella {
+
+namespace {
+
+const SidebarItem* itemFor(int index)
+{
+    for (const SidebarGroup& group : sidebarGroups()) {
+        for (const SidebarItem& item : group.items) {
+            if (item.index == index)
+                return &item;
+        }
+    }
+    return nullptr;
+}
+
+QLabel* makeCaption(const QString& title, bool first, QWidget* parent)
+{
+    auto* caption = new QLabel(title.toUpper(), parent);
+    caption->setObjectName(QStringLiteral("sidebarCaption"));
+    QFont font = widget_colors::font(11.5, 800);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    caption->setFont(font);
+    caption->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 179); background: transparent;"));
+    caption->setContentsMargins(14, first ? 4 : 16, 12, 8);
+    return caption;
+}
+
+QWidget* makeSocialRow(ExpandedSidebar* sidebar, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 12, 0);
+    layout->setSpacing(14);
+    layout->addStretch(1);
+    for (const SocialLink& link : socialLinks()) {
+        auto* button = new QToolButton(row);
+        button->setObjectName(QStringLiteral("social-") + link.network.toLower());
+        button->setToolTip(link.network);
+        button->setAccessibleName(link.network);
+        button->setIcon(shell_glyphs::icon(link.icon, shell_colors::whiteAt(0.75)));
+        button->setIconSize(QSize(22, 22));
+        button->setFixedSize(36, 36);
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 10px; background: transparent; }"
+                                             "QToolButton:hover { background: rgba(255, 255, 255, 20); }"));
+        QObject::connect(button, &QToolButton::clicked, sidebar,
+                         [sidebar, url = link.url] { Q_EMIT sidebar->socialLinkTapped(url); });
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+} // namespace
+
+ExpandedSidebar::ExpandedSidebar(int selectedIndex, QWidget* parent)
+    : QWidget(parent)
+    , m_logo(new BrandLogo(BrandLogo::Kind::Full, this))
+    , m_scroll(new QScrollArea(this))
+    , m_selected(selectedIndex)
+{
+    setObjectName(QStringLiteral("expandedSidebar"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto* logoBox = new QWidget(this);
+    auto* logoLayout = new QVBoxLayout(logoBox);
+    logoLayout->setContentsMargins(16, 8, 16, 4);
+    logoLayout->addWidget(m_logo);
+    outer->addWidget(logoBox);
+    connect(m_logo, &BrandLogo::pressed, this, &ExpandedSidebar::logoPressed);
+
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(m_scroll, 1);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("sidebarList"));
+    content->setAutoFillBackground(false);
+    m_list = new QVBoxLayout(content);
+    m_list->setContentsMargins(12, 10, 0, 12);
+    m_list->setSpacing(0);
+    bool first = true;
+    for (const SidebarGroup& group : sidebarGroups()) {
+        m_list->addWidget(makeCaption(group.title, first, content));
+        first = false;
+        for (const SidebarItem& item : group.items) {
+            QWidget* widget = makeItem(item.index, item.index == m_selected);
+            widget->setParent(content);
+            m_items.insert(item.index, widget);
+            m_list->addWidget(widget);
+        }
+    }
+    m_list->addSpacing(20);
+    m_list->addWidget(makeSocialRow(this, content));
+    m_list->addSpacing(20);
+    m_list->addStretch(1);
+    m_scroll->setWidget(content);
+}
+
+QWidget* ExpandedSidebar::itemWidget(int index) const
+{
+    return m_items.value(index);
+}
+
+QWidget* ExpandedSidebar::makeItem(int index, bool selected)
+{
+    const SidebarItem* item = itemFor(index);
+    Q_ASSERT(item);
+    QWidget* widget;
+    if (selected) {
+        auto* active = new ActiveSidebarItemWidget(new SidebarItemRow(*item, true), widget_colors::kSidebar,
+                                                   widget_colors::pageGradient());
+        active->setCursor(Qt::PointingHandCursor);
+        widget = active;
+    } else {
+        widget = new ExpandedSidebarItem(*item);
+    }
+    widget->setObjectName(QStringLiteral("sidebarItem-%1").arg(index));
+    widget->setProperty("sidebarIndex", index);
+    widget->setProperty("sidebarLabel", item->label);
+    widget->setProperty("selected", selected);
+    widget->setAccessibleName(item->label);
+    widget->installEventFilter(this);
+    return widget;
+}
+
+void ExpandedSidebar::replaceItem(int index)
+{
+    QWidget* old = m_items.value(index);
+    if (!old)
+        return;
+    QWidget* fresh = makeItem(index, index == m_selected);
+    fresh->setParent(old->parentWidget());
+    m_list->replaceWidget(old, fresh);
+    m_items.insert(index, fresh);
+    old->removeEventFilter(this);
+    old->hide();
+    old->deleteLater();
+    fresh->show();
+}
+
+void ExpandedSidebar::setSelectedIndex(int index)
+{
+    if (index == m_selected)
+        return;
+    const int previous = m_selected;
+    m_selected = index;
+    replaceItem(previous);
+    replaceItem(index);
+    if (auto* item = qobject_cast<ExpandedSidebarItem*>(itemWidget(m_hovered)))
+        item->setHovered(true);
+}
+
+void ExpandedSidebar::setHoveredIndex(int index)
+{
+    m_hovered = index;
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        if (auto* item = qobject_cast<ExpandedSidebarItem*>(it.value().data()))
+            item->setHovered(it.key() == index);
+    }
+}
+
+bool ExpandedSidebar::eventFilter(QObject* watched, QEvent* event)
+{
+    const QVariant index = watched->property("sidebarIndex");
+    if (!index.isValid())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Enter:
+        Q_EMIT itemEntered(index.toInt());
+        break;
+    case QEvent::Leave:
+        Q_EMIT itemLeft(index.toInt());
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) {
+            // Choosing an item replaces this widget; it is deleted later, not under this event.
+            Q_EMIT itemTapped(index.toInt(), watched->property("sidebarLabel").toString());
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace orvella

@@ -1,0 +1,30 @@
+#include "core/shell/shell_screens.h"
+
+#include "core/shell/sidebar_table.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orvella {
+
+QWidget* placeholderShellScreen(int index)
+{
+    QString label = QStringLiteral("Dashboard & Home");
+    for (const SidebarItem& item : sidebarItems()) {
+        if (item.index == index)
+            label = item.label;
+    }
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("placeholder-%1").arg(index));
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* layout = new QVBoxLayout(page);
+    auto* text = new QLabel(label, page);
+    text->setObjectName(QStringLiteral("placeholderTitle"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setStyleSheet(QStringLiteral("color: #64748B; font-size: 18px; font-weight: 600;"));
+    layout->addWidget(text);
+    return page;
+}
+
+} // namespace orvella
