@@ -102,6 +102,12 @@ QStringList texts(const QWidget* root, const QString& name)
     return out;
 }
 
+// Lets widgets given up by a click go.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void type(PosModernTextField* field, const QString& text)
 {
     field->lineEdit()->clear();
@@ -374,8 +380,10 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<PosModernTextField*>("taxRateField")->text(), shown);
         QCOMPARE(form->findChild<QAbstractButton*>("statusSwitch")->isChecked(), switchOn);
         QCOMPARE(form->findChild<QLabel*>("statusText")->text(), switchOn ? QStringLiteral("Active") : QStringLiteral("Disable"));
-        if (shown == "5.0")
+        if (shown == "5.0") {
+            orvella::test::pump(50);
             QVERIFY(s.window.grab().save(QStringLiteral("/tmp/tax_single_form.png")));
+        }
 
         s.f.server.on("POST", "/api/v1/vats/3", FakeResponse::json(500, R"({"message":"boom"})"));
         click(form->findChild<QPushButton*>("saveButton"));
@@ -433,6 +441,7 @@ private Q_SLOTS:
 
         // A chip's close mark removes that member only.
         click(form->findChildren<QToolButton*>("removeChip").at(2));
+        settle();
         QCOMPARE(texts(form, "memberChipText"), (QStringList{"Vat 5% (5%)", "City (2.5%)"}));
         type(form->findChild<PosModernTextField*>("groupNameField"), QStringLiteral(" Both "));
         QVERIFY(s.window.grab().save(QStringLiteral("/tmp/tax_group_form.png")));
@@ -467,6 +476,19 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return form->selectedTaxes().size() == 1; }));
         QCOMPARE(texts(form, "memberChipText"), QStringList{"City (2.5%)"});
         QCOMPARE(form->findChild<QLabel*>("totalBadge")->text(), QStringLiteral("Total: 2.5%"));
+
+        // Removing the last chip brings the placeholder back and hides the total.
+        click(form->findChild<QToolButton*>("removeChip"));
+        settle();
+        QVERIFY(form->findChild<QLabel*>("noSubTaxLabel")->isVisible());
+        QVERIFY(!form->findChild<QLabel*>("totalBadge")->isVisible());
+        click(form->findChild<QWidget*>("membersBox"));
+        QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }));
+        click(s.dialog()->findChildren<QWidget*>("taxRow").at(2));
+        click(s.dialog()->findChild<QPushButton*>("sheetDone"));
+        QVERIFY(waitUntil([&] { return form->selectedTaxes().size() == 1; }));
+        settle();
+        QCOMPARE(texts(form, "memberChipText"), QStringList{"City (2.5%)"});
 
         s.f.server.on("POST", "/api/v1/vats/4", FakeResponse::json(R"({"message":"Updated"})"));
         click(form->findChild<QPushButton*>("saveButton"));

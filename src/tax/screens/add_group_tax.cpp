@@ -177,6 +177,7 @@ void AddGroupTax::showSelection()
         row->addWidget(text);
         row->addWidget(remove);
         m_chipFlow->addWidget(chip);
+        chip->show();
         connect(remove, &QToolButton::clicked, this, [this, i] { removeMember(i); });
     }
     const bool none = m_selectedTaxes.isEmpty();

@@ -47,8 +47,11 @@ void FlowLayout::setGeometry(const QRect& rect)
 void FlowLayout::clear()
 {
     while (QLayoutItem* item = takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            delete widget;
+        // Later: the widget may be the one whose click asked for this.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
 }

@@ -24,7 +24,7 @@ public:
     QSize sizeHint() const override { return minimumSize(); }
     void setGeometry(const QRect& rect) override;
 
-    // Removes and deletes every item and its widget.
+    // Removes every item and hides its widget, which is deleted on the next turn of the loop.
     void clear();
 
 private:

@@ -46,11 +46,16 @@ TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int max
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* holder = new QWidget(scroll);
-    auto* holderRow = new QHBoxLayout(holder);
+    auto* holderColumn = new QVBoxLayout(holder);
+    auto* holderRow = new QHBoxLayout;
+    holderColumn->addLayout(holderRow);
+    holderColumn->addStretch(1);
     auto* card = new QFrame(holder);
     card->setObjectName(QStringLiteral("formCard"));
     card->setMaximumWidth(maxCardWidth);
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     card->setStyleSheet(QStringLiteral("QFrame#formCard { background: white; border: 1px solid %1; border-radius: 16px; }")
                             .arg(tax_style::kBorder.name()));
     holderRow->addStretch();

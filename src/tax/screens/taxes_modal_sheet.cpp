@@ -55,6 +55,7 @@ TaxesSheet::TaxesSheet(QList<VatModel> selection, QList<VatModel> taxes, QWidget
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget(scroll);
     list->setLayout(m_rows);
     m_rows->setContentsMargins(0, 6, 0, 6);
