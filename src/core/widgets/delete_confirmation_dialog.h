@@ -1,18 +1,20 @@
 #pragma once
 
+#include "core/widgets/widget_texts.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <QWidget>
 
 namespace orvella {
 
-// The message texts of the delete confirmation (the message class's yes, no and
-// doYouReallyWantToDeleteThis in the current locale).
+// The message texts of the delete confirmation, by default the message class's yes, no and
+// doYouReallyWantToDeleteThis in the current locale.
 struct DeleteConfirmationTexts
 {
-    QString question = QStringLiteral("Do you really want to delete this");
-    QString yes = QStringLiteral("Yes");
-    QString no = QStringLiteral("No");
+    QString question = widget_texts::message(&S::doYouReallyWantToDeleteThis, "Do you really want to delete this");
+    QString yes = widget_texts::message(&S::yes, "Yes");
+    QString no = widget_texts::message(&S::no, "No");
 };
 
 // The card of the delete confirmation: the question with the item's name, a picture, and

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/widget_texts.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -32,7 +34,7 @@ public:
     FilterDropdownButton(QList<FilterDropdownItem> items, QVariant selectedValue,
                          std::function<void(const QVariant&)> onChanged = {},
                          const QString& styleSheet = {}, int buttonHeight = 40, int iconSize = 24,
-                         const QString& hint = QStringLiteral("Select One"),
+                         const QString& hint = widget_texts::message(&S::selectOne, "Select One"),
                          QWidget* parent = nullptr);
 
     void setSelectedValue(const QVariant& value);

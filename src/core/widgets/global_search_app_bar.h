@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/widget_texts.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -18,9 +20,9 @@ class GlobalSearchAppBar final : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GlobalSearchAppBar)
 public:
-    // `searchHint`: the message class's searchH; "..." is appended.
+    // `searchHint`: "..." is appended; the message class's searchH by default.
     GlobalSearchAppBar(const QString& title, bool isSearching = false,
-                       const QString& searchHint = QStringLiteral("Search Here...."),
+                       const QString& searchHint = widget_texts::message(&S::searchH, "Search Here...."),
                        QWidget* parent = nullptr);
 
     void setSearching(bool searching);

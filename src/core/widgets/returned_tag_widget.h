@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/widget_texts.h"
+
 #include <QLabel>
 
 namespace orvella {
@@ -11,8 +13,8 @@ class ReturnedTagWidget final : public QLabel
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReturnedTagWidget)
 public:
-    // `text`: the message class's returned.
-    explicit ReturnedTagWidget(bool visible, const QString& text = QStringLiteral("Returned"),
+    // `text`: the message class's returned by default.
+    explicit ReturnedTagWidget(bool visible, const QString& text = widget_texts::message(&S::returned, "Returned"),
                                QWidget* parent = nullptr);
 };
 

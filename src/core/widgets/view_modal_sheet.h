@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/widget_texts.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -20,8 +22,8 @@ struct ViewModalSheetOptions
     std::optional<QString> image;            // a server-relative picture path (or an "http" address)
     bool showImage = false;
     // Message texts (viewDetails and description of the message class).
-    QString title = QStringLiteral("View Details");
-    QString descriptionText = QStringLiteral("Description");
+    QString title = widget_texts::message(&S::viewDetails, "View Details");
+    QString descriptionText = widget_texts::message(&S::description, "Description");
 };
 
 // The read-only details sheet: a drag handle, the title with a close button
