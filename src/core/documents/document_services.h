@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 namespace orvella {
 
 class Clock;

@@ -63,10 +63,10 @@ QSizeF Barcode::performLayout(LayoutContext& context, const Constraints& c)
     m_text.reset();
     if (m_drawText) {
         m_text = std::make_unique<Text>(printedText(m_data), m_textStyle, TextAlign::Center);
-        const QSizeF textSize = m_text->layout(context, Constraints { size.width(), size.width(), 0, kInfinity });
+        m_text->layout(context, Constraints { size.width(), size.width(), 0, kInfinity });
+        // The bars take what the code text (its size in points) and the gap leave.
         const double fontSize = m_textStyle.mergedOver(context.defaultStyle).fontSize.value_or(12.0);
         m_barHeight = std::max(0.0, size.height() - fontSize - m_textGap);
-        Q_UNUSED(textSize)
     }
     return size;
 }

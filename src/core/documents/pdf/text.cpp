@@ -33,7 +33,7 @@ void RichText::prepare(LayoutContext& context)
     QString text = plainText();
     // Line breaks of the text are kept; QTextLayout wants the paragraph separator.
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    m_layout = std::make_unique<QTextLayout>(text, base.toFont(), context.device);
+    m_layout = std::make_unique<QTextLayout>(text, context.fontFor(base), context.device);
     m_layout->setCacheEnabled(true);
 
     if (m_spans.size() > 1 || (m_spans.size() == 1 && (m_spans.front().style.color || m_spans.front().style.font
@@ -46,7 +46,7 @@ void RichText::prepare(LayoutContext& context)
             QTextLayout::FormatRange range;
             range.start = start;
             range.length = int(span.text.size());
-            range.format.setFont(spanStyle.toFont());
+            range.format.setFont(context.fontFor(spanStyle));
             range.format.setForeground(spanStyle.color.value_or(m_color));
             formats << range;
             start += int(span.text.size());
@@ -83,6 +83,8 @@ double RichText::runLines(double width, bool wrap)
     }
     m_layout->endLayout();
     m_lineCount = lines;
+    m_unwrapped = !wrap;
+    m_unwrappedHeight = y;
     return y;
 }
 
@@ -104,7 +106,8 @@ QSizeF RichText::performLayout(LayoutContext& context, const Constraints& constr
     prepare(context);
     const bool wrap = m_softWrap && constraints.boundedWidth()
         && maxIntrinsicWidth(context) > constraints.maxWidth;
-    const double height = runLines(constraints.maxWidth, wrap);
+    // Text that fits keeps the unwrapped lines of its measurement; only wrapping lays out again.
+    const double height = !wrap && m_unwrapped ? m_unwrappedHeight : runLines(constraints.maxWidth, wrap);
     double widest = 0;
     for (int i = 0; i < m_layout->lineCount(); ++i)
         widest = std::max(widest, m_layout->lineAt(i).naturalTextWidth());

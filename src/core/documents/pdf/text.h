@@ -56,6 +56,8 @@ private:
     QColor m_color = Qt::black;
     double m_lineSpacing = 0;
     int m_lineCount = 0;
+    bool m_unwrapped = false; // the current lines are the unwrapped ones
+    double m_unwrappedHeight = 0;
 };
 
 // Plain text in one style.

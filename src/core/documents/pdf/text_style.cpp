@@ -1,5 +1,7 @@
 #include "core/documents/pdf/text_style.h"
 
+#include "core/documents/pdf/widget.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -43,6 +45,15 @@ QFont TextStyle::toFont() const
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(true);
     return f;
+}
+
+const QFont& LayoutContext::fontFor(const TextStyle& merged)
+{
+    for (const auto& [style, font] : m_fonts)
+        if (style == merged)
+            return font;
+    m_fonts.emplace_back(merged, merged.toFont());
+    return m_fonts.back().second;
 }
 
 } // namespace orvella::pdf

@@ -30,6 +30,8 @@ struct TextStyle
     std::optional<QColor> color;
     std::optional<double> lineSpacing;     // extra points between lines
 
+    bool operator==(const TextStyle&) const = default;
+
     // This style with every unset member taken from base.
     TextStyle mergedOver(const TextStyle& base) const;
     // The Qt font of a fully merged style (size 12 and no face when unset).

@@ -3,6 +3,7 @@
 #include "core/documents/pdf/geometry.h"
 #include "core/documents/pdf/text_style.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QSizeF>
 
@@ -22,6 +23,12 @@ struct LayoutContext
 {
     QPaintDevice* device = nullptr;
     TextStyle defaultStyle;
+
+    // The Qt font of a merged style; the few styles of a document are resolved once each.
+    const QFont& fontFor(const TextStyle& merged);
+
+private:
+    std::vector<std::pair<TextStyle, QFont>> m_fonts;
 };
 
 // One element of a page. Built as a tree, laid out once for a width, then painted.

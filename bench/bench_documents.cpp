@@ -1,0 +1,142 @@
+// Document exports: a 10,000-row report PDF and a 100,000-row xlsx, time and peak memory.
+#include "core/documents/pdf/document.h"
+#include "core/documents/pdf/flex.h"
+#include "core/documents/pdf/padding.h"
+#include "core/documents/pdf/table.h"
+#include "core/documents/pdf/text.h"
+#include "core/documents/format/number_format.h"
+#include "core/documents/xlsx/workbook.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace orvella;
+
+namespace {
+
+// Peak resident memory of the process in MiB, after resetting the peak when asked.
+double peakRssMiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
+void resetPeakRss()
+{
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+pdf::Document reportPdf(int rows)
+{
+    using namespace orvella::pdf;
+    Document document;
+    MultiPage section;
+    section.format = PageFormat::letter();
+    section.margin = EdgeInsets::only(16, 0, 16, 0);
+    section.header = [](const PageContext&) {
+        return make<Padding>(EdgeInsets::symmetric(0, 10),
+                             make<Column>(childList(make<Text>("Acme Traders", TextStyle {}.withSize(20).withBold()),
+                                                    make<Text>("Sales Report", TextStyle {}.withSize(16).withBold()),
+                                                    make<Text>("Duration: 01-01-2024 to 31-12-2024",
+                                                               TextStyle {}.withSize(12)))));
+    };
+    section.footer = [](const PageContext& page) {
+        return make<Padding>(EdgeInsets::symmetric(0, 8),
+                             make<Row>(childList(make<Text>("Developed by Orvella"),
+                                                 make<Text>(QStringLiteral("Page-%1").arg(page.pageNumber))),
+                                       MainAxisAlignment::SpaceBetween));
+    };
+    std::vector<QStringList> data;
+    data.reserve(std::size_t(rows));
+    for (int i = 1; i <= rows; ++i)
+        data.push_back({ QString::number(i), QStringLiteral("INV-%1").arg(100000 + i),
+                         QStringLiteral("Customer %1").arg(i % 977), QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                         formatPointNumber(i * 13.37) });
+    Table::Options options;
+    options.columnWidths = { TableColumnWidth::flex(1), TableColumnWidth::flex(2), TableColumnWidth::flex(3),
+                             TableColumnWidth::flex(2), TableColumnWidth::flex(2) };
+    options.border = TableBorder::all(QColor(0xD9, 0xD9, 0xD9), 1);
+    options.cellPadding = EdgeInsets::symmetric(8, 3); // with 8 pt cells: 41 rows a page, about 250 pages
+    options.cellAlignments = { Alignment::center(), Alignment::centerLeft(), Alignment::centerLeft(), Alignment::center(),
+                               Alignment::centerRight() };
+    Table::TextTableStyle style;
+    style.headerStyle = TextStyle {}.withSize(9).withBold().withColor(Qt::white);
+    style.cellStyle = TextStyle {}.withSize(8);
+    style.headerFill = QColor(0xC5, 0x21, 0x27);
+    style.rowFills = { Qt::white, QColor(0xF7, 0xF7, 0xF7) };
+    section.body.push_back(
+        Table::fromTextArray({ "SL", "Invoice", "Customer", "Date", "Amount" }, data, style, options));
+    document.addMultiPage(std::move(section));
+    return document;
+}
+
+void BM_XlsxReport(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    resetPeakRss();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        xlsx::Workbook book(xlsx::Workbook::Options { true });
+        xlsx::Worksheet& sheet = book.addSheet("Sales Report");
+        xlsx::CellStyle header;
+        header.bold = true;
+        header.fill = QColor(0xC5, 0x21, 0x27);
+        header.fontColor = Qt::white;
+        sheet.appendHeaderRow({ "SL", "Invoice", "Customer", "Date", "Amount", "Paid" }, header);
+        for (int i = 1; i <= rows; ++i)
+            sheet.appendRow({ double(i), QStringLiteral("INV-%1").arg(100000 + i), QStringLiteral("Customer %1").arg(i % 977),
+                              QStringLiteral("2024-03-%1").arg(1 + i % 28), i * 13.37, i % 3 == 0 });
+        const auto encoded = book.encode();
+        bytes = encoded ? std::size_t(encoded->size()) : 0;
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["rows"] = rows;
+    state.counters["bytes"] = double(bytes);
+    state.counters["peak_rss_MiB"] = peakRssMiB();
+}
+BENCHMARK(BM_XlsxReport)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReportPdf(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    resetPeakRss();
+    int pages = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        pdf::Document document = reportPdf(rows);
+        const QByteArray pdf = document.save();
+        pages = document.pageCount();
+        bytes = std::size_t(pdf.size());
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["rows"] = rows;
+    state.counters["pages"] = pages;
+    state.counters["bytes"] = double(bytes);
+    state.counters["peak_rss_MiB"] = peakRssMiB();
+}
+BENCHMARK(BM_ReportPdf)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
