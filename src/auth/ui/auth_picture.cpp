@@ -13,7 +13,6 @@ AuthPicture::AuthPicture(const QString& assetName, int height, QWidget* parent)
     , m_renderer(new QSvgRenderer(auth_resources::assetPath(assetName), this))
     , m_height(height)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     setFixedHeight(height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

@@ -38,7 +38,6 @@ AuthSingleCardFrame::AuthSingleCardFrame(QWidget* content, QWidget* parent)
     scroll->viewport()->setAutoFillBackground(false);
 
     auto* area = new QWidget;
-    area->setAttribute(Qt::WA_TranslucentBackground);
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(qMax(0, 20 - kShadowRoom.left()), qMax(0, 24 - kShadowRoom.top()),
                                qMax(0, 20 - kShadowRoom.right()), 0);
@@ -50,6 +49,7 @@ AuthSingleCardFrame::AuthSingleCardFrame(QWidget* content, QWidget* parent)
     column->addLayout(row);
     column->addStretch(1);
     scroll->setWidget(area);
+    area->setAutoFillBackground(false); // setWidget turns it on; the honeycomb shows through
 
     m_card->setObjectName(QStringLiteral("authSingleCard"));
     m_card->setFill(ui::lightTheme().pageBackground);

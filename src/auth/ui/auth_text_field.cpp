@@ -25,7 +25,6 @@ AuthTextField::AuthTextField(AuthInputDecoration decoration, QWidget* parent)
     , m_edit(new QLineEdit(this))
     , m_icon(new QSvgRenderer(m_decoration.icon, this))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     setFocusProxy(m_edit);
     m_edit->setFrame(false);
     m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);

@@ -28,7 +28,6 @@ AuthTwoSidedFrame::AuthTwoSidedFrame(const QString& description, QWidget* form, 
     , m_formLayout(new QVBoxLayout(m_formSide))
 {
     setObjectName(QStringLiteral("authTwoSidedFrame"));
-    setAttribute(Qt::WA_TranslucentBackground);
     m_outer->addWidget(m_background);
 
     auto* backgroundLayout = new QVBoxLayout(m_background);
@@ -42,8 +41,6 @@ AuthTwoSidedFrame::AuthTwoSidedFrame(const QString& description, QWidget* form, 
     m_scroll->viewport()->setAutoFillBackground(false);
 
     auto* content = new QWidget;
-    content->setAttribute(Qt::WA_TranslucentBackground);
-    content->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(40 - kShadowRoom.left(), 20 - kShadowRoom.top(), 40 - kShadowRoom.right(), 0);
     column->addStretch(1);
@@ -54,6 +51,7 @@ AuthTwoSidedFrame::AuthTwoSidedFrame(const QString& description, QWidget* form, 
     column->addLayout(row);
     column->addStretch(1);
     m_scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget turns it on; the honeycomb shows through
 
     m_card->setObjectName(QStringLiteral("authCard"));
     m_card->setFill(auth_colors::black(0.2));
@@ -68,7 +66,6 @@ AuthTwoSidedFrame::AuthTwoSidedFrame(const QString& description, QWidget* form, 
     m_cardLayout->addWidget(m_formSide, 6);
 
     m_formSide->setObjectName(QStringLiteral("authFormSide"));
-    m_formSide->setAttribute(Qt::WA_TranslucentBackground);
     m_formLayout->setSpacing(0);
     m_formLayout->addStretch(1);
     form->setParent(m_formSide);

@@ -19,7 +19,6 @@ constexpr int kInner = 40;
 QLabel* text(const QString& content, QWidget* parent)
 {
     auto* label = new QLabel(content, parent);
-    label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
 }
 } // namespace
@@ -35,7 +34,6 @@ AuthWelcomePanel::AuthWelcomePanel(const QString& description, QWidget* parent)
     , m_picture(new AuthPicture(QString::fromLatin1(auth_resources::kBusinessImage), 180, this))
 {
     setObjectName(QStringLiteral("authWelcomePanel"));
-    setAttribute(Qt::WA_TranslucentBackground);
     m_welcome->setObjectName(QStringLiteral("authWelcomeTitle"));
     m_to->setObjectName(QStringLiteral("authWelcomeSubtitle"));
     m_description->setObjectName(QStringLiteral("authWelcomeDescription"));

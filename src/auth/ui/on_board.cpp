@@ -40,7 +40,6 @@ OnBoard::OnBoard(AppContext& context, AuthScreenHooks hooks, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ui::lightTheme().pageBackground);
     setPalette(pal);
-    setFocusPolicy(Qt::StrongFocus);
 
     m_spin.setInterval(16);
     connect(&m_spin, &QTimer::timeout, this, [this] {
@@ -181,8 +180,17 @@ void OnBoard::showSlides()
     column->addSpacing(20);
 
     QWidget::setTabOrder(m_next, skip);
+    if (isVisible())
+        m_content->show();
     m_next->setFocus(Qt::OtherFocusReason);
     update();
+}
+
+void OnBoard::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_next)
+        m_next->setFocus(Qt::OtherFocusReason);
 }
 
 void OnBoard::goToPage(int index)

@@ -52,7 +52,6 @@ SignIn::SignIn(AppContext& context, AuthScreenHooks hooks, QWidget* parent)
     , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("SignIn"));
-    setAttribute(Qt::WA_TranslucentBackground);
     auth_resources::ensureLoaded();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +68,6 @@ QWidget* SignIn::buildFormSide()
     const S& s = S::of(this);
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("signInForm"));
-    form->setAttribute(Qt::WA_TranslucentBackground);
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -44,7 +44,6 @@ SplashScreen::SplashScreen(AppContext& context, LanguageChangeProvider* language
     , m_startup(makeStartup(context, languageChange))
 {
     setObjectName(QStringLiteral("SplashScreen"));
-    setAttribute(Qt::WA_TranslucentBackground);
     auth_resources::ensureLoaded();
 
     auto* outer = new QVBoxLayout(this);
