@@ -2,6 +2,7 @@
 #include "core/navigation/instance_registry.h"
 #include "core/navigation/main_home_controller.h"
 #include "core/navigation/navigator.h"
+#include "core/platform/fakes/fake_reachability.h"
 #include "core/platform/fakes/fake_services.h"
 #include "core/platform/fakes/fake_url_launcher.h"
 #include "core/platform/plugin_registry.h"
@@ -11,6 +12,7 @@
 #include "core/shell/expanded_sidebar.h"
 #include "core/shell/expanded_sidebar_item.h"
 #include "core/shell/folder_header.h"
+#include "core/shell/global_popup.h"
 #include "core/shell/folder_tab_background.h"
 #include "core/shell/folder_title_block.h"
 #include "core/shell/header_icon_button.h"
@@ -19,6 +21,8 @@
 #include "core/shell/sidebar_panel.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/active_sidebar_item_widget.h"
+#include "core/widgets/sidebar_label_bubble.h"
+#include "core/widgets/collapsed_sidebar_item_widget.h"
 #include "support/wait.h"
 
 #include <QLabel>
@@ -236,6 +240,23 @@ private Q_SLOTS:
         QCOMPARE(f.title(), QStringLiteral("Due Calculations"));
         QCOMPARE(f.page(), QStringLiteral("screen-7-1"));
         QVERIFY(f.controller().isSidebarCollapsed()); // choosing from the tiles keeps the sidebar collapsed
+    }
+
+    void theOfflineCoverHidesALabelBubble()
+    {
+        Fixture f;
+        f.controller().setSidebarCollapsed(true);
+        QVERIFY(test::waitUntil([&] { return !f.shell->sidebar()->showsExpanded(); }));
+        auto* tile = qobject_cast<CollapsedSidebarItemWidget*>(f.shell->sidebar()->collapsed()->itemWidget(4));
+        QVERIFY(tile);
+        QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(20, 20));
+        QApplication::sendEvent(tile, &enter);
+        QVERIFY(tile->isBubbleShowing());
+        QCOMPARE(tile->bubble()->label(), QStringLiteral("Sales History"));
+
+        f.fakes.reachability->setOnline(false);
+        QVERIFY(f.shell->popup()->isPanelShown());
+        QVERIFY(!tile->isBubbleShowing());
     }
 
     void contentFollowsTheWidthNotTheFlag_data()

@@ -26,7 +26,6 @@ CollapsedSidebar::CollapsedSidebar(int selectedIndex, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
 
@@ -47,6 +46,9 @@ CollapsedSidebar::CollapsedSidebar(int selectedIndex, QWidget* parent)
     }
     m_list->addStretch(1);
     scroll->setWidget(content);
+    // The panel shows through: setWidget() turns the filling on.
+    content->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
 }
 
 QWidget* CollapsedSidebar::itemWidget(int index) const

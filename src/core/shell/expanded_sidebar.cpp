@@ -93,7 +93,6 @@ ExpandedSidebar::ExpandedSidebar(int selectedIndex, QWidget* parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(m_scroll, 1);
 
@@ -119,6 +118,9 @@ ExpandedSidebar::ExpandedSidebar(int selectedIndex, QWidget* parent)
     m_list->addSpacing(20);
     m_list->addStretch(1);
     m_scroll->setWidget(content);
+    // The panel shows through: setWidget() turns the filling on.
+    content->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
 }
 
 QWidget* ExpandedSidebar::itemWidget(int index) const

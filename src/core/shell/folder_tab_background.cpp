@@ -23,10 +23,20 @@ void FolderTabBackground::setTitle(const QString& title)
 
 void FolderTabBackground::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (m_cache.isNull() || m_cachedTabWidth != m_tabWidth || m_cache.size() != size() * ratio) {
+        m_cache = QPixmap(size() * ratio);
+        m_cache.setDevicePixelRatio(ratio);
+        m_cache.fill(Qt::transparent);
+        QPainter cachePainter(&m_cache);
+        cachePainter.setRenderHint(QPainter::Antialiasing);
+        const FolderTabPainter tab(FolderTabPainter::defaultColors(), FolderTabPainter::defaultShadowColor(),
+                                   m_tabWidth);
+        tab.paint(cachePainter, size());
+        m_cachedTabWidth = m_tabWidth;
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const FolderTabPainter tab(FolderTabPainter::defaultColors(), FolderTabPainter::defaultShadowColor(), m_tabWidth);
-    tab.paint(painter, size());
+    painter.drawPixmap(0, 0, m_cache);
 }
 
 } // namespace orvella

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace orvella {
@@ -20,6 +21,10 @@ protected:
 
 private:
     qreal m_tabWidth;
+    // The drawn shape with its soft shadow, kept until the size or the tab width changes: the
+    // shadow is costly, and pages fading in over it repaint it on every frame.
+    QPixmap m_cache;
+    qreal m_cachedTabWidth = -1;
 };
 
 } // namespace orvella

@@ -48,9 +48,12 @@ void GlobalPopup::resizeEvent(QResizeEvent* event)
 void GlobalPopup::sync()
 {
     const bool show = m_notifier && m_notifier->showsOfflinePanel();
+    const bool wasShown = isPanelShown();
     if (!show) {
         if (m_panel)
             m_panel->hide();
+        if (wasShown)
+            Q_EMIT panelShownChanged(false);
         return;
     }
     if (!m_panel) {
@@ -63,6 +66,8 @@ void GlobalPopup::sync()
     layOut();
     m_panel->show();
     m_panel->raise();
+    if (!wasShown)
+        Q_EMIT panelShownChanged(true);
 }
 
 void GlobalPopup::layOut()

@@ -35,6 +35,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+Q_SIGNALS:
+    // The cover came or went.
+    void panelShownChanged(bool shown);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -26,7 +26,7 @@ void HeaderIconButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (isDown() || m_hovered || hasFocus()) {
+    if (isDown() || m_hovered) {
         // The ink reaches radius 20 around the centre; the 32 x 32 box shows most of it.
         QColor ink = shell_colors::kHeaderGlyph;
         ink.setAlphaF(isDown() ? 0.14f : 0.07f);

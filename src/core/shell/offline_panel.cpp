@@ -48,7 +48,7 @@ OfflinePanel::OfflinePanel(QWidget* parent)
     m_tryAgain->setCursor(Qt::PointingHandCursor);
     m_tryAgain->setStyleSheet(
         QStringLiteral("QPushButton { background: #F7F9FB; color: %1; border: none; border-radius: 20px;"
-                       " padding: 10px 24px; font-size: 14px; font-weight: 500; }"
+                       " min-height: 40px; max-height: 40px; padding: 0 24px; font-size: 14px; font-weight: 500; }"
                        "QPushButton:hover { background: #EEF3F7; }"
                        "QPushButton:pressed { background: #E2EAF0; }")
             .arg(theme.primary.name()));

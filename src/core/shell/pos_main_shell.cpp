@@ -14,6 +14,7 @@
 #include "core/shell/shell_body.h"
 #include "core/shell/sidebar_panel.h"
 #include "core/shell/sidebar_table.h"
+#include "core/widgets/sidebar_label_bubble.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -85,6 +86,15 @@ PosMainShell::PosMainShell(navigation::FrameScheduler& frames, state::ProviderCo
     controller.setOnShellRefresh([self = QPointer<PosMainShell>(this)] {
         if (self)
             self->refresh();
+    });
+
+    // Label bubbles float in the window above everything, the cover included: they go when
+    // the cover comes.
+    connect(m_popup, &GlobalPopup::panelShownChanged, this, [this](bool shown) {
+        if (!shown)
+            return;
+        for (SidebarLabelBubble* bubble : window()->findChildren<SidebarLabelBubble*>())
+            bubble->hideBubble();
     });
 
     qApp->installEventFilter(this);

@@ -68,9 +68,21 @@ void ShellBody::paintEvent(QPaintEvent*)
     page.setStops(widget_colors::pageGradient());
     painter.fillRect(rect(), page);
 
-    QPainterPath panel;
-    panel.addRoundedRect(QRectF(m_sidebar->geometry()), 24, 24);
-    paintSoftShadow(painter, panel, BoxShadow{QColor(0, 0, 0, 13), 16, 0, QPointF(0, 4)});
+    constexpr int margin = 24; // the blur (16), its offset (4) and a little room
+    const QSize panelSize = m_sidebar->size();
+    const qreal ratio = devicePixelRatioF();
+    if (m_sidebarShadow.isNull() || m_sidebarShadowSize != panelSize) {
+        m_sidebarShadow = QPixmap((panelSize + QSize(2 * margin, 2 * margin)) * ratio);
+        m_sidebarShadow.setDevicePixelRatio(ratio);
+        m_sidebarShadow.fill(Qt::transparent);
+        QPainter shadowPainter(&m_sidebarShadow);
+        shadowPainter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath panel;
+        panel.addRoundedRect(QRectF(QPointF(margin, margin), QSizeF(panelSize)), 24, 24);
+        paintSoftShadow(shadowPainter, panel, BoxShadow{QColor(0, 0, 0, 13), 16, 0, QPointF(0, 4)});
+        m_sidebarShadowSize = panelSize;
+    }
+    painter.drawPixmap(m_sidebar->geometry().topLeft() - QPoint(margin, margin), m_sidebarShadow);
 }
 
 } // namespace orvella

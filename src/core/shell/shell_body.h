@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace orvella {
@@ -42,6 +43,9 @@ private:
     FolderTabBackground* m_tab;
     FolderHeader* m_header;
     ContentArea* m_content;
+    // The sidebar's soft shadow for its present size (costly to blur on every paint).
+    QPixmap m_sidebarShadow;
+    QSize m_sidebarShadowSize;
 };
 
 } // namespace orvella

@@ -45,10 +45,11 @@ const char* body(Glyph glyph)
     case Glyph::Branch:
         return R"(<path d="M7 21V3"/><path d="M4 6l3-3 3 3"/><path d="M7 14c0-4 3.5-6 10-6"/><path d="M14 5l3 3-3 3"/>)";
     case Glyph::Gear:
-        return R"(<circle cx="12" cy="12" r="3"/><circle cx="12" cy="12" r="6.5"/>)"
-               R"(<path d="M12 2.5v3"/><path d="M12 18.5v3"/><path d="M2.5 12h3"/><path d="M18.5 12h3"/>)"
-               R"(<path d="M5.3 5.3l2.1 2.1"/><path d="M16.6 16.6l2.1 2.1"/><path d="M5.3 18.7l2.1-2.1"/>)"
-               R"(<path d="M16.6 7.4l2.1-2.1"/>)";
+        return R"(<circle cx="12" cy="12" r="3"/>)"
+               R"(<path d="M18.73 10.07 L21.33 10.19 L21.33 13.81 L18.73 13.93 L18.12 15.39 L19.88 17.31 L17.31 19.88 )"
+               R"(L15.39 18.12 L13.93 18.73 L13.81 21.33 L10.19 21.33 L10.07 18.73 L8.61 18.12 L6.69 19.88 L4.12 17.31 )"
+               R"(L5.88 15.39 L5.27 13.93 L2.67 13.81 L2.67 10.19 L5.27 10.07 L5.88 8.61 L4.12 6.69 L6.69 4.12 L8.61 5.88 )"
+               R"(L10.07 5.27 L10.19 2.67 L13.81 2.67 L13.93 5.27 L15.39 5.88 L17.31 4.12 L19.88 6.69 L18.12 8.61Z"/>)";
     case Glyph::ChevronLeft:
         return R"(<path d="M15 5l-7 7 7 7"/>)";
     case Glyph::CollapseSidebar:
