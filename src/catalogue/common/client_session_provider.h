@@ -9,13 +9,15 @@ namespace orvella::catalogue {
 
 // The signed-in session as the setup repositories reach it from a provider: the composition
 // root (or a test) sets it once, `container.read(clientSessionProvider).setState(&session)`.
-inline const state::StateProvider<ClientSession*> clientSessionProvider{
-    [](state::Ref&) -> ClientSession* { return nullptr; }, state::Lifetime::KeepAlive, state::Scope::App};
+inline const state::StateProvider<ClientSession*> clientSessionProvider {
+    [](state::Ref&) -> ClientSession* { return nullptr; }, state::Lifetime::KeepAlive, state::Scope::App
+};
 
 // The global loading overlay for reads that report in it; set like the session. Unset, those
 // reads report nothing but still fail.
-inline const state::StateProvider<LoadingOverlayPort*> loadingOverlayPortProvider{
-    [](state::Ref&) -> LoadingOverlayPort* { return nullptr; }, state::Lifetime::KeepAlive, state::Scope::App};
+inline const state::StateProvider<LoadingOverlayPort*> loadingOverlayPortProvider {
+    [](state::Ref&) -> LoadingOverlayPort* { return nullptr; }, state::Lifetime::KeepAlive, state::Scope::App
+};
 
 // The session set above; throws ApiError("No signed-in session") while none is set.
 ClientSession& requireClientSession(state::Ref& ref);

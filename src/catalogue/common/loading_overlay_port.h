@@ -7,8 +7,7 @@ namespace orvella::catalogue {
 // The global loading overlay as logic sees it: busy with a status text, dismissed, or one of
 // its notices (toasts). The composition root gives one bound to the real overlay; tests give
 // a recording one.
-class LoadingOverlayPort
-{
+class LoadingOverlayPort {
 public:
     virtual ~LoadingOverlayPort() = default;
 

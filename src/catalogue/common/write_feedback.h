@@ -10,13 +10,12 @@ namespace orvella::catalogue {
 // bars and the closing of the form page. Pages give an implementation bound to themselves;
 // once the page has gone, every call does nothing. Repositories take it as a
 // std::shared_ptr so that it outlives the request.
-class WriteFeedback : public LoadingOverlayPort
-{
+class WriteFeedback : public LoadingOverlayPort {
 public:
     enum class Tone {
-        Plain,   // the default look
+        Plain, // the default look
         Success, // a success notice
-        Error,   // red: refusals and failures
+        Error, // red: refusals and failures
     };
 
     // The global loading overlay (LoadingOverlayPort): showBusy, dismissBusy,

@@ -97,15 +97,15 @@ WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& erro
 }
 
 QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
-                                   std::function<QCoro::Task<HttpResponse>()> send, WriteTexts texts,
-                                   std::function<void()> onSuccess)
+    std::function<QCoro::Task<HttpResponse>()> send, WriteTexts texts, std::function<void()> onSuccess)
 {
     if (texts.busy)
         feedback->showBusy(*texts.busy);
     WriteReport outcome;
     std::exception_ptr failure;
     try {
-        const HttpResponse response = co_await send();
+        auto awaited1 = send();
+        const HttpResponse response = co_await awaited1;
         outcome = judgeWrite(texts, response);
     } catch (...) {
         failure = std::current_exception();

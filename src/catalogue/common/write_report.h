@@ -32,8 +32,7 @@ bool isPermissionRefusal(const std::exception_ptr& error);
 // "message" on success (else `success`), `failurePrefix` with the server's "message" (else
 // "Unknown error") on another status, `errorPrefix` with the error's text on an exception;
 // all as snack bars.
-struct WriteTexts
-{
+struct WriteTexts {
     WriteKind kind = WriteKind::Create;
     // Shown in the loading overlay while the request runs (empty text: busy without text);
     // absent: no overlay.
@@ -60,11 +59,10 @@ struct WriteTexts
 };
 
 // The result of judging one answer, without showing anything.
-struct WriteReport
-{
+struct WriteReport {
     bool success = false;
     bool refused = false; // the permission refusal of the write client
-    QString text;         // what the user is told
+    QString text; // what the user is told
 };
 
 // Judges an answer by texts (the body decoded as JSON; throws JsonError when it is not JSON).
@@ -77,7 +75,6 @@ WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& erro
 // the page when asked. Never throws: every failure becomes its report. Completes with
 // whether the write succeeded.
 QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
-                                   std::function<QCoro::Task<HttpResponse>()> send, WriteTexts texts,
-                                   std::function<void()> onSuccess = {});
+    std::function<QCoro::Task<HttpResponse>()> send, WriteTexts texts, std::function<void()> onSuccess = {});
 
 } // namespace orvella::catalogue

@@ -9,10 +9,10 @@
 
 namespace orvella::catalogue {
 
-// A brand of the catalogue (the product's brand reference is another type of this name). Read strictly: a member of another kind than its table says fails the reading
-// (JsonError); absent or null leaves the field absent.
-struct Brand
-{
+// A brand of the catalogue (the product's brand reference is another type of this name). Read strictly: a
+// member of another kind than its table says fails the reading (JsonError); absent or null leaves the field
+// absent.
+struct Brand {
     std::optional<JsonNumber> id; // "id"
     std::optional<JsonNumber> businessId; // "business_id"
     std::optional<QString> brandName; // "brandName"

@@ -8,7 +8,7 @@
 namespace orvella::catalogue {
 
 namespace {
-const NamedRecordTexts kTexts{
+const NamedRecordTexts kTexts {
     QStringLiteral("/brands"),
     QStringLiteral("brandName"),
     QStringLiteral("Added successful!"),
@@ -27,29 +27,40 @@ BrandsRepo::BrandsRepo(ClientSession& session)
 
 QCoro::Task<QList<Brand>> BrandsRepo::fetchAllBrands()
 {
-    const Json data = co_await http::fetchDataList(m_session, QStringLiteral("/brands"), QStringLiteral("Failed to fetch brands: "));
+    auto awaited2 = http::fetchDataList(
+        m_session, QStringLiteral("/brands"), QStringLiteral("Failed to fetch brands: "));
+    const Json data = co_await awaited2;
     QList<Brand> list;
     for (const Json& element : data)
         list.append(Brand::fromJson(element));
     co_return list;
 }
 
-QCoro::Task<void> BrandsRepo::addBrand(std::shared_ptr<WriteFeedback> feedback, QString name, state::ProviderContainer& container)
+QCoro::Task<void> BrandsRepo::addBrand(
+    std::shared_ptr<WriteFeedback> feedback, QString name, state::ProviderContainer& container)
 {
-    co_await named_writes::create(m_session, std::move(feedback), kTexts, std::move(name),
-                                  [&container] { container.refresh(brandsProvider); });
+    {
+        auto awaited3 = named_writes::create(m_session, std::move(feedback), kTexts, std::move(name),
+            [&container] { container.refresh(brandsProvider); });
+        co_await awaited3;
+    }
 }
 
-QCoro::Task<void> BrandsRepo::editBrand(std::shared_ptr<WriteFeedback> feedback, std::optional<JsonNumber> id, QString name,
-                                 state::ProviderContainer& container)
+QCoro::Task<void> BrandsRepo::editBrand(std::shared_ptr<WriteFeedback> feedback, std::optional<JsonNumber> id,
+    QString name, state::ProviderContainer& container)
 {
-    co_await named_writes::update(m_session, std::move(feedback), kTexts, id, std::move(name),
-                                  [&container] { container.refresh(brandsProvider); });
+    {
+        auto awaited4 = named_writes::update(m_session, std::move(feedback), kTexts, id, std::move(name),
+            [&container] { container.refresh(brandsProvider); });
+        co_await awaited4;
+    }
 }
 
-QCoro::Task<bool> BrandsRepo::deleteBrand(std::optional<JsonNumber> id, std::shared_ptr<WriteFeedback> feedback)
+QCoro::Task<bool> BrandsRepo::deleteBrand(
+    std::optional<JsonNumber> id, std::shared_ptr<WriteFeedback> feedback)
 {
-    co_return co_await named_writes::remove(m_session, std::move(feedback), kTexts, id);
+    auto awaited5 = named_writes::remove(m_session, std::move(feedback), kTexts, id);
+    co_return co_await awaited5;
 }
 
 } // namespace orvella::catalogue

@@ -8,8 +8,7 @@ bool contains(const std::optional<QString>& text, const QString& key)
     return text.value_or(QString()).contains(key, Qt::CaseInsensitive);
 }
 
-template<typename T, typename Pred>
-QList<T> keep(const QList<T>& list, Pred pred)
+template <typename T, typename Pred> QList<T> keep(const QList<T>& list, Pred pred)
 {
     QList<T> out;
     for (const T& record : list) {
@@ -64,7 +63,8 @@ QList<ShelfData> shelves(const QList<ShelfData>& list, const QString& query)
 {
     if (query.isEmpty())
         return list;
-    return keep(list, [&](const ShelfData& s) { return contains(s.name, query) || contains(s.description, query); });
+    return keep(
+        list, [&](const ShelfData& s) { return contains(s.name, query) || contains(s.description, query); });
 }
 
 QList<VariationData> variations(const QList<VariationData>& list, const QString& query)

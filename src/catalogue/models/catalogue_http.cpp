@@ -27,17 +27,19 @@ QCoro::Task<HttpResponse> get(ClientSession* session, QString path)
 {
     HttpClient platform;
     CustomHttpClientGet client(platform, *session);
-    co_return co_await client.get(address(path));
+    auto awaited6 = client.get(address(path));
+    co_return co_await awaited6;
 }
 
-QCoro::Task<HttpResponse> postForm(ClientSession* session, QString path, FormFields fields,
-                                   std::optional<QString> permission)
+QCoro::Task<HttpResponse> postForm(
+    ClientSession* session, QString path, FormFields fields, std::optional<QString> permission)
 {
     HttpClient platform;
     CustomHttpClient client(platform, *session);
     WriteOptions options;
     options.permission = std::move(permission);
-    co_return co_await client.post(address(path), std::move(fields), std::move(options));
+    auto awaited7 = client.post(address(path), std::move(fields), std::move(options));
+    co_return co_await awaited7;
 }
 
 QCoro::Task<HttpResponse> postJson(ClientSession* session, QString path, QString json)
@@ -46,17 +48,19 @@ QCoro::Task<HttpResponse> postJson(ClientSession* session, QString path, QString
     CustomHttpClient client(platform, *session);
     WriteOptions options;
     options.addContentTypeInHeader = true;
-    co_return co_await client.post(address(path), std::move(json), std::move(options));
+    auto awaited8 = client.post(address(path), std::move(json), std::move(options));
+    co_return co_await awaited8;
 }
 
-QCoro::Task<HttpResponse> upload(ClientSession* session, QString path, FormFields fields,
-                                 std::optional<QString> permission)
+QCoro::Task<HttpResponse> upload(
+    ClientSession* session, QString path, FormFields fields, std::optional<QString> permission)
 {
     HttpClient platform;
     CustomHttpClient client(platform, *session);
     UploadOptions options;
     options.permission = std::move(permission);
-    co_return co_await client.uploadFile(address(path), std::move(fields), std::move(options));
+    auto awaited9 = client.uploadFile(address(path), std::move(fields), std::move(options));
+    co_return co_await awaited9;
 }
 
 QCoro::Task<HttpResponse> remove(ClientSession* session, QString path, std::optional<QString> permission)
@@ -65,32 +69,37 @@ QCoro::Task<HttpResponse> remove(ClientSession* session, QString path, std::opti
     CustomHttpClient client(platform, *session);
     WriteOptions options;
     options.permission = std::move(permission);
-    co_return co_await client.deleteRequest(address(path), std::move(options));
+    auto awaited10 = client.deleteRequest(address(path), std::move(options));
+    co_return co_await awaited10;
 }
 
 QCoro::Task<HttpResponse> plainMultipart(ClientSession* session, QString path, FormFields fields)
 {
-    const QString authorization = co_await session->authorization();
+    auto awaited11 = session->authorization();
+    const QString authorization = co_await awaited11;
     HttpClient platform;
     PlainHttpClient client(platform);
     PlainRequestOptions options;
     options.authorization = authorization;
-    co_return co_await client.postMultipart(address(path), std::move(fields), {}, std::move(options));
+    auto awaited12 = client.postMultipart(address(path), std::move(fields), {}, std::move(options));
+    co_return co_await awaited12;
 }
 
 QCoro::Task<HttpResponse> plainDelete(ClientSession* session, QString path)
 {
-    const QString authorization = co_await session->authorization();
+    auto awaited13 = session->authorization();
+    const QString authorization = co_await awaited13;
     HttpClient platform;
-    const HttpHeaders headers{ { "Accept", "application/json" },
-                               { "Authorization", authorization.toUtf8() },
-                               { "Content-Type", "application/json" } };
-    co_return co_await platform.send("DELETE", QUrl(address(path)), headers);
+    const HttpHeaders headers { { "Accept", "application/json" }, { "Authorization", authorization.toUtf8() },
+        { "Content-Type", "application/json" } };
+    auto awaited14 = platform.send("DELETE", QUrl(address(path)), headers);
+    co_return co_await awaited14;
 }
 
 QCoro::Task<Json> fetchDataList(ClientSession* session, QString path, QString failurePrefix)
 {
-    const HttpResponse response = co_await get(session, path);
+    auto awaited15 = get(session, path);
+    const HttpResponse response = co_await awaited15;
     if (response.statusCode != 200)
         throw ApiError(failurePrefix + QString::number(response.statusCode), response.statusCode);
     Json body = parseJson(response.bodyBytes);
@@ -103,18 +112,20 @@ QCoro::Task<Json> fetchDataList(ClientSession* session, QString path, QString fa
 
 QCoro::Task<Json> fetchAnswer(ClientSession* session, QString path, QString failurePrefix)
 {
-    const HttpResponse response = co_await get(session, path);
+    auto awaited16 = get(session, path);
+    const HttpResponse response = co_await awaited16;
     if (response.statusCode != 200)
         throw ApiError(failurePrefix + QString::number(response.statusCode), response.statusCode);
     co_return parseJson(response.bodyBytes);
 }
 
 QCoro::Task<Json> fetchWithOverlay(ClientSession* session, LoadingOverlayPort* overlay, QString path,
-                                   QString fallback, std::function<void(const Json&)> check)
+    QString fallback, std::function<void(const Json&)> check)
 {
     QString failure;
     try {
-        const HttpResponse response = co_await get(session, path);
+        auto awaited17 = get(session, path);
+        const HttpResponse response = co_await awaited17;
         if (overlay)
             overlay->dismissBusy();
         if (response.statusCode == 200) {

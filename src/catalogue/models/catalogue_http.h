@@ -25,12 +25,12 @@ QCoro::Task<HttpResponse> get(ClientSession* session, QString path);
 // The write client: a form-encoded POST, a JSON POST (with the JSON content type), a
 // multipart POST without a file, a DELETE; permission as the write client takes it.
 QCoro::Task<HttpResponse> postForm(ClientSession* session, QString path, FormFields fields,
-                                   std::optional<QString> permission = std::nullopt);
+    std::optional<QString> permission = std::nullopt);
 QCoro::Task<HttpResponse> postJson(ClientSession* session, QString path, QString json);
 QCoro::Task<HttpResponse> upload(ClientSession* session, QString path, FormFields fields,
-                                 std::optional<QString> permission = std::nullopt);
-QCoro::Task<HttpResponse> remove(ClientSession* session, QString path,
-                                 std::optional<QString> permission = std::nullopt);
+    std::optional<QString> permission = std::nullopt);
+QCoro::Task<HttpResponse> remove(
+    ClientSession* session, QString path, std::optional<QString> permission = std::nullopt);
 // The platform client directly, with "Accept" and the session's "Authorization": a multipart
 // POST, and a DELETE that also says "Content-Type: application/json". No 401 handling.
 QCoro::Task<HttpResponse> plainMultipart(ClientSession* session, QString path, FormFields fields);
@@ -49,6 +49,6 @@ QCoro::Task<Json> fetchAnswer(ClientSession* session, QString path, QString fail
 // raised; any failure is then shown as "Error: " + its text and raised as ApiError with that
 // same text. read turns the decoded body into the result and may throw.
 QCoro::Task<Json> fetchWithOverlay(ClientSession* session, LoadingOverlayPort* overlay, QString path,
-                                   QString fallback, std::function<void(const Json&)> check);
+    QString fallback, std::function<void(const Json&)> check);
 
 } // namespace orvella::catalogue::http

@@ -22,49 +22,57 @@ LoadingOverlayPort* overlayOf(state::Ref& ref)
 QCoro::Task<QList<CategoryModel>> computeCategories(state::Ref& ref)
 {
     CategoryRepo categoryRepo(requireClientSession(ref));
-    co_return co_await categoryRepo.fetchAllCategory();
+    auto awaited18 = categoryRepo.fetchAllCategory();
+    co_return co_await awaited18;
 }
 
 QCoro::Task<QList<Brand>> computeBrands(state::Ref& ref)
 {
     BrandsRepo brandsRepo(requireClientSession(ref));
-    co_return co_await brandsRepo.fetchAllBrands();
+    auto awaited19 = brandsRepo.fetchAllBrands();
+    co_return co_await awaited19;
 }
 
 QCoro::Task<QList<Unit>> computeUnits(state::Ref& ref)
 {
     UnitsRepo repo(requireClientSession(ref)); // a new one for each fetch
-    co_return co_await repo.fetchAllUnits();
+    auto awaited20 = repo.fetchAllUnits();
+    co_return co_await awaited20;
 }
 
 QCoro::Task<product_models::ProductModelsModel> computeModels(state::Ref& ref)
 {
     ProductModelsRepo repo(requireClientSession(ref), overlayOf(ref));
-    co_return co_await repo.fetchModelsList();
+    auto awaited21 = repo.fetchModelsList();
+    co_return co_await awaited21;
 }
 
 QCoro::Task<RackListModel> computeRacks(state::Ref& ref)
 {
     RackRepo repo(requireClientSession(ref));
-    co_return co_await repo.fetchAllRacks();
+    auto awaited22 = repo.fetchAllRacks();
+    co_return co_await awaited22;
 }
 
 QCoro::Task<ShelfListModel> computeShelves(state::Ref& ref)
 {
     ShelfRepo repo(requireClientSession(ref));
-    co_return co_await repo.fetchAllShelves();
+    auto awaited23 = repo.fetchAllShelves();
+    co_return co_await awaited23;
 }
 
 QCoro::Task<VariationListModel> computeVariations(state::Ref& ref)
 {
     VariationRepo repo(requireClientSession(ref));
-    co_return co_await repo.fetchAllVariations();
+    auto awaited24 = repo.fetchAllVariations();
+    co_return co_await awaited24;
 }
 
 QCoro::Task<WarehouseListModel> computeWarehouses(state::Ref& ref)
 {
     WarehouseRepo repo(requireClientSession(ref), overlayOf(ref));
-    co_return co_await repo.fetchWareHouseList();
+    auto awaited25 = repo.fetchWareHouseList();
+    co_return co_await awaited25;
 }
 
 } // namespace orvella::catalogue

@@ -27,13 +27,16 @@ QCoro::Task<ShelfListModel> computeShelves(state::Ref& ref);
 QCoro::Task<VariationListModel> computeVariations(state::Ref& ref);
 QCoro::Task<WarehouseListModel> computeWarehouses(state::Ref& ref);
 
-inline const state::FutureProvider<QList<CategoryModel>> categoryProvider{ computeCategories };
-inline const state::FutureProvider<QList<Brand>> brandsProvider{ computeBrands };
-inline const state::FutureProvider<QList<Unit>> unitsProvider{ computeUnits };
-inline const state::FutureProvider<product_models::ProductModelsModel> fetchModelListProvider{ computeModels };
-inline const state::FutureProvider<RackListModel> rackListProvider{ computeRacks };
-inline const state::FutureProvider<ShelfListModel> shelfListProvider{ computeShelves, state::Lifetime::AutoDispose };
-inline const state::FutureProvider<VariationListModel> variationListProvider{ computeVariations };
-inline const state::FutureProvider<WarehouseListModel> fetchWarehouseListProvider{ computeWarehouses };
+inline const state::FutureProvider<QList<CategoryModel>> categoryProvider { computeCategories };
+inline const state::FutureProvider<QList<Brand>> brandsProvider { computeBrands };
+inline const state::FutureProvider<QList<Unit>> unitsProvider { computeUnits };
+inline const state::FutureProvider<product_models::ProductModelsModel> fetchModelListProvider {
+    computeModels
+};
+inline const state::FutureProvider<RackListModel> rackListProvider { computeRacks };
+inline const state::FutureProvider<ShelfListModel> shelfListProvider { computeShelves,
+    state::Lifetime::AutoDispose };
+inline const state::FutureProvider<VariationListModel> variationListProvider { computeVariations };
+inline const state::FutureProvider<WarehouseListModel> fetchWarehouseListProvider { computeWarehouses };
 
 } // namespace orvella::catalogue

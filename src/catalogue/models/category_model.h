@@ -11,8 +11,7 @@ namespace orvella::catalogue {
 
 // A product category. Read strictly: a member of another kind than its table says fails the reading
 // (JsonError); absent or null leaves the field absent.
-struct CategoryModel
-{
+struct CategoryModel {
     std::optional<JsonNumber> id; // "id"
     std::optional<QString> categoryName; // "categoryName"
     std::optional<JsonNumber> businessId; // "business_id"

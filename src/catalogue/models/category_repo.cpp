@@ -10,7 +10,7 @@
 namespace orvella::catalogue {
 
 namespace {
-const NamedRecordTexts kTexts{
+const NamedRecordTexts kTexts {
     QStringLiteral("/categories"),
     QStringLiteral("categoryName"),
     QStringLiteral("Added successful!"),
@@ -29,31 +29,40 @@ CategoryRepo::CategoryRepo(ClientSession& session)
 
 QCoro::Task<QList<CategoryModel>> CategoryRepo::fetchAllCategory()
 {
-    const Json data = co_await http::fetchDataList(m_session, QStringLiteral("/categories"),
-                                                   QStringLiteral("Failed to fetch categories: "));
+    auto awaited26 = http::fetchDataList(
+        m_session, QStringLiteral("/categories"), QStringLiteral("Failed to fetch categories: "));
+    const Json data = co_await awaited26;
     QList<CategoryModel> list;
     for (const Json& element : data)
         list.append(CategoryModel::fromJson(element));
     co_return list;
 }
 
-QCoro::Task<void> CategoryRepo::addCategory(std::shared_ptr<WriteFeedback> feedback, QString name,
-                                            state::ProviderContainer& container)
+QCoro::Task<void> CategoryRepo::addCategory(
+    std::shared_ptr<WriteFeedback> feedback, QString name, state::ProviderContainer& container)
 {
-    co_await named_writes::create(m_session, std::move(feedback), kTexts, std::move(name),
-                                  [&container] { container.refresh(categoryProvider); });
+    {
+        auto awaited27 = named_writes::create(m_session, std::move(feedback), kTexts, std::move(name),
+            [&container] { container.refresh(categoryProvider); });
+        co_await awaited27;
+    }
 }
 
-QCoro::Task<void> CategoryRepo::editCategory(std::shared_ptr<WriteFeedback> feedback, std::optional<JsonNumber> id,
-                                             QString name, state::ProviderContainer& container)
+QCoro::Task<void> CategoryRepo::editCategory(std::shared_ptr<WriteFeedback> feedback,
+    std::optional<JsonNumber> id, QString name, state::ProviderContainer& container)
 {
-    co_await named_writes::update(m_session, std::move(feedback), kTexts, id, std::move(name),
-                                  [&container] { container.refresh(categoryProvider); });
+    {
+        auto awaited28 = named_writes::update(m_session, std::move(feedback), kTexts, id, std::move(name),
+            [&container] { container.refresh(categoryProvider); });
+        co_await awaited28;
+    }
 }
 
-QCoro::Task<bool> CategoryRepo::deleteCategory(std::optional<JsonNumber> id, std::shared_ptr<WriteFeedback> feedback)
+QCoro::Task<bool> CategoryRepo::deleteCategory(
+    std::optional<JsonNumber> id, std::shared_ptr<WriteFeedback> feedback)
 {
-    co_return co_await named_writes::remove(m_session, std::move(feedback), kTexts, id);
+    auto awaited29 = named_writes::remove(m_session, std::move(feedback), kTexts, id);
+    co_return co_await awaited29;
 }
 
 } // namespace orvella::catalogue

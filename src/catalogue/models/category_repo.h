@@ -20,8 +20,7 @@ class ProviderContainer;
 namespace orvella::catalogue {
 
 // Categories on the server: GET, POST and DELETE "/categories". Holds only the session.
-class CategoryRepo final
-{
+class CategoryRepo final {
 public:
     explicit CategoryRepo(ClientSession& session);
 
@@ -33,11 +32,11 @@ public:
     // "Added successful!", categoryProvider refreshed, the form page closed. Another status:
     // "Category creation failed: " + the answer's "message". Any error on the way:
     // "An error occurred: " + its text, the form stays open. Never throws.
-    QCoro::Task<void> addCategory(std::shared_ptr<WriteFeedback> feedback, QString name,
-                                  state::ProviderContainer& container);
+    QCoro::Task<void> addCategory(
+        std::shared_ptr<WriteFeedback> feedback, QString name, state::ProviderContainer& container);
     // POST "/categories/<id>" with "_method" = "put" first; as addCategory otherwise.
     QCoro::Task<void> editCategory(std::shared_ptr<WriteFeedback> feedback, std::optional<JsonNumber> id,
-                                   QString name, state::ProviderContainer& container);
+        QString name, state::ProviderContainer& container);
     // DELETE "/categories/<id>": true on 200 (the answer's "message" in a snack bar);
     // otherwise "Failed to delete category." or, on an error, "An error occurred.". Never throws.
     QCoro::Task<bool> deleteCategory(std::optional<JsonNumber> id, std::shared_ptr<WriteFeedback> feedback);

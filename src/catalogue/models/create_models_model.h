@@ -8,11 +8,10 @@
 namespace orvella::catalogue::product_models {
 
 // What the model form hands to the repository.
-struct CreateModelsModel
-{
+struct CreateModelsModel {
     QString name;
-    QString status;            // "1" active, "0" inactive
-    std::optional<qint64> id;  // updates only
+    QString status; // "1" active, "0" inactive
+    std::optional<qint64> id; // updates only
 };
 
 } // namespace orvella::catalogue::product_models

@@ -9,10 +9,10 @@
 
 namespace orvella::catalogue::product_models {
 
-// A product model (inside product_models; other modules have unrelated records named Data). Read strictly: a member of another kind than its table says fails the reading
-// (JsonError); absent or null leaves the field absent.
-struct Data
-{
+// A product model (inside product_models; other modules have unrelated records named Data). Read strictly: a
+// member of another kind than its table says fails the reading (JsonError); absent or null leaves the field
+// absent.
+struct Data {
     std::optional<JsonNumber> id; // "id"
     std::optional<QString> name; // "name"
     std::optional<JsonNumber> businessId; // "business_id"

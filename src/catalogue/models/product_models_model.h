@@ -13,8 +13,7 @@ namespace orvella::catalogue::product_models {
 // The answer of GET "/product-models". The body must be an object; "message" must be a text or absent;
 // "data" absent or null leaves the list absent (not empty), a list gives one element per
 // entry in order, another kind fails the reading.
-struct ProductModelsModel
-{
+struct ProductModelsModel {
     std::optional<QString> message;
     std::optional<QList<Data>> data;
 

@@ -12,8 +12,7 @@ namespace orvella::catalogue {
 namespace {
 
 // The overlay alone, for writes that report there and leave the rest to the caller.
-class OverlayOnlyFeedback final : public WriteFeedback
-{
+class OverlayOnlyFeedback final : public WriteFeedback {
 public:
     explicit OverlayOnlyFeedback(LoadingOverlayPort* overlay)
         : m_overlay(overlay)
@@ -34,8 +33,11 @@ public:
         if (m_overlay)
             m_overlay->showOverlayNotice(success, text);
     }
-    void showSnackBar(const QString& text, Tone tone) override { showOverlayNotice(tone != Tone::Error, text); }
-    void closePage() override {}
+    void showSnackBar(const QString& text, Tone tone) override
+    {
+        showOverlayNotice(tone != Tone::Error, text);
+    }
+    void closePage() override { }
 
 private:
     LoadingOverlayPort* m_overlay;
@@ -77,57 +79,69 @@ ProductModelsRepo::ProductModelsRepo(ClientSession& session, LoadingOverlayPort*
 
 QCoro::Task<product_models::ProductModelsModel> ProductModelsRepo::fetchModelsList()
 {
-    const Json body = co_await http::fetchWithOverlay(m_session, m_overlay, QStringLiteral("/product-models"),
-                                                      QStringLiteral("Failed to fetch models"),
-                                                      [](const Json& b) { product_models::ProductModelsModel::fromJson(b); });
+    auto awaited33 = http::fetchWithOverlay(m_session, m_overlay, QStringLiteral("/product-models"),
+        QStringLiteral("Failed to fetch models"),
+        [](const Json& b) { product_models::ProductModelsModel::fromJson(b); });
+    const Json body = co_await awaited33;
     co_return product_models::ProductModelsModel::fromJson(body);
 }
 
 QCoro::Task<bool> ProductModelsRepo::addProductModel(QString name, QString status)
 {
-    co_return co_await createModels({ std::move(name), std::move(status), std::nullopt });
+    auto awaited34 = createModels({ std::move(name), std::move(status), std::nullopt });
+    co_return co_await awaited34;
 }
 
 QCoro::Task<bool> ProductModelsRepo::createModels(product_models::CreateModelsModel model)
 {
-    const FormFields fields{ { QStringLiteral("name"), model.name }, { QStringLiteral("status"), model.status } };
+    const FormFields fields { { QStringLiteral("name"), model.name },
+        { QStringLiteral("status"), model.status } };
     ClientSession* session = m_session;
-    co_return co_await runReportedWrite(
+    auto awaited35 = runReportedWrite(
         std::make_shared<OverlayOnlyFeedback>(m_overlay),
-        [session, fields] { return http::plainMultipart(session, QStringLiteral("/product-models"), fields); },
-        overlayTexts(WriteKind::Create, QStringLiteral("Creating Models..."), QStringLiteral("Failed to create Model")));
+        [session, fields] {
+            return http::plainMultipart(session, QStringLiteral("/product-models"), fields);
+        },
+        overlayTexts(WriteKind::Create, QStringLiteral("Creating Models..."),
+            QStringLiteral("Failed to create Model")));
+    co_return co_await awaited35;
 }
 
 QCoro::Task<bool> ProductModelsRepo::editProductModel(QString idText, QString name, QString status)
 {
-    co_return co_await updateModels({ std::move(name), std::move(status), parseId(idText) });
+    auto awaited36 = updateModels({ std::move(name), std::move(status), parseId(idText) });
+    co_return co_await awaited36;
 }
 
 QCoro::Task<bool> ProductModelsRepo::updateModels(product_models::CreateModelsModel model)
 {
-    const FormFields fields{ { QStringLiteral("name"), model.name },
-                             { QStringLiteral("status"), model.status },
-                             { QStringLiteral("_method"), QStringLiteral("put") } };
+    const FormFields fields { { QStringLiteral("name"), model.name },
+        { QStringLiteral("status"), model.status }, { QStringLiteral("_method"), QStringLiteral("put") } };
     const QString path = idPath(model.id);
     ClientSession* session = m_session;
-    co_return co_await runReportedWrite(
+    auto awaited37 = runReportedWrite(
         std::make_shared<OverlayOnlyFeedback>(m_overlay),
         [session, path, fields] { return http::plainMultipart(session, path, fields); },
-        overlayTexts(WriteKind::Update, QStringLiteral("Updating Model..."), QStringLiteral("Failed to update")));
+        overlayTexts(
+            WriteKind::Update, QStringLiteral("Updating Model..."), QStringLiteral("Failed to update")));
+    co_return co_await awaited37;
 }
 
 QCoro::Task<bool> ProductModelsRepo::deleteProductModel(QString idText)
 {
-    co_return co_await deleteModel(std::move(idText));
+    auto awaited38 = deleteModel(std::move(idText));
+    co_return co_await awaited38;
 }
 
 QCoro::Task<bool> ProductModelsRepo::deleteModel(QString idText)
 {
     const QString path = idPath(parseId(idText));
     ClientSession* session = m_session;
-    co_return co_await runReportedWrite(
-        std::make_shared<OverlayOnlyFeedback>(m_overlay), [session, path] { return http::plainDelete(session, path); },
+    auto awaited39 = runReportedWrite(
+        std::make_shared<OverlayOnlyFeedback>(m_overlay),
+        [session, path] { return http::plainDelete(session, path); },
         overlayTexts(WriteKind::Delete, QStringLiteral("Processing"), QStringLiteral("Failed to delete")));
+    co_return co_await awaited39;
 }
 
 } // namespace orvella::catalogue

@@ -17,8 +17,7 @@ namespace orvella::catalogue {
 // loading overlay; the writes go through the platform client directly (multipart POSTs and a
 // DELETE with "Accept" and "Authorization"), answer true or false and show their failures as
 // overlay error toasts; success notices, refreshing and closing are the caller's.
-class ProductModelsRepo final
-{
+class ProductModelsRepo final {
 public:
     // overlay may be null: nothing is shown then.
     ProductModelsRepo(ClientSession& session, LoadingOverlayPort* overlay);

@@ -14,8 +14,7 @@ namespace orvella::catalogue {
 // A rack with its linked shelves. "status" is kept as it came (1, "1", "Active", ...).
 // "shelves" is read only when it is a list (each element an object); any other value leaves
 // the list absent.
-struct RackData
-{
+struct RackData {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
     std::optional<Json> status;

@@ -15,14 +15,15 @@ RackRepo::RackRepo(ClientSession& session)
 
 QCoro::Task<RackListModel> RackRepo::fetchAllRacks()
 {
-    const Json body = co_await http::fetchAnswer(m_session, QStringLiteral("/racks"),
-                                                 QStringLiteral("Failed to fetch rack list. Status: "));
+    auto awaited40 = http::fetchAnswer(
+        m_session, QStringLiteral("/racks"), QStringLiteral("Failed to fetch rack list. Status: "));
+    const Json body = co_await awaited40;
     co_return RackListModel::fromJson(body);
 }
 
 FormFields RackRepo::rackFields(const QString& name, const QString& status, const QList<qint64>& shelfIds)
 {
-    FormFields fields{ { QStringLiteral("name"), name }, { QStringLiteral("status"), status } };
+    FormFields fields { { QStringLiteral("name"), name }, { QStringLiteral("status"), status } };
     QStringList ids;
     for (qint64 id : shelfIds)
         ids.append(QString::number(id));
@@ -31,7 +32,7 @@ FormFields RackRepo::rackFields(const QString& name, const QString& status, cons
 }
 
 QCoro::Task<void> RackRepo::createRack(std::shared_ptr<WriteFeedback> feedback, QString name,
-                                       state::ProviderContainer& container, QList<qint64> shelfIds, QString status)
+    state::ProviderContainer& container, QList<qint64> shelfIds, QString status)
 {
     WriteTexts texts;
     texts.kind = WriteKind::Create;
@@ -42,16 +43,20 @@ QCoro::Task<void> RackRepo::createRack(std::shared_ptr<WriteFeedback> feedback, 
     texts.closeOnSuccess = true;
     const FormFields fields = rackFields(name, status, shelfIds);
     ClientSession* session = m_session;
-    co_await runReportedWrite(
-        std::move(feedback),
-        [session, fields] {
-            return http::upload(session, QStringLiteral("/racks"), fields, QStringLiteral("rack_create_permit"));
-        },
-        texts, [&container] { container.invalidate(rackListProvider); });
+    {
+        auto awaited41 = runReportedWrite(
+            std::move(feedback),
+            [session, fields] {
+                return http::upload(
+                    session, QStringLiteral("/racks"), fields, QStringLiteral("rack_create_permit"));
+            },
+            texts, [&container] { container.invalidate(rackListProvider); });
+        co_await awaited41;
+    }
 }
 
 QCoro::Task<void> RackRepo::updateRack(std::shared_ptr<WriteFeedback> feedback, qint64 rackId, QString name,
-                                       state::ProviderContainer& container, QList<qint64> shelfIds, QString status)
+    state::ProviderContainer& container, QList<qint64> shelfIds, QString status)
 {
     WriteTexts texts;
     texts.kind = WriteKind::Update;
@@ -60,18 +65,23 @@ QCoro::Task<void> RackRepo::updateRack(std::shared_ptr<WriteFeedback> feedback, 
     texts.failurePrefix = QStringLiteral("Update failed: ");
     texts.permissionDenied = QStringLiteral("Permission denied to update rack.");
     texts.closeOnSuccess = true;
-    FormFields fields{ { QStringLiteral("_method"), QStringLiteral("put") } };
+    FormFields fields { { QStringLiteral("_method"), QStringLiteral("put") } };
     fields.append(rackFields(name, status, shelfIds));
     const QString path = QStringLiteral("/racks/") + QString::number(rackId);
     ClientSession* session = m_session;
-    co_await runReportedWrite(
-        std::move(feedback),
-        [session, path, fields] { return http::upload(session, path, fields, QStringLiteral("rack_update_permit")); },
-        texts, [&container] { container.invalidate(rackListProvider); });
+    {
+        auto awaited42 = runReportedWrite(
+            std::move(feedback),
+            [session, path, fields] {
+                return http::upload(session, path, fields, QStringLiteral("rack_update_permit"));
+            },
+            texts, [&container] { container.invalidate(rackListProvider); });
+        co_await awaited42;
+    }
 }
 
-QCoro::Task<bool> RackRepo::deleteRack(std::shared_ptr<WriteFeedback> feedback, qint64 rackId,
-                                       state::ProviderContainer& container)
+QCoro::Task<bool> RackRepo::deleteRack(
+    std::shared_ptr<WriteFeedback> feedback, qint64 rackId, state::ProviderContainer& container)
 {
     WriteTexts texts;
     texts.kind = WriteKind::Delete;
@@ -83,10 +93,11 @@ QCoro::Task<bool> RackRepo::deleteRack(std::shared_ptr<WriteFeedback> feedback, 
     texts.permissionDenied = QStringLiteral("Permission denied to delete rack.");
     const QString path = QStringLiteral("/racks/") + QString::number(rackId);
     ClientSession* session = m_session;
-    co_return co_await runReportedWrite(
+    auto awaited43 = runReportedWrite(
         std::move(feedback),
         [session, path] { return http::remove(session, path, QStringLiteral("rack_delete_permit")); }, texts,
         [&container] { container.invalidate(rackListProvider); });
+    co_return co_await awaited43;
 }
 
 } // namespace orvella::catalogue

@@ -23,8 +23,7 @@ namespace orvella::catalogue {
 // DELETE, naming "rack_create_permit", "rack_update_permit" and "rack_delete_permit"; they
 // report in the overlay and snack bars, invalidate rackListProvider on success, and never
 // throw.
-class RackRepo final
-{
+class RackRepo final {
 public:
     explicit RackRepo(ClientSession& session);
 
@@ -34,13 +33,13 @@ public:
     // Fields "name", "status", "shelf_id[0]", ...; 200 or 201 is a success, and the form
     // page is closed.
     QCoro::Task<void> createRack(std::shared_ptr<WriteFeedback> feedback, QString name,
-                                 state::ProviderContainer& container, QList<qint64> shelfIds, QString status);
+        state::ProviderContainer& container, QList<qint64> shelfIds, QString status);
     // POST "/racks/<id>" with "_method" = "put" first; 200 only.
     QCoro::Task<void> updateRack(std::shared_ptr<WriteFeedback> feedback, qint64 rackId, QString name,
-                                 state::ProviderContainer& container, QList<qint64> shelfIds, QString status);
+        state::ProviderContainer& container, QList<qint64> shelfIds, QString status);
     // DELETE "/racks/<id>": true on 200.
-    QCoro::Task<bool> deleteRack(std::shared_ptr<WriteFeedback> feedback, qint64 rackId,
-                                 state::ProviderContainer& container);
+    QCoro::Task<bool> deleteRack(
+        std::shared_ptr<WriteFeedback> feedback, qint64 rackId, state::ProviderContainer& container);
 
     // The multipart fields of a create (update adds "_method" = "put" in front).
     static FormFields rackFields(const QString& name, const QString& status, const QList<qint64>& shelfIds);

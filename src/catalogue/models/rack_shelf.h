@@ -10,10 +10,9 @@
 namespace orvella::catalogue {
 
 // A shelf linked to a rack, as the rack list carries it. Must be a JSON object.
-struct Shelf
-{
+struct Shelf {
     std::optional<JsonNumber> id; // "id"
-    std::optional<QString> name;  // "name"
+    std::optional<QString> name; // "name"
 
     static Shelf fromJson(const Json& json);
 };

@@ -55,8 +55,7 @@ inline std::optional<QString> message(const Json& answer, std::string_view recor
 
 // A list answer's "data": absent or null leaves the list absent; a list gives one element per
 // entry, in order; another kind fails the reading.
-template<typename T>
-std::optional<QList<T>> dataList(const Json& answer, std::string_view record)
+template <typename T> std::optional<QList<T>> dataList(const Json& answer, std::string_view record)
 {
     const Json* data = strict::array(answer, "data", record);
     if (!data)
@@ -68,8 +67,7 @@ std::optional<QList<T>> dataList(const Json& answer, std::string_view record)
     return list;
 }
 
-template<typename T>
-Json writeList(const QList<T>& list)
+template <typename T> Json writeList(const QList<T>& list)
 {
     Json out = Json::array();
     for (const T& element : list)

@@ -11,8 +11,7 @@ namespace orvella::catalogue {
 
 // A shelf. Read strictly: a member of another kind than its table says fails the reading
 // (JsonError); absent or null leaves the field absent.
-struct ShelfData
-{
+struct ShelfData {
     std::optional<JsonNumber> id; // "id"
     std::optional<QString> name; // "name"
     std::optional<QString> description; // "description"

@@ -15,13 +15,14 @@ ShelfRepo::ShelfRepo(ClientSession& session)
 
 QCoro::Task<ShelfListModel> ShelfRepo::fetchAllShelves()
 {
-    const Json body = co_await http::fetchAnswer(m_session, QStringLiteral("/shelfs"),
-                                                 QStringLiteral("Failed to fetch shelf list. Status: "));
+    auto awaited44 = http::fetchAnswer(
+        m_session, QStringLiteral("/shelfs"), QStringLiteral("Failed to fetch shelf list. Status: "));
+    const Json body = co_await awaited44;
     co_return ShelfListModel::fromJson(body);
 }
 
 QCoro::Task<void> ShelfRepo::createShelf(std::shared_ptr<WriteFeedback> feedback, QString name,
-                                         state::ProviderContainer& container, QString status)
+    state::ProviderContainer& container, QString status)
 {
     WriteTexts texts;
     texts.kind = WriteKind::Create;
@@ -29,15 +30,20 @@ QCoro::Task<void> ShelfRepo::createShelf(std::shared_ptr<WriteFeedback> feedback
     texts.success = QStringLiteral("Shelf created successfully");
     texts.failurePrefix = QStringLiteral("Creation failed: ");
     texts.closeOnSuccess = true;
-    const QString body = jsonTextObject({ { QStringLiteral("name"), name }, { QStringLiteral("status"), status } });
+    const QString body
+        = jsonTextObject({ { QStringLiteral("name"), name }, { QStringLiteral("status"), status } });
     ClientSession* session = m_session;
-    co_await runReportedWrite(
-        std::move(feedback), [session, body] { return http::postJson(session, QStringLiteral("/shelfs"), body); },
-        texts, [&container] { container.invalidate(shelfListProvider); });
+    {
+        auto awaited45 = runReportedWrite(
+            std::move(feedback),
+            [session, body] { return http::postJson(session, QStringLiteral("/shelfs"), body); }, texts,
+            [&container] { container.invalidate(shelfListProvider); });
+        co_await awaited45;
+    }
 }
 
-QCoro::Task<void> ShelfRepo::updateShelf(std::shared_ptr<WriteFeedback> feedback, qint64 shelfId, QString name,
-                                         state::ProviderContainer& container, QString status)
+QCoro::Task<void> ShelfRepo::updateShelf(std::shared_ptr<WriteFeedback> feedback, qint64 shelfId,
+    QString name, state::ProviderContainer& container, QString status)
 {
     WriteTexts texts;
     texts.kind = WriteKind::Update;
@@ -46,17 +52,19 @@ QCoro::Task<void> ShelfRepo::updateShelf(std::shared_ptr<WriteFeedback> feedback
     texts.failurePrefix = QStringLiteral("Update failed: ");
     texts.closeOnSuccess = true;
     const QString body = jsonTextObject({ { QStringLiteral("_method"), QStringLiteral("put") },
-                                          { QStringLiteral("name"), name },
-                                          { QStringLiteral("status"), status } });
+        { QStringLiteral("name"), name }, { QStringLiteral("status"), status } });
     const QString path = QStringLiteral("/shelfs/") + QString::number(shelfId);
     ClientSession* session = m_session;
-    co_await runReportedWrite(
-        std::move(feedback), [session, path, body] { return http::postJson(session, path, body); }, texts,
-        [&container] { container.invalidate(shelfListProvider); });
+    {
+        auto awaited46 = runReportedWrite(
+            std::move(feedback), [session, path, body] { return http::postJson(session, path, body); }, texts,
+            [&container] { container.invalidate(shelfListProvider); });
+        co_await awaited46;
+    }
 }
 
-QCoro::Task<bool> ShelfRepo::deleteShelf(std::shared_ptr<WriteFeedback> feedback, qint64 shelfId,
-                                         state::ProviderContainer& container)
+QCoro::Task<bool> ShelfRepo::deleteShelf(
+    std::shared_ptr<WriteFeedback> feedback, qint64 shelfId, state::ProviderContainer& container)
 {
     WriteTexts texts;
     texts.kind = WriteKind::Delete;
@@ -67,9 +75,10 @@ QCoro::Task<bool> ShelfRepo::deleteShelf(std::shared_ptr<WriteFeedback> feedback
     texts.errorPrefix = QStringLiteral("An error occurred during deletion: ");
     const QString path = QStringLiteral("/shelfs/") + QString::number(shelfId);
     ClientSession* session = m_session;
-    co_return co_await runReportedWrite(
+    auto awaited47 = runReportedWrite(
         std::move(feedback), [session, path] { return http::remove(session, path); }, texts,
         [&container] { container.invalidate(shelfListProvider); });
+    co_return co_await awaited47;
 }
 
 } // namespace orvella::catalogue

@@ -20,8 +20,7 @@ namespace orvella::catalogue {
 // Shelves on the server (the path is spelled "/shelfs"). Writes send JSON objects of text
 // members through the write client, name no permission, report in the overlay and snack bars,
 // invalidate shelfListProvider on success and never throw.
-class ShelfRepo final
-{
+class ShelfRepo final {
 public:
     explicit ShelfRepo(ClientSession& session);
 
@@ -30,12 +29,12 @@ public:
 
     // {"name", "status"}; 200 or 201 is a success, and the form page is closed.
     QCoro::Task<void> createShelf(std::shared_ptr<WriteFeedback> feedback, QString name,
-                                  state::ProviderContainer& container, QString status);
+        state::ProviderContainer& container, QString status);
     // {"_method": "put", "name", "status"} to "/shelfs/<id>"; 200 only.
     QCoro::Task<void> updateShelf(std::shared_ptr<WriteFeedback> feedback, qint64 shelfId, QString name,
-                                  state::ProviderContainer& container, QString status);
-    QCoro::Task<bool> deleteShelf(std::shared_ptr<WriteFeedback> feedback, qint64 shelfId,
-                                  state::ProviderContainer& container);
+        state::ProviderContainer& container, QString status);
+    QCoro::Task<bool> deleteShelf(
+        std::shared_ptr<WriteFeedback> feedback, qint64 shelfId, state::ProviderContainer& container);
 
 private:
     ClientSession* m_session;

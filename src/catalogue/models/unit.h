@@ -9,10 +9,10 @@
 
 namespace orvella::catalogue {
 
-// A unit of measure of the catalogue (the product's unit reference is another type of this name). Read strictly: a member of another kind than its table says fails the reading
-// (JsonError); absent or null leaves the field absent.
-struct Unit
-{
+// A unit of measure of the catalogue (the product's unit reference is another type of this name). Read
+// strictly: a member of another kind than its table says fails the reading (JsonError); absent or null leaves
+// the field absent.
+struct Unit {
     std::optional<JsonNumber> id; // "id"
     std::optional<QString> unitName; // "unitName"
     std::optional<JsonNumber> businessId; // "business_id"

@@ -12,8 +12,7 @@ namespace orvella::catalogue {
 
 // A variation: a name and its possible values. "values" is read only when it is a list, which
 // must hold texts only; any other value leaves the list absent.
-struct VariationData
-{
+struct VariationData {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
     std::optional<JsonNumber> status;

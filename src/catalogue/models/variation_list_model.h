@@ -10,11 +10,10 @@
 
 namespace orvella::catalogue {
 
-// The answer of GET "/variations". The body must be an object; "message" must be a text or absent (it is not kept);
-// "data" absent or null leaves the list absent (not empty), a list gives one element per
-// entry in order, another kind fails the reading.
-struct VariationListModel
-{
+// The answer of GET "/variations". The body must be an object; "message" must be a text or absent (it is not
+// kept); "data" absent or null leaves the list absent (not empty), a list gives one element per entry in
+// order, another kind fails the reading.
+struct VariationListModel {
     std::optional<QList<VariationData>> data;
 
     static VariationListModel fromJson(const Json& json);

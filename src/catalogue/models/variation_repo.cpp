@@ -15,14 +15,14 @@ VariationRepo::VariationRepo(ClientSession& session)
 
 QCoro::Task<VariationListModel> VariationRepo::fetchAllVariations()
 {
-    const Json body = co_await http::fetchAnswer(m_session, QStringLiteral("/variations"),
-                                                 QStringLiteral("Failed to fetch variation list. Status: "));
+    auto awaited52 = http::fetchAnswer(
+        m_session, QStringLiteral("/variations"), QStringLiteral("Failed to fetch variation list. Status: "));
+    const Json body = co_await awaited52;
     co_return VariationListModel::fromJson(body);
 }
 
 QCoro::Task<void> VariationRepo::createVariation(std::shared_ptr<WriteFeedback> feedback,
-                                                 state::ProviderContainer& container, QString name, QString status,
-                                                 QString values)
+    state::ProviderContainer& container, QString name, QString status, QString values)
 {
     WriteTexts texts;
     texts.kind = WriteKind::Create;
@@ -31,16 +31,19 @@ QCoro::Task<void> VariationRepo::createVariation(std::shared_ptr<WriteFeedback> 
     texts.failurePrefix = QStringLiteral("Creation failed: ");
     texts.closeOnSuccess = true;
     const QString body = jsonTextObject({ { QStringLiteral("name"), name },
-                                          { QStringLiteral("values"), values },
-                                          { QStringLiteral("status"), status } });
+        { QStringLiteral("values"), values }, { QStringLiteral("status"), status } });
     ClientSession* session = m_session;
-    co_await runReportedWrite(
-        std::move(feedback), [session, body] { return http::postJson(session, QStringLiteral("/variations"), body); },
-        texts, [&container] { container.invalidate(variationListProvider); });
+    {
+        auto awaited53 = runReportedWrite(
+            std::move(feedback),
+            [session, body] { return http::postJson(session, QStringLiteral("/variations"), body); }, texts,
+            [&container] { container.invalidate(variationListProvider); });
+        co_await awaited53;
+    }
 }
 
-QCoro::Task<void> VariationRepo::updateVariation(std::shared_ptr<WriteFeedback> feedback, qint64 id, QString name,
-                                                 state::ProviderContainer& container, QString status, QString values)
+QCoro::Task<void> VariationRepo::updateVariation(std::shared_ptr<WriteFeedback> feedback, qint64 id,
+    QString name, state::ProviderContainer& container, QString status, QString values)
 {
     WriteTexts texts;
     texts.kind = WriteKind::Update;
@@ -48,19 +51,21 @@ QCoro::Task<void> VariationRepo::updateVariation(std::shared_ptr<WriteFeedback> 
     texts.success = QStringLiteral("Variation updated successfully");
     texts.failurePrefix = QStringLiteral("Update failed: ");
     texts.closeOnSuccess = true;
-    const QString body = jsonTextObject({ { QStringLiteral("_method"), QStringLiteral("put") },
-                                          { QStringLiteral("name"), name },
-                                          { QStringLiteral("values"), values },
-                                          { QStringLiteral("status"), status } });
+    const QString body = jsonTextObject(
+        { { QStringLiteral("_method"), QStringLiteral("put") }, { QStringLiteral("name"), name },
+            { QStringLiteral("values"), values }, { QStringLiteral("status"), status } });
     const QString path = QStringLiteral("/variations/") + QString::number(id);
     ClientSession* session = m_session;
-    co_await runReportedWrite(
-        std::move(feedback), [session, path, body] { return http::postJson(session, path, body); }, texts,
-        [&container] { container.invalidate(variationListProvider); });
+    {
+        auto awaited54 = runReportedWrite(
+            std::move(feedback), [session, path, body] { return http::postJson(session, path, body); }, texts,
+            [&container] { container.invalidate(variationListProvider); });
+        co_await awaited54;
+    }
 }
 
-QCoro::Task<bool> VariationRepo::deleteVariation(std::shared_ptr<WriteFeedback> feedback, qint64 id,
-                                                 state::ProviderContainer& container)
+QCoro::Task<bool> VariationRepo::deleteVariation(
+    std::shared_ptr<WriteFeedback> feedback, qint64 id, state::ProviderContainer& container)
 {
     WriteTexts texts;
     texts.kind = WriteKind::Delete;
@@ -71,9 +76,10 @@ QCoro::Task<bool> VariationRepo::deleteVariation(std::shared_ptr<WriteFeedback> 
     texts.errorPrefix = QStringLiteral("An error occurred during deletion: ");
     const QString path = QStringLiteral("/variations/") + QString::number(id);
     ClientSession* session = m_session;
-    co_return co_await runReportedWrite(
+    auto awaited55 = runReportedWrite(
         std::move(feedback), [session, path] { return http::remove(session, path); }, texts,
         [&container] { container.invalidate(variationListProvider); });
+    co_return co_await awaited55;
 }
 
 } // namespace orvella::catalogue

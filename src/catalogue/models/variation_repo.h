@@ -20,8 +20,7 @@ namespace orvella::catalogue {
 // Variations on the server. Writes send JSON objects of text members through the write
 // client, name no permission, report in the overlay and snack bars, invalidate
 // variationListProvider on success and never throw.
-class VariationRepo final
-{
+class VariationRepo final {
 public:
     explicit VariationRepo(ClientSession& session);
 
@@ -30,13 +29,13 @@ public:
 
     // {"name", "values", "status"}; values is the list joined with ","; 200 or 201 is a
     // success, and the form page is closed.
-    QCoro::Task<void> createVariation(std::shared_ptr<WriteFeedback> feedback, state::ProviderContainer& container,
-                                      QString name, QString status, QString values);
+    QCoro::Task<void> createVariation(std::shared_ptr<WriteFeedback> feedback,
+        state::ProviderContainer& container, QString name, QString status, QString values);
     // {"_method": "put", "name", "values", "status"} to "/variations/<id>"; 200 only.
     QCoro::Task<void> updateVariation(std::shared_ptr<WriteFeedback> feedback, qint64 id, QString name,
-                                      state::ProviderContainer& container, QString status, QString values);
-    QCoro::Task<bool> deleteVariation(std::shared_ptr<WriteFeedback> feedback, qint64 id,
-                                      state::ProviderContainer& container);
+        state::ProviderContainer& container, QString status, QString values);
+    QCoro::Task<bool> deleteVariation(
+        std::shared_ptr<WriteFeedback> feedback, qint64 id, state::ProviderContainer& container);
 
 private:
     ClientSession* m_session;

@@ -11,8 +11,7 @@ namespace orvella::catalogue {
 
 // A warehouse (only read). Read strictly: a member of another kind than its table says fails the reading
 // (JsonError); absent or null leaves the field absent.
-struct WarehouseData
-{
+struct WarehouseData {
     std::optional<JsonNumber> id; // "id"
     std::optional<JsonNumber> businessId; // "business_id"
     std::optional<QString> name; // "name"

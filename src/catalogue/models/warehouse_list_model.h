@@ -13,8 +13,7 @@ namespace orvella::catalogue {
 // The answer of GET "/warehouses". The body must be an object; "message" must be a text or absent;
 // "data" absent or null leaves the list absent (not empty), a list gives one element per
 // entry in order, another kind fails the reading.
-struct WarehouseListModel
-{
+struct WarehouseListModel {
     std::optional<QString> message;
     std::optional<QList<WarehouseData>> data;
 

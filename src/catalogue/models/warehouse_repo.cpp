@@ -12,9 +12,9 @@ WarehouseRepo::WarehouseRepo(ClientSession& session, LoadingOverlayPort* overlay
 
 QCoro::Task<WarehouseListModel> WarehouseRepo::fetchWareHouseList()
 {
-    const Json body = co_await http::fetchWithOverlay(m_session, m_overlay, QStringLiteral("/warehouses"),
-                                                      QStringLiteral("Failed to fetch warehouse"),
-                                                      [](const Json& b) { WarehouseListModel::fromJson(b); });
+    auto awaited56 = http::fetchWithOverlay(m_session, m_overlay, QStringLiteral("/warehouses"),
+        QStringLiteral("Failed to fetch warehouse"), [](const Json& b) { WarehouseListModel::fromJson(b); });
+    const Json body = co_await awaited56;
     co_return WarehouseListModel::fromJson(body);
 }
 

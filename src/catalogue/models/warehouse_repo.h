@@ -12,8 +12,7 @@ class ClientSession;
 namespace orvella::catalogue {
 
 // Warehouses are only read.
-class WarehouseRepo final
-{
+class WarehouseRepo final {
 public:
     // overlay may be null: nothing is shown then.
     WarehouseRepo(ClientSession& session, LoadingOverlayPort* overlay);

@@ -1,7 +1,7 @@
 // The brand list and form pages.
+#include "catalogue/models/brands_repo.h"
 #include "catalogue/models/catalogue_filters.h"
 #include "catalogue/models/catalogue_providers.h"
-#include "catalogue/models/brands_repo.h"
 #include "catalogue/screens/catalogue_screens.h"
 #include "catalogue/screens/name_form_screen.h"
 #include "catalogue/screens/named_list.h"
@@ -10,20 +10,25 @@ namespace orvella::catalogue {
 
 namespace {
 
-QCoro::Task<bool> deleteBrand(state::ProviderContainer* container, Brand record, std::shared_ptr<WriteFeedback> feedback)
+QCoro::Task<bool> deleteBrand(
+    state::ProviderContainer* container, Brand record, std::shared_ptr<WriteFeedback> feedback)
 {
     BrandsRepo repo(requireClientSession(*container));
-    co_return co_await repo.deleteBrand(record.id, std::move(feedback));
+    auto awaited57 = repo.deleteBrand(record.id, std::move(feedback));
+    co_return co_await awaited57;
 }
 
 QCoro::Task<void> saveBrand(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
-                           std::optional<Brand> record, QString name)
+    std::optional<Brand> record, QString name)
 {
     BrandsRepo repo(requireClientSession(*container));
-    if (record)
-        co_await repo.editBrand(std::move(feedback), record->id, std::move(name), *container);
-    else
-        co_await repo.addBrand(std::move(feedback), std::move(name), *container);
+    if (record) {
+        auto awaited58 = repo.editBrand(std::move(feedback), record->id, std::move(name), *container);
+        co_await awaited58;
+    } else {
+        auto awaited59 = repo.addBrand(std::move(feedback), std::move(name), *container);
+        co_await awaited59;
+    }
 }
 
 } // namespace
@@ -57,13 +62,15 @@ QWidget* makeBrandsListScreen(state::ProviderContainer& container, bool manageMo
     return screens::makeNamedList(container, manageMode, kind, parent);
 }
 
-QWidget* makeBrandFormScreen(state::ProviderContainer& container, std::optional<Brand> record, QWidget* parent)
+QWidget* makeBrandFormScreen(
+    state::ProviderContainer& container, std::optional<Brand> record, QWidget* parent)
 {
     const S s;
     const bool editing = record.has_value();
     NameFormSpec spec;
     spec.title = editing ? s.edit() : s.addBrand();
-    spec.subtitle = editing ? QStringLiteral("Update brand name across products") : QStringLiteral("Add a new brand to categorize inventory items");
+    spec.subtitle = editing ? QStringLiteral("Update brand name across products")
+                            : QStringLiteral("Add a new brand to categorize inventory items");
     spec.icon = QStringLiteral("◆");
     spec.label = s.brandName();
     spec.hint = s.enterABrandName();
@@ -73,9 +80,11 @@ QWidget* makeBrandFormScreen(state::ProviderContainer& container, std::optional<
     spec.initialName = editing ? record->brandName.value_or(QString()) : QString();
     state::ProviderContainer* c = &container;
     spec.refusal = [c, editing]() -> std::optional<QString> {
-        if (screens::hasPermission(*c, editing ? QStringLiteral("brands.update") : QStringLiteral("brands.create")))
+        if (screens::hasPermission(
+                *c, editing ? QStringLiteral("brands.update") : QStringLiteral("brands.create")))
             return std::nullopt;
-        return editing ? QStringLiteral("You do not have permission to update brand") : QStringLiteral("You do not have permission to create brand");
+        return editing ? QStringLiteral("You do not have permission to update brand")
+                       : QStringLiteral("You do not have permission to create brand");
     };
     spec.save = [c, record](QWidget* page, QString name, bool) {
         return saveBrand(c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));

@@ -11,21 +11,25 @@ namespace orvella::catalogue {
 
 namespace {
 
-QCoro::Task<bool> deleteCategory(state::ProviderContainer* container, CategoryModel record,
-                                 std::shared_ptr<WriteFeedback> feedback)
+QCoro::Task<bool> deleteCategory(
+    state::ProviderContainer* container, CategoryModel record, std::shared_ptr<WriteFeedback> feedback)
 {
     CategoryRepo repo(requireClientSession(*container));
-    co_return co_await repo.deleteCategory(record.id, std::move(feedback));
+    auto awaited60 = repo.deleteCategory(record.id, std::move(feedback));
+    co_return co_await awaited60;
 }
 
 QCoro::Task<void> saveCategory(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
-                               std::optional<CategoryModel> record, QString name)
+    std::optional<CategoryModel> record, QString name)
 {
     CategoryRepo repo(requireClientSession(*container));
-    if (record)
-        co_await repo.editCategory(std::move(feedback), record->id, std::move(name), *container);
-    else
-        co_await repo.addCategory(std::move(feedback), std::move(name), *container);
+    if (record) {
+        auto awaited61 = repo.editCategory(std::move(feedback), record->id, std::move(name), *container);
+        co_await awaited61;
+    } else {
+        auto awaited62 = repo.addCategory(std::move(feedback), std::move(name), *container);
+        co_await awaited62;
+    }
 }
 
 } // namespace
@@ -58,8 +62,8 @@ QWidget* makeCategoryListScreen(state::ProviderContainer& container, bool manage
     return screens::makeNamedList(container, manageMode, kind, parent);
 }
 
-QWidget* makeCategoryFormScreen(state::ProviderContainer& container, std::optional<CategoryModel> record,
-                                QWidget* parent)
+QWidget* makeCategoryFormScreen(
+    state::ProviderContainer& container, std::optional<CategoryModel> record, QWidget* parent)
 {
     const S s;
     const bool editing = record.has_value();
@@ -76,13 +80,15 @@ QWidget* makeCategoryFormScreen(state::ProviderContainer& container, std::option
     spec.initialName = editing ? record->categoryName.value_or(QString()) : QString();
     state::ProviderContainer* c = &container;
     spec.refusal = [c, editing]() -> std::optional<QString> {
-        if (screens::hasPermission(*c, permitKey(editing ? Permit::categoriesUpdate : Permit::categoriesCreate)))
+        if (screens::hasPermission(
+                *c, permitKey(editing ? Permit::categoriesUpdate : Permit::categoriesCreate)))
             return std::nullopt;
         return editing ? QStringLiteral("You do not have permission to update category.")
                        : QStringLiteral("You do not have permission to create category.");
     };
     spec.save = [c, record](QWidget* page, QString name, bool) {
-        return saveCategory(c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
+        return saveCategory(
+            c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
     };
     return new NameFormScreen(std::move(spec), parent);
 }

@@ -31,7 +31,8 @@ NameFormScreen::NameFormScreen(NameFormSpec spec, QWidget* parent)
     m_name->setPlaceholderText(m_spec.hint);
     m_name->setClearButtonEnabled(true);
     m_name->setMinimumHeight(40);
-    m_name->setStyleSheet(QStringLiteral("QLineEdit { border:1px solid #D8D8D8; border-radius:8px; padding:0 10px; }"));
+    m_name->setStyleSheet(
+        QStringLiteral("QLineEdit { border:1px solid #D8D8D8; border-radius:8px; padding:0 10px; }"));
     m_frame->addRow(m_name);
     m_nameError = m_frame->addErrorLine(QStringLiteral("formNameError"));
 
@@ -81,10 +82,10 @@ bool NameFormScreen::isSaving() const
 void NameFormScreen::updateStatusRow()
 {
     const bool active = m_switch->isChecked();
-    m_statusDot->setStyleSheet(
-        QStringLiteral("background:%1; border-radius:5px;").arg(active ? QStringLiteral("#16A34A") : QStringLiteral("#9CA3AF")));
-    m_statusText->setText(S().status() + QStringLiteral(" (") +
-                          (active ? QStringLiteral("Active") : QStringLiteral("Inactive")) + u')');
+    m_statusDot->setStyleSheet(QStringLiteral("background:%1; border-radius:5px;")
+                                   .arg(active ? QStringLiteral("#16A34A") : QStringLiteral("#9CA3AF")));
+    m_statusText->setText(S().status() + QStringLiteral(" (")
+        + (active ? QStringLiteral("Active") : QStringLiteral("Inactive")) + u')');
 }
 
 QCoro::Task<void> NameFormScreen::submit()
@@ -107,7 +108,8 @@ QCoro::Task<void> NameFormScreen::submit()
     m_frame->setSaving(true);
     const auto save = m_spec.save;
     try {
-        co_await save(this, name, m_switch ? m_switch->isChecked() : true);
+        auto saving = save(this, name, m_switch ? m_switch->isChecked() : true);
+        co_await saving;
     } catch (const std::exception& error) {
         if (self)
             screens::showRefusal(this, QStringLiteral("An error occurred: ") + errorText(error));

@@ -16,8 +16,7 @@ namespace orvella::catalogue {
 class CatalogueFormFrame;
 
 // What a name form (category, brand, unit, model, shelf) shows and does.
-struct NameFormSpec
-{
+struct NameFormSpec {
     QString title;
     QString subtitle;
     QString icon;
@@ -40,8 +39,7 @@ struct NameFormSpec
 // its message ("formNameError"), the optional status row ("formStatusText", switch
 // "formStatusSwitch"), and Cancel and Save. Validation runs only when a save starts; while
 // the save runs the save button is disabled and reads "Saving...".
-class NameFormScreen final : public QWidget
-{
+class NameFormScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NameFormScreen)
 public:

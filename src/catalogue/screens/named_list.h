@@ -20,9 +20,7 @@
 // catalogue list pattern with the kind's texts, rights and delete.
 namespace orvella::catalogue::screens {
 
-template<typename Record, typename Value>
-struct NamedKind
-{
+template <typename Record, typename Value> struct NamedKind {
     CatalogueListOptions options;
     QString noMatchPrefix;
     QString noneText;
@@ -41,37 +39,40 @@ struct NamedKind
     // The card of a record at its position in the shown list (from 1).
     std::function<CatalogueCardData(const Record&, int position)> card;
     // The delete (true when the server deleted the record) and its overlay.
-    std::function<QCoro::Task<bool>(state::ProviderContainer*, Record, std::shared_ptr<WriteFeedback>)> remove;
+    std::function<QCoro::Task<bool>(state::ProviderContainer*, Record, std::shared_ptr<WriteFeedback>)>
+        remove;
     bool overlayAroundDelete = true;
     std::function<QWidget*(state::ProviderContainer&, std::optional<Record>)> form;
 };
 
-template<typename Record, typename Value>
-QCoro::Task<void> runNamedDelete(QPointer<QWidget> page, state::ProviderContainer* container,
-                                 NamedKind<Record, Value> kind, Record record)
+template <typename Record, typename Value>
+QCoro::Task<void> runNamedDelete(
+    QPointer<QWidget> page, state::ProviderContainer* container, NamedKind<Record, Value> kind, Record record)
 {
     if (kind.deleteKey && !hasPermission(*container, *kind.deleteKey)) {
         showRefusal(page, kind.deleteRefusal);
         co_return;
     }
     const S s;
-    const bool confirmed = co_await showDeleteConfirmationDialog(
-        page, kind.deleteWord, DeleteConfirmationTexts{ s.doYouReallyWantToDeleteThis(), s.yes(), s.no() });
+    auto awaited79 = showDeleteConfirmationDialog(
+        page, kind.deleteWord, DeleteConfirmationTexts { s.doYouReallyWantToDeleteThis(), s.yes(), s.no() });
+    const bool confirmed = co_await awaited79;
     if (!confirmed || !page)
         co_return;
     LoadingOverlayPort* overlay = overlayOf(*container);
     if (overlay && kind.overlayAroundDelete)
         overlay->showBusy(QString());
-    const bool deleted = co_await kind.remove(container, record, PageWriteFeedback::make(page, overlay));
+    auto awaited80 = kind.remove(container, record, PageWriteFeedback::make(page, overlay));
+    const bool deleted = co_await awaited80;
     if (deleted)
         container->refresh(*kind.provider);
     if (overlay && kind.overlayAroundDelete)
         overlay->dismissBusy();
 }
 
-template<typename Record, typename Value>
-QWidget* makeNamedList(state::ProviderContainer& container, bool manageMode, const NamedKind<Record, Value>& kind,
-                       QWidget* parent)
+template <typename Record, typename Value>
+QWidget* makeNamedList(state::ProviderContainer& container, bool manageMode,
+    const NamedKind<Record, Value>& kind, QWidget* parent)
 {
     auto* page = new CatalogueListPage(kind.options, parent);
     state::ProviderContainer* c = &container;

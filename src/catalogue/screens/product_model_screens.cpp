@@ -23,25 +23,28 @@ QString idText(const Data& record)
     return record.id ? record.id->toString() : QString();
 }
 
-QCoro::Task<bool> deleteModel(state::ProviderContainer* container, Data record, std::shared_ptr<WriteFeedback>)
+QCoro::Task<bool> deleteModel(
+    state::ProviderContainer* container, Data record, std::shared_ptr<WriteFeedback>)
 {
     ProductModelsRepo repo(requireClientSession(*container), screens::overlayOf(*container));
-    co_return co_await repo.deleteProductModel(idText(record));
+    auto awaited63 = repo.deleteProductModel(idText(record));
+    co_return co_await awaited63;
 }
 
-QCoro::Task<void> saveModel(state::ProviderContainer* container, QPointer<QWidget> page, std::optional<Data> record,
-                            QString name, bool active)
+QCoro::Task<void> saveModel(state::ProviderContainer* container, QPointer<QWidget> page,
+    std::optional<Data> record, QString name, bool active)
 {
     ProductModelsRepo repo(requireClientSession(*container), screens::overlayOf(*container));
     const QString status = active ? QStringLiteral("1") : QStringLiteral("0");
-    const bool saved = record ? co_await repo.editProductModel(idText(*record), name, status)
-                              : co_await repo.addProductModel(name, status);
+    auto saving
+        = record ? repo.editProductModel(idText(*record), name, status) : repo.addProductModel(name, status);
+    const bool saved = co_await saving;
     if (!saved)
         co_return;
     container->refresh(fetchModelListProvider);
     if (LoadingOverlayPort* overlay = screens::overlayOf(*container))
-        overlay->showOverlayNotice(true, record ? QStringLiteral("Updated successfully!")
-                                                : QStringLiteral("Added successfully!"));
+        overlay->showOverlayNotice(
+            true, record ? QStringLiteral("Updated successfully!") : QStringLiteral("Added successfully!"));
     if (page) {
         if (auto* navigator = navigation::Navigator::of(page); navigator && navigator->currentPage() == page)
             navigator->pop();
@@ -65,7 +68,9 @@ QWidget* makeProductModelListScreen(state::ProviderContainer& container, bool ma
     kind.deleteKey = QStringLiteral("product-models.delete");
     kind.deleteRefusal = QStringLiteral("You do not have permission to delete product models.");
     kind.provider = &fetchModelListProvider;
-    kind.records = [](const product_models::ProductModelsModel& answer) { return answer.data.value_or(QList<Data>()); };
+    kind.records = [](const product_models::ProductModelsModel& answer) {
+        return answer.data.value_or(QList<Data>());
+    };
     kind.filter = filters::models;
     kind.card = [](const Data& record, int) {
         CatalogueCardData card;
@@ -84,7 +89,8 @@ QWidget* makeProductModelListScreen(state::ProviderContainer& container, bool ma
     return screens::makeNamedList(container, manageMode, kind, parent);
 }
 
-QWidget* makeProductModelFormScreen(state::ProviderContainer& container, std::optional<Data> record, QWidget* parent)
+QWidget* makeProductModelFormScreen(
+    state::ProviderContainer& container, std::optional<Data> record, QWidget* parent)
 {
     const S s;
     const bool editing = record.has_value();
@@ -102,8 +108,8 @@ QWidget* makeProductModelFormScreen(state::ProviderContainer& container, std::op
     spec.initialActive = editing ? isActiveModel(*record) : true;
     state::ProviderContainer* c = &container;
     spec.refusal = [c, editing]() -> std::optional<QString> {
-        if (screens::hasPermission(*c, editing ? QStringLiteral("product-models.update")
-                                               : QStringLiteral("product-models.create")))
+        if (screens::hasPermission(*c,
+                editing ? QStringLiteral("product-models.update") : QStringLiteral("product-models.create")))
             return std::nullopt;
         return editing ? QStringLiteral("You do not have permission to update product models.")
                        : QStringLiteral("You do not have permission to create product models.");

@@ -27,13 +27,17 @@ namespace orvella::catalogue {
 namespace {
 
 QCoro::Task<void> saveRack(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
-                           std::optional<RackData> rack, QString name, QList<qint64> shelfIds, QString status)
+    std::optional<RackData> rack, QString name, QList<qint64> shelfIds, QString status)
 {
     RackRepo repo(requireClientSession(*container));
-    if (rack)
-        co_await repo.updateRack(std::move(feedback), pathId(rack->id), name, *container, shelfIds, status);
-    else
-        co_await repo.createRack(std::move(feedback), name, *container, shelfIds, status);
+    if (rack) {
+        auto awaited64
+            = repo.updateRack(std::move(feedback), pathId(rack->id), name, *container, shelfIds, status);
+        co_await awaited64;
+    } else {
+        auto awaited65 = repo.createRack(std::move(feedback), name, *container, shelfIds, status);
+        co_await awaited65;
+    }
 }
 
 QComboBox* statusCombo(QWidget* parent)
@@ -50,7 +54,8 @@ QComboBox* statusCombo(QWidget* parent)
 
 } // namespace
 
-RackFormScreen::RackFormScreen(state::ProviderContainer& container, std::optional<RackData> rack, QWidget* parent)
+RackFormScreen::RackFormScreen(
+    state::ProviderContainer& container, std::optional<RackData> rack, QWidget* parent)
     : QWidget(parent)
     , m_container(container)
     , m_rack(std::move(rack))
@@ -61,9 +66,9 @@ RackFormScreen::RackFormScreen(state::ProviderContainer& container, std::optiona
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_frame = new CatalogueFormFrame(editing ? s.editRack() : s.addNewRack(),
-                                     editing ? QStringLiteral("Update rack details and assigned shelves")
-                                             : QStringLiteral("Create a new rack and link shelves to it"),
-                                     QStringLiteral("▤"), this);
+        editing ? QStringLiteral("Update rack details and assigned shelves")
+                : QStringLiteral("Create a new rack and link shelves to it"),
+        QStringLiteral("▤"), this);
     layout->addWidget(m_frame);
 
     m_frame->addLabel(s.rackName());
@@ -151,7 +156,7 @@ void RackFormScreen::pickShelf(int index)
         return;
     const ShelfData shelf = m_shelves.at(index);
     const bool already = std::any_of(m_selected.cbegin(), m_selected.cend(),
-                                     [&](const ShelfData& s) { return pathId(s.id) == pathId(shelf.id); });
+        [&](const ShelfData& s) { return pathId(s.id) == pathId(shelf.id); });
     if (!already)
         m_selected.append(shelf);
     rebuildShelves();
@@ -196,8 +201,9 @@ QCoro::Task<void> RackFormScreen::submit()
 {
     if (m_frame->isSaving() || !validate())
         co_return;
-    const QString status = m_status->currentData().toString() == QLatin1String("Active") ? QStringLiteral("1")
-                                                                                           : QStringLiteral("0");
+    const QString status = m_status->currentData().toString() == QLatin1String("Active")
+        ? QStringLiteral("1")
+        : QStringLiteral("0");
     QList<qint64> shelfIds;
     for (const ShelfData& shelf : m_selected)
         shelfIds.append(pathId(shelf.id));
@@ -211,8 +217,11 @@ QCoro::Task<void> RackFormScreen::submit()
     QPointer<RackFormScreen> self(this);
     m_frame->setSaving(true);
     try {
-        co_await saveRack(&m_container, PageWriteFeedback::make(this, overlay), m_rack, m_name->text(), shelfIds,
-                          status);
+        {
+            auto awaited66 = saveRack(&m_container, PageWriteFeedback::make(this, overlay), m_rack,
+                m_name->text(), shelfIds, status);
+            co_await awaited66;
+        }
     } catch (const std::exception& error) {
         if (overlay)
             overlay->dismissBusy();

@@ -28,12 +28,12 @@ class ChipWrap;
 // shelfListProvider ("rackShelfCombo", chips "chipWrap", "rackShelfLoading" while the shelves
 // load, "rackShelfError" when they cannot be read), the status ("formStatusCombo") and Reset
 // and Save. Save is disabled while a request runs.
-class RackFormScreen final : public QWidget
-{
+class RackFormScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RackFormScreen)
 public:
-    RackFormScreen(state::ProviderContainer& container, std::optional<RackData> rack, QWidget* parent = nullptr);
+    RackFormScreen(
+        state::ProviderContainer& container, std::optional<RackData> rack, QWidget* parent = nullptr);
     ~RackFormScreen() override;
 
     const QList<ShelfData>& selectedShelves() const { return m_selected; }
@@ -48,7 +48,7 @@ private:
 
     state::ProviderContainer& m_container;
     std::optional<RackData> m_rack;
-    QList<ShelfData> m_shelves;  // the shelf list as last shown in the drop-down
+    QList<ShelfData> m_shelves; // the shelf list as last shown in the drop-down
     QList<ShelfData> m_selected; // the chips, in the order added
     state::WatchHandle m_shelfWatch;
 

@@ -12,11 +12,12 @@ namespace orvella::catalogue {
 
 namespace {
 
-QCoro::Task<bool> deleteRack(state::ProviderContainer* container, RackData record,
-                             std::shared_ptr<WriteFeedback> feedback)
+QCoro::Task<bool> deleteRack(
+    state::ProviderContainer* container, RackData record, std::shared_ptr<WriteFeedback> feedback)
 {
     RackRepo repo(requireClientSession(*container));
-    co_return co_await repo.deleteRack(std::move(feedback), pathId(record.id), *container);
+    auto awaited67 = repo.deleteRack(std::move(feedback), pathId(record.id), *container);
+    co_return co_await awaited67;
 }
 
 } // namespace
@@ -40,8 +41,8 @@ QWidget* makeProductRackListScreen(state::ProviderContainer& container, bool, QW
         card.title = record.name.value_or(QStringLiteral("Rack ") + QString::number(position));
         const bool active = isActiveStatus(record.status);
         card.dotActive = active;
-        card.subtitle = filters::shelfSummary(record).value_or(active ? QStringLiteral("Active")
-                                                                      : QStringLiteral("Inactive"));
+        card.subtitle = filters::shelfSummary(record).value_or(
+            active ? QStringLiteral("Active") : QStringLiteral("Inactive"));
         card.record = record;
         return card;
     };
@@ -53,7 +54,8 @@ QWidget* makeProductRackListScreen(state::ProviderContainer& container, bool, QW
     return screens::makeNamedList(container, false, kind, parent);
 }
 
-QWidget* makeRackFormScreen(state::ProviderContainer& container, std::optional<RackData> record, QWidget* parent)
+QWidget* makeRackFormScreen(
+    state::ProviderContainer& container, std::optional<RackData> record, QWidget* parent)
 {
     return new RackFormScreen(container, std::move(record), parent);
 }

@@ -25,8 +25,7 @@ LoadingOverlayPort* overlayOf(state::ProviderContainer& container);
 void showRefusal(QWidget* page, const QString& text);
 
 // The error text of a failed provider ("Exception: " + message for errors raised with one).
-template<typename T>
-QString errorTextOf(const state::AsyncValue<T>& value);
+template <typename T> QString errorTextOf(const state::AsyncValue<T>& value);
 
 // Pushes page on the navigator that holds from; drops the result.
 void pushPage(QWidget* from, QWidget* page);
@@ -35,7 +34,7 @@ void popWith(QWidget* from, std::any record);
 
 // The state of a list for a provider value: loading and error as the pattern says (an error
 // shows an empty area), data through build.
-template<typename T, typename Build>
+template <typename T, typename Build>
 CatalogueListState listStateFor(const state::AsyncValue<T>& value, Build build)
 {
     CatalogueListState out;
@@ -57,8 +56,7 @@ void runDetached(QCoro::Task<void>&& task);
 
 #include "catalogue/common/error_text.h"
 
-template<typename T>
-QString orvella::catalogue::screens::errorTextOf(const state::AsyncValue<T>& value)
+template <typename T> QString orvella::catalogue::screens::errorTextOf(const state::AsyncValue<T>& value)
 {
     return value.exception() ? errorText(value.exception()) : value.errorMessage();
 }

@@ -12,22 +12,26 @@ namespace orvella::catalogue {
 
 namespace {
 
-QCoro::Task<bool> deleteShelf(state::ProviderContainer* container, ShelfData record,
-                              std::shared_ptr<WriteFeedback> feedback)
+QCoro::Task<bool> deleteShelf(
+    state::ProviderContainer* container, ShelfData record, std::shared_ptr<WriteFeedback> feedback)
 {
     ShelfRepo repo(requireClientSession(*container));
-    co_return co_await repo.deleteShelf(std::move(feedback), pathId(record.id), *container);
+    auto awaited68 = repo.deleteShelf(std::move(feedback), pathId(record.id), *container);
+    co_return co_await awaited68;
 }
 
 QCoro::Task<void> saveShelf(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
-                            std::optional<ShelfData> record, QString name, bool active)
+    std::optional<ShelfData> record, QString name, bool active)
 {
     ShelfRepo repo(requireClientSession(*container));
     const QString status = active ? QStringLiteral("1") : QStringLiteral("0");
-    if (record)
-        co_await repo.updateShelf(std::move(feedback), pathId(record->id), name, *container, status);
-    else
-        co_await repo.createShelf(std::move(feedback), name, *container, status);
+    if (record) {
+        auto awaited69 = repo.updateShelf(std::move(feedback), pathId(record->id), name, *container, status);
+        co_await awaited69;
+    } else {
+        auto awaited70 = repo.createShelf(std::move(feedback), name, *container, status);
+        co_await awaited70;
+    }
     container->refresh(shelfListProvider);
 }
 
@@ -64,7 +68,8 @@ QWidget* makeProductShelfListScreen(state::ProviderContainer& container, bool, Q
     return screens::makeNamedList(container, false, kind, parent);
 }
 
-QWidget* makeShelfFormScreen(state::ProviderContainer& container, std::optional<ShelfData> record, QWidget* parent)
+QWidget* makeShelfFormScreen(
+    state::ProviderContainer& container, std::optional<ShelfData> record, QWidget* parent)
 {
     const S s;
     const bool editing = record.has_value();
@@ -82,7 +87,8 @@ QWidget* makeShelfFormScreen(state::ProviderContainer& container, std::optional<
     spec.initialActive = editing ? isActiveStatus(record->status) : true;
     state::ProviderContainer* c = &container;
     spec.save = [c, record](QWidget* page, QString name, bool active) {
-        return saveShelf(c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name), active);
+        return saveShelf(
+            c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name), active);
     };
     return new NameFormScreen(std::move(spec), parent);
 }

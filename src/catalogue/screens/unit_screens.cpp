@@ -10,20 +10,25 @@ namespace orvella::catalogue {
 
 namespace {
 
-QCoro::Task<bool> deleteUnit(state::ProviderContainer* container, Unit record, std::shared_ptr<WriteFeedback> feedback)
+QCoro::Task<bool> deleteUnit(
+    state::ProviderContainer* container, Unit record, std::shared_ptr<WriteFeedback> feedback)
 {
     UnitsRepo repo(requireClientSession(*container));
-    co_return co_await repo.deleteUnit(record.id, std::move(feedback));
+    auto awaited71 = repo.deleteUnit(record.id, std::move(feedback));
+    co_return co_await awaited71;
 }
 
 QCoro::Task<void> saveUnit(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
-                           std::optional<Unit> record, QString name)
+    std::optional<Unit> record, QString name)
 {
     UnitsRepo repo(requireClientSession(*container));
-    if (record)
-        co_await repo.editUnit(std::move(feedback), record->id, std::move(name), *container);
-    else
-        co_await repo.addUnit(std::move(feedback), std::move(name), *container);
+    if (record) {
+        auto awaited72 = repo.editUnit(std::move(feedback), record->id, std::move(name), *container);
+        co_await awaited72;
+    } else {
+        auto awaited73 = repo.addUnit(std::move(feedback), std::move(name), *container);
+        co_await awaited73;
+    }
 }
 
 } // namespace
@@ -65,7 +70,8 @@ QWidget* makeUnitFormScreen(state::ProviderContainer& container, std::optional<U
     const bool editing = record.has_value();
     NameFormSpec spec;
     spec.title = editing ? s.edit() : s.addUnit();
-    spec.subtitle = editing ? QStringLiteral("Update unit of measurement across products") : QStringLiteral("Add a new measurement unit (e.g. Kg, Pcs, Box)");
+    spec.subtitle = editing ? QStringLiteral("Update unit of measurement across products")
+                            : QStringLiteral("Add a new measurement unit (e.g. Kg, Pcs, Box)");
     spec.icon = QStringLiteral("⚖");
     spec.label = s.unitName();
     spec.hint = s.pleaseEnterUnitName();
@@ -75,9 +81,11 @@ QWidget* makeUnitFormScreen(state::ProviderContainer& container, std::optional<U
     spec.initialName = editing ? record->unitName.value_or(QString()) : QString();
     state::ProviderContainer* c = &container;
     spec.refusal = [c, editing]() -> std::optional<QString> {
-        if (screens::hasPermission(*c, editing ? QStringLiteral("units.update") : QStringLiteral("units.create")))
+        if (screens::hasPermission(
+                *c, editing ? QStringLiteral("units.update") : QStringLiteral("units.create")))
             return std::nullopt;
-        return editing ? QStringLiteral("You do not have permission to update unit") : QStringLiteral("You do not have permission to create unit");
+        return editing ? QStringLiteral("You do not have permission to update unit")
+                       : QStringLiteral("You do not have permission to create unit");
     };
     spec.save = [c, record](QWidget* page, QString name, bool) {
         return saveUnit(c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));

@@ -25,13 +25,17 @@ namespace orvella::catalogue {
 namespace {
 
 QCoro::Task<void> saveVariation(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
-                                std::optional<VariationData> record, QString name, QString status, QString values)
+    std::optional<VariationData> record, QString name, QString status, QString values)
 {
     VariationRepo repo(requireClientSession(*container));
-    if (record)
-        co_await repo.updateVariation(std::move(feedback), pathId(record->id), name, *container, status, values);
-    else
-        co_await repo.createVariation(std::move(feedback), *container, name, status, values);
+    if (record) {
+        auto awaited74
+            = repo.updateVariation(std::move(feedback), pathId(record->id), name, *container, status, values);
+        co_await awaited74;
+    } else {
+        auto awaited75 = repo.createVariation(std::move(feedback), *container, name, status, values);
+        co_await awaited75;
+    }
 }
 
 } // namespace
@@ -43,8 +47,8 @@ QString VariationFormScreen::valueRefusal(const QString& value)
     return {};
 }
 
-VariationFormScreen::VariationFormScreen(state::ProviderContainer& container, std::optional<VariationData> record,
-                                         QWidget* parent)
+VariationFormScreen::VariationFormScreen(
+    state::ProviderContainer& container, std::optional<VariationData> record, QWidget* parent)
     : QWidget(parent)
     , m_container(container)
     , m_record(std::move(record))
@@ -55,9 +59,9 @@ VariationFormScreen::VariationFormScreen(state::ProviderContainer& container, st
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_frame = new CatalogueFormFrame(editing ? s.editVariations() : s.addNewVariation(),
-                                     editing ? QStringLiteral("Update variation attributes and options")
-                                             : QStringLiteral("Define new attributes such as Size, Color, or Material"),
-                                     QStringLiteral("✦"), this);
+        editing ? QStringLiteral("Update variation attributes and options")
+                : QStringLiteral("Define new attributes such as Size, Color, or Material"),
+        QStringLiteral("✦"), this);
     layout->addWidget(m_frame);
 
     m_frame->addLabel(s.name());
@@ -71,14 +75,16 @@ VariationFormScreen::VariationFormScreen(state::ProviderContainer& container, st
     m_frame->addLabel(s.values());
     auto* box = new QFrame(m_frame);
     box->setObjectName(QStringLiteral("variationValuesBox"));
-    box->setStyleSheet(QStringLiteral("#variationValuesBox { border:1px solid #D8D8D8; border-radius:8px; }"));
+    box->setStyleSheet(
+        QStringLiteral("#variationValuesBox { border:1px solid #D8D8D8; border-radius:8px; }"));
     auto* boxLayout = new QVBoxLayout(box);
     m_chips = new ChipWrap(QStringLiteral("🏷"), box);
     boxLayout->addWidget(m_chips);
     auto* entryRow = new QHBoxLayout;
     m_entry = new QLineEdit(box);
     m_entry->setObjectName(QStringLiteral("variationValueField"));
-    m_entry->setPlaceholderText(QStringLiteral("Type a value and press Enter or Add (e.g. Red, XL, 64GB)..."));
+    m_entry->setPlaceholderText(
+        QStringLiteral("Type a value and press Enter or Add (e.g. Red, XL, 64GB)..."));
     m_entry->setMinimumHeight(36);
     m_addValue = new QPushButton(s.add(), box);
     m_addValue->setObjectName(QStringLiteral("variationValueAddButton"));
@@ -121,7 +127,7 @@ void VariationFormScreen::rebuild()
     m_chips->setChips(m_values);
     m_chips->setVisible(!m_values.isEmpty());
     setErrorLine(m_valuesError,
-                 m_values.isEmpty() && m_entry->text().isEmpty() ? S().pleaseEnterAtLeastOneValues() : QString());
+        m_values.isEmpty() && m_entry->text().isEmpty() ? S().pleaseEnterAtLeastOneValues() : QString());
 }
 
 void VariationFormScreen::addValue()
@@ -173,13 +179,18 @@ QCoro::Task<void> VariationFormScreen::submit()
         rebuild();
         co_return;
     }
-    const QString status = m_status->currentData().toString() == QLatin1String("Active") ? QStringLiteral("1")
-                                                                                           : QStringLiteral("0");
+    const QString status = m_status->currentData().toString() == QLatin1String("Active")
+        ? QStringLiteral("1")
+        : QStringLiteral("0");
     QPointer<VariationFormScreen> self(this);
     m_frame->setSaving(true);
     try {
-        co_await saveVariation(&m_container, PageWriteFeedback::make(this, screens::overlayOf(m_container)), m_record,
-                               m_name->text(), status, m_values.join(u','));
+        {
+            auto awaited76
+                = saveVariation(&m_container, PageWriteFeedback::make(this, screens::overlayOf(m_container)),
+                    m_record, m_name->text(), status, m_values.join(u','));
+            co_await awaited76;
+        }
     } catch (const std::exception& error) {
         if (self)
             screens::showRefusal(this, QStringLiteral("An error occurred: ") + errorText(error));

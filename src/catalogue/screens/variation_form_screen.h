@@ -27,13 +27,12 @@ class ChipWrap;
 // "variationValueAddButton" adds), the line "variationValuesError" while there are no values
 // and the entry is empty, the refusal of a value holding a comma ("variationValueError"), the
 // status ("formStatusCombo") and Reset and Save. Save is disabled while a request runs.
-class VariationFormScreen final : public QWidget
-{
+class VariationFormScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(VariationFormScreen)
 public:
-    VariationFormScreen(state::ProviderContainer& container, std::optional<VariationData> record,
-                        QWidget* parent = nullptr);
+    VariationFormScreen(
+        state::ProviderContainer& container, std::optional<VariationData> record, QWidget* parent = nullptr);
 
     const QStringList& values() const { return m_values; }
     QCoro::Task<void> submit();

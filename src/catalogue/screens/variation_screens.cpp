@@ -23,25 +23,31 @@ namespace {
 
 QString statusText(const VariationData& record)
 {
-    return record.status && record.status->toDouble() == 1.0 ? QStringLiteral("Active") : QStringLiteral("Inactive");
+    return record.status && record.status->toDouble() == 1.0 ? QStringLiteral("Active")
+                                                             : QStringLiteral("Inactive");
 }
 
-QCoro::Task<void> deleteVariation(QPointer<QWidget> page, state::ProviderContainer* container, VariationData record)
+QCoro::Task<void> deleteVariation(
+    QPointer<QWidget> page, state::ProviderContainer* container, VariationData record)
 {
     const S s;
-    const bool confirmed = co_await showDeleteConfirmationDialog(
-        page, s.variations(), DeleteConfirmationTexts{ s.doYouReallyWantToDeleteThis(), s.yes(), s.no() });
+    auto awaited77 = showDeleteConfirmationDialog(
+        page, s.variations(), DeleteConfirmationTexts { s.doYouReallyWantToDeleteThis(), s.yes(), s.no() });
+    const bool confirmed = co_await awaited77;
     if (!confirmed || !page)
         co_return;
     VariationRepo repo(requireClientSession(*container));
-    co_await repo.deleteVariation(PageWriteFeedback::make(page, screens::overlayOf(*container)), pathId(record.id),
-                                  *container);
+    {
+        auto awaited78 = repo.deleteVariation(
+            PageWriteFeedback::make(page, screens::overlayOf(*container)), pathId(record.id), *container);
+        co_await awaited78;
+    }
 }
 
 void showDetails(QWidget* page, const VariationData& record)
 {
     const S s;
-    const QList<QPair<QString, QString>> rows{
+    const QList<QPair<QString, QString>> rows {
         { s.name(), record.name.value_or(QStringLiteral("N/A")) },
         { s.status(), statusText(record) },
         { s.values(), record.values.value_or(QStringList()).join(QStringLiteral(", ")) },
@@ -50,7 +56,7 @@ void showDetails(QWidget* page, const VariationData& record)
     options.title = s.viewDetails();
     options.descriptionText = s.description();
     options.description = s.variationId() + QStringLiteral(": ")
-                        + (record.id ? record.id->toString() : QStringLiteral("N/A"));
+        + (record.id ? record.id->toString() : QStringLiteral("N/A"));
     viewModalSheet(page, rows, options);
 }
 
@@ -123,8 +129,8 @@ QWidget* makeProductVariationListScreen(state::ProviderContainer& container, QWi
     return page;
 }
 
-QWidget* makeVariationFormScreen(state::ProviderContainer& container, std::optional<VariationData> record,
-                                 QWidget* parent)
+QWidget* makeVariationFormScreen(
+    state::ProviderContainer& container, std::optional<VariationData> record, QWidget* parent)
 {
     return new VariationFormScreen(container, std::move(record), parent);
 }

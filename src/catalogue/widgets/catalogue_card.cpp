@@ -27,15 +27,16 @@ QLabel* dot(bool active, QWidget* parent)
 }
 } // namespace
 
-CatalogueCard::CatalogueCard(const CatalogueCardData& data, const QString& icon, bool menuStyle, const Texts& texts,
-                             QWidget* parent)
+CatalogueCard::CatalogueCard(
+    const CatalogueCardData& data, const QString& icon, bool menuStyle, const Texts& texts, QWidget* parent)
     : QFrame(parent)
     , m_data(data)
 {
     setObjectName(QStringLiteral("catalogueCard"));
     setAttribute(Qt::WA_StyledBackground);
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("#catalogueCard { background:white; border:1px solid #E2E8F0; border-radius:10px; }"));
+    setStyleSheet(
+        QStringLiteral("#catalogueCard { background:white; border:1px solid #E2E8F0; border-radius:10px; }"));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 8, 8);
@@ -45,7 +46,8 @@ CatalogueCard::CatalogueCard(const CatalogueCardData& data, const QString& icon,
     iconLabel->setObjectName(QStringLiteral("cardIcon"));
     iconLabel->setAlignment(Qt::AlignCenter);
     iconLabel->setFixedSize(36, 36);
-    iconLabel->setStyleSheet(QStringLiteral("background:#E6F1F6; color:#0077A3; border-radius:18px; font-size:16px;"));
+    iconLabel->setStyleSheet(
+        QStringLiteral("background:#E6F1F6; color:#0077A3; border-radius:18px; font-size:16px;"));
     row->addWidget(iconLabel);
 
     auto* column = new QVBoxLayout;
@@ -71,9 +73,10 @@ CatalogueCard::CatalogueCard(const CatalogueCardData& data, const QString& icon,
         auto* badge = new QLabel(*data.badge, this);
         badge->setObjectName(QStringLiteral("cardBadge"));
         const QString colour = data.badgeActive ? QString::fromLatin1(kGreen) : QString::fromLatin1(kRed);
-        badge->setStyleSheet(QStringLiteral("color:%1; border:1px solid %1; border-radius:8px; padding:1px 6px;"
-                                            " font-size:11px;")
-                                 .arg(colour));
+        badge->setStyleSheet(
+            QStringLiteral("color:%1; border:1px solid %1; border-radius:8px; padding:1px 6px;"
+                           " font-size:11px;")
+                .arg(colour));
         row->addWidget(badge);
     }
 

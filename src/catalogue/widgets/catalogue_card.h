@@ -13,19 +13,17 @@ class ElidedLabel;
 // ("cardEditButton", tooltip "Edit") and Delete ("cardDeleteButton", tooltip "Delete", red)
 // buttons or a menu button ("cardMenuButton") with the entries Edit and Delete. A click on the
 // card outside its buttons emits tapped().
-class CatalogueCard final : public QFrame
-{
+class CatalogueCard final : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CatalogueCard)
 public:
-    struct Texts
-    {
+    struct Texts {
         QString edit = QStringLiteral("Edit");
         QString remove = QStringLiteral("Delete");
     };
 
     CatalogueCard(const CatalogueCardData& data, const QString& icon, bool menuStyle, const Texts& texts,
-                  QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
 
     const CatalogueCardData& data() const { return m_data; }
     QString title() const;

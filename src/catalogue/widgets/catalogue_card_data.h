@@ -8,8 +8,7 @@
 namespace orvella::catalogue {
 
 // What one card of a catalogue list shows, and the record it stands for.
-struct CatalogueCardData
-{
+struct CatalogueCardData {
     QString title;
     // A line under the title (values, shelf summary, "Active"); absent: none.
     std::optional<QString> subtitle;

@@ -9,8 +9,8 @@
 
 namespace orvella::catalogue {
 
-CatalogueFormFrame::CatalogueFormFrame(const QString& title, const QString& subtitle, const QString& icon,
-                                       QWidget* parent)
+CatalogueFormFrame::CatalogueFormFrame(
+    const QString& title, const QString& subtitle, const QString& icon, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("catalogueFormPage"));
@@ -22,8 +22,9 @@ CatalogueFormFrame::CatalogueFormFrame(const QString& title, const QString& subt
 
     auto* titleBar = new QLabel(title, this);
     titleBar->setObjectName(QStringLiteral("formTitleBar"));
-    titleBar->setStyleSheet(QStringLiteral("background:white; border-bottom:1px solid #E2E8F0; padding:14px 20px;"
-                                           " font-size:18px; font-weight:600; color:#1E293B;"));
+    titleBar->setStyleSheet(
+        QStringLiteral("background:white; border-bottom:1px solid #E2E8F0; padding:14px 20px;"
+                       " font-size:18px; font-weight:600; color:#1E293B;"));
     layout->addWidget(titleBar);
 
     auto* scroll = new QScrollArea(this);
@@ -36,7 +37,8 @@ CatalogueFormFrame::CatalogueFormFrame(const QString& title, const QString& subt
     auto* card = new QFrame(holder);
     card->setObjectName(QStringLiteral("formCard"));
     card->setMaximumWidth(580);
-    card->setStyleSheet(QStringLiteral("#formCard { background:white; border:1px solid #E2E8F0; border-radius:12px; }"));
+    card->setStyleSheet(
+        QStringLiteral("#formCard { background:white; border:1px solid #E2E8F0; border-radius:12px; }"));
     holderLayout->addWidget(card, 0, Qt::AlignLeft | Qt::AlignTop);
     holderLayout->addStretch();
     scroll->setWidget(holder);
@@ -52,7 +54,8 @@ CatalogueFormFrame::CatalogueFormFrame(const QString& title, const QString& subt
     auto* iconLabel = new QLabel(icon, card);
     iconLabel->setAlignment(Qt::AlignCenter);
     iconLabel->setFixedSize(44, 44);
-    iconLabel->setStyleSheet(QStringLiteral("background:#E6F1F6; color:#0077A3; border-radius:10px; font-size:20px;"));
+    iconLabel->setStyleSheet(
+        QStringLiteral("background:#E6F1F6; color:#0077A3; border-radius:10px; font-size:20px;"));
     heading->addWidget(iconLabel);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
@@ -87,8 +90,9 @@ CatalogueFormFrame::CatalogueFormFrame(const QString& title, const QString& subt
     m_save = new QPushButton(card);
     m_save->setObjectName(QStringLiteral("formSaveButton"));
     m_save->setMinimumHeight(40);
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background:#0077A3; color:white; border:none; border-radius:8px;"
-                                         " font-weight:600; } QPushButton:disabled { background:#7FB9CF; }"));
+    m_save->setStyleSheet(
+        QStringLiteral("QPushButton { background:#0077A3; color:white; border:none; border-radius:8px;"
+                       " font-weight:600; } QPushButton:disabled { background:#7FB9CF; }"));
     buttons->addWidget(m_secondary, 1);
     buttons->addWidget(m_save, 2);
     cardLayout->addSpacing(8);

@@ -15,12 +15,12 @@ namespace orvella::catalogue {
 // form's own rows, and the button row: the secondary button ("formCancelButton", a third of
 // the width) and the save button ("formSaveButton", two thirds). While saving, the save button
 // is disabled and reads "Saving...".
-class CatalogueFormFrame final : public QWidget
-{
+class CatalogueFormFrame final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CatalogueFormFrame)
 public:
-    CatalogueFormFrame(const QString& title, const QString& subtitle, const QString& icon, QWidget* parent = nullptr);
+    CatalogueFormFrame(
+        const QString& title, const QString& subtitle, const QString& icon, QWidget* parent = nullptr);
 
     // Rows of the form, top to bottom, above the button row.
     void addLabel(const QString& text);

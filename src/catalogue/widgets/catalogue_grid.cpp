@@ -63,7 +63,8 @@ void CatalogueGrid::place()
     for (qsizetype i = 0; i < m_cards.size(); ++i) {
         const int row = int(i / columns);
         const int column = int(i % columns);
-        m_cards[i]->setGeometry(column * (cardWidth + m_gap), row * (m_cardHeight + m_gap), cardWidth, m_cardHeight);
+        m_cards[i]->setGeometry(
+            column * (cardWidth + m_gap), row * (m_cardHeight + m_gap), cardWidth, m_cardHeight);
     }
     setMinimumHeight(heightForWidth(width));
 }

@@ -8,8 +8,7 @@ namespace orvella::catalogue {
 // Lays its cards out in rows: as many columns as the width divided by (card width + gap),
 // rounded up, the cards sharing the width equally; every card has the same height and the
 // gap is the same both ways. Its height follows from the rows, for a scroll area around it.
-class CatalogueGrid final : public QWidget
-{
+class CatalogueGrid final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CatalogueGrid)
 public:

@@ -39,8 +39,9 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
 
     auto* titleBar = new QLabel(m_options.title, this);
     titleBar->setObjectName(QStringLiteral("catalogueTitle"));
-    titleBar->setStyleSheet(QStringLiteral("background:white; border-bottom:1px solid #E2E8F0; padding:14px 20px;"
-                                           " font-size:18px; font-weight:600; color:#1E293B;"));
+    titleBar->setStyleSheet(
+        QStringLiteral("background:white; border-bottom:1px solid #E2E8F0; padding:14px 20px;"
+                       " font-size:18px; font-weight:600; color:#1E293B;"));
     layout->addWidget(titleBar);
 
     auto* body = new QVBoxLayout;
@@ -58,15 +59,17 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     m_search->setClearButtonEnabled(true);
     m_search->addAction(QIcon(), QLineEdit::LeadingPosition)->setText(QStringLiteral("🔍"));
     m_search->setMinimumHeight(40);
-    m_search->setStyleSheet(QStringLiteral("QLineEdit { background:white; border:1px solid #D8D8D8; border-radius:8px;"
-                                           " padding:0 10px; }"));
+    m_search->setStyleSheet(
+        QStringLiteral("QLineEdit { background:white; border:1px solid #D8D8D8; border-radius:8px;"
+                       " padding:0 10px; }"));
     tools->addWidget(m_search, 1);
     m_add = new QPushButton(QStringLiteral("+  ") + m_options.addText, m_toolRow);
     m_add->setObjectName(QStringLiteral("catalogueAddButton"));
     m_add->setMinimumHeight(40);
     m_add->setCursor(Qt::PointingHandCursor);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { background:#0077A3; color:white; border:none; border-radius:8px;"
-                                        " padding:0 18px; font-weight:600; }"));
+    m_add->setStyleSheet(
+        QStringLiteral("QPushButton { background:#0077A3; color:white; border:none; border-radius:8px;"
+                       " padding:0 18px; font-weight:600; }"));
     tools->addWidget(m_add);
     body->addWidget(m_toolRow);
 
@@ -117,7 +120,8 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     badge->setObjectName(QStringLiteral("catalogueEmptyIcon"));
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(72, 72);
-    badge->setStyleSheet(QStringLiteral("background:#E6F1F6; color:#0077A3; border-radius:36px; font-size:30px;"));
+    badge->setStyleSheet(
+        QStringLiteral("background:#E6F1F6; color:#0077A3; border-radius:36px; font-size:30px;"));
     emptyLayout->addWidget(badge, 0, Qt::AlignHCenter);
     m_emptyText = new QLabel(m_emptyPage);
     m_emptyText->setObjectName(QStringLiteral("catalogueEmptyText"));

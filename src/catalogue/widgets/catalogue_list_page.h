@@ -23,8 +23,7 @@ namespace orvella::catalogue {
 class CatalogueGrid;
 
 // What the list shows for the present provider values and search text.
-struct CatalogueListState
-{
+struct CatalogueListState {
     enum class Kind { Loading, Error, Denied, Data };
     Kind kind = Kind::Loading;
     // Error: the centred text (empty: an empty area). Denied: the centred text (empty: the
@@ -38,8 +37,7 @@ struct CatalogueListState
     QString emptyText;
 };
 
-struct CatalogueListOptions
-{
+struct CatalogueListOptions {
     QString title;
     QString searchHint;
     QString addText = QStringLiteral("Add");
@@ -57,8 +55,7 @@ struct CatalogueListOptions
 // ("catalogueLoading"), an error area ("catalogueErrorText"), the permission-denied state
 // ("permissionDeniedText" or the card), the grid ("catalogueGrid") or the empty state
 // ("catalogueEmptyText"). Each keystroke asks the source again with the field's whole text.
-class CatalogueListPage final : public QWidget
-{
+class CatalogueListPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CatalogueListPage)
 public:

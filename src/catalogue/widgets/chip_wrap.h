@@ -8,8 +8,7 @@ namespace orvella::catalogue {
 
 // Chips in a wrapping row ("chipWrap"): each chip ("chip", its text in property "chipText")
 // shows an icon, the text and a close mark ("chipClose"), which emits removeRequested(index).
-class ChipWrap final : public QWidget
-{
+class ChipWrap final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ChipWrap)
 public:

@@ -5,8 +5,7 @@
 namespace orvella::catalogue {
 
 // One line of text cut with an ellipsis at the width it is given; text() keeps the full text.
-class ElidedLabel final : public QLabel
-{
+class ElidedLabel final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ElidedLabel)
 public:

@@ -12,8 +12,7 @@ namespace orvella::catalogue {
 // WriteFeedback bound to a page: snack bars in the page's window, the global loading overlay
 // through overlay (may be null), and closePage() popping the page from its navigator while it
 // is the navigator's top page. Once the page is gone, snack bars and closing do nothing.
-class PageWriteFeedback final : public WriteFeedback
-{
+class PageWriteFeedback final : public WriteFeedback {
 public:
     PageWriteFeedback(QWidget* page, LoadingOverlayPort* overlay);
 
