@@ -1,0 +1,51 @@
+#include "account/logic/change_pass_repo.h"
+
+#include "account/logic/reply_reading.h"
+#include "core/net/api_config.h"
+#include "core/net/api_error.h"
+#include "core/net/http_client.h"
+#include "core/net/plain_http_client.h"
+#include "core/session/session.h"
+
+#include <QLoggingCategory>
+
+namespace orvella {
+
+namespace {
+Q_LOGGING_CATEGORY(lcChangePass, "orvella.account.password")
+}
+
+ChangePassRepo::ChangePassRepo(Session& session)
+    : m_session(session)
+{
+}
+
+QCoro::Task<AccountReply> ChangePassRepo::changePass(QString newPassword, QString currentPassword)
+{
+    QString failure;
+    try {
+        PlainRequestOptions options;
+        options.authorization = co_await m_session.getAuthToken();
+        HttpClient http;
+        PlainHttpClient client(http);
+        FormFields fields;
+        fields.append({QString::fromUtf8("current_password"), currentPassword});
+        fields.append({QString::fromUtf8("password"), newPassword});
+        const HttpResponse response =
+            co_await client.post(APIConfig::url() + QString::fromUtf8("/change-password"), std::move(fields), std::move(options));
+        if (response.statusCode == 200)
+            co_return AccountReply{true, reply_reading::textIfAny(response, "message").value_or(QString::fromUtf8(kChanged))};
+        const Json body = reply_reading::objectBody(response);
+        if (std::optional<QString> message = reply_reading::text(body, "message"))
+            co_return AccountReply{false, *message};
+        failure = QString::fromUtf8("the answer (status %1) carried no message").arg(response.statusCode);
+    } catch (const ApiError& e) {
+        failure = e.message();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    qCWarning(lcChangePass).noquote() << "Change password failed:" << failure;
+    co_return AccountReply{false, QString::fromUtf8("Error: ") + failure};
+}
+
+} // namespace orvella

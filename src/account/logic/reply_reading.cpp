@@ -1,0 +1,47 @@
+#include "account/logic/reply_reading.h"
+
+#include "core/json/json_error.h"
+
+namespace orvella::reply_reading {
+
+Json objectBody(const HttpResponse& response)
+{
+    Json body = parseJson(response.body);
+    if (!body.is_object())
+        throw ShapeError(std::string("The answer is ") + kindName(body) + " where an object was expected");
+    return body;
+}
+
+const Json* member(const Json& object, const char* key)
+{
+    if (!object.is_object())
+        return nullptr;
+    const auto it = object.find(std::string(key));
+    if (it == object.end() || it->is_null())
+        return nullptr;
+    return &*it;
+}
+
+std::optional<QString> text(const Json& object, const char* key)
+{
+    const Json* value = member(object, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_string())
+        throw ShapeError(std::string("\"") + key + "\" is " + kindName(*value) + " where a text was expected");
+    return toQString(value->get_ref<const std::string&>());
+}
+
+std::optional<QString> textIfAny(const HttpResponse& response, const char* key)
+{
+    try {
+        const Json body = parseJson(response.body);
+        const Json* value = member(body, key);
+        if (value && value->is_string())
+            return toQString(value->get_ref<const std::string&>());
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace orvella::reply_reading

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/json/json.h"
+#include "core/net/http_response.h"
+
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace orvella::reply_reading {
+
+// An answer whose shape is not the one the call expects.
+class ShapeError final : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The text of the answer body as a JSON object. Throws JsonError for a body that is not JSON
+// and ShapeError for JSON that is not an object.
+Json objectBody(const HttpResponse& response);
+
+// A member that is present and not null, or nullptr.
+const Json* member(const Json& object, const char* key);
+
+// The member as text; absent and null give nothing. Throws ShapeError when it holds another
+// kind.
+std::optional<QString> text(const Json& object, const char* key);
+
+// The text of a member of an object body that may not be readable: nothing when the body is
+// not a JSON object or the member is absent, null or not text. Never throws.
+std::optional<QString> textIfAny(const HttpResponse& response, const char* key);
+
+// "Network error: Please try again", the notice of calls that failed on the way.
+inline constexpr char kNetworkError[] = "Network error: Please try again";
+
+} // namespace orvella::reply_reading
