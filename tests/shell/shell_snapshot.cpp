@@ -1,5 +1,5 @@
 // Draws the main shell at 1440 x 900 into PNG files, to look at: expanded on the dashboard,
-// a section with a long title and a hovered item, collapsed with a tile's bubble, and offline.
+// a section with a long title and a hovered item (and its list scrolled to the end), collapsed with a tile's bubble, and offline.
 //   shell_snapshot <output folder>
 #include "core/navigation/frame_scheduler.h"
 #include "core/navigation/instance_registry.h"
@@ -20,6 +20,8 @@
 #include "support/wait.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QGraphicsEffect>
 #include <QDir>
 #include <QEnterEvent>
@@ -66,6 +68,10 @@ int main(int argc, char** argv)
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(shell.sidebar()->expanded()->itemWidget(10), &enter);
     save(QStringLiteral("shell-section.png"));
+
+    if (auto* list = shell.sidebar()->expanded()->findChild<QScrollArea*>())
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    save(QStringLiteral("shell-section-scrolled.png"));
 
     shell.controller().setSidebarCollapsed(true);
     settle();
