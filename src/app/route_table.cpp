@@ -3,7 +3,14 @@
 #include <array>
 
 #include "app/placeholder_screen.h"
+#include "auth/ui/auth_screen_hooks.h"
+#include "auth/ui/auth_screens.h"
+#include "core/platform/channels.h"
+#include "core/platform/url_launcher.h"
 #include "core/runtime/app_context.h"
+#include "core/shell/pos_main_shell.h"
+#include "core/shell/shell_screens.h"
+#include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
 
@@ -51,14 +58,35 @@ navigation::RouteBuilder placeholder(const QString& name, const QString& title)
     };
 }
 
+AuthScreenHooks authHooks(AppContext& context)
+{
+    AuthScreenHooks hooks;
+    hooks.home = [] { return new PlaceholderScreen(QStringLiteral("home"), QStringLiteral("Home")); };
+    Q_UNUSED(context);
+    return hooks;
+}
+
+// The sections' screens: the ones this build has, else a named stand-in.
+ShellScreens shellScreens(AppContext& context)
+{
+    Q_UNUSED(context);
+    return [](int index) -> QWidget* { return placeholderShellScreen(index); };
+}
+
 } // namespace
 
 navigation::RouteTable appRoutes(AppContext& context)
 {
-    Q_UNUSED(context);
     navigation::RouteTable table;
     for (const RouteEntry& e : kRoutes)
         table.insert(QString::fromLatin1(e.name), placeholder(QString::fromLatin1(e.name), QString::fromLatin1(e.title)));
+    AppContext* ctx = &context;
+    table.insert(QStringLiteral("/tax"), [ctx](const navigation::RouteSettings&) { return tax::makeTaxReport(*ctx); });
+    table.insert(QStringLiteral("/loginForm"),
+                 [ctx](const navigation::RouteSettings&) { return makeSignIn(*ctx, authHooks(*ctx)); });
+    table.insert(QStringLiteral("/onBoard"),
+                 [ctx](const navigation::RouteSettings&) { return makeOnBoard(*ctx, authHooks(*ctx)); });
+    table.insert(QStringLiteral("/posHome"), [ctx](const navigation::RouteSettings&) { return makeMainShell(*ctx); });
     return table;
 }
 
@@ -70,10 +98,16 @@ QStringList appRouteNames()
     return names;
 }
 
-QWidget* makeFirstScreen(AppContext& context)
+QWidget* makeFirstScreen(AppContext& context, LanguageChangeProvider* languageChange)
 {
-    Q_UNUSED(context);
-    return new PlaceholderScreen(QStringLiteral("/"), QStringLiteral("Varnoset"));
+    return makeSplashScreen(context, languageChange);
+}
+
+QWidget* makeMainShell(AppContext& context)
+{
+    return new PosMainShell(*context.frames, *context.container,
+                            context.service<UrlLauncher>(QString::fromLatin1(channels::urlLauncher)),
+                            shellScreens(context));
 }
 
 } // namespace orvella::app

@@ -7,6 +7,7 @@
 
 namespace orvella {
 struct AppContext;
+class LanguageChangeProvider;
 }
 
 namespace orvella::app {
@@ -18,6 +19,9 @@ navigation::RouteTable appRoutes(AppContext& context);
 QStringList appRouteNames();
 
 // The page the application opens first.
-QWidget* makeFirstScreen(AppContext& context);
+QWidget* makeFirstScreen(AppContext& context, LanguageChangeProvider* languageChange);
+
+// The main shell with the screens of its sections.
+QWidget* makeMainShell(AppContext& context);
 
 } // namespace orvella::app

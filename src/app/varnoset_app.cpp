@@ -3,10 +3,21 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
+#include "app/overlay_port.h"
 #include "app/route_table.h"
+#include "catalogue/common/client_session_provider.h"
 #include "app/scroll_behavior.h"
 #include "core/navigation/frame_scheduler.h"
 #include "core/navigation/navigator.h"
+#include "core/net/api_config.h"
+#include "core/platform/credential_store.h"
+#include "core/platform/preferences.h"
+#include "core/platform/reachability.h"
+#include "core/session/session.h"
+#include "core/session/session_context.h"
+#include "core/session/session_providers.h"
+#include "core/session/ui/app_session_host.h"
+#include "core/shell/internet_connection_provider.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
 #include "core/platform/preferred_languages.h"
@@ -63,21 +74,50 @@ VarnosetApp::VarnosetApp(PluginRegistry& services, QWidget* parent)
     layout->addWidget(m_root);
     m_context.rootNavigator = m_root;
 
+    setUpSession();
+
     // Above every page: the loading overlay, then the snack bars.
     m_overlayHost = new ui::LoadingOverlayHost(*m_overlay, this);
     m_snackBars = new ui::SnackBarHost(this, clock);
 
-    m_root->push(makeFirstScreen(m_context), navigation::RouteSettings{QStringLiteral("/"), {}});
+    m_root->push(makeFirstScreen(m_context, m_languageChange), navigation::RouteSettings{QStringLiteral("/"), {}});
 }
 
 VarnosetApp::~VarnosetApp()
 {
-    // Screens go while the container and the services they use still exist.
+    // Screens go while the container, the session and the services they use still exist.
     delete m_root;
     m_root = nullptr;
     m_context.rootNavigator = nullptr;
+    m_container.reset();
+    m_context.container = nullptr;
+    if (m_session)
+        Session::setActive(nullptr);
     if (m_scrollBehavior)
         QCoreApplication::instance()->removeEventFilter(m_scrollBehavior);
+}
+
+void VarnosetApp::setUpSession()
+{
+    auto* credentials = m_services.service<CredentialStore>(QString::fromLatin1(channels::credentialStore));
+    auto* preferences = m_services.service<Preferences>(QString::fromLatin1(channels::preferences));
+    if (auto* reachability = m_services.service<Reachability>(QString::fromLatin1(channels::reachability)))
+        reachability->setProbeTarget(QUrl(APIConfig::domain()));
+    if (!credentials || !preferences) {
+        qWarning("The credential store or the preferences are missing: no session can be kept");
+        return;
+    }
+    m_session = std::make_unique<Session>(*credentials, *preferences);
+    Session::setActive(m_session.get());
+    m_sessionHost = std::make_unique<AppSessionHost>(*m_frames, *m_root, *m_overlay);
+    m_sessionContext = std::make_unique<SessionContext>(*m_session, *m_sessionHost);
+    installSessionContext(*m_container, *m_sessionContext);
+    installConnectivityServices(*m_container, m_services);
+    m_container->read(catalogue::clientSessionProvider).setState(m_sessionContext.get());
+    m_overlayPort = std::make_unique<OverlayPort>(*m_overlay);
+    m_container->read(catalogue::loadingOverlayPortProvider).setState(m_overlayPort.get());
+    m_context.session = m_session.get();
+    m_context.sessionContext = m_sessionContext.get();
 }
 
 void VarnosetApp::setUpLocale()

@@ -7,7 +7,10 @@
 #include "core/runtime/app_context.h"
 
 namespace orvella {
+class AppSessionHost;
 class LanguageChangeProvider;
+class Session;
+class SessionContext;
 class UiLocaleController;
 namespace state {
 class ProviderContainer;
@@ -28,6 +31,7 @@ class SnackBarHost;
 namespace orvella::app {
 
 class AppGlobalScrollBehavior;
+class OverlayPort;
 
 // The root view: everything above the first screen. It owns the provider container, the
 // root navigator with the named routes, screen-size scaling, the loading overlay and the
@@ -50,6 +54,7 @@ public:
 
 private:
     void setUpLocale();
+    void setUpSession();
 
     PluginRegistry& m_services;
     AppContext m_context;
@@ -64,6 +69,10 @@ private:
     UiLocaleController* m_uiLocale = nullptr;
     AppGlobalScrollBehavior* m_scrollBehavior = nullptr;
     navigation::Navigator* m_root = nullptr;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<AppSessionHost> m_sessionHost;
+    std::unique_ptr<SessionContext> m_sessionContext;
+    std::unique_ptr<OverlayPort> m_overlayPort;
 };
 
 } // namespace orvella::app

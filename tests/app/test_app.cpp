@@ -7,6 +7,7 @@
 #include "app/varnoset_app.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/unknown_route_error.h"
+#include "core/platform/fakes/fake_reachability.h"
 #include "core/platform/fakes/fake_services.h"
 #include "core/ui/loading_overlay_host.h"
 #include "core/ui/screen_scale.h"
@@ -57,6 +58,22 @@ private slots:
         QCOMPARE(app::appRouteNames().removeDuplicates(), 0);
     }
 
+    void withoutATokenTheSplashLeadsToSignIn()
+    {
+        ChannelRegistry registry;
+        fakes::FakeServices fakes(registry);
+        fakes.reachability->setOnline(true);
+        app::VarnosetApp root(registry);
+        root.resize(1440, 900);
+        root.show();
+        QVERIFY(test::waitUntil([&] {
+            return root.rootNavigator().currentRoute()
+                && root.rootNavigator().currentRoute()->name() == QStringLiteral("/loginForm");
+        }, 10000));
+        QCOMPARE(root.rootNavigator().depth(), 1);
+        QVERIFY(root.findChild<QWidget*>(QStringLiteral("signInEmail")));
+    }
+
     void startsOnTheFirstScreenWithOverlayAndEnglish()
     {
         ChannelRegistry registry;
@@ -69,6 +86,7 @@ private slots:
         QVERIFY(root.findChild<ui::LoadingOverlayHost*>());
         QCOMPARE(root.windowTitle(), QStringLiteral("Varnoset"));
         QCOMPARE(AppContext::of(root.rootNavigator().currentPage()), &root.context());
+        QVERIFY(root.context().session && root.context().sessionContext);
         // The message class is loaded before the first screen.
         QVERIFY(S::maybeCurrent() != nullptr);
     }
@@ -101,7 +119,7 @@ private slots:
         ChannelRegistry registry;
         fakes::FakeServices fakes(registry);
         app::VarnosetApp root(registry);
-        auto* list = new QListWidget(root.rootNavigator().currentPage());
+        auto* list = new QListWidget(&root);
         for (int i = 0; i < 100; ++i)
             list->addItem(QString::number(i));
         root.resize(800, 600);
