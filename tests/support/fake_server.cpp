@@ -7,12 +7,12 @@
 
 namespace orvella::test {
 
-FakeServer::FakeServer(QObject* parent)
+FakeServer::FakeServer(QObject* parent, quint16 port)
     : QObject(parent)
 {
     m_default = [](const RecordedRequest&) { return FakeResponse::json(404, R"({"message":"Not found"})"); };
     connect(&m_listener, &QTcpServer::newConnection, this, &FakeServer::onNewConnection);
-    m_listener.listen(QHostAddress::LocalHost, 0);
+    m_listener.listen(QHostAddress::LocalHost, port);
 }
 
 FakeServer::~FakeServer()

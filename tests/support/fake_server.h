@@ -38,7 +38,8 @@ class FakeServer final : public QObject {
 public:
     using Handler = std::function<FakeResponse(const RecordedRequest&)>;
 
-    explicit FakeServer(QObject* parent = nullptr);
+    // Listens on 127.0.0.1 at port (0: any free port).
+    explicit FakeServer(QObject* parent = nullptr, quint16 port = 0);
     ~FakeServer() override;
 
     bool isListening() const;

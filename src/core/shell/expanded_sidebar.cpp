@@ -90,6 +90,10 @@ ExpandedSidebar::ExpandedSidebar(int selectedIndex, QWidget* parent)
     connect(m_logo, &BrandLogo::pressed, this, &ExpandedSidebar::logoPressed);
 
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The application's style sheet polishes scroll areas to fill their viewport; the
+    // panel must show through.
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget, QScrollArea > QWidget > QWidget"
+                                        " { background: transparent; }"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
