@@ -1,0 +1,228 @@
+#include "account/ui/change_password_screen.h"
+
+#include "account/logic/change_pass_repo.h"
+#include "account/ui/account_resources.h"
+#include "account/ui/account_widgets.h"
+#include "auth/ui/auth_background.h"
+#include "core/navigation/navigator.h"
+#include "core/runtime/app_context.h"
+#include "core/shell/global_popup.h"
+#include "core/ui/loading_overlay.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/gradient_text_field.h"
+#include "core/widgets/rounded_card.h"
+#include "l10n/s.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSvgWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella {
+
+namespace {
+
+
+RoundedCard* card(QWidget* parent)
+{
+    auto* c = new RoundedCard(parent);
+    c->setFill(Qt::white);
+    c->setRadius(16);
+    c->setShadowRoom(QMargins(10, 8, 10, 14));
+    c->setShadows({BoxShadow{QColor(0, 0, 0, 22), 18, 0, QPointF(0, 6)}});
+    return c;
+}
+
+} // namespace
+
+ChangePasswordScreen::ChangePasswordScreen(AppContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+{
+    setObjectName(QStringLiteral("ChangePasswordScreen"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    account_resources::ensureLoaded();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget* body = buildBody();
+    if (context.container)
+        layout->addWidget(new GlobalPopup(body, *context.container, this));
+    else
+        layout->addWidget(body);
+}
+
+ChangePasswordScreen::~ChangePasswordScreen() = default;
+
+GradientTextField* ChangePasswordScreen::passwordField(const QString& label, const QString& objectName,
+                                                       std::function<QString(const QString&)> validator)
+{
+    auto* toggle = account_widgets::passwordToggle(objectName + QStringLiteral("Toggle"));
+    TextFieldOptions options;
+    options.label = label;
+    options.hint = QStringLiteral("********");
+    options.obscureText = true;
+    options.suffix = toggle;
+    options.validator = std::move(validator);
+    auto* field = new GradientTextField(options);
+    field->lineEdit()->setObjectName(objectName);
+    // Each eye button changes its own field alone.
+    connect(toggle, &QToolButton::clicked, field, [field, toggle] {
+        const bool hidden = !toggle->property("textHidden").toBool();
+        field->setObscureText(hidden);
+        account_widgets::showPasswordState(toggle, hidden);
+    });
+    return field;
+}
+
+QWidget* ChangePasswordScreen::buildBody()
+{
+    const S& s = S::of(this);
+    auto* background = new AuthBackground(nullptr, 0, AuthBackground::Look::Mesh);
+    auto* outer = new QVBoxLayout(background);
+    outer->setContentsMargins(16, 12, 16, 0);
+    outer->setSpacing(0);
+
+    // The app bar: the title at the left in a rounded card, no back button.
+    auto* barCard = card(background);
+    auto* barLayout = new QHBoxLayout(barCard);
+    barLayout->setContentsMargins(28, 20, 28, 24);
+    auto* title = account_widgets::label(s.changePassword(), account_widgets::pixelFont(18, 700), QColor(0x1A, 0x2A, 0x31), barCard);
+    title->setObjectName(QStringLiteral("changePasswordTitle"));
+    barLayout->addWidget(title);
+    outer->addWidget(barCard);
+
+    auto* scroll = new QScrollArea(background);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    m_column = new QWidget;
+    auto* column = new QVBoxLayout(m_column);
+    column->setSpacing(12);
+
+    auto* badge = new QWidget(m_column);
+    badge->setFixedSize(72, 72);
+    badge->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #3A5463,"
+                                        " stop:1 #1A2A31); border-radius: 36px;"));
+    auto* shield = new QSvgWidget(account_resources::iconPath(QStringLiteral("shield")), badge);
+    shield->setGeometry(20, 20, 32, 32);
+    column->addWidget(badge, 0, Qt::AlignHCenter);
+    auto* heading = account_widgets::label(s.setUpNewPassword(), account_widgets::pixelFont(22, 700), QColor(0x1A, 0x2A, 0x31), m_column);
+    heading->setAlignment(Qt::AlignCenter);
+    column->addWidget(heading);
+    auto* line = account_widgets::label(QStringLiteral("Enhance your account security"), account_widgets::pixelFont(14, 400),
+                                        QColor(0x5B, 0x67, 0x70), m_column);
+    line->setAlignment(Qt::AlignCenter);
+    column->addWidget(line);
+    column->addSpacing(6);
+
+    auto* fieldsCard = card(m_column);
+    auto* fields = new QVBoxLayout(fieldsCard);
+    fields->setContentsMargins(34, 28, 34, 32);
+    fields->setSpacing(14);
+    m_old = passwordField(s.oldPassword(), QStringLiteral("oldPassword"), [](const QString& text) {
+        return text.isEmpty() ? S::current().oldPasswordCanNotBeEmpty() : QString();
+    });
+    m_new = passwordField(s.newPassword(), QStringLiteral("changeNewPassword"), [](const QString& text) {
+        if (text.isEmpty())
+            return S::current().passwordCannotBeEmpty();
+        if (text.size() < 6) // UTF-16 code units
+            return S::current().pleaseEnterABiggerPassword();
+        return QString();
+    });
+    m_confirm = passwordField(s.confirmPassword(), QStringLiteral("changeConfirmPassword"), [this](const QString& text) {
+        if (text.isEmpty())
+            return S::current().passwordCannotBeEmpty();
+        if (text != m_new->text())
+            return S::current().passwordsDoNotMatch();
+        return QString();
+    });
+    for (GradientTextField* f : {m_old, m_new, m_confirm})
+        fields->addWidget(f);
+    column->addWidget(fieldsCard);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    auto* saveButton = new QPushButton(s.save(), m_column);
+    saveButton->setObjectName(QStringLiteral("changePasswordSave"));
+    saveButton->setCursor(Qt::PointingHandCursor);
+    saveButton->setFixedHeight(46);
+    saveButton->setMinimumWidth(140);
+    saveButton->setStyleSheet(QStringLiteral("QPushButton { background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+                                             " stop:0 #4A7285, stop:1 #335363); color: white; border: none;"
+                                             " border-radius: 12px; padding: 8px 24px; font-weight: 600; }"
+                                             "QPushButton:focus { border: 2px solid #0077A3; }"));
+    connect(saveButton, &QPushButton::clicked, this, &ChangePasswordScreen::savePressed);
+    buttonRow->addWidget(saveButton);
+    column->addLayout(buttonRow);
+    column->addStretch(1);
+    scroll->setWidget(m_column);
+    m_column->setAutoFillBackground(false);
+    outer->addWidget(scroll, 1);
+
+    connect(m_old->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_new->lineEdit()->setFocus(Qt::TabFocusReason); });
+    connect(m_new->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { m_confirm->lineEdit()->setFocus(Qt::TabFocusReason); });
+    connect(m_confirm->lineEdit(), &QLineEdit::returnPressed, this, &ChangePasswordScreen::savePressed);
+    QWidget::setTabOrder(m_old->lineEdit(), m_new->lineEdit());
+    QWidget::setTabOrder(m_new->lineEdit(), m_confirm->lineEdit());
+    QWidget::setTabOrder(m_confirm->lineEdit(), saveButton);
+    return background;
+}
+
+void ChangePasswordScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // 560 wide and centred when there is room for more than 1000, else 24 at the sides.
+    const int available = width() - 32;
+    const int side = available > 1000 ? (available - 560) / 2 : 24;
+    m_column->layout()->setContentsMargins(side, 24, side, 24);
+}
+
+void ChangePasswordScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_busy)
+        m_old->lineEdit()->setFocus(Qt::OtherFocusReason);
+}
+
+void ChangePasswordScreen::savePressed()
+{
+    if (m_busy)
+        return;
+    const bool oldOk = m_old->validate();
+    const bool newOk = m_new->validate();
+    const bool confirmOk = m_confirm->validate();
+    if (!oldOk || !newOk || !confirmOk || !m_context.session)
+        return;
+    m_busy = true;
+    if (m_context.overlay)
+        m_context.overlay->show();
+    save(m_confirm->text(), m_old->text());
+}
+
+QCoro::Task<void> ChangePasswordScreen::save(QString newPassword, QString currentPassword)
+{
+    QPointer<ChangePasswordScreen> self(this);
+    QPointer<ui::LoadingOverlay> overlay(m_context.overlay);
+    AppContext* context = &m_context;
+    const AccountReply reply = co_await ChangePassRepo(*context->session).changePass(newPassword, currentPassword);
+    if (overlay)
+        overlay->dismiss();
+    if (!self)
+        co_return;
+    ui::TolvaneCustomSnackBar::show(self, reply.ok, reply.message);
+    if (!reply.ok) {
+        self->m_busy = false;
+        co_return;
+    }
+    if (navigation::Navigator* nav = account_widgets::navigatorFor(self, *context))
+        nav->pop();
+}
+
+} // namespace orvella

@@ -1,0 +1,177 @@
+#include "account/ui/forgot_password.h"
+
+#include "account/logic/forgot_pass_repo.h"
+#include "account/ui/account_resources.h"
+#include "account/ui/account_screens.h"
+#include "account/ui/account_widgets.h"
+#include "account/ui/check_email_dialog.h"
+#include "account/ui/sign_up_screen.h"
+#include "auth/ui/auth_action_button.h"
+#include "auth/ui/auth_input_decoration.h"
+#include "auth/ui/auth_resources.h"
+#include "auth/ui/auth_style.h"
+#include "auth/ui/auth_text_field.h"
+#include "auth/ui/auth_two_sided_frame.h"
+#include "core/navigation/navigator.h"
+#include "core/runtime/app_context.h"
+#include "core/ui/loading_overlay.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
+#include "l10n/s.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella {
+
+namespace {
+Q_LOGGING_CATEGORY(lcForgotScreen, "orvella.account.reset")
+}
+
+ForgotPassword::ForgotPassword(AppContext& context, AccountScreenHooks hooks, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_hooks(std::move(hooks))
+{
+    setObjectName(QStringLiteral("ForgotPassword"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    auth_resources::ensureLoaded();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new AuthTwoSidedFrame(QString::fromUtf8(kDescription), buildForm(), this));
+}
+
+ForgotPassword::~ForgotPassword() = default;
+
+QWidget* ForgotPassword::buildForm()
+{
+    using account_widgets::label;
+    const S& s = S::of(this);
+    auto* form = new QWidget;
+    form->setObjectName(QStringLiteral("forgotForm"));
+    form->setAttribute(Qt::WA_TranslucentBackground);
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(6);
+    auto* back = new QToolButton(form);
+    back->setObjectName(QStringLiteral("forgotBack"));
+    back->setIcon(QIcon(account_resources::iconPath(QStringLiteral("back"))));
+    back->setIconSize(QSize(22, 22));
+    back->setAutoRaise(true);
+    back->setCursor(Qt::PointingHandCursor);
+    back->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 4px; }"));
+    connect(back, &QToolButton::clicked, this, &ForgotPassword::closeScreen);
+    heading->addWidget(back);
+    auto* title = label(s.forgotPassword(), authFont(24, 700), Qt::white, form);
+    title->setObjectName(QStringLiteral("forgotTitle"));
+    heading->addWidget(title, 1);
+    column->addLayout(heading);
+    column->addSpacing(10);
+    column->addWidget(label(s.reset(), authFont(14, 400), auth_colors::white(0.7), form));
+    column->addSpacing(28);
+
+    m_email = new AuthTextField(authInputDecoration(QStringLiteral("mail"), s.lableEmail()), form);
+    m_email->setObjectName(QStringLiteral("forgotEmailField"));
+    m_email->lineEdit()->setObjectName(QStringLiteral("forgotEmail"));
+    m_email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    m_email->setValidator(&SignUpScreen::validateEmail);
+    column->addWidget(m_email);
+    column->addSpacing(28);
+
+    m_button = new AuthActionButton(s.continueE(), form);
+    m_button->setObjectName(QStringLiteral("forgotContinue"));
+    connect(m_button, &AuthActionButton::activated, this, &ForgotPassword::continuePressed);
+    column->addWidget(m_button);
+    column->addSpacing(10);
+
+    auto* cancel = account_widgets::linkButton(s.cancel(), form);
+    cancel->setObjectName(QStringLiteral("forgotCancel"));
+    connect(cancel, &QPushButton::clicked, this, &ForgotPassword::closeScreen);
+    column->addWidget(cancel, 0, Qt::AlignHCenter);
+
+    connect(m_email, &AuthTextField::submitted, this, &ForgotPassword::continuePressed);
+    QWidget::setTabOrder(m_email->lineEdit(), m_button);
+    QWidget::setTabOrder(m_button, cancel);
+    QWidget::setTabOrder(cancel, back);
+    return form;
+}
+
+void ForgotPassword::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_busy)
+        m_email->lineEdit()->setFocus(Qt::OtherFocusReason);
+}
+
+void ForgotPassword::closeScreen()
+{
+    if (m_busy)
+        return;
+    navigation::Navigator* nav = account_widgets::navigatorFor(this, m_context);
+    if (!nav)
+        return;
+    if (nav->canPop()) {
+        nav->pop();
+        return;
+    }
+    try {
+        nav->replaceAll(QString::fromLatin1(kAccountSignInRoute));
+    } catch (const std::exception& e) {
+        qCWarning(lcForgotScreen) << "Sign-in not opened:" << e.what();
+    }
+}
+
+void ForgotPassword::setBusy(bool busy)
+{
+    m_busy = busy;
+    m_button->setBusy(busy);
+}
+
+void ForgotPassword::continuePressed()
+{
+    if (m_busy || !m_email->validate())
+        return;
+    setBusy(true);
+    if (m_context.overlay)
+        m_context.overlay->show();
+    send(m_email->text());
+}
+
+QCoro::Task<void> ForgotPassword::send(QString email)
+{
+    QPointer<ForgotPassword> self(this);
+    QPointer<ui::LoadingOverlay> overlay(m_context.overlay);
+    AppContext* context = &m_context;
+    const AccountScreenHooks hooks = m_hooks;
+
+    const AccountReply reply = co_await ForgotPassRepo().forgotPass(email);
+    if (overlay)
+        overlay->dismiss();
+    if (!self)
+        co_return;
+    ui::TolvaneCustomSnackBar::show(self, reply.ok, reply.message);
+    if (!reply.ok) {
+        self->setBusy(false);
+        co_return;
+    }
+    QPointer<navigation::Navigator> nav(account_widgets::navigatorFor(self, *context));
+    const bool gotIt = co_await checkEmailForCodePupUp(self, email);
+    if (!self || !nav)
+        co_return;
+    if (!gotIt) {
+        self->setBusy(false);
+        co_return;
+    }
+    nav->pushReplacement(makeVerifyEmail(*context, email, true, hooks),
+                         navigation::RouteSettings{QString::fromUtf8("VerifyEmail"), email});
+}
+
+} // namespace orvella

@@ -1,0 +1,158 @@
+#include "account/ui/set_new_password.h"
+
+#include "account/logic/forgot_pass_repo.h"
+#include "account/ui/account_widgets.h"
+#include "auth/ui/auth_action_button.h"
+#include "auth/ui/auth_single_card_frame.h"
+#include "core/navigation/navigator.h"
+#include "core/runtime/app_context.h"
+#include "core/shell/global_popup.h"
+#include "core/ui/loading_overlay.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/gradient_text_field.h"
+#include "l10n/s.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella {
+
+SetNewPassword::SetNewPassword(AppContext& context, QString email, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_email(std::move(email))
+{
+    setObjectName(QStringLiteral("SetNewPassword"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new AuthSingleCardFrame(buildContent());
+    if (context.container)
+        layout->addWidget(new GlobalPopup(frame, *context.container, this));
+    else
+        layout->addWidget(frame);
+}
+
+SetNewPassword::~SetNewPassword() = default;
+
+QWidget* SetNewPassword::buildContent()
+{
+    const S& s = S::of(this);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* title = account_widgets::label(s.setUpNewPassword(), account_widgets::pixelFont(24, 700), QColor(0x1A, 0x2A, 0x31), content);
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    column->addSpacing(8);
+    auto* line = account_widgets::label(s.resetPassword(), account_widgets::pixelFont(14, 400), QColor(0x75, 0x75, 0x75), content);
+    line->setAlignment(Qt::AlignCenter);
+    column->addWidget(line);
+    column->addSpacing(24);
+
+    m_newToggle = account_widgets::passwordToggle(QStringLiteral("newPasswordToggle"));
+    TextFieldOptions newOptions;
+    newOptions.label = s.newPassword();
+    newOptions.hint = QStringLiteral("********");
+    newOptions.obscureText = true;
+    newOptions.suffix = m_newToggle;
+    newOptions.validator = [](const QString& text) {
+        if (text.isEmpty())
+            return S::current().passwordCannotBeEmpty();
+        if (text.size() < 6)
+            return S::current().pleaseEnterABiggerPassword();
+        return QString();
+    };
+    m_new = new GradientTextField(newOptions, content);
+    m_new->lineEdit()->setObjectName(QStringLiteral("newPassword"));
+    column->addWidget(m_new);
+    column->addSpacing(16);
+
+    m_confirmToggle = account_widgets::passwordToggle(QStringLiteral("confirmPasswordToggle"));
+    TextFieldOptions confirmOptions;
+    confirmOptions.label = s.confirmPassword();
+    confirmOptions.hint = QStringLiteral("********");
+    confirmOptions.obscureText = true;
+    confirmOptions.suffix = m_confirmToggle;
+    confirmOptions.validator = [this](const QString& text) {
+        if (text.isEmpty())
+            return S::current().passwordCannotBeEmpty();
+        if (text != m_new->text())
+            return S::current().passwordsDoNotMatch();
+        return QString();
+    };
+    m_confirm = new GradientTextField(confirmOptions, content);
+    m_confirm->lineEdit()->setObjectName(QStringLiteral("confirmPassword"));
+    column->addWidget(m_confirm);
+    column->addSpacing(24);
+
+    connect(m_newToggle, &QToolButton::clicked, this, [this] {
+        m_newHidden = !m_newHidden;
+        m_new->setObscureText(m_newHidden);
+        account_widgets::showPasswordState(m_newToggle, m_newHidden);
+    });
+    connect(m_confirmToggle, &QToolButton::clicked, this, [this] {
+        m_confirmHidden = !m_confirmHidden;
+        m_confirm->setObscureText(m_confirmHidden);
+        account_widgets::showPasswordState(m_confirmToggle, m_confirmHidden);
+    });
+
+    m_save = new AuthActionButton(s.save(), content);
+    m_save->setObjectName(QStringLiteral("setNewPasswordSave"));
+    connect(m_save, &AuthActionButton::activated, this, &SetNewPassword::savePressed);
+    column->addWidget(m_save);
+
+    connect(m_new->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { m_confirm->lineEdit()->setFocus(Qt::TabFocusReason); });
+    connect(m_confirm->lineEdit(), &QLineEdit::returnPressed, this, &SetNewPassword::savePressed);
+    QWidget::setTabOrder(m_new->lineEdit(), m_confirm->lineEdit());
+    QWidget::setTabOrder(m_confirm->lineEdit(), m_save);
+    return content;
+}
+
+void SetNewPassword::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_submitting)
+        m_new->lineEdit()->setFocus(Qt::OtherFocusReason);
+}
+
+void SetNewPassword::savePressed()
+{
+    if (m_submitting)
+        return;
+    const bool newOk = m_new->validate();
+    const bool confirmOk = m_confirm->validate();
+    if (!newOk || !confirmOk)
+        return;
+    m_submitting = true;
+    if (m_context.overlay)
+        m_context.overlay->show();
+    save(m_confirm->text());
+}
+
+QCoro::Task<void> SetNewPassword::save(QString password)
+{
+    QPointer<SetNewPassword> self(this);
+    QPointer<ui::LoadingOverlay> overlay(m_context.overlay);
+    AppContext* context = &m_context;
+    const AccountReply reply = co_await ForgotPassRepo().resetPass(m_email, password);
+    if (overlay)
+        overlay->dismiss();
+    if (!self)
+        co_return;
+    ui::TolvaneCustomSnackBar::show(self, reply.ok, reply.message);
+    if (!reply.ok) {
+        self->m_submitting = false;
+        co_return;
+    }
+    if (navigation::Navigator* nav = account_widgets::navigatorFor(self, *context))
+        nav->pop();
+}
+
+} // namespace orvella
