@@ -32,6 +32,8 @@ CatalogueFormFrame::CatalogueFormFrame(
     scroll->setFrameShape(QFrame::NoFrame);
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("formHolder"));
+    holder->setStyleSheet(QStringLiteral("#formHolder { background:#F8FAFC; }"));
+    scroll->viewport()->setAutoFillBackground(false);
     auto* holderLayout = new QVBoxLayout(holder);
     holderLayout->setContentsMargins(20, 20, 20, 20);
     auto* card = new QFrame(holder);

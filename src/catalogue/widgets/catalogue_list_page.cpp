@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -15,6 +17,19 @@
 namespace orvella::catalogue {
 
 namespace {
+// A small magnifier in the hint colour.
+QIcon searchIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x82, 0x82, 0x82), 3.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawEllipse(QRectF(6, 6, 15, 15));
+    painter.drawLine(QPointF(19, 19), QPointF(26, 26));
+    return QIcon(pixmap);
+}
+
 QWidget* centred(QWidget* child, QWidget* parent)
 {
     auto* page = new QWidget(parent);
@@ -57,7 +72,7 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     m_search->setObjectName(QStringLiteral("catalogueSearchField"));
     m_search->setPlaceholderText(m_options.searchHint);
     m_search->setClearButtonEnabled(true);
-    m_search->addAction(QIcon(), QLineEdit::LeadingPosition)->setText(QStringLiteral("🔍"));
+    m_search->addAction(searchIcon(), QLineEdit::LeadingPosition);
     m_search->setMinimumHeight(40);
     m_search->setStyleSheet(
         QStringLiteral("QLineEdit { background:white; border:1px solid #D8D8D8; border-radius:8px;"
@@ -103,8 +118,11 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background:transparent; }"));
+    m_scroll->viewport()->setAutoFillBackground(false);
     auto* gridHolder = new QWidget;
     gridHolder->setObjectName(QStringLiteral("catalogueGridHolder"));
+    gridHolder->setAutoFillBackground(false);
+    gridHolder->setStyleSheet(QStringLiteral("#catalogueGridHolder { background:transparent; }"));
     auto* gridLayout = new QVBoxLayout(gridHolder);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     m_grid = new CatalogueGrid(m_options.maxCardWidth, m_options.cardHeight, m_options.gap, gridHolder);
@@ -173,6 +191,8 @@ void CatalogueListPage::show(const CatalogueListState& state)
     m_state = state;
     m_toolRow->setVisible(state.toolRow);
     m_add->setVisible(state.addVisible);
+    if (state.kind != CatalogueListState::Kind::Data)
+        m_grid->setCards({});
     switch (state.kind) {
     case CatalogueListState::Kind::Loading:
         m_content->setCurrentWidget(m_loading);
