@@ -2,6 +2,7 @@
 
 #include "app_delegate.h"
 #include "main_window.h"
+#include "startup_probe.h"
 
 int main(int argc, char** argv)
 {
@@ -11,6 +12,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Orvella"));
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     AppDelegate delegate(app);
+    StartupProbe probe;
+    if (StartupProbe::requested())
+        app.installEventFilter(&probe);
     MainWindow window;
     window.show();
     return QApplication::exec();
