@@ -161,7 +161,8 @@ QWidget* ProfileSetup::buildForm()
     firstRow->setSpacing(16);
     auto* categoryBox = new QWidget(m_formBody);
     auto* categoryColumn = new QVBoxLayout(categoryBox);
-    categoryColumn->setContentsMargins(0, 5, 0, 5);
+    // Lined up with the pill fields beside it, which keep room for their shadows.
+    categoryColumn->setContentsMargins(8, 5, 8, 5);
     categoryColumn->setSpacing(2);
     auto* categoryLabel =
         account_widgets::label(s.selectBusinessCategory(), account_widgets::pixelFont(12, 500), QColor(0x5B, 0x67, 0x70), categoryBox);
@@ -172,7 +173,8 @@ QWidget* ProfileSetup::buildForm()
     m_category->setMinimumHeight(44);
     m_category->setStyleSheet(QStringLiteral("QComboBox { background: white; border: 1px solid #E2E8F0;"
                                              " border-radius: 22px; padding: 6px 16px; color: #1A2A31; }"
-                                             "QComboBox:focus { border-color: #0077A3; }"));
+                                             "QComboBox:focus { border-color: #0077A3; }"
+                                             "QComboBox::drop-down { border: none; width: 30px; }"));
     categoryColumn->addWidget(m_category);
     categoryColumn->addStretch(1);
     firstRow->addWidget(categoryBox, 1);
