@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/common/loading_overlay_port.h"
+#include "core/documents/document_feedback.h"
 
 namespace orvella::ui {
 class LoadingOverlay;
@@ -8,8 +9,8 @@ class LoadingOverlay;
 
 namespace orvella::app {
 
-// Lets repositories drive the one loading overlay of the root view.
-class OverlayPort final : public catalogue::LoadingOverlayPort
+// Lets repositories and the document flows drive the one loading overlay of the root view.
+class OverlayPort final : public catalogue::LoadingOverlayPort, public DocumentFeedback
 {
 public:
     explicit OverlayPort(ui::LoadingOverlay& overlay)
@@ -19,6 +20,11 @@ public:
     void showBusy(const QString& status) override;
     void dismissBusy() override;
     void showOverlayNotice(bool success, const QString& text) override;
+
+    void showStatus(const QString& text) override { showBusy(text); }
+    void showSuccess(const QString& text) override { showOverlayNotice(true, text); }
+    void showError(const QString& text) override { showOverlayNotice(false, text); }
+    void dismiss() override { dismissBusy(); }
 
 private:
     ui::LoadingOverlay& m_overlay;

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/placeholder_screen.h"
+#include "account/ui/account_screen_hooks.h"
+#include "account/ui/account_screens.h"
 #include "auth/ui/auth_screen_hooks.h"
 #include "auth/ui/auth_screens.h"
 #include "core/platform/channels.h"
@@ -58,11 +60,28 @@ navigation::RouteBuilder placeholder(const QString& name, const QString& title)
     };
 }
 
+// The dashboard's home page; the home issue replaces it.
+QWidget* makeHome()
+{
+    return new PlaceholderScreen(QStringLiteral("home"), QStringLiteral("Home"));
+}
+
+AccountScreenHooks accountHooks()
+{
+    AccountScreenHooks hooks;
+    hooks.home = &makeHome;
+    return hooks;
+}
+
 AuthScreenHooks authHooks(AppContext& context)
 {
+    AppContext* ctx = &context;
     AuthScreenHooks hooks;
-    hooks.home = [] { return new PlaceholderScreen(QStringLiteral("home"), QStringLiteral("Home")); };
-    Q_UNUSED(context);
+    hooks.home = &makeHome;
+    hooks.profileSetup = [ctx] { return makeProfileSetup(*ctx, accountHooks()); };
+    hooks.verifyEmail = [ctx](const QString& email) {
+        return makeVerifyEmail(*ctx, email, false, accountHooks());
+    };
     return hooks;
 }
 
@@ -86,6 +105,10 @@ navigation::RouteTable appRoutes(AppContext& context)
                  [ctx](const navigation::RouteSettings&) { return makeSignIn(*ctx, authHooks(*ctx)); });
     table.insert(QStringLiteral("/onBoard"),
                  [ctx](const navigation::RouteSettings&) { return makeOnBoard(*ctx, authHooks(*ctx)); });
+    table.insert(QStringLiteral("/signup"),
+                 [ctx](const navigation::RouteSettings&) { return makeSignUpScreen(*ctx, accountHooks()); });
+    table.insert(QStringLiteral("/forgotPassword"),
+                 [ctx](const navigation::RouteSettings&) { return makeForgotPassword(*ctx, accountHooks()); });
     table.insert(QStringLiteral("/posHome"), [ctx](const navigation::RouteSettings&) { return makeMainShell(*ctx); });
     return table;
 }

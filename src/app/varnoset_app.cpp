@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
+#include "app/net_image_fetcher.h"
 #include "app/overlay_port.h"
 #include "app/route_table.h"
 #include "catalogue/common/client_session_provider.h"
@@ -116,6 +117,9 @@ void VarnosetApp::setUpSession()
     m_container->read(catalogue::clientSessionProvider).setState(m_sessionContext.get());
     m_overlayPort = std::make_unique<OverlayPort>(*m_overlay);
     m_container->read(catalogue::loadingOverlayPortProvider).setState(m_overlayPort.get());
+    m_context.documentFeedback = m_overlayPort.get();
+    m_imageFetcher = std::make_unique<NetImageFetcher>(*m_sessionContext);
+    m_context.imageFetcher = m_imageFetcher.get();
     m_context.session = m_session.get();
     m_context.sessionContext = m_sessionContext.get();
 }

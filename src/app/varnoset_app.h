@@ -31,6 +31,7 @@ class SnackBarHost;
 namespace orvella::app {
 
 class AppGlobalScrollBehavior;
+class NetImageFetcher;
 class OverlayPort;
 
 // The root view: everything above the first screen. It owns the provider container, the
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<AppSessionHost> m_sessionHost;
     std::unique_ptr<SessionContext> m_sessionContext;
     std::unique_ptr<OverlayPort> m_overlayPort;
+    std::unique_ptr<NetImageFetcher> m_imageFetcher;
 };
 
 } // namespace orvella::app

@@ -9,6 +9,8 @@
 #include "core/navigation/unknown_route_error.h"
 #include "core/platform/fakes/fake_reachability.h"
 #include "core/platform/fakes/fake_services.h"
+#include "core/documents/document_feedback.h"
+#include "core/ui/loading_overlay.h"
 #include "core/ui/loading_overlay_host.h"
 #include "core/ui/screen_scale.h"
 #include "l10n/s.h"
@@ -52,6 +54,31 @@ private slots:
         }
     }
 
+    void builtRoutesOpenTheirScreens_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("built");
+        QTest::newRow("sign in") << "/loginForm" << true;
+        QTest::newRow("onboarding") << "/onBoard" << true;
+        QTest::newRow("sign up") << "/signup" << true;
+        QTest::newRow("forgot password") << "/forgotPassword" << true;
+        QTest::newRow("shell") << "/posHome" << true;
+        QTest::newRow("tax") << "/tax" << true;
+        QTest::newRow("products, later") << "/Products" << false;
+    }
+    void builtRoutesOpenTheirScreens()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, built);
+        ChannelRegistry registry;
+        fakes::FakeServices fakes(registry);
+        app::VarnosetApp root(registry);
+        root.rootNavigator().push(route);
+        QWidget* page = root.rootNavigator().currentPage();
+        QVERIFY(page);
+        QCOMPARE(qobject_cast<app::PlaceholderScreen*>(page) == nullptr, built);
+    }
+
     void tableHasTheTwentyFiveRoutes()
     {
         QCOMPARE(app::appRouteNames().size(), 25);
@@ -89,6 +116,25 @@ private slots:
         QVERIFY(root.context().session && root.context().sessionContext);
         // The message class is loaded before the first screen.
         QVERIFY(S::maybeCurrent() != nullptr);
+    }
+
+    void documentFlowsDriveTheOverlay()
+    {
+        ChannelRegistry registry;
+        fakes::FakeServices fakes(registry);
+        app::VarnosetApp root(registry);
+        DocumentFeedback* feedback = root.context().documentFeedback;
+        QVERIFY(feedback);
+        QVERIFY(root.context().imageFetcher);
+        feedback->showStatus(QStringLiteral("Generating PDF..."));
+        QVERIFY(root.overlay().isBusy());
+        QCOMPARE(root.overlay().status(), QStringLiteral("Generating PDF..."));
+        feedback->dismiss();
+        feedback->showError(QStringLiteral("Error generating PDF: disk full"));
+        QVERIFY(!root.overlay().isBusy());
+        QVERIFY(root.overlay().notice().has_value());
+        QCOMPARE(root.overlay().notice()->text, QStringLiteral("Error generating PDF: disk full"));
+        QCOMPARE(root.overlay().notice()->kind, ui::LoadingOverlay::NoticeKind::Error);
     }
 
     void designSizeFollowsTheWindow_data()

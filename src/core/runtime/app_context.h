@@ -7,6 +7,8 @@
 class QWidget;
 
 namespace orvella {
+class DocumentFeedback;
+class ImageFetcher;
 class Session;
 class SessionContext;
 namespace state {
@@ -34,6 +36,9 @@ struct AppContext
     ui::ScreenScale* scale = nullptr;
     Session* session = nullptr;
     SessionContext* sessionContext = nullptr;
+    // The loading overlay as the document flows see it, and how they fetch pictures.
+    DocumentFeedback* documentFeedback = nullptr;
+    ImageFetcher* imageFetcher = nullptr;
 
     template <class T>
     T* service(const QString& channel) const
