@@ -4,26 +4,14 @@
 
 namespace orvella::catalogue::product_models {
 
-namespace {
-constexpr char kRecord[] = "ProductModelsModel";
-} // namespace
-
 ProductModelsModel ProductModelsModel::fromJson(const Json& json)
 {
-    strict::requireObject(json, kRecord);
-    ProductModelsModel answer;
-    answer.message = records::message(json, kRecord);
-    answer.data = records::dataList<Data>(json, kRecord);
-    return answer;
+    return catalogue::records::readListAnswer<ProductModelsModel>(json, "ProductModelsModel");
 }
 
 Json ProductModelsModel::toJson() const
 {
-    Json out = Json::object();
-    out["message"] = records::write(message);
-    if (data)
-        out["data"] = records::writeList(*data);
-    return out;
+    return catalogue::records::writeListAnswer(*this);
 }
 
 } // namespace orvella::catalogue::product_models

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Helpers shared by the catalogue readers and writers: the strict kinds of the record tables
@@ -72,6 +73,69 @@ template <typename T> Json writeList(const QList<T>& list)
     Json out = Json::array();
     for (const T& element : list)
         out.push_back(element.toJson());
+    return out;
+}
+
+// The records that are a name only (categories, brands, units): "id", "business_id", the name
+// under name, "status", "created_at" and "updated_at"; businessFirst puts "business_id" before
+// the name, in reading and in writing.
+struct NamedKeys {
+    std::string_view record; // "CategoryModel"
+    std::string_view name; // "categoryName"
+    bool businessFirst = false;
+};
+
+template <typename R> R readNamed(const Json& json, std::optional<QString> R::*name, const NamedKeys& keys)
+{
+    strict::requireObject(json, keys.record);
+    R out;
+    out.id = number(json, "id", keys.record);
+    if (keys.businessFirst)
+        out.businessId = number(json, "business_id", keys.record);
+    out.*name = text(json, keys.name, keys.record);
+    if (!keys.businessFirst)
+        out.businessId = number(json, "business_id", keys.record);
+    out.status = number(json, "status", keys.record);
+    out.createdAt = text(json, "created_at", keys.record);
+    out.updatedAt = text(json, "updated_at", keys.record);
+    return out;
+}
+
+// Every field under its key, in the order readNamed takes them, null when absent.
+template <typename R> Json writeNamed(const R& record, std::optional<QString> R::*name, const NamedKeys& keys)
+{
+    Json out = Json::object();
+    out["id"] = write(record.id);
+    if (keys.businessFirst)
+        out["business_id"] = write(record.businessId);
+    out[std::string(keys.name)] = write(record.*name);
+    if (!keys.businessFirst)
+        out["business_id"] = write(record.businessId);
+    out["status"] = write(record.status);
+    out["created_at"] = write(record.createdAt);
+    out["updated_at"] = write(record.updatedAt);
+    return out;
+}
+
+// A list answer ({ "message", "data" }, as ShelfListModel): the body must be an object, then
+// message() and dataList() of the answer's element type.
+template <typename Answer> Answer readListAnswer(const Json& json, std::string_view record)
+{
+    using Element = typename decltype(Answer::data)::value_type::value_type;
+    strict::requireObject(json, record);
+    Answer answer;
+    answer.message = message(json, record);
+    answer.data = dataList<Element>(json, record);
+    return answer;
+}
+
+// "message", then "data" only when the list is present.
+template <typename Answer> Json writeListAnswer(const Answer& answer)
+{
+    Json out = Json::object();
+    out["message"] = write(answer.message);
+    if (answer.data)
+        out["data"] = writeList(*answer.data);
     return out;
 }
 

@@ -4,26 +4,14 @@
 
 namespace orvella::catalogue {
 
-namespace {
-constexpr char kRecord[] = "ShelfListModel";
-} // namespace
-
 ShelfListModel ShelfListModel::fromJson(const Json& json)
 {
-    strict::requireObject(json, kRecord);
-    ShelfListModel answer;
-    answer.message = records::message(json, kRecord);
-    answer.data = records::dataList<ShelfData>(json, kRecord);
-    return answer;
+    return catalogue::records::readListAnswer<ShelfListModel>(json, "ShelfListModel");
 }
 
 Json ShelfListModel::toJson() const
 {
-    Json out = Json::object();
-    out["message"] = records::write(message);
-    if (data)
-        out["data"] = records::writeList(*data);
-    return out;
+    return catalogue::records::writeListAnswer(*this);
 }
 
 } // namespace orvella::catalogue

@@ -5,32 +5,17 @@
 namespace orvella::catalogue {
 
 namespace {
-constexpr char kRecord[] = "Unit";
+constexpr records::NamedKeys kKeys { "Unit", "unitName" };
 } // namespace
 
 Unit Unit::fromJson(const Json& json)
 {
-    strict::requireObject(json, kRecord);
-    Unit record;
-    record.id = records::number(json, "id", kRecord);
-    record.unitName = records::text(json, "unitName", kRecord);
-    record.businessId = records::number(json, "business_id", kRecord);
-    record.status = records::number(json, "status", kRecord);
-    record.createdAt = records::text(json, "created_at", kRecord);
-    record.updatedAt = records::text(json, "updated_at", kRecord);
-    return record;
+    return records::readNamed(json, &Unit::unitName, kKeys);
 }
 
 Json Unit::toJson() const
 {
-    Json out = Json::object();
-    out["id"] = records::write(id);
-    out["unitName"] = records::write(unitName);
-    out["business_id"] = records::write(businessId);
-    out["status"] = records::write(status);
-    out["created_at"] = records::write(createdAt);
-    out["updated_at"] = records::write(updatedAt);
-    return out;
+    return records::writeNamed(*this, &Unit::unitName, kKeys);
 }
 
 } // namespace orvella::catalogue

@@ -1,45 +1,37 @@
 #pragma once
 
-#include "catalogue/common/write_feedback.h"
 #include "catalogue/models/unit.h"
-
-#include <QCoroTask>
-#include <QList>
-#include <QString>
-
-#include <memory>
-#include <optional>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
+#include "catalogue/models/named_record_repo.h"
 
 namespace orvella::catalogue {
 
 // Units on the server: GET, POST and DELETE "/units". Holds only the session. Writes never
 // throw: they report in snack bars (see CategoryRepo; the texts differ).
-class UnitsRepo final {
+class UnitsRepo final : private NamedRecordRepo<Unit> {
 public:
     explicit UnitsRepo(ClientSession& session);
 
     // The list under "data"; another status throws ApiError "Failed to fetch units: <status>".
-    QCoro::Task<QList<Unit>> fetchAllUnits();
+    QCoro::Task<QList<Unit>> fetchAllUnits() const { return fetchAll(); }
 
     // Form field "unitName"; success "Added successful!", failure "Unit creation failed: " + message.
     QCoro::Task<void> addUnit(
-        std::shared_ptr<WriteFeedback> feedback, QString name, state::ProviderContainer& container);
+        std::shared_ptr<WriteFeedback> feedback, QString name, state::ProviderContainer& container) const
+    {
+        return add(std::move(feedback), std::move(name), container);
+    }
     // Form fields "unitName", "_method" = "put"; success "update successful!", failure
     // "Unit creation failed: " + message.
     QCoro::Task<void> editUnit(std::shared_ptr<WriteFeedback> feedback, std::optional<JsonNumber> id,
-        QString name, state::ProviderContainer& container);
+        QString name, state::ProviderContainer& container) const
+    {
+        return edit(std::move(feedback), id, std::move(name), container);
+    }
     // True on 200; otherwise "Failed to delete unit.".
-    QCoro::Task<bool> deleteUnit(std::optional<JsonNumber> id, std::shared_ptr<WriteFeedback> feedback);
-
-private:
-    ClientSession* m_session;
+    QCoro::Task<bool> deleteUnit(std::optional<JsonNumber> id, std::shared_ptr<WriteFeedback> feedback) const
+    {
+        return remove(id, std::move(feedback));
+    }
 };
 
 } // namespace orvella::catalogue

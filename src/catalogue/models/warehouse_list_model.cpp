@@ -4,26 +4,14 @@
 
 namespace orvella::catalogue {
 
-namespace {
-constexpr char kRecord[] = "WarehouseListModel";
-} // namespace
-
 WarehouseListModel WarehouseListModel::fromJson(const Json& json)
 {
-    strict::requireObject(json, kRecord);
-    WarehouseListModel answer;
-    answer.message = records::message(json, kRecord);
-    answer.data = records::dataList<WarehouseData>(json, kRecord);
-    return answer;
+    return catalogue::records::readListAnswer<WarehouseListModel>(json, "WarehouseListModel");
 }
 
 Json WarehouseListModel::toJson() const
 {
-    Json out = Json::object();
-    out["message"] = records::write(message);
-    if (data)
-        out["data"] = records::writeList(*data);
-    return out;
+    return catalogue::records::writeListAnswer(*this);
 }
 
 } // namespace orvella::catalogue

@@ -3,11 +3,8 @@
 #include "catalogue/common/client_session_provider.h"
 #include "catalogue/common/error_text.h"
 #include "catalogue/widgets/page_write_feedback.h"
-#include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
-#include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "l10n/s.h"
 #include "tax/models/tax_providers.h"
@@ -16,6 +13,7 @@
 #include "tax/screens/clickable_frame.h"
 #include "tax/screens/flow_layout.h"
 #include "tax/screens/tax_form_frame.h"
+#include "tax/screens/tax_form_save.h"
 #include "tax/screens/tax_form_texts.h"
 #include "tax/screens/tax_icons.h"
 #include "tax/screens/tax_style.h"
@@ -27,6 +25,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace orvella::tax {
 
@@ -43,14 +43,7 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
     m_frame = new TaxFormFrame(isEditing() ? s.editTaxGroup() : s.addTaxGroup(), heading, kMaxCardWidth, this);
     layout->addWidget(m_frame);
 
-    TextFieldOptions name;
-    name.label = s.name() + QStringLiteral(" *");
-    name.hint = s.enterName();
-    name.validator = [](const QString& text) {
-        return text.trimmed().isEmpty() ? QString::fromLatin1(form_texts::kNameRequired) : QString();
-    };
-    m_name = new PosModernTextField(name, this);
-    m_name->setObjectName(QStringLiteral("groupNameField"));
+    m_name = form_save::makeNameField(QStringLiteral("groupNameField"), this);
     m_frame->fields()->addWidget(m_name);
 
     auto* membersHeader = new QHBoxLayout;
@@ -112,7 +105,7 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
     m_preselected = !(m_taxModel && m_taxModel->subVat);
 
     connect(m_frame, &TaxFormFrame::saveRequested, this, [this] { save(); });
-    connect(m_frame, &TaxFormFrame::cancelRequested, this, &AddGroupTax::close);
+    connect(m_frame, &TaxFormFrame::cancelRequested, this, [this] { form_save::closePage(this); });
 
     m_singleWatch = m_container.watch(singleTaxProvider, this,
                                       [this](const state::AsyncValue<QList<VatModel>>& v) { showMembersState(v); });
@@ -121,6 +114,11 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
 }
 
 AddGroupTax::~AddGroupTax() = default;
+
+bool AddGroupTax::isSaving() const
+{
+    return m_frame->isBusy();
+}
 
 void AddGroupTax::showMembersState(const state::AsyncValue<QList<VatModel>>& singles)
 {
@@ -211,32 +209,19 @@ QCoro::Task<void> AddGroupTax::pickMembers()
     showSelection();
 }
 
-void AddGroupTax::close()
-{
-    auto* navigator = navigation::Navigator::of(this);
-    if (navigator && navigator->currentPage() == this)
-        navigator->pop();
-}
-
 QCoro::Task<void> AddGroupTax::save()
 {
-    if (m_saving)
+    if (isSaving())
         co_return;
     const bool editing = isEditing();
-    if (!PermissionService(m_container).hasPermission(editing ? QStringLiteral("vats.update")
-                                                              : QStringLiteral("vats.create"))) {
-        ui::TolvaneCustomSnackBar::show(this, false,
-                                        QString::fromLatin1(editing ? form_texts::kUpdateDenied
-                                                                    : form_texts::kCreateDenied));
+    if (!form_save::mayWrite(this, m_container, editing))
         co_return;
-    }
     if (!m_name->validate())
         co_return;
 
-    QPointer<AddGroupTax> self(this);
     state::ProviderContainer& container = m_container;
     auto* overlay = container.read(catalogue::loadingOverlayPortProvider).state();
-    auto feedback = catalogue::PageWriteFeedback::make(this, overlay);
+    std::shared_ptr<catalogue::WriteFeedback> feedback = catalogue::PageWriteFeedback::make(this, overlay);
     if (m_selectedTaxes.isEmpty()) {
         feedback->showOverlayNotice(false, QString::fromLatin1(form_texts::kSelectTaxes));
         co_return;
@@ -246,29 +231,20 @@ QCoro::Task<void> AddGroupTax::save()
         if (tax.id)
             ids.append(*tax.id);
     const QString name = m_name->text().trimmed();
-    m_saving = true;
-    m_frame->setBusy(true);
-    feedback->showBusy(QString());
-
-    bool saved = false;
-    QString error;
-    try {
-        if (editing)
-            saved = co_await TaxRepo().updateGroupTax(feedback, m_taxModel->id, container, m_frame->status(), ids, name);
-        else
-            saved = co_await TaxRepo().createGroupTax(feedback, container, ids, name);
-    } catch (const std::exception& e) {
-        error = catalogue::errorText(e);
-    }
-    feedback->dismissBusy();
-    if (!self)
-        co_return;
-    m_saving = false;
-    m_frame->setBusy(false);
-    if (saved)
-        close();
-    else if (!error.isEmpty())
-        ui::TolvaneCustomSnackBar::show(this, false, QString::fromLatin1(form_texts::kErrorOccurred) + error);
+    const std::optional<JsonNumber> id = editing ? m_taxModel->id : std::nullopt;
+    const bool status = m_frame->status();
+    std::function<QCoro::Task<bool>()> request
+        = [editing, feedback, &container, id, status, ids, name]() -> QCoro::Task<bool> {
+        const TaxRepo repo {};
+        if (editing) {
+            auto updated = repo.updateGroupTax(feedback, id, container, status, ids, name);
+            co_return co_await updated;
+        }
+        auto created = repo.createGroupTax(feedback, container, ids, name);
+        co_return co_await created;
+    };
+    auto awaited = form_save::runBusySave(this, m_frame, feedback, std::move(request));
+    co_await awaited;
 }
 
 } // namespace orvella::tax

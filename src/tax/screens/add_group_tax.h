@@ -48,7 +48,7 @@ public:
     const std::optional<VatModel>& taxModel() const { return m_taxModel; }
     bool isEditing() const { return m_taxModel.has_value(); }
     const QList<VatModel>& selectedTaxes() const { return m_selectedTaxes; }
-    bool isSaving() const { return m_saving; }
+    bool isSaving() const;
 
     QCoro::Task<void> save();
     // What a tap on the members box does.
@@ -60,14 +60,12 @@ private:
     void showMembersState(const state::AsyncValue<QList<VatModel>>& singles);
     void showSelection();
     void removeMember(int index);
-    void close();
 
     state::ProviderContainer& m_container;
     std::optional<VatModel> m_taxModel;
     QList<VatModel> m_selectedTaxes;
     state::WatchHandle m_singleWatch;
     bool m_preselected = false;
-    bool m_saving = false;
     TaxFormFrame* m_frame;
     PosModernTextField* m_name;
     QLabel* m_total;

@@ -1,24 +1,21 @@
 #include "tax/screens/create_single_tax.h"
 
 #include "catalogue/common/client_session_provider.h"
-#include "catalogue/common/error_text.h"
 #include "catalogue/widgets/page_write_feedback.h"
-#include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
-#include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "l10n/s.h"
 #include "tax/models/tax_rate_text.h"
 #include "tax/models/tax_repo.h"
 #include "tax/screens/tax_form_frame.h"
-#include "tax/screens/tax_form_texts.h"
+#include "tax/screens/tax_form_save.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace orvella::tax {
 
@@ -35,14 +32,7 @@ CreateSingleTax::CreateSingleTax(AppContext& context, std::optional<VatModel> ta
                                kMaxCardWidth, this);
     layout->addWidget(m_frame);
 
-    TextFieldOptions name;
-    name.label = s.name() + QStringLiteral(" *");
-    name.hint = s.enterName();
-    name.validator = [](const QString& text) {
-        return text.trimmed().isEmpty() ? QString::fromLatin1(form_texts::kNameRequired) : QString();
-    };
-    m_name = new PosModernTextField(name, this);
-    m_name->setObjectName(QStringLiteral("taxNameField"));
+    m_name = form_save::makeNameField(QStringLiteral("taxNameField"), this);
 
     TextFieldOptions rate;
     rate.label = s.taxRates() + QStringLiteral(" (%) *");
@@ -64,28 +54,21 @@ CreateSingleTax::CreateSingleTax(AppContext& context, std::optional<VatModel> ta
     }
 
     connect(m_frame, &TaxFormFrame::saveRequested, this, [this] { save(); });
-    connect(m_frame, &TaxFormFrame::cancelRequested, this, &CreateSingleTax::close);
+    connect(m_frame, &TaxFormFrame::cancelRequested, this, [this] { form_save::closePage(this); });
 }
 
-void CreateSingleTax::close()
+bool CreateSingleTax::isSaving() const
 {
-    auto* navigator = navigation::Navigator::of(this);
-    if (navigator && navigator->currentPage() == this)
-        navigator->pop();
+    return m_frame->isBusy();
 }
 
 QCoro::Task<void> CreateSingleTax::save()
 {
-    if (m_saving)
+    if (isSaving())
         co_return;
     const bool editing = isEditing();
-    if (!PermissionService(m_container).hasPermission(editing ? QStringLiteral("vats.update")
-                                                              : QStringLiteral("vats.create"))) {
-        ui::TolvaneCustomSnackBar::show(this, false,
-                                        QString::fromLatin1(editing ? form_texts::kUpdateDenied
-                                                                    : form_texts::kCreateDenied));
+    if (!form_save::mayWrite(this, m_container, editing))
         co_return;
-    }
     const bool nameOk = m_name->validate();
     const bool rateOk = m_rate->validate();
     if (!nameOk || !rateOk)
@@ -94,38 +77,25 @@ QCoro::Task<void> CreateSingleTax::save()
     if (!rate)
         co_return; // the check above already refused it
 
-    QPointer<CreateSingleTax> self(this);
     state::ProviderContainer& container = m_container;
     auto* overlay = container.read(catalogue::loadingOverlayPortProvider).state();
-    auto feedback = catalogue::PageWriteFeedback::make(this, overlay);
+    std::shared_ptr<catalogue::WriteFeedback> feedback = catalogue::PageWriteFeedback::make(this, overlay);
     const QString name = m_name->text().trimmed();
-    m_saving = true;
-    m_frame->setBusy(true);
-    feedback->showBusy(QString());
-
-    bool saved = false;
-    QString error;
-    try {
-        if (editing) {
-            co_await TaxRepo().updateSingleTax(feedback, m_taxModel->id, name, *rate, container,
-                                               m_frame->status());
-            saved = true;
-        } else {
-            saved = co_await TaxRepo().createSingleTax(feedback, container, name, *rate);
+    const std::optional<JsonNumber> id = editing ? m_taxModel->id : std::nullopt;
+    const bool status = m_frame->status();
+    std::function<QCoro::Task<bool>()> request
+        = [editing, feedback, &container, id, name, rate = *rate, status]() -> QCoro::Task<bool> {
+        const TaxRepo repo {};
+        if (!editing) {
+            auto created = repo.createSingleTax(feedback, container, name, rate);
+            co_return co_await created;
         }
-    } catch (const std::exception& e) {
-        error = catalogue::errorText(e);
-    }
-    feedback->dismissBusy();
-    if (!self)
-        co_return;
-    m_saving = false;
-    m_frame->setBusy(false);
-    if (saved) {
-        close();
-    } else if (!error.isEmpty()) {
-        ui::TolvaneCustomSnackBar::show(this, false, QString::fromLatin1(form_texts::kErrorOccurred) + error);
-    }
+        auto updated = repo.updateSingleTax(feedback, id, name, rate, container, status);
+        co_await updated;
+        co_return true;
+    };
+    auto awaited = form_save::runBusySave(this, m_frame, feedback, std::move(request));
+    co_await awaited;
 }
 
 } // namespace orvella::tax

@@ -37,7 +37,7 @@ public:
 
     const std::optional<VatModel>& taxModel() const { return m_taxModel; }
     bool isEditing() const { return m_taxModel.has_value(); }
-    bool isSaving() const { return m_saving; }
+    bool isSaving() const;
 
     // What Save does; completes when the save has ended.
     QCoro::Task<void> save();
@@ -45,14 +45,11 @@ public:
     static constexpr int kMaxCardWidth = 560;
 
 private:
-    void close();
-
     state::ProviderContainer& m_container;
     std::optional<VatModel> m_taxModel;
     TaxFormFrame* m_frame;
     PosModernTextField* m_name;
     PosModernTextField* m_rate;
-    bool m_saving = false;
 };
 
 } // namespace orvella::tax

@@ -138,6 +138,7 @@ void TaxFormFrame::setStatus(bool on)
 
 void TaxFormFrame::setBusy(bool busy)
 {
+    m_busy = busy;
     m_save->setEnabled(!busy);
     m_save->setText(busy ? m_saveText + QStringLiteral("…") : m_saveText);
 }

@@ -31,6 +31,7 @@ public:
     void setStatus(bool on);
     // While busy, Save is disabled and shows that it works.
     void setBusy(bool busy);
+    bool isBusy() const { return m_busy; }
 
     QPushButton* saveButton() const { return m_save; }
     QPushButton* cancelButton() const { return m_cancel; }
@@ -53,6 +54,7 @@ private:
     QPushButton* m_cancel;
     QPushButton* m_save;
     QString m_saveText;
+    bool m_busy = false;
 };
 
 } // namespace orvella::tax

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "catalogue/common/write_feedback.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace orvella {
+class PosModernTextField;
+namespace state {
+class ProviderContainer;
+} // namespace state
+namespace tax {
+class TaxFormFrame;
+} // namespace tax
+} // namespace orvella
+
+// The steps the single tax form and the tax group form take alike.
+namespace orvella::tax::form_save {
+
+// The required name field: "Name *", hint "Enter name", "Tax name is required" when blank.
+PosModernTextField* makeNameField(const QString& objectName, QWidget* parent);
+
+// Whether the user holds "vats.update" (editing) or "vats.create"; when not, a snack bar says
+// "You do not have permission to update tax." or "... to create tax.".
+bool mayWrite(QWidget* page, state::ProviderContainer& container, bool editing);
+
+// Pops page while it is its navigator's top page.
+void closePage(QWidget* page);
+
+// Runs request with the frame busy and the overlay up. Once it has ended the overlay goes;
+// if the page is still there, the frame is no longer busy and the page closes when request
+// said true, or shows "An error occurred: " + the error's text when it threw.
+QCoro::Task<void> runBusySave(QWidget* page, TaxFormFrame* frame,
+    std::shared_ptr<catalogue::WriteFeedback> feedback, std::function<QCoro::Task<bool>()> request);
+
+} // namespace orvella::tax::form_save
