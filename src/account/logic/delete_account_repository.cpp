@@ -35,10 +35,7 @@ QCoro::Task<AccountReply> DeleteAccountRepository::deleteAccount(QString passwor
                                                                     std::move(options));
         if (response.statusCode == 200)
             co_return AccountReply{true, QString::fromUtf8(kDeleted)};
-        const Json body = reply_reading::objectBody(response);
-        if (std::optional<QString> message = reply_reading::text(body, "message"))
-            co_return AccountReply{false, *message};
-        failure = QString::fromUtf8("the answer (status %1) carried no message").arg(response.statusCode);
+        co_return AccountReply{false, reply_reading::refusalMessage(response)};
     } catch (const ApiError& e) {
         failure = e.message();
     } catch (const std::exception& e) {

@@ -44,4 +44,12 @@ std::optional<QString> textIfAny(const HttpResponse& response, const char* key)
     return std::nullopt;
 }
 
+QString refusalMessage(const HttpResponse& response)
+{
+    const Json body = objectBody(response);
+    if (std::optional<QString> message = text(body, "message"))
+        return *message;
+    throw ShapeError(QString::fromUtf8("the answer (status %1) carried no message").arg(response.statusCode).toStdString());
+}
+
 } // namespace orvella::reply_reading

@@ -32,6 +32,11 @@ std::optional<QString> text(const Json& object, const char* key);
 // not a JSON object or the member is absent, null or not text. Never throws.
 std::optional<QString> textIfAny(const HttpResponse& response, const char* key);
 
+// The "message" of a refusal (an answer other than 200) as the plain-client calls read it.
+// Throws JsonError for a body that is not JSON, ShapeError for one that is not an object, holds
+// a "message" that is not text, or carries no "message" at all.
+QString refusalMessage(const HttpResponse& response);
+
 // "Network error: Please try again", the notice of calls that failed on the way.
 inline constexpr char kNetworkError[] = "Network error: Please try again";
 

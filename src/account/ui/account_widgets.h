@@ -4,7 +4,10 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
+class QLoggingCategory;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -12,8 +15,12 @@ class QWidget;
 namespace orvella {
 
 struct AppContext;
+class GradientTextField;
 namespace navigation {
 class Navigator;
+}
+namespace ui {
+class LoadingOverlay;
 }
 
 // Small pieces the account screens share.
@@ -28,8 +35,28 @@ QPushButton* linkButton(const QString& text, QWidget* parent = nullptr, const QC
 // The eye button at the end of a password field; hidden: the field hides its text.
 QToolButton* passwordToggle(const QString& objectName, QWidget* parent = nullptr);
 void showPasswordState(QToolButton* toggle, bool hidden);
+// A password field (hint "********", text hidden) with its own eye button, named
+// objectName + "Toggle", that shows and hides this field alone. objectName goes to the line edit.
+GradientTextField* passwordField(const QString& label, const QString& objectName,
+                                 std::function<QString(const QString&)> validator, QWidget* parent = nullptr);
+// The check of a repeated password: not empty and the same as the text of first.
+std::function<QString(const QString&)> matchingPassword(const GradientTextField* first);
+
+// The whole of page for body: inside the global popup when the context has a container.
+void fillPage(QWidget* page, QWidget* body, const AppContext& context);
+
+// The gradient look of a screen's main button, with the pointing-hand cursor.
+void styleGradientButton(QPushButton* button);
+
 // The navigator that shows page, else the context's root navigator.
 navigation::Navigator* navigatorFor(const QWidget* page, const AppContext& context);
+// Leaves page: back to the page below it, or sign-in in its place when it is the only page.
+// A sign-in that cannot be opened is logged to log.
+void leaveForSignIn(const QWidget* page, const AppContext& context, const QLoggingCategory& log);
+
+// The end of a screen's request: dismisses overlay, then, while page is still there, shows
+// message in the snack bar. True when page is still there and the request succeeded.
+bool showOutcome(QWidget* page, ui::LoadingOverlay* overlay, bool ok, const QString& message);
 
 } // namespace account_widgets
 } // namespace orvella

@@ -3,12 +3,11 @@
 #include "account/logic/change_pass_repo.h"
 #include "account/ui/account_resources.h"
 #include "account/ui/account_widgets.h"
+#include "account/ui/sign_up_screen.h"
 #include "auth/ui/auth_background.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
-#include "core/shell/global_popup.h"
 #include "core/ui/loading_overlay.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/gradient_text_field.h"
 #include "core/widgets/rounded_card.h"
 #include "l10n/s.h"
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSvgWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvella {
@@ -47,37 +45,10 @@ ChangePasswordScreen::ChangePasswordScreen(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("ChangePasswordScreen"));
     setAttribute(Qt::WA_TranslucentBackground);
     account_resources::ensureLoaded();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QWidget* body = buildBody();
-    if (context.container)
-        layout->addWidget(new GlobalPopup(body, *context.container, this));
-    else
-        layout->addWidget(body);
+    account_widgets::fillPage(this, buildBody(), context);
 }
 
 ChangePasswordScreen::~ChangePasswordScreen() = default;
-
-GradientTextField* ChangePasswordScreen::passwordField(const QString& label, const QString& objectName,
-                                                       std::function<QString(const QString&)> validator)
-{
-    auto* toggle = account_widgets::passwordToggle(objectName + QStringLiteral("Toggle"));
-    TextFieldOptions options;
-    options.label = label;
-    options.hint = QStringLiteral("********");
-    options.obscureText = true;
-    options.suffix = toggle;
-    options.validator = std::move(validator);
-    auto* field = new GradientTextField(options);
-    field->lineEdit()->setObjectName(objectName);
-    // Each eye button changes its own field alone.
-    connect(toggle, &QToolButton::clicked, field, [field, toggle] {
-        const bool hidden = !toggle->property("textHidden").toBool();
-        field->setObscureText(hidden);
-        account_widgets::showPasswordState(toggle, hidden);
-    });
-    return field;
-}
 
 QWidget* ChangePasswordScreen::buildBody()
 {
@@ -125,23 +96,13 @@ QWidget* ChangePasswordScreen::buildBody()
     auto* fields = new QVBoxLayout(fieldsCard);
     fields->setContentsMargins(34, 28, 34, 32);
     fields->setSpacing(14);
+    using account_widgets::passwordField;
     m_old = passwordField(s.oldPassword(), QStringLiteral("oldPassword"), [](const QString& text) {
         return text.isEmpty() ? S::current().oldPasswordCanNotBeEmpty() : QString();
     });
-    m_new = passwordField(s.newPassword(), QStringLiteral("changeNewPassword"), [](const QString& text) {
-        if (text.isEmpty())
-            return S::current().passwordCannotBeEmpty();
-        if (text.size() < 6) // UTF-16 code units
-            return S::current().pleaseEnterABiggerPassword();
-        return QString();
-    });
-    m_confirm = passwordField(s.confirmPassword(), QStringLiteral("changeConfirmPassword"), [this](const QString& text) {
-        if (text.isEmpty())
-            return S::current().passwordCannotBeEmpty();
-        if (text != m_new->text())
-            return S::current().passwordsDoNotMatch();
-        return QString();
-    });
+    m_new = passwordField(s.newPassword(), QStringLiteral("changeNewPassword"), &SignUpScreen::validatePassword);
+    m_confirm = passwordField(s.confirmPassword(), QStringLiteral("changeConfirmPassword"),
+                              account_widgets::matchingPassword(m_new));
     for (GradientTextField* f : {m_old, m_new, m_confirm})
         fields->addWidget(f);
     column->addWidget(fieldsCard);
@@ -150,13 +111,9 @@ QWidget* ChangePasswordScreen::buildBody()
     buttonRow->addStretch(1);
     auto* saveButton = new QPushButton(s.save(), m_column);
     saveButton->setObjectName(QStringLiteral("changePasswordSave"));
-    saveButton->setCursor(Qt::PointingHandCursor);
     saveButton->setFixedHeight(46);
     saveButton->setMinimumWidth(140);
-    saveButton->setStyleSheet(QStringLiteral("QPushButton { background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
-                                             " stop:0 #4A7285, stop:1 #335363); color: white; border: none;"
-                                             " border-radius: 12px; padding: 8px 24px; font-weight: 600; }"
-                                             "QPushButton:focus { border: 2px solid #0077A3; }"));
+    account_widgets::styleGradientButton(saveButton);
     connect(saveButton, &QPushButton::clicked, this, &ChangePasswordScreen::savePressed);
     buttonRow->addWidget(saveButton);
     column->addLayout(buttonRow);
@@ -212,13 +169,9 @@ QCoro::Task<void> ChangePasswordScreen::save(QString newPassword, QString curren
     QPointer<ui::LoadingOverlay> overlay(m_context.overlay);
     AppContext* context = &m_context;
     const AccountReply reply = co_await ChangePassRepo(*context->session).changePass(newPassword, currentPassword);
-    if (overlay)
-        overlay->dismiss();
-    if (!self)
-        co_return;
-    ui::TolvaneCustomSnackBar::show(self, reply.ok, reply.message);
-    if (!reply.ok) {
-        self->m_busy = false;
+    if (!account_widgets::showOutcome(self, overlay, reply.ok, reply.message)) {
+        if (self)
+            self->m_busy = false;
         co_return;
     }
     if (navigation::Navigator* nav = account_widgets::navigatorFor(self, *context))

@@ -3,8 +3,6 @@
 #include <QCoroTask>
 #include <QWidget>
 
-class QToolButton;
-
 namespace orvella {
 
 struct AppContext;
@@ -33,8 +31,6 @@ protected:
 
 private:
     QWidget* buildBody();
-    GradientTextField* passwordField(const QString& label, const QString& objectName,
-                                     std::function<QString(const QString&)> validator);
     void savePressed();
     QCoro::Task<void> save(QString newPassword, QString currentPassword);
 

@@ -15,7 +15,6 @@
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/ui/loading_overlay.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -113,20 +112,8 @@ void ForgotPassword::showEvent(QShowEvent* event)
 
 void ForgotPassword::closeScreen()
 {
-    if (m_busy)
-        return;
-    navigation::Navigator* nav = account_widgets::navigatorFor(this, m_context);
-    if (!nav)
-        return;
-    if (nav->canPop()) {
-        nav->pop();
-        return;
-    }
-    try {
-        nav->replaceAll(QString::fromLatin1(kAccountSignInRoute));
-    } catch (const std::exception& e) {
-        qCWarning(lcForgotScreen) << "Sign-in not opened:" << e.what();
-    }
+    if (!m_busy)
+        account_widgets::leaveForSignIn(this, m_context, lcForgotScreen());
 }
 
 void ForgotPassword::setBusy(bool busy)
@@ -153,13 +140,9 @@ QCoro::Task<void> ForgotPassword::send(QString email)
     const AccountScreenHooks hooks = m_hooks;
 
     const AccountReply reply = co_await ForgotPassRepo().forgotPass(email);
-    if (overlay)
-        overlay->dismiss();
-    if (!self)
-        co_return;
-    ui::TolvaneCustomSnackBar::show(self, reply.ok, reply.message);
-    if (!reply.ok) {
-        self->setBusy(false);
+    if (!account_widgets::showOutcome(self, overlay, reply.ok, reply.message)) {
+        if (self)
+            self->setBusy(false);
         co_return;
     }
     QPointer<navigation::Navigator> nav(account_widgets::navigatorFor(self, *context));

@@ -214,13 +214,9 @@ QWidget* ProfileSetup::buildForm()
     buttonRow->addStretch(1);
     m_continue = new QPushButton(s.continueButton() + QStringLiteral("  \u2192"), m_formBody);
     m_continue->setObjectName(QStringLiteral("profileContinue"));
-    m_continue->setCursor(Qt::PointingHandCursor);
     m_continue->setMinimumHeight(46);
     m_continue->setMinimumWidth(160);
-    m_continue->setStyleSheet(QStringLiteral("QPushButton { background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
-                                             " stop:0 #4A7285, stop:1 #335363); color: white; border: none;"
-                                             " border-radius: 12px; padding: 8px 24px; font-weight: 600; }"
-                                             "QPushButton:focus { border: 2px solid #0077A3; }"));
+    account_widgets::styleGradientButton(m_continue);
     connect(m_continue, &QPushButton::clicked, this, &ProfileSetup::continuePressed);
     buttonRow->addWidget(m_continue);
     column->addLayout(buttonRow);
@@ -406,13 +402,9 @@ QCoro::Task<void> ProfileSetup::submit()
         overlay->show(QString::fromUtf8("Loading..."));
     const AccountReply reply =
         co_await BusinessSetupRepo(*context->session, *context->container).businessSetup(std::move(request));
-    if (overlay)
-        overlay->dismiss();
-    if (!self)
-        co_return;
-    ui::TolvaneCustomSnackBar::show(self, reply.ok, reply.message);
-    if (!reply.ok) {
-        self->m_busy = false;
+    if (!account_widgets::showOutcome(self, overlay, reply.ok, reply.message)) {
+        if (self)
+            self->m_busy = false;
         co_return;
     }
     navigation::Navigator* nav = context->rootNavigator ? context->rootNavigator

@@ -2,20 +2,18 @@
 
 #include "account/logic/forgot_pass_repo.h"
 #include "account/ui/account_widgets.h"
+#include "account/ui/sign_up_screen.h"
 #include "auth/ui/auth_action_button.h"
 #include "auth/ui/auth_single_card_frame.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
-#include "core/shell/global_popup.h"
 #include "core/ui/loading_overlay.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/gradient_text_field.h"
 #include "l10n/s.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvella {
@@ -27,13 +25,7 @@ SetNewPassword::SetNewPassword(AppContext& context, QString email, QWidget* pare
 {
     setObjectName(QStringLiteral("SetNewPassword"));
     setAttribute(Qt::WA_TranslucentBackground);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new AuthSingleCardFrame(buildContent());
-    if (context.container)
-        layout->addWidget(new GlobalPopup(frame, *context.container, this));
-    else
-        layout->addWidget(frame);
+    account_widgets::fillPage(this, new AuthSingleCardFrame(buildContent()), context);
 }
 
 SetNewPassword::~SetNewPassword() = default;
@@ -55,52 +47,15 @@ QWidget* SetNewPassword::buildContent()
     column->addWidget(line);
     column->addSpacing(24);
 
-    m_newToggle = account_widgets::passwordToggle(QStringLiteral("newPasswordToggle"));
-    TextFieldOptions newOptions;
-    newOptions.label = s.newPassword();
-    newOptions.hint = QStringLiteral("********");
-    newOptions.obscureText = true;
-    newOptions.suffix = m_newToggle;
-    newOptions.validator = [](const QString& text) {
-        if (text.isEmpty())
-            return S::current().passwordCannotBeEmpty();
-        if (text.size() < 6)
-            return S::current().pleaseEnterABiggerPassword();
-        return QString();
-    };
-    m_new = new GradientTextField(newOptions, content);
-    m_new->lineEdit()->setObjectName(QStringLiteral("newPassword"));
+    m_new = account_widgets::passwordField(s.newPassword(), QStringLiteral("newPassword"), &SignUpScreen::validatePassword,
+                                           content);
     column->addWidget(m_new);
     column->addSpacing(16);
 
-    m_confirmToggle = account_widgets::passwordToggle(QStringLiteral("confirmPasswordToggle"));
-    TextFieldOptions confirmOptions;
-    confirmOptions.label = s.confirmPassword();
-    confirmOptions.hint = QStringLiteral("********");
-    confirmOptions.obscureText = true;
-    confirmOptions.suffix = m_confirmToggle;
-    confirmOptions.validator = [this](const QString& text) {
-        if (text.isEmpty())
-            return S::current().passwordCannotBeEmpty();
-        if (text != m_new->text())
-            return S::current().passwordsDoNotMatch();
-        return QString();
-    };
-    m_confirm = new GradientTextField(confirmOptions, content);
-    m_confirm->lineEdit()->setObjectName(QStringLiteral("confirmPassword"));
+    m_confirm = account_widgets::passwordField(s.confirmPassword(), QStringLiteral("confirmPassword"),
+                                               account_widgets::matchingPassword(m_new), content);
     column->addWidget(m_confirm);
     column->addSpacing(24);
-
-    connect(m_newToggle, &QToolButton::clicked, this, [this] {
-        m_newHidden = !m_newHidden;
-        m_new->setObscureText(m_newHidden);
-        account_widgets::showPasswordState(m_newToggle, m_newHidden);
-    });
-    connect(m_confirmToggle, &QToolButton::clicked, this, [this] {
-        m_confirmHidden = !m_confirmHidden;
-        m_confirm->setObscureText(m_confirmHidden);
-        account_widgets::showPasswordState(m_confirmToggle, m_confirmHidden);
-    });
 
     m_save = new AuthActionButton(s.save(), content);
     m_save->setObjectName(QStringLiteral("setNewPasswordSave"));
@@ -142,13 +97,9 @@ QCoro::Task<void> SetNewPassword::save(QString password)
     QPointer<ui::LoadingOverlay> overlay(m_context.overlay);
     AppContext* context = &m_context;
     const AccountReply reply = co_await ForgotPassRepo().resetPass(m_email, password);
-    if (overlay)
-        overlay->dismiss();
-    if (!self)
-        co_return;
-    ui::TolvaneCustomSnackBar::show(self, reply.ok, reply.message);
-    if (!reply.ok) {
-        self->m_submitting = false;
+    if (!account_widgets::showOutcome(self, overlay, reply.ok, reply.message)) {
+        if (self)
+            self->m_submitting = false;
         co_return;
     }
     if (navigation::Navigator* nav = account_widgets::navigatorFor(self, *context))

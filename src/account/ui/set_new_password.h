@@ -3,8 +3,6 @@
 #include <QCoroTask>
 #include <QWidget>
 
-class QToolButton;
-
 namespace orvella {
 
 struct AppContext;
@@ -39,12 +37,8 @@ private:
     AppContext& m_context;
     QString m_email;
     bool m_submitting = false;
-    bool m_newHidden = true;
-    bool m_confirmHidden = true;
     GradientTextField* m_new = nullptr;
     GradientTextField* m_confirm = nullptr;
-    QToolButton* m_newToggle = nullptr;
-    QToolButton* m_confirmToggle = nullptr;
     AuthActionButton* m_save = nullptr;
 };
 

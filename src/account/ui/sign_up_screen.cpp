@@ -177,21 +177,9 @@ void SignUpScreen::setBusy(bool busy)
 
 void SignUpScreen::closeScreen()
 {
-    if (m_busy)
-        return;
-    navigation::Navigator* nav = account_widgets::navigatorFor(this, m_context);
-    if (!nav)
-        return;
-    if (nav->canPop()) {
-        nav->pop();
-        return;
-    }
     // Opened as the only page: sign-in takes its place.
-    try {
-        nav->replaceAll(QString::fromLatin1(kAccountSignInRoute));
-    } catch (const std::exception& e) {
-        qCWarning(lcSignUpScreen) << "Sign-in not opened:" << e.what();
-    }
+    if (!m_busy)
+        account_widgets::leaveForSignIn(this, m_context, lcSignUpScreen());
 }
 
 void SignUpScreen::submitPressed()

@@ -13,7 +13,6 @@
 #include "core/platform/clock.h"
 #include "core/platform/system_clock.h"
 #include "core/runtime/app_context.h"
-#include "core/shell/global_popup.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "l10n/s.h"
@@ -51,13 +50,7 @@ VerifyEmail::VerifyEmail(AppContext& context, QString email, bool passwordReset,
     m_timer = m_clock->createTimer(this);
     connect(m_timer, &ClockTimer::timeout, this, &VerifyEmail::tick);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new AuthSingleCardFrame(buildContent());
-    if (context.container)
-        layout->addWidget(new GlobalPopup(frame, *context.container, this));
-    else
-        layout->addWidget(frame);
+    account_widgets::fillPage(this, new AuthSingleCardFrame(buildContent()), context);
     refreshCountdown();
     loadOtpSettings();
 }
@@ -229,13 +222,9 @@ QCoro::Task<void> VerifyEmail::verify(QString code)
 
     if (m_passwordReset) {
         const AccountReply reply = co_await ForgotPassRepo().verifyOTPForgotPass(email, code);
-        if (overlay)
-            overlay->dismiss();
-        if (!self)
-            co_return;
-        ui::TolvaneCustomSnackBar::show(self, reply.ok, reply.message);
-        if (!reply.ok) {
-            self->m_submitting = false;
+        if (!account_widgets::showOutcome(self, overlay, reply.ok, reply.message)) {
+            if (self)
+                self->m_submitting = false;
             co_return;
         }
         if (navigation::Navigator* nav = account_widgets::navigatorFor(self, *context))
@@ -248,13 +237,9 @@ QCoro::Task<void> VerifyEmail::verify(QString code)
         result.message = QString::fromUtf8("Error: no session is available");
     else
         result = co_await SignUpRepo(*context->session, *context->container).verifyOTP(email, code);
-    if (overlay)
-        overlay->dismiss();
-    if (!self)
-        co_return;
-    ui::TolvaneCustomSnackBar::show(self, result.ok, result.message);
-    if (!result.ok) {
-        self->m_submitting = false;
+    if (!account_widgets::showOutcome(self, overlay, result.ok, result.message)) {
+        if (self)
+            self->m_submitting = false;
         co_return;
     }
     if (result.tokenStored) {
