@@ -7,6 +7,7 @@
 #include "account/ui/sign_up_screen.h"
 #include "account/ui/verify_email.h"
 #include "account_fixture.h"
+#include "support/screen_window_fixture.h"
 #include "auth/ui/auth_text_field.h"
 #include "core/navigation/frame_scheduler.h"
 #include "core/navigation/navigator.h"
@@ -42,44 +43,19 @@ namespace {
 
 QLabel* page(const QString& name)
 {
-    auto* label = new QLabel(name);
-    label->setObjectName(name);
-    return label;
+    return orvella::test::standInPage(name);
 }
 
 const QByteArray kCategories = R"({"data":[{"id":3,"name":"Grocery"},{"id":8,"name":"Pharmacy"}]})";
 
 // A window with the root navigator, the overlay and the snack bars.
-struct ScreenFixture : accounttest::SessionFixture
+struct ScreenFixture : orvella::test::ScreenWindowFixture
 {
-    navigation::FrameScheduler frames;
-    ui::LoadingOverlay overlay{fakes.clock};
-    QWidget window;
-    navigation::Navigator* nav = nullptr;
-    ui::SnackBarHost* snacks = nullptr;
-    AppContext context;
     AccountScreenHooks hooks;
 
     ScreenFixture()
+        : ScreenWindowFixture(true)
     {
-        S::load(QStringLiteral("en"));
-        window.resize(1440, 900);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        nav = new navigation::Navigator(&window);
-        nav->setFadeDuration(0);
-        layout->addWidget(nav);
-        context.services = &registry;
-        context.container = &container;
-        context.rootNavigator = nav;
-        context.frames = &frames;
-        context.overlay = &overlay;
-        context.session = &session;
-        context.sessionContext = &sessionContext;
-        context.attach(&window);
-        new ui::LoadingOverlayHost(overlay, &window);
-        snacks = new ui::SnackBarHost(&window, fakes.clock);
-        host.navigate = [this](const QString& route) { nav->replaceAll(route); };
         hooks.home = [] { return page(QStringLiteral("homePage")); };
 
         navigation::RouteTable routes;
@@ -90,13 +66,6 @@ struct ScreenFixture : accounttest::SessionFixture
                       [this](const navigation::RouteSettings&) { return makeForgotPassword(context, hooks); });
         nav->setRoutes(routes);
         nav->push(QStringLiteral("/loginForm"));
-    }
-
-    void show()
-    {
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
     void open(const QString& route)
@@ -111,16 +80,8 @@ struct ScreenFixture : accounttest::SessionFixture
         show();
     }
 
-    template<class T = QWidget>
-    T* find(const char* name) const
-    {
-        return window.findChild<T*>(QString::fromLatin1(name));
-    }
-
     QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
     void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
-    QString snackText() const { return snacks->current() ? snacks->current()->message : QString(); }
-    QString pageName() const { return nav->currentPage() ? nav->currentPage()->objectName() : QString(); }
     void second() { fakes.clock->advance(std::chrono::seconds(1)); }
 
     // Presses "Got It" on the check-e-mail dialog once it shows.

@@ -9,6 +9,7 @@
 #include "auth/ui/sign_in.h"
 #include "auth/ui/splash_screen.h"
 #include "auth_fixture.h"
+#include "support/screen_window_fixture.h"
 #include "core/navigation/frame_scheduler.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
@@ -37,44 +38,18 @@ namespace {
 
 QLabel* page(const QString& name)
 {
-    auto* label = new QLabel(name);
-    label->setObjectName(name);
-    return label;
+    return orvella::test::standInPage(name);
 }
 
 // A window with the root navigator, the overlay and the snack bars, over a signed-out session.
-struct ScreenFixture : authtest::SessionFixture
+struct ScreenFixture : orvella::test::ScreenWindowFixture
 {
-    navigation::FrameScheduler frames;
-    ui::LoadingOverlay overlay;
-    QWidget window;
-    navigation::Navigator* nav = nullptr;
-    ui::SnackBarHost* snacks = nullptr;
-    AppContext context;
     AuthScreenHooks hooks;
     QStringList verifyEmails;
 
     ScreenFixture()
+        : ScreenWindowFixture(false)
     {
-        S::load(QStringLiteral("en"));
-        window.resize(1440, 900);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        nav = new navigation::Navigator(&window);
-        nav->setFadeDuration(0);
-        layout->addWidget(nav);
-        context.services = &registry;
-        context.container = &container;
-        context.rootNavigator = nav;
-        context.frames = &frames;
-        context.overlay = &overlay;
-        context.session = &session;
-        context.sessionContext = &sessionContext;
-        context.attach(&window);
-        new ui::LoadingOverlayHost(overlay, &window);
-        snacks = new ui::SnackBarHost(&window);
-        host.navigate = [this](const QString& route) { nav->replaceAll(route); };
-
         hooks.verifyEmail = [this](const QString& email) {
             verifyEmails.append(email);
             return page(QStringLiteral("verifyPage"));
@@ -93,24 +68,11 @@ struct ScreenFixture : authtest::SessionFixture
         nav->setRoutes(routes);
     }
 
-    void show()
-    {
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-
     SignIn* openSignIn()
     {
         nav->push(QStringLiteral("/loginForm"));
         show();
         return qobject_cast<SignIn*>(nav->currentPage());
-    }
-
-    template <class T = QWidget>
-    T* find(const char* name) const
-    {
-        return window.findChild<T*>(QString::fromLatin1(name));
     }
 
     QLineEdit* email() const { return find<QLineEdit>("signInEmail"); }
@@ -124,9 +86,7 @@ struct ScreenFixture : authtest::SessionFixture
         QTest::keyClicks(password(), pass);
     }
 
-    QString snackText() const { return snacks->current() ? snacks->current()->message : QString(); }
     bool snackSuccess() const { return snacks->current() && snacks->current()->success; }
-    QString pageName() const { return nav->currentPage() ? nav->currentPage()->objectName() : QString(); }
 };
 
 } // namespace
