@@ -1,7 +1,9 @@
 #include "account/ui/check_email_dialog.h"
 
+#include "account/ui/account_screens.h"
 #include "account/ui/account_widgets.h"
 #include "account/ui/blurred_backdrop.h"
+#include "core/navigation/navigator.h"
 #include "core/widgets/overlay_dialog.h"
 #include "l10n/s.h"
 
@@ -106,6 +108,21 @@ QCoro::Task<bool> checkEmailForCodePupUp(QWidget* context, QString email)
     const QVariant result = co_await OverlayDialog::result(dialog);
     delete backdrop.data();
     co_return result.toBool();
+}
+
+QCoro::Task<bool> openCodeScreenAfterCheck(QWidget* page, AppContext& context, QString email, bool passwordReset,
+                                           AccountScreenHooks hooks)
+{
+    QPointer<QWidget> self(page);
+    QPointer<navigation::Navigator> nav(account_widgets::navigatorFor(page, context));
+    const bool gotIt = co_await checkEmailForCodePupUp(page, email);
+    if (!self || !nav)
+        co_return true;
+    if (!gotIt)
+        co_return false;
+    nav->pushReplacement(makeVerifyEmail(context, email, passwordReset, hooks),
+                         navigation::RouteSettings{QString::fromUtf8("VerifyEmail"), email});
+    co_return true;
 }
 
 } // namespace orvella

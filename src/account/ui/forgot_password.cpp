@@ -2,7 +2,6 @@
 
 #include "account/logic/forgot_pass_repo.h"
 #include "account/ui/account_resources.h"
-#include "account/ui/account_screens.h"
 #include "account/ui/account_widgets.h"
 #include "account/ui/check_email_dialog.h"
 #include "account/ui/sign_up_screen.h"
@@ -12,7 +11,6 @@
 #include "auth/ui/auth_style.h"
 #include "auth/ui/auth_text_field.h"
 #include "auth/ui/auth_two_sided_frame.h"
-#include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/ui/loading_overlay.h"
 #include "l10n/s.h"
@@ -77,11 +75,7 @@ QWidget* ForgotPassword::buildForm()
     column->addWidget(label(s.reset(), authFont(14, 400), auth_colors::white(0.7), form));
     column->addSpacing(28);
 
-    m_email = new AuthTextField(authInputDecoration(QStringLiteral("mail"), s.lableEmail()), form);
-    m_email->setObjectName(QStringLiteral("forgotEmailField"));
-    m_email->lineEdit()->setObjectName(QStringLiteral("forgotEmail"));
-    m_email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_email->setValidator(&SignUpScreen::validateEmail);
+    m_email = SignUpScreen::emailField(QStringLiteral("forgotEmail"), form);
     column->addWidget(m_email);
     column->addSpacing(28);
 
@@ -145,16 +139,8 @@ QCoro::Task<void> ForgotPassword::send(QString email)
             self->setBusy(false);
         co_return;
     }
-    QPointer<navigation::Navigator> nav(account_widgets::navigatorFor(self, *context));
-    const bool gotIt = co_await checkEmailForCodePupUp(self, email);
-    if (!self || !nav)
-        co_return;
-    if (!gotIt) {
+    if (!co_await openCodeScreenAfterCheck(self, *context, email, true, hooks) && self)
         self->setBusy(false);
-        co_return;
-    }
-    nav->pushReplacement(makeVerifyEmail(*context, email, true, hooks),
-                         navigation::RouteSettings{QString::fromUtf8("VerifyEmail"), email});
 }
 
 } // namespace orvella

@@ -74,11 +74,7 @@ QWidget* SignUpScreen::buildForm()
     column->addWidget(m_name);
     column->addSpacing(18);
 
-    m_email = new AuthTextField(authInputDecoration(QStringLiteral("mail"), s.lableEmail()), form);
-    m_email->setObjectName(QStringLiteral("signUpEmailField"));
-    m_email->lineEdit()->setObjectName(QStringLiteral("signUpEmail"));
-    m_email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_email->setValidator(&SignUpScreen::validateEmail);
+    m_email = emailField(QStringLiteral("signUpEmail"), form);
     column->addWidget(m_email);
     column->addSpacing(18);
 
@@ -137,6 +133,16 @@ void SignUpScreen::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_busy)
         m_name->lineEdit()->setFocus(Qt::OtherFocusReason);
+}
+
+AuthTextField* SignUpScreen::emailField(const QString& objectName, QWidget* parent)
+{
+    auto* field = new AuthTextField(authInputDecoration(QStringLiteral("mail"), S::of(parent).lableEmail()), parent);
+    field->setObjectName(objectName + QStringLiteral("Field"));
+    field->lineEdit()->setObjectName(objectName);
+    field->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    field->setValidator(&SignUpScreen::validateEmail);
+    return field;
 }
 
 QString SignUpScreen::validateName(const QString& text)
@@ -229,16 +235,8 @@ QCoro::Task<void> SignUpScreen::submit(QString email, QString name, QString pass
     }
 
     ui::TolvaneCustomSnackBar::show(self, true, result.message);
-    QPointer<navigation::Navigator> nav(account_widgets::navigatorFor(self, *context));
-    const bool gotIt = co_await checkEmailForCodePupUp(self, email);
-    if (!self || !nav)
-        co_return;
-    if (!gotIt) {
+    if (!co_await openCodeScreenAfterCheck(self, *context, email, false, hooks) && self)
         self->setBusy(false);
-        co_return;
-    }
-    nav->pushReplacement(makeVerifyEmail(*context, email, false, hooks),
-                         navigation::RouteSettings{QString::fromUtf8("VerifyEmail"), email});
 }
 
 } // namespace orvella

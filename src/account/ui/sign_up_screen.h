@@ -38,6 +38,9 @@ public:
     static QString validateName(const QString& text);
     static QString validateEmail(const QString& text);
     static QString validatePassword(const QString& text);
+    // The e-mail field of the account forms: objectName on the line edit, objectName + "Field"
+    // on the field, e-mail input hints and validateEmail.
+    static AuthTextField* emailField(const QString& objectName, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
