@@ -18,6 +18,26 @@
 
 using namespace orvella;
 
+namespace {
+
+// The root view over fake services.
+struct Root
+{
+    ChannelRegistry registry;
+    fakes::FakeServices fakes{registry};
+    app::VarnosetApp app{registry};
+
+    // Shows the root view at size and waits until it is on screen.
+    bool show(int width = 1440, int height = 900)
+    {
+        app.resize(width, height);
+        app.show();
+        return QTest::qWaitForWindowExposed(&app);
+    }
+};
+
+} // namespace
+
 class TestApp final : public QObject
 {
     Q_OBJECT
@@ -38,9 +58,8 @@ private slots:
     {
         QFETCH(QString, route);
         QFETCH(bool, known);
-        ChannelRegistry registry;
-        fakes::FakeServices fakes(registry);
-        app::VarnosetApp root(registry);
+        Root fixture;
+        app::VarnosetApp& root = fixture.app;
         navigation::Navigator& nav = root.rootNavigator();
         QCOMPARE(nav.hasRoute(route), known);
         const int depth = nav.depth();
@@ -70,9 +89,8 @@ private slots:
     {
         QFETCH(QString, route);
         QFETCH(bool, built);
-        ChannelRegistry registry;
-        fakes::FakeServices fakes(registry);
-        app::VarnosetApp root(registry);
+        Root fixture;
+        app::VarnosetApp& root = fixture.app;
         root.rootNavigator().push(route);
         QWidget* page = root.rootNavigator().currentPage();
         QVERIFY(page);
@@ -87,12 +105,10 @@ private slots:
 
     void withoutATokenTheSplashLeadsToSignIn()
     {
-        ChannelRegistry registry;
-        fakes::FakeServices fakes(registry);
-        fakes.reachability->setOnline(true);
-        app::VarnosetApp root(registry);
-        root.resize(1440, 900);
-        root.show();
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        app::VarnosetApp& root = fixture.app;
+        fixture.show();
         QVERIFY(test::waitUntil([&] {
             return root.rootNavigator().currentRoute()
                 && root.rootNavigator().currentRoute()->name() == QStringLiteral("/loginForm");
@@ -103,12 +119,9 @@ private slots:
 
     void startsOnTheFirstScreenWithOverlayAndEnglish()
     {
-        ChannelRegistry registry;
-        fakes::FakeServices fakes(registry);
-        app::VarnosetApp root(registry);
-        root.resize(1440, 900);
-        root.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        Root fixture;
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
         QCOMPARE(root.rootNavigator().depth(), 1);
         QVERIFY(root.findChild<ui::LoadingOverlayHost*>());
         QCOMPARE(root.windowTitle(), QStringLiteral("Varnoset"));
@@ -120,9 +133,8 @@ private slots:
 
     void documentFlowsDriveTheOverlay()
     {
-        ChannelRegistry registry;
-        fakes::FakeServices fakes(registry);
-        app::VarnosetApp root(registry);
+        Root fixture;
+        app::VarnosetApp& root = fixture.app;
         DocumentFeedback* feedback = root.context().documentFeedback;
         QVERIFY(feedback);
         QVERIFY(root.context().imageFetcher);
@@ -150,27 +162,21 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(QSizeF, design);
-        ChannelRegistry registry;
-        fakes::FakeServices fakes(registry);
-        app::VarnosetApp root(registry);
-        root.resize(1440, 900);
-        root.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        Root fixture;
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
         root.resize(width, 800);
         QVERIFY(test::waitUntil([&] { return root.scale().designSize() == design; }));
     }
 
     void listsDragWithoutScrollBars()
     {
-        ChannelRegistry registry;
-        fakes::FakeServices fakes(registry);
-        app::VarnosetApp root(registry);
+        Root fixture;
+        app::VarnosetApp& root = fixture.app;
         auto* list = new QListWidget(&root);
         for (int i = 0; i < 100; ++i)
             list->addItem(QString::number(i));
-        root.resize(800, 600);
-        root.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        QVERIFY(fixture.show(800, 600));
         list->show();
         QCoreApplication::processEvents();
         QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
