@@ -68,16 +68,8 @@ QCoro::Task<HttpResponse> CustomHttpClient::sendPost(QString url, QByteArray bod
         co_return permissionDenied();
     const QUrl address(url);
     logRequest(lcWriteClient(), "POST", address);
-    HttpHeaders headers;
-    if (options.headers) {
-        headers = *options.headers;
-    } else {
-        const QString sessionAuthorization = co_await m_session.authorization();
-        headers.emplaceBack("Accept", "application/json");
-        headers.emplaceBack("Authorization", sessionAuthorization.toUtf8());
-        if (options.addContentTypeInHeader)
-            headers.emplaceBack("Content-Type", "application/json");
-    }
+    auto headersTask = writeHeaders(options, options.addContentTypeInHeader);
+    HttpHeaders headers = co_await headersTask;
     if (!hasHeader(headers, "Content-Type"))
         headers.emplaceBack("Content-Type", contentType);
     const QString authorization = headerValue(headers, "Authorization");
@@ -94,20 +86,29 @@ QCoro::Task<HttpResponse> CustomHttpClient::sendPost(QString url, QByteArray bod
     co_return response;
 }
 
+QCoro::Task<HttpHeaders> CustomHttpClient::writeHeaders(const WriteOptions& options, bool jsonContentType)
+{
+    HttpHeaders headers;
+    if (options.headers) {
+        headers = *options.headers;
+        co_return headers;
+    }
+    const QString sessionAuthorization = co_await m_session.authorization();
+    headers.emplaceBack("Accept", "application/json");
+    headers.emplaceBack("Authorization", sessionAuthorization.toUtf8());
+    if (jsonContentType)
+        headers.emplaceBack("Content-Type", "application/json");
+    co_return headers;
+}
+
 QCoro::Task<HttpResponse> CustomHttpClient::deleteRequest(QString url, WriteOptions options)
 {
     if (options.permission && !hasPermission(*options.permission))
         co_return permissionDenied();
     const QUrl address(url);
     logRequest(lcWriteClient(), "DELETE", address);
-    HttpHeaders headers;
-    if (options.headers) {
-        headers = *options.headers;
-    } else {
-        const QString sessionAuthorization = co_await m_session.authorization();
-        headers.emplaceBack("Accept", "application/json");
-        headers.emplaceBack("Authorization", sessionAuthorization.toUtf8());
-    }
+    auto headersTask = writeHeaders(options, false);
+    HttpHeaders headers = co_await headersTask;
     const QString authorization = headerValue(headers, "Authorization");
     HttpResponse response = co_await m_client.send("DELETE", address, headers);
     if (response.statusCode == 401) {

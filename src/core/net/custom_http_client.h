@@ -73,6 +73,9 @@ public:
 
 private:
     QCoro::Task<HttpResponse> sendPost(QString url, QByteArray body, QByteArray contentType, WriteOptions options);
+    // The caller's headers, or Accept and the session's Authorization (and the JSON content
+    // type when asked for).
+    QCoro::Task<HttpHeaders> writeHeaders(const WriteOptions& options, bool jsonContentType);
     QCoro::Task<HttpResponse> sendUpload(QString url, FormFields fields, QList<MultipartFile> files);
 
     HttpClient& m_client;
