@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/loading_overlay_port.h"
+#include "core/crud/loading_overlay_port.h"
 #include "core/documents/document_feedback.h"
 
 namespace orvella::ui {
@@ -10,7 +10,7 @@ class LoadingOverlay;
 namespace orvella::app {
 
 // Lets repositories and the document flows drive the one loading overlay of the root view.
-class OverlayPort final : public catalogue::LoadingOverlayPort, public DocumentFeedback
+class OverlayPort final : public crud::LoadingOverlayPort, public DocumentFeedback
 {
 public:
     explicit OverlayPort(ui::LoadingOverlay& overlay)

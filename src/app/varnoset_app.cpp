@@ -6,7 +6,7 @@
 #include "app/net_image_fetcher.h"
 #include "app/overlay_port.h"
 #include "app/route_table.h"
-#include "catalogue/common/client_session_provider.h"
+#include "core/crud/client_session_provider.h"
 #include "app/scroll_behavior.h"
 #include "core/navigation/frame_scheduler.h"
 #include "core/navigation/navigator.h"
@@ -114,9 +114,9 @@ void VarnosetApp::setUpSession()
     m_sessionContext = std::make_unique<SessionContext>(*m_session, *m_sessionHost);
     installSessionContext(*m_container, *m_sessionContext);
     installConnectivityServices(*m_container, m_services);
-    m_container->read(catalogue::clientSessionProvider).setState(m_sessionContext.get());
+    m_container->read(crud::clientSessionProvider).setState(m_sessionContext.get());
     m_overlayPort = std::make_unique<OverlayPort>(*m_overlay);
-    m_container->read(catalogue::loadingOverlayPortProvider).setState(m_overlayPort.get());
+    m_container->read(crud::loadingOverlayPortProvider).setState(m_overlayPort.get());
     m_context.documentFeedback = m_overlayPort.get();
     m_imageFetcher = std::make_unique<NetImageFetcher>(*m_sessionContext);
     m_context.imageFetcher = m_imageFetcher.get();

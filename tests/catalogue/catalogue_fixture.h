@@ -1,11 +1,13 @@
 #pragma once
 
-#include "catalogue/common/client_session_provider.h"
-#include "catalogue/common/write_feedback.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/write_feedback.h"
 #include "core/net/api_config.h"
 #include "core/net/client_session.h"
 #include "core/state/provider_container.h"
 #include "support/fake_server.h"
+#include "support/await_task.h"
+#include "support/recording_feedback.h"
 #include "support/wait.h"
 
 #include <QCoroTask>
@@ -32,41 +34,13 @@ public:
     int unauthorizedCount = 0;
 };
 
-// Records what the loading overlay and the page were told.
-class RecordingFeedback final : public orvella::catalogue::WriteFeedback {
-public:
-    void showBusy(const QString& status) override { events.append(QStringLiteral("busy:") + status); }
-    void dismissBusy() override { events.append(QStringLiteral("dismiss")); }
-    void showOverlayNotice(bool success, const QString& text) override
-    {
-        events.append((success ? QStringLiteral("toast-ok:") : QStringLiteral("toast-error:")) + text);
-    }
-    void showSnackBar(const QString& text, Tone tone) override
-    {
-        events.append(
-            (tone == Tone::Error ? QStringLiteral("snack-error:") : QStringLiteral("snack:")) + text);
-    }
-    void closePage() override { events.append(QStringLiteral("close")); }
-
-    QStringList events;
-    QStringList notices() const
-    {
-        QStringList out;
-        for (const QString& e : events) {
-            if (e.startsWith(QLatin1String("snack")) || e.startsWith(QLatin1String("toast")))
-                out.append(e);
-        }
-        return out;
-    }
-};
-
 // A fake server, the session and a container that reaches both.
 struct CatalogueFixture {
     CatalogueFixture()
     {
         orvella::APIConfig::overrideDomain(server.baseUrl().toString());
-        container.read(orvella::catalogue::clientSessionProvider).setState(&session);
-        container.read(orvella::catalogue::loadingOverlayPortProvider).setState(overlay.get());
+        container.read(orvella::crud::clientSessionProvider).setState(&session);
+        container.read(orvella::crud::loadingOverlayPortProvider).setState(overlay.get());
     }
     ~CatalogueFixture() { orvella::APIConfig::overrideDomain({}); }
 
@@ -78,43 +52,3 @@ struct CatalogueFixture {
     orvella::state::ProviderContainer container;
 };
 
-// Runs a task to its end in the event loop and gives its value, or throws its error.
-template <typename T> T awaitTask(QCoro::Task<T> task, int timeoutMs = 10000)
-{
-    std::optional<T> result;
-    std::exception_ptr error;
-    bool done = false;
-    auto run = [&]() -> QCoro::Task<void> {
-        try {
-            result.emplace(co_await std::move(task));
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-    };
-    auto running = run();
-    if (!orvella::test::waitUntil([&] { return done; }, timeoutMs))
-        throw std::runtime_error("the task did not finish");
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
-
-inline void awaitTask(QCoro::Task<void> task, int timeoutMs = 10000)
-{
-    std::exception_ptr error;
-    bool done = false;
-    auto run = [&]() -> QCoro::Task<void> {
-        try {
-            co_await std::move(task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-    };
-    auto running = run();
-    if (!orvella::test::waitUntil([&] { return done; }, timeoutMs))
-        throw std::runtime_error("the task did not finish");
-    if (error)
-        std::rethrow_exception(error);
-}

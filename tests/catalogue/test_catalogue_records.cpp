@@ -1,9 +1,9 @@
 #include "catalogue_fixture.h"
 
-#include "catalogue/common/error_text.h"
-#include "catalogue/common/request_body.h"
+#include "core/crud/error_text.h"
+#include "core/crud/request_body.h"
 #include "catalogue/common/status_rule.h"
-#include "catalogue/common/write_report.h"
+#include "core/crud/write_report.h"
 #include "catalogue/models/brands_repo.h"
 #include "catalogue/models/catalogue_filters.h"
 #include "catalogue/models/catalogue_providers.h"
@@ -35,7 +35,7 @@ QString outcome(state::ProviderContainer& container, const P& provider, Summary 
     } catch (const ApiError& e) {
         return QStringLiteral("error:") + e.message();
     } catch (const std::exception& e) {
-        return QStringLiteral("error:") + errorText(e);
+        return QStringLiteral("error:") + crud::errorText(e);
     }
 }
 
@@ -467,23 +467,13 @@ private slots:
         QCOMPARE(f.server.requestsTo("GET", CatalogueFixture::api("/brands")).size(), 0);
     }
 
-    void commonRules()
+    void rackStatusRule()
     {
-        QCOMPARE(urlEncodedForm({ { "categoryName", "C++ & Co=1" } }),
-            QByteArray("categoryName=C%2B%2B%20%26%20Co%3D1"));
-        QCOMPARE(listFields("shelf_id", { "3", "5" }),
-            (FormFields { { "shelf_id[0]", "3" }, { "shelf_id[1]", "5" } }));
-        QCOMPARE(pathId(JsonNumber::real(2.5)), qint64(3));
-        QCOMPARE(pathId(std::nullopt), qint64(0));
-        QVERIFY(isWriteSuccess(WriteKind::Create, 201));
-        QVERIFY(!isWriteSuccess(WriteKind::Update, 201));
-        QVERIFY(!isWriteSuccess(WriteKind::Delete, 201));
         for (const char* active : { "1", "\"1\"", "\"Active\"", "1.0" })
             QVERIFY2(isActiveStatus(parseJson(active)), active);
         for (const char* inactive : { "0", "\"0\"", "\"Inactive\"", "\"active\"", "true" })
             QVERIFY2(!isActiveStatus(parseJson(inactive)), inactive);
         QVERIFY(!isActiveStatus(std::nullopt));
-        QCOMPARE(errorText(ApiError("Boom")), QStringLiteral("Exception: Boom"));
     }
 
     void searches()

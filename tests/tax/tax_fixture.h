@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/common/client_session_provider.h"
-#include "catalogue/common/write_feedback.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/write_feedback.h"
 #include "core/net/api_config.h"
 #include "core/platform/fakes/fake_credential_store.h"
 #include "core/platform/fakes/fake_preferences.h"
@@ -39,7 +39,7 @@ public:
 };
 
 // What a write showed its page.
-class RecordingFeedback final : public orvella::catalogue::WriteFeedback
+class RecordingFeedback final : public orvella::crud::WriteFeedback
 {
 public:
     void showBusy(const QString& status) override { busy.append(status); }
@@ -78,7 +78,7 @@ struct Fixture
     {
         orvella::APIConfig::overrideDomain(server.baseUrl().toString());
         orvella::installSessionContext(container, context);
-        container.read(orvella::catalogue::clientSessionProvider).setState(&context);
+        container.read(orvella::crud::clientSessionProvider).setState(&context);
         QCoro::waitFor(session.saveUserData(QStringLiteral("tok")));
         const QByteArray user = visibility.isEmpty()
                                     ? QByteArray(R"({"id":1})")

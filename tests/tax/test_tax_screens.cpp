@@ -1,6 +1,6 @@
 #include "tax_fixture.h"
 
-#include "catalogue/common/client_session_provider.h"
+#include "core/crud/client_session_provider.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/ui/snack_bar_host.h"
@@ -50,7 +50,7 @@ struct Screen
     explicit Screen(const QByteArray& visibility = {})
         : f(visibility)
     {
-        f.container.read(catalogue::loadingOverlayPortProvider).setState(&overlay);
+        f.container.read(crud::loadingOverlayPortProvider).setState(&overlay);
         app.container = &f.container;
         window.resize(1100, 820);
         auto* layout = new QVBoxLayout(&window);

@@ -16,19 +16,19 @@ public:
 
     // Form field "brandName"; success "Added successful!", failure "Brand creation failed: " + message.
     QCoro::Task<void> addBrand(
-        std::shared_ptr<WriteFeedback> feedback, QString name, state::ProviderContainer& container) const
+        std::shared_ptr<crud::WriteFeedback> feedback, QString name, state::ProviderContainer& container) const
     {
         return add(std::move(feedback), std::move(name), container);
     }
     // Form fields "brandName", "_method" = "put"; success "update successful!", failure
     // "Brand update failed: " + message.
-    QCoro::Task<void> editBrand(std::shared_ptr<WriteFeedback> feedback, std::optional<JsonNumber> id,
+    QCoro::Task<void> editBrand(std::shared_ptr<crud::WriteFeedback> feedback, std::optional<JsonNumber> id,
         QString name, state::ProviderContainer& container) const
     {
         return edit(std::move(feedback), id, std::move(name), container);
     }
     // True on 200; otherwise "Failed to delete brand.".
-    QCoro::Task<bool> deleteBrand(std::optional<JsonNumber> id, std::shared_ptr<WriteFeedback> feedback) const
+    QCoro::Task<bool> deleteBrand(std::optional<JsonNumber> id, std::shared_ptr<crud::WriteFeedback> feedback) const
     {
         return remove(id, std::move(feedback));
     }

@@ -1,6 +1,6 @@
 #include "catalogue/models/catalogue_http.h"
 
-#include "catalogue/common/error_text.h"
+#include "core/crud/error_text.h"
 #include "core/json/json_error.h"
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
@@ -119,7 +119,7 @@ QCoro::Task<Json> fetchAnswer(ClientSession* session, QString path, QString fail
     co_return parseJson(response.bodyBytes);
 }
 
-QCoro::Task<Json> fetchWithOverlay(ClientSession* session, LoadingOverlayPort* overlay, QString path,
+QCoro::Task<Json> fetchWithOverlay(ClientSession* session, crud::LoadingOverlayPort* overlay, QString path,
     QString fallback, std::function<void(const Json&)> check)
 {
     QString failure;
@@ -144,7 +144,7 @@ QCoro::Task<Json> fetchWithOverlay(ClientSession* session, LoadingOverlayPort* o
             overlay->showOverlayNotice(false, message);
         throw ApiError(message, response.statusCode);
     } catch (const std::exception& error) {
-        failure = overlayErrorText(errorText(error));
+        failure = crud::overlayErrorText(crud::errorText(error));
     }
     if (overlay) {
         overlay->dismissBusy();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/loading_overlay_port.h"
+#include "core/crud/loading_overlay_port.h"
 #include "core/json/json.h"
 #include "core/net/http_response.h"
 #include "core/net/url_query.h"
@@ -48,7 +48,7 @@ QCoro::Task<Json> fetchAnswer(ClientSession* session, QString path, QString fail
 // on another status than 200 the answer's "message" (or fallback) is shown as an error and
 // raised; any failure is then shown as "Error: " + its text and raised as ApiError with that
 // same text. read turns the decoded body into the result and may throw.
-QCoro::Task<Json> fetchWithOverlay(ClientSession* session, LoadingOverlayPort* overlay, QString path,
+QCoro::Task<Json> fetchWithOverlay(ClientSession* session, crud::LoadingOverlayPort* overlay, QString path,
     QString fallback, std::function<void(const Json&)> check);
 
 } // namespace orvella::catalogue::http

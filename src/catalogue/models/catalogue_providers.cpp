@@ -1,6 +1,6 @@
 #include "catalogue/models/catalogue_providers.h"
 
-#include "catalogue/common/client_session_provider.h"
+#include "core/crud/client_session_provider.h"
 #include "catalogue/models/brands_repo.h"
 #include "catalogue/models/category_repo.h"
 #include "catalogue/models/product_models_repo.h"
@@ -13,64 +13,64 @@
 namespace orvella::catalogue {
 
 namespace {
-LoadingOverlayPort* overlayOf(state::Ref& ref)
+crud::LoadingOverlayPort* overlayOf(state::Ref& ref)
 {
-    return ref.read(loadingOverlayPortProvider).state();
+    return ref.read(crud::loadingOverlayPortProvider).state();
 }
 } // namespace
 
 QCoro::Task<QList<CategoryModel>> computeCategories(state::Ref& ref)
 {
-    CategoryRepo categoryRepo(requireClientSession(ref));
+    CategoryRepo categoryRepo(crud::requireClientSession(ref));
     auto awaited18 = categoryRepo.fetchAllCategory();
     co_return co_await awaited18;
 }
 
 QCoro::Task<QList<Brand>> computeBrands(state::Ref& ref)
 {
-    BrandsRepo brandsRepo(requireClientSession(ref));
+    BrandsRepo brandsRepo(crud::requireClientSession(ref));
     auto awaited19 = brandsRepo.fetchAllBrands();
     co_return co_await awaited19;
 }
 
 QCoro::Task<QList<Unit>> computeUnits(state::Ref& ref)
 {
-    UnitsRepo repo(requireClientSession(ref)); // a new one for each fetch
+    UnitsRepo repo(crud::requireClientSession(ref)); // a new one for each fetch
     auto awaited20 = repo.fetchAllUnits();
     co_return co_await awaited20;
 }
 
 QCoro::Task<product_models::ProductModelsModel> computeModels(state::Ref& ref)
 {
-    ProductModelsRepo repo(requireClientSession(ref), overlayOf(ref));
+    ProductModelsRepo repo(crud::requireClientSession(ref), overlayOf(ref));
     auto awaited21 = repo.fetchModelsList();
     co_return co_await awaited21;
 }
 
 QCoro::Task<RackListModel> computeRacks(state::Ref& ref)
 {
-    RackRepo repo(requireClientSession(ref));
+    RackRepo repo(crud::requireClientSession(ref));
     auto awaited22 = repo.fetchAllRacks();
     co_return co_await awaited22;
 }
 
 QCoro::Task<ShelfListModel> computeShelves(state::Ref& ref)
 {
-    ShelfRepo repo(requireClientSession(ref));
+    ShelfRepo repo(crud::requireClientSession(ref));
     auto awaited23 = repo.fetchAllShelves();
     co_return co_await awaited23;
 }
 
 QCoro::Task<VariationListModel> computeVariations(state::Ref& ref)
 {
-    VariationRepo repo(requireClientSession(ref));
+    VariationRepo repo(crud::requireClientSession(ref));
     auto awaited24 = repo.fetchAllVariations();
     co_return co_await awaited24;
 }
 
 QCoro::Task<WarehouseListModel> computeWarehouses(state::Ref& ref)
 {
-    WarehouseRepo repo(requireClientSession(ref), overlayOf(ref));
+    WarehouseRepo repo(crud::requireClientSession(ref), overlayOf(ref));
     auto awaited25 = repo.fetchWareHouseList();
     co_return co_await awaited25;
 }

@@ -13,8 +13,8 @@
 #include <QList>
 
 // The catalogue lists as screens watch them. Each calls its repository's fetch with the
-// session of clientSessionProvider (catalogue/common); the product-model and warehouse reads
-// also report in the overlay of loadingOverlayPortProvider. All are kept for the run except
+// session of crud::clientSessionProvider (core/crud); the product-model and warehouse reads
+// also report in the overlay of crud::loadingOverlayPortProvider. All are kept for the run except
 // shelfListProvider, which is dropped when no screen watches it.
 namespace orvella::catalogue {
 

@@ -19,19 +19,19 @@ public:
     // "Category creation failed: " + the answer's "message". Any error on the way:
     // "An error occurred: " + its text, the form stays open. Never throws.
     QCoro::Task<void> addCategory(
-        std::shared_ptr<WriteFeedback> feedback, QString name, state::ProviderContainer& container) const
+        std::shared_ptr<crud::WriteFeedback> feedback, QString name, state::ProviderContainer& container) const
     {
         return add(std::move(feedback), std::move(name), container);
     }
     // POST "/categories/<id>" with "_method" = "put" first; as addCategory otherwise.
-    QCoro::Task<void> editCategory(std::shared_ptr<WriteFeedback> feedback, std::optional<JsonNumber> id,
+    QCoro::Task<void> editCategory(std::shared_ptr<crud::WriteFeedback> feedback, std::optional<JsonNumber> id,
         QString name, state::ProviderContainer& container) const
     {
         return edit(std::move(feedback), id, std::move(name), container);
     }
     // DELETE "/categories/<id>": true on 200 (the answer's "message" in a snack bar);
     // otherwise "Failed to delete category." or, on an error, "An error occurred.". Never throws.
-    QCoro::Task<bool> deleteCategory(std::optional<JsonNumber> id, std::shared_ptr<WriteFeedback> feedback) const
+    QCoro::Task<bool> deleteCategory(std::optional<JsonNumber> id, std::shared_ptr<crud::WriteFeedback> feedback) const
     {
         return remove(id, std::move(feedback));
     }

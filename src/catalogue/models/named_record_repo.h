@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/write_feedback.h"
+#include "core/crud/write_feedback.h"
 #include "catalogue/models/catalogue_http.h"
 #include "catalogue/models/named_record_writes.h"
 #include "core/json/json_number.h"
@@ -55,20 +55,20 @@ public:
     }
 
     QCoro::Task<void> add(
-        std::shared_ptr<WriteFeedback> feedback, QString name, state::ProviderContainer& container) const
+        std::shared_ptr<crud::WriteFeedback> feedback, QString name, state::ProviderContainer& container) const
     {
         return named_writes::create(
             m_session, std::move(feedback), m_kind->texts, std::move(name), refresher(container));
     }
 
-    QCoro::Task<void> edit(std::shared_ptr<WriteFeedback> feedback, std::optional<JsonNumber> id, QString name,
+    QCoro::Task<void> edit(std::shared_ptr<crud::WriteFeedback> feedback, std::optional<JsonNumber> id, QString name,
         state::ProviderContainer& container) const
     {
         return named_writes::update(
             m_session, std::move(feedback), m_kind->texts, id, std::move(name), refresher(container));
     }
 
-    QCoro::Task<bool> remove(std::optional<JsonNumber> id, std::shared_ptr<WriteFeedback> feedback) const
+    QCoro::Task<bool> remove(std::optional<JsonNumber> id, std::shared_ptr<crud::WriteFeedback> feedback) const
     {
         return named_writes::remove(m_session, std::move(feedback), m_kind->texts, id);
     }

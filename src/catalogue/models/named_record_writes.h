@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/write_feedback.h"
+#include "core/crud/write_feedback.h"
 #include "core/json/json_number.h"
 
 #include <QCoroTask>
@@ -29,13 +29,13 @@ struct NamedRecordTexts {
     bool methodFirst = false; // "_method" before the name field in updates
 };
 
-QCoro::Task<void> create(ClientSession* session, std::shared_ptr<WriteFeedback> feedback,
+QCoro::Task<void> create(ClientSession* session, std::shared_ptr<crud::WriteFeedback> feedback,
     NamedRecordTexts texts, QString name, std::function<void()> onSuccess);
-QCoro::Task<void> update(ClientSession* session, std::shared_ptr<WriteFeedback> feedback,
+QCoro::Task<void> update(ClientSession* session, std::shared_ptr<crud::WriteFeedback> feedback,
     NamedRecordTexts texts, std::optional<JsonNumber> id, QString name, std::function<void()> onSuccess);
 // The answer's "message" on 200 ("Deleted successfully!" when it has none); the fixed
 // failure text otherwise; "An error occurred." on an error.
-QCoro::Task<bool> remove(ClientSession* session, std::shared_ptr<WriteFeedback> feedback,
+QCoro::Task<bool> remove(ClientSession* session, std::shared_ptr<crud::WriteFeedback> feedback,
     NamedRecordTexts texts, std::optional<JsonNumber> id);
 
 } // namespace orvella::catalogue::named_writes

@@ -1,7 +1,7 @@
 #include "catalogue/models/product_models_repo.h"
 
-#include "catalogue/common/request_body.h"
-#include "catalogue/common/write_report.h"
+#include "core/crud/request_body.h"
+#include "core/crud/write_report.h"
 #include "catalogue/models/catalogue_http.h"
 #include "core/json/json_number.h"
 
@@ -12,9 +12,9 @@ namespace orvella::catalogue {
 namespace {
 
 // The overlay alone, for writes that report there and leave the rest to the caller.
-class OverlayOnlyFeedback final : public WriteFeedback {
+class OverlayOnlyFeedback final : public crud::WriteFeedback {
 public:
-    explicit OverlayOnlyFeedback(LoadingOverlayPort* overlay)
+    explicit OverlayOnlyFeedback(crud::LoadingOverlayPort* overlay)
         : m_overlay(overlay)
     {
     }
@@ -40,12 +40,12 @@ public:
     void closePage() override { }
 
 private:
-    LoadingOverlayPort* m_overlay;
+    crud::LoadingOverlayPort* m_overlay;
 };
 
-WriteTexts overlayTexts(WriteKind kind, const QString& busy, const QString& fallback)
+crud::WriteTexts overlayTexts(crud::WriteKind kind, const QString& busy, const QString& fallback)
 {
-    WriteTexts texts;
+    crud::WriteTexts texts;
     texts.kind = kind;
     texts.busy = busy;
     texts.silentSuccess = true;
@@ -61,7 +61,7 @@ std::optional<qint64> parseId(const QString& text)
     const auto number = JsonNumber::parse(text);
     if (!number)
         return std::nullopt;
-    return pathId(number);
+    return crud::pathId(number);
 }
 
 QString idPath(const std::optional<qint64>& id)
@@ -71,7 +71,7 @@ QString idPath(const std::optional<qint64>& id)
 
 } // namespace
 
-ProductModelsRepo::ProductModelsRepo(ClientSession& session, LoadingOverlayPort* overlay)
+ProductModelsRepo::ProductModelsRepo(ClientSession& session, crud::LoadingOverlayPort* overlay)
     : m_session(&session)
     , m_overlay(overlay)
 {
@@ -97,12 +97,12 @@ QCoro::Task<bool> ProductModelsRepo::createModels(product_models::CreateModelsMo
     const FormFields fields { { QStringLiteral("name"), model.name },
         { QStringLiteral("status"), model.status } };
     ClientSession* session = m_session;
-    auto awaited35 = runReportedWrite(
+    auto awaited35 = crud::runReportedWrite(
         std::make_shared<OverlayOnlyFeedback>(m_overlay),
         [session, fields] {
             return http::plainMultipart(session, QStringLiteral("/product-models"), fields);
         },
-        overlayTexts(WriteKind::Create, QStringLiteral("Creating Models..."),
+        overlayTexts(crud::WriteKind::Create, QStringLiteral("Creating Models..."),
             QStringLiteral("Failed to create Model")));
     co_return co_await awaited35;
 }
@@ -119,11 +119,11 @@ QCoro::Task<bool> ProductModelsRepo::updateModels(product_models::CreateModelsMo
         { QStringLiteral("status"), model.status }, { QStringLiteral("_method"), QStringLiteral("put") } };
     const QString path = idPath(model.id);
     ClientSession* session = m_session;
-    auto awaited37 = runReportedWrite(
+    auto awaited37 = crud::runReportedWrite(
         std::make_shared<OverlayOnlyFeedback>(m_overlay),
         [session, path, fields] { return http::plainMultipart(session, path, fields); },
         overlayTexts(
-            WriteKind::Update, QStringLiteral("Updating Model..."), QStringLiteral("Failed to update")));
+            crud::WriteKind::Update, QStringLiteral("Updating Model..."), QStringLiteral("Failed to update")));
     co_return co_await awaited37;
 }
 
@@ -137,10 +137,10 @@ QCoro::Task<bool> ProductModelsRepo::deleteModel(QString idText)
 {
     const QString path = idPath(parseId(idText));
     ClientSession* session = m_session;
-    auto awaited39 = runReportedWrite(
+    auto awaited39 = crud::runReportedWrite(
         std::make_shared<OverlayOnlyFeedback>(m_overlay),
         [session, path] { return http::plainDelete(session, path); },
-        overlayTexts(WriteKind::Delete, QStringLiteral("Processing"), QStringLiteral("Failed to delete")));
+        overlayTexts(crud::WriteKind::Delete, QStringLiteral("Processing"), QStringLiteral("Failed to delete")));
     co_return co_await awaited39;
 }
 

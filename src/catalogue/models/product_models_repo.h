@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/loading_overlay_port.h"
+#include "core/crud/loading_overlay_port.h"
 #include "catalogue/models/create_models_model.h"
 #include "catalogue/models/product_models_model.h"
 
@@ -20,7 +20,7 @@ namespace orvella::catalogue {
 class ProductModelsRepo final {
 public:
     // overlay may be null: nothing is shown then.
-    ProductModelsRepo(ClientSession& session, LoadingOverlayPort* overlay);
+    ProductModelsRepo(ClientSession& session, crud::LoadingOverlayPort* overlay);
 
     // GET "/product-models"; failures as fetchWithOverlay: the answer's "message" or
     // "Failed to fetch models", then "Error: " and the failure's text, which is also the
@@ -40,7 +40,7 @@ public:
 
 private:
     ClientSession* m_session;
-    LoadingOverlayPort* m_overlay;
+    crud::LoadingOverlayPort* m_overlay;
 };
 
 } // namespace orvella::catalogue

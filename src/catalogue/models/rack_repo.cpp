@@ -1,7 +1,7 @@
 #include "catalogue/models/rack_repo.h"
 
-#include "catalogue/common/request_body.h"
-#include "catalogue/common/write_report.h"
+#include "core/crud/request_body.h"
+#include "core/crud/write_report.h"
 #include "catalogue/models/catalogue_http.h"
 #include "catalogue/models/catalogue_providers.h"
 #include "core/state/provider_container.h"
@@ -27,15 +27,15 @@ FormFields RackRepo::rackFields(const QString& name, const QString& status, cons
     QStringList ids;
     for (qint64 id : shelfIds)
         ids.append(QString::number(id));
-    appendListFields(fields, QStringLiteral("shelf_id"), ids);
+    crud::appendListFields(fields, QStringLiteral("shelf_id"), ids);
     return fields;
 }
 
-QCoro::Task<void> RackRepo::createRack(std::shared_ptr<WriteFeedback> feedback, QString name,
+QCoro::Task<void> RackRepo::createRack(std::shared_ptr<crud::WriteFeedback> feedback, QString name,
     state::ProviderContainer& container, QList<qint64> shelfIds, QString status)
 {
-    WriteTexts texts;
-    texts.kind = WriteKind::Create;
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Create;
     texts.busy = QStringLiteral("Creating Rack...");
     texts.success = QStringLiteral("Rack created successfully");
     texts.failurePrefix = QStringLiteral("Creation failed: ");
@@ -44,7 +44,7 @@ QCoro::Task<void> RackRepo::createRack(std::shared_ptr<WriteFeedback> feedback, 
     const FormFields fields = rackFields(name, status, shelfIds);
     ClientSession* session = m_session;
     {
-        auto awaited41 = runReportedWrite(
+        auto awaited41 = crud::runReportedWrite(
             std::move(feedback),
             [session, fields] {
                 return http::upload(
@@ -55,11 +55,11 @@ QCoro::Task<void> RackRepo::createRack(std::shared_ptr<WriteFeedback> feedback, 
     }
 }
 
-QCoro::Task<void> RackRepo::updateRack(std::shared_ptr<WriteFeedback> feedback, qint64 rackId, QString name,
+QCoro::Task<void> RackRepo::updateRack(std::shared_ptr<crud::WriteFeedback> feedback, qint64 rackId, QString name,
     state::ProviderContainer& container, QList<qint64> shelfIds, QString status)
 {
-    WriteTexts texts;
-    texts.kind = WriteKind::Update;
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Update;
     texts.busy = QStringLiteral("Updating Rack...");
     texts.success = QStringLiteral("Rack updated successfully");
     texts.failurePrefix = QStringLiteral("Update failed: ");
@@ -70,7 +70,7 @@ QCoro::Task<void> RackRepo::updateRack(std::shared_ptr<WriteFeedback> feedback, 
     const QString path = QStringLiteral("/racks/") + QString::number(rackId);
     ClientSession* session = m_session;
     {
-        auto awaited42 = runReportedWrite(
+        auto awaited42 = crud::runReportedWrite(
             std::move(feedback),
             [session, path, fields] {
                 return http::upload(session, path, fields, QStringLiteral("rack_update_permit"));
@@ -81,10 +81,10 @@ QCoro::Task<void> RackRepo::updateRack(std::shared_ptr<WriteFeedback> feedback, 
 }
 
 QCoro::Task<bool> RackRepo::deleteRack(
-    std::shared_ptr<WriteFeedback> feedback, qint64 rackId, state::ProviderContainer& container)
+    std::shared_ptr<crud::WriteFeedback> feedback, qint64 rackId, state::ProviderContainer& container)
 {
-    WriteTexts texts;
-    texts.kind = WriteKind::Delete;
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Delete;
     texts.busy = QStringLiteral("Deleting...");
     texts.success = QStringLiteral("Rack deleted successfully");
     texts.successFromServer = false;
@@ -93,7 +93,7 @@ QCoro::Task<bool> RackRepo::deleteRack(
     texts.permissionDenied = QStringLiteral("Permission denied to delete rack.");
     const QString path = QStringLiteral("/racks/") + QString::number(rackId);
     ClientSession* session = m_session;
-    auto awaited43 = runReportedWrite(
+    auto awaited43 = crud::runReportedWrite(
         std::move(feedback),
         [session, path] { return http::remove(session, path, QStringLiteral("rack_delete_permit")); }, texts,
         [&container] { container.invalidate(rackListProvider); });

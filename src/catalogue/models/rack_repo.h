@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/write_feedback.h"
+#include "core/crud/write_feedback.h"
 #include "catalogue/models/rack_list_model.h"
 #include "core/net/url_query.h"
 
@@ -32,14 +32,14 @@ public:
 
     // Fields "name", "status", "shelf_id[0]", ...; 200 or 201 is a success, and the form
     // page is closed.
-    QCoro::Task<void> createRack(std::shared_ptr<WriteFeedback> feedback, QString name,
+    QCoro::Task<void> createRack(std::shared_ptr<crud::WriteFeedback> feedback, QString name,
         state::ProviderContainer& container, QList<qint64> shelfIds, QString status);
     // POST "/racks/<id>" with "_method" = "put" first; 200 only.
-    QCoro::Task<void> updateRack(std::shared_ptr<WriteFeedback> feedback, qint64 rackId, QString name,
+    QCoro::Task<void> updateRack(std::shared_ptr<crud::WriteFeedback> feedback, qint64 rackId, QString name,
         state::ProviderContainer& container, QList<qint64> shelfIds, QString status);
     // DELETE "/racks/<id>": true on 200.
     QCoro::Task<bool> deleteRack(
-        std::shared_ptr<WriteFeedback> feedback, qint64 rackId, state::ProviderContainer& container);
+        std::shared_ptr<crud::WriteFeedback> feedback, qint64 rackId, state::ProviderContainer& container);
 
     // The multipart fields of a create (update adds "_method" = "put" in front).
     static FormFields rackFields(const QString& name, const QString& status, const QList<qint64>& shelfIds);

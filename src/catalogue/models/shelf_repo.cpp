@@ -1,7 +1,7 @@
 #include "catalogue/models/shelf_repo.h"
 
-#include "catalogue/common/request_body.h"
-#include "catalogue/common/write_report.h"
+#include "core/crud/request_body.h"
+#include "core/crud/write_report.h"
 #include "catalogue/models/catalogue_http.h"
 #include "catalogue/models/catalogue_providers.h"
 #include "core/state/provider_container.h"
@@ -21,20 +21,20 @@ QCoro::Task<ShelfListModel> ShelfRepo::fetchAllShelves()
     co_return ShelfListModel::fromJson(body);
 }
 
-QCoro::Task<void> ShelfRepo::createShelf(std::shared_ptr<WriteFeedback> feedback, QString name,
+QCoro::Task<void> ShelfRepo::createShelf(std::shared_ptr<crud::WriteFeedback> feedback, QString name,
     state::ProviderContainer& container, QString status)
 {
-    WriteTexts texts;
-    texts.kind = WriteKind::Create;
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Create;
     texts.busy = QStringLiteral("Creating Shelf...");
     texts.success = QStringLiteral("Shelf created successfully");
     texts.failurePrefix = QStringLiteral("Creation failed: ");
     texts.closeOnSuccess = true;
     const QString body
-        = jsonTextObject({ { QStringLiteral("name"), name }, { QStringLiteral("status"), status } });
+        = crud::jsonTextObject({ { QStringLiteral("name"), name }, { QStringLiteral("status"), status } });
     ClientSession* session = m_session;
     {
-        auto awaited45 = runReportedWrite(
+        auto awaited45 = crud::runReportedWrite(
             std::move(feedback),
             [session, body] { return http::postJson(session, QStringLiteral("/shelfs"), body); }, texts,
             [&container] { container.invalidate(shelfListProvider); });
@@ -42,21 +42,21 @@ QCoro::Task<void> ShelfRepo::createShelf(std::shared_ptr<WriteFeedback> feedback
     }
 }
 
-QCoro::Task<void> ShelfRepo::updateShelf(std::shared_ptr<WriteFeedback> feedback, qint64 shelfId,
+QCoro::Task<void> ShelfRepo::updateShelf(std::shared_ptr<crud::WriteFeedback> feedback, qint64 shelfId,
     QString name, state::ProviderContainer& container, QString status)
 {
-    WriteTexts texts;
-    texts.kind = WriteKind::Update;
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Update;
     texts.busy = QStringLiteral("Updating Shelf...");
     texts.success = QStringLiteral("Shelf updated successfully");
     texts.failurePrefix = QStringLiteral("Update failed: ");
     texts.closeOnSuccess = true;
-    const QString body = jsonTextObject({ { QStringLiteral("_method"), QStringLiteral("put") },
+    const QString body = crud::jsonTextObject({ { QStringLiteral("_method"), QStringLiteral("put") },
         { QStringLiteral("name"), name }, { QStringLiteral("status"), status } });
     const QString path = QStringLiteral("/shelfs/") + QString::number(shelfId);
     ClientSession* session = m_session;
     {
-        auto awaited46 = runReportedWrite(
+        auto awaited46 = crud::runReportedWrite(
             std::move(feedback), [session, path, body] { return http::postJson(session, path, body); }, texts,
             [&container] { container.invalidate(shelfListProvider); });
         co_await awaited46;
@@ -64,10 +64,10 @@ QCoro::Task<void> ShelfRepo::updateShelf(std::shared_ptr<WriteFeedback> feedback
 }
 
 QCoro::Task<bool> ShelfRepo::deleteShelf(
-    std::shared_ptr<WriteFeedback> feedback, qint64 shelfId, state::ProviderContainer& container)
+    std::shared_ptr<crud::WriteFeedback> feedback, qint64 shelfId, state::ProviderContainer& container)
 {
-    WriteTexts texts;
-    texts.kind = WriteKind::Delete;
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Delete;
     texts.busy = QStringLiteral("Deleting...");
     texts.success = QStringLiteral("Shelf deleted successfully");
     texts.successFromServer = false;
@@ -75,7 +75,7 @@ QCoro::Task<bool> ShelfRepo::deleteShelf(
     texts.errorPrefix = QStringLiteral("An error occurred during deletion: ");
     const QString path = QStringLiteral("/shelfs/") + QString::number(shelfId);
     ClientSession* session = m_session;
-    auto awaited47 = runReportedWrite(
+    auto awaited47 = crud::runReportedWrite(
         std::move(feedback), [session, path] { return http::remove(session, path); }, texts,
         [&container] { container.invalidate(shelfListProvider); });
     co_return co_await awaited47;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/write_feedback.h"
+#include "core/crud/write_feedback.h"
 #include "catalogue/models/shelf_list_model.h"
 
 #include <QCoroTask>
@@ -28,13 +28,13 @@ public:
     QCoro::Task<ShelfListModel> fetchAllShelves();
 
     // {"name", "status"}; 200 or 201 is a success, and the form page is closed.
-    QCoro::Task<void> createShelf(std::shared_ptr<WriteFeedback> feedback, QString name,
+    QCoro::Task<void> createShelf(std::shared_ptr<crud::WriteFeedback> feedback, QString name,
         state::ProviderContainer& container, QString status);
     // {"_method": "put", "name", "status"} to "/shelfs/<id>"; 200 only.
-    QCoro::Task<void> updateShelf(std::shared_ptr<WriteFeedback> feedback, qint64 shelfId, QString name,
+    QCoro::Task<void> updateShelf(std::shared_ptr<crud::WriteFeedback> feedback, qint64 shelfId, QString name,
         state::ProviderContainer& container, QString status);
     QCoro::Task<bool> deleteShelf(
-        std::shared_ptr<WriteFeedback> feedback, qint64 shelfId, state::ProviderContainer& container);
+        std::shared_ptr<crud::WriteFeedback> feedback, qint64 shelfId, state::ProviderContainer& container);
 
 private:
     ClientSession* m_session;

@@ -16,19 +16,19 @@ public:
 
     // Form field "unitName"; success "Added successful!", failure "Unit creation failed: " + message.
     QCoro::Task<void> addUnit(
-        std::shared_ptr<WriteFeedback> feedback, QString name, state::ProviderContainer& container) const
+        std::shared_ptr<crud::WriteFeedback> feedback, QString name, state::ProviderContainer& container) const
     {
         return add(std::move(feedback), std::move(name), container);
     }
     // Form fields "unitName", "_method" = "put"; success "update successful!", failure
     // "Unit creation failed: " + message.
-    QCoro::Task<void> editUnit(std::shared_ptr<WriteFeedback> feedback, std::optional<JsonNumber> id,
+    QCoro::Task<void> editUnit(std::shared_ptr<crud::WriteFeedback> feedback, std::optional<JsonNumber> id,
         QString name, state::ProviderContainer& container) const
     {
         return edit(std::move(feedback), id, std::move(name), container);
     }
     // True on 200; otherwise "Failed to delete unit.".
-    QCoro::Task<bool> deleteUnit(std::optional<JsonNumber> id, std::shared_ptr<WriteFeedback> feedback) const
+    QCoro::Task<bool> deleteUnit(std::optional<JsonNumber> id, std::shared_ptr<crud::WriteFeedback> feedback) const
     {
         return remove(id, std::move(feedback));
     }

@@ -1,7 +1,7 @@
 #include "catalogue/models/variation_repo.h"
 
-#include "catalogue/common/request_body.h"
-#include "catalogue/common/write_report.h"
+#include "core/crud/request_body.h"
+#include "core/crud/write_report.h"
 #include "catalogue/models/catalogue_http.h"
 #include "catalogue/models/catalogue_providers.h"
 #include "core/state/provider_container.h"
@@ -21,20 +21,20 @@ QCoro::Task<VariationListModel> VariationRepo::fetchAllVariations()
     co_return VariationListModel::fromJson(body);
 }
 
-QCoro::Task<void> VariationRepo::createVariation(std::shared_ptr<WriteFeedback> feedback,
+QCoro::Task<void> VariationRepo::createVariation(std::shared_ptr<crud::WriteFeedback> feedback,
     state::ProviderContainer& container, QString name, QString status, QString values)
 {
-    WriteTexts texts;
-    texts.kind = WriteKind::Create;
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Create;
     texts.busy = QStringLiteral("Creating Variation...");
     texts.success = QStringLiteral("Variation created successfully");
     texts.failurePrefix = QStringLiteral("Creation failed: ");
     texts.closeOnSuccess = true;
-    const QString body = jsonTextObject({ { QStringLiteral("name"), name },
+    const QString body = crud::jsonTextObject({ { QStringLiteral("name"), name },
         { QStringLiteral("values"), values }, { QStringLiteral("status"), status } });
     ClientSession* session = m_session;
     {
-        auto awaited53 = runReportedWrite(
+        auto awaited53 = crud::runReportedWrite(
             std::move(feedback),
             [session, body] { return http::postJson(session, QStringLiteral("/variations"), body); }, texts,
             [&container] { container.invalidate(variationListProvider); });
@@ -42,22 +42,22 @@ QCoro::Task<void> VariationRepo::createVariation(std::shared_ptr<WriteFeedback> 
     }
 }
 
-QCoro::Task<void> VariationRepo::updateVariation(std::shared_ptr<WriteFeedback> feedback, qint64 id,
+QCoro::Task<void> VariationRepo::updateVariation(std::shared_ptr<crud::WriteFeedback> feedback, qint64 id,
     QString name, state::ProviderContainer& container, QString status, QString values)
 {
-    WriteTexts texts;
-    texts.kind = WriteKind::Update;
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Update;
     texts.busy = QStringLiteral("Updating Variation...");
     texts.success = QStringLiteral("Variation updated successfully");
     texts.failurePrefix = QStringLiteral("Update failed: ");
     texts.closeOnSuccess = true;
-    const QString body = jsonTextObject(
+    const QString body = crud::jsonTextObject(
         { { QStringLiteral("_method"), QStringLiteral("put") }, { QStringLiteral("name"), name },
             { QStringLiteral("values"), values }, { QStringLiteral("status"), status } });
     const QString path = QStringLiteral("/variations/") + QString::number(id);
     ClientSession* session = m_session;
     {
-        auto awaited54 = runReportedWrite(
+        auto awaited54 = crud::runReportedWrite(
             std::move(feedback), [session, path, body] { return http::postJson(session, path, body); }, texts,
             [&container] { container.invalidate(variationListProvider); });
         co_await awaited54;
@@ -65,10 +65,10 @@ QCoro::Task<void> VariationRepo::updateVariation(std::shared_ptr<WriteFeedback> 
 }
 
 QCoro::Task<bool> VariationRepo::deleteVariation(
-    std::shared_ptr<WriteFeedback> feedback, qint64 id, state::ProviderContainer& container)
+    std::shared_ptr<crud::WriteFeedback> feedback, qint64 id, state::ProviderContainer& container)
 {
-    WriteTexts texts;
-    texts.kind = WriteKind::Delete;
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Delete;
     texts.busy = QStringLiteral("Deleting...");
     texts.success = QStringLiteral("Variation deleted successfully");
     texts.successFromServer = false;
@@ -76,7 +76,7 @@ QCoro::Task<bool> VariationRepo::deleteVariation(
     texts.errorPrefix = QStringLiteral("An error occurred during deletion: ");
     const QString path = QStringLiteral("/variations/") + QString::number(id);
     ClientSession* session = m_session;
-    auto awaited55 = runReportedWrite(
+    auto awaited55 = crud::runReportedWrite(
         std::move(feedback), [session, path] { return http::remove(session, path); }, texts,
         [&container] { container.invalidate(variationListProvider); });
     co_return co_await awaited55;

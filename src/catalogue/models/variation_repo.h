@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/write_feedback.h"
+#include "core/crud/write_feedback.h"
 #include "catalogue/models/variation_list_model.h"
 
 #include <QCoroTask>
@@ -29,13 +29,13 @@ public:
 
     // {"name", "values", "status"}; values is the list joined with ","; 200 or 201 is a
     // success, and the form page is closed.
-    QCoro::Task<void> createVariation(std::shared_ptr<WriteFeedback> feedback,
+    QCoro::Task<void> createVariation(std::shared_ptr<crud::WriteFeedback> feedback,
         state::ProviderContainer& container, QString name, QString status, QString values);
     // {"_method": "put", "name", "values", "status"} to "/variations/<id>"; 200 only.
-    QCoro::Task<void> updateVariation(std::shared_ptr<WriteFeedback> feedback, qint64 id, QString name,
+    QCoro::Task<void> updateVariation(std::shared_ptr<crud::WriteFeedback> feedback, qint64 id, QString name,
         state::ProviderContainer& container, QString status, QString values);
     QCoro::Task<bool> deleteVariation(
-        std::shared_ptr<WriteFeedback> feedback, qint64 id, state::ProviderContainer& container);
+        std::shared_ptr<crud::WriteFeedback> feedback, qint64 id, state::ProviderContainer& container);
 
 private:
     ClientSession* m_session;

@@ -4,7 +4,7 @@
 
 namespace orvella::catalogue {
 
-WarehouseRepo::WarehouseRepo(ClientSession& session, LoadingOverlayPort* overlay)
+WarehouseRepo::WarehouseRepo(ClientSession& session, crud::LoadingOverlayPort* overlay)
     : m_session(&session)
     , m_overlay(overlay)
 {

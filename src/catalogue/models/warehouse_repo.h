@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/loading_overlay_port.h"
+#include "core/crud/loading_overlay_port.h"
 #include "catalogue/models/warehouse_list_model.h"
 
 #include <QCoroTask>
@@ -15,7 +15,7 @@ namespace orvella::catalogue {
 class WarehouseRepo final {
 public:
     // overlay may be null: nothing is shown then.
-    WarehouseRepo(ClientSession& session, LoadingOverlayPort* overlay);
+    WarehouseRepo(ClientSession& session, crud::LoadingOverlayPort* overlay);
 
     // GET "/warehouses", reporting in the overlay: the answer's "message" or
     // "Failed to fetch warehouse", then "Error: " and the failure's text, which is also the
@@ -24,7 +24,7 @@ public:
 
 private:
     ClientSession* m_session;
-    LoadingOverlayPort* m_overlay;
+    crud::LoadingOverlayPort* m_overlay;
 };
 
 } // namespace orvella::catalogue

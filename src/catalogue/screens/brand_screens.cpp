@@ -11,17 +11,17 @@ namespace orvella::catalogue {
 namespace {
 
 QCoro::Task<bool> deleteBrand(
-    state::ProviderContainer* container, Brand record, std::shared_ptr<WriteFeedback> feedback)
+    state::ProviderContainer* container, Brand record, std::shared_ptr<crud::WriteFeedback> feedback)
 {
-    BrandsRepo repo(requireClientSession(*container));
+    BrandsRepo repo(crud::requireClientSession(*container));
     auto awaited57 = repo.deleteBrand(record.id, std::move(feedback));
     co_return co_await awaited57;
 }
 
-QCoro::Task<void> saveBrand(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
+QCoro::Task<void> saveBrand(state::ProviderContainer* container, std::shared_ptr<crud::WriteFeedback> feedback,
     std::optional<Brand> record, QString name)
 {
-    BrandsRepo repo(requireClientSession(*container));
+    BrandsRepo repo(crud::requireClientSession(*container));
     if (record) {
         auto awaited58 = repo.editBrand(std::move(feedback), record->id, std::move(name), *container);
         co_await awaited58;
@@ -87,7 +87,7 @@ QWidget* makeBrandFormScreen(
                        : QStringLiteral("You do not have permission to create brand");
     };
     spec.save = [c, record](QWidget* page, QString name, bool) {
-        return saveBrand(c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
+        return saveBrand(c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
     };
     return new NameFormScreen(std::move(spec), parent);
 }

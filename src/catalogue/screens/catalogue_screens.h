@@ -18,8 +18,8 @@ class ProviderContainer;
 
 // The catalogue pages, made for a navigator: push the page and, in pick mode, await its
 // result (navigation::resultAs<CategoryModel>(co_await navigator->push(page))). The container
-// must hold the session (clientSessionProvider) and may hold the loading overlay
-// (loadingOverlayPortProvider); it outlives the pages.
+// must hold the session (crud::clientSessionProvider) and may hold the loading overlay
+// (crud::loadingOverlayPortProvider); it outlives the pages.
 namespace orvella::catalogue {
 
 // List pages. manageMode true: tapping a card does nothing (categories, brands, units,

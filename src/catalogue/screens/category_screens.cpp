@@ -12,17 +12,17 @@ namespace orvella::catalogue {
 namespace {
 
 QCoro::Task<bool> deleteCategory(
-    state::ProviderContainer* container, CategoryModel record, std::shared_ptr<WriteFeedback> feedback)
+    state::ProviderContainer* container, CategoryModel record, std::shared_ptr<crud::WriteFeedback> feedback)
 {
-    CategoryRepo repo(requireClientSession(*container));
+    CategoryRepo repo(crud::requireClientSession(*container));
     auto awaited60 = repo.deleteCategory(record.id, std::move(feedback));
     co_return co_await awaited60;
 }
 
-QCoro::Task<void> saveCategory(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
+QCoro::Task<void> saveCategory(state::ProviderContainer* container, std::shared_ptr<crud::WriteFeedback> feedback,
     std::optional<CategoryModel> record, QString name)
 {
-    CategoryRepo repo(requireClientSession(*container));
+    CategoryRepo repo(crud::requireClientSession(*container));
     if (record) {
         auto awaited61 = repo.editCategory(std::move(feedback), record->id, std::move(name), *container);
         co_await awaited61;
@@ -88,7 +88,7 @@ QWidget* makeCategoryFormScreen(
     };
     spec.save = [c, record](QWidget* page, QString name, bool) {
         return saveCategory(
-            c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
+            c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
     };
     return new NameFormScreen(std::move(spec), parent);
 }

@@ -112,7 +112,7 @@ QCoro::Task<void> NameFormScreen::submit()
         co_await saving;
     } catch (const std::exception& error) {
         if (self)
-            screens::showRefusal(this, QStringLiteral("An error occurred: ") + errorText(error));
+            screens::showRefusal(this, QStringLiteral("An error occurred: ") + crud::errorText(error));
     }
     if (self)
         m_frame->setSaving(false);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "catalogue/common/client_session_provider.h"
-#include "catalogue/common/write_feedback.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/write_feedback.h"
 #include "catalogue/screens/screen_support.h"
 #include "catalogue/widgets/catalogue_list_page.h"
-#include "catalogue/widgets/page_write_feedback.h"
+#include "core/crud/ui/page_write_feedback.h"
 #include "core/state/future_provider.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/delete_confirmation_dialog.h"
@@ -39,7 +39,7 @@ template <typename Record, typename Value> struct NamedKind {
     // The card of a record at its position in the shown list (from 1).
     std::function<CatalogueCardData(const Record&, int position)> card;
     // The delete (true when the server deleted the record) and its overlay.
-    std::function<QCoro::Task<bool>(state::ProviderContainer*, Record, std::shared_ptr<WriteFeedback>)>
+    std::function<QCoro::Task<bool>(state::ProviderContainer*, Record, std::shared_ptr<crud::WriteFeedback>)>
         remove;
     bool overlayAroundDelete = true;
     std::function<QWidget*(state::ProviderContainer&, std::optional<Record>)> form;
@@ -59,10 +59,10 @@ QCoro::Task<void> runNamedDelete(
     const bool confirmed = co_await awaited79;
     if (!confirmed || !page)
         co_return;
-    LoadingOverlayPort* overlay = overlayOf(*container);
+    crud::LoadingOverlayPort* overlay = overlayOf(*container);
     if (overlay && kind.overlayAroundDelete)
         overlay->showBusy(QString());
-    auto awaited80 = kind.remove(container, record, PageWriteFeedback::make(page, overlay));
+    auto awaited80 = kind.remove(container, record, crud::PageWriteFeedback::make(page, overlay));
     const bool deleted = co_await awaited80;
     if (deleted)
         container->refresh(*kind.provider);

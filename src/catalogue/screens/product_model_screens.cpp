@@ -24,9 +24,9 @@ QString idText(const Data& record)
 }
 
 QCoro::Task<bool> deleteModel(
-    state::ProviderContainer* container, Data record, std::shared_ptr<WriteFeedback>)
+    state::ProviderContainer* container, Data record, std::shared_ptr<crud::WriteFeedback>)
 {
-    ProductModelsRepo repo(requireClientSession(*container), screens::overlayOf(*container));
+    ProductModelsRepo repo(crud::requireClientSession(*container), screens::overlayOf(*container));
     auto awaited63 = repo.deleteProductModel(idText(record));
     co_return co_await awaited63;
 }
@@ -34,7 +34,7 @@ QCoro::Task<bool> deleteModel(
 QCoro::Task<void> saveModel(state::ProviderContainer* container, QPointer<QWidget> page,
     std::optional<Data> record, QString name, bool active)
 {
-    ProductModelsRepo repo(requireClientSession(*container), screens::overlayOf(*container));
+    ProductModelsRepo repo(crud::requireClientSession(*container), screens::overlayOf(*container));
     const QString status = active ? QStringLiteral("1") : QStringLiteral("0");
     auto saving
         = record ? repo.editProductModel(idText(*record), name, status) : repo.addProductModel(name, status);
@@ -42,7 +42,7 @@ QCoro::Task<void> saveModel(state::ProviderContainer* container, QPointer<QWidge
     if (!saved)
         co_return;
     container->refresh(fetchModelListProvider);
-    if (LoadingOverlayPort* overlay = screens::overlayOf(*container))
+    if (crud::LoadingOverlayPort* overlay = screens::overlayOf(*container))
         overlay->showOverlayNotice(
             true, record ? QStringLiteral("Updated successfully!") : QStringLiteral("Added successfully!"));
     if (page) {

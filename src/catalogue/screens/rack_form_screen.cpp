@@ -1,14 +1,14 @@
 #include "catalogue/screens/rack_form_screen.h"
 
-#include "catalogue/common/client_session_provider.h"
-#include "catalogue/common/request_body.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/request_body.h"
 #include "catalogue/common/status_rule.h"
 #include "catalogue/models/catalogue_providers.h"
 #include "catalogue/models/rack_repo.h"
 #include "catalogue/screens/screen_support.h"
 #include "catalogue/widgets/catalogue_form_frame.h"
 #include "catalogue/widgets/chip_wrap.h"
-#include "catalogue/widgets/page_write_feedback.h"
+#include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/state/provider_container.h"
 #include "l10n/s.h"
@@ -26,13 +26,13 @@ namespace orvella::catalogue {
 
 namespace {
 
-QCoro::Task<void> saveRack(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
+QCoro::Task<void> saveRack(state::ProviderContainer* container, std::shared_ptr<crud::WriteFeedback> feedback,
     std::optional<RackData> rack, QString name, QList<qint64> shelfIds, QString status)
 {
-    RackRepo repo(requireClientSession(*container));
+    RackRepo repo(crud::requireClientSession(*container));
     if (rack) {
         auto awaited64
-            = repo.updateRack(std::move(feedback), pathId(rack->id), name, *container, shelfIds, status);
+            = repo.updateRack(std::move(feedback), crud::pathId(rack->id), name, *container, shelfIds, status);
         co_await awaited64;
     } else {
         auto awaited65 = repo.createRack(std::move(feedback), name, *container, shelfIds, status);
@@ -136,9 +136,9 @@ void RackFormScreen::rebuildShelves()
         if (m_rack && m_selected.isEmpty()) {
             QList<qint64> linked;
             for (const Shelf& shelf : m_rack->shelves.value_or(QList<Shelf>()))
-                linked.append(pathId(shelf.id));
+                linked.append(crud::pathId(shelf.id));
             for (const ShelfData& shelf : m_shelves) {
-                if (shelf.id && linked.contains(pathId(shelf.id)))
+                if (shelf.id && linked.contains(crud::pathId(shelf.id)))
                     m_selected.append(shelf);
             }
         }
@@ -156,7 +156,7 @@ void RackFormScreen::pickShelf(int index)
         return;
     const ShelfData shelf = m_shelves.at(index);
     const bool already = std::any_of(m_selected.cbegin(), m_selected.cend(),
-        [&](const ShelfData& s) { return pathId(s.id) == pathId(shelf.id); });
+        [&](const ShelfData& s) { return crud::pathId(s.id) == crud::pathId(shelf.id); });
     if (!already)
         m_selected.append(shelf);
     rebuildShelves();
@@ -166,8 +166,8 @@ void RackFormScreen::removeShelf(int chipIndex)
 {
     if (chipIndex < 0 || chipIndex >= m_selected.size())
         return;
-    const qint64 id = pathId(m_selected.at(chipIndex).id);
-    m_selected.removeIf([id](const ShelfData& s) { return pathId(s.id) == id; });
+    const qint64 id = crud::pathId(m_selected.at(chipIndex).id);
+    m_selected.removeIf([id](const ShelfData& s) { return crud::pathId(s.id) == id; });
     rebuildShelves();
     validate();
 }
@@ -206,19 +206,19 @@ QCoro::Task<void> RackFormScreen::submit()
         : QStringLiteral("0");
     QList<qint64> shelfIds;
     for (const ShelfData& shelf : m_selected)
-        shelfIds.append(pathId(shelf.id));
+        shelfIds.append(crud::pathId(shelf.id));
     if (shelfIds.isEmpty()) {
         screens::showRefusal(this, S().selectAtLeastOneRack());
         co_return;
     }
-    LoadingOverlayPort* overlay = screens::overlayOf(m_container);
+    crud::LoadingOverlayPort* overlay = screens::overlayOf(m_container);
     if (overlay)
         overlay->showBusy(m_rack ? QStringLiteral("Updating...") : QStringLiteral("Saving..."));
     QPointer<RackFormScreen> self(this);
     m_frame->setSaving(true);
     try {
         {
-            auto awaited66 = saveRack(&m_container, PageWriteFeedback::make(this, overlay), m_rack,
+            auto awaited66 = saveRack(&m_container, crud::PageWriteFeedback::make(this, overlay), m_rack,
                 m_name->text(), shelfIds, status);
             co_await awaited66;
         }
@@ -226,7 +226,7 @@ QCoro::Task<void> RackFormScreen::submit()
         if (overlay)
             overlay->dismissBusy();
         if (self)
-            screens::showRefusal(this, QStringLiteral("An error occurred: ") + errorText(error));
+            screens::showRefusal(this, QStringLiteral("An error occurred: ") + crud::errorText(error));
     }
     if (self)
         m_frame->setSaving(false);

@@ -1,5 +1,5 @@
 // The rack list page and the factory of its form.
-#include "catalogue/common/request_body.h"
+#include "core/crud/request_body.h"
 #include "catalogue/common/status_rule.h"
 #include "catalogue/models/catalogue_filters.h"
 #include "catalogue/models/catalogue_providers.h"
@@ -13,10 +13,10 @@ namespace orvella::catalogue {
 namespace {
 
 QCoro::Task<bool> deleteRack(
-    state::ProviderContainer* container, RackData record, std::shared_ptr<WriteFeedback> feedback)
+    state::ProviderContainer* container, RackData record, std::shared_ptr<crud::WriteFeedback> feedback)
 {
-    RackRepo repo(requireClientSession(*container));
-    auto awaited67 = repo.deleteRack(std::move(feedback), pathId(record.id), *container);
+    RackRepo repo(crud::requireClientSession(*container));
+    auto awaited67 = repo.deleteRack(std::move(feedback), crud::pathId(record.id), *container);
     co_return co_await awaited67;
 }
 

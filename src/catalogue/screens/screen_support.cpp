@@ -1,6 +1,6 @@
 #include "catalogue/screens/screen_support.h"
 
-#include "catalogue/common/client_session_provider.h"
+#include "core/crud/client_session_provider.h"
 #include "core/navigation/navigator.h"
 #include "core/net/client_session.h"
 #include "core/state/provider_container.h"
@@ -10,13 +10,13 @@ namespace orvella::catalogue::screens {
 
 bool hasPermission(state::ProviderContainer& container, const QString& key)
 {
-    ClientSession* session = container.read(clientSessionProvider).state();
+    ClientSession* session = container.read(crud::clientSessionProvider).state();
     return session && session->hasPermission(key);
 }
 
-LoadingOverlayPort* overlayOf(state::ProviderContainer& container)
+crud::LoadingOverlayPort* overlayOf(state::ProviderContainer& container)
 {
-    return container.read(loadingOverlayPortProvider).state();
+    return container.read(crud::loadingOverlayPortProvider).state();
 }
 
 void showRefusal(QWidget* page, const QString& text)

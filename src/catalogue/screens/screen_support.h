@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/loading_overlay_port.h"
+#include "core/crud/loading_overlay_port.h"
 #include "catalogue/widgets/catalogue_list_page.h"
 #include "core/state/async_value.h"
 
@@ -19,7 +19,7 @@ namespace orvella::catalogue::screens {
 
 // The signed-in user's right, asked at the moment of the call; false without a session.
 bool hasPermission(state::ProviderContainer& container, const QString& key);
-LoadingOverlayPort* overlayOf(state::ProviderContainer& container);
+crud::LoadingOverlayPort* overlayOf(state::ProviderContainer& container);
 
 // The red snack bar of a refused right.
 void showRefusal(QWidget* page, const QString& text);
@@ -54,9 +54,9 @@ void runDetached(QCoro::Task<void>&& task);
 
 } // namespace orvella::catalogue::screens
 
-#include "catalogue/common/error_text.h"
+#include "core/crud/error_text.h"
 
 template <typename T> QString orvella::catalogue::screens::errorTextOf(const state::AsyncValue<T>& value)
 {
-    return value.exception() ? errorText(value.exception()) : value.errorMessage();
+    return value.exception() ? crud::errorText(value.exception()) : value.errorMessage();
 }

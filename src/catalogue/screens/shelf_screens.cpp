@@ -1,5 +1,5 @@
 // The shelf list and form pages.
-#include "catalogue/common/request_body.h"
+#include "core/crud/request_body.h"
 #include "catalogue/common/status_rule.h"
 #include "catalogue/models/catalogue_filters.h"
 #include "catalogue/models/catalogue_providers.h"
@@ -13,20 +13,20 @@ namespace orvella::catalogue {
 namespace {
 
 QCoro::Task<bool> deleteShelf(
-    state::ProviderContainer* container, ShelfData record, std::shared_ptr<WriteFeedback> feedback)
+    state::ProviderContainer* container, ShelfData record, std::shared_ptr<crud::WriteFeedback> feedback)
 {
-    ShelfRepo repo(requireClientSession(*container));
-    auto awaited68 = repo.deleteShelf(std::move(feedback), pathId(record.id), *container);
+    ShelfRepo repo(crud::requireClientSession(*container));
+    auto awaited68 = repo.deleteShelf(std::move(feedback), crud::pathId(record.id), *container);
     co_return co_await awaited68;
 }
 
-QCoro::Task<void> saveShelf(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
+QCoro::Task<void> saveShelf(state::ProviderContainer* container, std::shared_ptr<crud::WriteFeedback> feedback,
     std::optional<ShelfData> record, QString name, bool active)
 {
-    ShelfRepo repo(requireClientSession(*container));
+    ShelfRepo repo(crud::requireClientSession(*container));
     const QString status = active ? QStringLiteral("1") : QStringLiteral("0");
     if (record) {
-        auto awaited69 = repo.updateShelf(std::move(feedback), pathId(record->id), name, *container, status);
+        auto awaited69 = repo.updateShelf(std::move(feedback), crud::pathId(record->id), name, *container, status);
         co_await awaited69;
     } else {
         auto awaited70 = repo.createShelf(std::move(feedback), name, *container, status);
@@ -88,7 +88,7 @@ QWidget* makeShelfFormScreen(
     state::ProviderContainer* c = &container;
     spec.save = [c, record](QWidget* page, QString name, bool active) {
         return saveShelf(
-            c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name), active);
+            c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name), active);
     };
     return new NameFormScreen(std::move(spec), parent);
 }

@@ -11,17 +11,17 @@ namespace orvella::catalogue {
 namespace {
 
 QCoro::Task<bool> deleteUnit(
-    state::ProviderContainer* container, Unit record, std::shared_ptr<WriteFeedback> feedback)
+    state::ProviderContainer* container, Unit record, std::shared_ptr<crud::WriteFeedback> feedback)
 {
-    UnitsRepo repo(requireClientSession(*container));
+    UnitsRepo repo(crud::requireClientSession(*container));
     auto awaited71 = repo.deleteUnit(record.id, std::move(feedback));
     co_return co_await awaited71;
 }
 
-QCoro::Task<void> saveUnit(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
+QCoro::Task<void> saveUnit(state::ProviderContainer* container, std::shared_ptr<crud::WriteFeedback> feedback,
     std::optional<Unit> record, QString name)
 {
-    UnitsRepo repo(requireClientSession(*container));
+    UnitsRepo repo(crud::requireClientSession(*container));
     if (record) {
         auto awaited72 = repo.editUnit(std::move(feedback), record->id, std::move(name), *container);
         co_await awaited72;
@@ -88,7 +88,7 @@ QWidget* makeUnitFormScreen(state::ProviderContainer& container, std::optional<U
                        : QStringLiteral("You do not have permission to create unit");
     };
     spec.save = [c, record](QWidget* page, QString name, bool) {
-        return saveUnit(c, PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
+        return saveUnit(c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
     };
     return new NameFormScreen(std::move(spec), parent);
 }

@@ -1,12 +1,12 @@
 #include "catalogue/screens/variation_form_screen.h"
 
-#include "catalogue/common/client_session_provider.h"
-#include "catalogue/common/request_body.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/request_body.h"
 #include "catalogue/models/variation_repo.h"
 #include "catalogue/screens/screen_support.h"
 #include "catalogue/widgets/catalogue_form_frame.h"
 #include "catalogue/widgets/chip_wrap.h"
-#include "catalogue/widgets/page_write_feedback.h"
+#include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/state/provider_container.h"
 #include "l10n/s.h"
@@ -24,13 +24,13 @@ namespace orvella::catalogue {
 
 namespace {
 
-QCoro::Task<void> saveVariation(state::ProviderContainer* container, std::shared_ptr<WriteFeedback> feedback,
+QCoro::Task<void> saveVariation(state::ProviderContainer* container, std::shared_ptr<crud::WriteFeedback> feedback,
     std::optional<VariationData> record, QString name, QString status, QString values)
 {
-    VariationRepo repo(requireClientSession(*container));
+    VariationRepo repo(crud::requireClientSession(*container));
     if (record) {
         auto awaited74
-            = repo.updateVariation(std::move(feedback), pathId(record->id), name, *container, status, values);
+            = repo.updateVariation(std::move(feedback), crud::pathId(record->id), name, *container, status, values);
         co_await awaited74;
     } else {
         auto awaited75 = repo.createVariation(std::move(feedback), *container, name, status, values);
@@ -187,13 +187,13 @@ QCoro::Task<void> VariationFormScreen::submit()
     try {
         {
             auto awaited76
-                = saveVariation(&m_container, PageWriteFeedback::make(this, screens::overlayOf(m_container)),
+                = saveVariation(&m_container, crud::PageWriteFeedback::make(this, screens::overlayOf(m_container)),
                     m_record, m_name->text(), status, m_values.join(u','));
             co_await awaited76;
         }
     } catch (const std::exception& error) {
         if (self)
-            screens::showRefusal(this, QStringLiteral("An error occurred: ") + errorText(error));
+            screens::showRefusal(this, QStringLiteral("An error occurred: ") + crud::errorText(error));
     }
     if (self)
         m_frame->setSaving(false);

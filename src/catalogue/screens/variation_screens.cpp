@@ -1,6 +1,6 @@
 // The variation list page and the factory of its form.
-#include "catalogue/common/client_session_provider.h"
-#include "catalogue/common/request_body.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/request_body.h"
 #include "catalogue/models/catalogue_filters.h"
 #include "catalogue/models/catalogue_providers.h"
 #include "catalogue/models/variation_repo.h"
@@ -8,7 +8,7 @@
 #include "catalogue/screens/screen_support.h"
 #include "catalogue/screens/variation_form_screen.h"
 #include "catalogue/widgets/catalogue_list_page.h"
-#include "catalogue/widgets/page_write_feedback.h"
+#include "core/crud/ui/page_write_feedback.h"
 #include "core/session/permission_keys.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/delete_confirmation_dialog.h"
@@ -36,10 +36,10 @@ QCoro::Task<void> deleteVariation(
     const bool confirmed = co_await awaited77;
     if (!confirmed || !page)
         co_return;
-    VariationRepo repo(requireClientSession(*container));
+    VariationRepo repo(crud::requireClientSession(*container));
     {
         auto awaited78 = repo.deleteVariation(
-            PageWriteFeedback::make(page, screens::overlayOf(*container)), pathId(record.id), *container);
+            crud::PageWriteFeedback::make(page, screens::overlayOf(*container)), crud::pathId(record.id), *container);
         co_await awaited78;
     }
 }

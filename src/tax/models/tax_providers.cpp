@@ -1,19 +1,19 @@
 #include "tax/models/tax_providers.h"
 
-#include "catalogue/common/client_session_provider.h"
+#include "core/crud/client_session_provider.h"
 #include "tax/models/tax_repo.h"
 
 namespace orvella::tax {
 
 const state::FutureProvider<QList<VatModel>> taxProvider{
     [](state::Ref& ref) -> QCoro::Task<QList<VatModel>> {
-        co_return co_await taxRepo().fetchAllTaxes(catalogue::requireClientSession(ref), QString());
+        co_return co_await taxRepo().fetchAllTaxes(crud::requireClientSession(ref), QString());
     },
     state::Lifetime::KeepAlive};
 
 const state::FutureProvider<QList<VatModel>> singleTaxProvider{
     [](state::Ref& ref) -> QCoro::Task<QList<VatModel>> {
-        co_return co_await taxRepo().fetchAllTaxes(catalogue::requireClientSession(ref), QStringLiteral("single"));
+        co_return co_await taxRepo().fetchAllTaxes(crud::requireClientSession(ref), QStringLiteral("single"));
     },
     state::Lifetime::AutoDispose};
 

@@ -9,7 +9,7 @@ namespace orvella::tax {
 
 // Every single tax and group ("/vats?type="), loaded on first use and kept while unwatched;
 // every successful tax write refreshes it. The session comes from
-// catalogue::clientSessionProvider.
+// crud::clientSessionProvider.
 extern const state::FutureProvider<QList<VatModel>> taxProvider;
 
 // The single taxes only ("/vats?type=single"), for the tax group form; dropped as soon as no

@@ -1,9 +1,9 @@
 #include "tax/models/tax_repo.h"
 
-#include "catalogue/common/client_session_provider.h"
-#include "catalogue/common/error_text.h"
-#include "catalogue/common/request_body.h"
-#include "catalogue/common/write_report.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/error_text.h"
+#include "core/crud/request_body.h"
+#include "core/crud/write_report.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
 #include "core/net/client_session.h"
@@ -26,8 +26,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTaxRepo, "TaxRepo")
 
-using catalogue::WriteFeedback;
-using catalogue::WriteKind;
+using crud::WriteFeedback;
+using crud::WriteKind;
 
 QString vatsUrl()
 {
@@ -36,7 +36,7 @@ QString vatsUrl()
 
 QString vatUrl(const std::optional<JsonNumber>& id)
 {
-    return vatsUrl() + u'/' + catalogue::pathIdText(id);
+    return vatsUrl() + u'/' + crud::pathIdText(id);
 }
 
 // The rate as a JSON number; NaN and infinities have no JSON form (they would go out as null).
@@ -63,7 +63,7 @@ FormFields groupFields(const QString& name, std::optional<bool> status, const QL
     ids.reserve(vatIds.size());
     for (const JsonNumber& id : vatIds)
         ids.append(id.toString());
-    catalogue::appendListFields(fields, QStringLiteral("vat_ids"), ids);
+    crud::appendListFields(fields, QStringLiteral("vat_ids"), ids);
     return fields;
 }
 
@@ -76,10 +76,10 @@ void refreshTaxes(state::ProviderContainer& container)
     }
 }
 
-void reportError(WriteFeedback& feedback, const std::exception_ptr& error)
+void reportError(crud::WriteFeedback& feedback, const std::exception_ptr& error)
 {
-    feedback.showSnackBar(QString::fromLatin1(TaxRepo::kErrorOccurred) + catalogue::errorText(error),
-                          WriteFeedback::Tone::Error);
+    feedback.showSnackBar(QString::fromLatin1(TaxRepo::kErrorOccurred) + crud::errorText(error),
+                          crud::WriteFeedback::Tone::Error);
 }
 
 } // namespace
@@ -105,7 +105,7 @@ QCoro::Task<bool> TaxRepo::createSingleTax(Feedback feedback, state::ProviderCon
 
     std::exception_ptr failure;
     try {
-        ClientSession& session = catalogue::requireClientSession(container);
+        ClientSession& session = crud::requireClientSession(container);
         HttpClient http;
         CustomHttpClient client(http, session);
         WriteOptions options;
@@ -113,11 +113,11 @@ QCoro::Task<bool> TaxRepo::createSingleTax(Feedback feedback, state::ProviderCon
         const HttpResponse response = co_await client.post(vatsUrl(), text, options);
         const Json answer = parseJson(response.bodyBytes);
         feedback->dismissBusy();
-        if (catalogue::isWriteSuccess(WriteKind::Create, response.statusCode)) {
+        if (crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
             refreshTaxes(container);
             co_return true;
         }
-        feedback->showSnackBar(QString::fromLatin1(kCreateFailed) + jsonBodyText(answer), WriteFeedback::Tone::Error);
+        feedback->showSnackBar(QString::fromLatin1(kCreateFailed) + jsonBodyText(answer), crud::WriteFeedback::Tone::Error);
         co_return false;
     } catch (...) {
         failure = std::current_exception();
@@ -137,7 +137,7 @@ QCoro::Task<void> TaxRepo::updateSingleTax(Feedback feedback, std::optional<Json
     body["_method"] = "put";
     const QString text = jsonBodyText(body);
 
-    ClientSession& session = catalogue::requireClientSession(container);
+    ClientSession& session = crud::requireClientSession(container);
     HttpClient http;
     CustomHttpClient client(http, session);
     WriteOptions options;
@@ -150,7 +150,7 @@ QCoro::Task<void> TaxRepo::updateSingleTax(Feedback feedback, std::optional<Json
         throw;
     }
     feedback->dismissBusy();
-    if (!catalogue::isWriteSuccess(WriteKind::Update, response.statusCode))
+    if (!crud::isWriteSuccess(crud::WriteKind::Update, response.statusCode))
         throw ApiError(QStringLiteral("Failed to update tax. Status Code: %1 - %2")
                            .arg(response.statusCode)
                            .arg(response.body),
@@ -165,22 +165,22 @@ QCoro::Task<bool> TaxRepo::createGroupTax(Feedback feedback, state::ProviderCont
     std::exception_ptr failure;
     bool dismissed = false;
     try {
-        ClientSession& session = catalogue::requireClientSession(container);
+        ClientSession& session = crud::requireClientSession(container);
         HttpClient http;
         CustomHttpClient client(http, session);
         const HttpResponse response = co_await client.uploadFile(vatsUrl(), fields);
         const Json answer = parseJson(response.bodyBytes);
         feedback->dismissBusy();
         dismissed = true;
-        if (catalogue::isWriteSuccess(WriteKind::Create, response.statusCode)) {
+        if (crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
             refreshTaxes(container);
             co_return true;
         }
         if (response.statusCode == 403)
             throw ApiError(QString::fromLatin1(kGroupCreateRefused), 403);
         feedback->showSnackBar(QString::fromLatin1(kCreateFailed)
-                                   + catalogue::answerMessage(answer).value_or(QStringLiteral("Unknown error")),
-                               WriteFeedback::Tone::Error);
+                                   + crud::answerMessage(answer).value_or(QStringLiteral("Unknown error")),
+                               crud::WriteFeedback::Tone::Error);
         co_return false;
     } catch (...) {
         failure = std::current_exception();
@@ -198,19 +198,19 @@ QCoro::Task<bool> TaxRepo::updateGroupTax(Feedback feedback, std::optional<JsonN
     const FormFields fields = groupFields(name, status, vatIds);
     std::exception_ptr failure;
     try {
-        ClientSession& session = catalogue::requireClientSession(container);
+        ClientSession& session = crud::requireClientSession(container);
         HttpClient http;
         CustomHttpClient client(http, session);
         const HttpResponse response = co_await client.uploadFile(vatUrl(id), fields);
         const Json answer = parseJson(response.bodyBytes);
         feedback->dismissBusy();
-        if (catalogue::isWriteSuccess(WriteKind::Update, response.statusCode)) {
+        if (crud::isWriteSuccess(crud::WriteKind::Update, response.statusCode)) {
             refreshTaxes(container);
             co_return true;
         }
         feedback->showSnackBar(QString::fromLatin1(kUpdateFailed)
-                                   + catalogue::answerMessage(answer).value_or(QStringLiteral("Unknown error")),
-                               WriteFeedback::Tone::Error);
+                                   + crud::answerMessage(answer).value_or(QStringLiteral("Unknown error")),
+                               crud::WriteFeedback::Tone::Error);
         co_return false;
     } catch (...) {
         failure = std::current_exception();
@@ -224,7 +224,7 @@ QCoro::Task<bool> TaxRepo::deleteTax(Feedback feedback, QString id, state::Provi
 {
     bool deleted = false;
     try {
-        ClientSession& session = catalogue::requireClientSession(container);
+        ClientSession& session = crud::requireClientSession(container);
         const QString authorization = co_await session.authorization();
         if (authorization.trimmed() == QLatin1String("Bearer") || authorization.trimmed().isEmpty())
             throw ApiError(QStringLiteral("Authentication token is missing or empty"));
@@ -235,7 +235,7 @@ QCoro::Task<bool> TaxRepo::deleteTax(Feedback feedback, QString id, state::Provi
         if (!deleted) // the status only: answers may carry personal data
             qCWarning(lcTaxRepo).noquote() << "Error deleting tax:" << response.statusCode;
     } catch (const std::exception& error) {
-        qCWarning(lcTaxRepo).noquote() << "Error during delete operation:" << catalogue::errorText(error);
+        qCWarning(lcTaxRepo).noquote() << "Error during delete operation:" << crud::errorText(error);
     } catch (...) {
         qCWarning(lcTaxRepo).noquote() << "Error during delete operation";
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/write_feedback.h"
+#include "core/crud/write_feedback.h"
 #include "core/json/json_number.h"
 #include "tax/models/vat_model.h"
 
@@ -27,7 +27,7 @@ namespace orvella::tax {
 class TaxRepo final
 {
 public:
-    using Feedback = std::shared_ptr<catalogue::WriteFeedback>;
+    using Feedback = std::shared_ptr<crud::WriteFeedback>;
 
     // GET "/vats?type=<type>" ("" for everything, "single" for single taxes). Throws
     // ApiError("Failed to fetch tax list") on a status other than 200, JsonError on a body of

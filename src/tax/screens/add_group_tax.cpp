@@ -1,8 +1,8 @@
 #include "tax/screens/add_group_tax.h"
 
-#include "catalogue/common/client_session_provider.h"
-#include "catalogue/common/error_text.h"
-#include "catalogue/widgets/page_write_feedback.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/error_text.h"
+#include "core/crud/ui/page_write_feedback.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/pos_modern_text_field.h"
@@ -123,7 +123,7 @@ bool AddGroupTax::isSaving() const
 void AddGroupTax::showMembersState(const state::AsyncValue<QList<VatModel>>& singles)
 {
     if (singles.hasError()) {
-        m_membersError->setText(singles.exception() ? catalogue::errorText(singles.exception())
+        m_membersError->setText(singles.exception() ? crud::errorText(singles.exception())
                                                     : singles.errorMessage());
         m_members->setCurrentIndex(1);
         m_preselected = true; // nothing to pick from
@@ -220,8 +220,8 @@ QCoro::Task<void> AddGroupTax::save()
         co_return;
 
     state::ProviderContainer& container = m_container;
-    auto* overlay = container.read(catalogue::loadingOverlayPortProvider).state();
-    std::shared_ptr<catalogue::WriteFeedback> feedback = catalogue::PageWriteFeedback::make(this, overlay);
+    auto* overlay = container.read(crud::loadingOverlayPortProvider).state();
+    std::shared_ptr<crud::WriteFeedback> feedback = crud::PageWriteFeedback::make(this, overlay);
     if (m_selectedTaxes.isEmpty()) {
         feedback->showOverlayNotice(false, QString::fromLatin1(form_texts::kSelectTaxes));
         co_return;

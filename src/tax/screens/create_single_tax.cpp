@@ -1,7 +1,7 @@
 #include "tax/screens/create_single_tax.h"
 
-#include "catalogue/common/client_session_provider.h"
-#include "catalogue/widgets/page_write_feedback.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/ui/page_write_feedback.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/pos_modern_text_field.h"
@@ -78,8 +78,8 @@ QCoro::Task<void> CreateSingleTax::save()
         co_return; // the check above already refused it
 
     state::ProviderContainer& container = m_container;
-    auto* overlay = container.read(catalogue::loadingOverlayPortProvider).state();
-    std::shared_ptr<catalogue::WriteFeedback> feedback = catalogue::PageWriteFeedback::make(this, overlay);
+    auto* overlay = container.read(crud::loadingOverlayPortProvider).state();
+    std::shared_ptr<crud::WriteFeedback> feedback = crud::PageWriteFeedback::make(this, overlay);
     const QString name = m_name->text().trimmed();
     const std::optional<JsonNumber> id = editing ? m_taxModel->id : std::nullopt;
     const bool status = m_frame->status();

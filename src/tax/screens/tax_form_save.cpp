@@ -1,6 +1,6 @@
 #include "tax/screens/tax_form_save.h"
 
-#include "catalogue/common/error_text.h"
+#include "core/crud/error_text.h"
 #include "core/navigation/navigator.h"
 #include "core/session/permission_service.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
@@ -46,7 +46,7 @@ void closePage(QWidget* page)
 }
 
 QCoro::Task<void> runBusySave(QWidget* page, TaxFormFrame* frame,
-    std::shared_ptr<catalogue::WriteFeedback> feedback, std::function<QCoro::Task<bool>()> request)
+    std::shared_ptr<crud::WriteFeedback> feedback, std::function<QCoro::Task<bool>()> request)
 {
     QPointer<QWidget> self(page);
     frame->setBusy(true);
@@ -58,7 +58,7 @@ QCoro::Task<void> runBusySave(QWidget* page, TaxFormFrame* frame,
         auto awaited = request();
         saved = co_await awaited;
     } catch (const std::exception& e) {
-        error = catalogue::errorText(e);
+        error = crud::errorText(e);
     }
     feedback->dismissBusy();
     if (!self)

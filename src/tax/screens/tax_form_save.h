@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/write_feedback.h"
+#include "core/crud/write_feedback.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -37,6 +37,6 @@ void closePage(QWidget* page);
 // if the page is still there, the frame is no longer busy and the page closes when request
 // said true, or shows "An error occurred: " + the error's text when it threw.
 QCoro::Task<void> runBusySave(QWidget* page, TaxFormFrame* frame,
-    std::shared_ptr<catalogue::WriteFeedback> feedback, std::function<QCoro::Task<bool>()> request);
+    std::shared_ptr<crud::WriteFeedback> feedback, std::function<QCoro::Task<bool>()> request);
 
 } // namespace orvella::tax::form_save

@@ -1,9 +1,9 @@
 #include "tax/screens/tax_report.h"
 
-#include "catalogue/common/client_session_provider.h"
-#include "catalogue/common/error_text.h"
-#include "catalogue/common/request_body.h"
-#include "catalogue/widgets/page_write_feedback.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/error_text.h"
+#include "core/crud/request_body.h"
+#include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
@@ -55,7 +55,7 @@ QPushButton* addButton(const QString& text, const QString& name, QWidget* parent
 
 QString describe(const std::exception_ptr& error, const QString& fallback)
 {
-    return error ? catalogue::errorText(error) : fallback;
+    return error ? crud::errorText(error) : fallback;
 }
 
 } // namespace
@@ -299,14 +299,14 @@ QCoro::Task<void> TaxReport::deleteRecord(VatModel record)
     if (!self || !confirmed)
         co_return;
 
-    auto* overlay = container.read(catalogue::loadingOverlayPortProvider).state();
-    auto feedback = catalogue::PageWriteFeedback::make(this, overlay);
+    auto* overlay = container.read(crud::loadingOverlayPortProvider).state();
+    auto feedback = crud::PageWriteFeedback::make(this, overlay);
     const QString deleted = s.deletedSuccessFully();
     const QString failed = s.failedToDeleteTheTax();
     const QString errored = s.errorDeletingTax();
     feedback->showBusy(s.deleting());
     try {
-        const bool ok = co_await TaxRepo().deleteTax(feedback, catalogue::pathIdText(record.id), container);
+        const bool ok = co_await TaxRepo().deleteTax(feedback, crud::pathIdText(record.id), container);
         feedback->dismissBusy();
         if (ok) {
             container.refresh(taxProvider);
@@ -316,7 +316,7 @@ QCoro::Task<void> TaxReport::deleteRecord(VatModel record)
         }
     } catch (const std::exception& error) {
         feedback->dismissBusy();
-        feedback->showOverlayNotice(false, errored + QStringLiteral(": ") + catalogue::errorText(error));
+        feedback->showOverlayNotice(false, errored + QStringLiteral(": ") + crud::errorText(error));
     }
 }
 

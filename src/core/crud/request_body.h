@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace orvella::catalogue {
+namespace orvella::crud {
 
 // Request bodies of the setup writes.
 //
@@ -33,4 +33,4 @@ QString jsonTextObject(const FormFields& members);
 qint64 pathId(const std::optional<JsonNumber>& id);
 QString pathIdText(const std::optional<JsonNumber>& id);
 
-} // namespace orvella::catalogue
+} // namespace orvella::crud

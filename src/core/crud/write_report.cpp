@@ -1,8 +1,8 @@
-#include "catalogue/common/write_report.h"
+#include "core/crud/write_report.h"
 
-#include "catalogue/common/error_text.h"
+#include "core/crud/error_text.h"
 
-namespace orvella::catalogue {
+namespace orvella::crud {
 
 namespace {
 
@@ -128,4 +128,4 @@ QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
     co_return outcome.success;
 }
 
-} // namespace orvella::catalogue
+} // namespace orvella::crud

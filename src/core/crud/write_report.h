@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/common/write_feedback.h"
+#include "core/crud/write_feedback.h"
 #include "core/json/json.h"
 #include "core/net/http_response.h"
 
@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-namespace orvella::catalogue {
+namespace orvella::crud {
 
 // Which statuses count as success: creates take 200 and 201 (a 201 means the record exists,
 // so reporting it as a failure would invite a duplicate); updates and deletes take 200 only.
@@ -77,4 +77,4 @@ WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& erro
 QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
     std::function<QCoro::Task<HttpResponse>()> send, WriteTexts texts, std::function<void()> onSuccess = {});
 
-} // namespace orvella::catalogue
+} // namespace orvella::crud

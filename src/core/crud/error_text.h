@@ -4,7 +4,7 @@
 
 #include <exception>
 
-namespace orvella::catalogue {
+namespace orvella::crud {
 
 // The text of a failure as the setup screens show it. An error raised with a message
 // (ApiError, which repositories throw) reads "Exception: " followed by the message; a decoding
@@ -18,4 +18,4 @@ QString exceptionText(const QString& message);
 // "Error: " + text: how reads that report in the loading overlay show a failure.
 QString overlayErrorText(const QString& text);
 
-} // namespace orvella::catalogue
+} // namespace orvella::crud

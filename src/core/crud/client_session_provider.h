@@ -1,11 +1,11 @@
 #pragma once
 
-#include "catalogue/common/loading_overlay_port.h"
+#include "core/crud/loading_overlay_port.h"
 #include "core/net/client_session.h"
 #include "core/state/ref.h"
 #include "core/state/state_provider.h"
 
-namespace orvella::catalogue {
+namespace orvella::crud {
 
 // The signed-in session as the setup repositories reach it from a provider: the composition
 // root (or a test) sets it once, `container.read(clientSessionProvider).setState(&session)`.
@@ -23,4 +23,4 @@ inline const state::StateProvider<LoadingOverlayPort*> loadingOverlayPortProvide
 ClientSession& requireClientSession(state::Ref& ref);
 ClientSession& requireClientSession(state::ProviderContainer& container);
 
-} // namespace orvella::catalogue
+} // namespace orvella::crud

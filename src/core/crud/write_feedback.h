@@ -1,10 +1,10 @@
 #pragma once
 
-#include "catalogue/common/loading_overlay_port.h"
+#include "core/crud/loading_overlay_port.h"
 
 #include <QString>
 
-namespace orvella::catalogue {
+namespace orvella::crud {
 
 // What a write reports to the page it was started from: the global loading overlay, snack
 // bars and the closing of the form page. Pages give an implementation bound to themselves;
@@ -28,4 +28,4 @@ public:
     virtual void closePage() = 0;
 };
 
-} // namespace orvella::catalogue
+} // namespace orvella::crud

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "catalogue/common/write_feedback.h"
+#include "core/crud/write_feedback.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
-namespace orvella::catalogue {
+namespace orvella::crud {
 
 // WriteFeedback bound to a page: snack bars in the page's window, the global loading overlay
 // through overlay (may be null), and closePage() popping the page from its navigator while it
@@ -29,4 +29,4 @@ private:
     LoadingOverlayPort* m_overlay;
 };
 
-} // namespace orvella::catalogue
+} // namespace orvella::crud

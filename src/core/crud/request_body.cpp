@@ -1,10 +1,10 @@
-#include "catalogue/common/request_body.h"
+#include "core/crud/request_body.h"
 
 #include "core/json/json.h"
 
 #include <cmath>
 
-namespace orvella::catalogue {
+namespace orvella::crud {
 
 QByteArray urlEncodedForm(const FormFields& fields)
 {
@@ -50,4 +50,4 @@ QString pathIdText(const std::optional<JsonNumber>& id)
     return QString::number(pathId(id));
 }
 
-} // namespace orvella::catalogue
+} // namespace orvella::crud

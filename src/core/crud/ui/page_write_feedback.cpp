@@ -1,9 +1,9 @@
-#include "catalogue/widgets/page_write_feedback.h"
+#include "core/crud/ui/page_write_feedback.h"
 
 #include "core/navigation/navigator.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 
-namespace orvella::catalogue {
+namespace orvella::crud {
 
 PageWriteFeedback::PageWriteFeedback(QWidget* page, LoadingOverlayPort* overlay)
     : m_page(page)
@@ -48,4 +48,4 @@ void PageWriteFeedback::closePage()
         navigator->pop();
 }
 
-} // namespace orvella::catalogue
+} // namespace orvella::crud

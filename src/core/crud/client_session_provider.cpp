@@ -1,9 +1,9 @@
-#include "catalogue/common/client_session_provider.h"
+#include "core/crud/client_session_provider.h"
 
 #include "core/net/api_error.h"
 #include "core/state/provider_container.h"
 
-namespace orvella::catalogue {
+namespace orvella::crud {
 
 namespace {
 ClientSession& require(ClientSession* session)
@@ -24,4 +24,4 @@ ClientSession& requireClientSession(state::ProviderContainer& container)
     return require(container.read(clientSessionProvider).state());
 }
 
-} // namespace orvella::catalogue
+} // namespace orvella::crud

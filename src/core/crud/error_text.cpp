@@ -1,9 +1,9 @@
-#include "catalogue/common/error_text.h"
+#include "core/crud/error_text.h"
 
 #include "core/json/json_error.h"
 #include "core/net/api_error.h"
 
-namespace orvella::catalogue {
+namespace orvella::crud {
 
 QString exceptionText(const QString& message)
 {
@@ -37,4 +37,4 @@ QString errorText(const std::exception_ptr& error)
     }
 }
 
-} // namespace orvella::catalogue
+} // namespace orvella::crud

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace orvella::catalogue {
+namespace orvella::crud {
 
 // The global loading overlay as logic sees it: busy with a status text, dismissed, or one of
 // its notices (toasts). The composition root gives one bound to the real overlay; tests give
@@ -16,4 +16,4 @@ public:
     virtual void showOverlayNotice(bool success, const QString& text) = 0;
 };
 
-} // namespace orvella::catalogue
+} // namespace orvella::crud
