@@ -52,6 +52,10 @@ private slots:
     void strictReaders_data();
     void strictReaders();
     void strictRejectsNonObjectRecord();
+    void fastParserAgreesWithTree_data();
+    void fastParserAgreesWithTree();
+    void fastParserRefusesLikeTree();
+    void viewReadsMembersAndElements();
 
     void writesCompactUtf8InOrder();
     void qstringBridges();
@@ -229,6 +233,20 @@ void TestJson::jsonNumberConversions()
     QVERIFY(!JsonNumber::fromJson(Json("7")));
 }
 
+namespace {
+
+// Runs check over the body as read by each parser: the tree parser and the fast parser of big
+// lists must agree on every rule.
+template <class F> void throughBothParsers(const QByteArray& body, F check)
+{
+    const Json tree = orvella::parseJson(body);
+    check(orvella::JsonView(tree), "tree");
+    const orvella::JsonDocument document = orvella::JsonDocument::parse(body);
+    check(document.root(), "fast");
+}
+
+} // namespace
+
 void TestJson::lenientNumber_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -258,20 +276,22 @@ void TestJson::lenientNumber()
     QFETCH(double, number);
     QFETCH(bool, hasInteger);
     QFETCH(qint64, integer);
-    const Json value = orvella::parseJson(body);
-    const auto n = orvella::lenient::toNumber(value);
-    QCOMPARE(bool(n), hasNumber);
-    if (n)
-        QCOMPARE(*n, number);
-    const auto i = orvella::lenient::toInteger(value);
-    QCOMPARE(bool(i), hasInteger);
-    if (i)
-        QCOMPARE(*i, integer);
+    throughBothParsers(body, [&](orvella::JsonView value, const char* parser) {
+        const auto n = orvella::lenient::toNumber(value);
+        QVERIFY2(bool(n) == hasNumber, parser);
+        if (n)
+            QVERIFY2(*n == number, parser);
+        const auto i = orvella::lenient::toInteger(value);
+        QVERIFY2(bool(i) == hasInteger, parser);
+        if (i)
+            QVERIFY2(*i == integer, parser);
+    });
 
     // The same value as a member of a record reads the same way, with a fallback when unusable.
-    const Json record = {{"v", value}};
-    QCOMPARE(orvella::lenient::number(record, "v", -1.0), hasNumber ? number : -1.0);
-    QCOMPARE(orvella::lenient::integer(record, "v", -1), hasInteger ? integer : qint64(-1));
+    throughBothParsers("{\"v\":" + body + '}', [&](orvella::JsonView record, const char* parser) {
+        QVERIFY2(orvella::lenient::number(record, "v", -1.0) == (hasNumber ? number : -1.0), parser);
+        QVERIFY2(orvella::lenient::integer(record, "v", -1) == (hasInteger ? integer : qint64(-1)), parser);
+    });
 }
 
 void TestJson::lenientText_data()
@@ -293,7 +313,9 @@ void TestJson::lenientText()
 {
     QFETCH(QByteArray, body);
     QFETCH(QString, text);
-    QCOMPARE(optText(orvella::lenient::toText(orvella::parseJson(body))), text);
+    throughBothParsers(body, [&](orvella::JsonView value, const char* parser) {
+        QVERIFY2(optText(orvella::lenient::toText(value)) == text, parser);
+    });
 }
 
 void TestJson::lenientBool_data()
@@ -319,8 +341,11 @@ void TestJson::lenientBool()
 {
     QFETCH(QByteArray, body);
     QFETCH(QString, result);
-    const auto b = orvella::lenient::toBool(orvella::parseJson(body));
-    QCOMPARE(b ? (*b ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("<none>"), result);
+    throughBothParsers(body, [&](orvella::JsonView value, const char* parser) {
+        const auto b = orvella::lenient::toBool(value);
+        QVERIFY2((b ? (*b ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("<none>")) == result,
+                 parser);
+    });
 }
 
 void TestJson::lenientMembersFallBack()
@@ -393,38 +418,97 @@ void TestJson::strictReaders()
     QFETCH(QString, reader);
     QFETCH(QString, result);
     namespace strict = orvella::strict;
-    const Json record = orvella::parseJson(body);
-    const std::string key = record.empty() ? std::string("show_note") : record.begin().key();
-    const char* const name = "BusinessInfoData";
-    QString got;
-    try {
-        if (reader == QLatin1String("integer")) {
-            const auto v = strict::integer(record, key, name);
-            got = v ? QString::number(*v) : QStringLiteral("<none>");
-        } else if (reader == QLatin1String("number")) {
-            const auto v = strict::number(record, key, name);
-            got = v ? orvella::realQString(*v).remove(QRegularExpression(QStringLiteral("\\.0$"))) : QStringLiteral("<none>");
-        } else if (reader == QLatin1String("jsonNumber")) {
-            const auto v = strict::jsonNumber(record, key, name);
-            got = v ? v->toString() : QStringLiteral("<none>");
-        } else if (reader == QLatin1String("text")) {
-            got = optText(strict::text(record, key, name));
-        } else if (reader == QLatin1String("boolean")) {
-            const auto v = strict::boolean(record, key, name);
-            got = v ? (*v ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("<none>");
-        } else if (reader == QLatin1String("object")) {
-            const Json* v = strict::object(record, key, name);
-            got = v ? QString::fromStdString(orvella::toJsonText(*v)) : QStringLiteral("<none>");
-        } else if (reader == QLatin1String("array")) {
-            const Json* v = strict::array(record, key, name);
-            got = v ? QString::fromStdString(orvella::toJsonText(*v)) : QStringLiteral("<none>");
+    throughBothParsers(body, [&](orvella::JsonView record, const char* parser) {
+        std::string key = "show_note";
+        record.forEachMember([&key](std::string_view k, orvella::JsonView) { key = std::string(k); });
+        const char* const name = "BusinessInfoData";
+        QString got;
+        try {
+            if (reader == QLatin1String("integer")) {
+                const auto v = strict::integer(record, key, name);
+                got = v ? QString::number(*v) : QStringLiteral("<none>");
+            } else if (reader == QLatin1String("number")) {
+                const auto v = strict::number(record, key, name);
+                got = v ? orvella::realQString(*v).remove(QRegularExpression(QStringLiteral("\\.0$")))
+                        : QStringLiteral("<none>");
+            } else if (reader == QLatin1String("jsonNumber")) {
+                const auto v = strict::jsonNumber(record, key, name);
+                got = v ? v->toString() : QStringLiteral("<none>");
+            } else if (reader == QLatin1String("text")) {
+                got = optText(strict::text(record, key, name));
+            } else if (reader == QLatin1String("boolean")) {
+                const auto v = strict::boolean(record, key, name);
+                got = v ? (*v ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("<none>");
+            } else if (reader == QLatin1String("object") || reader == QLatin1String("array")) {
+                const orvella::JsonView v = reader == QLatin1String("object") ? strict::object(record, key, name)
+                                                                               : strict::array(record, key, name);
+                got = v.isAbsent() ? QStringLiteral("<none>") : QString::fromStdString(v.toText());
+            }
+        } catch (const JsonError& e) {
+            QVERIFY2(e.reason() == JsonError::Reason::WrongKind, parser);
+            QVERIFY2(e.member() == key, parser);
+            got = e.message();
         }
-    } catch (const JsonError& e) {
-        QCOMPARE(e.reason(), JsonError::Reason::WrongKind);
-        QCOMPARE(QString::fromStdString(e.member()), QString::fromStdString(key));
-        got = e.message();
+        QVERIFY2(got == result, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(parser), got)));
+    });
+}
+
+void TestJson::fastParserAgreesWithTree_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("list answer") << QByteArray(R"({"data":[{"id":1,"name":"Rice","price":"12.50","stock":2.0,)"
+                                               R"("batches":[{"qty":1500},{"qty":1500.0}],"vat":null,"on":true}]})");
+    QTest::newRow("escapes and non-BMP text") << QByteArray(R"({"n":"a\"b\\c\u00e9\ud83d\ude00","x":[]})");
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF{\"a\":1}");
+    QTest::newRow("integer beyond 64 bits") << QByteArray(R"({"big":123456789012345678901234})");
+    QTest::newRow("large unsigned") << QByteArray(R"({"u":18446744073709551615})");
+}
+
+void TestJson::fastParserAgreesWithTree()
+{
+    QFETCH(QByteArray, body);
+    const orvella::JsonDocument document = orvella::JsonDocument::parse(body);
+    QCOMPARE(document.root().toText(), orvella::toJsonText(orvella::parseJson(body)));
+}
+
+void TestJson::fastParserRefusesLikeTree()
+{
+    for (const QByteArray& body : {QByteArray(), QByteArray("<html>502</html>"), QByteArray(R"({"data":[1,2)")}) {
+        try {
+            orvella::parseJson(body);
+            QFAIL("tree parsed");
+        } catch (const JsonError& tree) {
+            try {
+                orvella::JsonDocument::parse(body);
+                QFAIL("fast parser parsed");
+            } catch (const JsonError& fast) {
+                QCOMPARE(fast.reason(), tree.reason());
+                QCOMPARE(fast.message(), tree.message());
+            }
+        }
     }
-    QCOMPARE(got, result);
+}
+
+void TestJson::viewReadsMembersAndElements()
+{
+    throughBothParsers(R"({"data":[{"id":1},{"id":"2"},3],"meta":{"a":1,"b":2}})",
+                       [](orvella::JsonView root, const char* parser) {
+                           const orvella::JsonView data = orvella::lenient::array(root, "data");
+                           QVERIFY2(data.size() == 3, parser);
+                           QStringList ids;
+                           data.forEachElement([&ids](orvella::JsonView e) {
+                               ids.append(orvella::lenient::text(e, "id", QStringLiteral("-")));
+                           });
+                           QVERIFY2(ids == (QStringList{"1", "2", "-"}), parser);
+                           QStringList keys;
+                           root["meta"].forEachMember(
+                               [&keys](std::string_view k, orvella::JsonView) { keys.append(QString::fromUtf8(k.data(), qsizetype(k.size()))); });
+                           QVERIFY2(keys == (QStringList{"a", "b"}), parser);
+                           QVERIFY2(root["data"].at(1)["id"].qtext() == QStringLiteral("2"), parser);
+                           QVERIFY2(root["missing"]["deeper"].isAbsent(), parser);
+                           QVERIFY2(root["data"].at(7).isAbsent(), parser);
+                           QVERIFY2(root["data"]["id"].isAbsent(), parser);
+                       });
 }
 
 void TestJson::strictRejectsNonObjectRecord()

@@ -198,6 +198,29 @@ QString realQString(double value)
     return QString::fromStdString(realText(value));
 }
 
+std::optional<JsonNumber> JsonNumber::fromJson(JsonView value)
+{
+    if (const Json* tree = value.tree())
+        return fromJson(*tree);
+    switch (value.kind()) {
+    case JsonKind::Integer:
+        return integer(value.integer());
+    case JsonKind::Unsigned:
+        return real(double(value.unsignedInteger()));
+    case JsonKind::Real:
+        return real(value.real());
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> numberText(JsonView value)
+{
+    if (const auto n = JsonNumber::fromJson(value))
+        return n->toString();
+    return std::nullopt;
+}
+
 std::optional<QString> numberText(const Json& value)
 {
     if (const auto n = JsonNumber::fromJson(value))

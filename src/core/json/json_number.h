@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json/json.h"
+#include "core/json/json_view.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -25,6 +26,7 @@ public:
     // A JSON number keeps its kind (an unsigned integer beyond qint64 becomes a real);
     // anything else gives no value.
     static std::optional<JsonNumber> fromJson(const Json& value);
+    static std::optional<JsonNumber> fromJson(JsonView value);
     // Numeric text, blanks around it allowed: "12" and "-3" are integers, "12.0", "1e3" and
     // ".5" reals. Empty text, "NaN", "inf", hex, "1,5" and trailing garbage give no value.
     static std::optional<JsonNumber> parse(std::string_view text);
@@ -61,5 +63,6 @@ QString realQString(double value);
 // The text of a JSON number as the server sent it ("1500" or "1500.0"); other kinds give
 // no value.
 std::optional<QString> numberText(const Json& value);
+std::optional<QString> numberText(JsonView value);
 
 } // namespace orvella

@@ -19,28 +19,30 @@ std::string_view trimmed(std::string_view text)
 
 } // namespace
 
-std::optional<JsonNumber> toJsonNumber(const Json& value)
+// --- Over a view: the rules ---------------------------------------------------------------------
+
+std::optional<JsonNumber> toJsonNumber(JsonView value)
 {
-    if (value.is_number())
+    if (value.isNumber())
         return JsonNumber::fromJson(value);
-    if (value.is_string())
-        return JsonNumber::parse(std::string_view(value.get_ref<const Json::string_t&>()));
+    if (value.isText())
+        return JsonNumber::parse(value.text());
     return std::nullopt;
 }
 
-std::optional<double> toNumber(const Json& value)
+std::optional<double> toNumber(JsonView value)
 {
-    if (value.is_number_float())
-        return value.get<double>();
+    if (value.isReal())
+        return value.real();
     if (const auto n = toJsonNumber(value))
         return n->toDouble();
     return std::nullopt;
 }
 
-std::optional<qint64> toInteger(const Json& value)
+std::optional<qint64> toInteger(JsonView value)
 {
-    if (value.is_number_integer() && !value.is_number_unsigned())
-        return value.get<qint64>();
+    if (value.kind() == JsonKind::Integer)
+        return value.integer();
     const auto n = toJsonNumber(value);
     if (!n)
         return std::nullopt;
@@ -52,42 +54,42 @@ std::optional<qint64> toInteger(const Json& value)
     return qint64(d);
 }
 
-std::optional<QString> toText(const Json& value)
+std::optional<QString> toText(JsonView value)
 {
-    switch (value.type()) {
-    case Json::value_t::string:
-        return toQString(value.get_ref<const Json::string_t&>());
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float:
+    switch (value.kind()) {
+    case JsonKind::Text:
+        return value.qtext();
+    case JsonKind::Integer:
+    case JsonKind::Unsigned:
+    case JsonKind::Real:
         return numberText(value);
-    case Json::value_t::boolean:
-        return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-    case Json::value_t::object:
-    case Json::value_t::array:
-        return toQString(toJsonText(value));
+    case JsonKind::Boolean:
+        return value.boolean() ? QStringLiteral("true") : QStringLiteral("false");
+    case JsonKind::Object:
+    case JsonKind::Array:
+        return toQString(value.toText());
     default:
         return std::nullopt;
     }
 }
 
-std::optional<bool> toBool(const Json& value)
+std::optional<bool> toBool(JsonView value)
 {
-    switch (value.type()) {
-    case Json::value_t::boolean:
-        return value.get<bool>();
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: {
-        const double d = value.get<double>();
+    switch (value.kind()) {
+    case JsonKind::Boolean:
+        return value.boolean();
+    case JsonKind::Integer:
+    case JsonKind::Unsigned:
+    case JsonKind::Real: {
+        const double d = value.real();
         if (d == 1.0)
             return true;
         if (d == 0.0)
             return false;
         return std::nullopt;
     }
-    case Json::value_t::string: {
-        const std::string_view s = trimmed(value.get_ref<const Json::string_t&>());
+    case JsonKind::Text: {
+        const std::string_view s = trimmed(value.text());
         if (s == "1" || s == "true")
             return true;
         if (s == "0" || s == "false")
@@ -99,83 +101,154 @@ std::optional<bool> toBool(const Json& value)
     }
 }
 
-const Json* member(const Json& object, std::string_view key)
+JsonView member(JsonView object, std::string_view key)
 {
-    if (!object.is_object())
-        return nullptr;
-    // ordered_json keeps members in a vector; a direct scan avoids building a key string.
-    for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) {
-        if (name.size() == key.size() && std::string_view(name) == key)
-            return value.is_null() ? nullptr : &value;
-    }
-    return nullptr;
+    const JsonView v = object[key];
+    return v.kind() == JsonKind::Null ? JsonView() : v;
 }
 
-std::optional<double> optNumber(const Json& object, std::string_view key)
+std::optional<double> optNumber(JsonView object, std::string_view key)
 {
-    const Json* v = member(object, key);
-    return v ? toNumber(*v) : std::nullopt;
+    return toNumber(member(object, key));
 }
 
-std::optional<JsonNumber> optJsonNumber(const Json& object, std::string_view key)
+std::optional<JsonNumber> optJsonNumber(JsonView object, std::string_view key)
 {
-    const Json* v = member(object, key);
-    return v ? toJsonNumber(*v) : std::nullopt;
+    return toJsonNumber(member(object, key));
 }
 
-std::optional<qint64> optInteger(const Json& object, std::string_view key)
+std::optional<qint64> optInteger(JsonView object, std::string_view key)
 {
-    const Json* v = member(object, key);
-    return v ? toInteger(*v) : std::nullopt;
+    return toInteger(member(object, key));
 }
 
-std::optional<QString> optText(const Json& object, std::string_view key)
+std::optional<QString> optText(JsonView object, std::string_view key)
 {
-    const Json* v = member(object, key);
-    return v ? toText(*v) : std::nullopt;
+    return toText(member(object, key));
 }
 
-std::optional<bool> optBool(const Json& object, std::string_view key)
+std::optional<bool> optBool(JsonView object, std::string_view key)
 {
-    const Json* v = member(object, key);
-    return v ? toBool(*v) : std::nullopt;
+    return toBool(member(object, key));
 }
 
-double number(const Json& object, std::string_view key, double fallback)
+double number(JsonView object, std::string_view key, double fallback)
 {
     return optNumber(object, key).value_or(fallback);
 }
 
-qint64 integer(const Json& object, std::string_view key, qint64 fallback)
+qint64 integer(JsonView object, std::string_view key, qint64 fallback)
 {
     return optInteger(object, key).value_or(fallback);
 }
 
-QString text(const Json& object, std::string_view key, const QString& fallback)
+QString text(JsonView object, std::string_view key, const QString& fallback)
 {
-    const Json* v = member(object, key);
-    if (!v)
-        return fallback;
-    if (v->is_string())
-        return toQString(v->get_ref<const Json::string_t&>());
-    return toText(*v).value_or(fallback);
+    return optText(object, key).value_or(fallback);
 }
 
-bool boolean(const Json& object, std::string_view key, bool fallback)
+bool boolean(JsonView object, std::string_view key, bool fallback)
 {
     return optBool(object, key).value_or(fallback);
 }
 
+JsonView object(JsonView object, std::string_view key)
+{
+    const JsonView v = member(object, key);
+    return v.isObject() ? v : JsonView();
+}
+
+JsonView array(JsonView object, std::string_view key)
+{
+    const JsonView v = member(object, key);
+    return v.isArray() ? v : JsonView();
+}
+
+// --- Over a tree: the same rules ----------------------------------------------------------------
+
+std::optional<JsonNumber> toJsonNumber(const Json& value)
+{
+    return toJsonNumber(JsonView(value));
+}
+
+std::optional<double> toNumber(const Json& value)
+{
+    return toNumber(JsonView(value));
+}
+
+std::optional<qint64> toInteger(const Json& value)
+{
+    return toInteger(JsonView(value));
+}
+
+std::optional<QString> toText(const Json& value)
+{
+    return toText(JsonView(value));
+}
+
+std::optional<bool> toBool(const Json& value)
+{
+    return toBool(JsonView(value));
+}
+
+const Json* member(const Json& object, std::string_view key)
+{
+    return member(JsonView(object), key).tree();
+}
+
+std::optional<double> optNumber(const Json& object, std::string_view key)
+{
+    return optNumber(JsonView(object), key);
+}
+
+std::optional<JsonNumber> optJsonNumber(const Json& object, std::string_view key)
+{
+    return optJsonNumber(JsonView(object), key);
+}
+
+std::optional<qint64> optInteger(const Json& object, std::string_view key)
+{
+    return optInteger(JsonView(object), key);
+}
+
+std::optional<QString> optText(const Json& object, std::string_view key)
+{
+    return optText(JsonView(object), key);
+}
+
+std::optional<bool> optBool(const Json& object, std::string_view key)
+{
+    return optBool(JsonView(object), key);
+}
+
+double number(const Json& object, std::string_view key, double fallback)
+{
+    return number(JsonView(object), key, fallback);
+}
+
+qint64 integer(const Json& object, std::string_view key, qint64 fallback)
+{
+    return integer(JsonView(object), key, fallback);
+}
+
+QString text(const Json& object, std::string_view key, const QString& fallback)
+{
+    return text(JsonView(object), key, fallback);
+}
+
+bool boolean(const Json& object, std::string_view key, bool fallback)
+{
+    return boolean(JsonView(object), key, fallback);
+}
+
 const Json* object(const Json& object, std::string_view key)
 {
-    const Json* v = member(object, key);
-    return v && v->is_object() ? v : nullptr;
+    return lenient::object(JsonView(object), key).tree();
 }
 
 const Json* array(const Json& object, std::string_view key)
 {
-    const Json* v = member(object, key);
-    return v && v->is_array() ? v : nullptr;
+    return lenient::array(JsonView(object), key).tree();
 }
 
 } // namespace orvella::lenient

@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/json/json_view.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -45,5 +46,31 @@ bool boolean(const Json& object, std::string_view key, bool fallback = false);
 // A nested object or array; one of another kind counts as absent.
 const Json* object(const Json& object, std::string_view key);
 const Json* array(const Json& object, std::string_view key);
+
+// --- The same rules over a view (both parsers) ------------------------------------------------
+// The tree versions above are these, applied to a view of the tree.
+std::optional<double> toNumber(JsonView value);
+std::optional<JsonNumber> toJsonNumber(JsonView value);
+std::optional<qint64> toInteger(JsonView value);
+std::optional<QString> toText(JsonView value);
+std::optional<bool> toBool(JsonView value);
+
+// The member's value; Absent when object is not an object, has no such key, or holds null.
+JsonView member(JsonView object, std::string_view key);
+
+std::optional<double> optNumber(JsonView object, std::string_view key);
+std::optional<JsonNumber> optJsonNumber(JsonView object, std::string_view key);
+std::optional<qint64> optInteger(JsonView object, std::string_view key);
+std::optional<QString> optText(JsonView object, std::string_view key);
+std::optional<bool> optBool(JsonView object, std::string_view key);
+
+double number(JsonView object, std::string_view key, double fallback = 0.0);
+qint64 integer(JsonView object, std::string_view key, qint64 fallback = 0);
+QString text(JsonView object, std::string_view key, const QString& fallback = {});
+bool boolean(JsonView object, std::string_view key, bool fallback = false);
+
+// A nested object or array; one of another kind counts as absent (an Absent view).
+JsonView object(JsonView object, std::string_view key);
+JsonView array(JsonView object, std::string_view key);
 
 } // namespace orvella::lenient

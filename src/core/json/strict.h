@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/json/json_view.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -40,5 +41,20 @@ const Json* array(const Json& object, std::string_view key, std::string_view rec
 // For checks of a record's own: throws the same WrongKind error as the readers above.
 [[noreturn]] void throwWrongKind(std::string_view key, std::string_view expected, const Json& got,
                                  std::string_view record = {});
+
+// --- The same rules over a view (both parsers) ------------------------------------------------
+// The tree versions above are these, applied to a view of the tree.
+void requireObject(JsonView value, std::string_view record);
+JsonView member(JsonView object, std::string_view key, std::string_view record);
+std::optional<double> number(JsonView object, std::string_view key, std::string_view record);
+std::optional<JsonNumber> jsonNumber(JsonView object, std::string_view key, std::string_view record);
+std::optional<qint64> integer(JsonView object, std::string_view key, std::string_view record);
+std::optional<QString> text(JsonView object, std::string_view key, std::string_view record);
+std::optional<bool> boolean(JsonView object, std::string_view key, std::string_view record);
+// Nested values: Absent when absent or null.
+JsonView object(JsonView object, std::string_view key, std::string_view record);
+JsonView array(JsonView object, std::string_view key, std::string_view record);
+[[noreturn]] void throwWrongKind(std::string_view key, std::string_view expected, JsonView got,
+                                 std::string_view record);
 
 } // namespace orvella::strict
