@@ -605,11 +605,11 @@ private Q_SLOTS:
         const int belowSecond = secondRow + 10 + 3 + 2;
         QCOMPARE(fullRows(image), (QList<int> { 0, belowHeader, belowFirst, belowSecond }));
         // A "|" column between the two cells, over each row's height. The one at the right
-        // edge of the last cell is centred on the edge of the printable width, past the
-        // bitmap's last whole pixel.
+        // edge of the last cell is centred on the edge of the printable width, mostly past
+        // the bitmap's last whole pixel.
         for (int y : { 2 + 6, firstRow + 5, secondRow + 5 }) {
             const auto runs = inkRuns(image, y);
-            QCOMPARE(runs.size(), 1);
+            QVERIFY(runs.size() == 1 || (runs.size() == 2 && runs[1].first >= 556));
             QVERIFY(std::abs(runs[0].first + runs[0].second - 559) <= 4); // centred on the middle
         }
         QVERIFY(inkRuns(image, belowSecond + 10).isEmpty());

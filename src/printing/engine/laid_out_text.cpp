@@ -39,7 +39,7 @@ LaidOutText::LaidOutText(const QString& text, const ThermerTextStyle& style, Qt:
 
     QString laidOut = text;
     laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    const QFont font = style.font();
+    const QFont font = resolvedStyle(style).font;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(direction);

@@ -41,9 +41,16 @@ const std::shared_ptr<const LaidOutText>& measurement(const QString& text, const
 QString TextMeasurementCache::key(const QString& text, const ThermerTextStyle& style, Qt::LayoutDirection direction,
                                   TextAlign align, double maxWidth)
 {
-    return text + u'|' + style.description() + u'|'
-        + (direction == Qt::RightToLeft ? QStringLiteral("TextDirection.rtl") : QStringLiteral("TextDirection.ltr"))
-        + u'|' + toString(align) + u'|' + realQString(maxWidth);
+    const QString& description = resolvedStyle(style).description;
+    const QString alignment = toString(align);
+    const QString width = realQString(maxWidth);
+    const QLatin1StringView dir = direction == Qt::RightToLeft ? QLatin1StringView("TextDirection.rtl")
+                                                               : QLatin1StringView("TextDirection.ltr");
+    QString key;
+    key.reserve(text.size() + description.size() + dir.size() + alignment.size() + width.size() + 4);
+    key.append(text).append(u'|').append(description).append(u'|').append(dir).append(u'|').append(alignment)
+        .append(u'|').append(width);
+    return key;
 }
 
 double TextMeasurementCache::getHeight(const QString& text, const ThermerTextStyle& style,

@@ -75,7 +75,8 @@ QImage ThermerLayout::renderImage() const
     qCInfo(lcPrinting).noquote()
         << QStringLiteral("ThermerLayout: Generating image with size %1x%2").arg(pixelWidth).arg(pixelHeight);
 
-    QImage image(pixelWidth, pixelHeight, QImage::Format_RGB32);
+    // Greyscale is all a thermal printer can use, and a quarter of the memory of colour.
+    QImage image(pixelWidth, pixelHeight, QImage::Format_Grayscale8);
     image.fill(Qt::white);
     QPainter canvas(&image);
     canvas.setRenderHint(QPainter::TextAntialiasing);
@@ -87,12 +88,12 @@ QImage ThermerLayout::renderImage() const
 
 QByteArray ThermerLayout::generateImage() const
 {
-    const QImage image = renderImage().convertToFormat(QImage::Format_Grayscale8);
+    const QImage image = renderImage();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.setQuality(80); // light compression: the bytes are decoded again straight away
+    writer.setQuality(80); // zlib level 1: the bytes are decoded again straight away
     if (!writer.write(image))
         throw ThermerError(QStringLiteral("Failed to encode the receipt image: ") + writer.errorString());
     return bytes;

@@ -36,7 +36,7 @@ public:
     double width() const;
 
     // Empties the text measurement cache, measures, checks and paints. The bitmap is white,
-    // the truncated width by the truncated total height (Format_RGB32). Throws ThermerError
+    // the truncated width by the truncated total height (Format_Grayscale8). Throws ThermerError
     // with one of: "No widgets provided to ThermerLayout", "ThermerText height is 0 for text:
     // \"<text>\"", "Total height is <total>, cannot generate image", "Invalid width: <width>.
     // Must be > 0 and <= 10000", "Invalid height: <total>. Must be > 0 and <= 10000",

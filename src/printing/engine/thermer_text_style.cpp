@@ -2,6 +2,8 @@
 
 #include "core/json/json_number.h"
 
+#include <deque>
+
 namespace orvella::printing {
 
 QString ThermerTextStyle::description() const
@@ -18,7 +20,21 @@ QFont ThermerTextStyle::font() const
     // Unhinted outlines keep the fractional advances, so measuring and painting agree at any
     // position of the bitmap.
     font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+const ResolvedTextStyle& resolvedStyle(const ThermerTextStyle& style)
+{
+    constexpr std::size_t kKept = 64;
+    thread_local std::deque<std::pair<ThermerTextStyle, ResolvedTextStyle>> styles;
+    for (const auto& [known, resolved] : styles)
+        if (known == style)
+            return resolved;
+    if (styles.size() >= kKept)
+        styles.pop_front();
+    styles.emplace_back(style, ResolvedTextStyle { style.description(), style.font() });
+    return styles.back().second;
 }
 
 QString toString(TextAlign align)

@@ -34,4 +34,13 @@ struct ThermerTextStyle
 
 QString toString(TextAlign align);
 
+// The description and the font of a style, worked out once per thread for each distinct
+// style (receipts use a handful). The reference is valid until the next call.
+struct ResolvedTextStyle
+{
+    QString description;
+    QFont font;
+};
+const ResolvedTextStyle& resolvedStyle(const ThermerTextStyle& style);
+
 } // namespace orvella::printing

@@ -1,6 +1,7 @@
 #include "printing/escpos/esc_pos_builder.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace orvella::printing::escpos {
 
@@ -85,15 +86,12 @@ EscPosBuilder& EscPosBuilder::columnImage(const MonoBitmap& bitmap)
             const uchar bit = uchar(0x80 >> (k % 8));
             const int slot = k / 8;
             for (int b = 0; b < bitmap.bytesPerRow(); ++b) {
-                const uchar packed = row[b];
-                if (!packed)
-                    continue;
-                for (int i = 0; i < 8; ++i) {
-                    if (packed & (0x80 >> i)) {
-                        const int x = b * 8 + i;
-                        if (x < width)
-                            columns[x * 3 + slot] |= bit;
-                    }
+                // Each set bit of the packed row, leftmost first (the padding bits past the
+                // width are never set).
+                for (uchar packed = row[b]; packed != 0;) {
+                    const int i = std::countl_zero(packed);
+                    columns[(b * 8 + i) * 3 + slot] |= bit;
+                    packed = uchar(packed & ~(0x80u >> i));
                 }
             }
         }
