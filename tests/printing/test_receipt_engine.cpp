@@ -495,6 +495,17 @@ private Q_SLOTS:
         QVERIFY(inkBounds(render({ end }, PaperSize::mm80(), Qt::RightToLeft)).left() <= 4);
         const auto right = text(QStringLiteral("Amount"), 24, false, TextAlign::right);
         QVERIFY(inkBounds(render({ right }, PaperSize::mm80(), Qt::RightToLeft)).right() >= int(w) - 5);
+        // Justified: a wrapped line spans the width, the last line does not.
+        const auto justified = text(QStringLiteral("Goods once sold are exchanged within seven days of the sale "
+                                                   "with the receipt"),
+                                    24, false, TextAlign::justify);
+        const QImage spread = render({ justified });
+        const double line = TextMeasurementCache::getHeight(QString(), ReceiptFont::commonStyle(24), Qt::LeftToRight,
+                                                            TextAlign::left, w);
+        QVERIFY(spread.height() >= 2 * line);
+        const QRect first = inkBounds(spread, 0, int(line) - 1);
+        QVERIFY(first.left() <= 3 && first.right() >= int(w) - 4);
+        QVERIFY(inkBounds(spread, spread.height() - int(line), spread.height() - 1).right() < int(w) - 40);
     }
 
     void columnPlacesChildrenAtTheStartEdge()
@@ -704,7 +715,11 @@ private Q_SLOTS:
     {
         QFETCH(bool, is58mm);
         QFETCH(bool, rtl);
-        const ThermerLayout layout(sample::saleReceipt(is58mm, 12), is58mm ? PaperSize::mm58() : PaperSize::mm80(),
+        ThermerWidgetList widgets = sample::saleReceipt(is58mm, 12);
+        if (rtl) // a right-to-left script, drawn by the system's fallback face
+            widgets.insert(3, text(QStringLiteral("\u0634\u0643\u0631\u0627\u064b \u0644\u062a\u0633\u0648\u0642\u0643\u0645"),
+                                   28, false, TextAlign::start));
+        const ThermerLayout layout(widgets, is58mm ? PaperSize::mm58() : PaperSize::mm80(),
                                    rtl ? Qt::RightToLeft : Qt::LeftToRight);
         const QByteArray png = layout.generateImage();
         QImage image;
