@@ -48,6 +48,19 @@ void translated(QPainter& canvas, double x, Draw&& draw)
     draw();
 }
 
+// Gives each expanded child its flex share of the free space, in sizes at its position; none
+// when there is no free space or no flex.
+void shareFreeSpace(const ThermerWidgetList& children, QList<double>& sizes, double free)
+{
+    int flexSum = 0;
+    for (const ThermerWidgetPtr& child : children)
+        if (const auto* expanded = dynamic_cast<const ThermerExpanded*>(child.get()))
+            flexSum += expanded->flex();
+    for (qsizetype i = 0; i < children.size(); ++i)
+        if (const auto* expanded = dynamic_cast<const ThermerExpanded*>(children.at(i).get()))
+            sizes[i] = flexSum > 0 && free > 0 ? double(expanded->flex()) / flexSum * free : 0.0;
+}
+
 } // namespace
 
 ThermerPainter::ThermerPainter(QList<LayoutItem> items, double itemGap, Qt::LayoutDirection textDirection)
@@ -119,26 +132,17 @@ void ThermerPainter::paintRow(QPainter& canvas, const ThermerRow& row, double wi
     QList<double> widths(n, 0.0);
     QList<double> heights(n, 0.0);
     double fixed = 0;
-    int flexSum = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const ThermerWidget& child = *children.at(i);
-        if (const auto* expanded = dynamic_cast<const ThermerExpanded*>(&child)) {
-            flexSum += expanded->flex();
-            const double own = LayoutUtils::calculateWidgetWidth(child, m_direction, width);
-            heights[i] = LayoutUtils::calculateWidgetHeight(child, m_direction, own);
-        } else {
-            widths[i] = LayoutUtils::calculateWidgetWidth(child, m_direction, width);
-            fixed += widths[i];
-            heights[i] = LayoutUtils::calculateWidgetHeight(child, m_direction, widths[i]);
+        const double own = LayoutUtils::calculateWidgetWidth(child, m_direction, width);
+        heights[i] = LayoutUtils::calculateWidgetHeight(child, m_direction, own);
+        if (!dynamic_cast<const ThermerExpanded*>(&child)) {
+            widths[i] = own;
+            fixed += own;
         }
     }
     const double rowHeight = *std::max_element(heights.cbegin(), heights.cend());
-
-    const double free = width - fixed;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (const auto* expanded = dynamic_cast<const ThermerExpanded*>(children.at(i).get()))
-            widths[i] = flexSum > 0 && free > 0 ? double(expanded->flex()) / flexSum * free : 0.0;
-    }
+    shareFreeSpace(children, widths, width - fixed);
 
     double total = 0;
     for (double w : widths)
@@ -196,22 +200,15 @@ void ThermerPainter::paintColumn(QPainter& canvas, const ThermerColumn& column, 
     const double width = box.width();
     QList<double> heights(n, 0.0);
     double fixed = 0;
-    int flexSum = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const ThermerWidget& child = *children.at(i);
-        if (const auto* expanded = dynamic_cast<const ThermerExpanded*>(&child)) {
-            flexSum += expanded->flex();
-        } else {
-            heights[i] = LayoutUtils::calculateWidgetHeight(
-                child, m_direction, LayoutUtils::calculateWidgetWidth(child, m_direction, width));
-            fixed += heights[i];
-        }
+        if (dynamic_cast<const ThermerExpanded*>(&child))
+            continue;
+        heights[i] = LayoutUtils::calculateWidgetHeight(child, m_direction,
+                                                        LayoutUtils::calculateWidgetWidth(child, m_direction, width));
+        fixed += heights[i];
     }
-    const double free = box.height() - fixed - ThermerColumn::kSpacing * double(n - 1);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (const auto* expanded = dynamic_cast<const ThermerExpanded*>(children.at(i).get()))
-            heights[i] = flexSum > 0 && free > 0 ? double(expanded->flex()) / flexSum * free : 0.0;
-    }
+    shareFreeSpace(children, heights, box.height() - fixed - ThermerColumn::kSpacing * double(n - 1));
 
     double top = y;
     for (qsizetype i = 0; i < n; ++i) {
