@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-tools-dev qt6-tools-dev-tools qt6-image-formats-plugins qt6-wayland
   qcoro-qt6-dev nlohmann-json3-dev libsimdjson-dev libxlsxwriter-dev libzip-dev zlib1g-dev libzxing-dev qtkeychain-qt6-dev
   libbenchmark-dev
-  fonts-manrope fonts-league-spartan fonts-noto-core fonts-dejavu-core fonts-gfs-didot
+  fonts-manrope fonts-league-spartan fonts-noto-core fonts-dejavu-core fonts-gfs-didot fonts-inter
   xvfb xauth poppler-utils python3
   qt6-translations-l10n
 )

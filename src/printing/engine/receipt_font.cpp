@@ -1,0 +1,44 @@
+#include "printing/engine/receipt_font.h"
+
+#include "printing/engine/printing_log.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+// Q_INIT_RESOURCE declares a function of the global namespace.
+static void initReceiptFontResources()
+{
+    Q_INIT_RESOURCE(receipt_fonts);
+}
+
+namespace orvella::printing {
+
+QString ReceiptFont::family()
+{
+    static const QString name = [] {
+        initReceiptFontResources();
+        QString found;
+        for (const char* file : { ":/printing/fonts/Inter-Medium.otf", ":/printing/fonts/Inter-Bold.otf" }) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+            if (families.isEmpty())
+                qCWarning(lcPrinting) << "Receipt font could not be loaded:" << file;
+            else if (found.isEmpty())
+                found = families.front();
+        }
+        return found.isEmpty() ? QStringLiteral("Inter") : found;
+    }();
+    return name;
+}
+
+ThermerTextStyle ReceiptFont::commonStyle(double fontSize, bool isBold)
+{
+    ThermerTextStyle style;
+    style.fontFamily = family();
+    style.fontSize = fontSize;
+    style.fontWeight = isBold ? kBold : kMedium;
+    style.color = Qt::black;
+    return style;
+}
+
+} // namespace orvella::printing
