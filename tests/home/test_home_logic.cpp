@@ -544,6 +544,17 @@ private slots:
         const auto shape = layout::quickActionGrid(width);
         QCOMPARE(shape.columns, columns);
         QCOMPARE(shape.rowHeight, rowHeight);
+        // A grid as wide as the window keeps the window's shape.
+        QCOMPARE(layout::quickActionGrid(width, width).columns, columns);
+    }
+
+    void gridShapesBesideTheSidebar()
+    {
+        // 1024 window, 660 of grid: 3 columns of 72 rather than 4 cramped ones.
+        QCOMPARE(layout::quickActionGrid(1024, 660).columns, 3);
+        QCOMPARE(layout::quickActionGrid(1024, 660).rowHeight, 72);
+        QCOMPARE(layout::quickActionGrid(1700, 1300).columns, 6);
+        QCOMPARE(layout::quickActionGrid(599, 200).columns, 2);
     }
 
     void dashboardShapes_data()

@@ -1,5 +1,7 @@
 #include "home/logic/home_layout.h"
 
+#include <algorithm>
+
 namespace orvella::home::layout {
 
 GridShape quickActionGrid(int windowWidth)
@@ -13,6 +15,14 @@ GridShape quickActionGrid(int windowWidth)
     if (windowWidth < 1700)
         return {5, 74};
     return {6, 74};
+}
+
+GridShape quickActionGrid(int windowWidth, int gridWidth)
+{
+    GridShape shape = quickActionGrid(windowWidth);
+    const int fitting = (gridWidth + kGridSpacing) / (kMinimumCardWidth + kGridSpacing);
+    shape.columns = std::max(2, std::min(shape.columns, fitting));
+    return shape;
 }
 
 int quickAccessColumns(int windowWidth)

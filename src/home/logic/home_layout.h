@@ -14,6 +14,10 @@ struct GridShape
 // below 1300, 5 of 74 below 1700, else 6 of 74. Cards are kGridSpacing apart.
 GridShape quickActionGrid(int windowWidth);
 inline constexpr int kGridSpacing = 14;
+// The same inside a grid gridWidth wide: never so many columns that a card gets narrower than
+// kMinimumCardWidth (the shell's sidebar takes part of the window), but at least 2.
+GridShape quickActionGrid(int windowWidth, int gridWidth);
+inline constexpr int kMinimumCardWidth = 170;
 
 // Quick-access cards by window width: 4 columns above 600, else 2; width over height 2.4
 // above 1100, 1.9 above 600, else 1.4. Cards lower than kCompactCardHeight use the compact

@@ -80,7 +80,6 @@ ChartBarArea::ChartBarArea(QWidget* parent)
     , m_animation(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("chartBarArea"));
-    setAttribute(Qt::WA_NoSystemBackground);
     m_animation->setDuration(kBarAnimationMs);
     m_animation->setEasingCurve(QEasingCurve::Linear);
     m_animation->setStartValue(0.0);
@@ -180,7 +179,6 @@ ChartValueAxis::ChartValueAxis(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("chartValueAxis"));
-    setAttribute(Qt::WA_NoSystemBackground);
 }
 
 void ChartValueAxis::setTop(double top)
@@ -242,6 +240,7 @@ DashboardChart::DashboardChart(Clock* clock, QWidget* parent)
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_scroll->setWidget(m_bars);
+    m_bars->setAutoFillBackground(false); // setWidget fills it; the card shows through
     row->addWidget(m_scroll, 1);
     m_axis->setTop(m_top);
 

@@ -251,6 +251,7 @@ QWidget* DashboardScreen::buildDataPage()
     column->addWidget(m_body);
     column->addStretch();
     scroll->setWidget(m_content);
+    m_content->setAutoFillBackground(false);
 
     auto* pull = new PullToRefresh(this, scroll);
     connect(pull, &PullToRefresh::pulled, this, [this] {

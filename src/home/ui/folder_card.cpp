@@ -60,7 +60,6 @@ FolderCard::FolderCard(const QColor& color, QWidget* child, QWidget* parent)
     , m_painter{color}
     , m_child(child)
 {
-    setAttribute(Qt::WA_NoSystemBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, kChildTop, 0, 0);
     child->setParent(this);

@@ -94,7 +94,6 @@ HomeBottomBar::HomeBottomBar(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("homeBottomBar"));
-    setAttribute(Qt::WA_NoSystemBackground);
     setFixedHeight(kHeight);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 12, 6);

@@ -10,7 +10,6 @@ namespace orvella::home {
 HomeCard::HomeCard(QWidget* parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_NoSystemBackground);
     setContentsMargins(kShadowRoom, kShadowRoom, kShadowRoom, kShadowRoom);
 }
 

@@ -77,6 +77,8 @@ const char* body(Glyph glyph)
                R"(<path d="M5.3 18.7l2.1-2.1"/><path d="M16.6 7.4l2.1-2.1"/><circle cx="12" cy="12" r="6.5"/>)";
     case Glyph::Storefront:
         return R"(<path d="M4 10v10h16V10"/><path d="M3 10l2-6h14l2 6z"/><path d="M9 20v-6h6v6"/>)";
+    case Glyph::BranchArrow:
+        return R"(<path d="M7 21V3"/><path d="M4 6l3-3 3 3"/><path d="M7 14c0-4 3.5-6 10-6"/><path d="M14 5l3 3-3 3"/>)";
     case Glyph::PieChart:
         return R"(<path d="M21 12A9 9 0 1 1 12 3v9z"/><path d="M15 3.5A9 9 0 0 1 20.5 9H15z"/>)";
     case Glyph::Calendar:

@@ -37,6 +37,7 @@ enum class Glyph {
     House,
     Gear,
     Storefront,
+    BranchArrow,
     PieChart,
     Calendar,
     ArrowForward,

@@ -53,7 +53,6 @@ HomeGridCards::HomeGridCards(GridItems item, state::ProviderContainer& container
     setToolTip(m_item.subtitle);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    setAttribute(Qt::WA_NoSystemBackground);
     m_animation->setDuration(kAnimationMs);
     m_animation->setEasingCurve(QEasingCurve::OutQuart);
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
@@ -129,7 +128,7 @@ void HomeGridCards::paintEvent(QPaintEvent*)
     painter.drawPath(box);
 
     // The picture in a tinted square.
-    const QRectF picture(full.left() + 12, full.center().y() - kPicture / 2.0, kPicture, kPicture);
+    const QRectF picture(full.left() + 10, full.center().y() - kPicture / 2.0, kPicture, kPicture);
     QPainterPath square;
     square.addRoundedRect(picture, 9, 9);
     QColor wash = tintOf(m_item.icon);
@@ -139,8 +138,8 @@ void HomeGridCards::paintEvent(QPaintEvent*)
                        QRectF(QPointF(0, 0), m_picture.size()));
 
     // Title and subtitle, each on one line with an ellipsis.
-    const qreal arrowRoom = kArrow + 20;
-    const QRectF texts(picture.right() + 12, full.top(), full.right() - arrowRoom - picture.right() - 12, full.height());
+    const qreal arrowRoom = kArrow + 16;
+    const QRectF texts(picture.right() + 10, full.top(), full.right() - arrowRoom - picture.right() - 10, full.height());
     const QFont titleFont = style::font(14, QFont::Bold);
     const QFont subtitleFont = style::font(11);
     const QFontMetricsF titleMetrics(titleFont);
@@ -159,7 +158,7 @@ void HomeGridCards::paintEvent(QPaintEvent*)
 
     // The arrow slides right by 0.15 of its width.
     const QPixmap arrow = glyphs::pixmap(glyphs::Glyph::ArrowForward, mix(style::kMuted, kAccent, t), kArrow);
-    const qreal arrowLeft = full.right() - 12 - kArrow + 0.15 * kArrow * t;
+    const qreal arrowLeft = full.right() - 10 - kArrow + 0.15 * kArrow * t;
     painter.drawPixmap(QRectF(arrowLeft, full.center().y() - kArrow / 2.0, kArrow, kArrow), arrow,
                        QRectF(QPointF(0, 0), arrow.size()));
 }
@@ -169,9 +168,9 @@ GridBox* buildQuickActionGrid(const QList<GridItems>& items, state::ProviderCont
 {
     auto* grid = new GridBox(layout::kGridSpacing, {}, parent);
     grid->setObjectName(QStringLiteral("quickActionGrid"));
-    // Columns and row height follow the window, not the grid's own width.
+    // Columns and row height follow the window (as far as the cards keep a usable width).
     const auto shape = [box = QPointer<GridBox>(grid)](int width) {
-        return layout::quickActionGrid(box && box->window() ? box->window()->width() : width);
+        return layout::quickActionGrid(box && box->window() ? box->window()->width() : width, width);
     };
     grid->setShape(shape);
     for (const GridItems& item : items)

@@ -41,7 +41,6 @@ HomeHeader::HomeHeader(QWidget* parent)
     , m_avatar(new BusinessAvatar(this))
 {
     setObjectName(QStringLiteral("homeHeader"));
-    setAttribute(Qt::WA_NoSystemBackground);
     setFixedHeight(80);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(20, 10, 16, 10);
@@ -58,7 +57,7 @@ HomeHeader::HomeHeader(QWidget* parent)
     row->addLayout(texts, 1);
 
     auto* refresh = headerButton(glyphs::Glyph::Refresh, QStringLiteral("Refresh"), QStringLiteral("homeRefresh"), this);
-    auto* branches = headerButton(glyphs::Glyph::Storefront, QStringLiteral("Branches"), QStringLiteral("homeBranches"), this);
+    auto* branches = headerButton(glyphs::Glyph::BranchArrow, QStringLiteral("Branches"), QStringLiteral("homeBranches"), this);
     row->addWidget(refresh);
     row->addWidget(branches);
     m_avatar->setToolTip(QStringLiteral("Profile"));

@@ -163,6 +163,7 @@ QWidget* HomeScreen::buildPage()
     content->addWidget(m_grid);
     content->addStretch();
     m_scroll->setWidget(body);
+    body->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 
     auto* pull = new PullToRefresh(this, m_scroll);
@@ -172,8 +173,7 @@ QWidget* HomeScreen::buildPage()
 
 int HomeScreen::availableWidth() const
 {
-    const int viewport = m_scroll ? m_scroll->viewport()->width() : width();
-    return viewport - 2 * kSideMargin;
+    return width() - 2 * kSideMargin;
 }
 
 void HomeScreen::resizeEvent(QResizeEvent* event)
@@ -207,6 +207,8 @@ void HomeScreen::setOverviewPeriod(const QString& key)
     if (key == m_overviewPeriod)
         return;
     m_overviewPeriod = key;
+    if (m_overview)
+        m_overview->chooser()->setSelectedKey(key);
     watchOverview();
     showOverview();
 }
@@ -317,6 +319,7 @@ void HomeScreen::rebuildBlock(BlockKind kind)
 {
     m_blockKind = kind;
     m_overview.clear();
+    m_statsChooser.clear();
     m_categories.clear();
     m_activity.clear();
     if (kind == BlockKind::Hidden) {
@@ -365,7 +368,8 @@ void HomeScreen::rebuildBlock(BlockKind kind)
         tinted->setStyleSheet(QStringLiteral("#statsChooserBox { background: #EEF2FF; border-radius: 10px; }"));
         auto* tintedRow = new QHBoxLayout(tinted);
         tintedRow->setContentsMargins(0, 0, 0, 0);
-        tintedRow->addWidget(statsChooser());
+        m_statsChooser = statsChooser();
+        tintedRow->addWidget(m_statsChooser);
         top->addWidget(tinted);
         top->addStretch();
         top->addWidget(viewAllLink([this] { open(QStringLiteral("/Sales List")); }, card));
@@ -422,6 +426,8 @@ void HomeScreen::rebuildBlock(BlockKind kind)
 
 void HomeScreen::showStats()
 {
+    if (m_statsChooser)
+        m_statsChooser->setSelectedKey(m_statsPeriod);
     if (!m_categories)
         return;
     const auto value = m_container.read(dashboardInfoProvider(m_statsPeriod));

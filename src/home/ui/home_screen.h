@@ -98,6 +98,7 @@ private:
     SectionSlot* m_block = nullptr;
     SectionSlot* m_grid = nullptr;
     QPointer<OverviewCard> m_overview;
+    QPointer<PeriodDropdown> m_statsChooser; // the wide form's, in the stats card's top row
     QPointer<SectionSlot> m_categories;
     QPointer<SectionSlot> m_activity;
 

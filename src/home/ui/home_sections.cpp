@@ -10,6 +10,7 @@
 #include "home/ui/period_dropdown.h"
 #include "l10n/s.h"
 
+#include <QBoxLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,7 +112,8 @@ void drawFitted(QPainter& painter, const QRectF& rect, const QString& text, QFon
     int size = font.pixelSize();
     while (size > minimumPixelSize) {
         font.setPixelSize(size);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= rect.width())
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(text) <= rect.width() && metrics.height() <= rect.height() + 1)
             break;
         --size;
     }
@@ -132,14 +134,14 @@ QuickAccessContent::QuickAccessContent(const QString& title, const QString& valu
     , m_color(color)
 {
     setObjectName(QStringLiteral("quickAccessContent"));
-    setAttribute(Qt::WA_NoSystemBackground);
     setAccessibleName(title + u' ' + value);
 }
 
 bool QuickAccessContent::isCompact() const
 {
     const QWidget* card = parentWidget() ? parentWidget() : this;
-    return card->height() < layout::kCompactCardHeight;
+    // Also when the full sizes would not fit (picture 42, value 24 and the line under it).
+    return card->height() < layout::kCompactCardHeight || height() < 42 + 30 + 14 + 8;
 }
 
 void QuickAccessContent::paintEvent(QPaintEvent*)
@@ -152,7 +154,7 @@ void QuickAccessContent::paintEvent(QPaintEvent*)
     const int valueSize = compact ? 20 : 24;
     const int subtitleSize = compact ? 9 : 11;
     const qreal gap = compact ? 2 : 6;
-    const QRectF area = QRectF(rect()).adjusted(12, compact ? 2 : 6, -12, compact ? -4 : -10);
+    const QRectF area = QRectF(rect()).adjusted(12, compact ? 0 : 4, -12, compact ? -3 : -6);
 
     // Picture and title.
     const QPixmap picture = glyphs::pixmap(glyphs::Glyph(m_glyph), m_color.darker(130), icon * 2 / 3);
@@ -248,10 +250,10 @@ OverviewCard::OverviewCard(const QString& period, Clock* clock, QWidget* parent)
                                HomeCard::kShadowRoom + 8);
     column->setSpacing(10);
     auto* legend = new QHBoxLayout;
-    legend->setSpacing(14);
-    legend->addWidget(legendItem(style::kSales, m_sales, this));
-    legend->addWidget(legendItem(style::kPurchase, m_purchase, this));
-    legend->addStretch();
+    auto* items = new ReflowBox(250, 14, this);
+    items->addWidget(legendItem(style::kSales, m_sales, this));
+    items->addWidget(legendItem(style::kPurchase, m_purchase, this));
+    legend->addWidget(items, 1);
     m_chooser->setParent(this);
     legend->addWidget(m_chooser);
     column->addLayout(legend);
@@ -313,12 +315,14 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
         return section;
     }
 
-    auto* top = new QHBoxLayout;
-    top->setSpacing(10);
-    auto* donut = new CategoryDonut(split, section);
+    auto* top = new ReflowBox(250, 10, section);
+    auto* donut = new CategoryDonut(split, top);
     donut->setFixedHeight(140);
+    donut->setMinimumWidth(140);
     top->addWidget(donut, 12);
-    auto* legend = new QVBoxLayout;
+    auto* legendBox = new QWidget(top);
+    auto* legend = new QVBoxLayout(legendBox);
+    legend->setContentsMargins(0, 0, 0, 0);
     legend->setSpacing(6);
     const QString compactLabels[] = {QStringLiteral("Sales"), QStringLiteral("Purchased"), QStringLiteral("Income"),
                                      QStringLiteral("Expense")};
@@ -326,15 +330,14 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
     for (int i = 0; i < 4; ++i) {
         auto* line = new QHBoxLayout;
         line->setSpacing(6);
-        line->addWidget(dot(CategoryDonut::sliceColor(i), 8, section));
-        line->addWidget(style::label(compactLabels[i], 12, QFont::Medium, style::kSlate, section));
-        line->addStretch();
-        line->addWidget(style::label(shareText(split.shares[std::size_t(i)]), 12, QFont::Bold, style::kInk, section));
+        line->addWidget(dot(CategoryDonut::sliceColor(i), 8, legendBox));
+        line->addWidget(new ElidedLabel(compactLabels[i], style::font(12, QFont::Medium), style::kSlate, legendBox), 1);
+        line->addWidget(style::label(shareText(split.shares[std::size_t(i)]), 12, QFont::Bold, style::kInk, legendBox));
         legend->addLayout(line);
     }
     legend->addStretch();
-    top->addLayout(legend, 10);
-    column->addLayout(top);
+    top->addWidget(legendBox, 10);
+    column->addWidget(top);
     column->addWidget(hline(section));
 
     struct Detail
@@ -352,9 +355,10 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
         line->setSpacing(8);
         const QColor color = CategoryDonut::sliceColor(detail.slice);
         line->addWidget(dot(color, 8, section));
-        line->addWidget(style::label(QString::fromLatin1(detail.label), 12, QFont::Medium, style::kInk, section));
+        line->addWidget(new ElidedLabel(QString::fromLatin1(detail.label), style::font(12, QFont::Medium), style::kInk,
+                                        section),
+                        1);
         line->addWidget(badge(shareText(split.shares[std::size_t(detail.slice)]), color, section));
-        line->addStretch();
         auto* amount = style::label(moneyText(currency, detail.amount), 13, QFont::Bold, style::kInk, section);
         amount->setObjectName(QStringLiteral("categoryAmount"));
         line->addWidget(amount);
@@ -378,9 +382,11 @@ QWidget* recentActivityList(const QList<RecentActivityRow>& rows, std::function<
         mark->setAlignment(Qt::AlignCenter);
         auto* title = style::label(QStringLiteral("No Recent Activity"), 13, QFont::DemiBold, style::kInk, empty);
         title->setAlignment(Qt::AlignCenter);
+        title->setWordWrap(true);
         auto* hint = style::label(QStringLiteral("Sales and purchases will appear here"), 11, QFont::Normal,
                                   style::kSlate, empty);
         hint->setAlignment(Qt::AlignCenter);
+        hint->setWordWrap(true);
         lines->addStretch();
         lines->addWidget(mark);
         lines->addWidget(title);
@@ -429,7 +435,94 @@ QWidget* recentActivityList(const QList<RecentActivityRow>& rows, std::function<
     }
     column->addStretch();
     scroll->setWidget(list);
+    list->setAutoFillBackground(false);
     return scroll;
+}
+
+ElidedLabel::ElidedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_color(color)
+{
+    setFont(font);
+    setAccessibleName(text);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void ElidedLabel::setText(const QString& text)
+{
+    m_text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return QSize(metrics.horizontalAdvance(m_text) + 2, metrics.height());
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return QSize(std::min(sizeHint().width(), metrics.horizontalAdvance(QStringLiteral("Mmm…"))), metrics.height());
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(m_color);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
+}
+
+ReflowBox::ReflowBox(int rowWidth, int spacing, QWidget* parent)
+    : QWidget(parent)
+    , m_rowWidth(rowWidth)
+{
+    auto* box = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(spacing);
+    box->setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+void ReflowBox::addWidget(QWidget* child, int stretch)
+{
+    child->setParent(this);
+    static_cast<QBoxLayout*>(layout())->addWidget(child, stretch);
+}
+
+bool ReflowBox::isRow() const
+{
+    return static_cast<QBoxLayout*>(layout())->direction() == QBoxLayout::LeftToRight;
+}
+
+QSize ReflowBox::minimumSizeHint() const
+{
+    // The column's needs: the widest child, the children's heights added.
+    int width = 0;
+    int height = 0;
+    const auto* box = static_cast<QBoxLayout*>(layout());
+    for (int i = 0; i < box->count(); ++i) {
+        if (QWidget* child = box->itemAt(i)->widget()) {
+            const QSize hint = child->minimumSizeHint().expandedTo(child->minimumSize());
+            width = std::max(width, hint.width());
+            height = isRow() ? std::max(height, hint.height()) : height + hint.height() + box->spacing();
+        }
+    }
+    return QSize(width, height);
+}
+
+void ReflowBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    auto* box = static_cast<QBoxLayout*>(layout());
+    const auto direction = width() >= m_rowWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (box->direction() != direction) {
+        box->setDirection(direction);
+        updateGeometry();
+    }
 }
 
 SectionSlot::SectionSlot(QWidget* parent)

@@ -16,7 +16,6 @@ ShimmerBlock::ShimmerBlock(int height, qreal radius, QWidget* parent)
     , m_animation(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("shimmer"));
-    setAttribute(Qt::WA_NoSystemBackground);
     if (height > 0)
         setFixedHeight(height);
     m_animation->setStartValue(0.0);
