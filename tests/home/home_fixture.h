@@ -41,30 +41,33 @@ inline QByteArray dashboardBody(double sales, double purchases, double income, d
         .toUtf8();
 }
 
+// Signs in with the token "tok" and sets the answers every home screen needs.
+template<typename Fixture>
+void serveHome(Fixture& f)
+{
+    QCoro::waitFor(f.session.saveUserData(QStringLiteral("tok")));
+    f.server.on("GET", "/api/v1/business", orvella::test::FakeResponse::json(businessBody()));
+    f.server.on("GET", "/api/v1/dashboard", orvella::test::FakeResponse::json(dashboardBody(0, 0, 0, 0)));
+    f.server.on("GET", "/api/v1/summary", orvella::test::FakeResponse::json(R"({"message":"ok","data":{}})"));
+    f.server.on("GET", "/api/v1/banners", orvella::test::FakeResponse::json(R"({"data":[]})"));
+}
+
+// The dashboard requests received, by their query text.
+inline QStringList dashboardQueries(const orvella::test::FakeServer& server)
+{
+    QStringList queries;
+    for (const auto& request : server.requestsTo("GET", QStringLiteral("/api/v1/dashboard")))
+        queries.append(QString::fromLatin1(request.rawQuery));
+    return queries;
+}
+
 // The session fixture with a stored token and the answers every home screen needs.
 struct HomeFixture : orvella::test::SessionFixture
 {
-    HomeFixture()
-    {
-        QCoro::waitFor(session.saveUserData(QStringLiteral("tok")));
-        server.on("GET", "/api/v1/business", orvella::test::FakeResponse::json(businessBody()));
-        server.on("GET", "/api/v1/dashboard", orvella::test::FakeResponse::json(dashboardBody(0, 0, 0, 0)));
-        server.on("GET", "/api/v1/summary", orvella::test::FakeResponse::json(R"({"message":"ok","data":{}})"));
-        server.on("GET", "/api/v1/banners", orvella::test::FakeResponse::json(R"({"data":[]})"));
-    }
+    HomeFixture() { serveHome(*this); }
 
-    // The dashboard requests received, by their query text.
-    QStringList dashboardQueries() const
-    {
-        QStringList queries;
-        for (const auto& request : server.requestsTo("GET", QStringLiteral("/api/v1/dashboard")))
-            queries.append(QString::fromLatin1(request.rawQuery));
-        return queries;
-    }
-    qsizetype count(const char* path) const
-    {
-        return server.requestsTo("GET", QString::fromLatin1(path)).size();
-    }
+    QStringList dashboardQueries() const { return home_test::dashboardQueries(server); }
+    qsizetype count(const char* path) const { return server.requestsTo("GET", QString::fromLatin1(path)).size(); }
 };
 
 // Reads a future provider and waits until it has settled; the settled value.

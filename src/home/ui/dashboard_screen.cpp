@@ -6,6 +6,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
+#include "core/session/user_permission_notifier.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/date_selector.h"
@@ -77,6 +78,7 @@ DashboardScreen::DashboardScreen(AppContext& context, QWidget* parent)
     m_states->addWidget(buildDataPage());
 
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showPermission(); });
+    m_permissionWatch = m_container.watch(userPermissionProvider, this, [this] { showPermission(); });
     watchKey();
     showState();
 }
@@ -141,6 +143,7 @@ QWidget* DashboardScreen::buildDataPage()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     m_content = new QWidget(scroll);
@@ -181,8 +184,9 @@ QWidget* DashboardScreen::buildDataPage()
     m_dateRow->hide();
     column->addWidget(m_dateRow);
 
-    m_body = new QStackedWidget(m_content);
-    auto* figures = new QWidget(m_body);
+    // Figures or the refusal: only the shown one takes part in the layout.
+    auto* figures = new QWidget(m_content);
+    m_figures = figures;
     figures->setObjectName(QStringLiteral("dashboardFigures"));
     auto* figuresColumn = new QVBoxLayout(figures);
     figuresColumn->setContentsMargins(0, 0, 0, 0);
@@ -242,13 +246,15 @@ QWidget* DashboardScreen::buildDataPage()
     }
     figuresColumn->addWidget(tiles);
     figuresColumn->addSpacing(60);
-    m_body->addWidget(figures);
+    column->addWidget(figures);
 
-    auto* denied = new QWidget(m_body);
+    auto* denied = new QWidget(m_content);
+    denied->setObjectName(QStringLiteral("dashboardDenied"));
+    m_denied = denied;
     auto* deniedColumn = new QVBoxLayout(denied);
     deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
-    m_body->addWidget(denied);
-    column->addWidget(m_body);
+    denied->hide();
+    column->addWidget(denied);
     column->addStretch();
     scroll->setWidget(m_content);
     m_content->setAutoFillBackground(false);
@@ -383,7 +389,8 @@ void DashboardScreen::showState()
 void DashboardScreen::showPermission()
 {
     const bool allowed = PermissionService(m_container).hasPermission(QString::fromLatin1(kDashboardRead));
-    m_body->setCurrentIndex(allowed ? 0 : 1);
+    m_figures->setVisible(allowed);
+    m_denied->setVisible(!allowed);
 }
 
 void DashboardScreen::showFigures()

@@ -103,7 +103,8 @@ private:
     QWidget* m_dateRow = nullptr;
     DateSelector* m_from = nullptr;
     DateSelector* m_to = nullptr;
-    QStackedWidget* m_body = nullptr;
+    QWidget* m_figures = nullptr;
+    QWidget* m_denied = nullptr;
     QList<HeadlineCard*> m_headlines;
     QLabel* m_salesLegend = nullptr;
     QLabel* m_purchaseLegend = nullptr;
@@ -112,6 +113,7 @@ private:
 
     state::WatchHandle m_keyWatch;
     state::WatchHandle m_businessWatch;
+    state::WatchHandle m_permissionWatch;
 };
 
 } // namespace orvella::home

@@ -5,6 +5,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
+#include "core/session/user_permission_notifier.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
@@ -97,6 +98,8 @@ HomeScreen::HomeScreen(AppContext& context, HomeHooks hooks, QWidget* parent)
 
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showBusiness(); });
     m_summaryWatch = m_container.watch(summaryInfoProvider, this, [](const auto&) {});
+    // The rights follow the business record; whichever hears of a change first, both agree.
+    m_permissionWatch = m_container.watch(userPermissionProvider, this, [this] { showPermission(); });
     m_salesWatch = m_container.watch(saleActivityProvider, this, [this](const auto&) { showActivity(); });
     m_purchasesWatch = m_container.watch(purchaseActivityProvider, this, [this](const auto&) { showActivity(); });
     watchOverview();
@@ -267,8 +270,13 @@ void HomeScreen::showBusiness()
     m_states->setCurrentIndex(2);
     const BusinessInformationModel& record = *value.value();
     m_header->setRecord(record);
-    m_dashboardPart->setVisible(PermissionService(m_container).hasPermission(QString::fromLatin1(kDashboardRead)));
+    showPermission();
     rebuildGrid(record);
+}
+
+void HomeScreen::showPermission()
+{
+    m_dashboardPart->setVisible(PermissionService(m_container).hasPermission(QString::fromLatin1(kDashboardRead)));
 }
 
 void HomeScreen::rebuildGrid(const BusinessInformationModel& record)

@@ -66,6 +66,7 @@ private:
 
     QWidget* buildPage();
     void showBusiness();
+    void showPermission();
     void showOverview();
     void showStats();
     void showActivity();
@@ -104,6 +105,7 @@ private:
 
     state::WatchHandle m_businessWatch;
     state::WatchHandle m_summaryWatch;
+    state::WatchHandle m_permissionWatch;
     state::WatchHandle m_overviewWatch;
     state::WatchHandle m_statsWatch;
     state::WatchHandle m_salesWatch;
