@@ -81,6 +81,9 @@ DashboardScreen::DashboardScreen(AppContext& context, QWidget* parent)
     m_permissionWatch = m_container.watch(userPermissionProvider, this, [this] { showPermission(); });
     watchKey();
     showState();
+    // Amounts follow the stored currency.
+    if (context.session)
+        connect(context.session, &Session::currencyChanged, this, &DashboardScreen::showState);
 }
 
 DashboardScreen::~DashboardScreen() = default;

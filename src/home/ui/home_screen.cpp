@@ -106,6 +106,12 @@ HomeScreen::HomeScreen(AppContext& context, HomeHooks hooks, QWidget* parent)
     watchStats();
     showBusiness();
     showOverview();
+    // Amounts follow the stored currency.
+    if (context.session)
+        connect(context.session, &Session::currencyChanged, this, [this] {
+            showOverview();
+            showStats();
+        });
 }
 
 HomeScreen::~HomeScreen() = default;

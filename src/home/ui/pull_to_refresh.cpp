@@ -2,7 +2,6 @@
 
 #include <QAbstractScrollArea>
 #include <QKeySequence>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -47,24 +46,6 @@ bool PullToRefresh::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    case QEvent::MouseButtonPress: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        m_dragging = mouse->button() == Qt::LeftButton && atTop();
-        m_dragStart = mouse->position().y();
-        m_dragPulled = false;
-        break;
-    }
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (m_dragging && !m_dragPulled && atTop() && mouse->position().y() - m_dragStart >= kDragPull) {
-            m_dragPulled = true;
-            emit pulled();
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        m_dragging = false;
-        break;
     default:
         break;
     }

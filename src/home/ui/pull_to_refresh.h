@@ -10,15 +10,14 @@ class QWidget;
 namespace orvella::home {
 
 // The pull-to-refresh of a scrolling page, as a desktop does it: at the top of the page,
-// dragging down further, or turning the wheel up further (two notches), pulls; so do F5 and
-// Ctrl+R anywhere on the page. Each pull emits pulled(); the screen decides whether to refresh.
+// turning the wheel up further (two notches within a second) pulls; so do F5 and Ctrl+R
+// anywhere on the page. Each pull emits pulled(); the screen decides whether to refresh.
 class PullToRefresh final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PullToRefresh)
 public:
-    static constexpr int kWheelPull = 240;  // eighths of a degree: two notches
-    static constexpr int kDragPull = 80;    // pixels
+    static constexpr int kWheelPull = 240; // eighths of a degree: two notches
 
     // page: where the shortcuts work. area: the scrolling content.
     PullToRefresh(QWidget* page, QAbstractScrollArea* area);
@@ -35,9 +34,6 @@ private:
     QPointer<QAbstractScrollArea> m_area;
     int m_wheel = 0;
     QElapsedTimer m_lastWheel;
-    bool m_dragging = false;
-    qreal m_dragStart = 0;
-    bool m_dragPulled = false;
 };
 
 } // namespace orvella::home
