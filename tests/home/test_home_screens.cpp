@@ -477,13 +477,13 @@ private slots:
         auto* screen = f.openDashboard();
         QCOMPARE(screen->rangeKey(), QStringLiteral("today"));
         QVERIFY(!f.find("dashboardDateRow")->isVisible());
-        const auto headlines = f.window.findChildren<HeadlineCard*>();
+        const auto headlines = f.window.findChildren<FigureCard*>(QStringLiteral("headlineCard"));
         QCOMPARE(headlines.size(), 4);
         QCOMPARE(headlines[0]->value(), QStringLiteral("$1.5K"));
         QCOMPARE(headlines[2]->title(), QStringLiteral("Income"));
         QCOMPARE(headlines[2]->value(), QStringLiteral("$1.23M"));
         QStringList tiles;
-        for (auto* tile : f.window.findChildren<StatTile*>())
+        for (auto* tile : f.window.findChildren<FigureCard*>(QStringLiteral("statTile")))
             tiles.append(tile->title() + u'=' + tile->value());
         QCOMPARE(tiles, (QStringList{"Total Due=$ 30", "Stock Value=$2M", "Item=999", "Categories=0",
                                      "Total Profit=$ 0", "Loss=$ 250"}));
@@ -513,7 +513,7 @@ private slots:
         QCOMPARE((QList<int>{cards->shape().columns, cards->shape().rowHeight, tiles->shape().columns,
                              tiles->shape().rowHeight}),
                  shape);
-        QCOMPARE(f.window.findChildren<HeadlineCard*>()[0]->height(), shape[1]);
+        QCOMPARE(f.window.findChildren<FigureCard*>(QStringLiteral("headlineCard"))[0]->height(), shape[1]);
     }
 
     void customRangeDefaultsToTheLastSevenDays()

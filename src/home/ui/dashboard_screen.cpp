@@ -141,15 +141,7 @@ QWidget* DashboardScreen::buildErrorPage()
 QWidget* DashboardScreen::buildDataPage()
 {
     const S& s = S::of(this);
-    auto* scroll = new QScrollArea(m_states);
-    scroll->setObjectName(QStringLiteral("dashboardPage"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
-    m_content = new QWidget(scroll);
+    m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("dashboardContent"));
     auto* column = new QVBoxLayout(m_content);
     column->setContentsMargins(16, 24, 16, 24);
@@ -204,7 +196,7 @@ QWidget* DashboardScreen::buildDataPage()
         {s.expense(), glyphs::Glyph::MoneyOut, style::kRed},
     };
     for (const auto& [text, glyph, accent] : headlineSpecs) {
-        auto* card = new HeadlineCard(text, glyph, accent);
+        auto* card = new FigureCard(FigureCard::Look::Headline, text, glyph, accent);
         m_headlines.append(card);
         headlines->addItem(card);
     }
@@ -243,7 +235,7 @@ QWidget* DashboardScreen::buildDataPage()
         {s.loss(), glyphs::Glyph::FallingTrend, style::kRed},
     };
     for (const auto& [text, glyph, accent] : tileSpecs) {
-        auto* tile = new StatTile(text, glyph, accent);
+        auto* tile = new FigureCard(FigureCard::Look::Tile, text, glyph, accent);
         m_tiles.append(tile);
         tiles->addItem(tile);
     }
@@ -259,8 +251,7 @@ QWidget* DashboardScreen::buildDataPage()
     denied->hide();
     column->addWidget(denied);
     column->addStretch();
-    scroll->setWidget(m_content);
-    m_content->setAutoFillBackground(false);
+    auto* scroll = transparentScrollArea(QStringLiteral("dashboardPage"), m_content, m_states);
 
     auto* pull = new PullToRefresh(this, scroll);
     connect(pull, &PullToRefresh::pulled, this, [this] {

@@ -30,10 +30,9 @@ namespace orvella::home {
 
 class DashboardChart;
 class GridBox;
-class HeadlineCard;
+class FigureCard;
 class PeriodDropdown;
 class RefreshGuard;
-class StatTile;
 struct PeriodOption;
 
 // The business figures of one period: the period selector (with a custom range), the four
@@ -105,11 +104,11 @@ private:
     DateSelector* m_to = nullptr;
     QWidget* m_figures = nullptr;
     QWidget* m_denied = nullptr;
-    QList<HeadlineCard*> m_headlines;
+    QList<FigureCard*> m_headlines;
     QLabel* m_salesLegend = nullptr;
     QLabel* m_purchaseLegend = nullptr;
     DashboardChart* m_chart = nullptr;
-    QList<StatTile*> m_tiles;
+    QList<FigureCard*> m_tiles;
 
     state::WatchHandle m_keyWatch;
     state::WatchHandle m_businessWatch;

@@ -26,59 +26,40 @@ void paintTintedSquare(QPainter& painter, const QRectF& square, glyphs::Glyph gl
 
 } // namespace
 
-HeadlineCard::HeadlineCard(const QString& title, glyphs::Glyph glyph, const QColor& accent, QWidget* parent)
+FigureCard::FigureCard(Look look, const QString& title, glyphs::Glyph glyph, const QColor& accent, QWidget* parent)
     : HomeCard(parent)
+    , m_look(look)
     , m_title(title)
     , m_glyph(glyph)
     , m_accent(accent)
 {
-    setObjectName(QStringLiteral("headlineCard"));
+    setObjectName(look == Look::Headline ? QStringLiteral("headlineCard") : QStringLiteral("statTile"));
     setAccessibleName(title);
 }
 
-void HeadlineCard::setValue(const QString& value)
+void FigureCard::setValue(const QString& value)
 {
     m_value = value;
     update();
 }
 
-void HeadlineCard::paintEvent(QPaintEvent* event)
+void FigureCard::paintEvent(QPaintEvent* event)
 {
     HomeCard::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = boxRect().adjusted(14, 12, -14, -12);
-    const QRectF picture(box.right() - 36, box.top(), 36, 36);
-    paintTintedSquare(painter, picture, m_glyph, m_accent);
-    painter.setPen(style::kSlate);
-    drawFitted(painter, QRectF(box.left(), box.top(), picture.left() - box.left() - 8, 36), m_title,
-               style::font(14, QFont::DemiBold), 9, Qt::AlignLeft | Qt::AlignTop);
-    painter.setPen(style::kInk);
-    drawFitted(painter, QRectF(box.left(), picture.bottom(), box.width(), box.bottom() - picture.bottom()), m_value,
-               style::font(26, QFont::ExtraBold), 12, Qt::AlignLeft | Qt::AlignBottom);
-}
-
-StatTile::StatTile(const QString& title, glyphs::Glyph glyph, const QColor& accent, QWidget* parent)
-    : HomeCard(parent)
-    , m_title(title)
-    , m_glyph(glyph)
-    , m_accent(accent)
-{
-    setObjectName(QStringLiteral("statTile"));
-    setAccessibleName(title);
-}
-
-void StatTile::setValue(const QString& value)
-{
-    m_value = value;
-    update();
-}
-
-void StatTile::paintEvent(QPaintEvent* event)
-{
-    HomeCard::paintEvent(event);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_look == Look::Headline) {
+        const QRectF box = boxRect().adjusted(14, 12, -14, -12);
+        const QRectF picture(box.right() - 36, box.top(), 36, 36);
+        paintTintedSquare(painter, picture, m_glyph, m_accent);
+        painter.setPen(style::kSlate);
+        drawFitted(painter, QRectF(box.left(), box.top(), picture.left() - box.left() - 8, 36), m_title,
+                   style::font(14, QFont::DemiBold), 9, Qt::AlignLeft | Qt::AlignTop);
+        painter.setPen(style::kInk);
+        drawFitted(painter, QRectF(box.left(), picture.bottom(), box.width(), box.bottom() - picture.bottom()),
+                   m_value, style::font(26, QFont::ExtraBold), 12, Qt::AlignLeft | Qt::AlignBottom);
+        return;
+    }
     const QRectF box = boxRect().adjusted(12, 10, -12, -10);
     paintTintedSquare(painter, QRectF(box.left(), box.top(), 30, 30), m_glyph, m_accent);
     const qreal textTop = box.top() + 36;

@@ -8,14 +8,18 @@
 
 namespace orvella::home {
 
-// A headline card of the dashboard: the title at the top left and the picture (36 x 36) at the
-// top right, the value large at the bottom left; texts shrink to fit.
-class HeadlineCard final : public HomeCard
+// A figure of the dashboard, in one of two looks. A headline card: the title at the top left
+// and the picture (36 x 36) at the top right, the value large at the bottom left. A stat tile:
+// the icon in a small square tinted with the accent, then the title and the value. Texts
+// shrink to fit. Object names "headlineCard" and "statTile".
+class FigureCard final : public HomeCard
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(HeadlineCard)
+    Q_DISABLE_COPY_MOVE(FigureCard)
 public:
-    HeadlineCard(const QString& title, glyphs::Glyph glyph, const QColor& accent, QWidget* parent = nullptr);
+    enum class Look { Headline, Tile };
+
+    FigureCard(Look look, const QString& title, glyphs::Glyph glyph, const QColor& accent, QWidget* parent = nullptr);
 
     void setValue(const QString& value);
     QString title() const { return m_title; }
@@ -25,28 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_title;
-    QString m_value;
-    glyphs::Glyph m_glyph;
-    QColor m_accent;
-};
-
-// A stat tile: the icon in a small square tinted with the accent, then the title and the value.
-class StatTile final : public HomeCard
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(StatTile)
-public:
-    StatTile(const QString& title, glyphs::Glyph glyph, const QColor& accent, QWidget* parent = nullptr);
-
-    void setValue(const QString& value);
-    QString title() const { return m_title; }
-    QString value() const { return m_value; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
+    Look m_look;
     QString m_title;
     QString m_value;
     glyphs::Glyph m_glyph;

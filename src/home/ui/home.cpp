@@ -7,7 +7,6 @@
 #include "core/runtime/app_context.h"
 #include "core/shell/global_popup.h"
 #include "core/widgets/overlay_dialog.h"
-#include "core/widgets/soft_shadow.h"
 #include "home/ui/dashboard_screen.h"
 #include "home/ui/home_card.h"
 #include "home/ui/home_glyphs.h"
@@ -91,9 +90,12 @@ QWidget* exitCard(const S& s, OverlayDialog* dialog)
 // --- Bottom bar ------------------------------------------------------------------------------
 
 HomeBottomBar::HomeBottomBar(QWidget* parent)
-    : QWidget(parent)
+    : HomeCard(parent)
 {
     setObjectName(QStringLiteral("homeBottomBar"));
+    setRadius(20);
+    setFill(QColor(255, 255, 255, 242)); // 95 % opaque
+    setShadowColor(QColor(15, 23, 42, 34));
     setFixedHeight(kHeight);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 12, 6);
@@ -141,16 +143,6 @@ QStringList HomeBottomBar::labels() const
     for (QWidget* item : m_items)
         texts.append(static_cast<QToolButton*>(item)->text());
     return texts;
-}
-
-void HomeBottomBar::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 20, 20);
-    paintSoftShadow(painter, box, BoxShadow{QColor(15, 23, 42, 30), 8, 0, QPointF(0, 2)});
-    painter.fillPath(box, QColor(255, 255, 255, 242)); // 95 % opaque
 }
 
 // --- Home ------------------------------------------------------------------------------------
@@ -240,8 +232,11 @@ bool Home::eventFilter(QObject* watched, QEvent* event)
 void Home::placeBar()
 {
     const int width = std::max(0, m_frame->width() - 2 * HomeBottomBar::kSideInset);
-    m_bar->setGeometry(HomeBottomBar::kSideInset, m_frame->height() - HomeBottomBar::kBottomInset - HomeBottomBar::kHeight,
-                       width, HomeBottomBar::kHeight);
+    // The card's shadow room lies outside the bar's 50 / 12 insets.
+    const int room = HomeCard::kShadowRoom;
+    m_bar->setGeometry(HomeBottomBar::kSideInset - room,
+                       m_frame->height() - HomeBottomBar::kBottomInset - HomeBottomBar::kHeight + room,
+                       width + 2 * room, HomeBottomBar::kHeight);
     m_bar->raise();
 }
 

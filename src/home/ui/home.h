@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/navigation/pop_guard.h"
+#include "home/ui/home_card.h"
 #include "home/ui/home_hooks.h"
 
 #include <QCoroTask>
@@ -66,14 +67,14 @@ private:
 
 // The floating bottom bar: five items with their labels always shown; the selected one with
 // the larger, filled icon in the dark accent. Object names "homeNav:<index>".
-class HomeBottomBar final : public QWidget
+class HomeBottomBar final : public HomeCard
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HomeBottomBar)
 public:
     static constexpr int kSideInset = 50;
     static constexpr int kBottomInset = 12;
-    static constexpr int kHeight = 66;
+    static constexpr int kHeight = 66 + 2 * kShadowRoom;
 
     explicit HomeBottomBar(QWidget* parent = nullptr);
 
@@ -84,9 +85,6 @@ public:
 
 Q_SIGNALS:
     void itemTapped(int index);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_selected = 0;

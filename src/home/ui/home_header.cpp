@@ -3,7 +3,6 @@
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
 #include "core/widgets/picture_url.h"
-#include "core/widgets/soft_shadow.h"
 #include "home/ui/home_glyphs.h"
 #include "home/ui/home_style.h"
 
@@ -36,14 +35,15 @@ QToolButton* headerButton(glyphs::Glyph glyph, const QString& tip, const QString
 } // namespace
 
 HomeHeader::HomeHeader(QWidget* parent)
-    : QWidget(parent)
+    : HomeCard(parent)
     , m_name(nullptr)
     , m_avatar(new BusinessAvatar(this))
 {
     setObjectName(QStringLiteral("homeHeader"));
-    setFixedHeight(80);
+    setRadius(20);
+    setFixedHeight(80 + 2 * kShadowRoom);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(20, 10, 16, 10);
+    row->setContentsMargins(14, 4, 10, 4);
     row->setSpacing(8);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -90,18 +90,8 @@ void HomeHeader::showName()
 
 void HomeHeader::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    HomeCard::resizeEvent(event);
     showName();
-}
-
-void HomeHeader::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath bar;
-    bar.addRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -4), 20, 20);
-    paintSoftShadow(painter, bar, BoxShadow{QColor(15, 23, 42, 16), 4, 0, QPointF(0, 2)});
-    painter.fillPath(bar, Qt::white);
 }
 
 BusinessAvatar::BusinessAvatar(QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/business_information_model.h"
+#include "home/ui/home_card.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,7 +16,7 @@ class BusinessAvatar;
 // The greeting bar of the home screen, 80 high: "Welcome back," over the user's name (with
 // " • " and the active branch's name when there is one), and on the right the branch button
 // ("Branches") and the business picture ("Profile"). A refresh button sits before them.
-class HomeHeader final : public QWidget
+class HomeHeader final : public HomeCard
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HomeHeader)
@@ -34,7 +35,6 @@ Q_SIGNALS:
     void refreshRequested();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

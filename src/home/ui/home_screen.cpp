@@ -129,17 +129,8 @@ QWidget* HomeScreen::buildPage()
             [this] { pushPage(this, hookPage(m_hooks.profile, QStringLiteral("Profile"))); });
     connect(m_header, &HomeHeader::refreshRequested, this, &HomeScreen::refreshAllProviders);
 
-    m_scroll = new QScrollArea(page);
-    m_scroll->setObjectName(QStringLiteral("homeBody"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    m_scroll->viewport()->setAutoFillBackground(false);
-    auto* body = new QWidget(m_scroll);
+    auto* body = new QWidget;
     body->setObjectName(QStringLiteral("homeBodyContent"));
-    body->setAutoFillBackground(false);
     auto* content = new QVBoxLayout(body);
     content->setContentsMargins(kSideMargin, 4, kSideMargin, 96); // room for the floating bottom bar
     content->setSpacing(0);
@@ -171,8 +162,7 @@ QWidget* HomeScreen::buildPage()
     m_grid->setObjectName(QStringLiteral("quickActions"));
     content->addWidget(m_grid);
     content->addStretch();
-    m_scroll->setWidget(body);
-    body->setAutoFillBackground(false);
+    m_scroll = transparentScrollArea(QStringLiteral("homeBody"), body, page);
     column->addWidget(m_scroll, 1);
 
     auto* pull = new PullToRefresh(this, m_scroll);

@@ -394,14 +394,7 @@ QWidget* recentActivityList(const QList<RecentActivityRow>& rows, std::function<
         lines->addStretch();
         return empty;
     }
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(QStringLiteral("activityList"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto* list = new QWidget(scroll);
+    auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
@@ -435,8 +428,21 @@ QWidget* recentActivityList(const QList<RecentActivityRow>& rows, std::function<
         column->addWidget(item);
     }
     column->addStretch();
-    scroll->setWidget(list);
-    list->setAutoFillBackground(false);
+    return transparentScrollArea(QStringLiteral("activityList"), list, parent);
+}
+
+QScrollArea* transparentScrollArea(const QString& name, QWidget* content, QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(name);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget fills it
     return scroll;
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 class QLabel;
+class QScrollArea;
 
 namespace orvella {
 class Clock;
@@ -142,6 +143,10 @@ public:
 private:
     QPointer<QWidget> m_content;
 };
+
+// A vertical page that scrolls without bars and shows what is behind it; content becomes its
+// widget (see-through as well).
+QScrollArea* transparentScrollArea(const QString& name, QWidget* content, QWidget* parent);
 
 // A clickable "View All".
 QLabel* viewAllLink(std::function<void()> open, QWidget* parent);
