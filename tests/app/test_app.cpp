@@ -13,6 +13,11 @@
 #include "core/ui/loading_overlay.h"
 #include "core/ui/loading_overlay_host.h"
 #include "core/ui/screen_scale.h"
+#include "core/net/api_config.h"
+#include "core/platform/fakes/fake_credential_store.h"
+#include "core/shell/pos_main_shell.h"
+#include "home/ui/home.h"
+#include "support/fake_server.h"
 #include "l10n/s.h"
 #include "support/wait.h"
 
@@ -101,6 +106,31 @@ private slots:
     {
         QCOMPARE(app::appRouteNames().size(), 25);
         QCOMPARE(app::appRouteNames().removeDuplicates(), 0);
+    }
+
+    void aStoredSessionLandsOnHome()
+    {
+        test::FakeServer server;
+        server.on("GET", "/api/v1/business", test::FakeResponse::json(R"({"data":{"id":1,"user":{"name":"Owner"}}})"));
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        app::VarnosetApp& root = fixture.app;
+        navigation::Navigator& nav = root.rootNavigator();
+        QVERIFY(fixture.show());
+        // At start: the splash confirms the session and opens the shell on Home.
+        const auto homeInShell = [&] {
+            auto* shell = qobject_cast<PosMainShell*>(nav.currentPage());
+            return shell && nav.depth() == 1 && shell->nestedNavigator()->depth() == 1
+                && shell->controller().selectedIndex() == 0 && shell->findChild<home::Home*>() != nullptr;
+        };
+        QVERIFY(test::waitUntil(homeInShell, 10000));
+        // The onboarding slides with a stored session: Home inside the frame again, alone.
+        QWidget* first = nav.currentPage();
+        nav.replaceAll(QStringLiteral("/onBoard"));
+        QVERIFY(test::waitUntil([&] { return nav.currentPage() != first && homeInShell(); }, 10000));
+        APIConfig::overrideDomain(QString());
     }
 
     void withoutATokenTheSplashLeadsToSignIn()
