@@ -26,11 +26,11 @@ BankMeta BankMeta::fromJson(JsonView json)
 Json BankMeta::toApiMetaJson() const
 {
     Json json = Json::object();
-    json["account_number"] = records::nullable(accountNumber);
-    json["ifsc_code"] = records::nullable(ifscCode);
-    json["upi_id"] = records::nullable(upiId);
-    json["bank_name"] = records::nullable(bankName);
-    json["account_holder"] = records::nullable(accountHolder);
+    json["account_number"] = records::write(accountNumber);
+    json["ifsc_code"] = records::write(ifscCode);
+    json["upi_id"] = records::write(upiId);
+    json["bank_name"] = records::write(bankName);
+    json["account_holder"] = records::write(accountHolder);
     return json;
 }
 

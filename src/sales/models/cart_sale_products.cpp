@@ -33,7 +33,7 @@ Json CartSaleProducts::toJson() const
     json["product_name"] = fromQString(productName);
     json["price"] = price.toJson();
     json["quantities"] = quantities.toJson();
-    json["discount"] = records::nullable(discount);
+    json["discount"] = records::write(discount);
     return json;
 }
 
