@@ -12,6 +12,7 @@
 #include "core/runtime/app_context.h"
 #include "core/shell/pos_main_shell.h"
 #include "core/shell/shell_screens.h"
+#include "parties/screens/party_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -85,11 +86,28 @@ AuthScreenHooks authHooks(AppContext& context)
     return hooks;
 }
 
+// What the party list opens of the screens that are not built yet.
+parties::PartyScreenHooks partyHooks()
+{
+    parties::PartyScreenHooks hooks;
+    hooks.posSale = [](const std::optional<parties::Party>&) -> QWidget* {
+        return new PlaceholderScreen(QStringLiteral("/Pos Sale"), QStringLiteral("Point of Sale"));
+    };
+    hooks.customerDetails = [](const parties::Party&) -> QWidget* {
+        return new PlaceholderScreen(QStringLiteral("customerDetails"), QStringLiteral("Customer Details"));
+    };
+    return hooks;
+}
+
 // The sections' screens: the ones this build has, else a named stand-in.
 ShellScreens shellScreens(AppContext& context)
 {
-    Q_UNUSED(context);
-    return [](int index) -> QWidget* { return placeholderShellScreen(index); };
+    AppContext* ctx = &context;
+    return [ctx](int index) -> QWidget* {
+        if (index == 8)
+            return parties::makePartyList(*ctx, false, partyHooks());
+        return placeholderShellScreen(index);
+    };
 }
 
 } // namespace
@@ -110,6 +128,11 @@ navigation::RouteTable appRoutes(AppContext& context)
     table.insert(QStringLiteral("/forgotPassword"),
                  [ctx](const navigation::RouteSettings&) { return makeForgotPassword(*ctx, accountHooks()); });
     table.insert(QStringLiteral("/posHome"), [ctx](const navigation::RouteSettings&) { return makeMainShell(*ctx); });
+    table.insert(QStringLiteral("/Parties"),
+                 [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, false, partyHooks()); });
+    for (const char* sale : {"/salesCustomer", "/Sales"})
+        table.insert(QString::fromLatin1(sale),
+                     [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks()); });
     return table;
 }
 

@@ -52,17 +52,20 @@ JsonNumber amountFromText(const QString& text)
     return *number;
 }
 
-QString phoneDigits(const QString& text)
+QString digitsOf(const QString& text)
 {
     QString digits;
     for (const QChar c : text) {
-        if (digits.size() == kPhoneLength)
-            break;
         const int value = c.digitValue();
         if (value >= 0 && value <= 9 && c.category() == QChar::Number_DecimalDigit)
             digits += QChar(u'0' + value);
     }
     return digits;
+}
+
+QString phoneDigits(const QString& text)
+{
+    return digitsOf(text).left(kPhoneLength);
 }
 
 PhoneCheck checkPhone(const QString& text)

@@ -49,8 +49,9 @@ PartyFormValues formValuesOf(const Party& party, const QList<Country>& countries
 // ("12.50" gives 12.5); empty text, or text that is not a finite number, gives 0.
 JsonNumber amountFromText(const QString& text);
 
-// A phone field's text as it may stand: its digits only (digits of other scripts become
-// 0-9), at most 10 of them.
+// The digits of a text (digits of other scripts become 0-9), everything else dropped.
+QString digitsOf(const QString& text);
+// A phone field's text as it may stand: its digits only, at most the first 10 of them.
 inline constexpr int kPhoneLength = 10;
 QString phoneDigits(const QString& text);
 
