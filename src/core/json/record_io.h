@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/json/json.h"
+#include "core/json/json_number.h"
+#include "core/json/json_view.h"
+#include "core/json/strict.h"
+
+#include <QList>
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+// The pieces every strict record reader and writer repeats: nested records and lists that are
+// built only when their key holds a value, members that are checked for their kind and then
+// dropped, and the writers' null for an empty field. Readers take a JsonView, so one reader
+// serves the ordered_json tree of a small answer and the fast parser's document of a big list.
+namespace orvella::records {
+
+// A nested record: absent or null gives no record; an object is read with T::fromJson; any
+// other kind throws JsonError (WrongKind) naming the member.
+template <typename T> std::optional<T> nested(JsonView object, std::string_view key, std::string_view record)
+{
+    const JsonView value = strict::object(object, key, record);
+    if (value.isAbsent())
+        return std::nullopt;
+    return T::fromJson(value);
+}
+
+// A list of records: absent or null gives no list (not an empty one); an array gives one
+// record per element, in order, each read with T::fromJson; any other kind throws.
+template <typename T>
+std::optional<QList<T>> list(JsonView object, std::string_view key, std::string_view record)
+{
+    const JsonView value = strict::array(object, key, record);
+    if (value.isAbsent())
+        return std::nullopt;
+    QList<T> out;
+    out.reserve(qsizetype(value.size()));
+    value.forEachElement([&](JsonView element) { out.append(T::fromJson(element)); });
+    return out;
+}
+
+// Members a record reads for their kind only: each must be a number (or text) or null.
+inline void checkNumbers(
+    JsonView object, std::initializer_list<std::string_view> keys, std::string_view record)
+{
+    for (const std::string_view key : keys)
+        (void)strict::jsonNumber(object, key, record);
+}
+
+inline void checkTexts(JsonView object, std::initializer_list<std::string_view> keys, std::string_view record)
+{
+    for (const std::string_view key : keys)
+        (void)strict::text(object, key, record);
+}
+
+// A field as a writer puts it: its value, or null when it is empty.
+inline Json nullable(const std::optional<JsonNumber>& value)
+{
+    return value ? value->toJson() : Json(nullptr);
+}
+
+inline Json nullable(const std::optional<QString>& value)
+{
+    return value ? Json(fromQString(*value)) : Json(nullptr);
+}
+
+inline Json nullable(const std::optional<Json>& value)
+{
+    return value ? *value : Json(nullptr);
+}
+
+// The records of a list, each by its toJson(), in order.
+template <typename T> Json writeList(const QList<T>& list)
+{
+    Json out = Json::array();
+    for (const T& element : list)
+        out.push_back(element.toJson());
+    return out;
+}
+
+} // namespace orvella::records

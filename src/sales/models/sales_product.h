@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/json/json.h"
+#include "core/json/json_number.h"
+#include "core/json/json_view.h"
+#include "sales/models/sales_vat.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace orvella::sales {
+
+// The category of a sold product, as the sale carries it (the product records keep their own).
+struct Category {
+    std::optional<JsonNumber> id;
+    std::optional<QString> categoryName;
+
+    static Category fromJson(JsonView json);
+    // {"id", "categoryName"}, nulls where empty.
+    Json toJson() const;
+
+    friend bool operator==(const Category&, const Category&) = default;
+};
+
+// The product inside a sale line.
+struct SalesProduct {
+    std::optional<JsonNumber> id;
+    std::optional<QString> productName;
+    std::optional<QString> productCode;
+    std::optional<JsonNumber> categoryId;
+    std::optional<JsonNumber> productPurchasePrice;
+    std::optional<QString> productType; // "single", "variant" or "combo"
+    std::optional<QString> vatType; // "vat_type", else "vatType"
+    std::optional<QString> productManufacturer; // "productManufacturer", else "product_manufacturer"
+    std::optional<SalesVat> vat;
+    std::optional<Category> category;
+
+    // Strict kinds; "vat_id" (else "vatId") must be a number or null and is not kept.
+    static SalesProduct fromJson(JsonView json);
+    // "id", "productName", "category_id", "productManufacturer", and "category" only when the
+    // product has one.
+    Json toJson() const;
+
+    friend bool operator==(const SalesProduct&, const SalesProduct&) = default;
+};
+
+} // namespace orvella::sales
