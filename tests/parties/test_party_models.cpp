@@ -110,6 +110,13 @@ private Q_SLOTS:
             << QByteArray(R"({"billing_address":{"zip_code":41100}})") << QByteArray("error:zip_code");
         QTest::newRow("status as a boolean fails") << QByteArray(R"({"status":true})") << QByteArray("error:status");
         QTest::newRow("not an object fails") << QByteArray(R"([1])") << QByteArray("error:");
+        QTest::newRow("empty sales list") << QByteArray(R"({"id":1,"sales":[]})") << QByteArray(R"("sales":[],)");
+        QTest::newRow("sales written as received")
+            << QByteArray(R"({"id":1,"sales":[{"id":5,"invoiceNumber":"S-5","totalAmount":120.0},{"id":6,"shipping_charge":"2.5"}]})")
+            << QByteArray(R"("sales":[{"id":5,"invoiceNumber":"S-5","totalAmount":120.0},{"id":6,"shipping_charge":"2.5"}],)");
+        QTest::newRow("sales not a list fails") << QByteArray(R"({"sales":{"id":5}})") << QByteArray("error:sales");
+        QTest::newRow("a sale of the wrong kind fails the party")
+            << QByteArray(R"({"sales":[{"id":5,"totalAmount":"120"}]})") << QByteArray("error:totalAmount");
     }
 
     void readsRecords()
@@ -122,6 +129,18 @@ private Q_SLOTS:
             QCOMPARE(tree, QString::fromUtf8(expected));
         else
             QVERIFY2(tree.contains(QString::fromUtf8(expected)), qPrintable(tree));
+    }
+
+    void holdsTheSaleRecords()
+    {
+        const Party none = partyFrom(R"({"id":1,"name":"A"})");
+        QVERIFY(!none.sales);
+        const Party two = partyFrom(R"({"sales":[{"id":5,"invoiceNumber":"S-5"},{"id":6,"invoiceNumber":"S-6"}]})");
+        QVERIFY(two.sales);
+        QCOMPARE(two.sales->size(), 2);
+        QCOMPARE(two.sales->at(0).invoiceNumber, QStringLiteral("S-5"));
+        QCOMPARE(two.sales->at(1).invoiceNumber, QStringLiteral("S-6"));
+        QCOMPARE(two.sales->at(1).party.name, QStringLiteral("Guest")); // the sale's own reading
     }
 
     void writesEveryKeyInOrder()

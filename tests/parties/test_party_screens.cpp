@@ -15,6 +15,7 @@
 #include "parties/screens/party_save_button.h"
 #include "parties/screens/party_tile.h"
 #include "parties/screens/party_type_chips.h"
+#include "sales/models/cart_provider.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
@@ -194,13 +195,12 @@ private Q_SLOTS:
     {
         Screen s;
         QList<std::optional<Party>> sales;
-        int resets = 0;
         PartyScreenHooks hooks;
         hooks.posSale = [&sales](const std::optional<Party>& customer) {
             sales.append(customer);
             return orvella::test::standInPage(QStringLiteral("pos"));
         };
-        hooks.resetSaleCart = [&resets] { ++resets; };
+        const sales::CartNotifier* cart = &s.container.read(sales::cartNotifier);
         PartyListScreen* list = s.openList(true, hooks);
         QCOMPARE(list->findChild<QLabel*>("partyListTitle")->text(), QStringLiteral("Choose a Customer"));
         QCOMPARE(s.tileNames(list), (QStringList{"Asha Stores", "Kofi Mensah", "Dee Dealer"}));
@@ -220,12 +220,13 @@ private Q_SLOTS:
         QCOMPARE(s.pageName(), QStringLiteral("pos"));
         QCOMPARE(sales.size(), 1);
         QVERIFY(!sales.first().has_value());
-        QCOMPARE(resets, 1);
+        QVERIFY(&s.container.read(sales::cartNotifier) != cart); // a new cart
+        cart = &s.container.read(sales::cartNotifier);
         s.nav->pop();
         click(s.tiles(list).at(2));
         QCOMPARE(sales.size(), 2);
         QCOMPARE(sales.last()->name, QStringLiteral("Dee Dealer"));
-        QCOMPARE(resets, 2);
+        QVERIFY(&s.container.read(sales::cartNotifier) != cart);
     }
 
     void searchAndTypeFilter()

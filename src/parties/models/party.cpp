@@ -95,6 +95,13 @@ Party Party::fromJson(JsonView json)
         out.meta = meta.toJson();
     out.shippingAddress = parties::address(json, "shipping_address");
     out.billingAddress = parties::address(json, "billing_address");
+    if (const JsonView list = strict::array(json, "sales", kParty); !list.isAbsent()) {
+        QList<sales::SalesTransactionModel> sold;
+        sold.reserve(qsizetype(list.size()));
+        list.forEachElement([&sold](JsonView sale) { sold.append(sales::SalesTransactionModel::fromJson(sale)); });
+        out.sales = std::move(sold);
+        out.salesJson = list.toJson();
+    }
     out.createdAt = text(json, "created_at");
     out.updatedAt = text(json, "updated_at");
     return out;
@@ -128,7 +135,7 @@ Json Party::toJson() const
     out["image"] = write(image);
     out["status"] = write(status);
     out["meta"] = meta ? *meta : Json(nullptr);
-    out["sales"] = nullptr;
+    out["sales"] = salesJson ? *salesJson : Json(nullptr);
     if (shippingAddress)
         out["shipping_address"] = shippingAddress->toJson();
     if (billingAddress)

@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "sales/models/sales_transaction_model.h"
 
 #include <QList>
 #include <QString>
@@ -70,15 +71,21 @@ struct Party
     std::optional<Json> meta;
     std::optional<ShippingAddress> shippingAddress;
     std::optional<BillingAddress> billingAddress;
+    // The party's sales when the server includes them; absent (not empty) when it does not.
+    std::optional<QList<sales::SalesTransactionModel>> sales;
+    // The same sales as the server sent them, which toJson writes back (a sale has no writer
+    // of its own). Set by fromJson together with sales.
+    std::optional<Json> salesJson;
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 
     // Strict: numbers must be JSON numbers (a due sent as "12" fails), texts JSON strings, the
-    // two addresses objects. Throws JsonError naming the member otherwise, and when json is
-    // not an object.
+    // two addresses objects, "sales" a list of sales (each read by
+    // SalesTransactionModel::fromJson, in order). Throws JsonError naming the member
+    // otherwise, and when json is not an object.
     static Party fromJson(JsonView json);
-    // Every key in the server's order, null where absent; "shipping_address" and
-    // "billing_address" only when the party holds that address.
+    // Every key in the server's order, null where absent; "sales" as the server sent them;
+    // "shipping_address" and "billing_address" only when the party holds that address.
     Json toJson() const;
 
     // The id as it goes into a request path ("12" for /parties/12); empty without an id.

@@ -25,6 +25,7 @@
 #include "parties/screens/party_picture_cache.h"
 #include "parties/screens/party_style.h"
 #include "parties/screens/party_tile.h"
+#include "sales/models/cart_provider.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -298,10 +299,10 @@ QWidget* PartyListScreen::buildArea()
     scroll->setObjectName(QStringLiteral("partyListGrid"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
+    party_style::makeTransparent(scroll);
     auto* holder = new QWidget(scroll);
-    holder->setAutoFillBackground(false);
+    holder->setObjectName(QStringLiteral("partyGridHolder"));
+    holder->setStyleSheet(QStringLiteral("#partyGridHolder { background: transparent; }"));
     auto* holderColumn = new QVBoxLayout(holder);
     holderColumn->setContentsMargins(0, 0, 4, 12);
     m_grid = new TileGrid(PartyTile::kMaxWidth, PartyTile::kHeight, PartyTile::kGap, holder);
@@ -421,8 +422,8 @@ void PartyListScreen::openPage(QWidget* page)
 void PartyListScreen::startSale(const std::optional<Party>& customer)
 {
     openPage(m_hooks.posSale ? m_hooks.posSale(customer) : partyStandInPage(QStringLiteral("Point of Sale")));
-    if (m_hooks.resetSaleCart)
-        m_hooks.resetSaleCart();
+    // The sale starts from a new, empty cart.
+    m_container.refresh(sales::cartNotifier);
 }
 
 void PartyListScreen::openDetails(const Party& party)

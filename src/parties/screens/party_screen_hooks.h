@@ -17,8 +17,6 @@ struct PartyScreenHooks
     std::function<QWidget*(const std::optional<Party>& customer)> posSale;
     // The party details screen.
     std::function<QWidget*(const Party& party)> customerDetails;
-    // Gives the point of sale a new empty cart; run after the point of sale opens.
-    std::function<void()> resetSaleCart;
 };
 
 // A page that says which screen this build does not have yet (object name

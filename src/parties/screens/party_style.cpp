@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace orvella::parties::party_style {
 
@@ -97,6 +98,15 @@ void paintRoundPicture(QPainter& painter, const QRectF& circle, const QImage& pi
     painter.setClipPath(clip);
     painter.drawImage(target, picture);
     painter.restore();
+}
+
+void makeTransparent(QScrollArea* scroll)
+{
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->viewport()->setObjectName(QStringLiteral("partyScrollViewport"));
+    scroll->viewport()->setStyleSheet(QStringLiteral("#partyScrollViewport { background: transparent; }"));
 }
 
 QColor tint(QColor color, qreal alpha)

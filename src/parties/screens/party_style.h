@@ -11,6 +11,7 @@ class QImage;
 class QLabel;
 class QPainter;
 class QRectF;
+class QScrollArea;
 class QPushButton;
 class QWidget;
 
@@ -66,6 +67,9 @@ QLabel* caption(const QString& text, QWidget* parent = nullptr);
 QLabel* badge(const QString& text, const QColor& color, QWidget* parent = nullptr);
 // Paints picture into circle, covering it (the longer side cropped), clipped round.
 void paintRoundPicture(QPainter& painter, const QRectF& circle, const QImage& picture);
+
+// A scroll area that lets the page behind it show (the shell paints its own background).
+void makeTransparent(QScrollArea* scroll);
 
 // The colour at the given opacity, for tints.
 QColor tint(QColor color, qreal alpha);
