@@ -1,6 +1,7 @@
 #include "parties/models/party.h"
 
 #include "core/crud/request_body.h"
+#include "core/json/record_io.h"
 #include "core/json/strict.h"
 
 namespace orvella::parties {
@@ -20,23 +21,7 @@ std::optional<QString> text(JsonView o, std::string_view key, std::string_view r
     return strict::text(o, key, record);
 }
 
-std::optional<PartyAddress> address(JsonView o, std::string_view key)
-{
-    const JsonView value = strict::object(o, key, kParty);
-    if (value.isAbsent())
-        return std::nullopt;
-    return PartyAddress::fromJson(value);
-}
-
-Json write(const std::optional<JsonNumber>& value)
-{
-    return value ? value->toJson() : Json(nullptr);
-}
-
-Json write(const std::optional<QString>& value)
-{
-    return value ? Json(fromQString(*value)) : Json(nullptr);
-}
+using records::nullable;
 
 } // namespace
 
@@ -55,11 +40,11 @@ PartyAddress PartyAddress::fromJson(JsonView json)
 Json PartyAddress::toJson() const
 {
     Json out = Json::object();
-    out["address"] = write(address);
-    out["city"] = write(city);
-    out["state"] = write(state);
-    out["zip_code"] = write(zipCode);
-    out["country"] = write(country);
+    out["address"] = nullable(address);
+    out["city"] = nullable(city);
+    out["state"] = nullable(state);
+    out["zip_code"] = nullable(zipCode);
+    out["country"] = nullable(country);
     return out;
 }
 
@@ -93,15 +78,11 @@ Party Party::fromJson(JsonView json)
     out.status = number(json, "status");
     if (const JsonView meta = strict::member(json, "meta", kParty); !meta.isAbsent())
         out.meta = meta.toJson();
-    out.shippingAddress = parties::address(json, "shipping_address");
-    out.billingAddress = parties::address(json, "billing_address");
-    if (const JsonView list = strict::array(json, "sales", kParty); !list.isAbsent()) {
-        QList<sales::SalesTransactionModel> sold;
-        sold.reserve(qsizetype(list.size()));
-        list.forEachElement([&sold](JsonView sale) { sold.append(sales::SalesTransactionModel::fromJson(sale)); });
-        out.sales = std::move(sold);
-        out.salesJson = list.toJson();
-    }
+    out.shippingAddress = records::nested<ShippingAddress>(json, "shipping_address", kParty);
+    out.billingAddress = records::nested<BillingAddress>(json, "billing_address", kParty);
+    out.sales = records::list<sales::SalesTransactionModel>(json, "sales", kParty);
+    if (out.sales)
+        out.salesJson = json["sales"].toJson();
     out.createdAt = text(json, "created_at");
     out.updatedAt = text(json, "updated_at");
     return out;
@@ -110,38 +91,38 @@ Party Party::fromJson(JsonView json)
 Json Party::toJson() const
 {
     Json out = Json::object();
-    out["id"] = write(id);
-    out["branch_id"] = write(branchId);
-    out["name"] = write(name);
-    out["business_id"] = write(businessId);
-    out["email"] = write(email);
-    out["type"] = write(type);
-    out["phone"] = write(phone);
-    out["due"] = write(due);
-    out["sales_count"] = write(salesCount);
-    out["purchases_count"] = write(purchasesCount);
-    out["total_sale_amount"] = write(totalSaleAmount);
-    out["total_sale_paid"] = write(totalSalePaid);
-    out["total_purchase_amount"] = write(totalPurchaseAmount);
-    out["total_purchase_paid"] = write(totalPurchasePaid);
-    out["total_sale_profit"] = write(totalSaleProfit);
-    out["total_sale_loss"] = write(totalSaleLoss);
-    out["opening_balance_type"] = write(openingBalanceType);
-    out["opening_balance"] = write(openingBalance);
-    out["wallet"] = write(wallet);
-    out["loyalty_points"] = write(loyaltyPoints);
-    out["credit_limit"] = write(creditLimit);
-    out["address"] = write(address);
-    out["image"] = write(image);
-    out["status"] = write(status);
-    out["meta"] = meta ? *meta : Json(nullptr);
-    out["sales"] = salesJson ? *salesJson : Json(nullptr);
+    out["id"] = nullable(id);
+    out["branch_id"] = nullable(branchId);
+    out["name"] = nullable(name);
+    out["business_id"] = nullable(businessId);
+    out["email"] = nullable(email);
+    out["type"] = nullable(type);
+    out["phone"] = nullable(phone);
+    out["due"] = nullable(due);
+    out["sales_count"] = nullable(salesCount);
+    out["purchases_count"] = nullable(purchasesCount);
+    out["total_sale_amount"] = nullable(totalSaleAmount);
+    out["total_sale_paid"] = nullable(totalSalePaid);
+    out["total_purchase_amount"] = nullable(totalPurchaseAmount);
+    out["total_purchase_paid"] = nullable(totalPurchasePaid);
+    out["total_sale_profit"] = nullable(totalSaleProfit);
+    out["total_sale_loss"] = nullable(totalSaleLoss);
+    out["opening_balance_type"] = nullable(openingBalanceType);
+    out["opening_balance"] = nullable(openingBalance);
+    out["wallet"] = nullable(wallet);
+    out["loyalty_points"] = nullable(loyaltyPoints);
+    out["credit_limit"] = nullable(creditLimit);
+    out["address"] = nullable(address);
+    out["image"] = nullable(image);
+    out["status"] = nullable(status);
+    out["meta"] = nullable(meta);
+    out["sales"] = nullable(salesJson);
     if (shippingAddress)
         out["shipping_address"] = shippingAddress->toJson();
     if (billingAddress)
         out["billing_address"] = billingAddress->toJson();
-    out["created_at"] = write(createdAt);
-    out["updated_at"] = write(updatedAt);
+    out["created_at"] = nullable(createdAt);
+    out["updated_at"] = nullable(updatedAt);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "parties/models/party_type.h"
 #include "parties/screens/party_style.h"
+#include "core/widgets/row_wrap.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -125,22 +126,7 @@ void PartyTypeChips::showSelection()
 
 int PartyTypeChips::place(int width, bool apply) const
 {
-    int x = 0;
-    int y = 0;
-    int rowHeight = 0;
-    for (TypeChip* c : m_chips) {
-        const QSize size = c->sizeHint();
-        if (x > 0 && x + size.width() > width) {
-            x = 0;
-            y += rowHeight + kGap;
-            rowHeight = 0;
-        }
-        if (apply)
-            c->setGeometry(x, y, size.width(), size.height());
-        x += size.width() + kGap;
-        rowHeight = qMax(rowHeight, size.height());
-    }
-    return y + rowHeight;
+    return placeInWrappingRows(QList<QWidget*>(m_chips.cbegin(), m_chips.cend()), width, kGap, apply);
 }
 
 int PartyTypeChips::heightForWidth(int width) const
