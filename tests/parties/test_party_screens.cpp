@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -262,6 +264,32 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return s.tileNames(list) == QStringList{"Metro Supply"}; }));
         list->setSelectedType(QStringLiteral("dealer"));
         QCOMPARE(list->findChild<QLabel*>("partyEmptyText")->text(), QStringLiteral("No Parties Found"));
+    }
+
+    void longListBuildsTilesAsItScrolls()
+    {
+        Screen s;
+        QStringList rows;
+        for (int i = 1; i <= 500; ++i)
+            rows << QStringLiteral("{\"id\":%1,\"name\":\"Party %1\",\"type\":\"Retailer\"}").arg(i);
+        const QByteArray body = "{\"data\":[" + rows.join(u',').toUtf8() + "]}";
+        s.answerParties(body);
+        PartyListScreen* list = s.openList(false);
+        QCOMPARE(list->shownParties().size(), 500);
+        orvella::test::pump(50);
+        const qsizetype first = s.tiles(list).size();
+        QVERIFY2(first >= PartyListScreen::kTileBatch && first < 500, qPrintable(QString::number(first)));
+        auto* bar = list->findChild<QScrollArea*>("partyListGrid")->verticalScrollBar();
+        QVERIFY(waitUntil([&] {
+            bar->setValue(bar->maximum());
+            return s.tiles(list).size() == 500;
+        }));
+        QCOMPARE(Screen::tileText(s.tiles(list).last(), "partyTileName"), QStringLiteral("Party 500"));
+
+        // A search starts again from the top with the matching parties.
+        QTest::keyClicks(list->findChild<QLineEdit*>("partySearchField"), QStringLiteral("party 49"));
+        QCOMPARE(list->shownParties().size(), 11); // 49 and 490-499
+        QCOMPARE(s.tiles(list).size(), 11);
     }
 
     void readRightOnlyInPartiesMode()

@@ -19,10 +19,16 @@ TileGrid::TileGrid(int maxTileWidth, int tileHeight, int gap, QWidget* parent)
 void TileGrid::setCards(const QList<QWidget*>& tiles)
 {
     qDeleteAll(m_tiles);
-    m_tiles = tiles;
-    for (QWidget* tile : m_tiles) {
+    m_tiles.clear();
+    appendCards(tiles);
+}
+
+void TileGrid::appendCards(const QList<QWidget*>& tiles)
+{
+    for (QWidget* tile : tiles) {
         tile->setParent(this);
         tile->show();
+        m_tiles.append(tile);
     }
     place();
     updateGeometry();

@@ -16,6 +16,8 @@ public:
 
     // Takes the tiles over (earlier ones are deleted).
     void setCards(const QList<QWidget*>& tiles);
+    // Adds tiles after the ones it has (a long list builds its tiles as they come into view).
+    void appendCards(const QList<QWidget*>& tiles);
     const QList<QWidget*>& cards() const { return m_tiles; }
     int columnsFor(int width) const;
 

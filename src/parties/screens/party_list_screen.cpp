@@ -36,6 +36,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
@@ -296,6 +297,7 @@ QWidget* PartyListScreen::buildArea()
     m_area->addWidget(denied);
 
     auto* scroll = new QScrollArea(m_area);
+    m_scroll = scroll;
     scroll->setObjectName(QStringLiteral("partyListGrid"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -310,6 +312,11 @@ QWidget* PartyListScreen::buildArea()
     holderColumn->addWidget(m_grid);
     holderColumn->addStretch(1);
     scroll->setWidget(holder);
+    // Tiles are built as the list scrolls near its end.
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value >= m_scroll->verticalScrollBar()->maximum() - 2 * PartyTile::kHeight)
+            buildMoreTiles();
+    });
     m_area->addWidget(scroll);
 
     m_emptyText = centred(QString(), m_area);
@@ -363,12 +370,24 @@ void PartyListScreen::showTiles()
         m_area->setCurrentIndex(Empty);
         return;
     }
+    m_grid->setCards({});
+    m_area->setCurrentIndex(Grid);
+    m_scroll->verticalScrollBar()->setValue(0);
+    buildMoreTiles();
+}
+
+void PartyListScreen::buildMoreTiles()
+{
+    const qsizetype from = m_grid->cards().size();
+    const qsizetype to = qMin(m_shown.size(), from + kTileBatch);
+    if (from >= to)
+        return;
     const QString symbol = orvella::currency();
     QList<QWidget*> tiles;
-    tiles.reserve(m_shown.size());
-    for (const Party* party : m_shown) {
-        auto* tile = new PartyTile(*party, symbol, m_pictures);
-        const Party copy = *party;
+    tiles.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i) {
+        auto* tile = new PartyTile(*m_shown.at(i), symbol, m_pictures);
+        const Party copy = *m_shown.at(i);
         connect(tile, &PartyTile::tapped, this, [this, copy] {
             if (m_forSale)
                 startSale(copy);
@@ -380,8 +399,12 @@ void PartyListScreen::showTiles()
         connect(tile, &PartyTile::deleteRequested, this, [this, copy] { askDelete(copy); });
         tiles.append(tile);
     }
-    m_grid->setCards(tiles);
-    m_area->setCurrentIndex(Grid);
+    m_grid->appendCards(tiles);
+    // Until the tiles fill the view there is nothing to scroll: go on once laid out.
+    QTimer::singleShot(0, this, [this] {
+        if (m_scroll->verticalScrollBar()->maximum() == 0)
+            buildMoreTiles();
+    });
 }
 
 void PartyListScreen::setSelectedType(const std::optional<QString>& type)

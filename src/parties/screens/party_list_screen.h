@@ -13,6 +13,7 @@
 
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 
@@ -47,6 +48,8 @@ class PartyListScreen final : public QWidget
     Q_DISABLE_COPY_MOVE(PartyListScreen)
 public:
     static constexpr int kRefreshGuardMs = 600;
+    // Tiles are built this many at a time, as the list scrolls towards its end.
+    static constexpr int kTileBatch = 60;
 
     PartyListScreen(AppContext& context, bool forSale, PartyScreenHooks hooks = {}, QWidget* parent = nullptr);
     ~PartyListScreen() override;
@@ -56,7 +59,7 @@ public:
     const QString& searchText() const { return m_search; }
     const std::optional<QString>& selectedType() const { return m_selectedType; }
     void setSelectedType(const std::optional<QString>& type);
-    // The parties the tiles show, in order.
+    // The parties the list shows, in order (their tiles are built as they come into view).
     const QList<const Party*>& shownParties() const { return m_shown; }
 
     // Reloads the list (invalidates partiesProvider), then ignores further calls for 600 ms.
@@ -72,6 +75,7 @@ private:
     QWidget* buildArea();
     void showState();
     void showTiles();
+    void buildMoreTiles();
     bool can(const char* key) const;
     void openPage(QWidget* page);
     void startSale(const std::optional<Party>& customer);
@@ -94,6 +98,7 @@ private:
     QStackedWidget* m_area = nullptr;
     QLabel* m_emptyText = nullptr;
     TileGrid* m_grid = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QList<Party> m_parties;
     QList<const Party*> m_shown;
     QString m_search;
