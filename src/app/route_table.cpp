@@ -15,6 +15,7 @@
 #include "core/shell/pos_main_shell.h"
 #include "core/shell/shell_screens.h"
 #include "home/ui/home_screens.h"
+#include "parties/screens/party_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -124,6 +125,19 @@ AuthScreenHooks authHooks(AppContext& context)
     return hooks;
 }
 
+// What the party list opens of the screens that are not built yet.
+parties::PartyScreenHooks partyHooks()
+{
+    parties::PartyScreenHooks hooks;
+    hooks.posSale = [](const std::optional<parties::Party>&) -> QWidget* {
+        return new PlaceholderScreen(QStringLiteral("/Pos Sale"), QStringLiteral("Point of Sale"));
+    };
+    hooks.customerDetails = [](const parties::Party&) -> QWidget* {
+        return new PlaceholderScreen(QStringLiteral("customerDetails"), QStringLiteral("Customer Details"));
+    };
+    return hooks;
+}
+
 // The sections' screens: the ones this build has, else a named stand-in.
 ShellScreens shellScreens(AppContext& context)
 {
@@ -131,6 +145,8 @@ ShellScreens shellScreens(AppContext& context)
     return [ctx](int index) -> QWidget* {
         if (index == kHomeSection)
             return home::makeHome(*ctx, homeHooks(*ctx));
+        if (index == 8)
+            return parties::makePartyList(*ctx, false, partyHooks());
         return placeholderShellScreen(index);
     };
 }
@@ -153,6 +169,11 @@ navigation::RouteTable appRoutes(AppContext& context)
     table.insert(QStringLiteral("/forgotPassword"),
                  [ctx](const navigation::RouteSettings&) { return makeForgotPassword(*ctx, accountHooks(*ctx)); });
     table.insert(QStringLiteral("/posHome"), [ctx](const navigation::RouteSettings&) { return makeMainShell(*ctx); });
+    table.insert(QStringLiteral("/Parties"),
+                 [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, false, partyHooks()); });
+    for (const char* sale : {"/salesCustomer", "/Sales"})
+        table.insert(QString::fromLatin1(sale),
+                     [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks()); });
     return table;
 }
 
