@@ -15,6 +15,8 @@
 #include "core/shell/pos_main_shell.h"
 #include "core/shell/shell_screens.h"
 #include "home/ui/home_screens.h"
+#include "core/state/provider_container.h"
+#include "parties/models/party_providers.h"
 #include "parties/screens/party_screens.h"
 #include "tax/screens/tax_screens.h"
 
@@ -94,6 +96,7 @@ home::HomeHooks homeHooks(AppContext& context)
     };
     hooks.settings = [ctx] { return shellScreens(*ctx)(kSettingsSection); };
     hooks.profile = [] { return new PlaceholderScreen(QStringLiteral("/profile"), QStringLiteral("Profile")); };
+    hooks.refreshParties = [ctx] { ctx->container->refresh(parties::partiesProvider); };
     return hooks;
 }
 
