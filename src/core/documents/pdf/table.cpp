@@ -135,15 +135,29 @@ QSizeF Table::performLayout(LayoutContext& context, const Constraints& c)
         }
         total += height;
     }
+    m_tops.assign(m_rows.size() + 1, 0);
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        m_tops[r + 1] = m_tops[r] + m_heights[r];
     return c.constrain({ width, total });
 }
 
-double Table::repeatedHeight() const
+std::optional<PageBreak> Table::lastBreak(double start, double limit) const
 {
-    double h = 0;
-    for (int i = 0; i < m_headerCount; ++i)
-        h += m_heights[std::size_t(i)];
-    return h;
+    std::optional<PageBreak> best;
+    // After a data row, not after the last one.
+    for (std::size_t r = std::size_t(m_headerCount); r + 1 < m_rows.size(); ++r) {
+        const double bottom = m_tops[r + 1];
+        if (bottom > limit + 0.01)
+            break;
+        if (bottom > start + 0.01)
+            best = PageBreak { bottom, bottom };
+    }
+    return best;
+}
+
+double Table::repeatedHeight(double start) const
+{
+    return start > 0 && m_headerCount > 0 ? m_tops[std::size_t(m_headerCount)] : 0.0;
 }
 
 void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::size_t>& rows) const
@@ -206,21 +220,25 @@ void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::
     painter.restore();
 }
 
-void Table::paintPieces(QPainter& painter, QPointF origin, int first, int last, bool withRepeated) const
+void Table::paintPart(QPainter& painter, QPointF origin, double start, double end) const
 {
     std::vector<std::size_t> rows;
-    rows.reserve(std::size_t(std::max(0, last - first + m_headerCount)));
-    if (withRepeated)
+    rows.reserve(m_rows.size());
+    if (start > 0)
         for (int i = 0; i < m_headerCount; ++i)
             rows.push_back(std::size_t(i));
-    for (int i = first; i < last; ++i)
-        rows.push_back(std::size_t(i + m_headerCount));
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        if (m_tops[r] + 0.01 >= start && m_tops[r + 1] <= end + 0.01 && (start <= 0 || int(r) >= m_headerCount))
+            rows.push_back(r);
     paintRows(painter, origin, rows);
 }
 
 void Table::paint(QPainter& painter, QPointF origin) const
 {
-    paintPieces(painter, origin, 0, pieceCount(), true);
+    std::vector<std::size_t> rows(m_rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r] = r;
+    paintRows(painter, origin, rows);
 }
 
 } // namespace orvella::pdf

@@ -133,6 +133,34 @@ void RichText::paint(QPainter& painter, QPointF origin) const
     m_layout->draw(&painter, origin);
 }
 
+std::optional<PageBreak> RichText::lastBreak(double start, double limit) const
+{
+    std::optional<PageBreak> best;
+    for (int i = 0; m_layout && i + 1 < m_lineCount; ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        const double bottom = line.position().y() + line.height();
+        if (bottom > limit + 0.01)
+            break;
+        if (bottom > start)
+            best = PageBreak { bottom, m_layout->lineAt(i + 1).position().y() };
+    }
+    return best;
+}
+
+void RichText::paintPart(QPainter& painter, QPointF origin, double start, double end) const
+{
+    if (!m_layout || m_lineCount == 0)
+        return;
+    painter.setPen(m_color);
+    const QPointF at = origin - QPointF(0, start);
+    for (int i = 0; i < m_lineCount; ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        const double top = line.position().y();
+        if (top + 0.01 >= start && top + line.height() <= end + 0.01)
+            line.draw(&painter, at);
+    }
+}
+
 Text::Text(QString text, TextStyle style, TextAlign align, std::optional<int> maxLines)
     : RichText({ TextSpan { text, {} } }, align, maxLines, std::move(style))
     , m_text(std::move(text))

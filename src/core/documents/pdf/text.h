@@ -21,7 +21,8 @@ struct TextSpan
 
 // Rich text: spans of different styles laid out as one paragraph. It wraps at the available
 // width (unless softWrap is off), stops after maxLines lines and aligns each line within its
-// width. Its width is that of its widest line, within the constraints.
+// width. Its width is that of its widest line, within the constraints. Over pages it breaks
+// between lines.
 class RichText : public Widget
 {
 public:
@@ -38,6 +39,8 @@ public:
 
     void paint(QPainter& painter, QPointF origin) const override;
     double maxIntrinsicWidth(LayoutContext& context) override;
+    std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
 
 protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
