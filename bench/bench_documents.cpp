@@ -38,6 +38,15 @@ void resetPeakRss()
     }
 }
 
+// With the variable set, the last document written is kept at that path (to compare outputs).
+void saveCopy(const char* variable, const QByteArray& bytes)
+{
+    const QString path = qEnvironmentVariable(variable);
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
 pdf::Document reportPdf(int rows)
 {
     using namespace orvella::pdf;
@@ -120,6 +129,7 @@ void BM_ReportPdf(benchmark::State& state)
         pages = document.pageCount();
         bytes = std::size_t(pdf.size());
         benchmark::DoNotOptimize(bytes);
+        saveCopy("ORVELLA_BENCH_PDF", pdf);
     }
     state.counters["rows"] = rows;
     state.counters["pages"] = pages;

@@ -1,6 +1,7 @@
 #include "core/documents/pdf/table.h"
 
 #include "core/documents/pdf/box.h"
+#include "core/documents/pdf/glyph_batch.h"
 
 #include <algorithm>
 #include <numeric>
@@ -168,24 +169,34 @@ void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::
     double y = origin.y();
     std::vector<double> tops;
     tops.reserve(rows.size() + 1);
+    // Row fills first, then the cells: the rows do not overlap, so this draws what row by row
+    // would, with fewer changes of brush and pen. Texts go through one glyph batch.
     painter.save();
+    painter.setPen(Qt::NoPen);
     for (std::size_t r : rows) {
         tops.push_back(y);
-        const TableRow& row = m_rows[r];
-        if (row.fill) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(*row.fill);
+        if (const auto& fill = m_rows[r].fill) {
+            painter.setBrush(*fill);
             painter.drawRect(QRectF(origin.x(), y, width, m_heights[r]));
-        }
-        double x = origin.x();
-        for (std::size_t col = 0; col < row.cells.size(); ++col) {
-            if (row.cells[col])
-                row.cells[col]->paint(painter, QPointF(x, y) + m_cellOffsets[r][col]);
-            x += m_widths[col];
         }
         y += m_heights[r];
     }
     tops.push_back(y);
+    GlyphBatch glyphs;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TableRow& row = m_rows[rows[i]];
+        double x = origin.x();
+        for (std::size_t col = 0; col < row.cells.size(); ++col) {
+            if (const Widget* cell = row.cells[col].get()) {
+                const QPointF at = QPointF(x, tops[i]) + m_cellOffsets[rows[i]][col];
+                const auto* text = dynamic_cast<const RichText*>(cell);
+                if (!text || !text->addGlyphs(glyphs, at))
+                    cell->paint(painter, at);
+            }
+            x += m_widths[col];
+        }
+    }
+    glyphs.draw(painter);
     painter.restore();
 
     // Grid lines.

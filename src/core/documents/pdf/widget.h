@@ -4,6 +4,9 @@
 #include "core/documents/pdf/text_style.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <QPainter>
 #include <QSizeF>
 
@@ -24,18 +27,31 @@ struct PageBreak
     double resume = 0;
 };
 
+// One line of text in one font, shaped as QTextLayout shapes it and kept as glyph runs.
+struct ShapedLine
+{
+    QList<QGlyphRun> runs; // positions from the line's top-left corner
+    double width = 0;      // natural width
+    double height = 0;
+};
+
 // What a layout pass needs: the device text is measured on (the PDF writer itself, so that
-// wrapping matches painting) and the document's default text style.
+// wrapping matches painting) and the document's default text style. It also keeps what a
+// document repeats: the Qt font of each style and each single line of text once shaped.
 struct LayoutContext
 {
     QPaintDevice* device = nullptr;
     TextStyle defaultStyle;
 
     // The Qt font of a merged style; the few styles of a document are resolved once each.
-    const QFont& fontFor(const TextStyle& merged);
+    const QFont& fontFor(const TextStyle& merged) { return m_fonts[std::size_t(fontIndexFor(merged))].second; }
+    int fontIndexFor(const TextStyle& merged);
+    // text (without line breaks) in the font of fontIndexFor, unwrapped.
+    std::shared_ptr<const ShapedLine> shapedLine(int fontIndex, const QString& text);
 
 private:
     std::vector<std::pair<TextStyle, QFont>> m_fonts;
+    std::vector<QHash<QString, std::shared_ptr<const ShapedLine>>> m_lines; // by font
 };
 
 // One element of a page. Built as a tree, laid out once for a width, then painted.
