@@ -463,9 +463,45 @@ private slots:
         QCOMPARE(fonts.fontForScript("en"), fonts.face(FontRole::Regular));
     }
 
-    void missingFontIsAClearError()
+    void documentFacesComeFromTheBuild()
     {
-        QVERIFY_THROWS_EXCEPTION(DocumentError, FontSet::load({ QDir::tempPath() + "/orvella-no-fonts-here" }));
+        const FontSet fonts = FontSet::load();
+        for (int r = 0; r < 6; ++r) {
+            QVERIFY2(!fonts.isStandIn(FontRole(r)), qPrintable(QString::number(r)));
+            QVERIFY(fonts.file(FontRole(r)).startsWith(":/fonts/documents/"));
+        }
+        QCOMPARE(fonts.face(FontRole::Regular).family, QStringLiteral("Noto Sans"));
+    }
+
+    // A face that is missing stands in by another rather than failing the document: the
+    // script faces by the regular one (the system then finds the script's glyphs), the regular
+    // one by the system's font.
+    void missingFacesFallBack_data()
+    {
+        QTest::addColumn<bool>("withRegular");
+        QTest::newRow("only the regular face") << true;
+        QTest::newRow("no face at all") << false;
+    }
+    void missingFacesFallBack()
+    {
+        QFETCH(bool, withRegular);
+        QTemporaryDir dir;
+        if (withRegular)
+            QVERIFY(QFile::copy(":/fonts/documents/NotoSans-Regular.ttf", dir.filePath("NotoSans-Regular.ttf")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("document faces missing, stand-ins used: "));
+        const FontSet fonts = FontSet::load({ dir.path() });
+        QCOMPARE(fonts.isStandIn(FontRole::Regular), !withRegular);
+        for (FontRole role : { FontRole::Medium, FontRole::Bengali, FontRole::Arabic, FontRole::Devanagari, FontRole::Latin }) {
+            QVERIFY(fonts.isStandIn(role));
+            QCOMPARE(fonts.face(role), fonts.face(FontRole::Regular));
+        }
+        QVERIFY(!fonts.face(FontRole::Regular).isNull());
+        Document document;
+        MultiPage section;
+        section.body.push_back(make<Text>(QStringLiteral("Total আমার"), fonts.style(fonts.fontForLanguage("bn"), 14)));
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        QVERIFY2(pdf.text(0).contains(QStringLiteral("Total আমার")), qPrintable(pdf.text(0)));
     }
 
     void imagesCoverTheirBox()
