@@ -14,6 +14,7 @@
 #include "core/documents/pdf/sized_box.h"
 #include "core/documents/pdf/table.h"
 #include "core/documents/pdf/text.h"
+#include "core/documents/pdf/universal_image.h"
 #include "core/documents/pdf/wrap.h"
 
 #include <QtTest>
@@ -528,6 +529,65 @@ private slots:
         for (QPoint p : { QPoint(103, 3), QPoint(196, 96) })
             QVERIFY2(near(page.pixelColor(p), Qt::blue), qPrintable(page.pixelColor(p).name()));
         QVERIFY(near(page.pixelColor(250, 50), Qt::green));
+    }
+
+    // The header picture of every kind of value, each 200 x 54.12 pt: what it shows on the page.
+    void universalImageOfEveryValue_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QColor>("centre"); // the colour inside the box
+        QTest::addColumn<QString>("text");  // the text the box shows, if any
+        QTest::newRow("image bytes") << 0 << QColor(Qt::red) << QString();
+        QTest::newRow("svg text after blanks") << 1 << QColor(Qt::blue) << QString();
+        QTest::newRow("base64 data") << 2 << QColor(Qt::green) << QString();
+        QTest::newRow("base64 that does not decode") << 3 << QColor(Qt::white) << QString();
+        QTest::newRow("other text") << 4 << QColor(0xEE, 0xEE, 0xEE) << "No Image";
+        QTest::newRow("no value") << 5 << QColor(Qt::white) << QString();
+        QTest::newRow("bytes of no picture") << 6 << QColor(0xEE, 0xEE, 0xEE) << "Invalid Image";
+        QTest::newRow("broken svg") << 7 << QColor(0xEE, 0xEE, 0xEE) << "Invalid Image";
+    }
+    void universalImageOfEveryValue()
+    {
+        QFETCH(int, kind);
+        QFETCH(QColor, centre);
+        QFETCH(QString, text);
+        const QList<ImageValue> values {
+            pngBytes(Qt::red, { 40, 10 }),
+            QStringLiteral("  \n<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='20' height='10' fill='#0000ff'/></svg>"),
+            QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngBytes(Qt::green, { 30, 30 }).toBase64()),
+            QStringLiteral("data:image/png;base64,@@not-base64@@"),
+            QStringLiteral("logo.webp"),
+            ImageValue {},
+            QByteArray("\x89PNG broken"),
+            QStringLiteral("<svg><rect"),
+        };
+        const ImageValue value = values[kind];
+        Document document;
+        document.addPage(Page { PageFormat::custom(240, 100), EdgeInsets::all(20), [&](const PageContext&) {
+                                   return make<Align>(Alignment::topLeft(), universalImage(value));
+                               } });
+        PdfReader pdf(document.save());
+        const QImage page = pdf.render(0, 1.0);
+        QVERIFY(page.save(QStringLiteral("/tmp/orvella-docs-universal-image-%1.png").arg(kind)));
+        // The middle of the box, or beside the text there is one.
+        const QPoint probe(text.isEmpty() ? 120 : 45, 47);
+        QVERIFY2(near(page.pixelColor(probe), centre, 12), qPrintable(page.pixelColor(probe).name()));
+        if (text.isEmpty()) {
+            QVERIFY(pdf.text(0).trimmed().isEmpty());
+        } else {
+            QCOMPARE(pdf.text(0).trimmed(), text);
+            const QRectF bounds = pdf.boundsOf(0, text);
+            QVERIFY(qAbs(bounds.center().x() - 120) < 2 && qAbs(bounds.center().y() - 47) < 3);
+        }
+        // Outside the 200 x 54.12 box the page stays blank.
+        QVERIFY(near(page.pixelColor(120, 78), Qt::white, 2));
+        QVERIFY(near(page.pixelColor(225, 47), Qt::white, 2));
+        LayoutContext context;
+        QImage device(10, 10, QImage::Format_ARGB32);
+        context.device = &device;
+        WidgetPtr element = universalImage(value);
+        const QSizeF size = element->layout(context, Constraints {});
+        QCOMPARE(size, QSizeF(200, 54.12));
     }
 
     void barcodeDrawsCode128()
