@@ -368,7 +368,7 @@ private slots:
         QTest::newRow("broken sheet xml") << handMadeXlsx(broken);
         Parts huge = handMadeParts();
         QByteArray cells = "<worksheet><sheetData>";
-        for (int r = 1; r <= 600; ++r)
+        for (int r = 1; r <= 300; ++r)
             cells += "<row r='" + QByteArray::number(r) + "'><c r='XFD" + QByteArray::number(r) + "'><v>1</v></c></row>";
         huge["xl/worksheets/sheet9.xml"] = cells + "</sheetData></worksheet>";
         QTest::newRow("cells far out in every row") << handMadeXlsx(huge);

@@ -14,16 +14,14 @@ namespace orvella::pdf {
 // Glyph runs gathered from many texts (the cells of a table) and drawn as one run per font and
 // colour: the PDF writer then starts one text object for all of them instead of one a cell.
 // Every glyph keeps its place.
-class GlyphBatch final
-{
+class GlyphBatch final {
 public:
     void add(const QGlyphRun& run, QPointF origin, const QColor& color);
     // Draws what was gathered, in the order the fonts and colours first came, and empties it.
     void draw(QPainter& painter);
 
 private:
-    struct Group
-    {
+    struct Group {
         QRawFont font;
         QColor color;
         QList<quint32> glyphs;

@@ -21,8 +21,8 @@ double repeatedInChild(const Widget& child, QPointF offset, double start)
     return start > top && start < top + child.size().height() ? child.repeatedHeight(start - top) : 0;
 }
 
-void paintChildPart(const Widget& child, QPainter& painter, QPointF origin, QPointF offset, double start, double end,
-                    double shift)
+void paintChildPart(const Widget& child, QPainter& painter, QPointF origin, QPointF offset, double start,
+    double end, double shift)
 {
     const double top = offset.y();
     const double height = child.size().height();

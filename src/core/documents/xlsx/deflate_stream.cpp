@@ -9,8 +9,7 @@
 
 namespace orvella::xlsx {
 
-struct DeflateStream::State
-{
+struct DeflateStream::State {
     z_stream z {};
 };
 
@@ -35,7 +34,8 @@ void DeflateStream::run(int flush)
         if (m_out.capacity() - m_out.size() < 16 * 1024)
             m_out.reserve(std::max<qsizetype>(64 * 1024, m_out.capacity() * 2));
         const qsizetype before = m_out.size();
-        const auto room = uInt(std::min<qsizetype>(m_out.capacity() - before, std::numeric_limits<uInt>::max()));
+        const auto room
+            = uInt(std::min<qsizetype>(m_out.capacity() - before, std::numeric_limits<uInt>::max()));
         m_out.resize(before + room);
         z.next_out = reinterpret_cast<Bytef*>(m_out.data() + before);
         z.avail_out = room;

@@ -12,8 +12,7 @@ namespace orvella::xlsx {
 // buffer, with the CRC-32 and the length of the data fed to it. Stored blocks may be put in
 // front of it afterwards (see storedBlocks), which lets a part start with text that is known
 // only once its body is written.
-class DeflateStream final
-{
+class DeflateStream final {
 public:
     // level: zlib's 1 (fastest) to 9 (smallest).
     explicit DeflateStream(int level = 1);

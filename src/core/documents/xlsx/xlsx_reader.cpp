@@ -19,7 +19,7 @@ namespace {
 
 // A sheet may say it has a cell in column XFD of row 1,048,576; the cells the reader holds
 // are bounded so that such a file is refused rather than exhausting memory.
-constexpr std::size_t kMaxCellSlots = 8'000'000;
+constexpr std::size_t kMaxCellSlots = 4'000'000;
 constexpr zip_uint64_t kMaxPartSize = zip_uint64_t(256) * 1024 * 1024;
 
 [[noreturn]] void refuse(const QString& detail)

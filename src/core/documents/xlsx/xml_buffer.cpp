@@ -46,16 +46,27 @@ char* writeXmlText(char* out, QStringView text)
         if (u < 0x80) {
             if (u >= 0x20) {
                 switch (u) {
-                case '&': std::memcpy(out, "&amp;", 5); out += 5; break;
-                case '<': std::memcpy(out, "&lt;", 4); out += 4; break;
-                case '>': std::memcpy(out, "&gt;", 4); out += 4; break;
+                case '&':
+                    std::memcpy(out, "&amp;", 5);
+                    out += 5;
+                    break;
+                case '<':
+                    std::memcpy(out, "&lt;", 4);
+                    out += 4;
+                    break;
+                case '>':
+                    std::memcpy(out, "&gt;", 4);
+                    out += 4;
+                    break;
                 case '_':
                     if (looksEscaped(s, i, n))
                         out = writeEscapedUnit(out, u);
                     else
                         *out++ = '_';
                     break;
-                default: *out++ = char(u); break;
+                default:
+                    *out++ = char(u);
+                    break;
                 }
             } else if (u == '\t' || u == '\n') {
                 *out++ = char(u);

@@ -15,8 +15,7 @@ class DeflateStream;
 // Text of an XML part built in a fixed buffer that is handed to a deflate stream each time it
 // fills, so a part of any length takes the same memory. Texts and numbers are written by hand:
 // no allocation per value.
-class XmlBuffer final
-{
+class XmlBuffer final {
 public:
     explicit XmlBuffer(DeflateStream& sink, std::size_t capacity = 256 * 1024);
     ~XmlBuffer();

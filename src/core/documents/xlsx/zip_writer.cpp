@@ -38,8 +38,8 @@ std::uint64_t deflatedSize(const ZipWriter::Entry& e)
 void putCommon(QByteArray& out, const ZipWriter::Entry& e, std::uint32_t compressed)
 {
     put16(out, 20); // version needed: 2.0, deflate
-    put16(out, 0);  // flags
-    put16(out, 8);  // method: deflate
+    put16(out, 0); // flags
+    put16(out, 8); // method: deflate
     put16(out, kDosTime);
     put16(out, kDosDate);
     put32(out, e.crc);
@@ -54,7 +54,8 @@ void putCommon(QByteArray& out, const ZipWriter::Entry& e, std::uint32_t compres
 void ZipWriter::add(Entry entry)
 {
     if (entry.plainSize > kLimit || deflatedSize(entry) > kLimit)
-        throw XlsxError(QStringLiteral("The workbook part %1 is too large").arg(QString::fromLatin1(entry.name)));
+        throw XlsxError(
+            QStringLiteral("The workbook part %1 is too large").arg(QString::fromLatin1(entry.name)));
     m_entries.push_back(std::move(entry));
 }
 

@@ -10,11 +10,9 @@ namespace orvella::xlsx {
 // A zip archive put together in memory from entries that are already deflated: local headers
 // and data in order, then the central directory. Entries and the archive stay below 4 GiB
 // (no zip64); a larger one throws XlsxError.
-class ZipWriter final
-{
+class ZipWriter final {
 public:
-    struct Entry
-    {
+    struct Entry {
         QByteArray name; // ASCII path inside the archive
         std::vector<QByteArray> deflated; // raw deflate data, in pieces that follow each other
         std::uint32_t crc = 0;
