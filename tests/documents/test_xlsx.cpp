@@ -251,6 +251,7 @@ private slots:
         const QByteArray sheet = parts.at("xl/worksheets/sheet1.xml");
         QVERIFY(sheet.contains("<c r=\"B3\"><v>1500</v></c>"));
         QVERIFY(sheet.contains("<c r=\"B5\"><v>15.299999999999997</v></c>"));
+        QVERIFY(sheet.contains("<c r=\"D7\"><v>1E+21</v></c>"));
         QVERIFY(sheet.contains("<c r=\"A3\" t=\"inlineStr\"><is><t>INV-1</t></is></c>"));
         QVERIFY(sheet.contains("<c r=\"C3\" t=\"b\"><v>1</v></c>"));
         QVERIFY(sheet.contains("<dimension ref=\"A1:D7\"/>"));

@@ -105,7 +105,11 @@ char* writeNumber(char* out, double value)
         *out++ = '0';
         return out;
     }
-    return std::to_chars(out, out + 32, value).ptr;
+    char* end = std::to_chars(out, out + 32, value).ptr;
+    for (char* p = out; p < end; ++p)
+        if (*p == 'e')
+            *p = 'E'; // "1E+21", as spreadsheet programs write exponents
+    return end;
 }
 
 void appendXmlText(QByteArray& out, QStringView text)
