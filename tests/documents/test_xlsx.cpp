@@ -134,6 +134,7 @@ QByteArray sampleWorkbook()
     sheet.appendRow({ std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                       -std::numeric_limits<double>::infinity(), QStringLiteral("  padded\t") });
     sheet.appendRow({ QStringLiteral("bell\x07 cr\r lf\n"), QStringLiteral("_x0041_ stays"), -0.0, 1e21 });
+    sheet.appendRow({ 100000.0, 0.000125, -2.5e-9, 123456789012345.67 });
     sheet.setColumnWidth(0, 1, 24);
     return book.encode().value_or(QByteArray());
 }
@@ -204,7 +205,7 @@ private slots:
 
         const SheetData data = XlsxReader::readFirstSheet(bytes);
         QCOMPARE(data.name, QStringLiteral("Sales Report"));
-        QCOMPARE(data.rows.size(), std::size_t(7));
+        QCOMPARE(data.rows.size(), std::size_t(8));
         QCOMPARE(show(data.cell(0, 0)), QStringLiteral("text:Acme"));
         QCOMPARE(show(data.cell(1, 1)), QStringLiteral("text:Amount"));
         QCOMPARE(show(data.cell(2, 1)), QStringLiteral("number:1500"));
@@ -225,6 +226,9 @@ private slots:
         QCOMPARE(show(data.cell(6, 1)), QStringLiteral("text:_x0041_ stays"));
         QCOMPARE(show(data.cell(6, 2)), QStringLiteral("number:0"));
         QCOMPARE(std::get<double>(data.cell(6, 3)), 1e21);
+        for (const auto& [column, number] : { std::pair(0, 100000.0), std::pair(1, 0.000125), std::pair(2, -2.5e-9),
+                                              std::pair(3, 123456789012345.67) })
+            QCOMPARE(std::get<double>(data.cell(7, std::size_t(column))), number);
         QCOMPARE(show(data.cell(40, 40)), QStringLiteral("missing"));
     }
 
@@ -254,7 +258,8 @@ private slots:
         QVERIFY(sheet.contains("<c r=\"D7\"><v>1E+21</v></c>"));
         QVERIFY(sheet.contains("<c r=\"A3\" t=\"inlineStr\"><is><t>INV-1</t></is></c>"));
         QVERIFY(sheet.contains("<c r=\"C3\" t=\"b\"><v>1</v></c>"));
-        QVERIFY(sheet.contains("<dimension ref=\"A1:D7\"/>"));
+        QVERIFY(sheet.contains("<dimension ref=\"A1:D8\"/>"));
+        QVERIFY(sheet.contains("<c r=\"A8\"><v>100000</v></c><c r=\"B8\"><v>0.000125</v></c><c r=\"C8\"><v>-2.5E-09</v></c>"));
         QVERIFY(sheet.contains("<col min=\"1\" max=\"2\" width=\"24\" customWidth=\"1\"/>"));
         QVERIFY(sheet.contains("bell_x0007_ cr_x000D_ lf\n"));
         QVERIFY(sheet.contains("_x005F_x0041_ stays"));

@@ -89,7 +89,7 @@ QByteArray stylesXml(const std::vector<CellStyle>& styles)
         if (s.bold)
             fonts += "<b/>";
         fonts += "<sz val=\"";
-        char number[32];
+        char number[48];
         fonts.append(number, writeNumber(number, s.fontSize.value_or(11.0)) - number);
         fonts += "\"/>";
         if (s.fontColor)

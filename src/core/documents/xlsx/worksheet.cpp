@@ -183,7 +183,7 @@ void Worksheet::finish(std::vector<QByteArray>& deflated, std::uint32_t& crc, st
                 ++j;
             head += "<col min=\"" + QByteArray::number(columns[i].first + 1) + "\" max=\""
                 + QByteArray::number(columns[j].first + 1) + "\" width=\"";
-            char number[32];
+            char number[48];
             head.append(number, writeNumber(number, columns[i].second) - number);
             head += "\" customWidth=\"1\"/>";
             i = j + 1;

@@ -3,6 +3,7 @@
 #include "core/documents/xlsx/deflate_stream.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace orvella::xlsx {
@@ -105,10 +106,15 @@ char* writeNumber(char* out, double value)
         *out++ = '0';
         return out;
     }
-    char* end = std::to_chars(out, out + 32, value).ptr;
+    // Plain digits for the numbers of everyday sheets ("100000", not "1e+05"); an exponent, in
+    // capitals as spreadsheet programs write it, only for very large or small ones.
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e-6 && magnitude < 1e16)
+        return std::to_chars(out, out + 48, value, std::chars_format::fixed).ptr;
+    char* end = std::to_chars(out, out + 48, value, std::chars_format::scientific).ptr;
     for (char* p = out; p < end; ++p)
         if (*p == 'e')
-            *p = 'E'; // "1E+21", as spreadsheet programs write exponents
+            *p = 'E';
     return end;
 }
 
@@ -188,7 +194,7 @@ void XmlBuffer::text(QStringView text)
 
 void XmlBuffer::number(double value)
 {
-    char* p = reserve(32);
+    char* p = reserve(48);
     m_used = std::size_t(writeNumber(p, value) - m_data.get());
 }
 

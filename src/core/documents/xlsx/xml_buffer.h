@@ -52,7 +52,7 @@ void appendXmlAttribute(QByteArray& out, QStringView text);
 // Writes the escaped element text (see XmlBuffer::text) at out; room for 7 bytes per UTF-16
 // unit must be there. Gives the end.
 char* writeXmlText(char* out, QStringView text);
-// Writes the shortest round-trip text of a finite double at out (room for 32 bytes).
+// Writes the shortest round-trip text of a finite double at out (room for 48 bytes).
 char* writeNumber(char* out, double value);
 
 } // namespace orvella::xlsx
