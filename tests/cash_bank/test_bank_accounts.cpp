@@ -222,7 +222,16 @@ private Q_SLOTS:
 
         f.server.closeConnections();
         f.server.on("DELETE", "/api/v1/banks/9", FakeResponse::hanging());
-        QTimer::singleShot(100, &f.server, [&] { f.server.closeConnections(); });
+        // The connection drops once the request has arrived, before any answer.
+        QTimer dropper;
+        dropper.setInterval(5);
+        QObject::connect(&dropper, &QTimer::timeout, &f.server, [&] {
+            if (!f.server.requestsTo("DELETE", "/api/v1/banks/9").isEmpty()) {
+                dropper.stop();
+                f.server.closeConnections();
+            }
+        });
+        dropper.start();
         auto lost = feedback();
         QVERIFY(!awaitTask(BankRepo().deleteBank(lost, f.container, JsonNumber::integer(9))));
         QVERIFY(lost->notices().at(0).startsWith(
