@@ -1,4 +1,4 @@
-#include "catalogue/models/catalogue_http.h"
+#include "core/crud/session_http.h"
 
 #include "core/crud/error_text.h"
 #include "core/json/json_error.h"
@@ -14,12 +14,19 @@
 
 #include <QUrl>
 
-namespace orvella::catalogue::http {
+namespace orvella::crud::http {
 
 namespace {
 QString address(const QString& path)
 {
     return APIConfig::url() + path;
+}
+
+void handOver401(ClientSession* session, OnUnauthorized on401, const HttpResponse& response,
+    const QString& authorization)
+{
+    if (on401 == OnUnauthorized::SignOut && response.statusCode == 401)
+        session->unauthorized(UnauthorizedSource::Write, authorization);
 }
 } // namespace
 
@@ -73,7 +80,7 @@ QCoro::Task<HttpResponse> remove(ClientSession* session, QString path, std::opti
     co_return co_await awaited10;
 }
 
-QCoro::Task<HttpResponse> plainMultipart(ClientSession* session, QString path, FormFields fields)
+QCoro::Task<HttpResponse> plainMultipart(ClientSession* session, QString path, FormFields fields, OnUnauthorized on401)
 {
     auto awaited11 = session->authorization();
     const QString authorization = co_await awaited11;
@@ -82,10 +89,26 @@ QCoro::Task<HttpResponse> plainMultipart(ClientSession* session, QString path, F
     PlainRequestOptions options;
     options.authorization = authorization;
     auto awaited12 = client.postMultipart(address(path), std::move(fields), {}, std::move(options));
-    co_return co_await awaited12;
+    HttpResponse response = co_await awaited12;
+    handOver401(session, on401, response, authorization);
+    co_return response;
 }
 
-QCoro::Task<HttpResponse> plainDelete(ClientSession* session, QString path)
+QCoro::Task<HttpResponse> plainPostJson(ClientSession* session, QString path, QString json, OnUnauthorized on401)
+{
+    auto awaitedAuth = session->authorization();
+    const QString authorization = co_await awaitedAuth;
+    HttpClient platform;
+    PlainHttpClient client(platform);
+    PlainRequestOptions options;
+    options.authorization = authorization;
+    auto awaitedPost = client.postJson(address(path), std::move(json), std::move(options));
+    HttpResponse response = co_await awaitedPost;
+    handOver401(session, on401, response, authorization);
+    co_return response;
+}
+
+QCoro::Task<HttpResponse> plainDelete(ClientSession* session, QString path, OnUnauthorized on401)
 {
     auto awaited13 = session->authorization();
     const QString authorization = co_await awaited13;
@@ -93,7 +116,9 @@ QCoro::Task<HttpResponse> plainDelete(ClientSession* session, QString path)
     const HttpHeaders headers { { "Accept", "application/json" }, { "Authorization", authorization.toUtf8() },
         { "Content-Type", "application/json" } };
     auto awaited14 = platform.send("DELETE", QUrl(address(path)), headers);
-    co_return co_await awaited14;
+    HttpResponse response = co_await awaited14;
+    handOver401(session, on401, response, authorization);
+    co_return response;
 }
 
 QCoro::Task<Json> fetchDataList(ClientSession* session, QString path, QString failurePrefix)
@@ -153,4 +178,4 @@ QCoro::Task<Json> fetchWithOverlay(ClientSession* session, crud::LoadingOverlayP
     throw ApiError(failure);
 }
 
-} // namespace orvella::catalogue::http
+} // namespace orvella::crud::http

@@ -16,9 +16,9 @@ namespace orvella {
 class ClientSession;
 }
 
-// The requests of the catalogue repositories. Each makes its own platform client for the one
+// The requests of the setup repositories. Each makes its own platform client for the one
 // call; session is the caller's and outlives the call. Paths are appended to APIConfig::url().
-namespace orvella::catalogue::http {
+namespace orvella::crud::http {
 
 // The read client's GET.
 QCoro::Task<HttpResponse> get(ClientSession* session, QString path);
@@ -32,9 +32,16 @@ QCoro::Task<HttpResponse> upload(ClientSession* session, QString path, FormField
 QCoro::Task<HttpResponse> remove(
     ClientSession* session, QString path, std::optional<QString> permission = std::nullopt);
 // The platform client directly, with "Accept" and the session's "Authorization": a multipart
-// POST, and a DELETE that also says "Content-Type: application/json". No 401 handling.
-QCoro::Task<HttpResponse> plainMultipart(ClientSession* session, QString path, FormFields fields);
-QCoro::Task<HttpResponse> plainDelete(ClientSession* session, QString path);
+// POST, a JSON POST ("Content-Type: application/json") and a DELETE that also says
+// "Content-Type: application/json". No permission check and no rewriting; a 401 is handed to
+// the session as a write's (expiry notice and sign-out) only with OnUnauthorized::SignOut.
+enum class OnUnauthorized { Ignore, SignOut };
+QCoro::Task<HttpResponse> plainMultipart(
+    ClientSession* session, QString path, FormFields fields, OnUnauthorized on401 = OnUnauthorized::Ignore);
+QCoro::Task<HttpResponse> plainPostJson(
+    ClientSession* session, QString path, QString json, OnUnauthorized on401 = OnUnauthorized::Ignore);
+QCoro::Task<HttpResponse> plainDelete(
+    ClientSession* session, QString path, OnUnauthorized on401 = OnUnauthorized::Ignore);
 
 // Plain list fetch: status 200, a JSON object whose "data" is a list (absent or null fails),
 // each element read with read. Another status throws ApiError(failurePrefix + status).
@@ -51,4 +58,4 @@ QCoro::Task<Json> fetchAnswer(ClientSession* session, QString path, QString fail
 QCoro::Task<Json> fetchWithOverlay(ClientSession* session, crud::LoadingOverlayPort* overlay, QString path,
     QString fallback, std::function<void(const Json&)> check);
 
-} // namespace orvella::catalogue::http
+} // namespace orvella::crud::http
