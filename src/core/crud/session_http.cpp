@@ -1,6 +1,7 @@
 #include "core/crud/session_http.h"
 
 #include "core/crud/error_text.h"
+#include "core/crud/write_report.h"
 #include "core/json/json_error.h"
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
@@ -59,13 +60,17 @@ QCoro::Task<HttpResponse> postJson(ClientSession* session, QString path, QString
     co_return co_await awaited8;
 }
 
-QCoro::Task<HttpResponse> upload(
-    ClientSession* session, QString path, FormFields fields, std::optional<QString> permission)
+QCoro::Task<HttpResponse> upload(ClientSession* session, QString path, FormFields fields,
+    std::optional<QString> permission, std::optional<MultipartFile> file)
 {
     HttpClient platform;
     CustomHttpClient client(platform, *session);
     UploadOptions options;
     options.permission = std::move(permission);
+    if (file) {
+        options.file = file->path;
+        options.fileFieldName = file->fieldName;
+    }
     auto awaited9 = client.uploadFile(address(path), std::move(fields), std::move(options));
     co_return co_await awaited9;
 }
@@ -145,7 +150,7 @@ QCoro::Task<Json> fetchAnswer(ClientSession* session, QString path, QString fail
 }
 
 QCoro::Task<Json> fetchWithOverlay(ClientSession* session, crud::LoadingOverlayPort* overlay, QString path,
-    QString fallback, std::function<void(const Json&)> check)
+    QString fallback, std::function<void(const Json&)> check, std::optional<QString> raisedFallback)
 {
     QString failure;
     try {
@@ -159,15 +164,10 @@ QCoro::Task<Json> fetchWithOverlay(ClientSession* session, crud::LoadingOverlayP
             co_return body;
         }
         const Json body = parseJson(response.bodyBytes);
-        QString message = fallback;
-        if (body.is_object()) {
-            const auto it = body.find("message");
-            if (it != body.end() && it->is_string())
-                message = toQString(it->get_ref<const std::string&>());
-        }
+        const std::optional<QString> message = answerMessage(body);
         if (overlay)
-            overlay->showOverlayNotice(false, message);
-        throw ApiError(message, response.statusCode);
+            overlay->showOverlayNotice(false, message.value_or(fallback));
+        throw ApiError(message.value_or(raisedFallback.value_or(fallback)), response.statusCode);
     } catch (const std::exception& error) {
         failure = crud::overlayErrorText(crud::errorText(error));
     }

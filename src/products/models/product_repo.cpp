@@ -1,0 +1,338 @@
+#include "products/models/product_repo.h"
+
+#include "core/crud/error_text.h"
+#include "core/crud/session_http.h"
+#include "core/crud/write_report.h"
+#include "core/json/json.h"
+#include "core/json/lenient.h"
+#include "core/json/strict.h"
+#include "core/net/api_error.h"
+#include "core/state/provider_container.h"
+#include "products/models/product_list_decoding.h"
+#include "products/models/product_providers.h"
+#include "products/models/products_log.h"
+
+namespace orvella::products {
+
+namespace {
+
+using crud::http::OnUnauthorized;
+
+// A failed answer's body in the developer log: enough to see what came back, never all of a
+// large page.
+QString loggedBody(const HttpResponse& response)
+{
+    constexpr qsizetype kLimit = 500;
+    return response.body.size() > kLimit ? response.body.left(kLimit) + QStringLiteral("…") : response.body;
+}
+
+QString productPath(const QString& id)
+{
+    return QStringLiteral("/products/") + id;
+}
+
+// The text with its first "Exception: " taken out, as a refusal's text is shown.
+QString withoutFirstException(QString text)
+{
+    const QLatin1String marker("Exception: ");
+    const qsizetype at = text.indexOf(marker);
+    if (at >= 0)
+        text.remove(at, marker.size());
+    return text;
+}
+
+// How the save and the batch update tell an answer's "message" apart: a text, absent (or null),
+// or unreadable (the body is not JSON, not an object, or its "message" is of another kind).
+struct AnswerMessage {
+    bool readable = false;
+    std::optional<QString> text;
+};
+
+AnswerMessage readAnswerMessage(const QByteArray& bytes)
+{
+    AnswerMessage out;
+    try {
+        const Json body = parseJson(bytes);
+        if (!body.is_object())
+            return out;
+        const auto it = body.find("message");
+        if (it == body.end() || it->is_null()) {
+            out.readable = true;
+        } else if (it->is_string()) {
+            out.readable = true;
+            out.text = toQString(it->get_ref<const std::string&>());
+        }
+    } catch (const JsonError&) {
+    }
+    return out;
+}
+
+} // namespace
+
+ProductRepo::ProductRepo(ClientSession& session, crud::LoadingOverlayPort* overlay)
+    : m_session(&session)
+    , m_overlay(overlay)
+{
+}
+
+void ProductRepo::showNotice(bool success, const QString& text) const
+{
+    if (m_overlay)
+        m_overlay->showOverlayNotice(success, text);
+}
+
+void ProductRepo::showBusy(const QString& status) const
+{
+    if (m_overlay)
+        m_overlay->showBusy(status);
+}
+
+void ProductRepo::dismissBusy() const
+{
+    if (m_overlay)
+        m_overlay->dismissBusy();
+}
+
+QCoro::Task<QList<Product>> ProductRepo::fetchAllProducts()
+{
+    try {
+        auto request = crud::http::get(m_session, QStringLiteral("/products"));
+        const HttpResponse response = co_await request;
+        if (response.statusCode != 200) {
+            qCWarning(lcProducts).noquote()
+                << QStringLiteral("fetchAllProducts failed with %1: %2").arg(response.statusCode).arg(loggedBody(response));
+            throw ApiError(QStringLiteral("Failed to fetch Products (%1)").arg(response.statusCode), response.statusCode);
+        }
+        QList<Product> products = decodeAllProducts(response.bodyBytes);
+        co_return products;
+    } catch (const std::exception& error) {
+        qCWarning(lcProducts).noquote() << "fetchAllProducts Exception:" << crud::errorText(error);
+        throw;
+    }
+}
+
+QCoro::Task<ProductListResponse> ProductRepo::fetchProducts()
+{
+    try {
+        auto request = crud::http::get(m_session, QStringLiteral("/products"));
+        const HttpResponse response = co_await request;
+        if (response.statusCode != 200) {
+            qCWarning(lcProducts).noquote()
+                << QStringLiteral("fetchProducts failed with %1: %2").arg(response.statusCode).arg(loggedBody(response));
+            throw ApiError(QStringLiteral("Failed to fetch products (%1)").arg(response.statusCode), response.statusCode);
+        }
+        ProductListResponse answer = decodeProductListResponse(response.bodyBytes);
+        co_return answer;
+    } catch (const std::exception& error) {
+        qCWarning(lcProducts).noquote() << "fetchProducts Exception:" << crud::errorText(error);
+        throw;
+    }
+}
+
+QCoro::Task<Product> ProductRepo::fetchProductDetails(QString id)
+{
+    std::optional<Product> product;
+    auto request = crud::http::fetchWithOverlay(m_session, m_overlay, productPath(id),
+        QStringLiteral("Failed to fetch details"), [&product](const Json& body) {
+            const JsonView data = strict::member(JsonView(body), "data", "product details");
+            if (!data.isObject())
+                strict::throwWrongKind("data", "an object", data, "product details");
+            product = Product::fromJson(data);
+        });
+    co_await request;
+    Product result = std::move(*product);
+    co_return result;
+}
+
+QCoro::Task<bool> ProductRepo::createProduct(CreateProductModel model)
+{
+    return submitProductData(std::move(model), false);
+}
+
+QCoro::Task<bool> ProductRepo::updateProduct(CreateProductModel model)
+{
+    return submitProductData(std::move(model), true);
+}
+
+QCoro::Task<bool> ProductRepo::submitProductData(CreateProductModel model, bool update)
+{
+    showBusy(update ? QStringLiteral("Updating Product...") : QStringLiteral("Creating Product..."));
+    const QString path = update ? productPath(model.productId.value_or(QString())) : QStringLiteral("/products");
+    const FormFields fields = productFormFields(model, update);
+    std::optional<MultipartFile> picture;
+    if (model.picture && !model.picture->isEmpty())
+        picture = MultipartFile { QStringLiteral("productPicture"), *model.picture };
+
+    QString failure;
+    try {
+        auto request = crud::http::upload(m_session, path, fields, std::nullopt, picture);
+        const HttpResponse response = co_await request;
+        dismissBusy();
+        const AnswerMessage message = readAnswerMessage(response.bodyBytes);
+        if (response.statusCode == 200 || response.statusCode == 201) {
+            QString text;
+            if (!message.readable)
+                text = update ? QStringLiteral("Product updated!") : QStringLiteral("Product created!");
+            else
+                text = message.text.value_or(
+                    update ? QStringLiteral("Updated successfully!") : QStringLiteral("Created successfully!"));
+            showNotice(true, text);
+            co_return true;
+        }
+        if (!message.readable)
+            showNotice(false, QStringLiteral("Failed with status: %1").arg(response.statusCode));
+        else
+            showNotice(false, message.text.value_or(QStringLiteral("Failed to process product")));
+        co_return false;
+    } catch (const std::exception& error) {
+        failure = crud::errorText(error);
+    }
+    dismissBusy();
+    showNotice(false, QStringLiteral("Network Error: ") + failure);
+    co_return false;
+}
+
+QCoro::Task<std::optional<QString>> ProductRepo::generateProductCode()
+{
+    std::optional<QString> code;
+    try {
+        auto request = crud::http::get(m_session, QStringLiteral("/product/generate-code"));
+        const HttpResponse response = co_await request;
+        if (response.statusCode == 200)
+            code = lenient::optText(parseJson(response.bodyBytes), "data");
+    } catch (const std::exception& error) {
+        qCWarning(lcProducts).noquote() << "generateProductCode:" << crud::errorText(error);
+    }
+    co_return code;
+}
+
+QCoro::Task<bool> ProductRepo::deleteProduct(
+    std::shared_ptr<crud::WriteFeedback> feedback, QString productId, state::ProviderContainer& container)
+{
+    QString failure;
+    try {
+        auto request = crud::http::remove(m_session, productPath(productId), QStringLiteral("products.delete"));
+        const HttpResponse response = co_await request;
+        feedback->dismissBusy();
+        if (response.statusCode == 200) {
+            feedback->showSnackBar(QStringLiteral("Product deleted successfully"), crud::WriteFeedback::Tone::Success);
+            container.refresh(productProvider);
+            co_return true;
+        }
+        const Json body = parseJson(response.bodyBytes);
+        // The refusal's "error", else its "message", else a fixed text: never an empty snack bar.
+        const QString text = crud::answerError(body).value_or(
+            crud::answerMessage(body).value_or(QStringLiteral("Failed to delete product")));
+        feedback->showSnackBar(withoutFirstException(text), crud::WriteFeedback::Tone::Error);
+        co_return false;
+    } catch (const std::exception& error) {
+        failure = crud::errorText(error);
+    }
+    feedback->dismissBusy();
+    feedback->showSnackBar(QStringLiteral("Error: ") + failure, crud::WriteFeedback::Tone::Error);
+    co_return false;
+}
+
+QCoro::Task<bool> ProductRepo::addStock(QString stockId, QString quantity)
+{
+    Json body = Json::object();
+    body["stock_id"] = fromQString(stockId);
+    body["productStock"] = fromQString(quantity);
+    QString failure;
+    try {
+        auto request = crud::http::plainPostJson(
+            m_session, QStringLiteral("/stocks"), toQString(toJsonText(body)), OnUnauthorized::SignOut);
+        const HttpResponse response = co_await request;
+        // A 201 means the stock was added: reporting it as a failure would invite adding it twice.
+        if (response.statusCode == 200 || response.statusCode == 201)
+            co_return true;
+        const Json answer = parseJson(response.bodyBytes);
+        showNotice(false, strict::text(answer, "message", "answer").value_or(QStringLiteral("Unknown error")));
+        co_return false;
+    } catch (const std::exception& error) {
+        failure = crud::errorText(error);
+    }
+    showNotice(false, QStringLiteral("Error: ") + failure);
+    co_return false;
+}
+
+QCoro::Task<bool> ProductRepo::deleteStock(QString stockId)
+{
+    showBusy(QStringLiteral("Processing"));
+    QString failure;
+    try {
+        auto request
+            = crud::http::plainDelete(m_session, QStringLiteral("/stocks/") + stockId, OnUnauthorized::SignOut);
+        const HttpResponse response = co_await request;
+        dismissBusy();
+        if (response.statusCode == 200)
+            co_return true;
+        const Json answer = parseJson(response.bodyBytes);
+        showNotice(false, strict::text(answer, "message", "answer").value_or(QStringLiteral("Failed to delete")));
+        co_return false;
+    } catch (const std::exception& error) {
+        failure = crud::errorText(error);
+    }
+    dismissBusy();
+    showNotice(false, QStringLiteral("Error: ") + failure);
+    co_return false;
+}
+
+QString lineValueText(const LineValue& value)
+{
+    if (const auto* text = std::get_if<QString>(&value))
+        return *text;
+    return std::get<JsonNumber>(value).toString();
+}
+
+FormFields ProductRepo::stockBatchFields(const StockBatchUpdate& line)
+{
+    FormFields fields { { QStringLiteral("_method"), QStringLiteral("put") } };
+    const auto add = [&fields](const char* key, const std::optional<LineValue>& value) {
+        if (!value)
+            return;
+        const std::optional<QString> text = lineValueText(*value);
+        if (isSentText(text))
+            fields.append({ QString::fromLatin1(key), *text });
+    };
+    add("batch_no", line.batchNo);
+    add("productStock", line.quantities);
+    add("productPurchasePrice", line.productPurchasePrice);
+    add("profit_percent", line.profitPercent);
+    add("productSalePrice", line.productSalePrice);
+    add("productWholeSalePrice", line.productWholeSalePrice);
+    add("productDealerPrice", line.productDealerPrice);
+    add("mfg_date", line.mfgDate);
+    add("expire_date", line.expireDate);
+    return fields;
+}
+
+QCoro::Task<bool> ProductRepo::updateVariation(StockBatchUpdate line, QString stockId)
+{
+    showBusy(QStringLiteral("Updating Product..."));
+    const FormFields fields = stockBatchFields(line);
+    QString failure;
+    try {
+        auto request = crud::http::plainMultipart(
+            m_session, QStringLiteral("/stocks/") + stockId, fields, OnUnauthorized::SignOut);
+        const HttpResponse response = co_await request;
+        dismissBusy();
+        const AnswerMessage message = readAnswerMessage(response.bodyBytes);
+        if (response.statusCode == 200) {
+            showNotice(true, message.text.value_or(QStringLiteral("Product update successfully!")));
+            co_return true;
+        }
+        if (!message.readable)
+            showNotice(false, QStringLiteral("Failed to update product. Status: %1").arg(response.statusCode));
+        else
+            showNotice(false, message.text.value_or(QStringLiteral("Failed to update product")));
+        co_return false;
+    } catch (const std::exception& error) {
+        failure = crud::errorText(error);
+    }
+    dismissBusy();
+    showNotice(false, QStringLiteral("Network Error: ") + failure);
+    co_return false;
+}
+
+} // namespace orvella::products
