@@ -1,5 +1,6 @@
 #include "products/models/product_repo.h"
 
+#include "core/crud/busy_overlay.h"
 #include "core/crud/error_text.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
@@ -16,6 +17,7 @@ namespace orvella::products {
 
 namespace {
 
+using crud::BusyOverlay;
 using crud::http::OnUnauthorized;
 
 // A failed answer's body in the developer log: enough to see what came back, never all of a
@@ -81,18 +83,6 @@ void ProductRepo::showNotice(bool success, const QString& text) const
         m_overlay->showOverlayNotice(success, text);
 }
 
-void ProductRepo::showBusy(const QString& status) const
-{
-    if (m_overlay)
-        m_overlay->showBusy(status);
-}
-
-void ProductRepo::dismissBusy() const
-{
-    if (m_overlay)
-        m_overlay->dismissBusy();
-}
-
 QCoro::Task<QList<Product>> ProductRepo::fetchAllProducts()
 {
     try {
@@ -156,7 +146,7 @@ QCoro::Task<bool> ProductRepo::updateProduct(CreateProductModel model)
 
 QCoro::Task<bool> ProductRepo::submitProductData(CreateProductModel model, bool update)
 {
-    showBusy(update ? QStringLiteral("Updating Product...") : QStringLiteral("Creating Product..."));
+    BusyOverlay busy(m_overlay, update ? QStringLiteral("Updating Product...") : QStringLiteral("Creating Product..."));
     const QString path = update ? productPath(model.productId.value_or(QString())) : QStringLiteral("/products");
     const FormFields fields = productFormFields(model, update);
     std::optional<MultipartFile> picture;
@@ -167,7 +157,7 @@ QCoro::Task<bool> ProductRepo::submitProductData(CreateProductModel model, bool 
     try {
         auto request = crud::http::upload(m_session, path, fields, std::nullopt, picture);
         const HttpResponse response = co_await request;
-        dismissBusy();
+        busy.dismiss();
         const AnswerMessage message = readAnswerMessage(response.bodyBytes);
         if (response.statusCode == 200 || response.statusCode == 201) {
             QString text;
@@ -187,7 +177,7 @@ QCoro::Task<bool> ProductRepo::submitProductData(CreateProductModel model, bool 
     } catch (const std::exception& error) {
         failure = crud::errorText(error);
     }
-    dismissBusy();
+    busy.dismiss();
     showNotice(false, QStringLiteral("Network Error: ") + failure);
     co_return false;
 }
@@ -209,11 +199,12 @@ QCoro::Task<std::optional<QString>> ProductRepo::generateProductCode()
 QCoro::Task<bool> ProductRepo::deleteProduct(
     std::shared_ptr<crud::WriteFeedback> feedback, QString productId, state::ProviderContainer& container)
 {
+    BusyOverlay busy(feedback.get()); // shown by the caller
     QString failure;
     try {
         auto request = crud::http::remove(m_session, productPath(productId), QStringLiteral("products.delete"));
         const HttpResponse response = co_await request;
-        feedback->dismissBusy();
+        busy.dismiss();
         if (response.statusCode == 200) {
             feedback->showSnackBar(QStringLiteral("Product deleted successfully"), crud::WriteFeedback::Tone::Success);
             container.refresh(productProvider);
@@ -228,7 +219,7 @@ QCoro::Task<bool> ProductRepo::deleteProduct(
     } catch (const std::exception& error) {
         failure = crud::errorText(error);
     }
-    feedback->dismissBusy();
+    busy.dismiss();
     feedback->showSnackBar(QStringLiteral("Error: ") + failure, crud::WriteFeedback::Tone::Error);
     co_return false;
 }
@@ -258,13 +249,13 @@ QCoro::Task<bool> ProductRepo::addStock(QString stockId, QString quantity)
 
 QCoro::Task<bool> ProductRepo::deleteStock(QString stockId)
 {
-    showBusy(QStringLiteral("Processing"));
+    BusyOverlay busy(m_overlay, QStringLiteral("Processing"));
     QString failure;
     try {
         auto request
             = crud::http::plainDelete(m_session, QStringLiteral("/stocks/") + stockId, OnUnauthorized::SignOut);
         const HttpResponse response = co_await request;
-        dismissBusy();
+        busy.dismiss();
         if (response.statusCode == 200)
             co_return true;
         const Json answer = parseJson(response.bodyBytes);
@@ -273,7 +264,7 @@ QCoro::Task<bool> ProductRepo::deleteStock(QString stockId)
     } catch (const std::exception& error) {
         failure = crud::errorText(error);
     }
-    dismissBusy();
+    busy.dismiss();
     showNotice(false, QStringLiteral("Error: ") + failure);
     co_return false;
 }
@@ -309,14 +300,14 @@ FormFields ProductRepo::stockBatchFields(const StockBatchUpdate& line)
 
 QCoro::Task<bool> ProductRepo::updateVariation(StockBatchUpdate line, QString stockId)
 {
-    showBusy(QStringLiteral("Updating Product..."));
+    BusyOverlay busy(m_overlay, QStringLiteral("Updating Product..."));
     const FormFields fields = stockBatchFields(line);
     QString failure;
     try {
         auto request = crud::http::plainMultipart(
             m_session, QStringLiteral("/stocks/") + stockId, fields, OnUnauthorized::SignOut);
         const HttpResponse response = co_await request;
-        dismissBusy();
+        busy.dismiss();
         const AnswerMessage message = readAnswerMessage(response.bodyBytes);
         if (response.statusCode == 200) {
             showNotice(true, message.text.value_or(QStringLiteral("Product update successfully!")));
@@ -330,7 +321,7 @@ QCoro::Task<bool> ProductRepo::updateVariation(StockBatchUpdate line, QString st
     } catch (const std::exception& error) {
         failure = crud::errorText(error);
     }
-    dismissBusy();
+    busy.dismiss();
     showNotice(false, QStringLiteral("Network Error: ") + failure);
     co_return false;
 }

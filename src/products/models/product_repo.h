@@ -89,8 +89,6 @@ public:
 private:
     QCoro::Task<bool> submitProductData(CreateProductModel model, bool update);
     void showNotice(bool success, const QString& text) const;
-    void showBusy(const QString& status) const;
-    void dismissBusy() const;
 
     ClientSession* m_session;
     crud::LoadingOverlayPort* m_overlay;

@@ -1,5 +1,6 @@
 #include "products/models/product_setting_repo.h"
 
+#include "core/crud/busy_overlay.h"
 #include "core/crud/error_text.h"
 #include "core/crud/session_http.h"
 #include "core/json/json.h"
@@ -27,14 +28,12 @@ QCoro::Task<GetProductSettingModel> ProductSettingRepo::fetchProductSetting()
 
 QCoro::Task<bool> ProductSettingRepo::updateProductSetting(settings::UpdateProductSettingModel model)
 {
-    if (m_overlay)
-        m_overlay->showBusy(QStringLiteral("Updating"));
+    crud::BusyOverlay busy(m_overlay, QStringLiteral("Updating"));
     QString failure;
     try {
         auto request = crud::http::plainMultipart(m_session, QStringLiteral("/product-settings"), model.toFields());
         const HttpResponse response = co_await request;
-        if (m_overlay)
-            m_overlay->dismissBusy();
+        busy.dismiss();
         if (response.statusCode == 200)
             co_return true;
         const Json answer = parseJson(response.bodyBytes);
@@ -45,10 +44,9 @@ QCoro::Task<bool> ProductSettingRepo::updateProductSetting(settings::UpdateProdu
     } catch (const std::exception& error) {
         failure = crud::errorText(error);
     }
-    if (m_overlay) {
-        m_overlay->dismissBusy();
+    busy.dismiss();
+    if (m_overlay)
         m_overlay->showOverlayNotice(false, crud::overlayErrorText(failure));
-    }
     co_return false;
 }
 
