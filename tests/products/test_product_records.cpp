@@ -12,6 +12,7 @@
 #include "products/models/product_settings.h"
 #include "products/models/stock_data_model.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace orvella;
@@ -84,6 +85,7 @@ private slots:
     void switchesStartFromFlags_data();
     void switchesStartFromFlags();
     void switchesSaveModel();
+    void devServerFixtureReads();
 };
 
 void TestProductRecords::productReadsLeniently_data()
@@ -626,6 +628,23 @@ void TestProductRecords::switchesSaveModel()
     // Without fetched settings all four are "0".
     const FormFields bare = switches.toUpdateModel(nullptr).toFields();
     QCOMPARE(bare.at(24).second, QStringLiteral("0"));
+}
+
+void TestProductRecords::devServerFixtureReads()
+{
+    // The fixture the program is looked at with: every product answer must read as it would from
+    // the server, strictly where the stock list reads it.
+    QFile file(QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const Json fixture = parseJson(file.readAll());
+    const QByteArray list = toJsonBytes(fixture["GET /api/v1/products"]["body"]);
+    const QList<Product> all = decodeAllProducts(list);
+    QCOMPARE(all.size(), 4);
+    QCOMPARE(decodeProductListResponse(list).data.size(), 4);
+    QCOMPARE(all.at(1).totalStock(), 12.5);
+    QCOMPARE(all.at(2).type(), ProductType::combo);
+    const auto settings = GetProductSettingModel::fromJson(fixture["GET /api/v1/product-settings"]["body"]);
+    QCOMPARE(settings::offeredProductTypes(settings).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestProductRecords)
