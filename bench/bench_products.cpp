@@ -3,6 +3,7 @@
 // bare parse of the same bytes by ordered_json and by the fast parser.
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/json/json_list_reader.h"
 #include "core/json/json_view.h"
 #include "products/models/product.h"
 #include "products/models/product_list_decoding.h"
@@ -44,7 +45,7 @@ Json stockBatch(std::mt19937& rng, int product, int batch, double purchase)
         { "branch_id", rng() % 5 ? Json(1) : Json() },
         { "warehouse_id", 1 + int(rng() % 3) },
         { "product_id", product },
-        { "batch_no", rng() % 3 ? Json("B" + std::to_string(id)) : Json() },
+        { "batch_no", rng() % 3 ? Json(std::string("B").append(std::to_string(id))) : Json() },
         { "productStock", rng() % 2 ? Json(int(rng() % 500)) : Json(std::to_string(rng() % 500) + ".5") },
         { "productPurchasePrice", price(rng, purchase) },
         { "profit_percent", price(rng, 20.0) },
@@ -74,7 +75,7 @@ Json product(std::mt19937& rng, int i)
     Json stocks = Json::array({ stockBatch(rng, i, 0, purchase), stockBatch(rng, i, 1, purchase) });
     return Json {
         { "id", i },
-        { "productName", std::string(names[i % 10]) + " " + std::to_string(i) },
+        { "productName", std::string(names[i % 10]) + std::string(" ").append(std::to_string(i)) },
         { "business_id", 1 },
         { "rack_id", n % 3 ? Json(1 + n % 8) : Json() },
         { "shelf_id", n % 3 ? Json(1 + n % 16) : Json() },
@@ -86,7 +87,7 @@ Json product(std::mt19937& rng, int i)
         { "warranty_guarantee_info",
             n % 5 ? Json() : Json { { "warranty_duration", "6" }, { "warranty_unit", "Months" } } },
         { "variation_ids", Json() },
-        { "productPicture", n % 2 ? Json("uploads/products/" + std::to_string(i) + ".png") : Json() },
+        { "productPicture", n % 2 ? Json(std::string("uploads/products/").append(std::to_string(i)) + ".png") : Json() },
         { "product_type", "single" },
         { "productDealerPrice", price(rng, purchase * 1.15) },
         { "total_profit_loss", price(rng, purchase * 3) },
@@ -116,11 +117,11 @@ Json product(std::mt19937& rng, int i)
         { "updated_at", "2025-03-02T14:05:11.000000Z" },
         { "unit", Json { { "id", 1 + n % 5 }, { "unitName", "Pcs" } } },
         { "vat", n % 3 ? Json { { "id", 1 + n % 4 }, { "name", "Vat 5%" }, { "rate", 5 } } : Json() },
-        { "brand", n % 4 ? Json { { "id", 1 + n % 20 }, { "brandName", "Brand " + std::to_string(n % 20) } } : Json() },
-        { "category", Json { { "id", 1 + n % 12 }, { "categoryName", "Grocery " + std::to_string(n % 12) } } },
+        { "brand", n % 4 ? Json { { "id", 1 + n % 20 }, { "brandName", std::string("Brand ").append(std::to_string(n % 20)) } } : Json() },
+        { "category", Json { { "id", 1 + n % 12 }, { "categoryName", std::string("Grocery ").append(std::to_string(n % 12)) } } },
         { "product_model", Json() },
-        { "rack", n % 3 ? Json { { "id", 1 + n % 8 }, { "name", "Rack " + std::to_string(n % 8) } } : Json() },
-        { "shelf", n % 3 ? Json { { "id", 1 + n % 16 }, { "name", "Shelf " + std::to_string(n % 16) } } : Json() },
+        { "rack", n % 3 ? Json { { "id", 1 + n % 8 }, { "name", std::string("Rack ").append(std::to_string(n % 8)) } } : Json() },
+        { "shelf", n % 3 ? Json { { "id", 1 + n % 16 }, { "name", std::string("Shelf ").append(std::to_string(n % 16)) } } : Json() },
         { "stocks", std::move(stocks) },
         { "combo_products", Json::array() },
     };
@@ -201,6 +202,22 @@ void BM_RecordsOneThread(benchmark::State& state)
     setCounters(state, count);
 }
 
+// The records alone, from an already parsed document, read as decodeAllProducts reads them (by
+// several threads for a list this long).
+void BM_RecordsFromParsed(benchmark::State& state)
+{
+    const orvella::JsonDocument document = orvella::JsonDocument::parse(productListBody());
+    const orvella::JsonView data = document.root()["data"];
+    std::size_t count = 0;
+    for (auto _ : state) {
+        const QList<orvella::products::Product> products = orvella::readListElements<orvella::products::Product>(
+            data, [](orvella::JsonView element) { return std::optional(orvella::products::Product::fromJson(element)); });
+        count = std::size_t(products.size());
+        benchmark::DoNotOptimize(products.constData());
+    }
+    setCounters(state, count);
+}
+
 // The same records read from the ordered_json tree (the decoders serve both).
 void BM_RecordsFromTreeOneThread(benchmark::State& state)
 {
@@ -223,6 +240,35 @@ BENCHMARK(BM_FetchAllProductsDecode)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(BM_ParseOrderedJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseFastParser)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsOneThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsFromParsed)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RecordsFromTreeOneThread)->Unit(benchmark::kMillisecond);
 
+
+namespace {
+void BM_TmpDestroy(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* products = new QList<orvella::products::Product>(orvella::products::decodeAllProducts(productListBody()));
+        state.ResumeTiming();
+        delete products;
+    }
+}
+void BM_TmpDecodeOnly(benchmark::State& state)
+{
+    std::vector<QList<orvella::products::Product>*> keep;
+    for (auto _ : state) {
+        keep.push_back(new QList<orvella::products::Product>(orvella::products::decodeAllProducts(productListBody())));
+        if (keep.size() > 3) {
+            state.PauseTiming();
+            for (auto* k : keep) delete k;
+            keep.clear();
+            state.ResumeTiming();
+        }
+    }
+    for (auto* k : keep) delete k;
+}
+}
+BENCHMARK(BM_TmpDestroy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TmpDecodeOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -34,11 +34,12 @@ template <class R, class Read> QList<R> readListElements(JsonView array, Read re
 
     QList<R> out(qsizetype(elements.size()));
     std::vector<unsigned char> kept(elements.size(), 0);
+    R* const cells = out.data(); // detached once, here: the threads only write their own slots
     detail::runSlices(elements.size(), [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             std::optional<R> record = read(elements[i]);
             if (record) {
-                out[qsizetype(i)] = std::move(*record);
+                cells[i] = std::move(*record);
                 kept[i] = 1;
             }
         }

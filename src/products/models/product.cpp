@@ -67,7 +67,7 @@ std::optional<QStringList> readVariationIds(JsonView value)
     ids.reserve(qsizetype(value.size()));
     // A null element names no variation and is left out.
     value.forEachElement([&ids](JsonView element) {
-        if (auto id = reading::toText(element))
+        if (auto id = reading::toSharedText(element))
             ids.append(std::move(*id));
     });
     return ids;
@@ -91,7 +91,7 @@ Product Product::fromJson(JsonView json)
         case WarrantyInfo: p.warrantyGuaranteeInfo = toObject<WarrantyGuaranteeInfo>(v); break;
         case VariationIds: p.variationIds = readVariationIds(v); break;
         case ProductPicture: p.productPicture = toText(v); break;
-        case ProductTypeKey: p.productType = toText(v); break;
+        case ProductTypeKey: p.productType = toSharedText(v); break;
         case ProductDealerPrice: p.productDealerPrice = toNum(v); break;
         case TotalProfitLoss: p.totalProfitLoss = toNum(v); break;
         case ProductPurchasePrice: p.productPurchasePrice = toNum(v); break;
@@ -102,8 +102,8 @@ Product Product::fromJson(JsonView json)
         case AlertQty: p.alertQty = toNum(v); break;
         case ProfitPercent: p.profitPercent = toNum(v); break;
         case VatAmount: p.vatAmount = toNum(v); break;
-        case VatType: p.vatType = toText(v); break;
-        case ProductManufacturer: p.productManufacturer = toText(v); break;
+        case VatType: p.vatType = toSharedText(v); break;
+        case ProductManufacturer: p.productManufacturer = toSharedText(v); break;
         case VatId: p.vatId = toInt(v); break;
         case ModelId: p.modelId = toInt(v); break;
         case StocksSumProductStock: p.stocksSumProductStock = toNum(v); break;

@@ -1,6 +1,7 @@
 #include "products/models/product_reading.h"
 
 #include "core/json/lenient.h"
+#include "core/json/shared_text.h"
 #include "core/json/strict.h"
 
 namespace orvella::products::reading {
@@ -28,6 +29,13 @@ std::optional<JsonNumber> toNum(JsonView value)
 
 std::optional<QString> toText(JsonView value)
 {
+    return lenient::toText(value);
+}
+
+std::optional<QString> toSharedText(JsonView value)
+{
+    if (value.isText())
+        return sharedText(value.text());
     return lenient::toText(value);
 }
 

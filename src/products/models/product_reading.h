@@ -30,6 +30,9 @@ std::optional<JsonNumber> toNum(JsonView value);
 // Text rule: a text as is, a number as the server wrote it ("5", "2.5"), true/false as words,
 // an object or array as its compact JSON text; null is absent.
 std::optional<QString> toText(JsonView value);
+// The text rule for fields whose values repeat across a list (kinds, units, names of catalogue
+// entries, tax types, dates): the same texts, sharing one string per distinct value.
+std::optional<QString> toSharedText(JsonView value);
 
 // Object rule: the nested record when the value is an object; absent for any other value.
 template <class R> std::optional<R> toObject(JsonView value)

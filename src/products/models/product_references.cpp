@@ -17,7 +17,7 @@ R readNamed(JsonView json, std::optional<QString> R::*name, std::string_view nam
         if (key == "id")
             record.id = reading::toInt(value);
         else if (key == nameKey)
-            record.*name = reading::toText(value);
+            record.*name = reading::toSharedText(value);
     });
     return record;
 }
@@ -51,7 +51,7 @@ Vat Vat::fromJson(JsonView json)
         if (key == "id")
             vat.id = reading::toInt(value);
         else if (key == "name")
-            vat.name = reading::toText(value);
+            vat.name = reading::toSharedText(value);
         else if (key == "rate")
             vat.rate = reading::toNum(value);
     });
@@ -63,13 +63,13 @@ WarrantyGuaranteeInfo WarrantyGuaranteeInfo::fromJson(JsonView json)
     WarrantyGuaranteeInfo info;
     json.forEachMember([&info](std::string_view key, JsonView value) {
         if (key == "warranty_duration")
-            info.warrantyDuration = reading::toText(value);
+            info.warrantyDuration = reading::toSharedText(value);
         else if (key == "warranty_unit")
-            info.warrantyUnit = reading::toText(value);
+            info.warrantyUnit = reading::toSharedText(value);
         else if (key == "guarantee_duration")
-            info.guaranteeDuration = reading::toText(value);
+            info.guaranteeDuration = reading::toSharedText(value);
         else if (key == "guarantee_unit")
-            info.guaranteeUnit = reading::toText(value);
+            info.guaranteeUnit = reading::toSharedText(value);
     });
     return info;
 }

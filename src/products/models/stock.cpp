@@ -69,16 +69,21 @@ Stock Stock::fromJson(JsonView json)
         case ProductWholeSalePrice: s.productWholeSalePrice = toNum(v); break;
         case ProductDealerPrice: s.productDealerPrice = toNum(v); break;
         case VariationData: s.variationData = readVariationData(v); break;
-        case VariantName: s.variantName = toText(v); break;
-        case MfgDate: s.mfgDate = toText(v); break;
-        case ExpireDate: s.expireDate = toText(v); break;
+        case VariantName: s.variantName = toSharedText(v); break;
+        case MfgDate: s.mfgDate = toSharedText(v); break;
+        case ExpireDate: s.expireDate = toSharedText(v); break;
         case ProductKey:
             if (v.isObject())
                 s.product = std::make_shared<const Product>(Product::fromJson(v));
             else
                 s.product.reset();
             break;
-        case Warehouse: s.warehouse = toObject<catalogue::WarehouseData>(v); break;
+        case Warehouse:
+            if (v.isObject())
+                s.warehouse = std::make_shared<const catalogue::WarehouseData>(catalogue::WarehouseData::fromJson(v));
+            else
+                s.warehouse.reset();
+            break;
         default: break; // keys the record reads past
         }
     });

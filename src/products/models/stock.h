@@ -38,7 +38,8 @@ struct Stock {
     // "product": the product the batch belongs to, when the server nests it (inside a combo
     // component). A copy of its own, shared between copies of this batch.
     std::shared_ptr<const Product> product;
-    std::optional<catalogue::WarehouseData> warehouse; // "warehouse"
+    // "warehouse", read strictly as the catalogue reads it; shared between copies of this batch.
+    std::shared_ptr<const catalogue::WarehouseData> warehouse;
 
     static Stock fromJson(JsonView json);
 
