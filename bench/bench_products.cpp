@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -148,17 +149,35 @@ void setCounters(benchmark::State& state, std::size_t products)
         state.counters["products"] = double(products);
 }
 
-// The whole decode fetchAllProducts runs on a 200 answer: bytes to the product records.
+// The whole decode fetchAllProducts runs on a 200 answer: bytes to the product records. The
+// lists are released outside the timed part (BM_ReleaseProductList times that).
 void BM_FetchAllProductsDecode(benchmark::State& state)
 {
     const QByteArray& body = productListBody();
     std::size_t count = 0;
+    std::vector<QList<orvella::products::Product>> decoded;
     for (auto _ : state) {
-        const QList<orvella::products::Product> products = orvella::products::decodeAllProducts(body);
-        count = std::size_t(products.size());
-        benchmark::DoNotOptimize(products.constData());
+        decoded.push_back(orvella::products::decodeAllProducts(body));
+        count = std::size_t(decoded.back().size());
+        if (decoded.size() == 4) {
+            state.PauseTiming();
+            decoded.clear();
+            state.ResumeTiming();
+        }
     }
     setCounters(state, count);
+}
+
+// Releasing a decoded list: what replacing the list with a refreshed one costs on top.
+void BM_ReleaseProductList(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto products = std::make_unique<QList<orvella::products::Product>>(
+            orvella::products::decodeAllProducts(productListBody()));
+        state.ResumeTiming();
+        products.reset();
+    }
 }
 
 // The bare parse of the same bytes by the parser of bodies and small answers.
@@ -237,6 +256,7 @@ void BM_RecordsFromTreeOneThread(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FetchAllProductsDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReleaseProductList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseOrderedJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseFastParser)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsOneThread)->Unit(benchmark::kMillisecond);
@@ -244,31 +264,4 @@ BENCHMARK(BM_RecordsFromParsed)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RecordsFromTreeOneThread)->Unit(benchmark::kMillisecond);
 
 
-namespace {
-void BM_TmpDestroy(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* products = new QList<orvella::products::Product>(orvella::products::decodeAllProducts(productListBody()));
-        state.ResumeTiming();
-        delete products;
-    }
-}
-void BM_TmpDecodeOnly(benchmark::State& state)
-{
-    std::vector<QList<orvella::products::Product>*> keep;
-    for (auto _ : state) {
-        keep.push_back(new QList<orvella::products::Product>(orvella::products::decodeAllProducts(productListBody())));
-        if (keep.size() > 3) {
-            state.PauseTiming();
-            for (auto* k : keep) delete k;
-            keep.clear();
-            state.ResumeTiming();
-        }
-    }
-    for (auto* k : keep) delete k;
-}
-}
-BENCHMARK(BM_TmpDestroy)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TmpDecodeOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

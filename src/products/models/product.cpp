@@ -115,8 +115,8 @@ Product Product::fromJson(JsonView json)
         case Stocks: p.stocks = mapList<Stock>(v, "stocks", kRecord); break;
         // The rack and shelf are read as the catalogue reads them: strictly, so a member of the
         // wrong kind makes the product unreadable.
-        case Rack: p.rack = toObject<catalogue::RackData>(v); break;
-        case Shelf: p.shelf = toObject<catalogue::ShelfData>(v); break;
+        case Rack: p.rack = toSharedObject<catalogue::RackData>(v); break;
+        case Shelf: p.shelf = toSharedObject<catalogue::ShelfData>(v); break;
         case ComboProducts: p.comboProducts = mapList<ComboProductComponent>(v, "combo_products", kRecord); break;
         default: break; // keys the record reads past
         }

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 
 namespace orvella::products {
@@ -59,8 +60,9 @@ struct Product {
     std::optional<Category> category; // "category"
     std::optional<ProductModel> productModel; // "product_model"
     std::optional<QList<Stock>> stocks; // "stocks": the stock batches
-    std::optional<catalogue::RackData> rack; // "rack"
-    std::optional<catalogue::ShelfData> shelf; // "shelf"
+    // "rack" and "shelf", read strictly as the catalogue reads them; shared between copies.
+    std::shared_ptr<const catalogue::RackData> rack;
+    std::shared_ptr<const catalogue::ShelfData> shelf;
     std::optional<QList<ComboProductComponent>> comboProducts; // "combo_products"
 
     static Product fromJson(JsonView json);

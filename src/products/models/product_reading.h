@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -40,6 +41,15 @@ template <class R> std::optional<R> toObject(JsonView value)
     if (!value.isObject())
         return std::nullopt;
     return R::fromJson(value);
+}
+
+// The object rule for a nested record kept behind a shared pointer (big or recursive records,
+// shared between copies of the record that holds them); null for any other value.
+template <class R> std::shared_ptr<const R> toSharedObject(JsonView value)
+{
+    if (!value.isObject())
+        return nullptr;
+    return std::make_shared<const R>(R::fromJson(value));
 }
 
 // A value that must be a list or null; any other kind fails the enclosing record with the

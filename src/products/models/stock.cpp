@@ -72,18 +72,8 @@ Stock Stock::fromJson(JsonView json)
         case VariantName: s.variantName = toSharedText(v); break;
         case MfgDate: s.mfgDate = toSharedText(v); break;
         case ExpireDate: s.expireDate = toSharedText(v); break;
-        case ProductKey:
-            if (v.isObject())
-                s.product = std::make_shared<const Product>(Product::fromJson(v));
-            else
-                s.product.reset();
-            break;
-        case Warehouse:
-            if (v.isObject())
-                s.warehouse = std::make_shared<const catalogue::WarehouseData>(catalogue::WarehouseData::fromJson(v));
-            else
-                s.warehouse.reset();
-            break;
+        case ProductKey: s.product = toSharedObject<Product>(v); break;
+        case Warehouse: s.warehouse = toSharedObject<catalogue::WarehouseData>(v); break;
         default: break; // keys the record reads past
         }
     });
