@@ -110,20 +110,19 @@ private slots:
 
 void TestProductRepo::allProducts_data()
 {
-    QTest::addColumn<int>("status");
     QTest::addColumn<FakeResponse>("answer");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("the products under data")
-        << 200 << FakeResponse::json(R"({"data":[{"productName":"A"},7,{"productName":"B","stocks":"x"},{"productName":"C"}]})")
+        << FakeResponse::json(R"({"data":[{"productName":"A"},7,{"productName":"B","stocks":"x"},{"productName":"C"}]})")
         << "A,C";
-    QTest::newRow("a bare list") << 200 << FakeResponse::json(R"([{"productName":"A"}])") << "A";
-    QTest::newRow("another status") << 0 << FakeResponse::json(403, R"({"message":"no"})")
+    QTest::newRow("a bare list") << FakeResponse::json(R"([{"productName":"A"}])") << "A";
+    QTest::newRow("another status") << FakeResponse::json(403, R"({"message":"no"})")
                                     << "error:Failed to fetch Products (403)";
-    QTest::newRow("a maintenance page") << 0 << FakeResponse::html(503, "<html><body>down</body></html>")
+    QTest::newRow("a maintenance page") << FakeResponse::html(503, "<html><body>down</body></html>")
                                         << "error:Failed to fetch Products (503)";
     QTest::newRow("data that is not a list")
-        << 0 << FakeResponse::json(R"({"data":"none"})")
+        << FakeResponse::json(R"({"data":"none"})")
         << "error:Member \"data\" of product list: expected an array, got a text";
 }
 

@@ -29,6 +29,22 @@ void handOver401(ClientSession* session, OnUnauthorized on401, const HttpRespons
     if (on401 == OnUnauthorized::SignOut && response.statusCode == 401)
         session->unauthorized(UnauthorizedSource::Write, authorization);
 }
+
+// A request of the plain client with the session's "Authorization".
+QCoro::Task<HttpResponse> plainRequest(ClientSession* session, OnUnauthorized on401,
+    std::function<QCoro::Task<HttpResponse>(PlainHttpClient&, PlainRequestOptions)> send)
+{
+    auto awaitedAuthorization = session->authorization();
+    const QString authorization = co_await awaitedAuthorization;
+    HttpClient platform;
+    PlainHttpClient client(platform);
+    PlainRequestOptions options;
+    options.authorization = authorization;
+    auto awaitedSend = send(client, std::move(options));
+    HttpResponse response = co_await awaitedSend;
+    handOver401(session, on401, response, authorization);
+    co_return response;
+}
 } // namespace
 
 QCoro::Task<HttpResponse> get(ClientSession* session, QString path)
@@ -87,30 +103,18 @@ QCoro::Task<HttpResponse> remove(ClientSession* session, QString path, std::opti
 
 QCoro::Task<HttpResponse> plainMultipart(ClientSession* session, QString path, FormFields fields, OnUnauthorized on401)
 {
-    auto awaited11 = session->authorization();
-    const QString authorization = co_await awaited11;
-    HttpClient platform;
-    PlainHttpClient client(platform);
-    PlainRequestOptions options;
-    options.authorization = authorization;
-    auto awaited12 = client.postMultipart(address(path), std::move(fields), {}, std::move(options));
-    HttpResponse response = co_await awaited12;
-    handOver401(session, on401, response, authorization);
-    co_return response;
+    auto awaited = plainRequest(session, on401, [path, fields](PlainHttpClient& client, PlainRequestOptions options) {
+        return client.postMultipart(address(path), fields, {}, std::move(options));
+    });
+    co_return co_await awaited;
 }
 
 QCoro::Task<HttpResponse> plainPostJson(ClientSession* session, QString path, QString json, OnUnauthorized on401)
 {
-    auto awaitedAuth = session->authorization();
-    const QString authorization = co_await awaitedAuth;
-    HttpClient platform;
-    PlainHttpClient client(platform);
-    PlainRequestOptions options;
-    options.authorization = authorization;
-    auto awaitedPost = client.postJson(address(path), std::move(json), std::move(options));
-    HttpResponse response = co_await awaitedPost;
-    handOver401(session, on401, response, authorization);
-    co_return response;
+    auto awaited = plainRequest(session, on401, [path, json](PlainHttpClient& client, PlainRequestOptions options) {
+        return client.postJson(address(path), json, std::move(options));
+    });
+    co_return co_await awaited;
 }
 
 QCoro::Task<HttpResponse> plainDelete(ClientSession* session, QString path, OnUnauthorized on401)

@@ -6,37 +6,30 @@
 
 namespace orvella::products {
 
-namespace {
-crud::LoadingOverlayPort* overlayOf(state::Ref& ref)
-{
-    return ref.read(crud::loadingOverlayPortProvider).state();
-}
-} // namespace
-
 QCoro::Task<QList<Product>> computeProducts(state::Ref& ref)
 {
-    ProductRepo repo(crud::requireClientSession(ref), overlayOf(ref));
+    ProductRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
     auto fetch = repo.fetchAllProducts();
     co_return co_await fetch;
 }
 
 QCoro::Task<ProductListResponse> computeProductList(state::Ref& ref)
 {
-    ProductRepo repo(crud::requireClientSession(ref), overlayOf(ref));
+    ProductRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
     auto fetch = repo.fetchProducts();
     co_return co_await fetch;
 }
 
 QCoro::Task<Product> computeProductDetails(state::Ref& ref, const QString& id)
 {
-    ProductRepo repo(crud::requireClientSession(ref), overlayOf(ref));
+    ProductRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
     auto fetch = repo.fetchProductDetails(id);
     co_return co_await fetch;
 }
 
 QCoro::Task<GetProductSettingModel> computeProductSetting(state::Ref& ref)
 {
-    ProductSettingRepo repo(crud::requireClientSession(ref), overlayOf(ref));
+    ProductSettingRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
     auto fetch = repo.fetchProductSetting();
     co_return co_await fetch;
 }

@@ -13,6 +13,8 @@
 #include "products/models/product_providers.h"
 #include "products/models/products_log.h"
 
+#include <functional>
+
 namespace orvella::products {
 
 namespace {
@@ -67,6 +69,47 @@ AnswerMessage readAnswerMessage(const QByteArray& bytes)
     } catch (const JsonError&) {
     }
     return out;
+}
+
+// The texts of a multipart write that reports in the overlay (the product save, the batch
+// update): the server's "message" when it is a text, else the fallbacks.
+struct UploadTexts {
+    QString busy;
+    bool created201 = false; // 201 counts as a success too
+    QString successWithoutMessage;
+    QString successUnreadable; // the body is not JSON, not an object, or its "message" no text
+    QString failureWithoutMessage;
+    QString failureUnreadable; // followed by the status
+};
+
+QCoro::Task<bool> reportUpload(
+    crud::LoadingOverlayPort* overlay, std::function<QCoro::Task<HttpResponse>()> send, UploadTexts texts)
+{
+    const auto notice = [overlay](bool success, const QString& text) {
+        if (overlay)
+            overlay->showOverlayNotice(success, text);
+    };
+    BusyOverlay busy(overlay, texts.busy);
+    QString failure;
+    try {
+        auto request = send();
+        const HttpResponse response = co_await request;
+        busy.dismiss();
+        const AnswerMessage message = readAnswerMessage(response.bodyBytes);
+        if (response.statusCode == 200 || (texts.created201 && response.statusCode == 201)) {
+            notice(true, message.readable ? message.text.value_or(texts.successWithoutMessage) : texts.successUnreadable);
+            co_return true;
+        }
+        notice(false,
+            message.readable ? message.text.value_or(texts.failureWithoutMessage)
+                             : texts.failureUnreadable + QString::number(response.statusCode));
+        co_return false;
+    } catch (const std::exception& error) {
+        failure = crud::errorText(error);
+    }
+    busy.dismiss();
+    notice(false, QStringLiteral("Network Error: ") + failure);
+    co_return false;
 }
 
 } // namespace
@@ -146,40 +189,24 @@ QCoro::Task<bool> ProductRepo::updateProduct(CreateProductModel model)
 
 QCoro::Task<bool> ProductRepo::submitProductData(CreateProductModel model, bool update)
 {
-    BusyOverlay busy(m_overlay, update ? QStringLiteral("Updating Product...") : QStringLiteral("Creating Product..."));
     const QString path = update ? productPath(model.productId.value_or(QString())) : QStringLiteral("/products");
     const FormFields fields = productFormFields(model, update);
     std::optional<MultipartFile> picture;
     if (model.picture && !model.picture->isEmpty())
         picture = MultipartFile { QStringLiteral("productPicture"), *model.picture };
-
-    QString failure;
-    try {
-        auto request = crud::http::upload(m_session, path, fields, std::nullopt, picture);
-        const HttpResponse response = co_await request;
-        busy.dismiss();
-        const AnswerMessage message = readAnswerMessage(response.bodyBytes);
-        if (response.statusCode == 200 || response.statusCode == 201) {
-            QString text;
-            if (!message.readable)
-                text = update ? QStringLiteral("Product updated!") : QStringLiteral("Product created!");
-            else
-                text = message.text.value_or(
-                    update ? QStringLiteral("Updated successfully!") : QStringLiteral("Created successfully!"));
-            showNotice(true, text);
-            co_return true;
-        }
-        if (!message.readable)
-            showNotice(false, QStringLiteral("Failed with status: %1").arg(response.statusCode));
-        else
-            showNotice(false, message.text.value_or(QStringLiteral("Failed to process product")));
-        co_return false;
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
-    busy.dismiss();
-    showNotice(false, QStringLiteral("Network Error: ") + failure);
-    co_return false;
+    UploadTexts texts;
+    texts.busy = update ? QStringLiteral("Updating Product...") : QStringLiteral("Creating Product...");
+    texts.created201 = true;
+    texts.successWithoutMessage = update ? QStringLiteral("Updated successfully!") : QStringLiteral("Created successfully!");
+    texts.successUnreadable = update ? QStringLiteral("Product updated!") : QStringLiteral("Product created!");
+    texts.failureWithoutMessage = QStringLiteral("Failed to process product");
+    texts.failureUnreadable = QStringLiteral("Failed with status: ");
+    ClientSession* session = m_session;
+    auto write = reportUpload(
+        m_overlay,
+        [session, path, fields, picture] { return crud::http::upload(session, path, fields, std::nullopt, picture); },
+        texts);
+    co_return co_await write;
 }
 
 QCoro::Task<std::optional<QString>> ProductRepo::generateProductCode()
@@ -300,30 +327,22 @@ FormFields ProductRepo::stockBatchFields(const StockBatchUpdate& line)
 
 QCoro::Task<bool> ProductRepo::updateVariation(StockBatchUpdate line, QString stockId)
 {
-    BusyOverlay busy(m_overlay, QStringLiteral("Updating Product..."));
     const FormFields fields = stockBatchFields(line);
-    QString failure;
-    try {
-        auto request = crud::http::plainMultipart(
-            m_session, QStringLiteral("/stocks/") + stockId, fields, OnUnauthorized::SignOut);
-        const HttpResponse response = co_await request;
-        busy.dismiss();
-        const AnswerMessage message = readAnswerMessage(response.bodyBytes);
-        if (response.statusCode == 200) {
-            showNotice(true, message.text.value_or(QStringLiteral("Product update successfully!")));
-            co_return true;
-        }
-        if (!message.readable)
-            showNotice(false, QStringLiteral("Failed to update product. Status: %1").arg(response.statusCode));
-        else
-            showNotice(false, message.text.value_or(QStringLiteral("Failed to update product")));
-        co_return false;
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
-    busy.dismiss();
-    showNotice(false, QStringLiteral("Network Error: ") + failure);
-    co_return false;
+    const QString path = QStringLiteral("/stocks/") + stockId;
+    UploadTexts texts;
+    texts.busy = QStringLiteral("Updating Product...");
+    texts.successWithoutMessage = QStringLiteral("Product update successfully!");
+    texts.successUnreadable = texts.successWithoutMessage;
+    texts.failureWithoutMessage = QStringLiteral("Failed to update product");
+    texts.failureUnreadable = QStringLiteral("Failed to update product. Status: ");
+    ClientSession* session = m_session;
+    auto write = reportUpload(
+        m_overlay,
+        [session, path, fields] {
+            return crud::http::plainMultipart(session, path, fields, OnUnauthorized::SignOut);
+        },
+        texts);
+    co_return co_await write;
 }
 
 } // namespace orvella::products
