@@ -19,6 +19,11 @@ LoadingOverlayPort* loadingOverlay(state::Ref& ref)
     return ref.read(loadingOverlayPortProvider).state();
 }
 
+LoadingOverlayPort* loadingOverlay(state::ProviderContainer& container)
+{
+    return container.read(loadingOverlayPortProvider).state();
+}
+
 ClientSession& requireClientSession(state::Ref& ref)
 {
     return require(ref.read(clientSessionProvider).state());

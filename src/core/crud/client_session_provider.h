@@ -21,6 +21,7 @@ inline const state::StateProvider<LoadingOverlayPort*> loadingOverlayPortProvide
 
 // The overlay set above, or null while none is set.
 LoadingOverlayPort* loadingOverlay(state::Ref& ref);
+LoadingOverlayPort* loadingOverlay(state::ProviderContainer& container);
 
 // The session set above; throws ApiError("No signed-in session") while none is set.
 ClientSession& requireClientSession(state::Ref& ref);

@@ -10,7 +10,7 @@ namespace orvella::products::settings {
 QCoro::Task<SettingsSaveResult> saveProductSettings(
     state::ProviderContainer& container, ProductSettingSwitches switches, const Modules* fetched)
 {
-    crud::LoadingOverlayPort* overlay = container.read(crud::loadingOverlayPortProvider).state();
+    crud::LoadingOverlayPort* overlay = crud::loadingOverlay(container);
     if (!switches.anyProductTypeOn()) {
         if (overlay)
             overlay->showOverlayNotice(false, QStringLiteral("Please enable at least one: Single, Variant or Combo"));
@@ -21,7 +21,7 @@ QCoro::Task<SettingsSaveResult> saveProductSettings(
     ProductSettingRepo repo(crud::requireClientSession(container), overlay);
     auto request = repo.updateProductSetting(model);
     const bool saved = co_await request;
-    overlay = container.read(crud::loadingOverlayPortProvider).state();
+    overlay = crud::loadingOverlay(container);
     if (!saved) {
         if (overlay)
             overlay->showOverlayNotice(false, QStringLiteral("Please Try Again!"));
