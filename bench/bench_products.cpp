@@ -3,7 +3,6 @@
 // bare parse of the same bytes by ordered_json and by the fast parser.
 #include "core/json/json.h"
 #include "core/json/json_number.h"
-#include "core/json/json_list_reader.h"
 #include "core/json/json_view.h"
 #include "products/models/product.h"
 #include "products/models/product_list_decoding.h"
@@ -149,15 +148,15 @@ void setCounters(benchmark::State& state, std::size_t products)
         state.counters["products"] = double(products);
 }
 
-// The whole decode fetchAllProducts runs on a 200 answer: bytes to the product records. The
-// lists are released outside the timed part (BM_ReleaseProductList times that).
-void BM_FetchAllProductsDecode(benchmark::State& state)
+// Runs decode once per iteration, keeping what it gives: lists are released outside the timed
+// part, four at a time (BM_ReleaseProductList times that).
+template <class Decode> void timeDecodes(benchmark::State& state, Decode decode)
 {
-    const QByteArray& body = productListBody();
+    using List = decltype(decode());
+    std::vector<List> decoded;
     std::size_t count = 0;
-    std::vector<QList<orvella::products::Product>> decoded;
     for (auto _ : state) {
-        decoded.push_back(orvella::products::decodeAllProducts(body));
+        decoded.push_back(decode());
         count = std::size_t(decoded.back().size());
         if (decoded.size() == 4) {
             state.PauseTiming();
@@ -166,6 +165,13 @@ void BM_FetchAllProductsDecode(benchmark::State& state)
         }
     }
     setCounters(state, count);
+}
+
+// The whole decode fetchAllProducts runs on a 200 answer: bytes to the product records.
+void BM_FetchAllProductsDecode(benchmark::State& state)
+{
+    const QByteArray& body = productListBody();
+    timeDecodes(state, [&body] { return orvella::products::decodeAllProducts(body); });
 }
 
 // Releasing a decoded list: what replacing the list with a refreshed one costs on top.
@@ -202,55 +208,30 @@ void BM_ParseFastParser(benchmark::State& state)
     setCounters(state, 0);
 }
 
-// The records alone, from an already parsed document, on one thread: what the reading threads
-// share between them.
+std::vector<orvella::products::Product> readOnOneThread(orvella::JsonView data)
+{
+    std::vector<orvella::products::Product> products;
+    products.reserve(data.size());
+    data.forEachElement(
+        [&products](orvella::JsonView element) { products.push_back(orvella::products::Product::fromJson(element)); });
+    return products;
+}
+
+// The records alone, from an already parsed document, on one thread: the work the reading
+// threads share between them.
 void BM_RecordsOneThread(benchmark::State& state)
 {
     const orvella::JsonDocument document = orvella::JsonDocument::parse(productListBody());
     const orvella::JsonView data = document.root()["data"];
-    std::size_t count = 0;
-    for (auto _ : state) {
-        std::vector<orvella::products::Product> products;
-        products.reserve(data.size());
-        data.forEachElement([&products](orvella::JsonView element) {
-            products.push_back(orvella::products::Product::fromJson(element));
-        });
-        count = products.size();
-        benchmark::DoNotOptimize(products.data());
-    }
-    setCounters(state, count);
+    timeDecodes(state, [data] { return readOnOneThread(data); });
 }
 
-// The records alone, from an already parsed document, read as decodeAllProducts reads them (by
-// several threads for a list this long).
-void BM_RecordsFromParsed(benchmark::State& state)
-{
-    const orvella::JsonDocument document = orvella::JsonDocument::parse(productListBody());
-    const orvella::JsonView data = document.root()["data"];
-    std::size_t count = 0;
-    for (auto _ : state) {
-        const QList<orvella::products::Product> products = orvella::readListElements<orvella::products::Product>(
-            data, [](orvella::JsonView element) { return std::optional(orvella::products::Product::fromJson(element)); });
-        count = std::size_t(products.size());
-        benchmark::DoNotOptimize(products.constData());
-    }
-    setCounters(state, count);
-}
-
-// The same records read from the ordered_json tree (the decoders serve both).
+// The same records read from the ordered_json tree (the readers serve both).
 void BM_RecordsFromTreeOneThread(benchmark::State& state)
 {
     const Json tree = orvella::parseJson(productListBody());
     const orvella::JsonView data = orvella::JsonView(tree)["data"];
-    for (auto _ : state) {
-        std::vector<orvella::products::Product> products;
-        products.reserve(data.size());
-        data.forEachElement([&products](orvella::JsonView element) {
-            products.push_back(orvella::products::Product::fromJson(element));
-        });
-        benchmark::DoNotOptimize(products.data());
-    }
-    setCounters(state, 0);
+    timeDecodes(state, [data] { return readOnOneThread(data); });
 }
 
 } // namespace
@@ -260,7 +241,6 @@ BENCHMARK(BM_ReleaseProductList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseOrderedJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseFastParser)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsOneThread)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordsFromParsed)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RecordsFromTreeOneThread)->Unit(benchmark::kMillisecond);
 
 
