@@ -18,6 +18,7 @@ namespace {
 
 const QString kNoProduct = QStringLiteral("No Product Found");
 const QString kPrinted = QStringLiteral("Successfully Printed");
+const QString kNotSent = QStringLiteral("Failed to send receipt to printer");
 
 bool blank(const std::optional<QString>& value)
 {
@@ -500,8 +501,12 @@ QCoro::Task<void> SalesThermalPrinterInvoice::printSalesTicket(
         co_return;
     }
     const bool written = co_await write(bytes);
-    if (written && feedback)
+    if (!feedback)
+        co_return;
+    if (written)
         feedback->showSuccess(kPrinted);
+    else
+        feedback->showError(kNotSent);
 }
 
 } // namespace orvella::printing
