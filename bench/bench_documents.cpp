@@ -1,4 +1,6 @@
-// Document exports: a 10,000-row report PDF and a 100,000-row xlsx, time and peak memory.
+// Document exports in one run: the 100,000-row report spreadsheet (and a 10,000-row one, to
+// show that memory does not grow with the rows) and the 10,000-row report PDF of some 264
+// pages; time, rows per second and peak memory of each.
 #include "core/documents/pdf/document.h"
 #include "core/documents/pdf/flex.h"
 #include "core/documents/pdf/padding.h"
@@ -18,24 +20,55 @@ using namespace orvella;
 
 namespace {
 
-// Peak resident memory of the process in MiB, after resetting the peak when asked.
-double peakRssMiB()
+// A figure of /proc/self/status in MiB ("VmHWM" the peak resident memory, "VmRSS" the current).
+double statusMiB(const QByteArray& key)
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').front().toDouble() / 1024.0;
     return 0;
 }
 
-void resetPeakRss()
+// Peak memory of what runs between start() and report(): the process's peak is reset to what
+// it holds at the start, and the growth above that is reported with the peak itself.
+class PeakMemory
 {
-    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
+public:
+    void start()
+    {
+        if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", f);
+            std::fclose(f);
+        }
+        m_base = statusMiB("VmRSS");
     }
+    void report(benchmark::State& state) const
+    {
+        const double peak = statusMiB("VmHWM");
+        state.counters["peak_rss_MiB"] = peak;
+        state.counters["peak_growth_MiB"] = peak - m_base;
+    }
+
+private:
+    double m_base = 0;
+};
+
+void countRows(benchmark::State& state, int rows)
+{
+    state.counters["rows"] = rows;
+    state.counters["rows_per_s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// With the variable set, the last document written is kept at that path (to compare outputs).
+void saveCopy(const char* variable, const QByteArray& bytes)
+{
+    const QString path = qEnvironmentVariable(variable);
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::WriteOnly))
+        file.write(bytes);
 }
 
 pdf::Document reportPdf(int rows)
@@ -85,7 +118,8 @@ pdf::Document reportPdf(int rows)
 void BM_XlsxReport(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    resetPeakRss();
+    PeakMemory memory;
+    memory.start();
     std::size_t bytes = 0;
     for (auto _ : state) {
         xlsx::Workbook book(xlsx::Workbook::Options { true });
@@ -101,17 +135,20 @@ void BM_XlsxReport(benchmark::State& state)
         const auto encoded = book.encode();
         bytes = encoded ? std::size_t(encoded->size()) : 0;
         benchmark::DoNotOptimize(bytes);
+        if (encoded)
+            saveCopy("ORVELLA_BENCH_XLSX", *encoded);
     }
-    state.counters["rows"] = rows;
+    countRows(state, rows);
     state.counters["bytes"] = double(bytes);
-    state.counters["peak_rss_MiB"] = peakRssMiB();
+    memory.report(state);
 }
 BENCHMARK(BM_XlsxReport)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReportPdf(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    resetPeakRss();
+    PeakMemory memory;
+    memory.start();
     int pages = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -120,11 +157,12 @@ void BM_ReportPdf(benchmark::State& state)
         pages = document.pageCount();
         bytes = std::size_t(pdf.size());
         benchmark::DoNotOptimize(bytes);
+        saveCopy("ORVELLA_BENCH_PDF", pdf);
     }
-    state.counters["rows"] = rows;
+    countRows(state, rows);
     state.counters["pages"] = pages;
     state.counters["bytes"] = double(bytes);
-    state.counters["peak_rss_MiB"] = peakRssMiB();
+    memory.report(state);
 }
 BENCHMARK(BM_ReportPdf)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

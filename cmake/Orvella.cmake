@@ -42,3 +42,46 @@ function(orvella_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_LOGGING_RULES=*.debug=false;ORVELLA_TEST=1")
 endfunction()
+
+# orvella_font_resources(<name> OUTPUT <var> PREFIX <resource prefix> FONTS <path>...)
+# Copies font files of the installed font packages (paths under ORVELLA_FONT_DIR; "a|b" takes
+# the first of a and b that is there) into the build and compiles them into Qt resources,
+# :<prefix>/<file name>, with rcc --name <name> (Q_INIT_RESOURCE(<name>) loads them). A font
+# that is not installed is left out with a warning: the program then falls back to another
+# face. <var> names the generated source to add to a target.
+function(orvella_font_resources name)
+  cmake_parse_arguments(ARG "" "OUTPUT;PREFIX" "FONTS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(entries "")
+  set(copies "")
+  foreach(font IN LISTS ARG_FONTS)
+    string(REPLACE "|" ";" choices "${font}")
+    set(found "")
+    foreach(choice IN LISTS choices)
+      if(EXISTS "${ORVELLA_FONT_DIR}/${choice}")
+        set(found "${ORVELLA_FONT_DIR}/${choice}")
+        break()
+      endif()
+    endforeach()
+    if(NOT found)
+      message(WARNING "Font ${font} is not in ${ORVELLA_FONT_DIR} (scripts/setup.sh installs the font "
+                      "packages); the program will use a stand-in face")
+      continue()
+    endif()
+    get_filename_component(file "${found}" NAME)
+    configure_file("${found}" "${dir}/${file}" COPYONLY)
+    string(APPEND entries "    <file>${file}</file>\n")
+    list(APPEND copies "${dir}/${file}")
+  endforeach()
+  # Written through configure_file so that an unchanged list does not rebuild the resources.
+  file(WRITE "${dir}/${name}.qrc.in" "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n${entries}  </qresource>\n</RCC>\n")
+  configure_file("${dir}/${name}.qrc.in" "${dir}/${name}.qrc" COPYONLY)
+  set(cpp "${dir}/qrc_${name}.cpp")
+  add_custom_command(OUTPUT "${cpp}"
+    COMMAND Qt6::rcc --name ${name} --output "${cpp}" "${dir}/${name}.qrc"
+    DEPENDS "${dir}/${name}.qrc" ${copies}
+    COMMENT "Compiling the ${name} font files into resources"
+    VERBATIM)
+  set_source_files_properties("${cpp}" PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
+  set(${ARG_OUTPUT} "${cpp}" PARENT_SCOPE)
+endfunction()

@@ -7,11 +7,17 @@
 #include "account/ui/account_screens.h"
 #include "auth/ui/auth_screen_hooks.h"
 #include "auth/ui/auth_screens.h"
+#include "core/navigation/instance_registry.h"
+#include "core/navigation/main_home_controller.h"
 #include "core/platform/channels.h"
 #include "core/platform/url_launcher.h"
 #include "core/runtime/app_context.h"
 #include "core/shell/pos_main_shell.h"
 #include "core/shell/shell_screens.h"
+#include "home/ui/home_screens.h"
+#include "core/state/provider_container.h"
+#include "parties/models/party_providers.h"
+#include "parties/screens/party_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -53,6 +59,10 @@ constexpr std::array<RouteEntry, 25> kRoutes{{
     {"/ledger", "Ledger"},
 }};
 
+// Sections of the shell's sidebar.
+constexpr int kHomeSection = 0;
+constexpr int kSettingsSection = 12;
+
 navigation::RouteBuilder placeholder(const QString& name, const QString& title)
 {
     return [name, title](const navigation::RouteSettings&) -> QWidget* {
@@ -60,16 +70,49 @@ navigation::RouteBuilder placeholder(const QString& name, const QString& title)
     };
 }
 
-// The dashboard's home page; the home issue replaces it.
-QWidget* makeHome()
+QString routeTitle(const QString& name)
 {
-    return new PlaceholderScreen(QStringLiteral("home"), QStringLiteral("Home"));
+    for (const RouteEntry& e : kRoutes) {
+        if (name == QLatin1StringView(e.name))
+            return QString::fromLatin1(e.title);
+    }
+    return name.mid(1);
 }
 
-AccountScreenHooks accountHooks()
+ShellScreens shellScreens(AppContext& context);
+
+// What the home screens open: the pages of the named routes (a labelled stand-in for a name
+// the table does not have), the settings hub of the shell's Settings section and the profile.
+home::HomeHooks homeHooks(AppContext& context)
 {
+    AppContext* ctx = &context;
+    home::HomeHooks hooks;
+    hooks.routePage = [ctx](const QString& route) -> QWidget* {
+        const navigation::RouteTable table = appRoutes(*ctx);
+        const auto it = table.constFind(route);
+        if (it == table.constEnd())
+            return new PlaceholderScreen(route, routeTitle(route));
+        return it.value()(navigation::RouteSettings{route, {}});
+    };
+    hooks.settings = [ctx] { return shellScreens(*ctx)(kSettingsSection); };
+    hooks.profile = [] { return new PlaceholderScreen(QStringLiteral("/profile"), QStringLiteral("Profile")); };
+    hooks.refreshParties = [ctx] { ctx->container->refresh(parties::partiesProvider); };
+    return hooks;
+}
+
+// Home, inside the program's frame: the shell opened on its first section.
+QWidget* makeHome(AppContext& context)
+{
+    if (auto* controller = navigation::InstanceRegistry::global().find<navigation::MainHomeController>())
+        controller->resetNavigation();
+    return makeMainShell(context);
+}
+
+AccountScreenHooks accountHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
     AccountScreenHooks hooks;
-    hooks.home = &makeHome;
+    hooks.home = [ctx] { return makeHome(*ctx); };
     return hooks;
 }
 
@@ -77,10 +120,23 @@ AuthScreenHooks authHooks(AppContext& context)
 {
     AppContext* ctx = &context;
     AuthScreenHooks hooks;
-    hooks.home = &makeHome;
-    hooks.profileSetup = [ctx] { return makeProfileSetup(*ctx, accountHooks()); };
+    hooks.home = [ctx] { return makeHome(*ctx); };
+    hooks.profileSetup = [ctx] { return makeProfileSetup(*ctx, accountHooks(*ctx)); };
     hooks.verifyEmail = [ctx](const QString& email) {
-        return makeVerifyEmail(*ctx, email, false, accountHooks());
+        return makeVerifyEmail(*ctx, email, false, accountHooks(*ctx));
+    };
+    return hooks;
+}
+
+// What the party list opens of the screens that are not built yet.
+parties::PartyScreenHooks partyHooks()
+{
+    parties::PartyScreenHooks hooks;
+    hooks.posSale = [](const std::optional<parties::Party>&) -> QWidget* {
+        return new PlaceholderScreen(QStringLiteral("/Pos Sale"), QStringLiteral("Point of Sale"));
+    };
+    hooks.customerDetails = [](const parties::Party&) -> QWidget* {
+        return new PlaceholderScreen(QStringLiteral("customerDetails"), QStringLiteral("Customer Details"));
     };
     return hooks;
 }
@@ -88,8 +144,14 @@ AuthScreenHooks authHooks(AppContext& context)
 // The sections' screens: the ones this build has, else a named stand-in.
 ShellScreens shellScreens(AppContext& context)
 {
-    Q_UNUSED(context);
-    return [](int index) -> QWidget* { return placeholderShellScreen(index); };
+    AppContext* ctx = &context;
+    return [ctx](int index) -> QWidget* {
+        if (index == kHomeSection)
+            return home::makeHome(*ctx, homeHooks(*ctx));
+        if (index == 8)
+            return parties::makePartyList(*ctx, false, partyHooks());
+        return placeholderShellScreen(index);
+    };
 }
 
 } // namespace
@@ -106,10 +168,15 @@ navigation::RouteTable appRoutes(AppContext& context)
     table.insert(QStringLiteral("/onBoard"),
                  [ctx](const navigation::RouteSettings&) { return makeOnBoard(*ctx, authHooks(*ctx)); });
     table.insert(QStringLiteral("/signup"),
-                 [ctx](const navigation::RouteSettings&) { return makeSignUpScreen(*ctx, accountHooks()); });
+                 [ctx](const navigation::RouteSettings&) { return makeSignUpScreen(*ctx, accountHooks(*ctx)); });
     table.insert(QStringLiteral("/forgotPassword"),
-                 [ctx](const navigation::RouteSettings&) { return makeForgotPassword(*ctx, accountHooks()); });
+                 [ctx](const navigation::RouteSettings&) { return makeForgotPassword(*ctx, accountHooks(*ctx)); });
     table.insert(QStringLiteral("/posHome"), [ctx](const navigation::RouteSettings&) { return makeMainShell(*ctx); });
+    table.insert(QStringLiteral("/Parties"),
+                 [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, false, partyHooks()); });
+    for (const char* sale : {"/salesCustomer", "/Sales"})
+        table.insert(QString::fromLatin1(sale),
+                     [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks()); });
     return table;
 }
 

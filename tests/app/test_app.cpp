@@ -5,6 +5,13 @@
 #include "app/placeholder_screen.h"
 #include "app/route_table.h"
 #include "app/varnoset_app.h"
+#include "core/net/api_config.h"
+#include "core/platform/fakes/fake_credential_store.h"
+#include "core/runtime/app_context.h"
+#include "core/state/provider_container.h"
+#include "parties/screens/party_list_screen.h"
+#include "sales/models/sale_providers.h"
+#include "support/fake_server.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/unknown_route_error.h"
 #include "core/platform/fakes/fake_reachability.h"
@@ -13,6 +20,11 @@
 #include "core/ui/loading_overlay.h"
 #include "core/ui/loading_overlay_host.h"
 #include "core/ui/screen_scale.h"
+#include "core/net/api_config.h"
+#include "core/platform/fakes/fake_credential_store.h"
+#include "core/shell/pos_main_shell.h"
+#include "home/ui/home.h"
+#include "support/fake_server.h"
 #include "l10n/s.h"
 #include "support/wait.h"
 
@@ -83,6 +95,9 @@ private slots:
         QTest::newRow("forgot password") << "/forgotPassword" << true;
         QTest::newRow("shell") << "/posHome" << true;
         QTest::newRow("tax") << "/tax" << true;
+        QTest::newRow("parties") << "/Parties" << true;
+        QTest::newRow("sale customer") << "/salesCustomer" << true;
+        QTest::newRow("sales") << "/Sales" << true;
         QTest::newRow("products, later") << "/Products" << false;
     }
     void builtRoutesOpenTheirScreens()
@@ -101,6 +116,31 @@ private slots:
     {
         QCOMPARE(app::appRouteNames().size(), 25);
         QCOMPARE(app::appRouteNames().removeDuplicates(), 0);
+    }
+
+    void aStoredSessionLandsOnHome()
+    {
+        test::FakeServer server;
+        server.on("GET", "/api/v1/business", test::FakeResponse::json(R"({"data":{"id":1,"user":{"name":"Owner"}}})"));
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        app::VarnosetApp& root = fixture.app;
+        navigation::Navigator& nav = root.rootNavigator();
+        QVERIFY(fixture.show());
+        // At start: the splash confirms the session and opens the shell on Home.
+        const auto homeInShell = [&] {
+            auto* shell = qobject_cast<PosMainShell*>(nav.currentPage());
+            return shell && nav.depth() == 1 && shell->nestedNavigator()->depth() == 1
+                && shell->controller().selectedIndex() == 0 && shell->findChild<home::Home*>() != nullptr;
+        };
+        QVERIFY(test::waitUntil(homeInShell, 10000));
+        // The onboarding slides with a stored session: Home inside the frame again, alone.
+        QWidget* first = nav.currentPage();
+        nav.replaceAll(QStringLiteral("/onBoard"));
+        QVERIFY(test::waitUntil([&] { return nav.currentPage() != first && homeInShell(); }, 10000));
+        APIConfig::overrideDomain(QString());
     }
 
     void withoutATokenTheSplashLeadsToSignIn()
@@ -167,6 +207,41 @@ private slots:
         QVERIFY(fixture.show());
         root.resize(width, 800);
         QVERIFY(test::waitUntil([&] { return root.scale().designSize() == design; }));
+    }
+
+    void signedInSidebarOpensTheParties()
+    {
+        test::FakeServer server;
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        server.on("GET", "/api/v1/business",
+                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        server.on("GET", "/api/v1/parties",
+                  test::FakeResponse::json(R"({"data":[{"id":1,"name":"Asha Stores","type":"Retailer","due":20},
+                      {"id":2,"name":"Metro Supply","type":"Supplier","phone":"5552220000"}]})"));
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-8")) != nullptr; },
+                                10000));
+        QWidget* item = root.findChild<QWidget*>(QStringLiteral("sidebarItem-8"));
+        QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+        QVERIFY(test::waitUntil([&] {
+            auto* list = root.findChild<parties::PartyListScreen*>();
+            return list && list->isVisible() && list->shownParties().size() == 2;
+        }));
+        if (const QString shots = qEnvironmentVariable("ORVELLA_SHOTS"); !shots.isEmpty()) {
+            test::pump(300);
+            root.grab().save(shots + QStringLiteral("/shell_parties.png"));
+        }
+        // A sale write refreshes the parties.
+        const qsizetype fetched = server.requestsTo("GET", "/api/v1/parties").size();
+        const auto hooks = root.context().container->read(sales::saleRefreshHooksProvider).state();
+        QVERIFY(hooks.parties);
+        hooks.parties(*root.context().container);
+        QVERIFY(test::waitUntil([&] { return server.requestsTo("GET", "/api/v1/parties").size() > fetched; }));
+        APIConfig::overrideDomain({});
     }
 
     void listsDragWithoutScrollBars()

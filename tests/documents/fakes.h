@@ -49,10 +49,11 @@ public:
         QString subject;
     };
     QList<Shared> shared;
-    bool shareFile(const QString& path, const QString& mimeType, const QString& subject) override
+    ShareOutcome answer = ShareOutcome::Shared;
+    ShareOutcome shareFile(const QString& path, const QString& mimeType, const QString& subject) override
     {
         shared.push_back({ path, mimeType, subject });
-        return true;
+        return answer;
     }
     bool shareText(const QString&, const QString&) override { return true; }
 };

@@ -16,6 +16,9 @@
 using namespace orvella;
 using namespace orvella::test;
 
+Q_DECLARE_METATYPE(orvella::ShareOutcome)
+Q_DECLARE_METATYPE(orvella::PdfSaveResult::Outcome)
+
 namespace {
 
 pdf::Document oneLineDocument(const QString& text)
@@ -151,10 +154,11 @@ private slots:
         QFETCH(bool, download);
         QFETCH(bool, share);
         QFETCH(QString, status);
-        const auto path = QCoro::waitFor(PDFCommonFunctions::savePdfAndShowPdf(
+        const PdfSaveResult result = QCoro::waitFor(PDFCommonFunctions::savePdfAndShowPdf(
             services(), oneLineDocument("Invoice body"), "INV*7", " My/Shop: ", download, share));
         const QString expected = QDir(m_dir->path()).filePath("Orvella-My_Shop_-INV_7.pdf");
-        QCOMPARE(path, std::optional<QString>(expected));
+        QCOMPARE(result.path, expected);
+        QCOMPARE(result.outcome, share ? PdfSaveResult::Outcome::Shared : PdfSaveResult::Outcome::Opened);
         QCOMPARE(m_feedback.events, QStringList({ "status:" + status, "dismiss" }));
         PdfReader pdf(readAll(expected));
         QVERIFY(pdf.ok());
@@ -174,9 +178,10 @@ private slots:
     void savingTheSameInvoiceTwiceOverwrites()
     {
         QCoro::waitFor(PDFCommonFunctions::savePdfAndShowPdf(services(), oneLineDocument("First"), "1", "Shop"));
-        const auto path = QCoro::waitFor(PDFCommonFunctions::savePdfAndShowPdf(services(), oneLineDocument("Second"), "1", "Shop"));
-        QVERIFY(path);
-        PdfReader pdf(readAll(*path));
+        const PdfSaveResult result
+            = QCoro::waitFor(PDFCommonFunctions::savePdfAndShowPdf(services(), oneLineDocument("Second"), "1", "Shop"));
+        QVERIFY(result.handedOn());
+        PdfReader pdf(readAll(result.path));
         QVERIFY(pdf.text(0).contains("Second"));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 1);
     }
@@ -209,9 +214,10 @@ private slots:
         } else {
             document = oneLineDocument("x");
         }
-        const auto path = QCoro::waitFor(
+        const PdfSaveResult result = QCoro::waitFor(
             PDFCommonFunctions::savePdfAndShowPdf(services(), std::move(document), "1", "Shop", false, share));
-        QVERIFY(!path);
+        QCOMPARE(result.outcome, PdfSaveResult::Outcome::Failed);
+        QVERIFY(result.path.isEmpty());
         QCOMPARE(m_feedback.events.size(), m_feedback.events.contains("dismiss") && !badBarcode ? 4 : 3);
         QVERIFY(m_feedback.events.front().startsWith("status:"));
         QVERIFY2(m_feedback.events.back().startsWith("error:" + error), qPrintable(m_feedback.events.join(" | ")));
@@ -223,10 +229,52 @@ private slots:
     {
         DocumentServices s = services();
         s.share = nullptr;
-        const auto path = QCoro::waitFor(PDFCommonFunctions::savePdfAndShowPdf(s, oneLineDocument("x"), "1", "Shop", false, true));
-        QVERIFY(!path);
+        const PdfSaveResult result
+            = QCoro::waitFor(PDFCommonFunctions::savePdfAndShowPdf(s, oneLineDocument("x"), "1", "Shop", false, true));
+        QCOMPARE(result.outcome, PdfSaveResult::Outcome::Failed);
         QCOMPARE(m_feedback.events.back(), QStringLiteral("error:Error generating PDF: Sharing is not available"));
         QCOMPARE(m_feedback.events[m_feedback.events.size() - 2], QStringLiteral("dismiss"));
+    }
+
+    // What the user sees and the caller learns is what happened to the share; the written
+    // file stays in the documents folder in every case.
+    void shareOutcomesAreReportedAsTheyAre_data()
+    {
+        QTest::addColumn<ShareOutcome>("answer");
+        QTest::addColumn<PdfSaveResult::Outcome>("outcome");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("cancelled") << ShareOutcome::Cancelled << PdfSaveResult::Outcome::ShareCancelled
+                                   << QStringList { "status:Preparing...", "dismiss" };
+        QTest::newRow("copy failed") << ShareOutcome::Failed << PdfSaveResult::Outcome::Failed
+                                     << QStringList { "status:Preparing...", "dismiss", "dismiss",
+                                                      "error:Error generating PDF: The file could not be shared" };
+    }
+    void shareOutcomesAreReportedAsTheyAre()
+    {
+        QFETCH(ShareOutcome, answer);
+        QFETCH(PdfSaveResult::Outcome, outcome);
+        QFETCH(QStringList, events);
+        m_share.answer = answer;
+        const PdfSaveResult result
+            = QCoro::waitFor(PDFCommonFunctions::savePdfAndShowPdf(services(), oneLineDocument("x"), "7", "Shop", false, true));
+        m_share.answer = ShareOutcome::Shared;
+        QCOMPARE(result.outcome, outcome);
+        QVERIFY(!result.handedOn());
+        QCOMPARE(m_feedback.events, events);
+        QCOMPARE(result.path, QDir(m_dir->path()).filePath("Orvella-Shop-7.pdf"));
+        QVERIFY(PdfReader(readAll(result.path)).ok());
+        QVERIFY(m_opener.opened.isEmpty());
+    }
+
+    void aFileNoOpenerTakesIsSavedSilently()
+    {
+        for (TestOpener* o : { &m_opener, &m_fallback, &m_last })
+            o->answer = false;
+        const PdfSaveResult result
+            = QCoro::waitFor(PDFCommonFunctions::savePdfAndShowPdf(services(), oneLineDocument("x"), "8", "Shop"));
+        QCOMPARE(result.outcome, PdfSaveResult::Outcome::NotOpened);
+        QCOMPARE(m_feedback.events, QStringList({ "status:Generating PDF", "dismiss" }));
+        QVERIFY(QFileInfo::exists(result.path));
     }
 
     void saveAndOpenExcel()

@@ -14,6 +14,7 @@
 #include "core/documents/pdf/sized_box.h"
 #include "core/documents/pdf/table.h"
 #include "core/documents/pdf/text.h"
+#include "core/documents/pdf/universal_image.h"
 #include "core/documents/pdf/wrap.h"
 
 #include <QtTest>
@@ -170,7 +171,7 @@ private slots:
         QVERIFY(near(pixelAt(page, { 16.5, row1.center().y() }), kGrid, 30));
     }
 
-    void blocksMoveWholeAndOversizedBlocksStandAlone()
+    void blocksMoveWholeAndTallColumnsContinue()
     {
         Document document;
         MultiPage section;
@@ -179,7 +180,7 @@ private slots:
         section.body.push_back(make<SizedBox>(std::nullopt, 300.0, make<Text>("Second block")));
         WidgetList lines;
         for (int i = 1; i <= 80; ++i)
-            lines.push_back(make<Text>(QStringLiteral("Tall line %1").arg(i)));
+            lines.push_back(make<Text>(QStringLiteral("Tall line %1").arg(i, 3, 10, QLatin1Char('0'))));
         section.body.push_back(make<Column>(std::move(lines), MainAxisAlignment::Start, CrossAxisAlignment::Start));
         section.body.push_back(make<Text>("After the tall block"));
         document.addMultiPage(std::move(section));
@@ -188,17 +189,149 @@ private slots:
         QVERIFY(pdf.text(0).contains("First block"));
         QVERIFY(!pdf.text(0).contains("Second block"));
         QVERIFY(pdf.text(1).contains("Second block"));
-        QVERIFY(pdf.text(2).contains("Tall line 1\n"));
-        QVERIFY(!pdf.text(2).contains("After the tall block"));
-        QVERIFY(pdf.text(3).contains("After the tall block"));
         // The moved block starts right at the top of the body.
         QVERIFY(qAbs(pdf.boundsOf(1, "Second block").top() - 36) < 6);
-        // The tall block is clipped at the page's bottom margin.
-        const QImage page = pdf.render(2, 1.0);
-        QVERIFY(page.save("/tmp/orvella-docs-clipped.png"));
-        for (int y = 792 - 34; y < 792; ++y)
-            for (int x = 0; x < 612; ++x)
-                QVERIFY2(page.pixelColor(x, y) == QColor(Qt::white), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        // The tall column goes on under the second block and on the next page: every line once,
+        // each inside the body of its page.
+        QVERIFY(pdf.text(1).contains("Tall line 001"));
+        int next = 1;
+        for (int p = 1; p < pdf.pageCount(); ++p) {
+            const QString text = pdf.text(p);
+            const auto line = [](int n) { return QStringLiteral("Tall line %1").arg(n, 3, 10, QLatin1Char('0')); };
+            while (next <= 80 && text.contains(line(next))) {
+                QVERIFY(pdf.boundsOf(p, line(next)).bottom() <= 792 - 36 + 1);
+                ++next;
+            }
+        }
+        QCOMPARE(next, 81);
+        QVERIFY(pdf.text(3).contains("Tall line 080\nAfter the tall block"));
+    }
+
+    // An invoice body: a column of a title, a 300-row table and a closing line, inside a box
+    // inside a padding. The table continues over the pages with its header on top of each.
+    void paddedColumnNestedTableContinuesWithItsHeader()
+    {
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter();
+        section.margin = EdgeInsets {};
+        section.header = [](const PageContext&) {
+            return make<Padding>(EdgeInsets::all(20), make<Text>("INVOICE HEADER", TextStyle {}.withSize(18).withBold()));
+        };
+        section.footer = [](const PageContext& page) {
+            return make<Padding>(EdgeInsets::all(10), make<Text>(QStringLiteral("Footer of page %1").arg(page.pageNumber)));
+        };
+        std::vector<QStringList> data;
+        for (int i = 1; i <= 300; ++i)
+            data.push_back({ QString::number(i), QStringLiteral("Product %1 name").arg(i), QString::number(i * 3) });
+        Table::Options options;
+        options.columnWidths = { TableColumnWidth::flex(1), TableColumnWidth::flex(3), TableColumnWidth::flex(2) };
+        options.border = TableBorder::all(kGrid, 1);
+        options.cellPadding = EdgeInsets::all(8);
+        Table::TextTableStyle style;
+        style.headerStyle = TextStyle {}.withBold();
+        BoxStyle frame;
+        frame.border = Border::all(Qt::black, 1);
+        frame.padding = EdgeInsets::all(4);
+        section.body.push_back(make<Padding>(
+            EdgeInsets::only(20, 0, 20, 20),
+            make<Box>(frame, make<Column>(childList(make<Text>("Items sold"),
+                                                    Table::fromTextArray({ "SL", "Item", "Total Price" }, data, style, options),
+                                                    make<Text>("Thank you for your purchase")),
+                                          MainAxisAlignment::Start, CrossAxisAlignment::Stretch))));
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        const int pages = pdf.pageCount();
+        QVERIFY2(pages >= 10, qPrintable(QString::number(pages)));
+        QVERIFY(pdf.render(1).save("/tmp/orvella-docs-nested-table-page2.png"));
+        int next = 1;
+        for (int p = 0; p < pages; ++p) {
+            const QString text = pdf.text(p);
+            QCOMPARE(text.count("INVOICE HEADER"), 1);
+            QCOMPARE(text.count("Total Price"), 1); // the header row, repeated on every page
+            const QRectF header = pdf.boundsOf(p, "Total Price");
+            const QRectF footer = pdf.boundsOf(p, QStringLiteral("Footer of page %1").arg(p + 1));
+            QVERIFY(!footer.isNull());
+            const QRectF first = pdf.boundsOf(p, QStringLiteral("Product %1 name").arg(next));
+            QVERIFY2(!first.isNull(), qPrintable(QStringLiteral("row %1 not on page %2").arg(next).arg(p + 1)));
+            QVERIFY(first.top() > header.bottom());
+            while (next <= 300 && text.contains(QStringLiteral("Product %1 name").arg(next))) {
+                QVERIFY(pdf.boundsOf(p, QStringLiteral("Product %1 name").arg(next)).bottom() < footer.top());
+                ++next;
+            }
+            QVERIFY(!text.contains(QStringLiteral("Product %1 name").arg(next)));
+        }
+        QCOMPARE(next, 301);
+        QVERIFY(pdf.text(0).contains("Items sold"));
+        QVERIFY(pdf.text(pages - 1).contains("Thank you for your purchase"));
+        // The frame is cut where the box breaks: its top edge only on the first page.
+        const QImage second = pdf.render(1, 1.0);
+        const QRectF row = pdf.boundsOf(1, "Total Price");
+        int darkAbove = 0;
+        for (int y = int(row.top()) - 14; y < int(row.top()) - 2; ++y)
+            darkAbove += second.pixelColor(300, y).lightness() < 100 ? 1 : 0;
+        QCOMPARE(darkAbove, 0);
+    }
+
+    void longParagraphSplitsBetweenLines()
+    {
+        QStringList words;
+        for (int i = 1; i <= 1500; ++i)
+            words << QStringLiteral("w%1").arg(i);
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(40));
+        section.body.push_back(make<Padding>(EdgeInsets::all(10), make<Text>(words.join(' '), TextStyle {}.withSize(12))));
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        QVERIFY(pdf.pageCount() >= 2);
+        QString all;
+        for (int p = 0; p < pdf.pageCount(); ++p) {
+            const QString text = pdf.text(p);
+            all += text + QLatin1Char(' ');
+            // No line is drawn below the page's bottom margin.
+            const QString last = text.trimmed().split(QRegularExpression("\\s+")).last();
+            QVERIFY(pdf.boundsOf(p, last).bottom() <= 792 - 40 + 1);
+        }
+        const QStringList read = all.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        QCOMPARE(read, words);
+    }
+
+    void blockThatCannotFitIsAnError_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("a box taller than a page") << 0;
+        QTest::newRow("a table row taller than a page") << 1;
+        QTest::newRow("a row holding a long text") << 2;
+    }
+    void blockThatCannotFitIsAnError()
+    {
+        QFETCH(int, kind);
+        QStringList words;
+        for (int i = 0; i < 2000; ++i)
+            words << QStringLiteral("word");
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(40));
+        section.body.push_back(make<Text>("Before"));
+        if (kind == 0) {
+            section.body.push_back(make<SizedBox>(std::nullopt, 900.0, make<Text>("Tall")));
+        } else if (kind == 1) {
+            std::vector<TableRow> rows;
+            TableRow row;
+            row.cells = childList(make<Text>("cell"), make<Text>(words.join(' ')));
+            rows.push_back(std::move(row));
+            section.body.push_back(make<Table>(std::move(rows), Table::Options {}));
+        } else {
+            section.body.push_back(make<Row>(childList(make<Text>("Label"), make<Expanded>(make<Text>(words.join(' '))))));
+        }
+        document.addMultiPage(std::move(section));
+        try {
+            document.save();
+            QFAIL("the block was laid out");
+        } catch (const DocumentError& e) {
+            QVERIFY2(e.message().contains("does not fit on a page"), qPrintable(e.message()));
+        }
     }
 
     void keepTogetherTableMovesWhole()
@@ -331,9 +464,45 @@ private slots:
         QCOMPARE(fonts.fontForScript("en"), fonts.face(FontRole::Regular));
     }
 
-    void missingFontIsAClearError()
+    void documentFacesComeFromTheBuild()
     {
-        QVERIFY_THROWS_EXCEPTION(DocumentError, FontSet::load({ QDir::tempPath() + "/orvella-no-fonts-here" }));
+        const FontSet fonts = FontSet::load();
+        for (int r = 0; r < 6; ++r) {
+            QVERIFY2(!fonts.isStandIn(FontRole(r)), qPrintable(QString::number(r)));
+            QVERIFY(fonts.file(FontRole(r)).startsWith(":/fonts/documents/"));
+        }
+        QCOMPARE(fonts.face(FontRole::Regular).family, QStringLiteral("Noto Sans"));
+    }
+
+    // A face that is missing stands in by another rather than failing the document: the
+    // script faces by the regular one (the system then finds the script's glyphs), the regular
+    // one by the system's font.
+    void missingFacesFallBack_data()
+    {
+        QTest::addColumn<bool>("withRegular");
+        QTest::newRow("only the regular face") << true;
+        QTest::newRow("no face at all") << false;
+    }
+    void missingFacesFallBack()
+    {
+        QFETCH(bool, withRegular);
+        QTemporaryDir dir;
+        if (withRegular)
+            QVERIFY(QFile::copy(":/fonts/documents/NotoSans-Regular.ttf", dir.filePath("NotoSans-Regular.ttf")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("document faces missing, stand-ins used: "));
+        const FontSet fonts = FontSet::load({ dir.path() });
+        QCOMPARE(fonts.isStandIn(FontRole::Regular), !withRegular);
+        for (FontRole role : { FontRole::Medium, FontRole::Bengali, FontRole::Arabic, FontRole::Devanagari, FontRole::Latin }) {
+            QVERIFY(fonts.isStandIn(role));
+            QCOMPARE(fonts.face(role), fonts.face(FontRole::Regular));
+        }
+        QVERIFY(!fonts.face(FontRole::Regular).isNull());
+        Document document;
+        MultiPage section;
+        section.body.push_back(make<Text>(QStringLiteral("Total আমার"), fonts.style(fonts.fontForLanguage("bn"), 14)));
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        QVERIFY2(pdf.text(0).contains(QStringLiteral("Total আমার")), qPrintable(pdf.text(0)));
     }
 
     void imagesCoverTheirBox()
@@ -360,6 +529,65 @@ private slots:
         for (QPoint p : { QPoint(103, 3), QPoint(196, 96) })
             QVERIFY2(near(page.pixelColor(p), Qt::blue), qPrintable(page.pixelColor(p).name()));
         QVERIFY(near(page.pixelColor(250, 50), Qt::green));
+    }
+
+    // The header picture of every kind of value, each 200 x 54.12 pt: what it shows on the page.
+    void universalImageOfEveryValue_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QColor>("centre"); // the colour inside the box
+        QTest::addColumn<QString>("text");  // the text the box shows, if any
+        QTest::newRow("image bytes") << 0 << QColor(Qt::red) << QString();
+        QTest::newRow("svg text after blanks") << 1 << QColor(Qt::blue) << QString();
+        QTest::newRow("base64 data") << 2 << QColor(Qt::green) << QString();
+        QTest::newRow("base64 that does not decode") << 3 << QColor(Qt::white) << QString();
+        QTest::newRow("other text") << 4 << QColor(0xEE, 0xEE, 0xEE) << "No Image";
+        QTest::newRow("no value") << 5 << QColor(Qt::white) << QString();
+        QTest::newRow("bytes of no picture") << 6 << QColor(0xEE, 0xEE, 0xEE) << "Invalid Image";
+        QTest::newRow("broken svg") << 7 << QColor(0xEE, 0xEE, 0xEE) << "Invalid Image";
+    }
+    void universalImageOfEveryValue()
+    {
+        QFETCH(int, kind);
+        QFETCH(QColor, centre);
+        QFETCH(QString, text);
+        const QList<ImageValue> values {
+            pngBytes(Qt::red, { 40, 10 }),
+            QStringLiteral("  \n<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='20' height='10' fill='#0000ff'/></svg>"),
+            QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngBytes(Qt::green, { 30, 30 }).toBase64()),
+            QStringLiteral("data:image/png;base64,@@not-base64@@"),
+            QStringLiteral("logo.webp"),
+            ImageValue {},
+            QByteArray("\x89PNG broken"),
+            QStringLiteral("<svg><rect"),
+        };
+        const ImageValue value = values[kind];
+        Document document;
+        document.addPage(Page { PageFormat::custom(240, 100), EdgeInsets::all(20), [&](const PageContext&) {
+                                   return make<Align>(Alignment::topLeft(), universalImage(value));
+                               } });
+        PdfReader pdf(document.save());
+        const QImage page = pdf.render(0, 1.0);
+        QVERIFY(page.save(QStringLiteral("/tmp/orvella-docs-universal-image-%1.png").arg(kind)));
+        // The middle of the box, or beside the text there is one.
+        const QPoint probe(text.isEmpty() ? 120 : 45, 47);
+        QVERIFY2(near(page.pixelColor(probe), centre, 12), qPrintable(page.pixelColor(probe).name()));
+        if (text.isEmpty()) {
+            QVERIFY(pdf.text(0).trimmed().isEmpty());
+        } else {
+            QCOMPARE(pdf.text(0).trimmed(), text);
+            const QRectF bounds = pdf.boundsOf(0, text);
+            QVERIFY(qAbs(bounds.center().x() - 120) < 2 && qAbs(bounds.center().y() - 47) < 3);
+        }
+        // Outside the 200 x 54.12 box the page stays blank.
+        QVERIFY(near(page.pixelColor(120, 78), Qt::white, 2));
+        QVERIFY(near(page.pixelColor(225, 47), Qt::white, 2));
+        LayoutContext context;
+        QImage device(10, 10, QImage::Format_ARGB32);
+        context.device = &device;
+        WidgetPtr element = universalImage(value);
+        const QSizeF size = element->layout(context, Constraints {});
+        QCOMPARE(size, QSizeF(200, 54.12));
     }
 
     void barcodeDrawsCode128()

@@ -308,20 +308,51 @@ private Q_SLOTS:
         };
         DesktopShareService share(hooks);
 
-        QVERIFY(share.shareFile(source, QStringLiteral("application/pdf"), QStringLiteral("Report")));
+        QCOMPARE(share.shareFile(source, QStringLiteral("application/pdf"), QStringLiteral("Report")), ShareOutcome::Shared);
         QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("report.pdf"));
         QFile copy(target);
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), QByteArray("%PDF-1.4 body"));
+        copy.close();
 
         choice = DesktopShareService::Choice::RevealFolder;
-        QVERIFY(share.shareFile(source, QStringLiteral("application/pdf"), QString()));
+        QCOMPARE(share.shareFile(source, QStringLiteral("application/pdf"), QString()), ShareOutcome::Shared);
         QCOMPARE(revealed.size(), 1);
         QCOMPARE(revealed.first().toLocalFile(), QFileInfo(source).absolutePath());
 
         choice = DesktopShareService::Choice::Cancel;
-        QVERIFY(!share.shareFile(source, QString(), QString()));
-        QVERIFY(!share.shareFile(dir.filePath(QStringLiteral("missing.pdf")), QString(), QString()));
+        QCOMPARE(share.shareFile(source, QString(), QString()), ShareOutcome::Cancelled);
+        QCOMPARE(share.shareFile(dir.filePath(QStringLiteral("missing.pdf")), QString(), QString()), ShareOutcome::Failed);
+
+        // The save dialog cancelled: nothing is copied.
+        choice = DesktopShareService::Choice::SaveCopy;
+        hooks.savePath = [](const QString&) { return QString(); };
+        QCOMPARE(DesktopShareService(hooks).shareFile(source, QString(), QString()), ShareOutcome::Cancelled);
+    }
+
+    void aFailedShareCopyKeepsTheFileAlreadyThere()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("report.pdf"));
+        const QString target = dir.filePath(QStringLiteral("kept.pdf"));
+        for (const auto& [path, body] : { std::pair(source, QByteArray("new")), std::pair(target, QByteArray("earlier")) }) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(body);
+        }
+        DesktopShareService::Hooks hooks;
+        hooks.choose = [](const QString&, const QString&) { return DesktopShareService::Choice::SaveCopy; };
+        // The file to share goes away while the user chooses where to save it.
+        hooks.savePath = [&](const QString&) {
+            QFile::remove(source);
+            return target;
+        };
+        DesktopShareService share(hooks);
+        QCOMPARE(share.shareFile(source, QStringLiteral("application/pdf"), QString()), ShareOutcome::Failed);
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("earlier"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("kept.pdf") });
     }
 
     void probeFollowsTheServerHost()

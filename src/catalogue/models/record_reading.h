@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/json/record_io.h"
 #include "core/json/strict.h"
 
 #include <QList>
@@ -33,20 +34,8 @@ inline std::optional<Json> any(const Json& o, std::string_view key, std::string_
     return std::nullopt;
 }
 
-inline Json write(const std::optional<JsonNumber>& value)
-{
-    return value ? value->toJson() : Json(nullptr);
-}
-
-inline Json write(const std::optional<QString>& value)
-{
-    return value ? Json(fromQString(*value)) : Json(nullptr);
-}
-
-inline Json write(const std::optional<Json>& value)
-{
-    return value ? *value : Json(nullptr);
-}
+// The writers' null for an empty field, shared with every record writer.
+using orvella::records::write;
 
 // A list answer's "message": a text or absent; another kind fails the reading.
 inline std::optional<QString> message(const Json& answer, std::string_view record)
@@ -68,13 +57,7 @@ template <typename T> std::optional<QList<T>> dataList(const Json& answer, std::
     return list;
 }
 
-template <typename T> Json writeList(const QList<T>& list)
-{
-    Json out = Json::array();
-    for (const T& element : list)
-        out.push_back(element.toJson());
-    return out;
-}
+using orvella::records::writeList;
 
 // The records that are a name only (categories, brands, units): "id", "business_id", the name
 // under name, "status", "created_at" and "updated_at"; businessFirst puts "business_id" before

@@ -126,6 +126,7 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     auto* gridLayout = new QVBoxLayout(gridHolder);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     m_grid = new CatalogueGrid(m_options.maxCardWidth, m_options.cardHeight, m_options.gap, gridHolder);
+    m_grid->setObjectName(QStringLiteral("catalogueGrid"));
     gridLayout->addWidget(m_grid);
     gridLayout->addStretch();
     m_scroll->setWidget(gridHolder);

@@ -2,6 +2,7 @@
 
 #include "catalogue/widgets/catalogue_card.h"
 #include "catalogue/widgets/catalogue_card_data.h"
+#include "catalogue/widgets/catalogue_grid.h"
 #include "core/state/watch_handle.h"
 
 #include <QList>
@@ -19,8 +20,6 @@ class QScrollArea;
 class QStackedWidget;
 
 namespace orvella::catalogue {
-
-class CatalogueGrid;
 
 // What the list shows for the present provider values and search text.
 struct CatalogueListState {

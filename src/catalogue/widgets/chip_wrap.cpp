@@ -1,5 +1,7 @@
 #include "catalogue/widgets/chip_wrap.h"
 
+#include "core/widgets/row_wrap.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -66,22 +68,7 @@ void ChipWrap::resizeEvent(QResizeEvent* event)
 
 int ChipWrap::place(int width, bool apply) const
 {
-    int x = 0;
-    int y = 0;
-    int rowHeight = 0;
-    for (QWidget* chip : m_chips) {
-        const QSize size = chip->sizeHint();
-        if (x > 0 && x + size.width() > width) {
-            x = 0;
-            y += rowHeight + kGap;
-            rowHeight = 0;
-        }
-        if (apply)
-            chip->setGeometry(x, y, qMin(size.width(), qMax(width, 1)), size.height());
-        x += size.width() + kGap;
-        rowHeight = qMax(rowHeight, size.height());
-    }
-    return m_chips.isEmpty() ? 0 : y + rowHeight;
+    return placeInWrappingRows(m_chips, width, kGap, apply);
 }
 
 } // namespace orvella::catalogue

@@ -85,11 +85,11 @@ bool sameId(const nlohmann::ordered_json& value, qint64 id)
 
 } // namespace
 
-QCoro::Task<std::optional<QString>> PDFCommonFunctions::savePdfAndShowPdf(DocumentServices services,
-                                                                          pdf::Document document,
-                                                                          QString documentNumber, QString companyName,
-                                                                          bool download, bool isShare)
+QCoro::Task<PdfSaveResult> PDFCommonFunctions::savePdfAndShowPdf(DocumentServices services, pdf::Document document,
+                                                                 QString documentNumber, QString companyName,
+                                                                 bool download, bool isShare)
 {
+    PdfSaveResult result;
     services.feedback.showStatus(download ? QStringLiteral("Downloading...")
                                           : isShare ? QStringLiteral("Preparing...")
                                                     : QStringLiteral("Generating PDF"));
@@ -102,19 +102,25 @@ QCoro::Task<std::optional<QString>> PDFCommonFunctions::savePdfAndShowPdf(Docume
         const QString name = FileNames::pdfFileName(companyName, documentNumber);
         const QString path = FileNames::pathInFolder(folder, name);
         FileNames::writeWholeFile(path, bytes);
+        result.path = path;
         if (isShare) {
             if (!services.share)
                 throw std::runtime_error("Sharing is not available");
-            services.share->shareFile(path, QStringLiteral("application/pdf"), name);
+            switch (services.share->shareFile(path, QStringLiteral("application/pdf"), name)) {
+            case ShareOutcome::Shared: result.outcome = PdfSaveResult::Outcome::Shared; break;
+            case ShareOutcome::Cancelled: result.outcome = PdfSaveResult::Outcome::ShareCancelled; break;
+            case ShareOutcome::Failed: throw std::runtime_error("The file could not be shared");
+            }
         } else {
-            ExcelFileHelper::openFile(services, path);
+            result.outcome = ExcelFileHelper::openFile(services, path) ? PdfSaveResult::Outcome::Opened
+                                                                        : PdfSaveResult::Outcome::NotOpened;
         }
-        co_return path;
     } catch (...) {
         services.feedback.dismiss();
         services.feedback.showError(QStringLiteral("Error generating PDF: ") + errorText(std::current_exception()));
+        result.outcome = PdfSaveResult::Outcome::Failed;
     }
-    co_return std::nullopt;
+    co_return result;
 }
 
 QString PDFCommonFunctions::numberToWords(double amount) const

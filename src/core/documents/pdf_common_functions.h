@@ -22,6 +22,23 @@ struct NetworkImage
     bool isSvg = false;
 };
 
+// How saving a PDF ended, and the file it wrote: once written, the file stays whatever
+// happens after (a share cancelled or failed, no opener taking it).
+struct PdfSaveResult
+{
+    enum class Outcome {
+        Opened,         // written and accepted by an opener
+        NotOpened,      // written, but no opener took it (nothing is shown for that)
+        Shared,         // written and handed to the share service
+        ShareCancelled, // written; the user cancelled the share (nothing is shown)
+        Failed,         // the error notice was shown
+    };
+    Outcome outcome = Outcome::Failed;
+    QString path; // the file written; empty when nothing was written
+
+    bool handedOn() const { return outcome == Outcome::Opened || outcome == Outcome::Shared; }
+};
+
 // Saving PDF documents and the small pieces every invoice needs. Stateless: the instance
 // operations behave alike on every instance.
 class PDFCommonFunctions final
@@ -30,11 +47,11 @@ public:
     // Shows "Downloading..." (download), "Preparing..." (isShare) or "Generating PDF", lets the
     // overlay paint, serialises the document, dismisses the overlay, writes
     // "Orvella-<company>-<number>.pdf" into the documents folder and then shares it (isShare)
-    // or opens it. Any failure dismisses the overlay and shows
-    // "Error generating PDF: <error>". Never throws; gives the path written, or nothing.
-    static QCoro::Task<std::optional<QString>> savePdfAndShowPdf(DocumentServices services, pdf::Document document,
-                                                                 QString documentNumber, QString companyName,
-                                                                 bool download = false, bool isShare = false);
+    // or opens it. Any failure, a share that fails included, dismisses the overlay and shows
+    // "Error generating PDF: <error>"; a share the user cancels shows nothing. Never throws.
+    static QCoro::Task<PdfSaveResult> savePdfAndShowPdf(DocumentServices services, pdf::Document document,
+                                                        QString documentNumber, QString companyName,
+                                                        bool download = false, bool isShare = false);
 
     // English wording of an amount with Lakh and Crore: 1250 -> "One Thousand Two Hundred
     // Fifty Only", 12.5 -> "Twelve and Fifty Cents Only". Cents that round to 100 carry into

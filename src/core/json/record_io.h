@@ -57,17 +57,17 @@ inline void checkTexts(JsonView object, std::initializer_list<std::string_view> 
 }
 
 // A field as a writer puts it: its value, or null when it is empty.
-inline Json nullable(const std::optional<JsonNumber>& value)
+inline Json write(const std::optional<JsonNumber>& value)
 {
     return value ? value->toJson() : Json(nullptr);
 }
 
-inline Json nullable(const std::optional<QString>& value)
+inline Json write(const std::optional<QString>& value)
 {
     return value ? Json(fromQString(*value)) : Json(nullptr);
 }
 
-inline Json nullable(const std::optional<Json>& value)
+inline Json write(const std::optional<Json>& value)
 {
     return value ? *value : Json(nullptr);
 }

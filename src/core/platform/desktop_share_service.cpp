@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace orvella {
@@ -39,6 +40,24 @@ QString askWithSaveDialog(const QString& suggestedPath)
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), suggestedPath);
 }
 
+// Writes a copy of source to target through a file beside it that replaces target only once
+// it is complete.
+bool copyInPlace(const QString& source, const QString& target)
+{
+    QFile in(source);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    if (in.size() == 0)
+        return out.commit();
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+            return false; // the unfinished copy goes with out; target stays as it was
+    }
+    return out.commit();
+}
+
 } // namespace
 
 DesktopShareService::DesktopShareService(Hooks hooks, QObject* parent)
@@ -53,38 +72,35 @@ DesktopShareService::DesktopShareService(Hooks hooks, QObject* parent)
         m_hooks.openUrl = &QDesktopServices::openUrl;
 }
 
-bool DesktopShareService::shareFile(const QString& path, const QString& mimeType, const QString& subject)
+ShareOutcome DesktopShareService::shareFile(const QString& path, const QString& mimeType, const QString& subject)
 {
     Q_UNUSED(mimeType);
     const QFileInfo source(path);
     if (!source.exists() || !source.isFile()) {
         qCWarning(lcShare) << "no such file to share";
-        return false;
+        return ShareOutcome::Failed;
     }
     switch (m_hooks.choose(source.absoluteFilePath(), subject)) {
     case Choice::Cancel:
-        return false;
+        return ShareOutcome::Cancelled;
     case Choice::RevealFolder:
-        return m_hooks.openUrl(QUrl::fromLocalFile(source.absolutePath()));
+        return m_hooks.openUrl(QUrl::fromLocalFile(source.absolutePath())) ? ShareOutcome::Shared : ShareOutcome::Failed;
     case Choice::SaveCopy:
         break;
     }
     const QString home = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString target = m_hooks.savePath(QDir(home).filePath(source.fileName()));
     if (target.isEmpty())
-        return false;
+        return ShareOutcome::Cancelled;
     const QFileInfo targetInfo(target);
     if (targetInfo.absoluteFilePath() == source.absoluteFilePath())
-        return true;
+        return ShareOutcome::Shared;
     // The dialog has asked about replacing an existing file already.
-    if (targetInfo.exists() && !QFile::remove(targetInfo.absoluteFilePath())) {
-        qCWarning(lcShare) << "could not replace the chosen file";
-        return false;
-    }
-    const bool ok = QFile::copy(source.absoluteFilePath(), targetInfo.absoluteFilePath());
-    if (!ok)
+    if (!copyInPlace(source.absoluteFilePath(), targetInfo.absoluteFilePath())) {
         qCWarning(lcShare) << "could not copy the file";
-    return ok;
+        return ShareOutcome::Failed;
+    }
+    return ShareOutcome::Shared;
 }
 
 bool DesktopShareService::shareText(const QString& text, const QString& subject)

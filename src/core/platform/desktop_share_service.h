@@ -9,7 +9,9 @@
 namespace orvella {
 
 // Share on the desktop: the user saves a copy of the file where they choose, or has its
-// folder shown in the file manager. Text goes to the clipboard.
+// folder shown in the file manager. A copy is written beside the chosen file and only then
+// put in its place, so a copy that fails leaves a file already there as it was. Text goes to
+// the clipboard.
 class DesktopShareService final : public ShareService
 {
     Q_OBJECT
@@ -28,7 +30,7 @@ public:
 
     explicit DesktopShareService(Hooks hooks = {}, QObject* parent = nullptr);
 
-    bool shareFile(const QString& path, const QString& mimeType, const QString& subject) override;
+    ShareOutcome shareFile(const QString& path, const QString& mimeType, const QString& subject) override;
     bool shareText(const QString& text, const QString& subject) override;
 
 private:

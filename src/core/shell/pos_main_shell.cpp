@@ -167,8 +167,15 @@ void PosMainShell::handleBackRequest()
         nested->maybePop();
         return;
     }
-    if (m_controller && m_controller->selectedIndex() != 0)
+    if (m_controller && m_controller->selectedIndex() != 0) {
         onSelectItem(0, MainHomeController::defaultTitle());
+        return;
+    }
+    // At the dashboard's root page: the page itself may ask before the program is left.
+    if (nested) {
+        if (auto* guard = dynamic_cast<navigation::PopGuard*>(nested->currentPage()))
+            guard->allowPop();
+    }
 }
 
 bool PosMainShell::allowPop()

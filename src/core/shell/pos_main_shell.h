@@ -65,7 +65,7 @@ public:
     // of the nested navigator.
     void onSelectItem(int index, const QString& label);
     // A back request to the shell: back inside the nested navigator, else to the dashboard,
-    // else nothing.
+    // else the dashboard's page decides (a PopGuard page asks before the program is left).
     void handleBackRequest();
     // Back requests from the root navigator: handled here, the shell itself stays.
     bool allowPop() override;

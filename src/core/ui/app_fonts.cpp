@@ -5,6 +5,12 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 
+// Q_INIT_RESOURCE declares a function of the global namespace.
+static void initUiFonts()
+{
+    Q_INIT_RESOURCE(ui_fonts);
+}
+
 namespace orvella::ui {
 
 Q_LOGGING_CATEGORY(lcFonts, "orvella.fonts")
@@ -44,14 +50,13 @@ QStringList loadFiles(const QStringList& files)
     return families;
 }
 
-QStringList withPrefix(const char* folder, const char* stem, const char* ext,
-                       std::initializer_list<const char*> styles)
+QStringList resourceFiles(const char* stem, const char* ext, std::initializer_list<const char*> styles)
 {
+    initUiFonts();
     QStringList files;
     for (const char* style : styles)
-        files.append(QStringLiteral("/usr/share/fonts/%1/%2-%3.%4")
-                         .arg(QLatin1String(folder), QLatin1String(stem), QLatin1String(style),
-                              QLatin1String(ext)));
+        files.append(QStringLiteral(":/fonts/ui/%1-%2.%3")
+                         .arg(QLatin1String(stem), QLatin1String(style), QLatin1String(ext)));
     return files;
 }
 
@@ -59,14 +64,12 @@ QStringList withPrefix(const char* folder, const char* stem, const char* ext,
 
 QStringList AppFonts::mainFontFiles()
 {
-    return withPrefix("opentype/league-spartan", "LeagueSpartan", "otf",
-                      {"Regular", "Medium", "SemiBold", "Bold"});
+    return resourceFiles("LeagueSpartan", "otf", {"Regular", "Medium", "SemiBold", "Bold"});
 }
 
 QStringList AppFonts::manropeFontFiles()
 {
-    return withPrefix("truetype/manrope", "Manrope", "ttf",
-                      {"Regular", "Medium", "SemiBold", "Bold", "ExtraBold"});
+    return resourceFiles("Manrope", "ttf", {"Regular", "Medium", "SemiBold", "Bold", "ExtraBold"});
 }
 
 QStringList AppFonts::load()
@@ -83,7 +86,7 @@ QStringList AppFonts::load()
     state.manrope = manrope.isEmpty() ? state.main : manrope.first();
     state.families = main + manrope;
     if (main.isEmpty())
-        qCWarning(lcFonts) << "League Spartan not installed; the system sans stands in";
+        qCWarning(lcFonts) << "League Spartan not in the build's resources; the system sans stands in";
     QFont::insertSubstitution(QString::fromLatin1(kThemeFamily), state.main);
     return state.families;
 }

@@ -5,9 +5,10 @@
 
 namespace orvella::ui {
 
-// The application's type faces, loaded from the Debian font packages. The themes' family
-// "Poppins" has no Debian package; League Spartan (fonts-league-spartan), a free geometric
-// sans with the same weights, stands in for it. Manrope comes from fonts-manrope.
+// The application's type faces, carried in the program as resources (:/fonts/ui) that the
+// build copies from the Debian font packages. The themes' family "Poppins" has no Debian
+// package; League Spartan (fonts-league-spartan), a free geometric sans with the same
+// weights, stands in for it. Manrope comes from fonts-manrope.
 class AppFonts final
 {
 public:
@@ -22,7 +23,7 @@ public:
     // "Manrope" when loaded, else mainFamily().
     static QString manropeFamily();
 
-    // The files looked for, in /usr/share/fonts.
+    // The font files, in the resources.
     static QStringList mainFontFiles();
     static QStringList manropeFontFiles();
 };

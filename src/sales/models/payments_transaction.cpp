@@ -25,8 +25,8 @@ TransactionMeta TransactionMeta::fromJson(JsonView json)
 Json TransactionMeta::toJson() const
 {
     Json json = Json::object();
-    json["cheque_number"] = records::nullable(chequeNumber);
-    json["status"] = records::nullable(status);
+    json["cheque_number"] = records::write(chequeNumber);
+    json["status"] = records::write(status);
     return json;
 }
 

@@ -38,12 +38,12 @@ SalesParty SalesParty::guest()
 Json SalesParty::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["name"] = records::nullable(name);
-    json["email"] = records::nullable(email);
-    json["phone"] = records::nullable(phone);
-    json["type"] = records::nullable(type);
-    json["address"] = records::nullable(address);
+    json["id"] = records::write(id);
+    json["name"] = records::write(name);
+    json["email"] = records::write(email);
+    json["phone"] = records::write(phone);
+    json["type"] = records::write(type);
+    json["address"] = records::write(address);
     return json;
 }
 
@@ -59,8 +59,8 @@ Meta Meta::fromJson(JsonView json)
 Json Meta::toJson() const
 {
     Json json = Json::object();
-    json["customer_phone"] = records::nullable(customerPhone);
-    json["note"] = records::nullable(note);
+    json["customer_phone"] = records::write(customerPhone);
+    json["note"] = records::write(note);
     return json;
 }
 
@@ -88,9 +88,9 @@ User User::fromJson(JsonView json)
 Json User::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["name"] = records::nullable(name);
-    json["role"] = records::nullable(role);
+    json["id"] = records::write(id);
+    json["name"] = records::write(name);
+    json["role"] = records::write(role);
     return json;
 }
 

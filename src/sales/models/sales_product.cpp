@@ -23,8 +23,8 @@ Category Category::fromJson(JsonView json)
 Json Category::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["categoryName"] = records::nullable(categoryName);
+    json["id"] = records::write(id);
+    json["categoryName"] = records::write(categoryName);
     return json;
 }
 
@@ -51,10 +51,10 @@ SalesProduct SalesProduct::fromJson(JsonView json)
 Json SalesProduct::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["productName"] = records::nullable(productName);
-    json["category_id"] = records::nullable(categoryId);
-    json["productManufacturer"] = records::nullable(productManufacturer);
+    json["id"] = records::write(id);
+    json["productName"] = records::write(productName);
+    json["category_id"] = records::write(categoryId);
+    json["productManufacturer"] = records::write(productManufacturer);
     if (category)
         json["category"] = category->toJson();
     return json;

@@ -26,12 +26,12 @@ SalesReturnDetails SalesReturnDetails::fromJson(JsonView json)
 Json SalesReturnDetails::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["business_id"] = records::nullable(businessId);
-    json["sale_return_id"] = records::nullable(saleReturnId);
-    json["sale_detail_id"] = records::nullable(saleDetailId);
-    json["return_amount"] = records::nullable(returnAmount);
-    json["return_qty"] = records::nullable(returnQty);
+    json["id"] = records::write(id);
+    json["business_id"] = records::write(businessId);
+    json["sale_return_id"] = records::write(saleReturnId);
+    json["sale_detail_id"] = records::write(saleDetailId);
+    json["return_amount"] = records::write(returnAmount);
+    json["return_qty"] = records::write(returnQty);
     return json;
 }
 
@@ -53,13 +53,13 @@ SalesReturn SalesReturn::fromJson(JsonView json)
 Json SalesReturn::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["business_id"] = records::nullable(businessId);
-    json["sale_id"] = records::nullable(saleId);
-    json["invoice_no"] = records::nullable(invoiceNo);
-    json["return_date"] = records::nullable(returnDate);
-    json["created_at"] = records::nullable(createdAt);
-    json["updated_at"] = records::nullable(updatedAt);
+    json["id"] = records::write(id);
+    json["business_id"] = records::write(businessId);
+    json["sale_id"] = records::write(saleId);
+    json["invoice_no"] = records::write(invoiceNo);
+    json["return_date"] = records::write(returnDate);
+    json["created_at"] = records::write(createdAt);
+    json["updated_at"] = records::write(updatedAt);
     if (salesReturnDetails && !salesReturnDetails->isEmpty())
         json["details"] = records::writeList(*salesReturnDetails);
     return json;

@@ -1,7 +1,6 @@
 #include "tax/screens/tax_icons.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "core/widgets/outline_icon.h"
 
 namespace orvella::tax {
 
@@ -43,19 +42,7 @@ const char* outline(TaxIcon icon)
 
 QPixmap taxIconPixmap(TaxIcon icon, QColor color, int size)
 {
-    const QByteArray svg = QByteArrayLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke=")")
-                           + color.name().toLatin1()
-                           + QByteArrayLiteral(R"(" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)")
-                           + outline(icon) + QByteArrayLiteral("</svg>");
-    QSvgRenderer renderer(svg);
-    const qreal ratio = 2.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    return outlineIconPixmap(QByteArray(outline(icon)), color, size);
 }
 
 QIcon taxIcon(TaxIcon icon, QColor color)

@@ -54,23 +54,79 @@ QSizeF Box::performLayout(LayoutContext& context, const Constraints& c)
     return c.constrain({ boxSize.width() + m_style.margin.horizontal(), boxSize.height() + m_style.margin.vertical() });
 }
 
+void Box::paintFill(QPainter& painter, const QRectF& rect) const
+{
+    if (!m_style.fill)
+        return;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(*m_style.fill);
+    if (m_style.shape == BoxShape::Ellipse)
+        painter.drawEllipse(rect);
+    else if (m_style.radius > 0)
+        painter.drawRoundedRect(rect, m_style.radius, m_style.radius);
+    else
+        painter.drawRect(rect);
+    painter.restore();
+}
+
+void Box::paintOutline(QPainter& painter, const QRectF& rect) const
+{
+    if (m_style.shape != BoxShape::Ellipse) {
+        paintBorder(painter, rect, m_style.border, m_style.radius);
+        return;
+    }
+    if (!m_style.border.left.visible())
+        return;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    const double w = m_style.border.left.width;
+    painter.setPen(QPen(m_style.border.left.color, w));
+    painter.drawEllipse(rect.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    painter.restore();
+}
+
 void Box::paint(QPainter& painter, QPointF origin) const
 {
     const QRectF rect(origin + QPointF(m_style.margin.left, m_style.margin.top),
                       QSizeF(size().width() - m_style.margin.horizontal(), size().height() - m_style.margin.vertical()));
-    if (m_style.fill) {
-        painter.save();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(*m_style.fill);
-        if (m_style.radius > 0)
-            painter.drawRoundedRect(rect, m_style.radius, m_style.radius);
-        else
-            painter.drawRect(rect);
-        painter.restore();
-    }
+    paintFill(painter, rect);
     if (m_child)
         m_child->paint(painter, origin + m_childOffset);
-    paintBorder(painter, rect, m_style.border, m_style.radius);
+    paintOutline(painter, rect);
+}
+
+std::optional<PageBreak> Box::lastBreak(double start, double limit) const
+{
+    return splits() ? breakInChild(*m_child, m_childOffset, start, limit) : std::nullopt;
+}
+
+double Box::repeatedHeight(double start) const
+{
+    return splits() ? repeatedInChild(*m_child, m_childOffset, start) : 0.0;
+}
+
+void Box::paintPart(QPainter& painter, QPointF origin, double start, double end) const
+{
+    if (!splits()) {
+        paint(painter, origin);
+        return;
+    }
+    // The whole box as if unbroken, moved up by start and cut to this part.
+    const double extra = repeatedHeight(start);
+    const QRectF part(origin, QSizeF(size().width(), end - start + extra));
+    const QRectF rect(origin + QPointF(m_style.margin.left, m_style.margin.top - start),
+                      QSizeF(size().width() - m_style.margin.horizontal(),
+                             size().height() - m_style.margin.vertical() + extra));
+    painter.save();
+    painter.setClipRect(part, Qt::IntersectClip);
+    paintFill(painter, rect);
+    painter.restore();
+    paintChildPart(*m_child, painter, origin, m_childOffset, start, end);
+    painter.save();
+    painter.setClipRect(part, Qt::IntersectClip);
+    paintOutline(painter, rect);
+    painter.restore();
 }
 
 void paintBorder(QPainter& painter, const QRectF& rect, const Border& border, double radius)

@@ -8,8 +8,11 @@
 
 namespace orvella::pdf {
 
+enum class BoxShape { Rectangle, Ellipse };
+
 // The decorated box: optional fixed size, margin outside, padding inside, a fill, border
 // sides (each side its own colour and width), a corner radius and the alignment of its child.
+// An ellipse fills and outlines the oval inscribed in the box.
 struct BoxStyle
 {
     std::optional<double> width;
@@ -20,6 +23,7 @@ struct BoxStyle
     Border border;
     double radius = 0;
     std::optional<Alignment> alignment; // set: the box fills the space it is given
+    BoxShape shape = BoxShape::Rectangle;
 };
 
 class Box final : public Widget
@@ -30,11 +34,21 @@ public:
     const BoxStyle& style() const { return m_style; }
     void paint(QPainter& painter, QPointF origin) const override;
     double maxIntrinsicWidth(LayoutContext& context) override;
+    // A box that sizes itself by its child passes splitting on; over pages its fill and border
+    // are cut where the box breaks (no edge drawn there).
+    std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    double repeatedHeight(double start) const override;
+    void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
+    bool flowsAcrossPages() const override { return splits() && m_child->flowsAcrossPages(); }
 
 protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
 
 private:
+    bool splits() const { return m_child && !m_style.height && !m_style.alignment && m_style.shape == BoxShape::Rectangle; }
+    void paintFill(QPainter& painter, const QRectF& rect) const;
+    void paintOutline(QPainter& painter, const QRectF& rect) const;
+
     BoxStyle m_style;
     WidgetPtr m_child;
     QPointF m_childOffset;

@@ -1,7 +1,6 @@
 #include "core/documents/pdf/document.h"
 
 #include "core/documents/pdf/document_error.h"
-#include "core/documents/pdf/spanning.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -23,14 +22,13 @@ namespace {
 
 constexpr double kFitTolerance = 0.01;
 
-// One block (or part of a block) placed on a page of a flow.
+// One block, or the part [start, end) of a block split over pages, placed on a page of a flow.
 struct Placement
 {
     Widget* widget = nullptr;
     double y = 0;
-    int first = -1; // pieces [first, last) of a spanning block; -1: the whole block
-    int last = -1;
-    bool clip = false;
+    double start = 0;
+    double end = -1; // -1: the whole block
 };
 
 struct LaidOutPage
@@ -93,57 +91,47 @@ public:
                 m_y += h;
                 continue;
             }
-            Spanning* spanning = block->spanning();
-            if (spanning && spanning->pieceCount() > 0) {
-                if (spanning->keepTogether() && !atTop() && h <= emptyBodyHeight() + kFitTolerance) {
-                    newPage();
-                    place({ block.get(), m_y });
-                    m_y += h;
-                } else {
-                    split(block.get(), *spanning);
-                }
+            // A block that fits on a page of its own moves there whole, unless it flows (a
+            // table, a wrap, a container holding one); the rest is split where it stands.
+            if (!block->flowsAcrossPages() && h <= emptyBodyHeight() + kFitTolerance) {
+                newPage();
+                place({ block.get(), m_y });
+                m_y += h;
                 continue;
             }
-            if (!atTop())
-                newPage();
-            place({ block.get(), m_y, -1, -1, h > bottom() - m_y + kFitTolerance });
-            m_y += h;
+            split(*block);
         }
     }
 
 private:
-    void split(Widget* block, Spanning& spanning)
+    // Places the block part by part, each ending at the lowest break that fits on its page. A
+    // part that fits nowhere, not even on an empty page, is an error: nothing is cut off.
+    void split(Widget& block)
     {
-        const int count = spanning.pieceCount();
-        const double repeated = spanning.repeatedHeight();
-        int i = 0;
-        while (i < count) {
-            const double available = bottom() - m_y - repeated;
-            double used = 0;
-            int j = i;
-            while (j < count) {
-                const double add = spanning.pieceHeight(j) + (j > i ? spanning.pieceGap() : 0);
-                if (used + add > available + kFitTolerance)
-                    break;
-                used += add;
-                ++j;
+        const double height = block.size().height();
+        double start = 0;
+        for (;;) {
+            const double repeated = start > 0 ? block.repeatedHeight(start) : 0.0;
+            const double available = bottom() - m_y;
+            if (height - start + repeated <= available + kFitTolerance) {
+                place({ &block, m_y, start, height });
+                m_y += height - start + repeated;
+                return;
             }
-            if (j == i) {
+            const auto pageBreak = block.lastBreak(start, start + available - repeated);
+            if (!pageBreak || pageBreak->end <= start) {
                 if (!atTop()) {
                     newPage();
                     continue;
                 }
-                // A single piece taller than a whole page: alone and clipped.
-                used = spanning.pieceHeight(i);
-                j = i + 1;
-                place({ block, m_y, i, j, true });
-            } else {
-                place({ block, m_y, i, j, false });
+                throw DocumentError(QStringLiteral("Part of the document (%1 pt high) does not fit on a page (%2 pt) and "
+                                                   "cannot be split there")
+                                        .arg(qRound(height - start + repeated))
+                                        .arg(qRound(available)));
             }
-            m_y += repeated + used;
-            i = j;
-            if (i < count)
-                newPage();
+            place({ &block, m_y, start, pageBreak->end });
+            newPage();
+            start = std::max(pageBreak->resume, pageBreak->end);
         }
     }
 
@@ -196,16 +184,10 @@ void paintPage(QPainter& painter, const LaidOutPage& page)
     if (page.header)
         page.header->paint(painter, QPointF(left, page.margin.top));
     for (const Placement& item : page.items) {
-        if (item.clip) {
-            painter.save();
-            painter.setClipRect(QRectF(0, page.bodyTop, page.format.width, page.bodyBottom - page.bodyTop));
-        }
-        if (item.first < 0)
+        if (item.end < 0 || (item.start <= 0 && item.end >= item.widget->size().height()))
             item.widget->paint(painter, QPointF(left, item.y));
         else
-            item.widget->spanning()->paintPieces(painter, QPointF(left, item.y), item.first, item.last, true);
-        if (item.clip)
-            painter.restore();
+            item.widget->paintPart(painter, QPointF(left, item.y), item.start, item.end);
     }
     if (page.footer)
         page.footer->paint(painter, QPointF(left, page.format.height - page.margin.bottom - page.footer->size().height()));

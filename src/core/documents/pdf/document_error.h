@@ -6,8 +6,8 @@
 
 namespace orvella::pdf {
 
-// A document that cannot be laid out or written (a barcode it cannot encode, a font that is
-// missing, a writer failure). Its text is what the error notice shows.
+// A document that cannot be laid out or written (a barcode it cannot encode, a block too tall
+// for a page that cannot be split, a writer failure). Its text is what the error notice shows.
 class DocumentError final : public std::runtime_error
 {
 public:

@@ -104,6 +104,67 @@ QSizeF Flex::performLayout(LayoutContext& context, const Constraints& c)
     return c.constrain(size);
 }
 
+std::optional<PageBreak> Flex::lastBreak(double start, double limit) const
+{
+    if (m_axis != Axis::Vertical)
+        return std::nullopt;
+    std::optional<PageBreak> best;
+    const std::size_t count = std::min(m_children.size(), m_offsets.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Widget& child = *m_children[i];
+        const double top = m_offsets[i].y();
+        const double bottom = top + child.size().height();
+        if (bottom <= start)
+            continue;
+        if (top >= limit)
+            break;
+        if (bottom <= limit) {
+            // Between this child and the next one.
+            if (i + 1 < count && bottom > start)
+                best = PageBreak { bottom, std::max(bottom, m_offsets[i + 1].y()) };
+            continue;
+        }
+        // The child that reaches below the limit: a break inside it is lower than any above.
+        if (const auto inside = breakInChild(child, m_offsets[i], start, limit))
+            best = inside;
+        break;
+    }
+    return best;
+}
+
+double Flex::repeatedHeight(double start) const
+{
+    if (m_axis != Axis::Vertical)
+        return 0;
+    for (std::size_t i = 0; i < m_children.size() && i < m_offsets.size(); ++i)
+        if (const double repeated = repeatedInChild(*m_children[i], m_offsets[i], start); repeated > 0)
+            return repeated;
+    return 0;
+}
+
+void Flex::paintPart(QPainter& painter, QPointF origin, double start, double end) const
+{
+    if (m_axis != Axis::Vertical) {
+        paint(painter, origin);
+        return;
+    }
+    const double shift = repeatedHeight(start);
+    for (std::size_t i = 0; i < m_children.size() && i < m_offsets.size(); ++i) {
+        const Widget& child = *m_children[i];
+        const double top = m_offsets[i].y();
+        const double bottom = top + child.size().height();
+        const bool inside = child.size().height() > 0 ? bottom > start && top < end : top >= start && top < end;
+        if (inside)
+            paintChildPart(child, painter, origin, m_offsets[i], start, end, shift);
+    }
+}
+
+bool Flex::flowsAcrossPages() const
+{
+    return m_axis == Axis::Vertical
+        && std::any_of(m_children.begin(), m_children.end(), [](const WidgetPtr& c) { return c->flowsAcrossPages(); });
+}
+
 void Flex::paint(QPainter& painter, QPointF origin) const
 {
     for (std::size_t i = 0; i < m_children.size() && i < m_offsets.size(); ++i)

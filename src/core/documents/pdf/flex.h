@@ -10,7 +10,8 @@ enum class MainAxisSize { Min, Max };
 enum class Axis { Horizontal, Vertical };
 
 // Children side by side along one axis. Children with a flex share divide the space the
-// others leave; the rest are sized by their content. Row and Column are its two forms.
+// others leave; the rest are sized by their content. Row and Column are its two forms. Over
+// pages a column breaks between its children and inside them; a row stays whole.
 class Flex : public Widget
 {
 public:
@@ -20,6 +21,10 @@ public:
     const WidgetList& flexChildren() const { return m_children; }
     void paint(QPainter& painter, QPointF origin) const override;
     double maxIntrinsicWidth(LayoutContext& context) override;
+    std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    double repeatedHeight(double start) const override;
+    void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
+    bool flowsAcrossPages() const override;
 
 protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;

@@ -15,6 +15,22 @@ void Flexible::paint(QPainter& painter, QPointF origin) const
         m_child->paint(painter, origin);
 }
 
+std::optional<PageBreak> Flexible::lastBreak(double start, double limit) const
+{
+    return m_child ? breakInChild(*m_child, {}, start, limit) : std::nullopt;
+}
+
+double Flexible::repeatedHeight(double start) const
+{
+    return m_child ? repeatedInChild(*m_child, {}, start) : 0.0;
+}
+
+void Flexible::paintPart(QPainter& painter, QPointF origin, double start, double end) const
+{
+    if (m_child)
+        paintChildPart(*m_child, painter, origin, {}, start, end);
+}
+
 double Flexible::maxIntrinsicWidth(LayoutContext& context)
 {
     return m_child ? m_child->maxIntrinsicWidth(context) : 0.0;

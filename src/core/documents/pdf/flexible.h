@@ -16,6 +16,10 @@ public:
     bool tightFit() const override { return m_tight; }
     void paint(QPainter& painter, QPointF origin) const override;
     double maxIntrinsicWidth(LayoutContext& context) override;
+    std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    double repeatedHeight(double start) const override;
+    void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
+    bool flowsAcrossPages() const override { return m_child && m_child->flowsAcrossPages(); }
 
 protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;

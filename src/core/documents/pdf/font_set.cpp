@@ -1,20 +1,25 @@
 #include "core/documents/pdf/font_set.h"
 
-#include "core/documents/pdf/document_error.h"
-
-#include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QRawFont>
 
 #include <map>
 
+// Q_INIT_RESOURCE declares a function of the global namespace.
+static void initDocumentFonts()
+{
+    Q_INIT_RESOURCE(document_fonts);
+}
+
 namespace orvella::pdf {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcFontSet, "orvella.documents.fonts")
 
 const char* roleName(FontRole role)
 {
@@ -39,14 +44,11 @@ std::map<QString, FontFace>& loadedFaces()
 QString findFile(const QStringList& dirs, const QString& name)
 {
     for (const QString& dir : dirs) {
-        if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        if (dir.isEmpty())
             continue;
-        const QString direct = QDir(dir).filePath(name);
-        if (QFileInfo::exists(direct))
-            return QFileInfo(direct).absoluteFilePath();
-        QDirIterator it(dir, { name }, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
-        if (it.hasNext())
-            return QFileInfo(it.next()).absoluteFilePath();
+        const QString path = QDir(dir).filePath(name);
+        if (QFileInfo::exists(path))
+            return path;
     }
     return {};
 }
@@ -85,40 +87,37 @@ QStringList FontSet::candidateFiles(FontRole role)
 
 QStringList FontSet::defaultSearchDirs()
 {
-    QStringList dirs;
-    const QString env = qEnvironmentVariable("ORVELLA_FONT_DIRS");
-    if (!env.isEmpty())
-        dirs << env.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (QCoreApplication::instance()) {
-        const QString appDir = QCoreApplication::applicationDirPath();
-        dirs << appDir + QStringLiteral("/fonts") << appDir + QStringLiteral("/../Resources/fonts")
-             << appDir + QStringLiteral("/../share/orvella/fonts");
-    }
-    dirs << QStringLiteral("/usr/share/fonts/truetype/noto") << QStringLiteral("/usr/share/fonts/opentype")
-         << QStringLiteral("/usr/share/fonts") << QStringLiteral("/usr/local/share/fonts");
-    return dirs;
+    initDocumentFonts();
+    return { QStringLiteral(":/fonts/documents") };
 }
 
 FontSet FontSet::load(const QStringList& searchDirs)
 {
     FontSet set;
+    QStringList missing;
     for (int r = 0; r < 6; ++r) {
         const auto role = FontRole(r);
-        QString path;
         for (const QString& candidate : candidateFiles(role)) {
-            path = findFile(searchDirs, candidate);
-            if (!path.isEmpty())
+            const QString path = findFile(searchDirs, candidate);
+            const FontFace face = path.isEmpty() ? FontFace {} : loadFace(path);
+            if (!face.isNull()) {
+                set.m_faces[std::size_t(r)] = face;
+                set.m_files[std::size_t(r)] = path;
                 break;
+            }
         }
-        if (path.isEmpty())
-            throw DocumentError(QStringLiteral("Font file for the %1 face not found (%2)")
-                                    .arg(QLatin1String(roleName(role)), candidateFiles(role).join(QStringLiteral(", "))));
-        const FontFace face = loadFace(path);
-        if (face.isNull())
-            throw DocumentError(QStringLiteral("Font file cannot be read: ") + path);
-        set.m_faces[std::size_t(r)] = face;
-        set.m_files[std::size_t(r)] = path;
+        if (set.m_files[std::size_t(r)].isEmpty())
+            missing << QLatin1String(roleName(role));
     }
+    if (set.m_faces[0].isNull()) {
+        const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        set.m_faces[0] = FontFace { general.family(), int(QFont::Normal) };
+    }
+    for (std::size_t r = 1; r < 6; ++r)
+        if (set.m_faces[r].isNull())
+            set.m_faces[r] = set.m_faces[0];
+    if (!missing.isEmpty())
+        qCWarning(lcFontSet).noquote() << "document faces missing, stand-ins used:" << missing.join(QStringLiteral(", "));
     return set;
 }
 

@@ -13,7 +13,8 @@ namespace orvella::pdf {
 // The faces the documents use, by role.
 enum class FontRole { Regular, Medium, Bengali, Arabic, Devanagari, Latin };
 
-// The six document faces, loaded from font files as application fonts. Each role has a list
+// The six document faces, loaded as application fonts from the font files the build carries
+// as resources (:/fonts/documents, copied from Debian's font packages). Each role has a list
 // of candidate files; the first one found in the search folders is used:
 //   regular    NotoSans-Regular.ttf
 //   medium     NotoSans-Medium.ttf, else NotoSans-Bold.ttf
@@ -21,18 +22,22 @@ enum class FontRole { Regular, Medium, Bengali, Arabic, Devanagari, Latin };
 //   Arabic     NotoNaskhArabic-Regular.ttf, NotoSansArabic-Regular.ttf
 //   Devanagari NotoSansDevanagari-Regular.ttf
 //   Latin      GFSDidot.otf
+// A face that cannot be found or read does not stop a document: the medium and the script
+// faces fall back to the regular face (whose text style then lets the system font fallback
+// find glyphs for the script), the regular face to the system's general font.
 // Files are loaded once per process; later loads return the same faces.
 class FontSet final
 {
 public:
-    // Throws DocumentError naming the first role whose file cannot be found or read.
     static FontSet load(const QStringList& searchDirs = defaultSearchDirs());
-    // ORVELLA_FONT_DIRS (separated by ":"), the application's fonts folders, /usr/share/fonts.
+    // The build's font resources.
     static QStringList defaultSearchDirs();
     static QStringList candidateFiles(FontRole role);
 
     FontFace face(FontRole role) const { return m_faces[std::size_t(role)]; }
+    // The file the face was loaded from; empty for a stand-in.
     QString file(FontRole role) const { return m_files[std::size_t(role)]; }
+    bool isStandIn(FontRole role) const { return m_files[std::size_t(role)].isEmpty(); }
 
     // The face for the document language: "en" and unknown codes the regular face (medium
     // when bold), "bn" Bengali, "ar" Arabic, "hi" Devanagari, "fr" Latin.

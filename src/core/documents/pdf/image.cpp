@@ -25,14 +25,20 @@ ImageSource ImageSource::fromSvg(const QString& svgText)
     return source;
 }
 
-ImageSource ImageSource::fromBase64(const QString& data)
+std::optional<QByteArray> ImageSource::decodeBase64(const QString& data)
 {
     const qsizetype comma = data.lastIndexOf(QLatin1Char(','));
     const QString code = (comma >= 0 ? data.mid(comma + 1) : data).trimmed();
-    const auto decoded = QByteArray::fromBase64Encoding(code.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return {};
-    return fromBytes(*decoded);
+    auto decoded = QByteArray::fromBase64Encoding(code.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty())
+        return std::nullopt;
+    return std::move(decoded.decoded);
+}
+
+ImageSource ImageSource::fromBase64(const QString& data)
+{
+    const auto bytes = decodeBase64(data);
+    return bytes ? fromBytes(*bytes) : ImageSource {};
 }
 
 QSizeF ImageSource::naturalSize() const

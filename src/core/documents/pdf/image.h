@@ -24,6 +24,8 @@ public:
     static ImageSource fromSvg(const QString& svgText);
     // Base64 data; a "data:…;base64," prefix is skipped (the code after the last ",").
     static ImageSource fromBase64(const QString& data);
+    // The bytes of such Base64 data; nothing when it is no valid Base64.
+    static std::optional<QByteArray> decodeBase64(const QString& data);
 
     bool isNull() const { return m_raster.isNull() && !m_svg; }
     bool isSvg() const { return m_svg != nullptr; }

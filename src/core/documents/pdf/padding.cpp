@@ -14,6 +14,22 @@ void Padding::paint(QPainter& painter, QPointF origin) const
         m_child->paint(painter, origin + QPointF(m_padding.left, m_padding.top));
 }
 
+std::optional<PageBreak> Padding::lastBreak(double start, double limit) const
+{
+    return m_child ? breakInChild(*m_child, QPointF(m_padding.left, m_padding.top), start, limit) : std::nullopt;
+}
+
+double Padding::repeatedHeight(double start) const
+{
+    return m_child ? repeatedInChild(*m_child, QPointF(m_padding.left, m_padding.top), start) : 0.0;
+}
+
+void Padding::paintPart(QPainter& painter, QPointF origin, double start, double end) const
+{
+    if (m_child)
+        paintChildPart(*m_child, painter, origin, QPointF(m_padding.left, m_padding.top), start, end);
+}
+
 double Padding::maxIntrinsicWidth(LayoutContext& context)
 {
     return m_padding.horizontal() + (m_child ? m_child->maxIntrinsicWidth(context) : 0.0);

@@ -28,8 +28,11 @@ struct Page
 
 // Pages that a body of blocks flows over, each with a header on top and a footer at the
 // bottom built for that page. A block that does not fit in the space left moves whole to the
-// next page. A table breaks between rows (repeating its header rows) and a wrap between runs;
-// any other block taller than a whole page is placed alone on a page and clipped.
+// next page when it fits on one; a table (repeating its header rows), a wrap, or a container
+// holding one, continues where it stands instead, and so does any block taller than a page.
+// Containers (padding, box, column, sized box) break inside their children, a text between its
+// lines, a table between its rows and a wrap between its runs. A block that cannot be broken
+// to fit on a page makes Document::save() throw DocumentError; nothing is ever cut off.
 struct MultiPage
 {
     PageFormat format = PageFormat::letter();

@@ -17,6 +17,22 @@ void SizedBox::paint(QPainter& painter, QPointF origin) const
         m_child->paint(painter, origin);
 }
 
+std::optional<PageBreak> SizedBox::lastBreak(double start, double limit) const
+{
+    return m_child && !m_height ? breakInChild(*m_child, {}, start, limit) : std::nullopt;
+}
+
+double SizedBox::repeatedHeight(double start) const
+{
+    return m_child && !m_height ? repeatedInChild(*m_child, {}, start) : 0.0;
+}
+
+void SizedBox::paintPart(QPainter& painter, QPointF origin, double start, double end) const
+{
+    if (m_child)
+        paintChildPart(*m_child, painter, origin, {}, start, end);
+}
+
 double SizedBox::maxIntrinsicWidth(LayoutContext& context)
 {
     if (m_width)

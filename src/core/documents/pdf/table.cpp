@@ -1,6 +1,7 @@
 #include "core/documents/pdf/table.h"
 
 #include "core/documents/pdf/box.h"
+#include "core/documents/pdf/glyph_batch.h"
 
 #include <algorithm>
 #include <numeric>
@@ -135,15 +136,29 @@ QSizeF Table::performLayout(LayoutContext& context, const Constraints& c)
         }
         total += height;
     }
+    m_tops.assign(m_rows.size() + 1, 0);
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        m_tops[r + 1] = m_tops[r] + m_heights[r];
     return c.constrain({ width, total });
 }
 
-double Table::repeatedHeight() const
+std::optional<PageBreak> Table::lastBreak(double start, double limit) const
 {
-    double h = 0;
-    for (int i = 0; i < m_headerCount; ++i)
-        h += m_heights[std::size_t(i)];
-    return h;
+    std::optional<PageBreak> best;
+    // After a data row, not after the last one.
+    for (std::size_t r = std::size_t(m_headerCount); r + 1 < m_rows.size(); ++r) {
+        const double bottom = m_tops[r + 1];
+        if (bottom > limit + 0.01)
+            break;
+        if (bottom > start + 0.01)
+            best = PageBreak { bottom, bottom };
+    }
+    return best;
+}
+
+double Table::repeatedHeight(double start) const
+{
+    return start > 0 && m_headerCount > 0 ? m_tops[std::size_t(m_headerCount)] : 0.0;
 }
 
 void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::size_t>& rows) const
@@ -154,24 +169,34 @@ void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::
     double y = origin.y();
     std::vector<double> tops;
     tops.reserve(rows.size() + 1);
+    // Row fills first, then the cells: the rows do not overlap, so this draws what row by row
+    // would, with fewer changes of brush and pen. Texts go through one glyph batch.
     painter.save();
+    painter.setPen(Qt::NoPen);
     for (std::size_t r : rows) {
         tops.push_back(y);
-        const TableRow& row = m_rows[r];
-        if (row.fill) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(*row.fill);
+        if (const auto& fill = m_rows[r].fill) {
+            painter.setBrush(*fill);
             painter.drawRect(QRectF(origin.x(), y, width, m_heights[r]));
-        }
-        double x = origin.x();
-        for (std::size_t col = 0; col < row.cells.size(); ++col) {
-            if (row.cells[col])
-                row.cells[col]->paint(painter, QPointF(x, y) + m_cellOffsets[r][col]);
-            x += m_widths[col];
         }
         y += m_heights[r];
     }
     tops.push_back(y);
+    GlyphBatch glyphs;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TableRow& row = m_rows[rows[i]];
+        double x = origin.x();
+        for (std::size_t col = 0; col < row.cells.size(); ++col) {
+            if (const Widget* cell = row.cells[col].get()) {
+                const QPointF at = QPointF(x, tops[i]) + m_cellOffsets[rows[i]][col];
+                const auto* text = dynamic_cast<const RichText*>(cell);
+                if (!text || !text->addGlyphs(glyphs, at))
+                    cell->paint(painter, at);
+            }
+            x += m_widths[col];
+        }
+    }
+    glyphs.draw(painter);
     painter.restore();
 
     // Grid lines.
@@ -206,21 +231,25 @@ void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::
     painter.restore();
 }
 
-void Table::paintPieces(QPainter& painter, QPointF origin, int first, int last, bool withRepeated) const
+void Table::paintPart(QPainter& painter, QPointF origin, double start, double end) const
 {
     std::vector<std::size_t> rows;
-    rows.reserve(std::size_t(std::max(0, last - first + m_headerCount)));
-    if (withRepeated)
+    rows.reserve(m_rows.size());
+    if (start > 0)
         for (int i = 0; i < m_headerCount; ++i)
             rows.push_back(std::size_t(i));
-    for (int i = first; i < last; ++i)
-        rows.push_back(std::size_t(i + m_headerCount));
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        if (m_tops[r] + 0.01 >= start && m_tops[r + 1] <= end + 0.01 && (start <= 0 || int(r) >= m_headerCount))
+            rows.push_back(r);
     paintRows(painter, origin, rows);
 }
 
 void Table::paint(QPainter& painter, QPointF origin) const
 {
-    paintPieces(painter, origin, 0, pieceCount(), true);
+    std::vector<std::size_t> rows(m_rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r] = r;
+    paintRows(painter, origin, rows);
 }
 
 } // namespace orvella::pdf

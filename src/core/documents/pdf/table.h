@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/documents/pdf/spanning.h"
 #include "core/documents/pdf/text.h"
 #include "core/documents/pdf/widget.h"
 
@@ -50,8 +49,8 @@ struct TableRow
 };
 
 // A grid of cells. Rows marked repeat at its start form the header. In a page flow the table
-// breaks between rows and draws its header again on every page.
-class Table final : public Widget, public Spanning
+// breaks between rows (never right after its header) and draws its header again on every page.
+class Table final : public Widget
 {
 public:
     struct Options
@@ -61,7 +60,8 @@ public:
         EdgeInsets cellPadding;
         std::vector<Alignment> cellAlignments;   // by column; default centre-left
         std::vector<Alignment> headerAlignments; // by column, for repeated rows; default: cellAlignments
-        bool keepTogether = false;               // move whole to the next page when it fits there
+        // As a block of the page body: move whole to the next page when it fits there.
+        bool keepTogether = false;
     };
 
     Table(std::vector<TableRow> rows, Options options);
@@ -84,13 +84,10 @@ public:
 
     void paint(QPainter& painter, QPointF origin) const override;
     double maxIntrinsicWidth(LayoutContext& context) override;
-    Spanning* spanning() override { return this; }
-
-    int pieceCount() const override { return int(m_rows.size()) - m_headerCount; }
-    double pieceHeight(int index) const override { return m_heights[std::size_t(index + m_headerCount)]; }
-    double repeatedHeight() const override;
-    void paintPieces(QPainter& painter, QPointF origin, int first, int last, bool withRepeated) const override;
-    bool keepTogether() const override { return m_options.keepTogether; }
+    std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    double repeatedHeight(double start) const override;
+    void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
+    bool flowsAcrossPages() const override { return !m_options.keepTogether; }
 
 protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
@@ -106,6 +103,7 @@ private:
     std::size_t m_columns = 0;
     std::vector<double> m_widths;
     std::vector<double> m_heights;
+    std::vector<double> m_tops; // of each row, and the table's bottom last
     std::vector<std::vector<QPointF>> m_cellOffsets;
 };
 

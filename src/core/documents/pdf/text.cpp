@@ -1,5 +1,7 @@
 #include "core/documents/pdf/text.h"
 
+#include "core/documents/pdf/glyph_batch.h"
+
 #include <QTextOption>
 
 #include <algorithm>
@@ -23,22 +25,43 @@ QString RichText::plainText() const
     return text;
 }
 
-void RichText::prepare(LayoutContext& context)
+bool RichText::needsFormats() const
 {
-    if (m_layout)
+    return m_spans.size() > 1
+        || (m_spans.size() == 1
+            && (m_spans.front().style.color || m_spans.front().style.font || m_spans.front().style.fontSize
+                || m_spans.front().style.bold));
+}
+
+void RichText::resolve(LayoutContext& context)
+{
+    if (m_resolved)
         return;
+    m_resolved = true;
     const TextStyle base = m_style.mergedOver(context.defaultStyle);
     m_color = base.color.value_or(Qt::black);
     m_lineSpacing = base.lineSpacing.value_or(0);
+    m_fontIndex = context.fontIndexFor(base);
+    if (needsFormats() || (m_maxLines && *m_maxLines <= 0))
+        return;
+    const QString text = m_spans.size() == 1 ? m_spans.front().text : QString();
+    if (!text.contains(QLatin1Char('\n')))
+        m_line = context.shapedLine(m_fontIndex, text);
+}
+
+void RichText::prepare(LayoutContext& context)
+{
+    resolve(context);
+    if (m_layout)
+        return;
+    const TextStyle base = m_style.mergedOver(context.defaultStyle);
     QString text = plainText();
     // Line breaks of the text are kept; QTextLayout wants the paragraph separator.
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     m_layout = std::make_unique<QTextLayout>(text, context.fontFor(base), context.device);
     m_layout->setCacheEnabled(true);
 
-    if (m_spans.size() > 1 || (m_spans.size() == 1 && (m_spans.front().style.color || m_spans.front().style.font
-                                                         || m_spans.front().style.fontSize
-                                                         || m_spans.front().style.bold))) {
+    if (needsFormats()) {
         QList<QTextLayout::FormatRange> formats;
         int start = 0;
         for (const TextSpan& span : m_spans) {
@@ -91,6 +114,11 @@ double RichText::runLines(double width, bool wrap)
 double RichText::maxIntrinsicWidth(LayoutContext& context)
 {
     if (!m_naturalWidth) {
+        resolve(context);
+        if (m_line) {
+            m_naturalWidth = std::ceil(m_line->width * 100) / 100;
+            return *m_naturalWidth;
+        }
         prepare(context);
         runLines(0, false);
         double widest = 0;
@@ -103,9 +131,19 @@ double RichText::maxIntrinsicWidth(LayoutContext& context)
 
 QSizeF RichText::performLayout(LayoutContext& context, const Constraints& constraints)
 {
-    prepare(context);
+    resolve(context);
     const bool wrap = m_softWrap && constraints.boundedWidth()
         && maxIntrinsicWidth(context) > constraints.maxWidth;
+    m_lineShown = m_line && !wrap;
+    if (m_lineShown) {
+        const QSizeF size = constraints.constrain(QSizeF(std::ceil(m_line->width * 100) / 100, m_line->height));
+        m_lineOffset = QPointF();
+        if (m_align == TextAlign::Center || m_align == TextAlign::Right)
+            m_lineOffset.setX(std::max(0.0, (size.width() - m_line->width) * (m_align == TextAlign::Center ? 0.5 : 1.0)));
+        m_lineCount = 1;
+        return size;
+    }
+    prepare(context);
     // Text that fits keeps the unwrapped lines of its measurement; only wrapping lays out again.
     const double height = !wrap && m_unwrapped ? m_unwrappedHeight : runLines(constraints.maxWidth, wrap);
     double widest = 0;
@@ -127,10 +165,57 @@ QSizeF RichText::performLayout(LayoutContext& context, const Constraints& constr
 
 void RichText::paint(QPainter& painter, QPointF origin) const
 {
+    if (m_lineShown) {
+        painter.setPen(m_color);
+        for (const QGlyphRun& run : m_line->runs)
+            painter.drawGlyphRun(origin + m_lineOffset, run);
+        return;
+    }
     if (!m_layout || m_lineCount == 0)
         return;
     painter.setPen(m_color);
     m_layout->draw(&painter, origin);
+}
+
+bool RichText::addGlyphs(GlyphBatch& batch, QPointF origin) const
+{
+    if (!m_lineShown)
+        return false;
+    for (const QGlyphRun& run : m_line->runs)
+        batch.add(run, origin + m_lineOffset, m_color);
+    return true;
+}
+
+std::optional<PageBreak> RichText::lastBreak(double start, double limit) const
+{
+    std::optional<PageBreak> best;
+    for (int i = 0; m_layout && !m_lineShown && i + 1 < m_lineCount; ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        const double bottom = line.position().y() + line.height();
+        if (bottom > limit + 0.01)
+            break;
+        if (bottom > start)
+            best = PageBreak { bottom, m_layout->lineAt(i + 1).position().y() };
+    }
+    return best;
+}
+
+void RichText::paintPart(QPainter& painter, QPointF origin, double start, double end) const
+{
+    if (m_lineShown) {
+        paint(painter, origin);
+        return;
+    }
+    if (!m_layout || m_lineCount == 0)
+        return;
+    painter.setPen(m_color);
+    const QPointF at = origin - QPointF(0, start);
+    for (int i = 0; i < m_lineCount; ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        const double top = line.position().y();
+        if (top + 0.01 >= start && top + line.height() <= end + 0.01)
+            line.draw(&painter, at);
+    }
 }
 
 Text::Text(QString text, TextStyle style, TextAlign align, std::optional<int> maxLines)

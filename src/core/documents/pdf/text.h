@@ -10,6 +10,8 @@
 
 namespace orvella::pdf {
 
+class GlyphBatch;
+
 enum class TextAlign { Left, Center, Right, Justify };
 
 // A run of text in its own style inside a rich text.
@@ -21,7 +23,10 @@ struct TextSpan
 
 // Rich text: spans of different styles laid out as one paragraph. It wraps at the available
 // width (unless softWrap is off), stops after maxLines lines and aligns each line within its
-// width. Its width is that of its widest line, within the constraints.
+// width. Its width is that of its widest line, within the constraints. Over pages it breaks
+// between lines. A text of one style and one line that fits is shaped once per document (see
+// LayoutContext::shapedLine) and drawn from its glyph runs; the rest is laid out with
+// QTextLayout.
 class RichText : public Widget
 {
 public:
@@ -37,20 +42,32 @@ public:
     int lineCount() const { return m_lineCount; }
 
     void paint(QPainter& painter, QPointF origin) const override;
+    // Hands the glyphs of a text drawn from its shaped line to batch instead of drawing them;
+    // false (nothing added) for a text laid out otherwise.
+    bool addGlyphs(GlyphBatch& batch, QPointF origin) const;
     double maxIntrinsicWidth(LayoutContext& context) override;
+    std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
 
 protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
 
 private:
+    void resolve(LayoutContext& context);
     void prepare(LayoutContext& context);
     double runLines(double width, bool wrap);
+    bool needsFormats() const;
 
     std::vector<TextSpan> m_spans;
     TextAlign m_align;
     std::optional<int> m_maxLines;
     TextStyle m_style;
     bool m_softWrap = true;
+    bool m_resolved = false;
+    int m_fontIndex = -1;
+    std::shared_ptr<const ShapedLine> m_line; // the one line, when it can be shaped alone
+    bool m_lineShown = false;                 // the laid-out text is m_line (not m_layout)
+    QPointF m_lineOffset;
     std::unique_ptr<QTextLayout> m_layout;
     std::optional<double> m_naturalWidth;
     QColor m_color = Qt::black;

@@ -3,6 +3,9 @@
 #include "core/documents/pdf/widget.h"
 
 #include <QStringList>
+#include <QTextLayout>
+
+#include <limits>
 
 #include <algorithm>
 
@@ -47,13 +50,41 @@ QFont TextStyle::toFont() const
     return f;
 }
 
-const QFont& LayoutContext::fontFor(const TextStyle& merged)
+int LayoutContext::fontIndexFor(const TextStyle& merged)
 {
-    for (const auto& [style, font] : m_fonts)
-        if (style == merged)
-            return font;
+    for (std::size_t i = 0; i < m_fonts.size(); ++i)
+        if (m_fonts[i].first == merged)
+            return int(i);
     m_fonts.emplace_back(merged, merged.toFont());
-    return m_fonts.back().second;
+    m_lines.emplace_back();
+    return int(m_fonts.size() - 1);
+}
+
+std::shared_ptr<const ShapedLine> LayoutContext::shapedLine(int fontIndex, const QString& text)
+{
+    auto& lines = m_lines[std::size_t(fontIndex)];
+    if (const auto found = lines.constFind(text); found != lines.constEnd())
+        return *found;
+    // The same steps as an unwrapped paragraph of RichText, so the two measure alike.
+    QTextLayout layout(text, m_fonts[std::size_t(fontIndex)].second, device);
+    layout.setCacheEnabled(true); // glyphRuns() then reuses the shaping of the layout
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    auto shaped = std::make_shared<ShapedLine>();
+    if (line.isValid()) {
+        line.setNumColumns(std::numeric_limits<int>::max() / 4);
+        line.setPosition(QPointF(0, 0));
+        shaped->width = line.naturalTextWidth();
+        shaped->height = line.height();
+    }
+    layout.endLayout();
+    shaped->runs = layout.glyphRuns();
+    lines.insert(text, shaped);
+    return shaped;
 }
 
 } // namespace orvella::pdf

@@ -4,10 +4,14 @@
 #include "core/documents/pdf/text_style.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <QPainter>
 #include <QSizeF>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,20 +19,39 @@ class QPaintDevice;
 
 namespace orvella::pdf {
 
-class Spanning;
+// Where the part of an element split over pages may end, and where its next part starts
+// (below any gap between the two), both measured from the element's top.
+struct PageBreak
+{
+    double end = 0;
+    double resume = 0;
+};
+
+// One line of text in one font, shaped as QTextLayout shapes it and kept as glyph runs.
+struct ShapedLine
+{
+    QList<QGlyphRun> runs; // positions from the line's top-left corner
+    double width = 0;      // natural width
+    double height = 0;
+};
 
 // What a layout pass needs: the device text is measured on (the PDF writer itself, so that
-// wrapping matches painting) and the document's default text style.
+// wrapping matches painting) and the document's default text style. It also keeps what a
+// document repeats: the Qt font of each style and each single line of text once shaped.
 struct LayoutContext
 {
     QPaintDevice* device = nullptr;
     TextStyle defaultStyle;
 
     // The Qt font of a merged style; the few styles of a document are resolved once each.
-    const QFont& fontFor(const TextStyle& merged);
+    const QFont& fontFor(const TextStyle& merged) { return m_fonts[std::size_t(fontIndexFor(merged))].second; }
+    int fontIndexFor(const TextStyle& merged);
+    // text (without line breaks) in the font of fontIndexFor, unwrapped.
+    std::shared_ptr<const ShapedLine> shapedLine(int fontIndex, const QString& text);
 
 private:
     std::vector<std::pair<TextStyle, QFont>> m_fonts;
+    std::vector<QHash<QString, std::shared_ptr<const ShapedLine>>> m_lines; // by font
 };
 
 // One element of a page. Built as a tree, laid out once for a width, then painted.
@@ -59,8 +82,23 @@ public:
     // With a flex share: whether the child must fill it (true) or may be smaller.
     virtual bool tightFit() const { return true; }
 
-    // Elements the page flow may split between their pieces (table rows, wrap runs).
-    virtual Spanning* spanning() { return nullptr; }
+    // Splitting over pages. A part of the element runs from a start (0, or where the last
+    // part's break resumes) to an end, and is drawn with repeatedHeight(start) above it (a
+    // table's header rows on every page after its first). Containers pass this through to
+    // their children; elements that cannot break keep the defaults. Valid after layout.
+    //
+    // The lowest break whose end lies after start and at or above limit, and above the
+    // element's bottom; none when there is no such break.
+    virtual std::optional<PageBreak> lastBreak(double /*start*/, double /*limit*/) const { return std::nullopt; }
+    virtual double repeatedHeight(double /*start*/) const { return 0; }
+    // Paints the part [start, end) with its top (its repeated rows first) at origin.
+    virtual void paintPart(QPainter& painter, QPointF origin, double /*start*/, double /*end*/) const
+    {
+        paint(painter, origin);
+    }
+    // Split where it stands when it does not fit in the rest of a page (a table, a wrap), rather
+    // than moved whole to the next page when it fits on an empty one.
+    virtual bool flowsAcrossPages() const { return false; }
 
 protected:
     virtual QSizeF performLayout(LayoutContext& context, const Constraints& constraints) = 0;
@@ -71,6 +109,15 @@ private:
 
 using WidgetPtr = std::unique_ptr<Widget>;
 using WidgetList = std::vector<WidgetPtr>;
+
+// Splitting passed through to a child placed at offset inside its container. A part of the
+// container that starts at start starts the child's part there too (or at the child's top).
+std::optional<PageBreak> breakInChild(const Widget& child, QPointF offset, double start, double limit);
+double repeatedInChild(const Widget& child, QPointF offset, double start);
+// Paints what of the child lies in the container's part [start, end); a child below the part's
+// start is shifted down by shift (what a child above it repeats).
+void paintChildPart(const Widget& child, QPainter& painter, QPointF origin, QPointF offset, double start, double end,
+                    double shift = 0);
 
 // Builds a child list from move-only elements: childList(std::move(a), make<Text>("b")).
 template <class... W>

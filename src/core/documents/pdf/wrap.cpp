@@ -87,21 +87,42 @@ QSizeF Wrap::performLayout(LayoutContext& context, const Constraints& c)
     return c.constrain({ width, top });
 }
 
-void Wrap::paintPieces(QPainter& painter, QPointF origin, int first, int last, bool) const
+void Wrap::paintRuns(QPainter& painter, QPointF origin, std::size_t first, std::size_t last) const
 {
-    if (first >= last)
-        return;
-    const double base = m_runs[std::size_t(first)].top;
-    for (int r = first; r < last; ++r) {
-        const Run& run = m_runs[std::size_t(r)];
+    for (std::size_t r = first; r < last; ++r) {
+        const Run& run = m_runs[r];
         for (std::size_t i = run.first; i < run.last; ++i)
-            m_children[i]->paint(painter, origin + QPointF(0, run.top - base) + m_offsets[i]);
+            m_children[i]->paint(painter, origin + QPointF(0, run.top) + m_offsets[i]);
     }
+}
+
+std::optional<PageBreak> Wrap::lastBreak(double start, double limit) const
+{
+    std::optional<PageBreak> best;
+    for (std::size_t r = 0; r + 1 < m_runs.size(); ++r) {
+        const double bottom = m_runs[r].top + m_runs[r].height;
+        if (bottom > limit + 0.01)
+            break;
+        if (bottom > start + 0.01)
+            best = PageBreak { bottom, m_runs[r + 1].top };
+    }
+    return best;
+}
+
+void Wrap::paintPart(QPainter& painter, QPointF origin, double start, double end) const
+{
+    std::size_t first = 0;
+    while (first < m_runs.size() && m_runs[first].top + 0.01 < start)
+        ++first;
+    std::size_t last = first;
+    while (last < m_runs.size() && m_runs[last].top + m_runs[last].height <= end + 0.01)
+        ++last;
+    paintRuns(painter, origin - QPointF(0, start), first, last);
 }
 
 void Wrap::paint(QPainter& painter, QPointF origin) const
 {
-    paintPieces(painter, origin, 0, int(m_runs.size()), false);
+    paintRuns(painter, origin, 0, m_runs.size());
 }
 
 } // namespace orvella::pdf

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/documents/pdf/spanning.h"
 #include "core/documents/pdf/widget.h"
 
 namespace orvella::pdf {
@@ -10,7 +9,7 @@ enum class WrapCrossAlignment { Start, End, Center };
 
 // Children left to right, starting a new run when the width is used up; spacing between
 // children of a run, runSpacing between runs. A page flow may split it between runs.
-class Wrap final : public Widget, public Spanning
+class Wrap final : public Widget
 {
 public:
     explicit Wrap(WidgetList children, double spacing = 0, double runSpacing = 0,
@@ -19,17 +18,16 @@ public:
 
     void paint(QPainter& painter, QPointF origin) const override;
     double maxIntrinsicWidth(LayoutContext& context) override;
-    Spanning* spanning() override { return this; }
-
-    int pieceCount() const override { return int(m_runs.size()); }
-    double pieceHeight(int index) const override { return m_runs[std::size_t(index)].height; }
-    double pieceGap() const override { return m_runSpacing; }
-    void paintPieces(QPainter& painter, QPointF origin, int first, int last, bool withRepeated) const override;
+    std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
+    bool flowsAcrossPages() const override { return true; }
 
 protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
 
 private:
+    void paintRuns(QPainter& painter, QPointF origin, std::size_t first, std::size_t last) const;
+
     struct Run
     {
         std::size_t first = 0;

@@ -17,6 +17,8 @@ struct CellStyle
     std::optional<double> fontSize;
     CellAlign align = CellAlign::General;
     bool thinBorder = false;
+    // Long texts break into lines within the column's width.
+    bool wrap = false;
 
     bool operator==(const CellStyle&) const = default;
 };

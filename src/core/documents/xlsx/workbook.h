@@ -10,51 +10,48 @@
 #include <optional>
 #include <vector>
 
-class QTemporaryDir;
-struct lxw_workbook;
-struct lxw_format;
-
 namespace orvella::xlsx {
 
-// An xlsx workbook written with libxlsxwriter. In constant-memory mode every row goes to
-// disk as soon as the next one starts, so memory does not grow with the rows (texts are then
-// stored inline rather than shared).
+// An xlsx workbook of text, number and truth-value cells with styled rows. Each sheet's XML
+// goes straight into its own deflate stream as rows are appended, so memory holds only the
+// compressed sheets and does not grow with the rows otherwise. Texts are stored inline in
+// their cells; the fixed parts (content types, relations, workbook, styles) are written when
+// the workbook is encoded.
 class Workbook final
 {
 public:
     struct Options
     {
+        // Kept for callers: every workbook now streams its rows.
         bool constantMemory = false;
     };
 
-    // Throws XlsxError when no temporary storage is available.
     explicit Workbook(Options options);
     Workbook() : Workbook(Options {}) {}
     ~Workbook();
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
 
-    // A new sheet. Throws XlsxError for a name Excel refuses (empty, over 31 characters,
-    // one of []:*?/\, or already taken).
+    // A new sheet. Throws XlsxError for a name spreadsheet programs refuse (empty, over 31
+    // characters, one of []:*?/\ or a control character, an apostrophe at either end, or
+    // already taken in any letter case).
     Worksheet& addSheet(const QString& name);
     Worksheet* sheet(const QString& name);
     int sheetCount() const { return int(m_sheets.size()); }
 
-    // Finishes the workbook and gives its bytes; nothing when the writer fails. The workbook
-    // takes no more rows afterwards; later calls give the same bytes.
+    // Finishes the workbook and gives its bytes; nothing when it cannot be written. The
+    // workbook takes no more rows afterwards; later calls give the same bytes.
     std::optional<QByteArray> encode();
 
 private:
     friend class Worksheet;
-    lxw_format* format(const CellStyle& style);
+    // The index of a cell format in the styles part (0: the default look).
+    int styleIndex(const CellStyle& style);
+    bool closed() const { return m_closed; }
+    QByteArray encodeParts();
 
-    Options m_options;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QByteArray m_path;
-    QByteArray m_tmpdir;
-    lxw_workbook* m_book = nullptr;
     std::vector<std::unique_ptr<Worksheet>> m_sheets;
-    std::vector<std::pair<CellStyle, lxw_format*>> m_formats;
+    std::vector<CellStyle> m_styles; // format i + 1
     std::optional<QByteArray> m_bytes;
     bool m_closed = false;
 };

@@ -20,19 +20,29 @@ struct SheetData
 };
 
 // Reads xlsx files: the first sheet in workbook order (through the workbook's relations),
-// shared and inline strings, numbers, booleans; formula cells give their cached value and
-// error cells their text.
+// shared and inline strings (with their _xHHHH_ escapes), numbers, booleans; a number in a
+// date or time format gives its date text ("2024-03-06", "2024-03-06 14:30:00", "14:30:00");
+// formula cells give their cached value and error cells their text.
 class XlsxReader final
 {
 public:
     XlsxReader() = delete;
 
-    // Throws XlsxError for data that is no xlsx workbook.
+    // The text of every refusal of a file's content.
+    static QString notReadableText() { return QStringLiteral("This file is not a readable spreadsheet"); }
+
+    // Throws XlsxError (notReadableText(), with what was wrong as its detail) for data that is
+    // no readable xlsx workbook; never crashes on one.
     static SheetData readFirstSheet(const QByteArray& bytes);
+    // Also throws XlsxError when the file cannot be opened.
     static SheetData readFirstSheetFile(const QString& path);
 };
 
 // The column index (0-based) of a cell reference such as "AB12"; -1 when it has no letters.
 int columnOfReference(QStringView reference);
+// The part a relation's target names, seen from the folder of the part that holds the
+// relation ("xl"): "worksheets/sheet1.xml" gives "xl/worksheets/sheet1.xml", "/xl/a.xml" gives
+// "xl/a.xml". Empty when the target climbs above the package's root or is empty.
+QString resolvePartName(const QString& folder, const QString& target);
 
 } // namespace orvella::xlsx

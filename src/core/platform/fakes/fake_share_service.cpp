@@ -7,16 +7,16 @@ FakeShareService::FakeShareService(QObject* parent)
 {
 }
 
-bool FakeShareService::shareFile(const QString& path, const QString& mimeType, const QString& subject)
+ShareOutcome FakeShareService::shareFile(const QString& path, const QString& mimeType, const QString& subject)
 {
     files.append({path, mimeType, subject});
-    return result;
+    return outcome;
 }
 
 bool FakeShareService::shareText(const QString& text, const QString& subject)
 {
     texts.append({text, subject});
-    return result;
+    return textResult;
 }
 
 } // namespace orvella::fakes

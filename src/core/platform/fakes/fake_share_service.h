@@ -6,7 +6,7 @@
 
 namespace orvella::fakes {
 
-// Records every share and answers with `result`.
+// Records every share and answers with `outcome` (files) and `textResult` (texts).
 class FakeShareService final : public ShareService
 {
     Q_OBJECT
@@ -25,12 +25,13 @@ public:
     };
 
     explicit FakeShareService(QObject* parent = nullptr);
-    bool shareFile(const QString& path, const QString& mimeType, const QString& subject) override;
+    ShareOutcome shareFile(const QString& path, const QString& mimeType, const QString& subject) override;
     bool shareText(const QString& text, const QString& subject) override;
 
     QList<SharedFile> files;
     QList<SharedText> texts;
-    bool result = true;
+    ShareOutcome outcome = ShareOutcome::Shared;
+    bool textResult = true;
 };
 
 } // namespace orvella::fakes

@@ -1,0 +1,76 @@
+#include "home/logic/home_layout.h"
+
+#include <algorithm>
+
+namespace orvella::home::layout {
+
+GridShape quickActionGrid(int windowWidth)
+{
+    if (windowWidth < 600)
+        return {2, 68};
+    if (windowWidth < 900)
+        return {3, 70};
+    if (windowWidth < 1300)
+        return {4, 72};
+    if (windowWidth < 1700)
+        return {5, 74};
+    return {6, 74};
+}
+
+GridShape quickActionGrid(int windowWidth, int gridWidth)
+{
+    GridShape shape = quickActionGrid(windowWidth);
+    const int fitting = (gridWidth + kGridSpacing) / (kMinimumCardWidth + kGridSpacing);
+    shape.columns = std::max(2, std::min(shape.columns, fitting));
+    return shape;
+}
+
+int quickAccessColumns(int windowWidth)
+{
+    return windowWidth > 600 ? 4 : 2;
+}
+
+double quickAccessAspect(int windowWidth)
+{
+    if (windowWidth > 1100)
+        return 2.4;
+    if (windowWidth > 600)
+        return 1.9;
+    return 1.4;
+}
+
+bool overviewIsWide(int availableWidth)
+{
+    return availableWidth > 600;
+}
+
+int headlineColumns(int availableWidth)
+{
+    return availableWidth >= 600 ? 4 : 2;
+}
+
+int headlineHeight(int availableWidth)
+{
+    if (availableWidth >= 900)
+        return 120;
+    return availableWidth >= 600 ? 110 : 105;
+}
+
+int tileColumns(int availableWidth)
+{
+    if (availableWidth >= 900)
+        return 6;
+    return availableWidth >= 600 ? 4 : 3;
+}
+
+int tileHeight(int availableWidth)
+{
+    return availableWidth >= 600 ? 110 : 105;
+}
+
+int dashboardSideMargin(int availableWidth)
+{
+    return availableWidth > 800 ? 50 : 16;
+}
+
+} // namespace orvella::home::layout

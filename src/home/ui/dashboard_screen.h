@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/state/watch_handle.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+namespace orvella {
+class Clock;
+class DateSelector;
+struct AppContext;
+namespace state {
+class ProviderContainer;
+} // namespace state
+} // namespace orvella
+
+namespace orvella::home {
+
+class DashboardChart;
+class GridBox;
+class FigureCard;
+class PeriodDropdown;
+class RefreshGuard;
+struct PeriodOption;
+
+// The business figures of one period: the period selector (with a custom range), the four
+// headline cards, the transaction overview with its chart and the six stat tiles. It starts
+// at "today"; choosing Custom Date shows the range row filled with the last seven days. A
+// refresh (pull or F5) ignores further refreshes for one second. On a failure it offers Retry
+// and the period selector.
+class DashboardScreen final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DashboardScreen)
+public:
+    static constexpr std::chrono::seconds kRefreshPause{1};
+
+    explicit DashboardScreen(AppContext& context, QWidget* parent = nullptr);
+    ~DashboardScreen() override;
+
+    const QString& selectedPeriod() const { return m_selectedPeriod; }
+    bool isCustomDate() const { return m_isCustomDate; }
+    const std::optional<QDateTime>& fromDate() const { return m_fromDate; }
+    const std::optional<QDateTime>& toDate() const { return m_toDate; }
+    // The dashboard key of the present selection.
+    QString rangeKey() const;
+
+    // What choosing an entry of the selector does.
+    void selectPeriod(const QString& key);
+    // Refreshes the shown key unless a refresh started less than kRefreshPause ago.
+    void refreshData();
+    bool isRefreshing() const;
+    // The two pickers of the custom range (asynchronous: they end when the picker closes).
+    QCoro::Task<void> selectFromDate();
+    QCoro::Task<void> selectToDate();
+    // What a picked date does: nothing when it equals the present one, else it is set and the
+    // range refreshed when the other end is set.
+    void pickFromDate(QDate date);
+    void pickToDate(QDate date);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* buildDataPage();
+    QWidget* buildErrorPage();
+    PeriodDropdown* selector(const char* name);
+    void watchKey();
+    void showState();
+    void showFigures();
+    void showPermission();
+    void showDates();
+    QDateTime now() const;
+
+    AppContext& m_context;
+    state::ProviderContainer& m_container;
+    QPointer<Clock> m_clock;
+    QList<PeriodOption> m_periodOptions;
+    QString m_selectedPeriod;
+    bool m_isCustomDate = false;
+    std::optional<QDateTime> m_fromDate;
+    std::optional<QDateTime> m_toDate;
+    RefreshGuard* m_guard;
+
+    QStackedWidget* m_states;
+    QLabel* m_errorText = nullptr;
+    PeriodDropdown* m_selector = nullptr;
+    PeriodDropdown* m_errorSelector = nullptr;
+    QWidget* m_content = nullptr;
+    QWidget* m_dateRow = nullptr;
+    DateSelector* m_from = nullptr;
+    DateSelector* m_to = nullptr;
+    QWidget* m_figures = nullptr;
+    QWidget* m_denied = nullptr;
+    QList<FigureCard*> m_headlines;
+    QLabel* m_salesLegend = nullptr;
+    QLabel* m_purchaseLegend = nullptr;
+    DashboardChart* m_chart = nullptr;
+    QList<FigureCard*> m_tiles;
+
+    state::WatchHandle m_keyWatch;
+    state::WatchHandle m_businessWatch;
+    state::WatchHandle m_permissionWatch;
+};
+
+} // namespace orvella::home

@@ -1,0 +1,567 @@
+#include "home/ui/home_sections.h"
+
+#include "home/logic/home_layout.h"
+#include "home/ui/category_donut.h"
+#include "home/ui/dashboard_chart.h"
+#include "home/ui/folder_card.h"
+#include "home/ui/grid_box.h"
+#include "home/ui/home_glyphs.h"
+#include "home/ui/home_style.h"
+#include "home/ui/period_dropdown.h"
+#include "l10n/s.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace orvella::home {
+
+namespace {
+
+// A widget that runs a function when clicked.
+class Clickable final : public QWidget
+{
+public:
+    Clickable(std::function<void()> onClick, QWidget* parent)
+        : QWidget(parent)
+        , m_onClick(std::move(onClick))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onClick)
+            m_onClick();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!underMouse())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath box;
+        box.addRoundedRect(QRectF(rect()), 10, 10);
+        painter.fillPath(box, QColor(0xF1, 0xF5, 0xF9));
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+class LinkLabel final : public QLabel
+{
+public:
+    LinkLabel(const QString& text, std::function<void()> onClick, QWidget* parent)
+        : QLabel(text, parent)
+        , m_onClick(std::move(onClick))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && m_onClick)
+            m_onClick();
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+QLabel* dot(const QColor& color, int size, QWidget* parent)
+{
+    auto* d = new QLabel(parent);
+    d->setFixedSize(size, size);
+    d->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;").arg(color.name()).arg(size / 2));
+    return d;
+}
+
+QWidget* hline(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(style::kBorder.name()));
+    return line;
+}
+
+QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
+{
+    auto* b = style::label(text, 10, QFont::Bold, color, parent);
+    QColor wash = color;
+    wash.setAlphaF(0.12f);
+    b->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px; padding: 1px 6px;").arg(style::css(wash)));
+    return b;
+}
+
+} // namespace
+
+void drawFitted(QPainter& painter, const QRectF& rect, const QString& text, QFont font, int minimumPixelSize,
+                Qt::Alignment alignment)
+{
+    int size = font.pixelSize();
+    while (size > minimumPixelSize) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(text) <= rect.width() && metrics.height() <= rect.height() + 1)
+            break;
+        --size;
+    }
+    font.setPixelSize(size);
+    painter.setFont(font);
+    painter.drawText(rect, int(alignment), QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width()));
+}
+
+// --- Quick access ----------------------------------------------------------------------------
+
+QuickAccessContent::QuickAccessContent(const QString& title, const QString& value, const QString& subtitle, int glyph,
+                                       const QColor& color, QWidget* parent)
+    : QWidget(parent)
+    , m_title(title)
+    , m_value(value)
+    , m_subtitle(subtitle)
+    , m_glyph(glyph)
+    , m_color(color)
+{
+    setObjectName(QStringLiteral("quickAccessContent"));
+    setAccessibleName(title + u' ' + value);
+}
+
+bool QuickAccessContent::isCompact() const
+{
+    const QWidget* card = parentWidget() ? parentWidget() : this;
+    // Also when the full sizes would not fit (picture 42, value 24 and the line under it).
+    return card->height() < layout::kCompactCardHeight || height() < 42 + 30 + 14 + 8;
+}
+
+void QuickAccessContent::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool compact = isCompact();
+    const int icon = compact ? 24 : 42;
+    const int titleSize = compact ? 12 : 14;
+    const int valueSize = compact ? 20 : 24;
+    const int subtitleSize = compact ? 9 : 11;
+    const qreal gap = compact ? 2 : 6;
+    const QRectF area = QRectF(rect()).adjusted(12, compact ? 0 : 4, -12, compact ? -3 : -6);
+
+    // Picture and title.
+    const QPixmap picture = glyphs::pixmap(glyphs::Glyph(m_glyph), m_color.darker(130), icon * 2 / 3);
+    const QRectF square(area.left(), area.top(), icon, icon);
+    QPainterPath box;
+    box.addRoundedRect(square, icon / 4.0, icon / 4.0);
+    painter.fillPath(box, QColor(255, 255, 255, 170));
+    const qreal inset = icon / 6.0;
+    painter.drawPixmap(square.adjusted(inset, inset, -inset, -inset), picture, QRectF(QPointF(0, 0), picture.size()));
+    painter.setPen(style::kInk);
+    drawFitted(painter, QRectF(square.right() + 8, square.top(), area.right() - square.right() - 8, icon), m_title,
+               style::font(titleSize, QFont::Bold), 9, Qt::AlignLeft | Qt::AlignVCenter);
+
+    // Value and subtitle, centred in what is left.
+    const qreal subtitleHeight = QFontMetricsF(style::font(subtitleSize)).height();
+    const QRectF rest(area.left(), square.bottom() + gap, area.width(), area.bottom() - square.bottom() - gap);
+    const qreal valueHeight = std::max<qreal>(0, rest.height() - subtitleHeight);
+    painter.setPen(style::kInk);
+    drawFitted(painter, QRectF(rest.left(), rest.top(), rest.width(), valueHeight), m_value,
+               style::font(valueSize, QFont::ExtraBold), 10, Qt::AlignCenter);
+    painter.setPen(style::kSlate);
+    drawFitted(painter, QRectF(rest.left(), rest.top() + valueHeight, rest.width(), subtitleHeight), m_subtitle,
+               style::font(subtitleSize, QFont::Medium), 7, Qt::AlignCenter);
+}
+
+GridBox* quickAccessCards(const PeriodFigures& figures, const QString& periodName, const QString& currency,
+                          QWidget* parent)
+{
+    auto* grid = new GridBox(layout::kCardSpacing, {}, parent);
+    grid->setObjectName(QStringLiteral("quickAccessCards"));
+    const QPointer<GridBox> box(grid);
+    const auto windowWidth = [box](int width) { return box && box->window() ? box->window()->width() : width; };
+    grid->setShape(GridBox::aspect([windowWidth](int w) { return layout::quickAccessColumns(windowWidth(w)); },
+                                   [windowWidth](int w) { return layout::quickAccessAspect(windowWidth(w)); },
+                                   layout::kCardSpacing));
+    const S& s = S::current();
+    const QString trade = QString::fromLatin1(kTradeVolume);
+    const QString cash = QString::fromLatin1(kCashFlow);
+    struct Card
+    {
+        QString title;
+        double value;
+        double other;
+        QString unit;
+        glyphs::Glyph glyph;
+        QColor color;
+        const char* name;
+    };
+    const Card cards[] = {
+        {s.sales(), figures.sales, figures.purchases, trade, glyphs::Glyph::Cart, style::kViolet, "salesCard"},
+        {s.purchased(), figures.purchases, figures.sales, trade, glyphs::Glyph::Bag, style::kPurchase, "purchaseCard"},
+        {s.income(), figures.income, figures.expense, cash, glyphs::Glyph::MoneyIn, style::kSales, "incomeCard"},
+        {s.expense(), figures.expense, figures.income, cash, glyphs::Glyph::MoneyOut, style::kAmber, "expenseCard"},
+    };
+    for (const Card& card : cards) {
+        auto* content = new QuickAccessContent(card.title, moneyText(currency, card.value),
+                                               pairSubtitle(card.value, card.other, card.unit, periodName),
+                                               int(card.glyph), card.color);
+        auto* folder = new FolderCard(card.color, content);
+        folder->setObjectName(QString::fromLatin1(card.name));
+        grid->addItem(folder);
+    }
+    return grid;
+}
+
+// --- Overview --------------------------------------------------------------------------------
+
+QWidget* legendItem(const QColor& color, QLabel* text, QWidget* parent)
+{
+    auto* item = new QWidget(parent);
+    auto* row = new QHBoxLayout(item);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(dot(color, 10, item));
+    text->setParent(item);
+    row->addWidget(text);
+    return item;
+}
+
+OverviewCard::OverviewCard(const QString& period, Clock* clock, QWidget* parent)
+    : HomeCard(parent)
+    , m_sales(style::label(QString(), 13, QFont::DemiBold, style::kInk, nullptr))
+    , m_purchase(style::label(QString(), 13, QFont::DemiBold, style::kInk, nullptr))
+    , m_chooser(new PeriodDropdown(homePeriodOptions(), period))
+    , m_chart(new DashboardChart(clock))
+{
+    setObjectName(QStringLiteral("overviewCard"));
+    m_sales->setObjectName(QStringLiteral("overviewSales"));
+    m_purchase->setObjectName(QStringLiteral("overviewPurchase"));
+    m_chooser->setObjectName(QStringLiteral("overviewPeriod"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(HomeCard::kShadowRoom + 14, HomeCard::kShadowRoom + 12, HomeCard::kShadowRoom + 14,
+                               HomeCard::kShadowRoom + 8);
+    column->setSpacing(10);
+    auto* legend = new QHBoxLayout;
+    auto* items = new ReflowBox(250, 14, this);
+    items->addWidget(legendItem(style::kSales, m_sales, this));
+    items->addWidget(legendItem(style::kPurchase, m_purchase, this));
+    legend->addWidget(items, 1);
+    m_chooser->setParent(this);
+    legend->addWidget(m_chooser);
+    column->addLayout(legend);
+    m_chart->setParent(this);
+    m_chart->setFixedHeight(290);
+    column->addWidget(m_chart);
+}
+
+void OverviewCard::setModel(const DashboardOverviewModel& model, const QString& currency)
+{
+    const PeriodFigures figures = PeriodFigures::of(model);
+    const S& s = S::current();
+    m_sales->setText(s.sales() + QStringLiteral(": ") + moneyText(currency, figures.sales));
+    m_purchase->setText(s.purchase() + QStringLiteral(": ") + moneyText(currency, figures.purchases));
+    m_chart->setModel(model);
+}
+
+QString OverviewCard::salesLegend() const
+{
+    return m_sales->text();
+}
+
+QString OverviewCard::purchaseLegend() const
+{
+    return m_purchase->text();
+}
+
+// --- Top categories --------------------------------------------------------------------------
+
+QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency, QWidget* chooser, QWidget* parent)
+{
+    auto* section = new QWidget(parent);
+    section->setObjectName(QStringLiteral("topCategories"));
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    if (chooser) {
+        auto* row = new QHBoxLayout;
+        chooser->setParent(section);
+        row->addWidget(chooser);
+        row->addStretch();
+        column->addLayout(row);
+    }
+    const CategorySplit split = CategorySplit::of(figures);
+    if (!split.hasData) {
+        auto* empty = new QWidget(section);
+        empty->setObjectName(QStringLiteral("categoriesEmpty"));
+        auto* lines = new QVBoxLayout(empty);
+        auto* mark = new QLabel(empty);
+        mark->setPixmap(glyphs::pixmap(glyphs::Glyph::PieChart, style::kMuted, 40));
+        mark->setAlignment(Qt::AlignCenter);
+        auto* text = style::label(QStringLiteral("No Data Available"), 13, QFont::Medium, style::kSlate, empty);
+        text->setAlignment(Qt::AlignCenter);
+        lines->addStretch();
+        lines->addWidget(mark);
+        lines->addWidget(text);
+        lines->addStretch();
+        column->addWidget(empty, 1);
+        return section;
+    }
+
+    auto* top = new ReflowBox(250, 10, section);
+    auto* donut = new CategoryDonut(split, top);
+    donut->setFixedHeight(140);
+    donut->setMinimumWidth(140);
+    top->addWidget(donut, 12);
+    auto* legendBox = new QWidget(top);
+    auto* legend = new QVBoxLayout(legendBox);
+    legend->setContentsMargins(0, 0, 0, 0);
+    legend->setSpacing(6);
+    const QString compactLabels[] = {QStringLiteral("Sales"), QStringLiteral("Purchased"), QStringLiteral("Income"),
+                                     QStringLiteral("Expense")};
+    legend->addStretch();
+    for (int i = 0; i < 4; ++i) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(6);
+        line->addWidget(dot(CategoryDonut::sliceColor(i), 8, legendBox));
+        line->addWidget(new ElidedLabel(compactLabels[i], style::font(12, QFont::Medium), style::kSlate, legendBox), 1);
+        line->addWidget(style::label(shareText(split.shares[std::size_t(i)]), 12, QFont::Bold, style::kInk, legendBox));
+        legend->addLayout(line);
+    }
+    legend->addStretch();
+    top->addWidget(legendBox, 10);
+    column->addWidget(top);
+    column->addWidget(hline(section));
+
+    struct Detail
+    {
+        const char* label;
+        int slice;
+        double amount;
+    };
+    const Detail details[] = {{"Total Sales", CategorySplit::SalesSlice, figures.sales},
+                              {"Total Income", CategorySplit::IncomeSlice, figures.income},
+                              {"Total Purchased", CategorySplit::PurchasesSlice, figures.purchases},
+                              {"Total Expense", CategorySplit::ExpenseSlice, figures.expense}};
+    for (const Detail& detail : details) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        const QColor color = CategoryDonut::sliceColor(detail.slice);
+        line->addWidget(dot(color, 8, section));
+        line->addWidget(new ElidedLabel(QString::fromLatin1(detail.label), style::font(12, QFont::Medium), style::kInk,
+                                        section),
+                        1);
+        line->addWidget(badge(shareText(split.shares[std::size_t(detail.slice)]), color, section));
+        auto* amount = style::label(moneyText(currency, detail.amount), 13, QFont::Bold, style::kInk, section);
+        amount->setObjectName(QStringLiteral("categoryAmount"));
+        line->addWidget(amount);
+        column->addLayout(line);
+    }
+    column->addStretch();
+    return section;
+}
+
+// --- Recent activity -------------------------------------------------------------------------
+
+QWidget* recentActivityList(const QList<RecentActivityRow>& rows, std::function<void(const RecentActivityRow&)> open,
+                            QWidget* parent)
+{
+    if (rows.isEmpty()) {
+        auto* empty = new QWidget(parent);
+        empty->setObjectName(QStringLiteral("activityEmpty"));
+        auto* lines = new QVBoxLayout(empty);
+        auto* mark = new QLabel(empty);
+        mark->setPixmap(glyphs::pixmap(glyphs::Glyph::Receipt, style::kMuted, 36));
+        mark->setAlignment(Qt::AlignCenter);
+        auto* title = style::label(QStringLiteral("No Recent Activity"), 13, QFont::DemiBold, style::kInk, empty);
+        title->setAlignment(Qt::AlignCenter);
+        title->setWordWrap(true);
+        auto* hint = style::label(QStringLiteral("Sales and purchases will appear here"), 11, QFont::Normal,
+                                  style::kSlate, empty);
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setWordWrap(true);
+        lines->addStretch();
+        lines->addWidget(mark);
+        lines->addWidget(title);
+        lines->addWidget(hint);
+        lines->addStretch();
+        return empty;
+    }
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    for (const RecentActivityRow& row : rows) {
+        auto* item = new Clickable([open, row] { open(row); }, list);
+        item->setObjectName(QStringLiteral("activityRow"));
+        item->setAccessibleName(row.title);
+        auto* line = new QHBoxLayout(item);
+        line->setContentsMargins(8, 6, 8, 6);
+        line->setSpacing(10);
+        auto* icon = new QLabel(item);
+        const bool sale = row.kind == ActivityRecord::Kind::Sale;
+        icon->setPixmap(glyphs::pixmap(sale ? glyphs::Glyph::Receipt : glyphs::Glyph::Bag,
+                                       sale ? style::kSales : style::kPurchase, 20));
+        icon->setFixedSize(20, 20);
+        line->addWidget(icon);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(0);
+        auto* title = style::label(row.title, 13, QFont::DemiBold, style::kInk, item);
+        title->setObjectName(QStringLiteral("activityTitle"));
+        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto* subtitle = style::label(row.subtitle, 11, QFont::Normal, style::kSlate, item);
+        subtitle->setObjectName(QStringLiteral("activitySubtitle"));
+        subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        texts->addWidget(title);
+        texts->addWidget(subtitle);
+        line->addLayout(texts, 1);
+        auto* time = style::label(row.time, 11, QFont::Medium, style::kSlate, item);
+        time->setObjectName(QStringLiteral("activityTime"));
+        line->addWidget(time);
+        column->addWidget(item);
+    }
+    column->addStretch();
+    return transparentScrollArea(QStringLiteral("activityList"), list, parent);
+}
+
+QScrollArea* transparentScrollArea(const QString& name, QWidget* content, QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(name);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget fills it
+    return scroll;
+}
+
+ElidedLabel::ElidedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_color(color)
+{
+    setFont(font);
+    setAccessibleName(text);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void ElidedLabel::setText(const QString& text)
+{
+    m_text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return QSize(metrics.horizontalAdvance(m_text) + 2, metrics.height());
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return QSize(std::min(sizeHint().width(), metrics.horizontalAdvance(QStringLiteral("Mmm…"))), metrics.height());
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(m_color);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
+}
+
+ReflowBox::ReflowBox(int rowWidth, int spacing, QWidget* parent)
+    : QWidget(parent)
+    , m_rowWidth(rowWidth)
+{
+    auto* box = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(spacing);
+    box->setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+void ReflowBox::addWidget(QWidget* child, int stretch)
+{
+    child->setParent(this);
+    static_cast<QBoxLayout*>(layout())->addWidget(child, stretch);
+}
+
+bool ReflowBox::isRow() const
+{
+    return static_cast<QBoxLayout*>(layout())->direction() == QBoxLayout::LeftToRight;
+}
+
+QSize ReflowBox::minimumSizeHint() const
+{
+    // The column's needs: the widest child, the children's heights added.
+    int width = 0;
+    int height = 0;
+    const auto* box = static_cast<QBoxLayout*>(layout());
+    for (int i = 0; i < box->count(); ++i) {
+        if (QWidget* child = box->itemAt(i)->widget()) {
+            const QSize hint = child->minimumSizeHint().expandedTo(child->minimumSize());
+            width = std::max(width, hint.width());
+            height = isRow() ? std::max(height, hint.height()) : height + hint.height() + box->spacing();
+        }
+    }
+    return QSize(width, height);
+}
+
+void ReflowBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    auto* box = static_cast<QBoxLayout*>(layout());
+    const auto direction = width() >= m_rowWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (box->direction() != direction) {
+        box->setDirection(direction);
+        updateGeometry();
+    }
+}
+
+SectionSlot::SectionSlot(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+}
+
+void SectionSlot::setContent(QWidget* content)
+{
+    if (m_content) {
+        m_content->hide();
+        m_content->setParent(nullptr);
+        m_content->deleteLater();
+    }
+    m_content = content;
+    if (content) {
+        content->setParent(this);
+        layout()->addWidget(content);
+        content->show();
+    }
+}
+
+QLabel* viewAllLink(std::function<void()> open, QWidget* parent)
+{
+    auto* link = new LinkLabel(QStringLiteral("View All"), std::move(open), parent);
+    link->setObjectName(QStringLiteral("viewAll"));
+    link->setFont(style::font(12, QFont::Bold));
+    link->setStyleSheet(QStringLiteral("color: %1;").arg(style::kPurchase.name()));
+    return link;
+}
+
+} // namespace orvella::home

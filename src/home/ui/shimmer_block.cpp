@@ -1,0 +1,102 @@
+#include "home/ui/shimmer_block.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace orvella::home {
+
+ShimmerBlock::ShimmerBlock(int height, qreal radius, QWidget* parent)
+    : QWidget(parent)
+    , m_radius(radius)
+    , m_animation(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("shimmer"));
+    if (height > 0)
+        setFixedHeight(height);
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    m_animation->setDuration(1200);
+    m_animation->setLoopCount(-1);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_phase = value.toDouble();
+        update();
+    });
+    m_animation->start();
+}
+
+void ShimmerBlock::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = rect();
+    QLinearGradient sweep(box.left() - box.width() + 2 * box.width() * m_phase, 0,
+                          box.left() + 2 * box.width() * m_phase, 0);
+    sweep.setColorAt(0, QColor(0xE2, 0xE8, 0xF0));
+    sweep.setColorAt(0.5, QColor(0xF1, 0xF5, 0xF9));
+    sweep.setColorAt(1, QColor(0xE2, 0xE8, 0xF0));
+    QPainterPath path;
+    path.addRoundedRect(box, m_radius, m_radius);
+    painter.fillPath(path, sweep);
+}
+
+namespace {
+
+QWidget* row(QWidget* parent, std::initializer_list<int> heights)
+{
+    auto* line = new QWidget(parent);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    for (int h : heights)
+        layout->addWidget(new ShimmerBlock(h, 14, line));
+    return line;
+}
+
+} // namespace
+
+QWidget* cardShimmer(QWidget* parent)
+{
+    auto* block = new QWidget(parent);
+    block->setObjectName(QStringLiteral("cardShimmer"));
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(row(block, {90, 90}));
+    column->addWidget(row(block, {90, 90}));
+    return block;
+}
+
+QWidget* overviewShimmer(QWidget* parent)
+{
+    auto* block = new QWidget(parent);
+    block->setObjectName(QStringLiteral("overviewShimmer"));
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(new ShimmerBlock(240, 16, block));
+    column->addWidget(row(block, {200, 200}));
+    return block;
+}
+
+QWidget* pageShimmer(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("pageShimmer"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    column->addWidget(new ShimmerBlock(80, 20, page));
+    column->addWidget(cardShimmer(page));
+    column->addWidget(overviewShimmer(page));
+    column->addWidget(row(page, {70, 70, 70}));
+    column->addWidget(row(page, {70, 70, 70}));
+    column->addStretch();
+    return page;
+}
+
+} // namespace orvella::home
