@@ -25,8 +25,8 @@ Category Category::fromJson(JsonView json)
 Json Category::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["categoryName"] = records::nullable(categoryName);
+    json["id"] = records::write(id);
+    json["categoryName"] = records::write(categoryName);
     return json;
 }
 
@@ -58,9 +58,9 @@ Product Product::fromJson(JsonView json)
 Json Product::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["productName"] = records::nullable(productName);
-    json["category_id"] = records::nullable(categoryId);
+    json["id"] = records::write(id);
+    json["productName"] = records::write(productName);
+    json["category_id"] = records::write(categoryId);
     if (category)
         json["category"] = category->toJson();
     return json;
@@ -103,12 +103,12 @@ PurchaseDetails PurchaseDetails::fromJson(JsonView json)
 Json PurchaseDetails::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["purchase_id"] = records::nullable(purchaseId);
-    json["product_id"] = records::nullable(productId);
-    json["productPurchasePrice"] = records::nullable(productPurchasePrice);
-    json["quantities"] = records::nullable(quantities);
-    json["stock_id"] = records::nullable(stockId);
+    json["id"] = records::write(id);
+    json["purchase_id"] = records::write(purchaseId);
+    json["product_id"] = records::write(productId);
+    json["productPurchasePrice"] = records::write(productPurchasePrice);
+    json["quantities"] = records::write(quantities);
+    json["stock_id"] = records::write(stockId);
     if (product)
         json["product"] = product->toJson();
     return json;

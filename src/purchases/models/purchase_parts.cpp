@@ -39,12 +39,12 @@ Party Party::fromJson(JsonView json)
 Json Party::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["name"] = records::nullable(name);
-    json["email"] = records::nullable(email);
-    json["address"] = records::nullable(address);
-    json["phone"] = records::nullable(phone);
-    json["type"] = records::nullable(type);
+    json["id"] = records::write(id);
+    json["name"] = records::write(name);
+    json["email"] = records::write(email);
+    json["address"] = records::write(address);
+    json["phone"] = records::write(phone);
+    json["type"] = records::write(type);
     return json;
 }
 
@@ -61,9 +61,9 @@ User User::fromJson(JsonView json)
 Json User::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["name"] = records::nullable(name);
-    json["role"] = records::nullable(role);
+    json["id"] = records::write(id);
+    json["name"] = records::write(name);
+    json["role"] = records::write(role);
     return json;
 }
 

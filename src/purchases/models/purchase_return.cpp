@@ -26,12 +26,12 @@ PurchaseReturnDetails PurchaseReturnDetails::fromJson(JsonView json)
 Json PurchaseReturnDetails::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["business_id"] = records::nullable(businessId);
-    json["purchase_return_id"] = records::nullable(purchaseReturnId);
-    json["purchase_detail_id"] = records::nullable(purchaseDetailId);
-    json["return_amount"] = records::nullable(returnAmount);
-    json["return_qty"] = records::nullable(returnQty);
+    json["id"] = records::write(id);
+    json["business_id"] = records::write(businessId);
+    json["purchase_return_id"] = records::write(purchaseReturnId);
+    json["purchase_detail_id"] = records::write(purchaseDetailId);
+    json["return_amount"] = records::write(returnAmount);
+    json["return_qty"] = records::write(returnQty);
     return json;
 }
 
@@ -53,13 +53,13 @@ PurchaseReturn PurchaseReturn::fromJson(JsonView json)
 Json PurchaseReturn::toJson() const
 {
     Json json = Json::object();
-    json["id"] = records::nullable(id);
-    json["business_id"] = records::nullable(businessId);
-    json["purchase_id"] = records::nullable(purchaseId);
-    json["invoice_no"] = records::nullable(invoiceNo);
-    json["return_date"] = records::nullable(returnDate);
-    json["created_at"] = records::nullable(createdAt);
-    json["updated_at"] = records::nullable(updatedAt);
+    json["id"] = records::write(id);
+    json["business_id"] = records::write(businessId);
+    json["purchase_id"] = records::write(purchaseId);
+    json["invoice_no"] = records::write(invoiceNo);
+    json["return_date"] = records::write(returnDate);
+    json["created_at"] = records::write(createdAt);
+    json["updated_at"] = records::write(updatedAt);
     if (details)
         json["details"] = records::writeList(*details);
     return json;
