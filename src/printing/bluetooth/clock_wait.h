@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCoroTask>
+
+#include <chrono>
+
+namespace orvella {
+class Clock;
+}
+
+namespace orvella::printing {
+
+// Waits at least duration on clock's time (a timer that fires a little early is waited out).
+// Ends early, without an error, when the clock goes away.
+QCoro::Task<void> sleepFor(Clock& clock, std::chrono::milliseconds duration);
+
+// Runs task and completes with true when it ended within limit on clock's time (its error, if
+// it failed, is thrown), or with false as soon as the limit passes first. A task left behind
+// runs on by itself; its late result or error is dropped.
+QCoro::Task<bool> finishesWithin(QCoro::Task<void> task, Clock& clock, std::chrono::milliseconds limit);
+
+} // namespace orvella::printing

@@ -1,0 +1,151 @@
+#include "printing/bluetooth/device_chooser_model.h"
+
+#include "core/platform/clock.h"
+#include "l10n/s.h"
+#include "printing/bluetooth/clock_wait.h"
+#include "printing/bluetooth/thermal_printer.h"
+#include "printing/engine/printing_log.h"
+#include "printing/templates/print_feedback.h"
+
+#include <QCoroSignal>
+
+namespace orvella::printing {
+
+namespace {
+
+QCoro::Task<void> adapterOn(QPointer<PrinterTransport> transport)
+{
+    while (transport && transport->adapterState() != BleAdapterState::on)
+        co_await qCoro(transport.data(), &PrinterTransport::adapterStateChanged);
+}
+
+QString failureText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const BluetoothError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return QStringLiteral("Unknown error");
+}
+
+} // namespace
+
+DeviceChooserModel::DeviceChooserModel(ThermalPrinter& printer, QObject* parent)
+    : QObject(parent)
+    , m_printer(&printer)
+{
+    connect(&printer.transport(), &PrinterTransport::scanResultsChanged, this, &DeviceChooserModel::changed);
+    // A printer that goes away takes its chooser with it.
+    connect(&printer, &ThermalPrinter::disposing, this, [this] { close(false); });
+}
+
+DeviceChooserModel::~DeviceChooserModel() = default;
+
+QList<BleDevice> DeviceChooserModel::devices() const
+{
+    QList<BleDevice> named;
+    if (!m_printer)
+        return named;
+    for (const BleDevice& device : m_printer->transport().scanResults())
+        if (device.hasName())
+            named.append(device);
+    return named;
+}
+
+void DeviceChooserModel::start()
+{
+    if (m_hasStarted)
+        return;
+    m_hasStarted = true;
+    startUp();
+}
+
+QCoro::Task<void> DeviceChooserModel::startUp()
+{
+    QPointer<DeviceChooserModel> self(this);
+    QPointer<ThermalPrinter> printer = m_printer;
+    try {
+        if (!printer)
+            co_return;
+        QPointer<PrinterTransport> transport(&printer->transport());
+        const bool on = co_await finishesWithin(adapterOn(transport), printer->clock(), kAdapterWait);
+        if (!on)
+            throw BluetoothError(QStringLiteral("The Bluetooth adapter is not on"));
+        if (!transport)
+            co_return;
+        co_await transport->startScan(kScanTimeout);
+    } catch (...) {
+        qCWarning(lcPrinting).noquote()
+            << "macOS Bluetooth scan error:" << failureText(std::current_exception());
+    }
+    if (!self || m_closed)
+        co_return;
+    m_isLoading = false;
+    Q_EMIT changed();
+}
+
+void DeviceChooserModel::scanAgain()
+{
+    rescan();
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> DeviceChooserModel::rescan()
+{
+    QPointer<ThermalPrinter> printer = m_printer;
+    if (!printer)
+        co_return;
+    try {
+        co_await printer->transport().startScan(kScanTimeout);
+    } catch (...) {
+        // The list keeps what it has; the user may scan again.
+    }
+}
+
+void DeviceChooserModel::tap(const BleDevice& device)
+{
+    if (m_connectingDeviceId || m_closed || !m_printer)
+        return;
+    m_connectingDeviceId = device.remoteId;
+    Q_EMIT changed();
+    connectTo(device);
+}
+
+QCoro::Task<void> DeviceChooserModel::connectTo(BleDevice device)
+{
+    QPointer<DeviceChooserModel> self(this);
+    QPointer<ThermalPrinter> printer = m_printer;
+    const bool connected = co_await printer->setConnect(device);
+    if (!self || m_closed || !printer)
+        co_return;
+    PrintFeedback* feedback = printer->feedback();
+    if (connected) {
+        if (feedback)
+            feedback->showSuccess(QStringLiteral("Successfully connected to ") + device.displayName());
+        close(true);
+        co_return;
+    }
+    m_connectingDeviceId.reset();
+    if (feedback)
+        feedback->showToast(S::current().tryAgain());
+    Q_EMIT changed();
+}
+
+void DeviceChooserModel::cancel()
+{
+    close(false);
+}
+
+void DeviceChooserModel::close(bool connected)
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    Q_EMIT finished(connected);
+}
+
+} // namespace orvella::printing

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/state/notifier.h"
+#include "printing/bluetooth/printer_transport.h"
+#include "printing/templates/receipt_context.h"
+#include "printing/templates/sale_thermal_invoice_template.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QList>
+#include <QMetaObject>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace orvella {
+class Clock;
+class Preferences;
+} // namespace orvella
+
+namespace orvella::printing {
+
+class ImageDownloader;
+class PrintFeedback;
+class ThermalPrinter;
+
+// What the printer service works with. The composition root gives the real ones; a test its
+// fakes. Without a transport the computer counts as one without Bluetooth; without a clock
+// the system's is used.
+struct PrinterServices {
+    PrinterTransport* transport = nullptr;
+    Clock* clock = nullptr;
+    PrintFeedback* feedback = nullptr; // none: nothing is shown
+    ImageDownloader* downloader = nullptr; // none: receipts print without logos
+    Preferences* preferences = nullptr; // the document language; none: English
+    // Shows the device chooser over context's window and completes when it closes, with true
+    // after a connection. None: no printer can be chosen.
+    std::function<QCoro::Task<bool>(ThermalPrinter&, QObject* context)> chooser;
+};
+
+// The one printer service of the process: it remembers the connected Bluetooth LE printer and
+// the characteristic it writes to, shows the device chooser when a print is asked for without
+// a printer, connects to the chosen device, and sends ESC/POS bytes in paced chunks. Its print
+// entry points run one job at a time, the chooser included.
+//
+// Replacing the service (the sales list's refresh does) drops the old one: its connection
+// listener goes and its device is disconnected.
+class ThermalPrinter final : public state::Notifier {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ThermalPrinter)
+public:
+    static constexpr std::chrono::milliseconds kConnectTimeout { 15000 };
+    static constexpr std::chrono::milliseconds kChunkGap { 15 };
+    static constexpr int kChunkSize = 180;
+    static constexpr int kMtu = 512;
+
+    // The characteristic bytes go to, with the service it belongs to.
+    struct WriteTarget {
+        QString serviceUuid;
+        BleCharacteristic characteristic;
+    };
+
+    explicit ThermalPrinter(PrinterServices services, QObject* parent = nullptr);
+    ~ThermalPrinter() override;
+
+    bool isConnected() const { return m_isConnected; }
+    bool isPrinting() const { return m_isPrinting; }
+    const std::optional<BleDevice>& connectedDevice() const { return m_connectedDevice; }
+    const std::optional<WriteTarget>& writeCharacteristic() const { return m_writeCharacteristic; }
+    // Whether the connection state of the connected device is listened to.
+    bool hasConnectionSubscription() const { return bool(m_connectionSubscription); }
+
+    // Pieces of service and characteristic UUIDs that mark a printer.
+    QStringList serviceUuidFragments { QStringLiteral("ff00"), QStringLiteral("49535343"),
+        QStringLiteral("18f0"), QStringLiteral("e781"), QStringLiteral("af0a") };
+    QStringList characteristicUuidFragments { QStringLiteral("ff01"), QStringLiteral("ff02"),
+        QStringLiteral("49535343"), QStringLiteral("bef8") };
+
+    PrinterTransport& transport() const { return *m_services.transport; }
+    Clock& clock() const { return *m_services.clock; }
+    PrintFeedback* feedback() const { return m_services.feedback; }
+
+    // No permission prompt is needed on the desktop: always true.
+    QCoro::Task<bool> checkAndRequestBluetoothPermissions();
+    // Shows the device chooser; true when it closed after a connection.
+    QCoro::Task<bool> listOfBluDialog(QObject* context);
+    // Connects to device and selects the characteristic to write to: the first writable one
+    // whose UUID holds a characteristic fragment within a service whose UUID holds a service
+    // fragment, else the first writable one of any service. True when one was found; on any
+    // failure (also the 15 s time-out) the connection is dropped and the result is false.
+    QCoro::Task<bool> setConnect(BleDevice device);
+    // Sends bytes in chunks of 180, 15 ms apart, without response where the characteristic
+    // allows it. True when every chunk went; chunks already sent stay sent.
+    QCoro::Task<bool> writeBytes(QByteArray bytes);
+
+    // The print entry points. Each refuses a job while another runs ("Please wait while
+    // printing..."), shows the device chooser when no printer is connected, and ends quietly
+    // when none was chosen. A receipt that fails shows its error; the stock list passes its
+    // error on to the caller instead. context: where the chooser opens (may be null).
+    QCoro::Task<void> printSalesThermalInvoiceNow(QObject* context, PrintSalesTransactionModel job);
+
+    // The context receipts are built in: logos, the document language, the time, the notices.
+    ReceiptContext receiptContext() const;
+    // What a receipt routine writes through: writeBytes of this printer while it lives.
+    PrintWriter writer();
+
+Q_SIGNALS:
+    // The printer is going away (the chooser closes with it).
+    void disposing();
+
+private:
+    // One job under the busy flag: hands over once a printer is connected. Errors are logged
+    // and shown, or passed on when passErrorsOn.
+    QCoro::Task<void> runJob(QObject* context, bool closeOverlay, bool passErrorsOn,
+        std::function<QCoro::Task<void>(PrintWriter)> handOver);
+    void setPrinting(bool printing);
+    void listenTo(const QString& remoteId);
+    void stopListening();
+    void dropConnection(const QString& remoteId);
+    std::optional<WriteTarget> chooseCharacteristic(const QList<BleService>& services) const;
+
+    std::unique_ptr<PrinterTransport> m_ownTransport;
+    std::unique_ptr<Clock> m_ownClock;
+    PrinterServices m_services;
+    bool m_isConnected = false;
+    bool m_isPrinting = false;
+    std::optional<BleDevice> m_connectedDevice;
+    std::optional<WriteTarget> m_writeCharacteristic;
+    QMetaObject::Connection m_connectionSubscription;
+    QString m_subscribedId;
+};
+
+} // namespace orvella::printing

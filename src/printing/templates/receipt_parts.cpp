@@ -1,0 +1,184 @@
+#include "printing/templates/receipt_parts.h"
+
+#include "core/documents/format/number_format.h"
+#include "core/net/api_config.h"
+#include "core/session/business_information_model.h"
+#include "l10n/s.h"
+#include "printing/engine/receipt_font.h"
+#include "printing/engine/thermer_align.h"
+#include "printing/engine/thermer_error.h"
+#include "printing/engine/thermer_row.h"
+#include "printing/engine/thermer_sized_box.h"
+#include "printing/escpos/escpos_commands.h"
+#include "sales/models/payments_transaction.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace orvella::printing::receipt {
+
+bool is58mm(const BusinessInformationModel& business)
+{
+    return !(business.data && business.data->invoiceSize == QStringLiteral("3_inch_80mm"));
+}
+
+bool isOn(const std::optional<JsonNumber>& value)
+{
+    return value && value->toDouble() == 1.0;
+}
+
+bool isOn(const std::optional<qint64>& value)
+{
+    return value && *value == 1;
+}
+
+double orZero(const std::optional<JsonNumber>& value)
+{
+    return value ? value->toDouble() : 0.0;
+}
+
+QCoro::Task<std::shared_ptr<const ThermerImage>> loadLogo(
+    ImageDownloader* downloader, std::optional<QString> path, bool shown, double size)
+{
+    std::shared_ptr<const ThermerImage> none;
+    if (!downloader || !shown || !path)
+        co_return none;
+    try {
+        const QString url = APIConfig::domain() + *path;
+        auto image = co_await ThermerImage::network(*downloader, url, size, size);
+        co_return image;
+    } catch (...) {
+        // A logo that cannot be had is left out; the receipt prints without it.
+    }
+    co_return none;
+}
+
+ThermerWidgetPtr text(const QString& content, double size, bool bold, TextAlign align)
+{
+    return std::make_shared<const ThermerText>(content, ReceiptFont::commonStyle(size, bold), align);
+}
+
+ThermerWidgetPtr cell(const QString& content, double size, TextAlign align)
+{
+    return std::make_shared<const ThermerText>(content, ReceiptFont::commonStyle(size, false), align);
+}
+
+ThermerWidgetPtr sizedBox(double height)
+{
+    return std::make_shared<const ThermerSizedBox>(height);
+}
+
+QString grouped(double value)
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return formatPointNumber(value, true, english);
+}
+
+QString fixed2(double value)
+{
+    return toFixed2(value);
+}
+
+QString plain(const JsonNumber& value)
+{
+    return value.toString();
+}
+
+double nameSize(const QString& name, double shortName, double medium, double longName, double longest)
+{
+    const qsizetype length = name.size();
+    if (length >= 41)
+        return longest;
+    if (length >= 26)
+        return longName;
+    if (length >= 17)
+        return medium;
+    return shortName;
+}
+
+std::optional<QDateTime> parseServerDateTime(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    static const QRegularExpression pattern(
+        QStringLiteral(
+            R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:[.,]\d+)?)?)?\s*(?:Z|[+-]\d{2}:?\d{2})?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(*text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
+namespace {
+QLocale messageLocale()
+{
+    return QLocale(S::localeName());
+}
+} // namespace
+
+QString localeDate(const QDate& date)
+{
+    const QLocale locale = messageLocale();
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // Shown dates carry four-digit years.
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(date, format);
+}
+
+QString localeTime(const QTime& time)
+{
+    const QLocale locale = messageLocale();
+    return locale.toString(time, locale.timeFormat(QLocale::ShortFormat));
+}
+
+QString localePattern(const QDateTime& dateTime, const QString& pattern)
+{
+    return messageLocale().toString(dateTime, pattern);
+}
+
+QString paymentLabel(const sales::PaymentsTransaction& payment, const S& s)
+{
+    const QString type = payment.transactionType.value_or(QString());
+    if (type == QLatin1String("cash_payment"))
+        return s.cash();
+    if (type == QLatin1String("cheque_payment"))
+        return s.cheque();
+    if (type == QLatin1String("wallet_payment"))
+        return s.wallet();
+    if (payment.paymentType && payment.paymentType->name)
+        return *payment.paymentType->name;
+    return QStringLiteral("n/a");
+}
+
+QByteArray receiptBytes(const QImage& bitmap, const QString& failure)
+{
+    if (bitmap.isNull())
+        throw ThermerError(failure);
+    return escpos::receiptCommands(bitmap);
+}
+
+void appendLogo(ThermerWidgetList& widgets, const std::shared_ptr<const ThermerImage>& logo, double gapAfter)
+{
+    if (!logo)
+        return;
+    widgets.append(std::make_shared<const ThermerAlign>(logo, ThermerAlignment::center));
+    widgets.append(sizedBox(gapAfter));
+}
+
+ThermerWidgetPtr spacedRow(ThermerWidgetList children)
+{
+    return std::make_shared<const ThermerRow>(std::move(children), ThermerMainAxisAlignment::spaceBetween);
+}
+
+QString noteLine(const BusinessInfoData& business, const S& s)
+{
+    return business.noteLabel.value_or(s.note()) + QStringLiteral(": ") + business.note.value_or(QString());
+}
+
+} // namespace orvella::printing::receipt

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/json/json_number.h"
+#include "printing/engine/thermer_image.h"
+#include "printing/engine/thermer_text.h"
+#include "printing/engine/thermer_widget.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace orvella {
+class S;
+struct BusinessInformationModel;
+struct BusinessInfoData;
+namespace sales {
+struct PaymentsTransaction;
+}
+} // namespace orvella
+
+// The pieces the four receipts share: paper and switches of the business, logos, texts in the
+// receipt face, numbers, dates, payment names and the printer bytes of a finished layout.
+namespace orvella::printing::receipt {
+
+// 80 mm paper when the business's "invoice_size" is "3_inch_80mm"; anything else, or no
+// business data, is 58 mm.
+bool is58mm(const BusinessInformationModel& business);
+
+// A header switch of the business counts as on only when it equals 1.
+bool isOn(const std::optional<JsonNumber>& value);
+bool isOn(const std::optional<qint64>& value);
+
+// The number as 0 when absent.
+double orZero(const std::optional<JsonNumber>& value);
+
+// A logo at the server's root address followed by path, drawn size x size; none when it is
+// not shown, there is no path or downloader, or it cannot be fetched or decoded.
+QCoro::Task<std::shared_ptr<const ThermerImage>> loadLogo(
+    ImageDownloader* downloader, std::optional<QString> path, bool shown, double size);
+
+// A text in the receipt face: weight 700 when bold, else 500.
+ThermerWidgetPtr text(
+    const QString& content, double size = 24, bool bold = false, TextAlign align = TextAlign::left);
+// The receipt face at weight 500 (the cells of item rows).
+ThermerWidgetPtr cell(const QString& content, double size, TextAlign align = TextAlign::left);
+ThermerWidgetPtr sizedBox(double height);
+
+// "#,###.##" of en_US: grouped by three with ",", at most two decimals, no trailing zeros
+// (1234.5 -> "1,234.5", 1500 -> "1,500", 0 -> "0"), rounded half away from zero.
+QString grouped(double value);
+// Exactly two decimals, no grouping ("1234.50").
+QString fixed2(double value);
+// The number as the server sent it: 2 -> "2", 2.5 -> "2.5", 2.0 -> "2.0".
+QString plain(const JsonNumber& value);
+
+// The font size of an item name by its length in characters: 16 or fewer, 17-25, 26-40, 41
+// or more give short, medium, long and longest.
+double nameSize(const QString& name, double shortName, double medium, double longName, double longest);
+
+// A server date-time as written ("2024-01-15T15:04:00.000000Z", "2024-01-15 15:04:00",
+// "2024-01-15"), its zone ignored so that it shows as written; none when it does not read.
+std::optional<QDateTime> parseServerDateTime(const std::optional<QString>& text);
+
+// Dates and times in the current message locale: the numeric date with a four-digit year
+// ("1/15/2024" in English), the hour and minute ("3:04 PM"), and a fixed pattern whose month
+// names and day-period marker are the locale's.
+QString localeDate(const QDate& date);
+QString localeTime(const QTime& time);
+QString localePattern(const QDateTime& dateTime, const QString& pattern);
+
+// The name of one payment: Cash, Cheques or Wallet by its transaction type, else its
+// payment type's name, else "n/a".
+QString paymentLabel(const sales::PaymentsTransaction& payment, const S& s);
+
+// The printer bytes of a rendered receipt: one column bit image in 24-dot bands and the cut.
+// A bitmap that did not come out fails with failure as its text.
+QByteArray receiptBytes(const QImage& bitmap, const QString& failure);
+
+// A loaded logo centred, followed by a gap of gapAfter; nothing without a logo.
+void appendLogo(ThermerWidgetList& widgets, const std::shared_ptr<const ThermerImage>& logo, double gapAfter);
+
+// Two texts at the ends of one row.
+ThermerWidgetPtr spacedRow(ThermerWidgetList children);
+
+// The note line of the business: its label (else "Note") + ": " + its note.
+QString noteLine(const BusinessInfoData& business, const S& s);
+
+} // namespace orvella::printing::receipt
