@@ -6,6 +6,7 @@
 #include "app/route_table.h"
 #include "app/varnoset_app.h"
 #include "core/navigation/navigator.h"
+#include "core/net/api_config.h"
 #include "core/navigation/unknown_route_error.h"
 #include "core/platform/fakes/fake_reachability.h"
 #include "core/platform/fakes/fake_services.h"
@@ -14,7 +15,10 @@
 #include "core/ui/loading_overlay_host.h"
 #include "core/ui/screen_scale.h"
 #include "l10n/s.h"
+#include "support/fake_server.h"
 #include "support/wait.h"
+
+#include <QCoroTask>
 
 using namespace orvella;
 
@@ -149,6 +153,30 @@ private slots:
         QCOMPARE(root.overlay().notice()->kind, ui::LoadingOverlay::NoticeKind::Error);
     }
 
+    // Any screen can build the document services and the shared business repository.
+    void contextBuildsDocumentServicesAndTheBusinessRepository()
+    {
+        QVERIFY(!AppContext {}.documentServices());
+        QVERIFY(!AppContext {}.businessRepository());
+
+        test::FakeServer server;
+        server.on("GET", "/api/v1/business", test::FakeResponse::json(R"({"data":{"companyName":"Corner Shop"}})"));
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        Root fixture;
+        const AppContext& context = fixture.app.context();
+        const std::optional<DocumentServices> documents = context.documentServices();
+        QVERIFY(documents);
+        QCOMPARE(&documents->feedback, context.documentFeedback);
+        QVERIFY(documents->share);
+        std::optional<BusinessRepository> business = context.businessRepository();
+        QVERIFY(business);
+        const BusinessInformationModel record = QCoro::waitFor(business->fetchBusinessData());
+        QVERIFY(record.data);
+        QCOMPARE(record.data->companyName.value_or(QString()), QStringLiteral("Corner Shop"));
+        QCOMPARE(server.requestCount(), 1);
+        APIConfig::overrideDomain(QString());
+    }
+
     void designSizeFollowsTheWindow_data()
     {
         QTest::addColumn<int>("width");
@@ -169,17 +197,31 @@ private slots:
         QVERIFY(test::waitUntil([&] { return root.scale().designSize() == design; }));
     }
 
-    void listsDragWithoutScrollBars()
+    // A list follows a mouse drag, and shows no scroll bar.
+    void listsDragWithTheMouseWithoutScrollBars()
     {
         Root fixture;
         app::VarnosetApp& root = fixture.app;
         auto* list = new QListWidget(&root);
         for (int i = 0; i < 100; ++i)
             list->addItem(QString::number(i));
+        list->setGeometry(0, 0, 300, 400);
         QVERIFY(fixture.show(800, 600));
         list->show();
+        list->raise();
         QCoreApplication::processEvents();
         QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+
+        QWidget* viewport = list->viewport();
+        QPoint at(100, 350);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        for (int step = 0; step < 15; ++step) {
+            at.ry() -= 20;
+            QTest::mouseMove(viewport, at, 10);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at, 10);
+        QVERIFY(test::waitUntil([&] { return list->verticalScrollBar()->value() > 100; }, 3000));
     }
 };
 
