@@ -4,6 +4,12 @@
 #include "catalogue/common/write_feedback.h"
 #include "core/net/api_config.h"
 #include "core/net/client_session.h"
+#include "core/platform/fakes/fake_credential_store.h"
+#include "core/platform/fakes/fake_preferences.h"
+#include "core/session/session.h"
+#include "core/session/session_context.h"
+#include "core/session/session_host.h"
+#include "core/session/session_providers.h"
 #include "core/state/provider_container.h"
 #include "support/fake_server.h"
 #include "support/wait.h"
@@ -11,6 +17,7 @@
 #include <QCoroTask>
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -60,11 +67,24 @@ public:
     }
 };
 
-// A fake server, the session and a container that reaches both.
+// What the signed-in session needs of the application, ignored.
+class SilentSessionHost final : public orvella::SessionHost {
+public:
+    void afterNextFrame(std::function<void()>) override {}
+    void replaceStackWithRoute(const QString&) override {}
+    void resetShellController() override {}
+    void showErrorNotice(const QString&) override {}
+    void showSuccessNotice(const QString&) override {}
+};
+
+// A fake server, the session and a container that reaches both. The business record (which
+// the lists wait for) is answered at once; the rights come from `session`.
 struct CatalogueFixture {
     CatalogueFixture()
     {
         orvella::APIConfig::overrideDomain(server.baseUrl().toString());
+        server.on("GET", api("/business"), orvella::test::FakeResponse::json(R"({"data":{"companyName":"Kiosk"}})"));
+        orvella::installSessionContext(container, sessionContext);
         container.read(orvella::catalogue::clientSessionProvider).setState(&session);
         container.read(orvella::catalogue::loadingOverlayPortProvider).setState(overlay.get());
     }
@@ -74,6 +94,11 @@ struct CatalogueFixture {
 
     orvella::test::FakeServer server;
     TestSession session;
+    orvella::fakes::FakeCredentialStore store;
+    orvella::fakes::FakePreferences prefs;
+    orvella::Session signedIn { store, prefs };
+    SilentSessionHost host;
+    orvella::SessionContext sessionContext { signedIn, host };
     std::shared_ptr<RecordingFeedback> overlay = std::make_shared<RecordingFeedback>();
     orvella::state::ProviderContainer container;
 };

@@ -348,6 +348,68 @@ private slots:
             [&] { return !h.list() || h.list()->state().kind != CatalogueListState::Kind::Loading; }));
     }
 
+    // Rights come with the business record: a list opened before it arrives waits for it,
+    // and an entitled user then sees the records, not a denial.
+    void listsWaitForTheBusinessRecord_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("category") << "category";
+        QTest::newRow("unit") << "unit";
+    }
+    void listsWaitForTheBusinessRecord()
+    {
+        QFETCH(QString, kind);
+        const Kind& k = kindTable().at(kind);
+        CatalogueFixture f;
+        // The rights as the running program asks them: from the user's matrix in the record.
+        f.container.read(clientSessionProvider).setState(&f.sessionContext);
+        const QByteArray module = kind == "category" ? "categories" : "units";
+        f.server.on("GET", f.api("/business"),
+                    FakeResponse::json(R"({"data":{"companyName":"Kiosk","user":{"id":3,"visibility":{")" + module
+                                       + R"(":{"read":"1"}}}}})")
+                        .withDelay(400));
+        f.server.on("GET", f.api(k.path), FakeResponse::json(k.answer));
+        Harness h;
+        [[maybe_unused]] auto opened = h.open(k.list(f.container, true));
+        QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", f.api(k.path)).size() == 1; }));
+        test::pump(100);
+        QCOMPARE(h.list()->state().kind, CatalogueListState::Kind::Loading);
+        QVERIFY(waitUntil([&] { return h.list()->state().kind == CatalogueListState::Kind::Data; }));
+        QCOMPARE(h.titles(), k.titles);
+    }
+
+    // Every error state of a list offers Retry, which fetches the failed value again.
+    void errorsOfferRetry_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("businessFails");
+        QTest::newRow("category list") << "category" << false;
+        QTest::newRow("variation list") << "variation" << false;
+        QTest::newRow("business record") << "brand" << true;
+    }
+    void errorsOfferRetry()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, businessFails);
+        const Kind& k = kindTable().at(kind);
+        CatalogueFixture f;
+        const QString failing = businessFails ? f.api("/business") : f.api(k.path);
+        f.server.enqueue("GET", failing, FakeResponse::json(500, R"({"message":"Database is busy"})"));
+        if (!businessFails)
+            f.server.on("GET", failing, FakeResponse::json(k.answer));
+        f.server.on("GET", f.api(k.path), FakeResponse::json(k.answer));
+        Harness h;
+        [[maybe_unused]] auto opened = h.open(k.list(f.container, true));
+        QVERIFY(waitUntil([&] { return h.list()->state().kind == CatalogueListState::Kind::Error; }));
+        auto* retry = h.find<QPushButton>("catalogueRetryButton");
+        QVERIFY(retry && retry->isVisible());
+        const qsizetype before = f.server.requestsTo("GET", failing).size();
+        retry->click();
+        QVERIFY(waitUntil([&] { return h.list()->state().kind == CatalogueListState::Kind::Data; }));
+        QCOMPARE(f.server.requestsTo("GET", failing).size(), before + 1);
+        QCOMPARE(h.titles(), k.titles);
+    }
+
     void pickMode_data()
     {
         QTest::addColumn<QString>("kind");

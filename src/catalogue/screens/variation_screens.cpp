@@ -78,12 +78,15 @@ QWidget* makeProductVariationListScreen(state::ProviderContainer& container, QWi
     state::ProviderContainer* c = &container;
     page->setSource([c](const QString& query) {
         const S texts;
+        if (std::optional<CatalogueListState> waiting = screens::businessRecordGate(*c))
+            return *waiting;
         CatalogueListState state;
         state.addVisible = screens::hasPermission(*c, QString::fromLatin1(permission_keys::variationCreate));
         const auto value = c->read(variationListProvider);
         if (value.hasError()) {
             state.kind = CatalogueListState::Kind::Error;
             state.message = QStringLiteral("Failed to load variations: ") + screens::errorTextOf(value);
+            state.retry = screens::refreshing(*c, variationListProvider);
             return state;
         }
         if (!value.hasData()) {
@@ -110,6 +113,7 @@ QWidget* makeProductVariationListScreen(state::ProviderContainer& container, QWi
         state.emptyText = query.isEmpty() ? texts.noVariationFound() : texts.notMatchingResultFound();
         return state;
     });
+    screens::followBusinessRecord(container, page);
     page->keepWatch(container.watch(variationListProvider, page, [page](const auto&) { page->rebuild(); }));
     page->setOnAdd([page, c] { screens::pushPage(page, makeVariationFormScreen(*c, std::nullopt)); });
     page->setOnTap([page](const std::any& record) {

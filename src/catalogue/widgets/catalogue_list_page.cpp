@@ -2,6 +2,7 @@
 
 #include "catalogue/widgets/catalogue_grid.h"
 #include "core/widgets/permit_deny_widget.h"
+#include "l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,11 +100,29 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     m_loading = centred(spinner, m_content);
     m_content->addWidget(m_loading);
 
-    m_error = new QLabel;
+    auto* errorPage = new QWidget(m_content);
+    auto* errorLayout = new QVBoxLayout(errorPage);
+    errorLayout->addStretch();
+    m_error = new QLabel(errorPage);
     m_error->setObjectName(QStringLiteral("catalogueErrorText"));
     m_error->setWordWrap(true);
     m_error->setAlignment(Qt::AlignCenter);
-    m_content->addWidget(centred(m_error, m_content));
+    errorLayout->addWidget(m_error);
+    m_retry = new QPushButton(S::of(this).retry(), errorPage);
+    m_retry->setObjectName(QStringLiteral("catalogueRetryButton"));
+    m_retry->setCursor(Qt::PointingHandCursor);
+    m_retry->setMinimumHeight(36);
+    m_retry->setStyleSheet(
+        QStringLiteral("QPushButton { background:#0077A3; color:white; border:none; border-radius:8px;"
+                       " padding:0 18px; font-weight:600; }"));
+    errorLayout->addWidget(m_retry, 0, Qt::AlignHCenter);
+    errorLayout->addStretch();
+    m_content->addWidget(errorPage);
+    connect(m_retry, &QPushButton::clicked, this, [this] {
+        // The state may be replaced while it runs: run a copy.
+        if (const auto retry = m_state.retry)
+            retry();
+    });
 
     m_deniedPage = new QWidget(m_content);
     auto* deniedLayout = new QVBoxLayout(m_deniedPage);
@@ -199,6 +218,8 @@ void CatalogueListPage::show(const CatalogueListState& state)
         break;
     case CatalogueListState::Kind::Error:
         m_error->setText(state.message);
+        m_error->setVisible(!state.message.isEmpty());
+        m_retry->setVisible(bool(state.retry));
         m_content->setCurrentIndex(1);
         break;
     case CatalogueListState::Kind::Denied:

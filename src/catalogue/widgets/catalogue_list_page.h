@@ -29,6 +29,8 @@ struct CatalogueListState {
     // Error: the centred text (empty: an empty area). Denied: the centred text (empty: the
     // permission-denied card).
     QString message;
+    // Error: what "Retry" ("catalogueRetryButton") does, fetching the failed value again.
+    std::function<void()> retry;
     // The search field and the Add button; false leaves the body to the content alone.
     bool toolRow = true;
     bool addVisible = true;
@@ -52,7 +54,8 @@ struct CatalogueListOptions {
 
 // The one catalogue list page: a title bar, a tool row (search field "catalogueSearchField"
 // with a clear button, Add button "catalogueAddButton") and the content: a progress indicator
-// ("catalogueLoading"), an error area ("catalogueErrorText"), the permission-denied state
+// ("catalogueLoading"), an error area ("catalogueErrorText", with "catalogueRetryButton" when
+// the state offers a retry), the permission-denied state
 // ("permissionDeniedText" or the card), the grid ("catalogueGrid") or the empty state
 // ("catalogueEmptyText"). Each keystroke asks the source again with the field's whole text.
 class CatalogueListPage final : public QWidget {
@@ -100,6 +103,7 @@ private:
     QStackedWidget* m_content = nullptr;
     QWidget* m_loading = nullptr;
     QLabel* m_error = nullptr;
+    QPushButton* m_retry = nullptr;
     QWidget* m_deniedPage = nullptr;
     QLabel* m_deniedText = nullptr;
     QWidget* m_deniedCard = nullptr;
