@@ -169,6 +169,33 @@ private Q_SLOTS:
         QCOMPARE(report->findChild<QLabel*>("groupTaxCount")->text(), QStringLiteral("2"));
     }
 
+    // The rows stay on screen whenever the tables fill again: after a search that keeps rows,
+    // after the refresh button, after a save.
+    void rowsStayVisibleWhenTheTablesRefill()
+    {
+        Screen s;
+        TaxReport* report = s.loadedList();
+        auto* single = report->findChild<TaxTable*>("singleTaxTable");
+        const auto allShown = [&] {
+            const QList<QLabel*> names = single->findChildren<QLabel*>("taxName");
+            return !names.isEmpty() && std::all_of(names.begin(), names.end(), [](QLabel* l) { return l->isVisible(); });
+        };
+        QVERIFY(allShown());
+        QTest::keyClicks(report->findChild<QLineEdit*>("searchField"), QStringLiteral("v"));
+        settle();
+        QCOMPARE(texts(single, "taxName"), (QStringList{"Vat 5%", "Service", "Reduced VAT"}));
+        QVERIFY(allShown());
+        const auto before = s.f.server.requestsTo("GET", "/api/v1/vats").size();
+        click(report->findChild<QToolButton*>("refreshButton"));
+        QVERIFY(waitUntil([&] { return s.f.server.requestsTo("GET", "/api/v1/vats").size() == before + 1; }));
+        QVERIFY(waitUntil([&] { return s.f.container.read(taxProvider).hasValue(); }));
+        orvella::test::pump(20);
+        settle();
+        QCOMPARE(texts(single, "taxName").size(), 3);
+        QVERIFY(allShown());
+        QVERIFY(single->findChild<QToolButton*>("editButton")->isVisible());
+    }
+
     void emptyListAndFailedList()
     {
         Screen s;
