@@ -10,6 +10,7 @@
 
 #include "support/comma_decimal_locale.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <cmath>
@@ -101,6 +102,19 @@ private Q_SLOTS:
         } catch (const JsonError& e) {
             QVERIFY2(e.message().contains(u'"' + member + u'"'), qPrintable(e.message()));
         }
+    }
+
+    // The tax list of the fake server the program is run against by hand decodes as it is.
+    void devServerTaxesDecode()
+    {
+        QFile file(QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Json fixture = parseJson(file.readAll());
+        const Json& body = fixture.at("GET /api/v1/vats").at("body");
+        const QList<VatModel> taxes = decode(QByteArray::fromStdString(toJsonText(body)));
+        QCOMPARE(taxes.size(), 3);
+        for (const VatModel& tax : taxes)
+            QCOMPARE(tax.status, std::optional<bool>(true));
     }
 
     void rateInput_data()

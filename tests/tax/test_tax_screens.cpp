@@ -210,6 +210,25 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return report->findChild<QLabel*>("taxListError")->isVisible(); }));
         QVERIFY(report->findChild<QLabel*>("taxListError")->text().contains("\"rate\""));
         QVERIFY(report->findChild<QPushButton*>("addTaxButton")->isVisible()); // the title bar stays
+
+        // The failure stays in the cache until Retry fetches the list again.
+        s.f.answerTaxes(tax_test::kTaxList);
+        orvella::test::pump(50);
+        QVERIFY(report->findChild<QLabel*>("taxListError")->isVisible());
+        click(report->findChild<QPushButton*>("taxListRetry"));
+        QVERIFY(waitUntil([&] { return report->findChild<QLabel*>("singleTaxCount")->text() == QStringLiteral("3"); }));
+        QVERIFY(report->findChild<QLineEdit*>("searchField")->isVisible());
+    }
+
+    void failedBusinessRecordOffersRetry()
+    {
+        Screen s;
+        s.f.server.enqueue("GET", "/api/v1/business", FakeResponse::json(500, R"({"message":"Busy"})"));
+        s.f.answerTaxes(tax_test::kTaxList);
+        TaxReport* report = s.openList();
+        QVERIFY(waitUntil([&] { return report->findChild<QLabel*>("businessError")->isVisible(); }));
+        click(report->findChild<QPushButton*>("businessRetry"));
+        QVERIFY(waitUntil([&] { return report->findChild<QLineEdit*>("searchField")->isVisible(); }));
     }
 
     void withoutReadRightOnlyTheTitleBarWorks()
@@ -551,6 +570,9 @@ private Q_SLOTS:
         s.nav->push(form);
         QVERIFY(waitUntil([&] { return form->findChild<QLabel*>("membersError")->isVisible(); }));
         QCOMPARE(form->findChild<QLabel*>("membersError")->text(), QStringLiteral("Exception: Failed to fetch tax list"));
+        s.f.server.on("GET", "/api/v1/vats?type=single", FakeResponse::json(tax_test::kSingleList));
+        click(form->findChild<QPushButton*>("membersRetry"));
+        QVERIFY(waitUntil([&] { return form->findChild<QWidget*>("membersBox")->isVisible(); }));
     }
 };
 

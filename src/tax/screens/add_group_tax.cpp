@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,9 +59,11 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
 
     m_members = new QStackedWidget(this);
     m_members->addWidget(tax_style::progressIndicator(m_members));
-    m_membersError = tax_style::errorLabel(m_members);
-    m_membersError->setObjectName(QStringLiteral("membersError"));
-    m_members->addWidget(m_membersError);
+    const tax_style::ErrorPanel membersFailed =
+        tax_style::errorPanel(QStringLiteral("membersError"), QStringLiteral("membersRetry"), m_members);
+    m_membersError = membersFailed.text;
+    m_members->addWidget(membersFailed.panel);
+    connect(membersFailed.retry, &QPushButton::clicked, this, [this] { m_container.refresh(singleTaxProvider); });
 
     auto* box = new ClickableFrame(m_members);
     box->setObjectName(QStringLiteral("membersBox"));

@@ -71,9 +71,11 @@ TaxReport::TaxReport(AppContext& context, QWidget* parent)
     m_layout->addWidget(m_outer);
 
     m_outer->addWidget(tax_style::progressIndicator(m_outer));
-    m_businessError = tax_style::errorLabel(m_outer);
-    m_businessError->setObjectName(QStringLiteral("businessError"));
-    m_outer->addWidget(m_businessError);
+    const tax_style::ErrorPanel businessFailed =
+        tax_style::errorPanel(QStringLiteral("businessError"), QStringLiteral("businessRetry"), m_outer);
+    m_businessError = businessFailed.text;
+    m_outer->addWidget(businessFailed.panel);
+    connect(businessFailed.retry, &QPushButton::clicked, this, [this] { m_container.refresh(businessInfoProvider); });
 
     auto* page = new QWidget(m_outer);
     auto* pageLayout = new QVBoxLayout(page);
@@ -81,9 +83,12 @@ TaxReport::TaxReport(AppContext& context, QWidget* parent)
     pageLayout->addWidget(buildTitleBar());
     m_body = new QStackedWidget(page);
     m_body->addWidget(tax_style::progressIndicator(m_body));
-    m_taxError = tax_style::errorLabel(m_body);
-    m_taxError->setObjectName(QStringLiteral("taxListError"));
-    m_body->addWidget(m_taxError);
+    // A failed list stays failed in its cache: Retry fetches it again.
+    const tax_style::ErrorPanel taxesFailed =
+        tax_style::errorPanel(QStringLiteral("taxListError"), QStringLiteral("taxListRetry"), m_body);
+    m_taxError = taxesFailed.text;
+    m_body->addWidget(taxesFailed.panel);
+    connect(taxesFailed.retry, &QPushButton::clicked, this, [this] { m_container.refresh(taxProvider); });
     m_body->addWidget(buildContent());
     m_body->addWidget(new PermitDenyWidget(m_body));
     pageLayout->addWidget(m_body, 1);

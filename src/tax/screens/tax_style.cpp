@@ -1,8 +1,12 @@
 #include "tax/screens/tax_style.h"
 
+#include "l10n/s.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace orvella::tax::tax_style {
 
@@ -29,6 +33,25 @@ QLabel* errorLabel(QWidget* parent)
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(kError.name()));
     return label;
+}
+
+ErrorPanel errorPanel(const QString& textName, const QString& retryName, QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    auto* column = new QVBoxLayout(panel);
+    column->addStretch();
+    QLabel* text = errorLabel(panel);
+    text->setObjectName(textName);
+    column->addWidget(text);
+    auto* retry = new QPushButton(S::of(panel).retry(), panel);
+    retry->setObjectName(retryName);
+    retry->setCursor(Qt::PointingHandCursor);
+    retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
+                                        " padding: 7px 18px; font-weight: 600; }")
+                             .arg(kPrimary.name()));
+    column->addWidget(retry, 0, Qt::AlignHCenter);
+    column->addStretch();
+    return ErrorPanel { panel, text, retry };
 }
 
 QWidget* progressIndicator(QWidget* parent)
