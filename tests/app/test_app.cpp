@@ -1,4 +1,5 @@
 #include <QScrollBar>
+#include <QScroller>
 #include <QListWidget>
 #include <QTest>
 
@@ -213,15 +214,23 @@ private slots:
         QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(list->verticalScrollBar()->value(), 0);
 
+        // The left mouse button drives the list's scroller; a drag through it moves the list.
         QWidget* viewport = list->viewport();
-        QPoint at(100, 350);
-        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QVERIFY(QScroller::hasScroller(viewport));
+        QVERIFY(QScroller::grabbedGesture(viewport) != Qt::GestureType(0));
+        QScroller* scroller = QScroller::scroller(viewport);
+        QPointF at(100, 350);
+        qint64 time = 1000;
+        scroller->handleInput(QScroller::InputPress, at, time);
         for (int step = 0; step < 15; ++step) {
             at.ry() -= 20;
-            QTest::mouseMove(viewport, at, 10);
+            time += 16;
+            scroller->handleInput(QScroller::InputMove, at, time);
+            QCoreApplication::processEvents();
         }
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at, 10);
-        QVERIFY(test::waitUntil([&] { return list->verticalScrollBar()->value() > 100; }, 3000));
+        scroller->handleInput(QScroller::InputRelease, at, time + 16);
+        const bool scrolled = test::waitUntil([&] { return list->verticalScrollBar()->value() > 100; }, 3000);
+        QVERIFY2(scrolled, qPrintable(QString::number(list->verticalScrollBar()->value())));
     }
 };
 
