@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QScrollBar>
 #include <QScroller>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include "core/platform/fakes/fake_reachability.h"
 #include "core/platform/fakes/fake_services.h"
 #include "core/documents/document_feedback.h"
+#include "core/ui/app_theme.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/loading_overlay_host.h"
 #include "core/ui/screen_scale.h"
@@ -199,6 +201,28 @@ private slots:
     }
 
     // A list follows a mouse drag, and shows no scroll bar.
+    // Nothing is built for a window that has not reported its real size; the theme is
+    // then built for it, and built again once the size settles elsewhere.
+    void firstFrameWaitsForTheWindowAndTheThemeFollowsTheScale()
+    {
+        Root fixture;
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(!root.scale().isReady());
+        QCOMPARE(root.rootNavigator().depth(), 0);
+
+        QVERIFY(fixture.show(1024, 700));
+        QVERIFY(test::waitUntil([&] { return root.rootNavigator().depth() == 1; }));
+        QCOMPARE(root.scale().windowSize(), QSizeF(1024, 700));
+        const auto bodyPixels = [](qreal factor) { return qRound(14 * factor); };
+        QCOMPARE(QApplication::font().pixelSize(), bodyPixels(1024.0 / 1440.0));
+        QCOMPARE(ui::currentTheme().inputRadius, 14 * 1024.0 / 1440.0);
+
+        root.resize(1920, 1080);
+        QVERIFY(test::waitUntil([&] { return QApplication::font().pixelSize() == bodyPixels(1920.0 / 1440.0); }));
+        QCOMPARE(ui::currentTheme().text.titleLarge.pixelSize, qRound(22 * 1920.0 / 1440.0));
+        QCOMPARE(ui::currentTheme().inputPaddingVertical, 8 * 1080.0 / 900.0);
+    }
+
     void listsDragWithTheMouseWithoutScrollBars()
     {
         Root fixture;

@@ -16,7 +16,7 @@ NoInternetDialog::NoInternetDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("noInternetDialog"));
     const S& s = S::of(this);
-    const ui::Theme theme = ui::lightTheme();
+    const ui::Theme& theme = ui::currentTheme();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* card = new RoundedCard(this);

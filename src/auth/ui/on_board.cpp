@@ -105,7 +105,7 @@ void OnBoard::showSlides()
     m_checking = false;
     m_spin.stop();
     const S& s = S::of(this);
-    const ui::Theme theme = ui::lightTheme();
+    const ui::Theme& theme = ui::currentTheme();
 
     m_content = new QWidget(this);
     auto* outer = new QVBoxLayout(this);

@@ -46,7 +46,7 @@ OnBoardSlide::OnBoardSlide(const QString& icon, const QString& title, const QStr
     , m_description(new QLabel(this))
     , m_fullDescription(description)
 {
-    const ui::Theme theme = ui::lightTheme();
+    const ui::Theme& theme = ui::currentTheme();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
