@@ -17,6 +17,8 @@
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
+#include "core/widgets/rounded_card.h"
+#include "core/widgets/widget_colors.h"
 #include "l10n/s.h"
 
 #include <QComboBox>
@@ -60,6 +62,33 @@ PosModernTextField* field(const QString& label, const QString& hint, const QStri
     auto* f = new PosModernTextField(options, parent);
     f->lineEdit()->setObjectName(objectName);
     return f;
+}
+
+// A control in the same rounded pill as the text fields beside it: the label inside at the
+// top, the control under it, and the same room around it for the shadow, so that the rows
+// line up.
+QWidget* pillFor(const QString& label, QWidget* control, QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    auto* outer = new QVBoxLayout(holder);
+    outer->setContentsMargins(0, 5, 0, 5);
+    auto* pill = new RoundedCard(holder);
+    pill->setRadius(24);
+    pill->setFill(Qt::white);
+    pill->setBorder(widget_colors::kBorder, 1);
+    pill->setShadowRoom(QMargins(8, 6, 8, 10));
+    pill->setShadows({ BoxShadow { QColor(0, 0, 0, 10), 8, 0, QPointF(0, 2) } });
+    outer->addWidget(pill);
+    auto* column = new QVBoxLayout(pill);
+    column->setContentsMargins(16, 6, 16, 10);
+    column->setSpacing(0);
+    auto* caption = new QLabel(label, pill);
+    caption->setFont(widget_colors::font(12, 500));
+    caption->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(widget_colors::kSlate.name()));
+    column->addWidget(caption);
+    control->setParent(pill);
+    column->addWidget(control);
+    return holder;
 }
 
 } // namespace
@@ -159,24 +188,14 @@ QWidget* ProfileSetup::buildForm()
 
     auto* firstRow = new QHBoxLayout;
     firstRow->setSpacing(16);
-    auto* categoryBox = new QWidget(m_formBody);
-    auto* categoryColumn = new QVBoxLayout(categoryBox);
-    // Lined up with the pill fields beside it, which keep room for their shadows.
-    categoryColumn->setContentsMargins(8, 5, 8, 5);
-    categoryColumn->setSpacing(2);
-    auto* categoryLabel =
-        account_widgets::label(s.selectBusinessCategory(), account_widgets::pixelFont(12, 500), QColor(0x5B, 0x67, 0x70), categoryBox);
-    categoryColumn->addWidget(categoryLabel);
-    m_category = new QComboBox(categoryBox);
+    m_category = new QComboBox;
     m_category->setObjectName(QStringLiteral("profileCategory"));
     m_category->setPlaceholderText(s.selectBusinessCategory());
-    m_category->setMinimumHeight(44);
-    m_category->setStyleSheet(QStringLiteral("QComboBox { background: white; border: 1px solid #E2E8F0;"
-                                             " border-radius: 22px; padding: 6px 16px; color: #1A2A31; }"
-                                             "QComboBox:focus { border-color: #0077A3; }"
-                                             "QComboBox::drop-down { border: none; width: 30px; }"));
-    categoryColumn->addWidget(m_category);
-    categoryColumn->addStretch(1);
+    m_category->setFont(widget_colors::font(14, 500));
+    m_category->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: none; padding: 0;"
+                                             " color: #1A2A31; min-height: 24px; }"
+                                             "QComboBox::drop-down { border: none; width: 24px; }"));
+    auto* categoryBox = pillFor(s.selectBusinessCategory(), m_category, m_formBody);
     firstRow->addWidget(categoryBox, 1);
     m_name = field(s.businessName(), s.enterBusiness(), QStringLiteral("profileName"), m_formBody,
                    [](const QString& text) {
@@ -197,17 +216,18 @@ QWidget* ProfileSetup::buildForm()
 
     column->addSpacing(6);
     column->addWidget(sectionLabel(QStringLiteral("Additional Details"), m_formBody));
-    column->addWidget(account_widgets::label(s.companyAddress(), account_widgets::pixelFont(12, 500), QColor(0x5B, 0x67, 0x70), m_formBody));
-    m_address = new QPlainTextEdit(m_formBody);
+    m_address = new QPlainTextEdit;
     m_address->setObjectName(QStringLiteral("profileAddress"));
     m_address->setPlaceholderText(s.enterFullAddress());
     m_address->setTabChangesFocus(true);
-    m_address->setFixedHeight(76);
-    m_address->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: 1px solid #E2E8F0;"
-                                            " border-radius: 14px; padding: 6px 10px; color: #1A2A31; }"
-                                            "QPlainTextEdit:focus { border-color: #0077A3; }"));
+    m_address->setFixedHeight(60);
+    m_address->setFont(widget_colors::font(14, 500));
+    m_address->setFrameShape(QFrame::NoFrame);
+    m_address->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; border: none; padding: 0;"
+                                            " color: #1A2A31; }"));
+    m_address->document()->setDocumentMargin(0);
     m_address->installEventFilter(this);
-    column->addWidget(m_address);
+    column->addWidget(pillFor(s.companyAddress(), m_address, m_formBody));
     column->addSpacing(10);
 
     auto* buttonRow = new QHBoxLayout;

@@ -50,6 +50,8 @@ protected:
 
 private:
     int boxHeight() const;
+    // Room above the outline for the upper half of the floating label.
+    int topRoom() const;
     int errorHeight() const;
     QRectF boxRect() const;
     bool labelFloats() const;

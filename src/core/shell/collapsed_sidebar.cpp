@@ -10,11 +10,44 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace orvella {
+
+namespace {
+
+// The column of tiles: paints the selected tile's shadow behind the tiles, where it has the
+// room that the tile's own box lacks.
+class TileColumn final : public QWidget
+{
+public:
+    explicit TileColumn(const QHash<int, QPointer<QWidget>>& items)
+        : m_items(items)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const QPointer<QWidget>& item : m_items) {
+            auto* tile = qobject_cast<CollapsedSidebarItemWidget*>(item.data());
+            if (!tile || !tile->isVisible() || tile->selectedMix() <= 0)
+                continue;
+            const QRectF box = CollapsedSidebarItemWidget::tileRect().translated(tile->pos());
+            CollapsedSidebarItemWidget::paintSelectionShadow(painter, box, tile->selectedMix(), tile->activeColor());
+        }
+    }
+
+private:
+    const QHash<int, QPointer<QWidget>>& m_items;
+};
+
+} // namespace
 
 CollapsedSidebar::CollapsedSidebar(int selectedIndex, QWidget* parent)
     : QWidget(parent)
@@ -38,7 +71,7 @@ CollapsedSidebar::CollapsedSidebar(int selectedIndex, QWidget* parent)
     scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
 
-    auto* content = new QWidget;
+    auto* content = new TileColumn(m_items);
     content->setAutoFillBackground(false);
     m_list = new QVBoxLayout(content);
     m_list->setContentsMargins(14, 10, 14, 10);

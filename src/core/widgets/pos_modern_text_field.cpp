@@ -48,7 +48,8 @@ PosModernTextField::PosModernTextField(const TextFieldOptions& options, QWidget*
     _edit->setEchoMode(options.obscureText ? QLineEdit::Password : QLineEdit::Normal);
     _edit->setPlaceholderText(options.hint);
     _edit->setFont(wc::font(14, 500));
-    _edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; color: %1; }")
+    // No padding of the theme's own: the text lines up with the label above it.
+    _edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; padding: 0; color: %1; }")
                              .arg(wc::kInk.name()));
     QPalette pal = _edit->palette();
     pal.setColor(QPalette::PlaceholderText, wc::kHintGrey);

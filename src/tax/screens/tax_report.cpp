@@ -135,6 +135,9 @@ QWidget* TaxReport::buildContent()
     scroll->setObjectName(QStringLiteral("taxContent"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The shell's page shows through around the tables.
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget(scroll);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 16);
@@ -179,6 +182,7 @@ QWidget* TaxReport::buildContent()
     connect(m_singleTable, &TaxTable::deleteRequested, this, [this](const VatModel& tax) { deleteRecord(tax); });
     connect(m_groupTable, &TaxTable::deleteRequested, this, [this](const VatModel& tax) { deleteRecord(tax); });
     scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget turns it on
     return scroll;
 }
 
@@ -193,6 +197,7 @@ QWidget* TaxReport::buildSectionHeader(bool groups)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(8);
     auto* title = new QLabel(groups ? s.taxGroup() : s.taxRates(), header);
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(tax_style::kInk.name()));
     auto* count = tax_style::badge(QStringLiteral("0"), tax_style::kPrimary, header);

@@ -83,6 +83,9 @@ TaxTable::TaxTable(Kind kind, QWidget* parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Only the rows' rounded box is drawn; the corners around it stay clear.
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea#tableScroll { background: transparent; }"));
+    m_scroll->viewport()->setAutoFillBackground(false);
     m_stack->addWidget(m_scroll);
     setRecords({});
 }
@@ -117,6 +120,7 @@ void TaxTable::setRecords(const QList<VatModel>& records)
     for (int i = 0; i < records.size(); ++i)
         addRow(i, records.at(i));
     m_scroll->setWidget(m_rows);
+    m_rows->setAutoFillBackground(false); // setWidget turns it on; the style sheet draws the box
     m_stack->setCurrentIndex(1);
     // The table is as tall as its rows; only the sideways direction scrolls.
     m_rows->adjustSize();
