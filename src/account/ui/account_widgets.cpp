@@ -43,6 +43,12 @@ QLabel* label(const QString& text, const QFont& font, const QColor& colour, QWid
     return l;
 }
 
+void setSpacedText(QLabel* label, const QString& html)
+{
+    label->setTextFormat(Qt::RichText);
+    label->setText(QStringLiteral("<div style=\"line-height: 135%;\">") + html + QStringLiteral("</div>"));
+}
+
 QPushButton* linkButton(const QString& text, QWidget* parent, const QColor& colour)
 {
     auto* button = new QPushButton(text, parent);

@@ -63,6 +63,9 @@ CheckEmailDialog::CheckEmailDialog(const QString& email, QWidget* parent)
         l->setAlignment(Qt::AlignCenter);
         column->addWidget(l);
     }
+    // The sentences may wrap in the narrow card: give their lines room.
+    account_widgets::setSpacedText(sent, s.weHaveSentAConfirmationEmailTo().toHtmlEscaped());
+    account_widgets::setSpacedText(spam, s.folder().toHtmlEscaped());
     column->addSpacing(8);
 
     auto* button = new QPushButton(s.gotIt(), this);

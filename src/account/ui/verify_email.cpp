@@ -82,11 +82,10 @@ QWidget* VerifyEmail::buildContent()
     sentTo->setObjectName(QStringLiteral("verifyEmailSentTo"));
     sentTo->setWordWrap(true);
     sentTo->setAlignment(Qt::AlignCenter);
-    sentTo->setTextFormat(Qt::RichText);
     sentTo->setFont(account_widgets::pixelFont(14, 400));
     sentTo->setStyleSheet(QStringLiteral("color: #5B6770; background: transparent;"));
-    sentTo->setText(s.digits().toHtmlEscaped() + QStringLiteral("<b style=\"color:#1A2A31;\">")
-                    + m_email.toHtmlEscaped() + QStringLiteral("</b>"));
+    account_widgets::setSpacedText(sentTo, s.digits().toHtmlEscaped() + QStringLiteral("<b style=\"color:#1A2A31;\">")
+                                               + m_email.toHtmlEscaped() + QStringLiteral("</b>"));
     column->addWidget(sentTo);
     column->addSpacing(24);
 

@@ -158,7 +158,7 @@ void CollapsedSidebar::setSelectedIndex(int index)
         old->deleteLater();
         fresh->show();
         if (hadFocus)
-            fresh->setFocus(Qt::OtherFocusReason);
+            fresh->setFocus(Qt::TabFocusReason);
     }
 }
 

@@ -187,7 +187,7 @@ void ExpandedSidebar::replaceItem(int index)
     fresh->show();
     // A keyboard user who opened an item stays on it.
     if (hadFocus)
-        fresh->setFocus(Qt::OtherFocusReason);
+        fresh->setFocus(Qt::TabFocusReason);
 }
 
 void ExpandedSidebar::setSelectedIndex(int index)

@@ -1,6 +1,7 @@
 #include "core/widgets/focus_ring.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -31,8 +32,18 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_target) {
         switch (event->type()) {
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
+            // Only focus moved by the keyboard shows: not the window's first focus, not a click.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            m_byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                || reason == Qt::ShortcutFocusReason;
+            follow();
+            break;
+        }
         case QEvent::FocusOut:
+            m_byKeyboard = false;
+            follow();
+            break;
         case QEvent::Resize:
             follow();
             break;
@@ -48,7 +59,7 @@ void FocusRing::follow()
     if (!m_target)
         return;
     setGeometry(m_target->rect().marginsRemoved(m_margins));
-    const bool show = m_target->hasFocus();
+    const bool show = m_byKeyboard && m_target->hasFocus();
     setVisible(show);
     if (show)
         raise();

@@ -6,8 +6,9 @@
 
 namespace orvella {
 
-// The ring a widget shows while it has the keyboard focus: a rounded outline drawn over the
-// widget's box (inset by margins), letting every mouse event through. Owned by the widget.
+// The ring a widget shows while it has the keyboard focus that the keyboard gave it (Tab,
+// Backtab, a shortcut): a rounded outline drawn over the widget's box (inset by margins),
+// letting every mouse event through. Owned by the widget.
 //
 //   FocusRing::attach(item, QColor(0xFFE5A93C), 12, QMargins(0, 0, 12, 3));
 class FocusRing final : public QWidget
@@ -32,6 +33,7 @@ private:
     QColor m_colour;
     qreal m_radius;
     QMargins m_margins;
+    bool m_byKeyboard = false;
 };
 
 } // namespace orvella
