@@ -106,8 +106,13 @@ int main(int argc, char** argv)
         QTest::keyClicks(email, QStringLiteral("owner@shop.io"));
         QTest::keyClick(email, Qt::Key_Return);
     }
+    QPushButton* gotIt = nullptr;
+    test::waitUntil([&] {
+        gotIt = root.findChild<QPushButton*>(QStringLiteral("checkEmailGotIt"));
+        return gotIt && gotIt->isVisible();
+    });
     save(QStringLiteral("check-email"));
-    if (auto* gotIt = root.findChild<QPushButton*>(QStringLiteral("checkEmailGotIt")))
+    if (gotIt)
         gotIt->click();
     save(QStringLiteral("verify-email"));
 
