@@ -410,6 +410,25 @@ private slots:
         QCOMPARE(h.titles(), k.titles);
     }
 
+    // A change of the language sets the page's texts again and builds its cards anew.
+    void textsFollowALanguageChange()
+    {
+        const Kind& k = kindTable().at(QStringLiteral("category"));
+        CatalogueFixture f;
+        f.server.on("GET", f.api(k.path), FakeResponse::json(k.answer));
+        Harness h;
+        [[maybe_unused]] auto opened = h.open(k.list(f.container, true));
+        QVERIFY(waitUntil([&] { return h.list()->state().kind == CatalogueListState::Kind::Data; }));
+        auto* title = h.find<QLabel>("catalogueTitle");
+        title->setText(QStringLiteral("stale"));
+        CatalogueCard* before = h.list()->cards().first();
+        S::load(QStringLiteral("de"));
+        QCOMPARE(title->text(), S().categories());
+        QVERIFY(h.list()->cards().first() != before);
+        QCOMPARE(h.titles(), k.titles);
+        S::load(QStringLiteral("en"));
+    }
+
     void pickMode_data()
     {
         QTest::addColumn<QString>("kind");

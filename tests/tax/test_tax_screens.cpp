@@ -196,6 +196,23 @@ private Q_SLOTS:
         QVERIFY(single->findChild<QToolButton*>("editButton")->isVisible());
     }
 
+    // A change of the language sets the titles again and fills the tables anew.
+    void textsFollowALanguageChange()
+    {
+        Screen s;
+        TaxReport* report = s.loadedList();
+        auto* title = report->findChild<QLabel*>("taxTitle");
+        title->setText(QStringLiteral("stale"));
+        const QList<QLabel*> before = report->findChild<TaxTable*>("singleTaxTable")->findChildren<QLabel*>("taxName");
+        S::load(QStringLiteral("de"));
+        QCOMPARE(title->text(), S().taxRates());
+        settle();
+        const QList<QLabel*> after = report->findChild<TaxTable*>("singleTaxTable")->findChildren<QLabel*>("taxName");
+        QCOMPARE(after.size(), 3);
+        QVERIFY(after.first() != before.first());
+        S::load(QStringLiteral("en"));
+    }
+
     void emptyListAndFailedList()
     {
         Screen s;

@@ -19,6 +19,7 @@
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QComboBox>
@@ -111,6 +112,7 @@ ProfileSetup::ProfileSetup(AppContext& context, AccountScreenHooks hooks, QWidge
     auto* barLayout = new QHBoxLayout(bar);
     auto* title = account_widgets::label(S::of(this).setUpProfile(), account_widgets::pixelFont(20, 700), QColor(0x1A, 0x2A, 0x31), bar);
     title->setObjectName(QStringLiteral("profileTitle"));
+    l10n::bindText(title, &S::setUpProfile);
     title->setAlignment(Qt::AlignCenter);
     barLayout->addWidget(title);
     outer->addWidget(bar);
@@ -154,6 +156,7 @@ QWidget* ProfileSetup::buildError()
     column->addSpacing(14);
     auto* retryButton = new QPushButton(S::of(this).retry(), page);
     retryButton->setObjectName(QStringLiteral("profileRetry"));
+    l10n::bindText(retryButton, &S::retry);
     retryButton->setCursor(Qt::PointingHandCursor);
     retryButton->setMinimumHeight(40);
     retryButton->setStyleSheet(QStringLiteral("QPushButton { background: #243642; color: white; border: none;"
@@ -227,13 +230,30 @@ QWidget* ProfileSetup::buildForm()
                                             " color: #1A2A31; }"));
     m_address->document()->setDocumentMargin(0);
     m_address->installEventFilter(this);
-    column->addWidget(pillFor(s.companyAddress(), m_address, m_formBody));
+    QWidget* addressBox = pillFor(s.companyAddress(), m_address, m_formBody);
+    column->addWidget(addressBox);
+    l10n::followLanguage(m_formBody, [this, categoryBox, addressBox] {
+        const S texts;
+        m_category->setPlaceholderText(texts.selectBusinessCategory());
+        m_address->setPlaceholderText(texts.enterFullAddress());
+        if (auto* caption = categoryBox->findChild<QLabel*>())
+            caption->setText(texts.selectBusinessCategory());
+        if (auto* caption = addressBox->findChild<QLabel*>())
+            caption->setText(texts.companyAddress());
+        m_name->setLabel(texts.businessName());
+        m_name->setHint(texts.enterBusiness());
+        m_phone->setLabel(texts.phone());
+        m_phone->setHint(texts.enterYourPhoneNumber());
+        m_balance->setLabel(texts.openingBalance());
+        m_balance->setHint(texts.enterOpeningBalance());
+    });
     column->addSpacing(10);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     m_continue = new QPushButton(s.continueButton() + QStringLiteral("  \u2192"), m_formBody);
     m_continue->setObjectName(QStringLiteral("profileContinue"));
+    l10n::followLanguage(m_continue, [button = m_continue] { button->setText(S().continueButton() + QStringLiteral("  \u2192")); });
     m_continue->setMinimumHeight(46);
     m_continue->setMinimumWidth(160);
     account_widgets::styleGradientButton(m_continue);

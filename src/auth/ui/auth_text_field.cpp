@@ -54,6 +54,14 @@ void AuthTextField::setTrailing(QWidget* widget)
     layOut();
 }
 
+void AuthTextField::setLabel(const QString& label)
+{
+    if (label == m_decoration.label)
+        return;
+    m_decoration.label = label;
+    update();
+}
+
 bool AuthTextField::validate()
 {
     const QString message = m_validator ? m_validator(m_edit->text()) : QString();

@@ -87,6 +87,13 @@ QString OnBoardSlide::shownDescription() const
     return m_description->text();
 }
 
+void OnBoardSlide::setTexts(const QString& title, const QString& description)
+{
+    m_title->setText(title);
+    m_fullDescription = description;
+    elide();
+}
+
 void OnBoardSlide::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

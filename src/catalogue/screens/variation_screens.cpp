@@ -64,16 +64,18 @@ void showDetails(QWidget* page, const VariationData& record)
 
 QWidget* makeProductVariationListScreen(state::ProviderContainer& container, QWidget* parent)
 {
-    const S s;
     CatalogueListOptions options;
-    options.title = s.productVariations();
-    options.searchHint = s.searchH() + QStringLiteral("...");
-    options.addText = s.add();
+    options.texts = [](CatalogueListOptions& o) {
+        const S texts;
+        o.title = texts.productVariations();
+        o.searchHint = texts.searchH() + QStringLiteral("...");
+        o.addText = texts.add();
+        o.cardTexts = { texts.edit(), texts.delete_() };
+    };
     options.icon = QStringLiteral("✦");
     options.maxCardWidth = 310;
     options.cardHeight = 72;
     options.menuStyle = true;
-    options.cardTexts = { s.edit(), s.delete_() };
     auto* page = new CatalogueListPage(options, parent);
     state::ProviderContainer* c = &container;
     page->setSource([c](const QString& query) {

@@ -2,6 +2,7 @@
 
 #include "catalogue/widgets/catalogue_grid.h"
 #include "core/widgets/permit_deny_widget.h"
+#include "l10n/locale_change_notifier.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -53,7 +54,10 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    if (m_options.texts)
+        m_options.texts(m_options);
     auto* titleBar = new QLabel(m_options.title, this);
+    m_title = titleBar;
     titleBar->setObjectName(QStringLiteral("catalogueTitle"));
     titleBar->setStyleSheet(
         QStringLiteral("background:white; border-bottom:1px solid #E2E8F0; padding:14px 20px;"
@@ -176,6 +180,18 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
         if (m_onAdd)
             m_onAdd();
     });
+    if (m_options.texts)
+        connect(&S::changes(), &LocaleChangeNotifier::changed, this, &CatalogueListPage::applyTexts);
+}
+
+void CatalogueListPage::applyTexts()
+{
+    m_options.texts(m_options);
+    m_title->setText(m_options.title);
+    m_search->setPlaceholderText(m_options.searchHint);
+    m_add->setText(QStringLiteral("+  ") + m_options.addText);
+    m_retry->setText(S().retry());
+    rebuild();
 }
 
 CatalogueListPage::~CatalogueListPage() = default;

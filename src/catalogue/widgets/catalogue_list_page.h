@@ -50,6 +50,9 @@ struct CatalogueListOptions {
     // Cards with a menu (Edit, Delete) in place of the two buttons.
     bool menuStyle = false;
     CatalogueCard::Texts cardTexts;
+    // Fills the texts above from the message class: when the page is made and after every
+    // change of the language (the page then shows them and builds its cards anew).
+    std::function<void(CatalogueListOptions&)> texts;
 };
 
 // The one catalogue list page: a title bar, a tool row (search field "catalogueSearchField"
@@ -86,6 +89,7 @@ public:
 
 private:
     void show(const CatalogueListState& state);
+    void applyTexts();
 
     CatalogueListOptions m_options;
     Source m_source;
@@ -97,6 +101,7 @@ private:
     QString m_query;
     CatalogueListState m_state;
 
+    QLabel* m_title = nullptr;
     QWidget* m_toolRow = nullptr;
     QLineEdit* m_search = nullptr;
     QPushButton* m_add = nullptr;

@@ -80,6 +80,19 @@ void GradientTextField::setObscureText(bool obscure)
     _edit->setEchoMode(obscure ? QLineEdit::Password : QLineEdit::Normal);
 }
 
+void GradientTextField::setLabel(const QString& label)
+{
+    _options.label = label;
+    _floating->setText(label);
+    refreshLabel();
+}
+
+void GradientTextField::setHint(const QString& hint)
+{
+    _options.hint = hint;
+    refreshLabel();
+}
+
 bool GradientTextField::isLabelFloating() const
 {
     return _edit->hasFocus() || !_edit->text().isEmpty();

@@ -84,6 +84,17 @@ void PosModernTextField::setText(const QString& text)
     _edit->setText(text);
 }
 
+void PosModernTextField::setLabel(const QString& label)
+{
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("posModernTextFieldLabel")))
+        caption->setText(label);
+}
+
+void PosModernTextField::setHint(const QString& hint)
+{
+    _edit->setPlaceholderText(hint);
+}
+
 bool PosModernTextField::validate()
 {
     const QString message = _options.validator ? _options.validator(_edit->text()) : QString();

@@ -25,6 +25,9 @@ public:
     QLineEdit* lineEdit() const { return _edit; }
     QString text() const;
     void setText(const QString& text);
+    // The label (when the field was made with one) and the hint.
+    void setLabel(const QString& label);
+    void setHint(const QString& hint);
     // Runs the validator, shows its message under the field and says whether the text passed.
     bool validate();
     QString errorText() const;

@@ -12,6 +12,8 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
+#include "l10n/locale_change_notifier.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 #include "tax/models/tax_lists.h"
 #include "tax/models/tax_providers.h"
@@ -100,6 +102,11 @@ TaxReport::TaxReport(AppContext& context, QWidget* parent)
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
     m_taxWatch = m_container.watch(taxProvider, this, [this](const auto&) { showState(); });
     showState();
+    // The tables make their headings and badges anew when they fill.
+    connect(&S::changes(), &LocaleChangeNotifier::changed, this, [this] {
+        if (m_singleTable->isVisibleTo(this))
+            showTables();
+    });
 }
 
 TaxReport::~TaxReport() = default;
@@ -123,6 +130,9 @@ QWidget* TaxReport::buildTitleBar()
     row->addStretch();
     row->addWidget(addTax);
     row->addWidget(addGroup);
+    l10n::bindText(title, &S::taxRates);
+    l10n::bindText(addTax, &S::addTax);
+    l10n::bindText(addGroup, &S::addTaxGroup);
     connect(addTax, &QPushButton::clicked, this, [this] { openSingleForm(std::nullopt); });
     connect(addGroup, &QPushButton::clicked, this, [this] { openGroupForm(std::nullopt); });
     return bar;
@@ -130,7 +140,6 @@ QWidget* TaxReport::buildTitleBar()
 
 QWidget* TaxReport::buildContent()
 {
-    const S& s = S::of(this);
     auto* scroll = new QScrollArea(m_body);
     scroll->setObjectName(QStringLiteral("taxContent"));
     scroll->setWidgetResizable(true);
@@ -146,7 +155,7 @@ QWidget* TaxReport::buildContent()
     auto* searchRow = new QHBoxLayout;
     m_search = new QLineEdit(content);
     m_search->setObjectName(QStringLiteral("searchField"));
-    m_search->setPlaceholderText(s.search());
+    l10n::bindPlaceholder(m_search, &S::search);
     m_search->addAction(taxIcon(TaxIcon::Search, tax_style::kSlate), QLineEdit::LeadingPosition);
     m_search->setClearButtonEnabled(true);
     m_search->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 10px;"
@@ -215,6 +224,9 @@ QWidget* TaxReport::buildSectionHeader(bool groups)
     row->addWidget(icon);
     row->addLayout(texts, 1);
     row->addWidget(add);
+    l10n::bindText(title, groups ? &S::taxGroup : &S::taxRates);
+    l10n::bindText(subtitle, groups ? &S::combinationOfTheMultipleTaxes : &S::taxRatesMangeYourTaxRates);
+    l10n::bindText(add, groups ? &S::addTaxGroup : &S::addTax);
     connect(add, &QPushButton::clicked, this, [this, groups] {
         if (groups)
             openGroupForm(std::nullopt);

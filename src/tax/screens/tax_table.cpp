@@ -1,5 +1,6 @@
 #include "tax/screens/tax_table.h"
 
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 #include "tax/models/tax_rate_text.h"
 #include "tax/screens/flow_layout.h"
@@ -72,6 +73,7 @@ TaxTable::TaxTable(Kind kind, QWidget* parent)
     auto* emptyLayout = new QVBoxLayout(empty);
     auto* emptyText = new QLabel(S::of(this).noDataFound(), empty);
     emptyText->setObjectName(QStringLiteral("noDataLabel"));
+    l10n::bindText(emptyText, &S::noDataFound);
     emptyText->setAlignment(Qt::AlignCenter);
     emptyText->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(tax_style::kSlate.name()));
     emptyLayout->addWidget(emptyText);
