@@ -14,42 +14,19 @@
 #include "core/shell/sidebar_panel.h"
 #include "tax/screens/tax_screens.h"
 #include "support/fake_server.h"
+#include "support/fixture_file.h"
 #include "support/wait.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextStream>
 
-#include <nlohmann/json.hpp>
 
 using namespace orvella;
 using test::FakeResponse;
-
-namespace {
-
-void serveFixture(test::FakeServer& server, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const auto fixture = nlohmann::ordered_json::parse(file.readAll().toStdString(), nullptr, false);
-    if (!fixture.is_object())
-        return;
-    for (const auto& [name, answer] : fixture.items()) {
-        const QString key = QString::fromStdString(name);
-        const qsizetype blank = key.indexOf(QLatin1Char(' '));
-        if (blank < 0 || !answer.is_object())
-            continue;
-        const QByteArray body = QByteArray::fromStdString(answer.value("body", nlohmann::ordered_json::object()).dump());
-        server.on(key.left(blank).toLatin1(), key.mid(blank + 1), FakeResponse::json(answer.value("status", 200), body));
-    }
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -60,7 +37,7 @@ int main(int argc, char** argv)
     const QString prefix = QStringLiteral("%1x%2-").arg(width).arg(height);
 
     test::FakeServer server;
-    serveFixture(server, QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.json"));
+    orvella::test::serveFixtureFile(server, QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.json"));
     server.on("POST", "/api/v1/send-reset-code", FakeResponse::json(R"({"message":"A reset code has been sent"})"));
     server.on("POST", "/api/v1/verify-reset-code", FakeResponse::json(R"({"message":"Code verified"})"));
     server.on("GET", "/api/v1/otp-settings",

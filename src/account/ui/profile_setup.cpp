@@ -73,12 +73,7 @@ QWidget* pillFor(const QString& label, QWidget* control, QWidget* parent)
     auto* holder = new QWidget(parent);
     auto* outer = new QVBoxLayout(holder);
     outer->setContentsMargins(0, 5, 0, 5);
-    auto* pill = new RoundedCard(holder);
-    pill->setRadius(24);
-    pill->setFill(Qt::white);
-    pill->setBorder(widget_colors::kBorder, 1);
-    pill->setShadowRoom(QMargins(8, 6, 8, 10));
-    pill->setShadows({ BoxShadow { QColor(0, 0, 0, 10), 8, 0, QPointF(0, 2) } });
+    RoundedCard* pill = PosModernTextField::makePill(holder);
     outer->addWidget(pill);
     auto* column = new QVBoxLayout(pill);
     column->setContentsMargins(16, 6, 16, 10);

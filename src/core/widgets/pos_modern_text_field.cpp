@@ -22,12 +22,7 @@ PosModernTextField::PosModernTextField(const TextFieldOptions& options, QWidget*
     outer->setContentsMargins(0, 5, 0, 5);
     outer->setSpacing(2);
 
-    auto* pill = new RoundedCard(this);
-    pill->setRadius(24);
-    pill->setFill(Qt::white);
-    pill->setBorder(wc::kBorder, 1);
-    pill->setShadowRoom(QMargins(8, 6, 8, 10));
-    pill->setShadows({BoxShadow{QColor(0, 0, 0, 10), 8, 0, QPointF(0, 2)}});
+    auto* pill = makePill(this);
     outer->addWidget(pill);
 
     auto* row = new QHBoxLayout(pill);
@@ -72,6 +67,17 @@ PosModernTextField::PosModernTextField(const TextFieldOptions& options, QWidget*
 
     _edit->installEventFilter(this);
     connect(_edit, &QLineEdit::textChanged, this, &PosModernTextField::textChanged);
+}
+
+RoundedCard* PosModernTextField::makePill(QWidget* parent)
+{
+    auto* pill = new RoundedCard(parent);
+    pill->setRadius(24);
+    pill->setFill(Qt::white);
+    pill->setBorder(wc::kBorder, 1);
+    pill->setShadowRoom(QMargins(8, 6, 8, 10));
+    pill->setShadows({BoxShadow{QColor(0, 0, 0, 10), 8, 0, QPointF(0, 2)}});
+    return pill;
 }
 
 QString PosModernTextField::text() const
