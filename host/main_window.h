@@ -14,6 +14,10 @@ public:
 
     AppViewController* viewController() const { return m_viewController; }
 
+    // The frame of the window on a screen whose free area is available: the resource's frame
+    // where it fits; else its size cut to the free area, centred there.
+    static QRect fitToScreen(const QRect& resourceFrame, const QRect& available);
+
 private:
     void loadResource();
     void awakeFromNib();

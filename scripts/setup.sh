@@ -12,7 +12,7 @@ PACKAGES=(
   libbenchmark-dev
   fonts-manrope fonts-league-spartan fonts-noto-core fonts-dejavu-core fonts-gfs-didot fonts-inter
   fonts-noto-color-emoji
-  xvfb xauth poppler-utils python3
+  xvfb xauth poppler-utils python3 locales
   qt6-translations-l10n
 )
 

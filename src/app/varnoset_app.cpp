@@ -1,6 +1,7 @@
 #include "app/varnoset_app.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/net_image_fetcher.h"
@@ -57,6 +58,20 @@ VarnosetApp::VarnosetApp(PluginRegistry& services, QWidget* parent)
     m_frames = new navigation::FrameScheduler(this);
     m_scale = new ui::ScreenScale(this);
     m_scaleFollower = new ui::ScreenScaleFollower(*m_scale, this);
+    // The theme's sizes follow the scaling: built for the first real size of the window,
+    // then again a moment after the size stops changing (a drag of the window's edge sends
+    // many sizes; each rebuild polishes every widget again).
+    m_themeRebuild = new QTimer(this);
+    m_themeRebuild->setSingleShot(true);
+    m_themeRebuild->setInterval(kThemeRebuildDelayMs);
+    connect(m_themeRebuild, &QTimer::timeout, this, &VarnosetApp::applyScaledTheme);
+    connect(m_scale, &ui::ScreenScale::changed, this, [this] {
+        if (!m_firstScreenShown)
+            applyScaledTheme();
+        else
+            m_themeRebuild->start();
+        showFirstScreen();
+    });
     m_overlay = new ui::LoadingOverlay(clock, this);
     m_languageChange = new LanguageChangeProvider(this);
     setUpLocale();
@@ -82,7 +97,29 @@ VarnosetApp::VarnosetApp(PluginRegistry& services, QWidget* parent)
     m_overlayHost = new ui::LoadingOverlayHost(*m_overlay, this);
     m_snackBars = new ui::SnackBarHost(this, clock);
 
+    // The first frame waits until the window reports its real, non-empty size.
+    showFirstScreen();
+}
+
+void VarnosetApp::showFirstScreen()
+{
+    if (m_firstScreenShown || !m_scale->isReady() || !m_root)
+        return;
+    m_firstScreenShown = true;
     m_root->push(makeFirstScreen(m_context, m_languageChange), navigation::RouteSettings{QStringLiteral("/"), {}});
+}
+
+void VarnosetApp::applyScaledTheme()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || !m_scale->isReady())
+        return;
+    const qreal width = m_scale->widthFactor();
+    const qreal height = m_scale->heightFactor();
+    if (m_themeScale && qFuzzyCompare(m_themeScale->width(), width) && qFuzzyCompare(m_themeScale->height(), height))
+        return;
+    m_themeScale = QSizeF(width, height);
+    ui::applyTheme(*app, ui::lightTheme(width, height));
 }
 
 VarnosetApp::~VarnosetApp()

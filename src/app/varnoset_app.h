@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QSizeF>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "core/runtime/app_context.h"
+
+class QTimer;
 
 namespace orvella {
 class AppSessionHost;
@@ -43,6 +47,7 @@ class VarnosetApp final : public QWidget
     Q_DISABLE_COPY_MOVE(VarnosetApp)
 public:
     static constexpr const char* kTitle = "Varnoset";
+    static constexpr int kThemeRebuildDelayMs = 150;
 
     explicit VarnosetApp(PluginRegistry& services, QWidget* parent = nullptr);
     ~VarnosetApp() override;
@@ -56,6 +61,8 @@ public:
 private:
     void setUpLocale();
     void setUpSession();
+    void showFirstScreen();
+    void applyScaledTheme();
 
     PluginRegistry& m_services;
     AppContext m_context;
@@ -75,6 +82,9 @@ private:
     std::unique_ptr<SessionContext> m_sessionContext;
     std::unique_ptr<OverlayPort> m_overlayPort;
     std::unique_ptr<NetImageFetcher> m_imageFetcher;
+    QTimer* m_themeRebuild = nullptr;
+    std::optional<QSizeF> m_themeScale;
+    bool m_firstScreenShown = false;
 };
 
 } // namespace orvella::app

@@ -1,5 +1,7 @@
 #include "l10n/s.h"
 
+#include "core/documents/format/number_format.h"
+
 #include "l10n/app_localization_delegate.h"
 #include "l10n/catalogue_registry.h"
 #include "l10n/locale_change_notifier.h"
@@ -31,6 +33,8 @@ S S::load(const QString& localeName)
     const QString previous = lookup.defaultLocale();
     const bool first = !latest().has_value();
     lookup.setDefaultLocale(canonical);
+    // Grouped amounts follow the language of the messages: separators, decimal mark, digits.
+    setMessageLocale(QLocale(canonical));
     latest().emplace();
     if (first || previous != canonical)
         Q_EMIT changes().changed();

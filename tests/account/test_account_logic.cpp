@@ -197,8 +197,15 @@ private Q_SLOTS:
         QTest::newRow("unknown address") << "/send-reset-code" << 404 << QByteArray(R"({"message":"No user"})") << false << "No user";
         QTest::newRow("code refused") << "/verify-reset-code" << 422 << QByteArray(R"({"error":"Wrong code","message":"x"})")
                                       << false << "Wrong code";
-        QTest::newRow("code ok without body") << "/verify-reset-code" << 200 << QByteArray("") << true
-                                              << ForgotPassRepo::kCodeVerified;
+        QTest::newRow("sent, captive portal page") << "/send-reset-code" << 200
+                                                   << QByteArray("<html><body>Sign in to the Wi-Fi</body></html>")
+                                                   << false << "Network error: Please try again";
+        QTest::newRow("sent, message not text") << "/send-reset-code" << 200 << QByteArray(R"({"message":5})") << false
+                                                << "Network error: Please try again";
+        QTest::newRow("code ok without body") << "/verify-reset-code" << 200 << QByteArray("") << false
+                                              << "Network error: Please try again";
+        QTest::newRow("code ok, no message") << "/verify-reset-code" << 200 << QByteArray("{}") << true
+                                             << ForgotPassRepo::kCodeVerified;
         QTest::newRow("reset refused unreadable") << "/password-reset" << 500 << QByteArray("<html/>") << false
                                                   << "Network error: Please try again";
         QTest::newRow("reset") << "/password-reset" << 200 << QByteArray(R"({"message":"Changed"})") << true << "Changed";
@@ -231,6 +238,32 @@ private Q_SLOTS:
             QCOMPARE(request.formField("password"), QStringLiteral("new-secret"));
     }
 
+    void resendAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sent") << 200 << QByteArray(R"({"message":"New code sent"})") << true << "New code sent";
+        QTest::newRow("captive portal page") << 200 << QByteArray("<html>Log in to the hotel Wi-Fi</html>") << false
+                                             << "Network error: Please try again";
+        QTest::newRow("refused") << 429 << QByteArray(R"({"error":"Too many requests"})") << false << "Too many requests";
+    }
+
+    void resendAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, ok);
+        QFETCH(QString, message);
+        accounttest::SessionFixture f;
+        f.server.on("POST", "/api/v1/resend-otp", FakeResponse::text(status, body, "text/html"));
+        const AccountReply reply = run(SignUpRepo(f.session, f.container).resendOTP("ann@shop.io"));
+        QCOMPARE(reply.ok, ok);
+        QCOMPARE(reply.message, message);
+        QCOMPARE(f.server.lastRequest().formField("email"), QStringLiteral("ann@shop.io"));
+    }
+
     void changePassword_data()
     {
         QTest::addColumn<int>("status");
@@ -239,6 +272,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("changed") << 200 << QByteArray(R"({"message":"Password updated"})") << true << "Password updated";
         QTest::newRow("changed, no message") << 200 << QByteArray(R"({"data":null})") << true << ChangePassRepo::kChanged;
+        QTest::newRow("changed, page not JSON") << 200 << QByteArray("<html>portal</html>") << false
+                                                << "Error: The server sent an HTML page where JSON was expected";
         QTest::newRow("wrong password") << 422 << QByteArray(R"({"message":"Current password is wrong"})") << false
                                         << "Current password is wrong";
         QTest::newRow("401 like any other") << 401 << QByteArray(R"({"message":"Unauthenticated."})") << false << "Unauthenticated.";

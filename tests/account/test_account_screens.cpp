@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace orvella;
@@ -370,6 +371,22 @@ private Q_SLOTS:
         QCOMPARE(f.server.requestsTo("POST", "/api/v1/verify-reset-code").value(0).formField("code"), QStringLiteral("A1B2C3"));
 
         QCOMPARE(QApplication::focusWidget(), f.edit("newPassword"));
+        // The eye buttons stand out on the white card, and each shows its own field.
+        for (const char* name : { "newPasswordToggle", "confirmPasswordToggle" }) {
+            auto* toggle = f.window.findChild<QToolButton*>(QString::fromLatin1(name));
+            QVERIFY(toggle && toggle->isVisible());
+            const QImage shot =
+                f.window.grab(QRect(toggle->mapTo(&f.window, QPoint(0, 0)), toggle->size())).toImage();
+            int inked = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    inked += qGray(shot.pixel(x, y)) < 170 ? 1 : 0;
+            QVERIFY2(inked > 20, name);
+        }
+        f.window.findChild<QToolButton*>("newPasswordToggle")->click();
+        QCOMPARE(f.edit("newPassword")->echoMode(), QLineEdit::Normal);
+        QCOMPARE(f.edit("confirmPassword")->echoMode(), QLineEdit::Password);
+        f.window.findChild<QToolButton*>("newPasswordToggle")->click();
         QTest::keyClicks(f.edit("newPassword"), "abcdef");
         QTest::keyClick(f.edit("newPassword"), Qt::Key_Tab);
         QTest::keyClicks(f.edit("confirmPassword"), "abcdeF");

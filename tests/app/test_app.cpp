@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QScrollBar>
+#include <QScroller>
 #include <QListWidget>
 #include <QTest>
 
@@ -13,10 +15,12 @@
 #include "sales/models/sale_providers.h"
 #include "support/fake_server.h"
 #include "core/navigation/navigator.h"
+#include "core/net/api_config.h"
 #include "core/navigation/unknown_route_error.h"
 #include "core/platform/fakes/fake_reachability.h"
 #include "core/platform/fakes/fake_services.h"
 #include "core/documents/document_feedback.h"
+#include "core/ui/app_theme.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/loading_overlay_host.h"
 #include "core/ui/screen_scale.h"
@@ -26,7 +30,10 @@
 #include "home/ui/home.h"
 #include "support/fake_server.h"
 #include "l10n/s.h"
+#include "support/fake_server.h"
 #include "support/wait.h"
+
+#include <QCoroTask>
 
 using namespace orvella;
 
@@ -189,6 +196,30 @@ private slots:
         QCOMPARE(root.overlay().notice()->kind, ui::LoadingOverlay::NoticeKind::Error);
     }
 
+    // Any screen can build the document services and the shared business repository.
+    void contextBuildsDocumentServicesAndTheBusinessRepository()
+    {
+        QVERIFY(!AppContext {}.documentServices());
+        QVERIFY(!AppContext {}.businessRepository());
+
+        test::FakeServer server;
+        server.on("GET", "/api/v1/business", test::FakeResponse::json(R"({"data":{"companyName":"Corner Shop"}})"));
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        Root fixture;
+        const AppContext& context = fixture.app.context();
+        const std::optional<DocumentServices> documents = context.documentServices();
+        QVERIFY(documents);
+        QCOMPARE(&documents->feedback, context.documentFeedback);
+        QVERIFY(documents->share);
+        std::optional<BusinessRepository> business = context.businessRepository();
+        QVERIFY(business);
+        const BusinessInformationModel record = QCoro::waitFor(business->fetchBusinessData());
+        QVERIFY(record.data);
+        QCOMPARE(record.data->companyName.value_or(QString()), QStringLiteral("Corner Shop"));
+        QCOMPARE(server.requestCount(), 1);
+        APIConfig::overrideDomain(QString());
+    }
+
     void designSizeFollowsTheWindow_data()
     {
         QTest::addColumn<int>("width");
@@ -244,17 +275,61 @@ private slots:
         APIConfig::overrideDomain({});
     }
 
-    void listsDragWithoutScrollBars()
+    // A list follows a mouse drag, and shows no scroll bar.
+    // Nothing is built for a window that has not reported its real size; the theme is
+    // then built for it, and built again once the size settles elsewhere.
+    void firstFrameWaitsForTheWindowAndTheThemeFollowsTheScale()
+    {
+        Root fixture;
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(!root.scale().isReady());
+        QCOMPARE(root.rootNavigator().depth(), 0);
+
+        QVERIFY(fixture.show(1024, 700));
+        QVERIFY(test::waitUntil([&] { return root.rootNavigator().depth() == 1; }));
+        QCOMPARE(root.scale().windowSize(), QSizeF(1024, 700));
+        const auto bodyPixels = [](qreal factor) { return qRound(14 * factor); };
+        QCOMPARE(QApplication::font().pixelSize(), bodyPixels(1024.0 / 1440.0));
+        QCOMPARE(ui::currentTheme().inputRadius, 14 * 1024.0 / 1440.0);
+
+        root.resize(1920, 1080);
+        QVERIFY(test::waitUntil([&] { return QApplication::font().pixelSize() == bodyPixels(1920.0 / 1440.0); }));
+        QCOMPARE(ui::currentTheme().text.titleLarge.pixelSize, qRound(22 * 1920.0 / 1440.0));
+        QCOMPARE(ui::currentTheme().inputPaddingVertical, 8 * 1080.0 / 900.0);
+    }
+
+    void listsDragWithTheMouseWithoutScrollBars()
     {
         Root fixture;
         app::VarnosetApp& root = fixture.app;
         auto* list = new QListWidget(&root);
         for (int i = 0; i < 100; ++i)
             list->addItem(QString::number(i));
+        list->setGeometry(0, 0, 300, 400);
         QVERIFY(fixture.show(800, 600));
         list->show();
+        list->raise();
         QCoreApplication::processEvents();
         QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+
+        // The left mouse button drives the list's scroller; a drag through it moves the list.
+        QWidget* viewport = list->viewport();
+        QVERIFY(QScroller::hasScroller(viewport));
+        QVERIFY(QScroller::grabbedGesture(viewport) != Qt::GestureType(0));
+        QScroller* scroller = QScroller::scroller(viewport);
+        QPointF at(100, 350);
+        qint64 time = 1000;
+        scroller->handleInput(QScroller::InputPress, at, time);
+        for (int step = 0; step < 15; ++step) {
+            at.ry() -= 20;
+            time += 16;
+            scroller->handleInput(QScroller::InputMove, at, time);
+            QCoreApplication::processEvents();
+        }
+        scroller->handleInput(QScroller::InputRelease, at, time + 16);
+        const bool scrolled = test::waitUntil([&] { return list->verticalScrollBar()->value() > 100; }, 3000);
+        QVERIFY2(scrolled, qPrintable(QString::number(list->verticalScrollBar()->value())));
     }
 };
 

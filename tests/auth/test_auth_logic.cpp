@@ -180,6 +180,29 @@ private Q_SLOTS:
         QVERIFY(!f.hasStoredToken());
     }
 
+    // A connection that goes away before the answer: the sign-in is sent once, fails with a
+    // message that it may have reached the server, and stores nothing.
+    void droppedSignInIsSentOnce_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("closed") << false;
+        QTest::newRow("reset") << true;
+    }
+    void droppedSignInIsSentOnce()
+    {
+        QFETCH(bool, reset);
+        SessionFixture f;
+        f.server.enqueue("POST", "/api/v1/sign-in",
+                         reset ? FakeResponse::resetConnection() : FakeResponse::droppedConnection());
+        f.server.on("POST", "/api/v1/sign-in", FakeResponse::json(200, R"({"token":"second-copy"})"));
+        const LogInOutcome outcome = QCoro::waitFor(LogInRepo(f.session, f.container).logIn("a@b", "secret"));
+        QCOMPARE(outcome.kind, LogInOutcome::Kind::Failed);
+        QVERIFY2(outcome.message.contains(QStringLiteral("may have reached the server")), qPrintable(outcome.message));
+        orvella::test::pump(400);
+        QCOMPARE(f.server.requestsTo("POST", "/api/v1/sign-in").size(), 1);
+        QVERIFY(!f.hasStoredToken());
+    }
+
     void startupRouting_data()
     {
         QTest::addColumn<QString>("token"); // "-": none stored

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QStackedWidget>
@@ -118,6 +119,23 @@ private Q_SLOTS:
         const auto request = f.server.requestsTo("POST", "/api/v1/sign-in").value(0);
         QCOMPARE(request.formField("email"), QStringLiteral("ann@shop.io"));
         QCOMPARE(request.formField("password"), QStringLiteral("secret1"));
+    }
+
+    // A change of the language while the screen is open sets its texts again.
+    void textsFollowALanguageChange()
+    {
+        ScreenFixture f;
+        SignIn* screen = f.openSignIn();
+        QVERIFY(screen);
+        auto* title = screen->findChild<QLabel*>(QStringLiteral("signInTitle"));
+        auto* forgot = screen->findChild<QPushButton*>(QStringLiteral("signInForgotPassword"));
+        QVERIFY(title && forgot);
+        title->setText(QStringLiteral("stale"));
+        forgot->setText(QStringLiteral("stale"));
+        S::load(QStringLiteral("de"));
+        QCOMPARE(title->text(), S().signIn());
+        QCOMPARE(forgot->text(), S().forgotPassword());
+        S::load(QStringLiteral("en"));
     }
 
     void returnInTheEmailMovesOn()

@@ -1,4 +1,4 @@
-#include "support/client_session_fixture.h"
+#include "catalogue_fixture.h"
 
 #include "catalogue/models/catalogue_providers.h"
 #include "catalogue/screens/catalogue_screens.h"
@@ -123,7 +123,7 @@ struct Kind {
     QString update;
     QString remove;
     // A user without rights: does the action and checks what is seen; nothing may be sent.
-    std::function<void(Harness&, ClientSessionFixture&)> refused;
+    std::function<void(Harness&, CatalogueFixture&)> refused;
     // Pick mode: the tapped record's name, or how the tap shows itself.
     std::function<QString(const std::any&)> picked;
     QString pickedName;
@@ -141,7 +141,7 @@ const std::map<QString, Kind>& kindTable()
             { "Box", "Bottle", "Can" }, "bo", { "Box", "Bottle" }, "No categories match \"zzz\"",
             [](Harness&) {}, "POST /api/v1/categories categoryName=C%2B%2B%20%26%20Co",
             "POST /api/v1/categories/7 _method=put&categoryName=Box", "DELETE /api/v1/categories/7 ",
-            [](Harness& h, ClientSessionFixture& f) {
+            [](Harness& h, CatalogueFixture& f) {
                 f.session.permissions = { "categories.read" };
                 h.list()->rebuild();
                 QVERIFY(h.find<QPushButton>("catalogueAddButton")->isVisibleTo(h.top()));
@@ -158,7 +158,7 @@ const std::map<QString, Kind>& kindTable()
             { "Acme", "Zeta" }, "ZE", { "Zeta" }, "No brands match \"zzz\"", [](Harness&) {},
             "POST /api/v1/brands brandName=C%2B%2B%20%26%20Co",
             "POST /api/v1/brands/1 brandName=Acme&_method=put", "DELETE /api/v1/brands/1 ",
-            [](Harness& h, ClientSessionFixture&) {
+            [](Harness& h, CatalogueFixture&) {
                 // No right at all: the list still shows, a delete is refused before any question.
                 QCOMPARE(h.titles(), (QStringList { "Acme", "Zeta" }));
                 h.cardAction(0, "cardDeleteButton", "");
@@ -171,7 +171,7 @@ const std::map<QString, Kind>& kindTable()
             "k", { "Kg" }, "No units match \"zzz\"", [](Harness&) {},
             "POST /api/v1/units unitName=C%2B%2B%20%26%20Co", "POST /api/v1/units/4 unitName=Kg&_method=put",
             "DELETE /api/v1/units/4 ",
-            [](Harness& h, ClientSessionFixture&) {
+            [](Harness& h, CatalogueFixture&) {
                 h.list()->rebuild();
                 QCOMPARE(h.find<QLabel>("permissionDeniedText")->text(), QString("Permission Denied"));
                 QVERIFY(!h.find<QPushButton>("catalogueAddButton")->isVisibleTo(h.top()));
@@ -185,7 +185,7 @@ const std::map<QString, Kind>& kindTable()
             { "X1", "N/A" }, "x", { "X1" }, "No models match \"zzz\"", [](Harness&) {},
             "POST /api/v1/product-models name=C++ & Co|status=1",
             "POST /api/v1/product-models/5 name=X1|status=1|_method=put", "DELETE /api/v1/product-models/5 ",
-            [](Harness& h, ClientSessionFixture& f) {
+            [](Harness& h, CatalogueFixture& f) {
                 f.session.permissions = { "product-models.read" };
                 h.list()->rebuild();
                 QCOMPARE(h.titles(), (QStringList { "X1", "N/A" }));
@@ -211,7 +211,7 @@ const std::map<QString, Kind>& kindTable()
             "POST /api/v1/racks name=C++ & Co|status=1|shelf_id[0]=5|shelf_id[1]=3",
             "POST /api/v1/racks/9 _method=put|name=Front|status=1|shelf_id[0]=3|shelf_id[1]=5",
             "DELETE /api/v1/racks/9 ",
-            [](Harness& h, ClientSessionFixture&) {
+            [](Harness& h, CatalogueFixture&) {
                 h.cardAction(0, "cardDeleteButton", "");
                 QVERIFY(h.confirmDelete());
                 QVERIFY(waitUntil([&] { return !h.snack().isEmpty(); }));
@@ -226,7 +226,7 @@ const std::map<QString, Kind>& kindTable()
             { "A1", "Shelf 2" }, "CORNER", { "A1" }, "No shelves match \"zzz\"", [](Harness&) {},
             R"(POST /api/v1/shelfs {"name":"C++ & Co","status":"1"})",
             R"(POST /api/v1/shelfs/3 {"_method":"put","name":"A1","status":"1"})", "DELETE /api/v1/shelfs/3 ",
-            [](Harness& h, ClientSessionFixture& f) {
+            [](Harness& h, CatalogueFixture& f) {
                 // Shelves ask no right: a user without any may still save.
                 h.find<QPushButton>("catalogueAddButton")->click();
                 h.find<QLineEdit>("formNameField")->setText("B1");
@@ -255,7 +255,7 @@ const std::map<QString, Kind>& kindTable()
             R"(POST /api/v1/variations {"name":"C++ & Co","values":"S,M,L","status":"1"})",
             R"(POST /api/v1/variations/12 {"_method":"put","name":"Colour","values":"Red,Blue","status":"1"})",
             "DELETE /api/v1/variations/12 ",
-            [](Harness& h, ClientSessionFixture&) {
+            [](Harness& h, CatalogueFixture&) {
                 h.list()->rebuild();
                 QCOMPARE(h.find<QLabel>("permissionDeniedText")->text(), QString("Permission Denied"));
                 QVERIFY(!h.find<QPushButton>("catalogueAddButton")->isVisibleTo(h.top()));
@@ -287,9 +287,9 @@ private slots:
     {
         QFETCH(QString, kind);
         const Kind& k = kindTable().at(kind);
-        ClientSessionFixture f;
-        f.server.on("GET", ClientSessionFixture::api(k.path), FakeResponse::json(k.answer));
-        f.server.on("GET", ClientSessionFixture::api("/shelfs"),
+        CatalogueFixture f;
+        f.server.on("GET", CatalogueFixture::api(k.path), FakeResponse::json(k.answer));
+        f.server.on("GET", CatalogueFixture::api("/shelfs"),
             FakeResponse::json(kind == "shelf" ? k.answer : kShelves));
         f.server.setDefaultResponse(FakeResponse::json(200, R"({"message":"ok"})"));
         Harness h;
@@ -348,6 +348,87 @@ private slots:
             [&] { return !h.list() || h.list()->state().kind != CatalogueListState::Kind::Loading; }));
     }
 
+    // Rights come with the business record: a list opened before it arrives waits for it,
+    // and an entitled user then sees the records, not a denial.
+    void listsWaitForTheBusinessRecord_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("category") << "category";
+        QTest::newRow("unit") << "unit";
+    }
+    void listsWaitForTheBusinessRecord()
+    {
+        QFETCH(QString, kind);
+        const Kind& k = kindTable().at(kind);
+        CatalogueFixture f;
+        // The rights as the running program asks them: from the user's matrix in the record.
+        f.container.read(clientSessionProvider).setState(&f.sessionContext);
+        const QByteArray module = kind == "category" ? "categories" : "units";
+        f.server.on("GET", f.api("/business"),
+                    FakeResponse::json(R"({"data":{"companyName":"Kiosk","user":{"id":3,"visibility":{")" + module
+                                       + R"(":{"read":"1"}}}}})")
+                        .withDelay(400));
+        f.server.on("GET", f.api(k.path), FakeResponse::json(k.answer));
+        Harness h;
+        [[maybe_unused]] auto opened = h.open(k.list(f.container, true));
+        QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", f.api(k.path)).size() == 1; }));
+        test::pump(100);
+        QCOMPARE(h.list()->state().kind, CatalogueListState::Kind::Loading);
+        QVERIFY(waitUntil([&] { return h.list()->state().kind == CatalogueListState::Kind::Data; }));
+        QCOMPARE(h.titles(), k.titles);
+    }
+
+    // Every error state of a list offers Retry, which fetches the failed value again.
+    void errorsOfferRetry_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("businessFails");
+        QTest::newRow("category list") << "category" << false;
+        QTest::newRow("variation list") << "variation" << false;
+        QTest::newRow("business record") << "brand" << true;
+    }
+    void errorsOfferRetry()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, businessFails);
+        const Kind& k = kindTable().at(kind);
+        CatalogueFixture f;
+        const QString failing = businessFails ? f.api("/business") : f.api(k.path);
+        f.server.enqueue("GET", failing, FakeResponse::json(500, R"({"message":"Database is busy"})"));
+        if (!businessFails)
+            f.server.on("GET", failing, FakeResponse::json(k.answer));
+        f.server.on("GET", f.api(k.path), FakeResponse::json(k.answer));
+        Harness h;
+        [[maybe_unused]] auto opened = h.open(k.list(f.container, true));
+        QVERIFY(waitUntil([&] { return h.list()->state().kind == CatalogueListState::Kind::Error; }));
+        auto* retry = h.find<QPushButton>("catalogueRetryButton");
+        QVERIFY(retry && retry->isVisible());
+        const qsizetype before = f.server.requestsTo("GET", failing).size();
+        retry->click();
+        QVERIFY(waitUntil([&] { return h.list()->state().kind == CatalogueListState::Kind::Data; }));
+        QCOMPARE(f.server.requestsTo("GET", failing).size(), before + 1);
+        QCOMPARE(h.titles(), k.titles);
+    }
+
+    // A change of the language sets the page's texts again and builds its cards anew.
+    void textsFollowALanguageChange()
+    {
+        const Kind& k = kindTable().at(QStringLiteral("category"));
+        CatalogueFixture f;
+        f.server.on("GET", f.api(k.path), FakeResponse::json(k.answer));
+        Harness h;
+        [[maybe_unused]] auto opened = h.open(k.list(f.container, true));
+        QVERIFY(waitUntil([&] { return h.list()->state().kind == CatalogueListState::Kind::Data; }));
+        auto* title = h.find<QLabel>("catalogueTitle");
+        title->setText(QStringLiteral("stale"));
+        CatalogueCard* before = h.list()->cards().first();
+        S::load(QStringLiteral("de"));
+        QCOMPARE(title->text(), S().categories());
+        QVERIFY(h.list()->cards().first() != before);
+        QCOMPARE(h.titles(), k.titles);
+        S::load(QStringLiteral("en"));
+    }
+
     void pickMode_data()
     {
         QTest::addColumn<QString>("kind");
@@ -362,8 +443,8 @@ private slots:
     {
         QFETCH(QString, kind);
         const Kind& k = kindTable().at(kind);
-        ClientSessionFixture f;
-        f.server.on("GET", ClientSessionFixture::api(k.path), FakeResponse::json(k.answer));
+        CatalogueFixture f;
+        f.server.on("GET", CatalogueFixture::api(k.path), FakeResponse::json(k.answer));
         Harness h;
         auto result = h.open(k.list(f.container, false));
         QVERIFY(waitUntil([&] { return h.list() && !h.list()->cards().isEmpty(); }));
@@ -374,8 +455,8 @@ private slots:
 
     void manageModeTapDoesNothing()
     {
-        ClientSessionFixture f;
-        f.server.on("GET", ClientSessionFixture::api("/categories"),
+        CatalogueFixture f;
+        f.server.on("GET", CatalogueFixture::api("/categories"),
             FakeResponse::json(kindTable().at("category").answer));
         Harness h;
         [[maybe_unused]] auto opened = h.open(makeCategoryListScreen(f.container, true));
@@ -387,8 +468,8 @@ private slots:
 
     void variationTapShowsDetails()
     {
-        ClientSessionFixture f;
-        f.server.on("GET", ClientSessionFixture::api("/variations"),
+        CatalogueFixture f;
+        f.server.on("GET", CatalogueFixture::api("/variations"),
             FakeResponse::json(kindTable().at("variation").answer));
         Harness h;
         [[maybe_unused]] auto opened = h.open(makeProductVariationListScreen(f.container));
@@ -418,8 +499,8 @@ private slots:
     {
         QFETCH(QString, kind);
         const Kind& k = kindTable().at(kind);
-        ClientSessionFixture f;
-        f.server.on("GET", ClientSessionFixture::api("/shelfs"), FakeResponse::json(kShelves));
+        CatalogueFixture f;
+        f.server.on("GET", CatalogueFixture::api("/shelfs"), FakeResponse::json(kShelves));
         f.server.setDefaultResponse(FakeResponse::json(200, R"({"message":"ok"})").withDelay(300));
         Harness h;
         [[maybe_unused]] auto opened = h.open(k.list(f.container, true));
@@ -454,7 +535,7 @@ private slots:
         QFETCH(bool, offline);
         QFETCH(QString, snack);
         const Kind& k = kindTable().at(kind);
-        ClientSessionFixture f;
+        CatalogueFixture f;
         f.server.setDefaultResponse(FakeResponse::json(422, R"({"message":"Taken"})"));
         Harness h;
         [[maybe_unused]] auto opened
@@ -474,7 +555,7 @@ private slots:
 
     void variationValues()
     {
-        ClientSessionFixture f;
+        CatalogueFixture f;
         Harness h;
         [[maybe_unused]] auto opened = h.open(makeVariationFormScreen(f.container, std::nullopt));
         auto* entry = h.find<QLineEdit>("variationValueField");
@@ -501,10 +582,10 @@ private slots:
 
     void screenshots()
     {
-        ClientSessionFixture f;
+        CatalogueFixture f;
         f.server.on(
-            "GET", ClientSessionFixture::api("/racks"), FakeResponse::json(kindTable().at("rack").answer));
-        f.server.on("GET", ClientSessionFixture::api("/shelfs"), FakeResponse::json(kShelves));
+            "GET", CatalogueFixture::api("/racks"), FakeResponse::json(kindTable().at("rack").answer));
+        f.server.on("GET", CatalogueFixture::api("/shelfs"), FakeResponse::json(kShelves));
         Harness h;
         [[maybe_unused]] auto opened = h.open(makeProductRackListScreen(f.container, true));
         QVERIFY(waitUntil([&] { return h.list() && !h.list()->cards().isEmpty(); }));

@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "app/varnoset_app.h"
 #include "app_delegate.h"
 #include "app_view_controller.h"
 #include "generated_plugin_registrant.h"
@@ -61,14 +63,41 @@ private slots:
         QCOMPARE(vc->registry().pluginKeys(), generatedPluginKeys());
         QVERIFY(!vc->started());
         QVERIFY(!vc->findChild<QLabel*>("placeholderFirstScreen"));
-        // The window keeps the frame of its resource, not the size of the content.
-        QCOMPARE(window.geometry().size(), QSize(1440, 900));
+        // The window keeps the frame of its resource as far as the screen allows, not the size
+        // of the content.
+        const QRect frame = MainWindow::fitToScreen(QRect(80, 60, 1440, 900),
+                                                    QGuiApplication::primaryScreen()->availableGeometry());
+        QCOMPARE(window.geometry(), frame);
         QCOMPARE(window.windowTitle(), QStringLiteral("Orvella"));
 
         window.show();
         QVERIFY(orvella::test::waitUntil([&] { return vc->started(); }));
-        QVERIFY(vc->findChild<QWidget*>("placeholderFirstScreen") || vc->findChildren<QWidget*>().size() > 0);
-        QCOMPARE(window.geometry().size(), QSize(1440, 900));
+        // The library's root view now fills the view controller.
+        auto* root = vc->findChild<orvella::app::VarnosetApp*>();
+        QVERIFY(root);
+        QCOMPARE(root->parentWidget(), vc);
+        QCOMPARE(window.geometry().size(), frame.size());
+    }
+
+    void windowFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("frame");
+        const QRect resource(80, 60, 1440, 900);
+        QTest::newRow("large screen keeps the resource") << QRect(0, 0, 1920, 1040) << resource;
+        QTest::newRow("1440 x 900 screen with a panel") << QRect(0, 25, 1440, 875) << QRect(0, 25, 1440, 875);
+        QTest::newRow("small screen, centred") << QRect(0, 0, 1280, 760) << QRect(0, 0, 1280, 760);
+        QTest::newRow("wide but short") << QRect(0, 0, 2560, 800) << QRect(560, 0, 1440, 800);
+        QTest::newRow("fits in size, not in place") << QRect(0, 0, 1500, 1000) << QRect(30, 50, 1440, 900);
+        QTest::newRow("second screen to the right") << QRect(1920, 0, 1280, 1024) << QRect(1920, 62, 1280, 900);
+    }
+    void windowFitsTheScreen()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QRect, frame);
+        const QRect fitted = MainWindow::fitToScreen(QRect(80, 60, 1440, 900), available);
+        QCOMPARE(fitted, frame);
+        QVERIFY(available.contains(fitted));
     }
 
     void closingTheLastWindowQuits()

@@ -3,6 +3,8 @@
 #include "core/json/lenient.h"
 #include "core/json/strict.h"
 
+#include "support/comma_decimal_locale.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -38,6 +40,7 @@ private slots:
     void realText();
     void numbersKeepTheirKindAsSent_data();
     void numbersKeepTheirKindAsSent();
+    void numbersIgnoreTheSystemLocale();
     void jsonNumberParse_data();
     void jsonNumberParse();
     void jsonNumberConversions();
@@ -176,6 +179,21 @@ void TestJson::numbersKeepTheirKindAsSent()
     QCOMPARE(QString::fromStdString(orvella::toJsonText(n->toJson())).contains(QLatin1Char('.'))
                  || QString::fromStdString(orvella::toJsonText(n->toJson())).contains(QLatin1Char('e')),
              !integer);
+}
+
+// Qt takes the C library's number conventions from the system; a German system reads and
+// writes a decimal comma there. Server numbers and their texts stay with the point.
+void TestJson::numbersIgnoreTheSystemLocale()
+{
+    orvella::test::CommaDecimalLocale german;
+    QVERIFY2(german.active(), "de_DE.UTF-8 is not available (scripts/setup.sh installs \"locales\")");
+    const Json value = orvella::parseJson(R"({"rate":7.5,"price":"12.25"})");
+    QCOMPARE(optText(orvella::numberText(value["rate"])), QStringLiteral("7.5"));
+    QCOMPARE(orvella::lenient::toNumber(value["price"]).value_or(0), 12.25);
+    const auto parsed = JsonNumber::parse(std::string_view("2.5e1"));
+    QVERIFY(parsed && !parsed->isInteger());
+    QCOMPARE(parsed->toDouble(), 25.0);
+    QCOMPARE(orvella::toJsonText(Json { { "rate", 7.5 } }), std::string(R"({"rate":7.5})"));
 }
 
 void TestJson::jsonNumberParse_data()

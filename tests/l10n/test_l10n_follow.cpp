@@ -1,6 +1,7 @@
 // The screen language follows the system's preferred languages while the program runs, and Qt's
 // own control texts follow it where Qt has a translation.
 #include "core/platform/preferred_languages.h"
+#include "l10n/follow_language.h"
 #include "l10n/locale_change_notifier.h"
 #include "l10n/s.h"
 #include "l10n/ui_locale_controller.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -89,6 +91,32 @@ private Q_SLOTS:
         QCOMPARE(controller.locale(), QStringLiteral("en"));
         QCOMPARE(label.text(), QStringLiteral("Vat & Tax"));
         QCOMPARE(notified.size(), 1);
+    }
+
+    // The helpers screens set their texts with: set now, set again on every change, and
+    // nothing more once the widget is gone.
+    void boundTextsFollowTheLanguage()
+    {
+        TestPreferredLanguages system({ QStringLiteral("en-US") });
+        UiLocaleController controller(system);
+        auto* label = new QLabel;
+        l10n::bindText(label, &S::vatAndTax);
+        QLineEdit edit;
+        l10n::bindPlaceholder(&edit, &S::vatAndTax);
+        int applied = 0;
+        auto* other = new QLabel;
+        l10n::followLanguage(other, [&applied] { ++applied; });
+        QCOMPARE(label->text(), QStringLiteral("Vat & Tax"));
+        QCOMPARE(applied, 1);
+        system.set({ QStringLiteral("zu-ZA") });
+        QCOMPARE(label->text(), QStringLiteral("Gst & Tax"));
+        QCOMPARE(edit.placeholderText(), QStringLiteral("Gst & Tax"));
+        QCOMPARE(applied, 2);
+        delete other;
+        delete label;
+        system.set({ QStringLiteral("en") });
+        QCOMPARE(applied, 2);
+        QCOMPARE(edit.placeholderText(), QStringLiteral("Vat & Tax"));
     }
 
     void qtControlsFollowTheLanguage_data()

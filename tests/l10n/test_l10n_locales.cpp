@@ -1,5 +1,6 @@
 // Locale names, the catalogue registry, the choice of the screen language and the document
 // language tables.
+#include "core/documents/format/number_format.h"
 #include "core/platform/preferences.h"
 #include "l10n/app_localization_delegate.h"
 #include "l10n/catalogue.h"
@@ -257,6 +258,27 @@ private Q_SLOTS:
         QCOMPARE(S::current().vatAndTax(), QStringLiteral("Vat & Tax"));
         S::load(QLocale(QLocale::Zulu, QLocale::SouthAfrica));
         QCOMPARE(S::current().vatAndTax(), QStringLiteral("Gst & Tax"));
+    }
+
+    // The grouped amount form follows the loaded language's number conventions.
+    void groupedAmountsFollowTheMessageLocale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("grouped");
+        QTest::newRow("English") << "en" << QStringLiteral("1,234.5");
+        QTest::newRow("German") << "de" << QStringLiteral("1.234,5");
+        QTest::newRow("French") << "fr" << QStringLiteral("1\u202f234,5");
+        QTest::newRow("Arabic digits") << "ar" << QStringLiteral("\u0661\u066c\u0662\u0663\u0664\u066b\u0665");
+        QTest::newRow("Swiss German region") << "de_CH" << QStringLiteral("1\u2019234.5");
+    }
+    void groupedAmountsFollowTheMessageLocale()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, grouped);
+        S::load(language);
+        QCOMPARE(formatPointNumber(1234.5, true), grouped);
+        QCOMPARE(formatPointNumber(1234.5), QStringLiteral("1234.50")); // ungrouped stays plain
+        S::load(QStringLiteral("en"));
     }
 
     void languageMap()

@@ -307,9 +307,12 @@ void TestNavigator::pagesPushedByValueFadeIn()
     Fixture f;
     f.navigator.push(QStringLiteral("/posHome"));
     QCOMPARE(f.navigator.currentPage()->graphicsEffect(), nullptr); // named routes: no fade
+    QWidget* screenPage = labelled("form");
+    f.navigator.push(screenPage);
+    QCOMPARE(screenPage->graphicsEffect(), nullptr); // a screen's own page push: no fade
 
     QWidget* page = labelled("signIn");
-    f.navigator.push(page);
+    f.navigator.push(page, RouteSettings{QString(), {}, true});
     QCOMPARE(f.navigator.currentPage(), page); // current at once
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(page->graphicsEffect());
     QVERIFY(effect);
@@ -321,14 +324,19 @@ void TestNavigator::pagesPushedByValueFadeIn()
     QCOMPARE(animation->endValue().toDouble(), 1.0);
     QCOMPARE(animation->state(), QAbstractAnimation::Running);
 
+    // The sign-in page after sign-out: a named route, opened by value, fading.
+    f.navigator.replaceAllFadingIn(QStringLiteral("/posHome"));
+    QVERIFY(f.navigator.currentPage()->graphicsEffect());
+    QCOMPARE(f.navigator.depth(), 1);
+
     // Once faded in, the page paints without the effect.
     f.navigator.setFadeDuration(1);
     QWidget* quick = labelled("quick");
-    f.navigator.push(quick);
+    f.navigator.push(quick, RouteSettings{QString(), {}, true});
     QVERIFY(orvella::test::waitUntil([&] { return quick->graphicsEffect() == nullptr; }));
     f.navigator.setFadeDuration(0);
     QWidget* instant = labelled("instant");
-    f.navigator.replaceAll(instant);
+    f.navigator.replaceAll(instant, RouteSettings{QString(), {}, true});
     QCOMPARE(instant->graphicsEffect(), nullptr);
 }
 

@@ -338,14 +338,17 @@ private Q_SLOTS:
         ok(run([&] { return writer.post(url, FormFields {}); }));
         ok(run([&] { return writer.deleteRequest(url); }));
         ok(run([&] { return writer.uploadFile(url, {}); }));
+        // Caller headers without "Authorization": the 401 is the current session's.
         ok(run([&] { return writer.post(url, FormFields {}, { .headers = HttpHeaders {} }); }));
+        QVERIFY(!server->lastRequest().hasHeader("Authorization"));
+        ok(run([&] { return writer.deleteRequest(url, { .headers = HttpHeaders { { "Authorization", "Bearer own" } } }); }));
         using S = UnauthorizedSource;
         const QList<QPair<S, QString>> expected { { S::Read, "Bearer t1" }, { S::Write, "Bearer t1" },
                                                   { S::Write, "Bearer t1" }, { S::Upload, "Bearer t1" },
-                                                  { S::Write, "" } };
+                                                  { S::Write, "Bearer t1" }, { S::Write, "Bearer own" } };
         QCOMPARE(session.unauthorizedCalls, expected);
         QCOMPARE(g_logLines.count(QStringLiteral("CustomHttpClientGet|⚠️ 401 Unauthorized for: ") + url), 1);
-        QCOMPARE(g_logLines.count(QStringLiteral("CustomHttpClient|⚠️ 401 Unauthorized for: ") + url), 3);
+        QCOMPARE(g_logLines.count(QStringLiteral("CustomHttpClient|⚠️ 401 Unauthorized for: ") + url), 4);
     }
 
     void logHoldsMethodAndAddressOnly()
@@ -399,6 +402,11 @@ private Q_SLOTS:
         server.reset(); // nothing listens there any more
         CustomHttpClientGet reader(http, session);
         QVERIFY(std::holds_alternative<QString>(run([&] { return reader.get(url); })));
+        // A write that could not connect never left this side, and says nothing else.
+        CustomHttpClient writer(http, session);
+        const auto refused = run([&] { return writer.post(url, FormFields {}); });
+        QVERIFY(std::holds_alternative<QString>(refused));
+        QVERIFY(!std::get<QString>(refused).contains(QStringLiteral("may have reached")));
         server = std::make_unique<FakeServer>();
     }
 
@@ -423,6 +431,100 @@ private Q_SLOTS:
         server->on("GET", "/api/v1/slow", FakeResponse::hanging());
         const auto timedOut = run([&] { return plain.get(api("/slow"), { .timeout = std::chrono::milliseconds(200) }); });
         QVERIFY(std::holds_alternative<QString>(timedOut));
+    }
+
+    // Whatever the connection does, a write leaves this side once per call: a connection
+    // closed or reset before any answer byte is a transport error that says the request may
+    // have reached the server, and no copy follows it.
+    void writesAreNeverSentTwice_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("drop");
+        const char* kinds[] = { "write post", "write json post", "write delete", "upload", "plain post",
+                                "plain multipart", "custom put" };
+        const char* drops[] = { "closed", "reset" };
+        for (int kind = 0; kind < 7; ++kind) {
+            for (int drop = 0; drop < 2; ++drop)
+                QTest::addRow("%s, %s", kinds[kind], drops[drop]) << kind << drop;
+        }
+    }
+    void writesAreNeverSentTwice()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, drop);
+        const FakeResponse gone = drop == 0 ? FakeResponse::droppedConnection() : FakeResponse::resetConnection();
+        // A second copy would be answered normally, so only the count can tell.
+        server->enqueue("*", "/api/v1/sales", gone);
+        server->on("*", "/api/v1/sales", FakeResponse::json(R"({"message":"saved"})"));
+        CustomHttpClient writer(http, session);
+        PlainHttpClient plain(http);
+        const QString url = api("/sales");
+        std::variant<HttpResponse, QString> result;
+        switch (kind) {
+        case 0: result = run([&] { return writer.post(url, FormFields { { "total", "10.50" } }); }); break;
+        case 1: result = run([&] { return writer.post(url, QStringLiteral("{}"), { .addContentTypeInHeader = true }); }); break;
+        case 2: result = run([&] { return writer.deleteRequest(url); }); break;
+        case 3: result = run([&] { return writer.uploadFile(url, { { "total", "1" } }); }); break;
+        case 4: result = run([&] { return plain.post(url, { { "email", "a@b.c" } }); }); break;
+        case 5: result = run([&] { return plain.postMultipart(url, { { "name", "Shop" } }, {}); }); break;
+        case 6: result = run([&] { return http.send("PUT", QUrl(url), {}, "x"); }); break;
+        }
+        QVERIFY2(std::holds_alternative<QString>(result), "a dropped write must fail");
+        QVERIFY2(std::get<QString>(result).contains(QStringLiteral("may have reached the server")),
+                 qPrintable(std::get<QString>(result)));
+        orvella::test::pump(500);
+        QCOMPARE(server->requestCount(), 1);
+        // The next write goes out normally.
+        const auto next = run([&] { return writer.post(url, FormFields { { "total", "10.50" } }); });
+        QCOMPARE(ok(next).statusCode, 200);
+        QCOMPARE(server->requestCount(), 2);
+    }
+
+    // Reads carry no effect, so the network layer may try them again on a fresh connection.
+    void readsMayBeRetried()
+    {
+        server->enqueue("GET", "/api/v1/business", FakeResponse::droppedConnection());
+        server->on("GET", "/api/v1/business", FakeResponse::json(R"({"data":{}})"));
+        CustomHttpClientGet reader(http, session);
+        const auto result = run([&] { return reader.get(api("/business")); });
+        if (auto* failure = std::get_if<QString>(&result)) {
+            // Not retried: a plain transport error, without the write's warning.
+            QVERIFY(!failure->contains(QStringLiteral("may have reached")));
+            QCOMPARE(server->requestCount(), 1);
+        } else {
+            QCOMPARE(std::get<HttpResponse>(result).statusCode, 200);
+        }
+    }
+
+    // An answer that ends before its Content-Length is not an answer.
+    void cutBodyIsATransportError_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::newRow("read") << QByteArray("GET");
+        QTest::newRow("write") << QByteArray("POST");
+        QTest::newRow("plain") << QByteArray("PLAIN");
+    }
+    void cutBodyIsATransportError()
+    {
+        QFETCH(QByteArray, method);
+        const QByteArray body = R"({"token":"abcdef","data":{"is_setup":true}})";
+        server->on("*", "/api/v1/sign-in", FakeResponse::json(body).withBodyCutAt(12));
+        CustomHttpClientGet reader(http, session);
+        CustomHttpClient writer(http, session);
+        PlainHttpClient plain(http);
+        const QString url = api("/sign-in");
+        std::variant<HttpResponse, QString> result;
+        if (method == "GET")
+            result = run([&] { return reader.get(url); });
+        else if (method == "POST")
+            result = run([&] { return writer.post(url, FormFields {}); });
+        else
+            result = run([&] { return plain.post(url, { { "email", "a@b.c" } }); });
+        QVERIFY2(std::holds_alternative<QString>(result), "a cut answer must fail");
+        QVERIFY(!std::get<QString>(result).isEmpty());
+        // The whole body still reads as a whole answer.
+        server->on("*", "/api/v1/sign-in", FakeResponse::json(body));
+        QCOMPARE(ok(run([&] { return plain.post(url, {}); })).body, QString::fromUtf8(body));
     }
 
     void bodyCharsetRule_data()

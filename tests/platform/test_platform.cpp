@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 #include <QCoroTask>
 
@@ -387,19 +388,42 @@ private Q_SLOTS:
     void applicationStateMapsToResumedAndPaused_data()
     {
         QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("onScreen");
         QTest::addColumn<bool>("resumed");
-        QTest::newRow("active") << int(Qt::ApplicationActive) << true;
-        QTest::newRow("inactive") << int(Qt::ApplicationInactive) << false;
-        QTest::newRow("hidden") << int(Qt::ApplicationHidden) << false;
-        QTest::newRow("suspended") << int(Qt::ApplicationSuspended) << false;
+        QTest::newRow("active") << int(Qt::ApplicationActive) << true << true;
+        QTest::newRow("another program has the focus") << int(Qt::ApplicationInactive) << true << true;
+        QTest::newRow("every window minimised or hidden") << int(Qt::ApplicationInactive) << false << false;
+        QTest::newRow("hidden by the system") << int(Qt::ApplicationHidden) << true << false;
+        QTest::newRow("suspended") << int(Qt::ApplicationSuspended) << true << false;
     }
 
     void applicationStateMapsToResumedAndPaused()
     {
         QFETCH(int, state);
+        QFETCH(bool, onScreen);
         QFETCH(bool, resumed);
-        QCOMPARE(ApplicationStateLifecycle::fromApplicationState(static_cast<Qt::ApplicationState>(state)),
+        QCOMPARE(ApplicationStateLifecycle::stateFor(static_cast<Qt::ApplicationState>(state), onScreen),
                  resumed ? AppLifecycle::State::Resumed : AppLifecycle::State::Paused);
+    }
+
+    // Minimising or hiding the window pauses; restoring it resumes.
+    void windowStatesDriveTheLifecycle()
+    {
+        QWindow window;
+        window.resize(200, 100);
+        ApplicationStateLifecycle lifecycle;
+        QSignalSpy changes(&lifecycle, &AppLifecycle::stateChanged);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(20);
+        QCOMPARE(lifecycle.state(), AppLifecycle::State::Resumed);
+        window.showMinimized();
+        QTRY_COMPARE(lifecycle.state(), AppLifecycle::State::Paused);
+        window.showNormal();
+        QTRY_COMPARE(lifecycle.state(), AppLifecycle::State::Resumed);
+        window.hide();
+        QTRY_COMPARE(lifecycle.state(), AppLifecycle::State::Paused);
+        QCOMPARE(changes.size(), 3);
     }
 
     void printRendersEveryPageOntoThePrinter()

@@ -56,6 +56,26 @@ private Q_SLOTS:
         QCOMPARE(started.count(), 1);
     }
 
+    // A token that cannot be stored keeps the session for this run and is reported once.
+    void unstoredTokenIsReportedOnce()
+    {
+        Fixture f;
+        f.store.succeeds = false;
+        QCoro::waitFor(f.session.saveUserData("t-1"));
+        QCOMPARE(QCoro::waitFor(f.session.getAuthToken()), QStringLiteral("Bearer t-1"));
+        QVERIFY(f.host.errors.isEmpty()); // after the next frame, not over the sign-in's own notice
+        f.host.runFrame();
+        QCOMPARE(f.host.errors, QStringList { "Could not save the sign-in on this computer" });
+        QCoro::waitFor(f.session.saveUserData("t-2"));
+        f.host.runFrame();
+        QCOMPARE(f.host.errors.size(), 1);
+
+        Fixture stored;
+        QCoro::waitFor(stored.session.saveUserData("t-1"));
+        stored.host.runFrame();
+        QVERIFY(stored.host.errors.isEmpty());
+    }
+
     void clearUserDataForgetsEverything()
     {
         Fixture f;

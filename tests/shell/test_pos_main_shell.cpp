@@ -25,6 +25,7 @@
 #include "core/widgets/collapsed_sidebar_item_widget.h"
 #include "support/wait.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -365,6 +366,65 @@ private Q_SLOTS:
         QCOMPARE(f.fakes.urlLauncher->launched.at(1), QUrl(QStringLiteral("https://x.com/orvella")));
         for (const QUrl& url : f.fakes.urlLauncher->launched)
             QCOMPARE(url.scheme(), QStringLiteral("https"));
+        QCOMPARE(f.controller().selectedIndex(), 0);
+    }
+
+    // The shell from the keyboard: Tab reaches the selected item, Up and Down move the focus
+    // (with a ring), Return opens the focused item and keeps the focus on it, Alt+Left goes
+    // back where Back is offered.
+    void theSidebarWorksFromTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("collapsed");
+        QTest::newRow("expanded") << false;
+        QTest::newRow("collapsed") << true;
+    }
+    void theSidebarWorksFromTheKeyboard()
+    {
+        QFETCH(bool, collapsed);
+        Fixture f;
+        if (collapsed) {
+            f.controller().setSidebarCollapsed(true);
+            QVERIFY(test::waitUntil([&] { return !f.shell->sidebar()->isAnimating(); }));
+        }
+        const auto item = [&](int index) -> QWidget* {
+            return collapsed ? f.shell->sidebar()->collapsed()->itemWidget(index)
+                             : f.shell->sidebar()->expanded()->itemWidget(index);
+        };
+        const auto ringShown = [](QWidget* w) {
+            auto* ring = w->findChild<QWidget*>(QStringLiteral("focusRing"));
+            return ring && ring->isVisible();
+        };
+        f.shell->activateWindow();
+        f.shell->setFocus();
+        QTest::keyClick(f.shell.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), item(0));
+        QVERIFY(ringShown(item(0)));
+
+        QTest::keyClick(item(0), Qt::Key_Down);
+        QTest::keyClick(item(1), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), item(2));
+        QVERIFY(ringShown(item(2)) && !ringShown(item(0)));
+        QTest::keyClick(item(2), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), item(1));
+        QTest::keyClick(item(1), Qt::Key_Return);
+        f.frames.flush();
+        QCOMPARE(f.controller().selectedIndex(), 1);
+        QCOMPARE(f.title(), QStringLiteral("Product List"));
+        QCOMPARE(QApplication::focusWidget(), item(1));
+
+        // A page pushed in the section, then Alt+Left twice: the page, then the dashboard.
+        f.nested().push(new QLabel(QStringLiteral("form")));
+        f.frames.flush();
+        QTest::keyClick(item(1), Qt::Key_Left, Qt::AltModifier);
+        f.frames.flush();
+        QCOMPARE(f.nested().depth(), 1);
+        QCOMPARE(f.controller().selectedIndex(), 1);
+        QTest::keyClick(item(1), Qt::Key_Left, Qt::AltModifier);
+        f.frames.flush();
+        QCOMPARE(f.controller().selectedIndex(), 0);
+        // At the dashboard's root the header offers no Back: Alt+Left does nothing.
+        QTest::keyClick(f.shell.get(), Qt::Key_Left, Qt::AltModifier);
+        f.frames.flush();
         QCOMPARE(f.controller().selectedIndex(), 0);
     }
 

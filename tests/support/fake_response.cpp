@@ -35,6 +35,26 @@ FakeResponse FakeResponse::hanging()
     return r;
 }
 
+FakeResponse FakeResponse::droppedConnection()
+{
+    FakeResponse r;
+    r.drop = Drop::Close;
+    return r;
+}
+
+FakeResponse FakeResponse::resetConnection()
+{
+    FakeResponse r;
+    r.drop = Drop::Reset;
+    return r;
+}
+
+FakeResponse& FakeResponse::withBodyCutAt(qsizetype bytes)
+{
+    cutBodyAt = bytes;
+    return *this;
+}
+
 FakeResponse& FakeResponse::withHeader(const QByteArray& name, const QByteArray& value)
 {
     headers.append({name, value});

@@ -15,6 +15,14 @@ struct FakeResponse {
     bool hang = false;     // never answer (the connection stays open until the client gives up)
     bool close = false;    // send "Connection: close" and close the connection after the answer
 
+    // A connection that goes away once the request has been read, before any byte of an
+    // answer: closed in order (FIN) or reset (RST).
+    enum class Drop { None, Close, Reset };
+    Drop drop = Drop::None;
+    // >= 0: the head announces the whole body's Content-Length, but only this many bytes of
+    // the body are sent before the connection is closed.
+    qsizetype cutBodyAt = -1;
+
     static FakeResponse json(int status, const QByteArray& body);
     static FakeResponse json(const QByteArray& body) { return json(200, body); }
     static FakeResponse html(int status, const QByteArray& body);
@@ -22,10 +30,15 @@ struct FakeResponse {
                              const QByteArray& contentType = "text/plain; charset=utf-8");
     static FakeResponse empty(int status);
     static FakeResponse hanging();
+    // The connection is closed (FIN) right after the request was read; no answer.
+    static FakeResponse droppedConnection();
+    // The connection is reset (RST) right after the request was read; no answer.
+    static FakeResponse resetConnection();
 
     FakeResponse& withHeader(const QByteArray& name, const QByteArray& value);
     FakeResponse& withDelay(int ms);
     FakeResponse& closingConnection();
+    FakeResponse& withBodyCutAt(qsizetype bytes);
 };
 
 } // namespace orvella::test

@@ -6,6 +6,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
+
 namespace orvella::test {
 
 namespace {
@@ -229,8 +233,32 @@ FakeServerConnection::Parse FakeServerConnection::parseNext(RecordedRequest& req
     return Parse::Complete;
 }
 
+void FakeServerConnection::drop(FakeResponse::Drop how)
+{
+    m_closing = true;
+    if (!m_socket)
+        return;
+#ifdef Q_OS_UNIX
+    if (how == FakeResponse::Drop::Reset) {
+        // A zero linger time makes the close send RST in place of FIN.
+        const linger immediate { 1, 0 };
+        ::setsockopt(static_cast<int>(m_socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediate,
+                     sizeof immediate);
+        m_socket->abort();
+        return;
+    }
+#else
+    Q_UNUSED(how);
+#endif
+    m_socket->disconnectFromHost();
+}
+
 void FakeServerConnection::send(const RecordedRequest& request, const FakeResponse& response)
 {
+    if (response.drop != FakeResponse::Drop::None) {
+        drop(response.drop);
+        return;
+    }
     if (response.hang) {
         m_busy = true; // never answered; later requests on this connection wait behind it
         return;
@@ -251,10 +279,11 @@ void FakeServerConnection::send(const RecordedRequest& request, const FakeRespon
         if (closeAfter && !hasHeader(response.headers, "Connection"))
             out += "Connection: close\r\n";
         out += "\r\n";
+        const bool cut = response.cutBodyAt >= 0 && response.cutBodyAt < response.body.size();
         if (!noBody)
-            out += response.body;
+            out += cut ? response.body.left(response.cutBodyAt) : response.body;
         m_socket->write(out);
-        if (closeAfter) {
+        if (closeAfter || cut) {
             m_closing = true;
             m_socket->disconnectFromHost();
         }

@@ -35,6 +35,7 @@ private:
     Parse parseNext(RecordedRequest& request);
     void send(const RecordedRequest& request, const FakeResponse& response);
     void sendBadRequest();
+    void drop(FakeResponse::Drop how);
 
     QPointer<QTcpSocket> m_socket;
     QPointer<FakeServer> m_server;

@@ -86,11 +86,43 @@ private slots:
     void hangingAnswerLetsTheClientTimeOut();
     void servesHtmlBodiesUnchanged();
     void clearForgetsRequestsButKeepsAnswers();
+    void dropsOrCutsTheAnswerWhenAsked_data();
+    void dropsOrCutsTheAnswerWhenAsked();
 
 private:
     std::unique_ptr<FakeServer> m_server;
     std::unique_ptr<QNetworkAccessManager> m_nam;
 };
+
+void TestFakeServer::dropsOrCutsTheAnswerWhenAsked_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("closed before the answer") << 0;
+    QTest::newRow("reset before the answer") << 1;
+    QTest::newRow("body cut short") << 2;
+}
+
+void TestFakeServer::dropsOrCutsTheAnswerWhenAsked()
+{
+    QFETCH(int, kind);
+    const QByteArray body = "0123456789";
+    const FakeResponse response = kind == 0 ? FakeResponse::droppedConnection()
+        : kind == 1                         ? FakeResponse::resetConnection()
+                                            : FakeResponse::text(200, body).withBodyCutAt(4);
+    m_server->on("POST", QStringLiteral("/sale"), response);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("POST /sale HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\na=1");
+    const QByteArray answer = readUntilClosed(socket);
+    QCOMPARE(m_server->requestsTo("POST", QStringLiteral("/sale")).size(), 1);
+    if (kind < 2) {
+        QVERIFY2(answer.isEmpty(), answer.constData());
+        return;
+    }
+    QVERIFY(answer.contains("Content-Length: 10\r\n"));
+    QVERIFY(answer.endsWith("\r\n\r\n0123"));
+}
 
 void TestFakeServer::init()
 {

@@ -8,6 +8,9 @@
 #include "tax/models/tax_repo.h"
 #include "tax/models/vat_model.h"
 
+#include "support/comma_decimal_locale.h"
+
+#include <QFile>
 #include <QTest>
 
 #include <cmath>
@@ -101,34 +104,57 @@ private Q_SLOTS:
         }
     }
 
+    // The tax list of the fake server the program is run against by hand decodes as it is.
+    void devServerTaxesDecode()
+    {
+        QFile file(QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Json fixture = parseJson(file.readAll());
+        const Json& body = fixture.at("GET /api/v1/vats").at("body");
+        const QList<VatModel> taxes = decode(QByteArray::fromStdString(toJsonText(body)));
+        QCOMPARE(taxes.size(), 3);
+        for (const VatModel& tax : taxes)
+            QCOMPARE(tax.status, std::optional<bool>(true));
+    }
+
     void rateInput_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("sent"); // the JSON text of the parsed number
-        QTest::newRow("empty") << "" << "Tax rate is required" << "";
-        QTest::newRow("spaces") << "   " << "Tax rate is required" << "";
-        QTest::newRow("integer with spaces") << " 5 " << "" << "5";
-        QTest::newRow("plus and zero") << "+05" << "" << "5";
-        QTest::newRow("decimal") << "7.50" << "" << "7.5";
-        QTest::newRow("real whole") << "5.0" << "" << "5.0";
-        QTest::newRow("trailing point") << "5." << "" << "5.0";
-        QTest::newRow("leading point") << ".5" << "" << "0.5";
-        QTest::newRow("exponent") << "1e2" << "" << "100.0";
-        QTest::newRow("negative") << "-3" << "" << "-3";
-        QTest::newRow("above 100") << "150" << "" << "150";
-        QTest::newRow("decimal comma") << "7,5" << "Enter a valid number" << "";
-        QTest::newRow("percent sign") << "5%" << "Enter a valid number" << "";
-        QTest::newRow("NaN") << "NaN" << "Enter a valid number" << "";
-        QTest::newRow("Infinity") << "-Infinity" << "Enter a valid number" << "";
-        QTest::newRow("overflowing exponent") << "1e999" << "Enter a valid number" << "";
-        QTest::newRow("hex") << "0x10" << "Enter a valid number" << "";
+        QTest::addColumn<bool>("german"); // under a system locale with a decimal comma
+        QTest::newRow("empty") << "" << "Tax rate is required" << "" << false;
+        QTest::newRow("spaces") << "   " << "Tax rate is required" << "" << false;
+        QTest::newRow("integer with spaces") << " 5 " << "" << "5" << false;
+        QTest::newRow("plus and zero") << "+05" << "" << "5" << false;
+        QTest::newRow("decimal") << "7.50" << "" << "7.5" << false;
+        QTest::newRow("real whole") << "5.0" << "" << "5.0" << false;
+        QTest::newRow("trailing point") << "5." << "" << "5.0" << false;
+        QTest::newRow("leading point") << ".5" << "" << "0.5" << false;
+        QTest::newRow("exponent") << "1e2" << "" << "100.0" << false;
+        QTest::newRow("negative") << "-3" << "" << "-3" << false;
+        QTest::newRow("above 100") << "150" << "" << "150" << false;
+        QTest::newRow("decimal comma") << "7,5" << "Enter a valid number" << "" << false;
+        QTest::newRow("percent sign") << "5%" << "Enter a valid number" << "" << false;
+        QTest::newRow("NaN") << "NaN" << "Enter a valid number" << "" << false;
+        QTest::newRow("Infinity") << "-Infinity" << "Enter a valid number" << "" << false;
+        QTest::newRow("overflowing exponent") << "1e999" << "Enter a valid number" << "" << false;
+        QTest::newRow("hex") << "0x10" << "Enter a valid number" << "" << false;
+        QTest::newRow("decimal, German system") << "7.5" << "" << "7.5" << true;
+        QTest::newRow("exponent, German system") << "2.5e1" << "" << "25.0" << true;
+        QTest::newRow("decimal comma, German system") << "7,5" << "Enter a valid number" << "" << true;
     }
     void rateInput()
     {
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(QString, sent);
+        QFETCH(bool, german);
+        std::optional<orvella::test::CommaDecimalLocale> locale;
+        if (german) {
+            locale.emplace();
+            QVERIFY2(locale->active(), "de_DE.UTF-8 is not available (scripts/setup.sh installs \"locales\")");
+        }
         QCOMPARE(rate_input::validate(typed), message);
         const auto number = rate_input::parse(typed);
         QCOMPARE(number.has_value(), !sent.isEmpty());

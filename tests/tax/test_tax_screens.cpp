@@ -169,6 +169,50 @@ private Q_SLOTS:
         QCOMPARE(report->findChild<QLabel*>("groupTaxCount")->text(), QStringLiteral("2"));
     }
 
+    // The rows stay on screen whenever the tables fill again: after a search that keeps rows,
+    // after the refresh button, after a save.
+    void rowsStayVisibleWhenTheTablesRefill()
+    {
+        Screen s;
+        TaxReport* report = s.loadedList();
+        auto* single = report->findChild<TaxTable*>("singleTaxTable");
+        const auto allShown = [&] {
+            const QList<QLabel*> names = single->findChildren<QLabel*>("taxName");
+            return !names.isEmpty() && std::all_of(names.begin(), names.end(), [](QLabel* l) { return l->isVisible(); });
+        };
+        QVERIFY(allShown());
+        QTest::keyClicks(report->findChild<QLineEdit*>("searchField"), QStringLiteral("v"));
+        settle();
+        QCOMPARE(texts(single, "taxName"), (QStringList{"Vat 5%", "Service", "Reduced VAT"}));
+        QVERIFY(allShown());
+        const auto before = s.f.server.requestsTo("GET", "/api/v1/vats").size();
+        click(report->findChild<QToolButton*>("refreshButton"));
+        QVERIFY(waitUntil([&] { return s.f.server.requestsTo("GET", "/api/v1/vats").size() == before + 1; }));
+        QVERIFY(waitUntil([&] { return s.f.container.read(taxProvider).hasValue(); }));
+        orvella::test::pump(20);
+        settle();
+        QCOMPARE(texts(single, "taxName").size(), 3);
+        QVERIFY(allShown());
+        QVERIFY(single->findChild<QToolButton*>("editButton")->isVisible());
+    }
+
+    // A change of the language sets the titles again and fills the tables anew.
+    void textsFollowALanguageChange()
+    {
+        Screen s;
+        TaxReport* report = s.loadedList();
+        auto* title = report->findChild<QLabel*>("taxTitle");
+        title->setText(QStringLiteral("stale"));
+        const QList<QLabel*> before = report->findChild<TaxTable*>("singleTaxTable")->findChildren<QLabel*>("taxName");
+        S::load(QStringLiteral("de"));
+        QCOMPARE(title->text(), S().taxRates());
+        settle();
+        const QList<QLabel*> after = report->findChild<TaxTable*>("singleTaxTable")->findChildren<QLabel*>("taxName");
+        QCOMPARE(after.size(), 3);
+        QVERIFY(after.first() != before.first());
+        S::load(QStringLiteral("en"));
+    }
+
     void emptyListAndFailedList()
     {
         Screen s;
@@ -183,6 +227,25 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return report->findChild<QLabel*>("taxListError")->isVisible(); }));
         QVERIFY(report->findChild<QLabel*>("taxListError")->text().contains("\"rate\""));
         QVERIFY(report->findChild<QPushButton*>("addTaxButton")->isVisible()); // the title bar stays
+
+        // The failure stays in the cache until Retry fetches the list again.
+        s.f.answerTaxes(tax_test::kTaxList);
+        orvella::test::pump(50);
+        QVERIFY(report->findChild<QLabel*>("taxListError")->isVisible());
+        click(report->findChild<QPushButton*>("taxListRetry"));
+        QVERIFY(waitUntil([&] { return report->findChild<QLabel*>("singleTaxCount")->text() == QStringLiteral("3"); }));
+        QVERIFY(report->findChild<QLineEdit*>("searchField")->isVisible());
+    }
+
+    void failedBusinessRecordOffersRetry()
+    {
+        Screen s;
+        s.f.server.enqueue("GET", "/api/v1/business", FakeResponse::json(500, R"({"message":"Busy"})"));
+        s.f.answerTaxes(tax_test::kTaxList);
+        TaxReport* report = s.openList();
+        QVERIFY(waitUntil([&] { return report->findChild<QLabel*>("businessError")->isVisible(); }));
+        click(report->findChild<QPushButton*>("businessRetry"));
+        QVERIFY(waitUntil([&] { return report->findChild<QLineEdit*>("searchField")->isVisible(); }));
     }
 
     void withoutReadRightOnlyTheTitleBarWorks()
@@ -524,6 +587,9 @@ private Q_SLOTS:
         s.nav->push(form);
         QVERIFY(waitUntil([&] { return form->findChild<QLabel*>("membersError")->isVisible(); }));
         QCOMPARE(form->findChild<QLabel*>("membersError")->text(), QStringLiteral("Exception: Failed to fetch tax list"));
+        s.f.server.on("GET", "/api/v1/vats?type=single", FakeResponse::json(tax_test::kSingleList));
+        click(form->findChild<QPushButton*>("membersRetry"));
+        QVERIFY(waitUntil([&] { return form->findChild<QWidget*>("membersBox")->isVisible(); }));
     }
 };
 

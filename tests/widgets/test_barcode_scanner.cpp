@@ -1,5 +1,6 @@
 #include "core/platform/camera_frames.h"
 #include "core/widgets/barcode_decoder.h"
+#include "core/widgets/barcode_frame_reader.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/overlay_dialog.h"
 
@@ -130,8 +131,11 @@ private Q_SLOTS:
         QVERIFY(handed.isEmpty());
         QVERIFY(!result);
 
-        // The code is read once; the camera stops, so a second frame never arrives.
+        // The code is read off the window's thread, once; the camera then stops, so a
+        // further frame never arrives.
         QVERIFY(camera.feed(code128("4006381333931")));
+        QVERIFY(handed.isEmpty());
+        QVERIFY(test::waitUntil([&] { return !handed.isEmpty(); }));
         QVERIFY(!camera.feed(code128("4006381333931")));
         QCOMPARE(handed, QStringList{"4006381333931"});
         QVERIFY(test::waitUntil([&] { return result.has_value(); }));
@@ -141,6 +145,78 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return !window->findChild<BarcodeScannerWidget*>(); }));
         QVERIFY(!OverlayDialog::topmost(window.get()));
         QCOMPARE(handed.size(), 1);
+    }
+
+    // Hidden with its window (minimised) the camera stops; shown again it runs and reads.
+    void framesComeBackAfterTheWindowReturns()
+    {
+        TestCamera camera;
+        QStringList handed;
+        std::optional<std::optional<QString>> result;
+        QCoro::Task<> running = capture(
+            showBarcodeScanner(window.get(), &camera, [&](const QString& c) { handed << c; }), &result);
+        QVERIFY(camera.active);
+        window->hide();
+        QVERIFY(!camera.active);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(camera.active);
+        QCOMPARE(camera.starts, 2);
+        QVERIFY(camera.feed(code128("ORV-77")));
+        QVERIFY(test::waitUntil([&] { return result.has_value(); }));
+        QCOMPARE(handed, QStringList{"ORV-77"});
+    }
+
+    // Frames that come faster than they are read: the waiting one is replaced, never queued.
+    void onlyTheLatestFrameIsRead()
+    {
+        BarcodeFrameReader reader;
+        QStringList found;
+        connect(&reader, &BarcodeFrameReader::codeFound, this, [&](const QString& c) { found << c; });
+        QImage busy(1600, 1600, QImage::Format_RGB32);
+        for (int y = 0; y < busy.height(); ++y)
+            for (int x = 0; x < busy.width(); ++x)
+                busy.setPixel(x, y, ((x * 7 + y * 13) % 3) ? qRgb(250, 250, 250) : qRgb(10, 10, 10));
+        for (int i = 0; i < 30; ++i)
+            reader.submit(busy);
+        reader.submit(code128("LAST-1"));
+        QVERIFY(test::waitUntil([&] { return !found.isEmpty(); }));
+        QCOMPARE(found, QStringList{"LAST-1"});
+        QVERIFY2(reader.framesRead() <= 5, qPrintable(QString::number(reader.framesRead())));
+    }
+
+    // A camera that fails, or sends no picture, gives way to the typed code.
+    void cameraFailureOffersTheTypedCode_data()
+    {
+        QTest::addColumn<bool>("error");
+        QTest::newRow("camera error") << true;
+        QTest::newRow("no picture") << false;
+    }
+    void cameraFailureOffersTheTypedCode()
+    {
+        QFETCH(bool, error);
+        TestCamera camera;
+        QStringList handed;
+        BarcodeScannerWidget scanner(&camera, [&](const QString& c) { handed << c; });
+        scanner.setFirstFrameTimeout(100);
+        scanner.show();
+        QVERIFY(camera.active);
+        if (error)
+            Q_EMIT camera.failed(QStringLiteral("Access to the camera was refused."));
+        auto* note = static_cast<QLabel*>(nullptr);
+        QVERIFY(test::waitUntil([&] { return (note = scanner.findChild<QLabel*>("scannerCameraError")); }, 3000));
+        QVERIFY(note->text().contains(error ? "refused" : "no picture"));
+        QVERIFY(!camera.active);
+        QVERIFY(!scanner.findChild<QWidget*>("scannerViewfinder")->isVisible());
+        auto* field = scanner.findChild<QLineEdit*>("scannerManualCode");
+        QVERIFY(field && field->isVisible());
+        QTest::keyClicks(field, "5901234123457");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(handed, QStringList{"5901234123457"});
+        // Shown again, a failed camera is not started again.
+        scanner.hide();
+        scanner.show();
+        QVERIFY(!camera.active);
     }
 
     void closingHandsNothingOver_data()

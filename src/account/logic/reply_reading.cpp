@@ -32,18 +32,6 @@ std::optional<QString> text(const Json& object, const char* key)
     return toQString(value->get_ref<const std::string&>());
 }
 
-std::optional<QString> textIfAny(const HttpResponse& response, const char* key)
-{
-    try {
-        const Json body = parseJson(response.body);
-        const Json* value = member(body, key);
-        if (value && value->is_string())
-            return toQString(value->get_ref<const std::string&>());
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
-
 QString refusalMessage(const HttpResponse& response)
 {
     const Json body = objectBody(response);

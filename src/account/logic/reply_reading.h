@@ -28,10 +28,6 @@ const Json* member(const Json& object, const char* key);
 // kind.
 std::optional<QString> text(const Json& object, const char* key);
 
-// The text of a member of an object body that may not be readable: nothing when the body is
-// not a JSON object or the member is absent, null or not text. Never throws.
-std::optional<QString> textIfAny(const HttpResponse& response, const char* key);
-
 // The "message" of a refusal (an answer other than 200) as the plain-client calls read it.
 // Throws JsonError for a body that is not JSON, ShapeError for one that is not an object, holds
 // a "message" that is not text, or carries no "message" at all.

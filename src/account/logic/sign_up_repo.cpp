@@ -119,9 +119,10 @@ QCoro::Task<AccountReply> SignUpRepo::resendOTP(QString email)
         FormFields fields;
         fields.append({QString::fromUtf8("email"), email});
         const HttpResponse response = co_await postForm(QString::fromUtf8("/resend-otp"), std::move(fields));
-        if (response.statusCode == 200)
-            co_return AccountReply{true, reply_reading::textIfAny(response, "message").value_or(QString::fromUtf8(kOtpResent))};
+        // A 200 must read too: a body that is no JSON object is a failure on the way.
         const Json body = reply_reading::objectBody(response);
+        if (response.statusCode == 200)
+            co_return AccountReply{true, reply_reading::text(body, "message").value_or(QString::fromUtf8(kOtpResent))};
         if (std::optional<QString> error = reply_reading::text(body, "error"))
             co_return AccountReply{false, *error};
         if (std::optional<QString> message = reply_reading::text(body, "message"))

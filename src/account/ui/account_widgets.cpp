@@ -15,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,6 +43,12 @@ QLabel* label(const QString& text, const QFont& font, const QColor& colour, QWid
     return l;
 }
 
+void setSpacedText(QLabel* label, const QString& html)
+{
+    label->setTextFormat(Qt::RichText);
+    label->setText(QStringLiteral("<div style=\"line-height: 135%;\">") + html + QStringLiteral("</div>"));
+}
+
 QPushButton* linkButton(const QString& text, QWidget* parent, const QColor& colour)
 {
     auto* button = new QPushButton(text, parent);
@@ -53,9 +62,43 @@ QPushButton* linkButton(const QString& text, QWidget* parent, const QColor& colo
     return button;
 }
 
-QToolButton* passwordToggle(const QString& objectName, QWidget* parent)
+namespace {
+
+// An icon of the sign-in set (drawn in white) in another colour.
+QIcon tintedIcon(const QString& path, const QColor& colour)
+{
+    QSvgRenderer renderer(path);
+    QIcon icon;
+    for (const int side : { 18, 36, 54 }) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, side, side));
+        // Keeps the shape and its soft edges, takes the colour.
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(pixmap.rect(), QColor(colour.red(), colour.green(), colour.blue()));
+        painter.end();
+        if (colour.alpha() < 255) {
+            QPixmap faded(side, side);
+            faded.fill(Qt::transparent);
+            QPainter fade(&faded);
+            fade.setOpacity(colour.alphaF());
+            fade.drawPixmap(0, 0, pixmap);
+            fade.end();
+            pixmap = faded;
+        }
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
+QToolButton* passwordToggle(const QString& objectName, QWidget* parent, const QColor& colour)
 {
     auto* toggle = new QToolButton(parent);
+    toggle->setProperty("iconColour", colour);
     toggle->setObjectName(objectName);
     toggle->setFocusPolicy(Qt::NoFocus);
     toggle->setCursor(Qt::PointingHandCursor);
@@ -68,14 +111,16 @@ QToolButton* passwordToggle(const QString& objectName, QWidget* parent)
 
 void showPasswordState(QToolButton* toggle, bool hidden)
 {
-    toggle->setIcon(QIcon(auth_resources::iconPath(hidden ? QStringLiteral("eye_off") : QStringLiteral("eye"))));
+    const QColor colour = toggle->property("iconColour").value<QColor>();
+    toggle->setIcon(tintedIcon(auth_resources::iconPath(hidden ? QStringLiteral("eye_off") : QStringLiteral("eye")), colour));
     toggle->setProperty("textHidden", hidden);
 }
 
 GradientTextField* passwordField(const QString& label, const QString& objectName,
                                  std::function<QString(const QString&)> validator, QWidget* parent)
 {
-    auto* toggle = passwordToggle(objectName + QStringLiteral("Toggle"));
+    // The field sits on a white card: the eye is grey there.
+    auto* toggle = passwordToggle(objectName + QStringLiteral("Toggle"), nullptr, QColor(0x4B, 0x55, 0x63));
     TextFieldOptions options;
     options.label = label;
     options.hint = QStringLiteral("********");

@@ -30,10 +30,15 @@ namespace account_widgets {
 QFont pixelFont(int pixelSize, int weight);
 // A word-wrapped label in a font and colour on a transparent background.
 QLabel* label(const QString& text, const QFont& font, const QColor& colour, QWidget* parent = nullptr);
+// Sets text on a word-wrapped label with room between its lines (the font's own spacing is
+// tight for wrapped sentences). The label shows it as rich text; its plain words stay.
+void setSpacedText(QLabel* label, const QString& html);
 // A flat text button in the link colour (#7FA7B8 by default), weight 700.
 QPushButton* linkButton(const QString& text, QWidget* parent = nullptr, const QColor& colour = QColor(0x7F, 0xA7, 0xB8));
 // The eye button at the end of a password field; hidden: the field hides its text.
-QToolButton* passwordToggle(const QString& objectName, QWidget* parent = nullptr);
+// The eye icon is drawn in colour: white at 70 % on the dark frame, a grey on white cards.
+QToolButton* passwordToggle(const QString& objectName, QWidget* parent = nullptr,
+                            const QColor& colour = QColor(255, 255, 255, 178));
 void showPasswordState(QToolButton* toggle, bool hidden);
 // A password field (hint "********", text hidden) with its own eye button, named
 // objectName + "Toggle", that shows and hides this field alone. objectName goes to the line edit.

@@ -10,6 +10,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/gradient_text_field.h"
 #include "core/widgets/rounded_card.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -63,6 +64,7 @@ QWidget* ChangePasswordScreen::buildBody()
     auto* barLayout = new QHBoxLayout(barCard);
     barLayout->setContentsMargins(28, 20, 28, 24);
     auto* title = account_widgets::label(s.changePassword(), account_widgets::pixelFont(18, 700), QColor(0x1A, 0x2A, 0x31), barCard);
+    l10n::bindText(title, &S::changePassword);
     title->setObjectName(QStringLiteral("changePasswordTitle"));
     barLayout->addWidget(title);
     outer->addWidget(barCard);
@@ -84,6 +86,7 @@ QWidget* ChangePasswordScreen::buildBody()
     shield->setGeometry(20, 20, 32, 32);
     column->addWidget(badge, 0, Qt::AlignHCenter);
     auto* heading = account_widgets::label(s.setUpNewPassword(), account_widgets::pixelFont(22, 700), QColor(0x1A, 0x2A, 0x31), m_column);
+    l10n::bindText(heading, &S::setUpNewPassword);
     heading->setAlignment(Qt::AlignCenter);
     column->addWidget(heading);
     auto* line = account_widgets::label(QStringLiteral("Enhance your account security"), account_widgets::pixelFont(14, 400),
@@ -105,11 +108,17 @@ QWidget* ChangePasswordScreen::buildBody()
                               account_widgets::matchingPassword(m_new));
     for (GradientTextField* f : {m_old, m_new, m_confirm})
         fields->addWidget(f);
+    l10n::followLanguage(m_old, [old = m_old, fresh = m_new, confirm = m_confirm] {
+        old->setLabel(S().oldPassword());
+        fresh->setLabel(S().newPassword());
+        confirm->setLabel(S().confirmPassword());
+    });
     column->addWidget(fieldsCard);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     auto* saveButton = new QPushButton(s.save(), m_column);
+    l10n::bindText(saveButton, &S::save);
     saveButton->setObjectName(QStringLiteral("changePasswordSave"));
     saveButton->setFixedHeight(46);
     saveButton->setMinimumWidth(140);

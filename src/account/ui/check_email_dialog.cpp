@@ -5,6 +5,7 @@
 #include "account/ui/blurred_backdrop.h"
 #include "core/navigation/navigator.h"
 #include "core/widgets/overlay_dialog.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QEvent>
@@ -54,6 +55,7 @@ CheckEmailDialog::CheckEmailDialog(const QString& email, QWidget* parent)
     column->setSpacing(10);
 
     auto* title = account_widgets::label(s.verifyYourEmail(), account_widgets::pixelFont(20, 700), QColor(0x1A, 0x2A, 0x31), this);
+    l10n::bindText(title, &S::verifyYourEmail);
     title->setObjectName(QStringLiteral("checkEmailTitle"));
     auto* sent = account_widgets::label(s.weHaveSentAConfirmationEmailTo(), account_widgets::pixelFont(14, 400), grey, this);
     auto* address = account_widgets::label(email, account_widgets::pixelFont(15, 700), QColor(0x1A, 0x2A, 0x31), this);
@@ -63,9 +65,15 @@ CheckEmailDialog::CheckEmailDialog(const QString& email, QWidget* parent)
         l->setAlignment(Qt::AlignCenter);
         column->addWidget(l);
     }
+    // The sentences may wrap in the narrow card: give their lines room.
+    l10n::followLanguage(spam, [sent, spam] {
+        account_widgets::setSpacedText(sent, S().weHaveSentAConfirmationEmailTo().toHtmlEscaped());
+        account_widgets::setSpacedText(spam, S().folder().toHtmlEscaped());
+    });
     column->addSpacing(8);
 
     auto* button = new QPushButton(s.gotIt(), this);
+    l10n::bindText(button, &S::gotIt);
     button->setObjectName(QStringLiteral("checkEmailGotIt"));
     button->setDefault(true);
     button->setCursor(Qt::PointingHandCursor);

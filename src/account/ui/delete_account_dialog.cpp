@@ -6,6 +6,7 @@
 #include "core/session/session_context.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/overlay_dialog.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QCheckBox>
@@ -41,6 +42,7 @@ DeleteAccountDialog::DeleteAccountDialog(AppContext& context, OverlayDialog* dia
     column->setContentsMargins(24, 22, 24, 18);
     column->setSpacing(12);
     auto* title = account_widgets::label(s.deleteAcc(), account_widgets::pixelFont(20, 700), QColor(0x1A, 0x2A, 0x31), this);
+    l10n::bindText(title, &S::deleteAcc);
     title->setObjectName(QStringLiteral("deleteTitle"));
     column->addWidget(title);
 
@@ -54,12 +56,15 @@ DeleteAccountDialog::DeleteAccountDialog(AppContext& context, OverlayDialog* dia
     auto* contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(0, 0, 0, 0);
     contentColumn->setSpacing(10);
-    contentColumn->addWidget(account_widgets::label(s.deleteDialogDetails(), account_widgets::pixelFont(14, 400), QColor(0x4D, 0x4D, 0x4D), content));
+    auto* details = account_widgets::label(s.deleteDialogDetails(), account_widgets::pixelFont(14, 400), QColor(0x4D, 0x4D, 0x4D), content);
+    l10n::bindText(details, &S::deleteDialogDetails);
+    contentColumn->addWidget(details);
 
     m_password = new QLineEdit(content);
     m_password->setObjectName(QStringLiteral("deletePassword"));
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setPlaceholderText(s.enterYourPassword());
+    l10n::bindPlaceholder(m_password, &S::enterYourPassword);
     m_password->setMinimumHeight(44);
     m_password->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #9AAEB9; border-radius: 8px;"
                                              " padding: 4px 12px; background: white; color: #1A1A1A; }"
@@ -71,6 +76,7 @@ DeleteAccountDialog::DeleteAccountDialog(AppContext& context, OverlayDialog* dia
     contentColumn->addWidget(m_error);
 
     m_consent = new QCheckBox(s.iAgreeDeleteMyAccountPermanent(), content);
+    l10n::bindText(m_consent, &S::iAgreeDeleteMyAccountPermanent);
     m_consent->setObjectName(QStringLiteral("deleteConsent"));
     contentColumn->addWidget(m_consent);
     scroll->setWidget(content);
@@ -80,6 +86,7 @@ DeleteAccountDialog::DeleteAccountDialog(AppContext& context, OverlayDialog* dia
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* cancel = new QPushButton(s.cancel(), this);
+    l10n::bindText(cancel, &S::cancel);
     cancel->setObjectName(QStringLiteral("deleteCancel"));
     cancel->setFlat(true);
     cancel->setCursor(Qt::PointingHandCursor);
@@ -87,6 +94,7 @@ DeleteAccountDialog::DeleteAccountDialog(AppContext& context, OverlayDialog* dia
                                          " font-weight: 600; } QPushButton:focus { text-decoration: underline; }"));
     buttons->addWidget(cancel);
     m_delete = new QPushButton(s.delete_(), this);
+    l10n::bindText(m_delete, &S::delete_);
     m_delete->setObjectName(QStringLiteral("deleteConfirm"));
     m_delete->setEnabled(false);
     m_delete->setCursor(Qt::PointingHandCursor);

@@ -13,6 +13,7 @@
 #include "auth/ui/auth_two_sided_frame.h"
 #include "core/runtime/app_context.h"
 #include "core/ui/loading_overlay.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -68,11 +69,14 @@ QWidget* ForgotPassword::buildForm()
     connect(back, &QToolButton::clicked, this, &ForgotPassword::closeScreen);
     heading->addWidget(back);
     auto* title = label(s.forgotPassword(), authFont(24, 700), Qt::white, form);
+    l10n::bindText(title, &S::forgotPassword);
     title->setObjectName(QStringLiteral("forgotTitle"));
     heading->addWidget(title, 1);
     column->addLayout(heading);
     column->addSpacing(10);
-    column->addWidget(label(s.reset(), authFont(14, 400), auth_colors::white(0.7), form));
+    auto* subtitle = label(s.reset(), authFont(14, 400), auth_colors::white(0.7), form);
+    l10n::bindText(subtitle, &S::reset);
+    column->addWidget(subtitle);
     column->addSpacing(28);
 
     m_email = SignUpScreen::emailField(QStringLiteral("forgotEmail"), form);
@@ -80,12 +84,14 @@ QWidget* ForgotPassword::buildForm()
     column->addSpacing(28);
 
     m_button = new AuthActionButton(s.continueE(), form);
+    l10n::bindText(m_button, &S::continueE);
     m_button->setObjectName(QStringLiteral("forgotContinue"));
     connect(m_button, &AuthActionButton::activated, this, &ForgotPassword::continuePressed);
     column->addWidget(m_button);
     column->addSpacing(10);
 
     auto* cancel = account_widgets::linkButton(s.cancel(), form);
+    l10n::bindText(cancel, &S::cancel);
     cancel->setObjectName(QStringLiteral("forgotCancel"));
     connect(cancel, &QPushButton::clicked, this, &ForgotPassword::closeScreen);
     column->addWidget(cancel, 0, Qt::AlignHCenter);

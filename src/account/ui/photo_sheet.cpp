@@ -3,6 +3,7 @@
 #include "account/ui/account_resources.h"
 #include "account/ui/account_widgets.h"
 #include "core/widgets/overlay_dialog.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -62,6 +63,8 @@ PhotoSheet::PhotoSheet(QWidget* parent)
     row->addStretch(1);
     auto* camera = option(QStringLiteral("photoCamera"), QStringLiteral("camera"), s.camera(), this);
     row->addWidget(camera);
+    l10n::bindText(gallery, &S::gallery);
+    l10n::bindText(camera, &S::camera);
     row->addStretch(1);
     column->addLayout(row);
     connect(gallery, &QToolButton::clicked, this, [this] { Q_EMIT chosen(Source::Gallery); });

@@ -17,6 +17,9 @@
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
+#include "core/widgets/rounded_card.h"
+#include "core/widgets/widget_colors.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QComboBox>
@@ -62,6 +65,28 @@ PosModernTextField* field(const QString& label, const QString& hint, const QStri
     return f;
 }
 
+// A control in the same rounded pill as the text fields beside it: the label inside at the
+// top, the control under it, and the same room around it for the shadow, so that the rows
+// line up.
+QWidget* pillFor(const QString& label, QWidget* control, QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    auto* outer = new QVBoxLayout(holder);
+    outer->setContentsMargins(0, 5, 0, 5);
+    RoundedCard* pill = PosModernTextField::makePill(holder);
+    outer->addWidget(pill);
+    auto* column = new QVBoxLayout(pill);
+    column->setContentsMargins(16, 6, 16, 10);
+    column->setSpacing(0);
+    auto* caption = new QLabel(label, pill);
+    caption->setFont(widget_colors::font(12, 500));
+    caption->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(widget_colors::kSlate.name()));
+    column->addWidget(caption);
+    control->setParent(pill);
+    column->addWidget(control);
+    return holder;
+}
+
 } // namespace
 
 ProfileSetup::ProfileSetup(AppContext& context, AccountScreenHooks hooks, QWidget* parent)
@@ -82,6 +107,7 @@ ProfileSetup::ProfileSetup(AppContext& context, AccountScreenHooks hooks, QWidge
     auto* barLayout = new QHBoxLayout(bar);
     auto* title = account_widgets::label(S::of(this).setUpProfile(), account_widgets::pixelFont(20, 700), QColor(0x1A, 0x2A, 0x31), bar);
     title->setObjectName(QStringLiteral("profileTitle"));
+    l10n::bindText(title, &S::setUpProfile);
     title->setAlignment(Qt::AlignCenter);
     barLayout->addWidget(title);
     outer->addWidget(bar);
@@ -125,6 +151,7 @@ QWidget* ProfileSetup::buildError()
     column->addSpacing(14);
     auto* retryButton = new QPushButton(S::of(this).retry(), page);
     retryButton->setObjectName(QStringLiteral("profileRetry"));
+    l10n::bindText(retryButton, &S::retry);
     retryButton->setCursor(Qt::PointingHandCursor);
     retryButton->setMinimumHeight(40);
     retryButton->setStyleSheet(QStringLiteral("QPushButton { background: #243642; color: white; border: none;"
@@ -159,24 +186,14 @@ QWidget* ProfileSetup::buildForm()
 
     auto* firstRow = new QHBoxLayout;
     firstRow->setSpacing(16);
-    auto* categoryBox = new QWidget(m_formBody);
-    auto* categoryColumn = new QVBoxLayout(categoryBox);
-    // Lined up with the pill fields beside it, which keep room for their shadows.
-    categoryColumn->setContentsMargins(8, 5, 8, 5);
-    categoryColumn->setSpacing(2);
-    auto* categoryLabel =
-        account_widgets::label(s.selectBusinessCategory(), account_widgets::pixelFont(12, 500), QColor(0x5B, 0x67, 0x70), categoryBox);
-    categoryColumn->addWidget(categoryLabel);
-    m_category = new QComboBox(categoryBox);
+    m_category = new QComboBox;
     m_category->setObjectName(QStringLiteral("profileCategory"));
     m_category->setPlaceholderText(s.selectBusinessCategory());
-    m_category->setMinimumHeight(44);
-    m_category->setStyleSheet(QStringLiteral("QComboBox { background: white; border: 1px solid #E2E8F0;"
-                                             " border-radius: 22px; padding: 6px 16px; color: #1A2A31; }"
-                                             "QComboBox:focus { border-color: #0077A3; }"
-                                             "QComboBox::drop-down { border: none; width: 30px; }"));
-    categoryColumn->addWidget(m_category);
-    categoryColumn->addStretch(1);
+    m_category->setFont(widget_colors::font(14, 500));
+    m_category->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: none; padding: 0;"
+                                             " color: #1A2A31; min-height: 24px; }"
+                                             "QComboBox::drop-down { border: none; width: 24px; }"));
+    auto* categoryBox = pillFor(s.selectBusinessCategory(), m_category, m_formBody);
     firstRow->addWidget(categoryBox, 1);
     m_name = field(s.businessName(), s.enterBusiness(), QStringLiteral("profileName"), m_formBody,
                    [](const QString& text) {
@@ -197,23 +214,41 @@ QWidget* ProfileSetup::buildForm()
 
     column->addSpacing(6);
     column->addWidget(sectionLabel(QStringLiteral("Additional Details"), m_formBody));
-    column->addWidget(account_widgets::label(s.companyAddress(), account_widgets::pixelFont(12, 500), QColor(0x5B, 0x67, 0x70), m_formBody));
-    m_address = new QPlainTextEdit(m_formBody);
+    m_address = new QPlainTextEdit;
     m_address->setObjectName(QStringLiteral("profileAddress"));
     m_address->setPlaceholderText(s.enterFullAddress());
     m_address->setTabChangesFocus(true);
-    m_address->setFixedHeight(76);
-    m_address->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: 1px solid #E2E8F0;"
-                                            " border-radius: 14px; padding: 6px 10px; color: #1A2A31; }"
-                                            "QPlainTextEdit:focus { border-color: #0077A3; }"));
+    m_address->setFixedHeight(60);
+    m_address->setFont(widget_colors::font(14, 500));
+    m_address->setFrameShape(QFrame::NoFrame);
+    m_address->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; border: none; padding: 0;"
+                                            " color: #1A2A31; }"));
+    m_address->document()->setDocumentMargin(0);
     m_address->installEventFilter(this);
-    column->addWidget(m_address);
+    QWidget* addressBox = pillFor(s.companyAddress(), m_address, m_formBody);
+    column->addWidget(addressBox);
+    l10n::followLanguage(m_formBody, [this, categoryBox, addressBox] {
+        const S texts;
+        m_category->setPlaceholderText(texts.selectBusinessCategory());
+        m_address->setPlaceholderText(texts.enterFullAddress());
+        if (auto* caption = categoryBox->findChild<QLabel*>())
+            caption->setText(texts.selectBusinessCategory());
+        if (auto* caption = addressBox->findChild<QLabel*>())
+            caption->setText(texts.companyAddress());
+        m_name->setLabel(texts.businessName());
+        m_name->setHint(texts.enterBusiness());
+        m_phone->setLabel(texts.phone());
+        m_phone->setHint(texts.enterYourPhoneNumber());
+        m_balance->setLabel(texts.openingBalance());
+        m_balance->setHint(texts.enterOpeningBalance());
+    });
     column->addSpacing(10);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     m_continue = new QPushButton(s.continueButton() + QStringLiteral("  \u2192"), m_formBody);
     m_continue->setObjectName(QStringLiteral("profileContinue"));
+    l10n::followLanguage(m_continue, [button = m_continue] { button->setText(S().continueButton() + QStringLiteral("  \u2192")); });
     m_continue->setMinimumHeight(46);
     m_continue->setMinimumWidth(160);
     account_widgets::styleGradientButton(m_continue);

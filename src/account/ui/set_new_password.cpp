@@ -9,6 +9,7 @@
 #include "core/runtime/app_context.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/gradient_text_field.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QLabel>
@@ -39,25 +40,30 @@ QWidget* SetNewPassword::buildContent()
     column->setSpacing(0);
 
     auto* title = account_widgets::label(s.setUpNewPassword(), account_widgets::pixelFont(24, 700), QColor(0x1A, 0x2A, 0x31), content);
+    l10n::bindText(title, &S::setUpNewPassword);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
     column->addSpacing(8);
     auto* line = account_widgets::label(s.resetPassword(), account_widgets::pixelFont(14, 400), QColor(0x75, 0x75, 0x75), content);
+    l10n::bindText(line, &S::resetPassword);
     line->setAlignment(Qt::AlignCenter);
     column->addWidget(line);
     column->addSpacing(24);
 
     m_new = account_widgets::passwordField(s.newPassword(), QStringLiteral("newPassword"), &SignUpScreen::validatePassword,
                                            content);
+    l10n::followLanguage(m_new, [field = m_new] { field->setLabel(S().newPassword()); });
     column->addWidget(m_new);
     column->addSpacing(16);
 
     m_confirm = account_widgets::passwordField(s.confirmPassword(), QStringLiteral("confirmPassword"),
                                                account_widgets::matchingPassword(m_new), content);
+    l10n::followLanguage(m_confirm, [field = m_confirm] { field->setLabel(S().confirmPassword()); });
     column->addWidget(m_confirm);
     column->addSpacing(24);
 
     m_save = new AuthActionButton(s.save(), content);
+    l10n::bindText(m_save, &S::save);
     m_save->setObjectName(QStringLiteral("setNewPasswordSave"));
     connect(m_save, &AuthActionButton::activated, this, &SetNewPassword::savePressed);
     column->addWidget(m_save);

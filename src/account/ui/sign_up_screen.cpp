@@ -15,6 +15,7 @@
 #include "core/runtime/app_context.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QLabel>
@@ -59,15 +60,18 @@ QWidget* SignUpScreen::buildForm()
     column->setSpacing(0);
 
     auto* title = label(s.signUp(), authFont(32, 700), Qt::white, form);
+    l10n::bindText(title, &S::signUp);
     title->setObjectName(QStringLiteral("signUpTitle"));
     column->addWidget(title);
     column->addSpacing(10);
     auto* subtitle = label(s.createAFreeAccount(), authFont(14, 400), auth_colors::white(0.7), form);
+    l10n::bindText(subtitle, &S::createAFreeAccount);
     subtitle->setObjectName(QStringLiteral("signUpSubtitle"));
     column->addWidget(subtitle);
     column->addSpacing(28);
 
     m_name = new AuthTextField(authInputDecoration(account_resources::iconPath(QStringLiteral("person")), s.fullName()), form);
+    l10n::followLanguage(m_name, [field = m_name] { field->setLabel(S().fullName()); });
     m_name->setObjectName(QStringLiteral("signUpNameField"));
     m_name->lineEdit()->setObjectName(QStringLiteral("signUpName"));
     m_name->setValidator(&SignUpScreen::validateName);
@@ -79,6 +83,7 @@ QWidget* SignUpScreen::buildForm()
     column->addSpacing(18);
 
     m_password = new AuthTextField(authInputDecoration(QStringLiteral("lock"), s.lablePassword()), form);
+    l10n::followLanguage(m_password, [field = m_password] { field->setLabel(S().lablePassword()); });
     m_password->setObjectName(QStringLiteral("signUpPasswordField"));
     m_password->lineEdit()->setObjectName(QStringLiteral("signUpPassword"));
     m_password->lineEdit()->setEchoMode(QLineEdit::Password);
@@ -90,6 +95,7 @@ QWidget* SignUpScreen::buildForm()
     column->addSpacing(28);
 
     m_button = new AuthActionButton(s.signUp(), form);
+    l10n::bindText(m_button, &S::signUp);
     m_button->setObjectName(QStringLiteral("signUpButton"));
     connect(m_button, &AuthActionButton::activated, this, &SignUpScreen::submitPressed);
     column->addWidget(m_button);
@@ -102,10 +108,12 @@ QWidget* SignUpScreen::buildForm()
     link->setCursor(Qt::PointingHandCursor);
     link->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 4px; }"
                                        "QPushButton:focus { text-decoration: underline; }"));
-    auto* linkText = new QLabel(QStringLiteral("<span style=\"color: rgba(255,255,255,0.8);\">%1 </span>"
-                                               "<span style=\"color: #7FA7B8; font-weight: 700;\">%2</span>")
-                                    .arg(s.alreadyHaveAnAccount().toHtmlEscaped(), s.signIn().toHtmlEscaped()),
-                                link);
+    auto* linkText = new QLabel(link);
+    l10n::followLanguage(linkText, [linkText] {
+        linkText->setText(QStringLiteral("<span style=\"color: rgba(255,255,255,0.8);\">%1 </span>"
+                                         "<span style=\"color: #7FA7B8; font-weight: 700;\">%2</span>")
+                              .arg(S().alreadyHaveAnAccount().toHtmlEscaped(), S().signIn().toHtmlEscaped()));
+    });
     linkText->setObjectName(QStringLiteral("signUpSignInText"));
     linkText->setFont(authFont(14, 500));
     linkText->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -139,6 +147,7 @@ AuthTextField* SignUpScreen::emailField(const QString& objectName, QWidget* pare
 {
     auto* field = new AuthTextField(authInputDecoration(QStringLiteral("mail"), S::of(parent).lableEmail()), parent);
     field->setObjectName(objectName + QStringLiteral("Field"));
+    l10n::followLanguage(field, [field] { field->setLabel(S().lableEmail()); });
     field->lineEdit()->setObjectName(objectName);
     field->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     field->setValidator(&SignUpScreen::validateEmail);

@@ -15,6 +15,7 @@
 #include "core/runtime/app_context.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -73,6 +74,7 @@ QWidget* VerifyEmail::buildContent()
     column->setSpacing(0);
 
     auto* title = account_widgets::label(s.verityEmail(), account_widgets::pixelFont(24, 700), QColor(0x1A, 0x2A, 0x31), content);
+    l10n::bindText(title, &S::verityEmail);
     title->setObjectName(QStringLiteral("verifyEmailTitle"));
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
@@ -82,11 +84,12 @@ QWidget* VerifyEmail::buildContent()
     sentTo->setObjectName(QStringLiteral("verifyEmailSentTo"));
     sentTo->setWordWrap(true);
     sentTo->setAlignment(Qt::AlignCenter);
-    sentTo->setTextFormat(Qt::RichText);
     sentTo->setFont(account_widgets::pixelFont(14, 400));
     sentTo->setStyleSheet(QStringLiteral("color: #5B6770; background: transparent;"));
-    sentTo->setText(s.digits().toHtmlEscaped() + QStringLiteral("<b style=\"color:#1A2A31;\">")
-                    + m_email.toHtmlEscaped() + QStringLiteral("</b>"));
+    l10n::followLanguage(sentTo, [sentTo, email = m_email] {
+        account_widgets::setSpacedText(sentTo, S().digits().toHtmlEscaped() + QStringLiteral("<b style=\"color:#1A2A31;\">")
+                                                   + email.toHtmlEscaped() + QStringLiteral("</b>"));
+    });
     column->addWidget(sentTo);
     column->addSpacing(24);
 
@@ -102,6 +105,7 @@ QWidget* VerifyEmail::buildContent()
     m_countdown->setWordWrap(false);
     row->addWidget(m_countdown);
     m_resend = account_widgets::linkButton(s.resendOTP(), content, QColor(0x00, 0x77, 0xA3));
+    l10n::bindText(m_resend, &S::resendOTP);
     m_resend->setObjectName(QStringLiteral("otpResend"));
     m_resend->hide();
     connect(m_resend, &QPushButton::clicked, this, [this] { resend(); });
@@ -111,6 +115,7 @@ QWidget* VerifyEmail::buildContent()
     column->addSpacing(20);
 
     m_continue = new AuthActionButton(s.continueE(), content);
+    l10n::bindText(m_continue, &S::continueE);
     m_continue->setObjectName(QStringLiteral("otpContinue"));
     connect(m_continue, &AuthActionButton::activated, this, &VerifyEmail::continuePressed);
     connect(m_entry, &OtpEntry::submitted, this, &VerifyEmail::continuePressed);

@@ -58,7 +58,8 @@ AuthSingleCardFrame::AuthSingleCardFrame(QWidget* content, QWidget* parent)
     m_card->setShadows({BoxShadow{auth_colors::black(0.15), 32, 0, QPointF(0, 14)}});
     m_card->setMaximumWidth(kCardMaxWidth + kShadowRoom.left() + kShadowRoom.right());
     auto* cardLayout = new QVBoxLayout(m_card);
-    cardLayout->setContentsMargins(kShadowRoom);
+    // The card's own margins already keep the shadow's room: the band runs edge to edge.
+    cardLayout->setContentsMargins(0, 0, 0, 0);
     cardLayout->setSpacing(0);
     cardLayout->addWidget(new AuthCardHeader(24, m_card));
     auto* body = new QWidget(m_card);

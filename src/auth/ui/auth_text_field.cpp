@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QtMath>
 
 namespace orvella {
 
@@ -53,6 +54,14 @@ void AuthTextField::setTrailing(QWidget* widget)
     layOut();
 }
 
+void AuthTextField::setLabel(const QString& label)
+{
+    if (label == m_decoration.label)
+        return;
+    m_decoration.label = label;
+    update();
+}
+
 bool AuthTextField::validate()
 {
     const QString message = m_validator ? m_validator(m_edit->text()) : QString();
@@ -77,20 +86,25 @@ int AuthTextField::errorHeight() const
     return kErrorGap + QFontMetrics(authFont(kErrorSize, 400)).height();
 }
 
+int AuthTextField::topRoom() const
+{
+    return qCeil(QFontMetricsF(labelFont(true)).ascent() / 2) + 1;
+}
+
 QSize AuthTextField::sizeHint() const
 {
-    return {320, boxHeight() + errorHeight() + 1};
+    return {320, topRoom() + boxHeight() + errorHeight() + 1};
 }
 
 QSize AuthTextField::minimumSizeHint() const
 {
-    return {160, boxHeight() + errorHeight() + 1};
+    return {160, topRoom() + boxHeight() + errorHeight() + 1};
 }
 
 QRectF AuthTextField::boxRect() const
 {
-    // Half a pixel in, so the outline is crisp; one pixel of room at the top for it.
-    return QRectF(1, 1, width() - 2, boxHeight() - 1);
+    // The floating label sits across the top line: its upper half needs room above it.
+    return QRectF(1, topRoom(), width() - 2, boxHeight() - 1);
 }
 
 bool AuthTextField::labelFloats() const
@@ -118,10 +132,10 @@ void AuthTextField::layOut()
     if (m_trailing) {
         const QSize hint = m_trailing->sizeHint();
         const int x = width() - pad.right() + 8 - hint.width();
-        m_trailing->setGeometry(x, 1 + (boxHeight() - hint.height()) / 2, hint.width(), hint.height());
+        m_trailing->setGeometry(x, topRoom() + (boxHeight() - hint.height()) / 2, hint.width(), hint.height());
         right = width() - x + 4;
     }
-    m_edit->setGeometry(left, 1 + pad.top(), qMax(10, width() - left - right), kTextHeight);
+    m_edit->setGeometry(left, topRoom() + pad.top(), qMax(10, width() - left - right), kTextHeight);
 }
 
 bool AuthTextField::eventFilter(QObject* watched, QEvent* event)

@@ -30,6 +30,8 @@ public:
     void setValidator(Validator validator) { m_validator = std::move(validator); }
     // Takes ownership; placed inside the box at its right end.
     void setTrailing(QWidget* widget);
+    // The decoration's label (the language may change while the field is shown).
+    void setLabel(const QString& label);
 
     // Runs the validator and shows (or clears) its message; true when the text passed.
     bool validate();
@@ -50,6 +52,8 @@ protected:
 
 private:
     int boxHeight() const;
+    // Room above the outline for the upper half of the floating label.
+    int topRoom() const;
     int errorHeight() const;
     QRectF boxRect() const;
     bool labelFloats() const;

@@ -60,7 +60,8 @@ AuthTwoSidedFrame::AuthTwoSidedFrame(const QString& description, QWidget* form, 
     m_card->setShadows({BoxShadow{auth_colors::black(0.35), 32, 0, QPointF(0, 14)}});
     m_card->setMaximumWidth(kCardMaxWidth + kShadowRoom.left() + kShadowRoom.right());
     m_card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_cardLayout->setContentsMargins(kShadowRoom);
+    // The card's own margins already keep the shadow's room: the content meets the card's edges.
+    m_cardLayout->setContentsMargins(0, 0, 0, 0);
     m_cardLayout->setSpacing(0);
     m_cardLayout->addWidget(m_panel, 5);
     m_cardLayout->addWidget(m_formSide, 6);

@@ -2,6 +2,7 @@
 
 #include "core/ui/app_theme.h"
 #include "core/widgets/rounded_card.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ NoInternetDialog::NoInternetDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("noInternetDialog"));
     const S& s = S::of(this);
-    const ui::Theme theme = ui::lightTheme();
+    const ui::Theme& theme = ui::currentTheme();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* card = new RoundedCard(this);
@@ -33,12 +34,14 @@ NoInternetDialog::NoInternetDialog(QWidget* parent)
     column->setSpacing(16);
     auto* title = new QLabel(s.notInternetConnection(), card);
     title->setObjectName(QStringLiteral("noInternetTitle"));
+    l10n::bindText(title, &S::notInternetConnection);
     QFont titleFont = theme.text.headlineSmall.font();
     title->setFont(titleFont);
     title->setStyleSheet(QStringLiteral("color: #1C1B1F; background: transparent;"));
     column->addWidget(title);
     auto* content = new QLabel(s.pleaseCheckYourInternetConnection(), card);
     content->setObjectName(QStringLiteral("noInternetContent"));
+    l10n::bindText(content, &S::pleaseCheckYourInternetConnection);
     content->setWordWrap(true);
     content->setFont(theme.text.bodyMedium.font());
     content->setStyleSheet(QStringLiteral("color: #49454F; background: transparent;"));
@@ -46,6 +49,7 @@ NoInternetDialog::NoInternetDialog(QWidget* parent)
 
     auto* ok = new QPushButton(s.ok(), card);
     ok->setObjectName(QStringLiteral("noInternetOk"));
+    l10n::bindText(ok, &S::ok);
     ok->setFlat(true);
     ok->setCursor(Qt::PointingHandCursor);
     ok->setDefault(true);

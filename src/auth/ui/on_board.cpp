@@ -8,6 +8,7 @@
 #include "core/session/session.h"
 #include "core/session/session_context.h"
 #include "core/ui/app_theme.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -105,7 +106,7 @@ void OnBoard::showSlides()
     m_checking = false;
     m_spin.stop();
     const S& s = S::of(this);
-    const ui::Theme theme = ui::lightTheme();
+    const ui::Theme& theme = ui::currentTheme();
 
     m_content = new QWidget(this);
     auto* outer = new QVBoxLayout(this);
@@ -118,6 +119,7 @@ void OnBoard::showSlides()
 
     auto* skip = new QPushButton(s.skip(), m_content);
     skip->setObjectName(QStringLiteral("onBoardSkip"));
+    l10n::bindText(skip, &S::skip);
     skip->setFlat(true);
     skip->setCursor(Qt::PointingHandCursor);
     skip->setFont(theme.text.titleMedium.font());
@@ -142,6 +144,13 @@ void OnBoard::showSlides()
     m_pages->installEventFilter(this);
     for (int i = 0; i < m_pages->count(); ++i)
         m_pages->widget(i)->installEventFilter(this);
+    l10n::followLanguage(m_pages, [pages = m_pages] {
+        const QList<Slide> slides = getSlider();
+        for (int i = 0; i < pages->count() && i < slides.size(); ++i) {
+            if (auto* page = qobject_cast<OnBoardSlide*>(pages->widget(i)))
+                page->setTexts(slides[i].value(QStringLiteral("title")), slides[i].value(QStringLiteral("description")));
+        }
+    });
     connect(m_pages, &QStackedWidget::currentChanged, this, [this](int index) {
         m_currentIndexPage = index;
         m_indicator->setCurrent(index);
@@ -156,6 +165,7 @@ void OnBoard::showSlides()
 
     m_next = new QPushButton(s.next(), m_content);
     m_next->setObjectName(QStringLiteral("onBoardNext"));
+    l10n::bindText(m_next, &S::next);
     m_next->setCursor(Qt::PointingHandCursor);
     m_next->setFixedHeight(48);
     m_next->setIcon(QIcon(auth_resources::iconPath(QStringLiteral("arrow_forward"))));

@@ -46,7 +46,7 @@ OnBoardSlide::OnBoardSlide(const QString& icon, const QString& title, const QStr
     , m_description(new QLabel(this))
     , m_fullDescription(description)
 {
-    const ui::Theme theme = ui::lightTheme();
+    const ui::Theme& theme = ui::currentTheme();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -85,6 +85,13 @@ QString OnBoardSlide::title() const
 QString OnBoardSlide::shownDescription() const
 {
     return m_description->text();
+}
+
+void OnBoardSlide::setTexts(const QString& title, const QString& description)
+{
+    m_title->setText(title);
+    m_fullDescription = description;
+    elide();
 }
 
 void OnBoardSlide::resizeEvent(QResizeEvent* event)

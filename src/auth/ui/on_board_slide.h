@@ -20,6 +20,8 @@ public:
 
     QString title() const;
     QString description() const { return m_fullDescription; }
+    // New texts for the slide (the language changed).
+    void setTexts(const QString& title, const QString& description);
     // The description as shown (possibly cut).
     QString shownDescription() const;
 

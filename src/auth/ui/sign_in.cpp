@@ -11,6 +11,7 @@
 #include "core/runtime/app_context.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -74,16 +75,19 @@ QWidget* SignIn::buildFormSide()
 
     auto* title = styledLabel(s.signIn(), authFont(32, 700), Qt::white, form);
     title->setObjectName(QStringLiteral("signInTitle"));
+    l10n::bindText(title, &S::signIn);
     column->addWidget(title);
     column->addSpacing(10);
     auto* subtitle = styledLabel(s.pleaseEnterYourDetails(), authFont(14, 400), auth_colors::white(0.7), form);
     subtitle->setObjectName(QStringLiteral("signInSubtitle"));
+    l10n::bindText(subtitle, &S::pleaseEnterYourDetails);
     column->addWidget(subtitle);
     m_afterSubtitle = new QSpacerItem(0, 32, QSizePolicy::Minimum, QSizePolicy::Fixed);
     column->addSpacerItem(m_afterSubtitle);
 
     m_email = new AuthTextField(authInputDecoration(QStringLiteral("mail"), s.lableEmail()), form);
     m_email->setObjectName(QStringLiteral("signInEmailField"));
+    l10n::followLanguage(m_email, [field = m_email] { field->setLabel(S().lableEmail()); });
     m_email->lineEdit()->setObjectName(QStringLiteral("signInEmail"));
     m_email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_email->setValidator(&SignIn::validateEmail);
@@ -92,6 +96,7 @@ QWidget* SignIn::buildFormSide()
 
     m_password = new AuthTextField(authInputDecoration(QStringLiteral("lock"), s.lablePassword()), form);
     m_password->setObjectName(QStringLiteral("signInPasswordField"));
+    l10n::followLanguage(m_password, [field = m_password] { field->setLabel(S().lablePassword()); });
     m_password->lineEdit()->setObjectName(QStringLiteral("signInPassword"));
     m_password->lineEdit()->setEchoMode(QLineEdit::Password);
     m_password->setValidator(&SignIn::validatePassword);
@@ -110,6 +115,7 @@ QWidget* SignIn::buildFormSide()
 
     auto* forgot = new QPushButton(s.forgotPassword(), form);
     forgot->setObjectName(QStringLiteral("signInForgotPassword"));
+    l10n::bindText(forgot, &S::forgotPassword);
     forgot->setFlat(true);
     forgot->setCursor(Qt::PointingHandCursor);
     forgot->setFont(authFont(14, 700));
@@ -136,6 +142,7 @@ QWidget* SignIn::buildFormSide()
 
     m_button = new AuthActionButton(s.logIn(), form);
     m_button->setObjectName(QStringLiteral("signInButton"));
+    l10n::bindText(m_button, &S::logIn);
     connect(m_button, &AuthActionButton::activated, this, &SignIn::logInPressed);
     column->addWidget(m_button);
 

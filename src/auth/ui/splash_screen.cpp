@@ -15,6 +15,7 @@
 #include "core/ui/app_theme.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/rounded_card.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QLabel>
@@ -66,6 +67,7 @@ SplashScreen::SplashScreen(AppContext& context, LanguageChangeProvider* language
 
     auto* credit = new QLabel(S::of(this).poweredBy() + QStringLiteral(" ") + QStringLiteral("Halvarin "), panel);
     credit->setObjectName(QStringLiteral("splashCredit"));
+    l10n::followLanguage(credit, [credit] { credit->setText(S().poweredBy() + QStringLiteral(" Halvarin ")); });
     QFont font = ui::lightTheme().text.titleLarge.font();
     font.setPixelSize(18);
     font.setWeight(QFont::Medium);

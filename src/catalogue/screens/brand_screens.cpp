@@ -35,11 +35,13 @@ QCoro::Task<void> saveBrand(state::ProviderContainer* container, std::shared_ptr
 
 QWidget* makeBrandsListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
 {
-    const S s;
     screens::NamedKind<Brand, QList<Brand>> kind;
-    kind.options.title = s.brands();
-    kind.options.searchHint = s.search();
-    kind.options.addText = s.add();
+    kind.options.texts = [](CatalogueListOptions& options) {
+        const S texts;
+        options.title = texts.brands();
+        options.searchHint = texts.search();
+        options.addText = texts.add();
+    };
     kind.options.icon = QStringLiteral("◆");
     kind.noMatchPrefix = QStringLiteral("No brands match ");
     kind.noneText = QStringLiteral("No brands added yet");

@@ -36,11 +36,13 @@ QCoro::Task<void> saveCategory(state::ProviderContainer* container, std::shared_
 
 QWidget* makeCategoryListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
 {
-    const S s;
     screens::NamedKind<CategoryModel, QList<CategoryModel>> kind;
-    kind.options.title = s.categories();
-    kind.options.searchHint = s.search();
-    kind.options.addText = s.add();
+    kind.options.texts = [](CatalogueListOptions& options) {
+        const S texts;
+        options.title = texts.categories();
+        options.searchHint = texts.search();
+        options.addText = texts.add();
+    };
     kind.options.icon = QStringLiteral("▦");
     kind.noMatchPrefix = QStringLiteral("No categories match ");
     kind.noneText = QStringLiteral("No categories added yet");

@@ -77,6 +77,8 @@ QWidget* makeNamedList(state::ProviderContainer& container, bool manageMode,
     auto* page = new CatalogueListPage(kind.options, parent);
     state::ProviderContainer* c = &container;
     page->setSource([c, kind](const QString& query) {
+        if (std::optional<CatalogueListState> waiting = businessRecordGate(*c))
+            return *waiting;
         if (kind.readKey && !hasPermission(*c, *kind.readKey)) {
             CatalogueListState denied;
             denied.kind = CatalogueListState::Kind::Denied;
@@ -84,7 +86,7 @@ QWidget* makeNamedList(state::ProviderContainer& container, bool manageMode,
             denied.toolRow = false;
             return denied;
         }
-        return listStateFor(c->read(*kind.provider), [&](const Value& value) {
+        CatalogueListState listed = listStateFor(c->read(*kind.provider), [&](const Value& value) {
             CatalogueListState state;
             int position = 0;
             for (const Record& record : kind.filter(kind.records(value), query))
@@ -92,7 +94,11 @@ QWidget* makeNamedList(state::ProviderContainer& container, bool manageMode,
             state.emptyText = query.isEmpty() ? kind.noneText : kind.noMatchPrefix + u'"' + query + u'"';
             return state;
         });
+        if (listed.kind == CatalogueListState::Kind::Error)
+            listed.retry = refreshing(*c, *kind.provider);
+        return listed;
     });
+    followBusinessRecord(container, page);
     page->keepWatch(container.watch(*kind.provider, page, [page](const auto&) { page->rebuild(); }));
     page->setOnAdd([page, c, kind] { pushPage(page, kind.form(*c, std::nullopt)); });
     page->setOnEdit([page, c, kind](const std::any& record) {

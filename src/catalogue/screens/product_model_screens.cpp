@@ -55,11 +55,13 @@ QCoro::Task<void> saveModel(state::ProviderContainer* container, QPointer<QWidge
 
 QWidget* makeProductModelListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
 {
-    const S s;
     screens::NamedKind<Data, product_models::ProductModelsModel> kind;
-    kind.options.title = s.models();
-    kind.options.searchHint = s.search();
-    kind.options.addText = s.add();
+    kind.options.texts = [](CatalogueListOptions& options) {
+        const S texts;
+        options.title = texts.models();
+        options.searchHint = texts.search();
+        options.addText = texts.add();
+    };
     kind.options.icon = QStringLiteral("📱");
     kind.noMatchPrefix = QStringLiteral("No models match ");
     kind.noneText = QStringLiteral("No models added yet");

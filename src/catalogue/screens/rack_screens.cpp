@@ -24,11 +24,13 @@ QCoro::Task<bool> deleteRack(
 
 QWidget* makeProductRackListScreen(state::ProviderContainer& container, bool, QWidget* parent)
 {
-    const S s;
     screens::NamedKind<RackData, RackListModel> kind;
-    kind.options.title = s.productRacks();
-    kind.options.searchHint = s.search();
-    kind.options.addText = s.add();
+    kind.options.texts = [](CatalogueListOptions& options) {
+        const S texts;
+        options.title = texts.productRacks();
+        options.searchHint = texts.search();
+        options.addText = texts.add();
+    };
     kind.options.icon = QStringLiteral("▤");
     kind.noMatchPrefix = QStringLiteral("No racks match ");
     kind.noneText = QStringLiteral("No racks added yet");

@@ -3,6 +3,7 @@
 #include "core/crud/client_session_provider.h"
 #include "core/navigation/navigator.h"
 #include "core/net/client_session.h"
+#include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 
@@ -12,6 +13,28 @@ bool hasPermission(state::ProviderContainer& container, const QString& key)
 {
     ClientSession* session = container.read(crud::clientSessionProvider).state();
     return session && session->hasPermission(key);
+}
+
+std::optional<CatalogueListState> businessRecordGate(state::ProviderContainer& container)
+{
+    const auto business = container.read(businessInfoProvider);
+    if (business.hasData())
+        return std::nullopt;
+    CatalogueListState state;
+    state.toolRow = false;
+    if (business.hasError()) {
+        state.kind = CatalogueListState::Kind::Error;
+        state.message = errorTextOf(business);
+        state.retry = refreshing(container, businessInfoProvider);
+    } else {
+        state.kind = CatalogueListState::Kind::Loading;
+    }
+    return state;
+}
+
+void followBusinessRecord(state::ProviderContainer& container, CatalogueListPage* page)
+{
+    page->keepWatch(container.watch(businessInfoProvider, page, [page](const auto&) { page->rebuild(); }));
 }
 
 crud::LoadingOverlayPort* overlayOf(state::ProviderContainer& container)

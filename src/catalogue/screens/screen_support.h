@@ -3,12 +3,15 @@
 #include "core/crud/loading_overlay_port.h"
 #include "catalogue/widgets/catalogue_list_page.h"
 #include "core/state/async_value.h"
+#include "core/state/provider_container.h"
 
 #include <QCoroTask>
 #include <QString>
 #include <QWidget>
 
 #include <any>
+#include <functional>
+#include <optional>
 
 namespace orvella::state {
 class ProviderContainer;
@@ -47,6 +50,21 @@ CatalogueListState listStateFor(const state::AsyncValue<T>& value, Build build)
         out.kind = CatalogueListState::Kind::Loading;
     }
     return out;
+}
+
+// Every list waits for the business record, which carries the user's rights: while it loads,
+// the list's progress indicator; when it failed, its error and a Retry that fetches it again;
+// nothing once it is there (the list's own state follows).
+std::optional<CatalogueListState> businessRecordGate(state::ProviderContainer& container);
+// Rebuilds page whenever the business record changes, so that the rights are asked again
+// once it has arrived (or after a new sign-in).
+void followBusinessRecord(state::ProviderContainer& container, CatalogueListPage* page);
+// The retry of a failed list: fetches provider again.
+template <typename T> std::function<void()> refreshing(state::ProviderContainer& container, const T& provider)
+{
+    state::ProviderContainer* c = &container;
+    const T* p = &provider;
+    return [c, p] { c->refresh(*p); };
 }
 
 // Runs task to its end without letting an exception out (fire and forget from a slot).

@@ -39,11 +39,13 @@ QCoro::Task<void> saveShelf(state::ProviderContainer* container, std::shared_ptr
 
 QWidget* makeProductShelfListScreen(state::ProviderContainer& container, bool, QWidget* parent)
 {
-    const S s;
     screens::NamedKind<ShelfData, ShelfListModel> kind;
-    kind.options.title = s.shelf();
-    kind.options.searchHint = s.search();
-    kind.options.addText = s.add();
+    kind.options.texts = [](CatalogueListOptions& options) {
+        const S texts;
+        options.title = texts.shelf();
+        options.searchHint = texts.search();
+        options.addText = texts.add();
+    };
     kind.options.icon = QStringLiteral("☰");
     kind.noMatchPrefix = QStringLiteral("No shelves match ");
     kind.noneText = QStringLiteral("No shelves added yet");

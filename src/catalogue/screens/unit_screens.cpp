@@ -37,9 +37,12 @@ QWidget* makeUnitListScreen(state::ProviderContainer& container, bool manageMode
 {
     const S s;
     screens::NamedKind<Unit, QList<Unit>> kind;
-    kind.options.title = s.units();
-    kind.options.searchHint = s.search();
-    kind.options.addText = s.add();
+    kind.options.texts = [](CatalogueListOptions& options) {
+        const S texts;
+        options.title = texts.units();
+        options.searchHint = texts.search();
+        options.addText = texts.add();
+    };
     kind.options.icon = QStringLiteral("⚖");
     kind.noMatchPrefix = QStringLiteral("No units match ");
     kind.noneText = QStringLiteral("No units added yet");

@@ -64,26 +64,31 @@ void showDetails(QWidget* page, const VariationData& record)
 
 QWidget* makeProductVariationListScreen(state::ProviderContainer& container, QWidget* parent)
 {
-    const S s;
     CatalogueListOptions options;
-    options.title = s.productVariations();
-    options.searchHint = s.searchH() + QStringLiteral("...");
-    options.addText = s.add();
+    options.texts = [](CatalogueListOptions& o) {
+        const S texts;
+        o.title = texts.productVariations();
+        o.searchHint = texts.searchH() + QStringLiteral("...");
+        o.addText = texts.add();
+        o.cardTexts = { texts.edit(), texts.delete_() };
+    };
     options.icon = QStringLiteral("✦");
     options.maxCardWidth = 310;
     options.cardHeight = 72;
     options.menuStyle = true;
-    options.cardTexts = { s.edit(), s.delete_() };
     auto* page = new CatalogueListPage(options, parent);
     state::ProviderContainer* c = &container;
     page->setSource([c](const QString& query) {
         const S texts;
+        if (std::optional<CatalogueListState> waiting = screens::businessRecordGate(*c))
+            return *waiting;
         CatalogueListState state;
         state.addVisible = screens::hasPermission(*c, QString::fromLatin1(permission_keys::variationCreate));
         const auto value = c->read(variationListProvider);
         if (value.hasError()) {
             state.kind = CatalogueListState::Kind::Error;
             state.message = QStringLiteral("Failed to load variations: ") + screens::errorTextOf(value);
+            state.retry = screens::refreshing(*c, variationListProvider);
             return state;
         }
         if (!value.hasData()) {
@@ -110,6 +115,7 @@ QWidget* makeProductVariationListScreen(state::ProviderContainer& container, QWi
         state.emptyText = query.isEmpty() ? texts.noVariationFound() : texts.notMatchingResultFound();
         return state;
     });
+    screens::followBusinessRecord(container, page);
     page->keepWatch(container.watch(variationListProvider, page, [page](const auto&) { page->rebuild(); }));
     page->setOnAdd([page, c] { screens::pushPage(page, makeVariationFormScreen(*c, std::nullopt)); });
     page->setOnTap([page](const std::any& record) {

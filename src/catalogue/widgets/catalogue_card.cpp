@@ -74,10 +74,12 @@ CatalogueCard::CatalogueCard(
         badge->setObjectName(QStringLiteral("cardBadge"));
         const QString colour = data.badgeActive ? QString::fromLatin1(kGreen) : QString::fromLatin1(kRed);
         badge->setStyleSheet(
-            QStringLiteral("color:%1; border:1px solid %1; border-radius:8px; padding:1px 6px;"
+            QStringLiteral("color:%1; border:1px solid %1; border-radius:6px; padding:2px 8px;"
                            " font-size:11px;")
                 .arg(colour));
-        row->addWidget(badge);
+        // As tall as its text, not as the card.
+        badge->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        row->addWidget(badge, 0, Qt::AlignVCenter);
     }
 
     if (menuStyle) {
@@ -86,6 +88,8 @@ CatalogueCard::CatalogueCard(
         menuButton->setText(QStringLiteral("⋮"));
         menuButton->setAutoRaise(true);
         menuButton->setPopupMode(QToolButton::InstantPopup);
+        // The dots alone say that a menu opens: no arrow beside them.
+        menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
         auto* menu = new QMenu(menuButton);
         QAction* edit = menu->addAction(texts.edit);
         edit->setObjectName(QStringLiteral("cardMenuEdit"));

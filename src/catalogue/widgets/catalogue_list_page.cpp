@@ -2,6 +2,8 @@
 
 #include "catalogue/widgets/catalogue_grid.h"
 #include "core/widgets/permit_deny_widget.h"
+#include "l10n/locale_change_notifier.h"
+#include "l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +54,10 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    if (m_options.texts)
+        m_options.texts(m_options);
     auto* titleBar = new QLabel(m_options.title, this);
+    m_title = titleBar;
     titleBar->setObjectName(QStringLiteral("catalogueTitle"));
     titleBar->setStyleSheet(
         QStringLiteral("background:white; border-bottom:1px solid #E2E8F0; padding:14px 20px;"
@@ -99,11 +104,29 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     m_loading = centred(spinner, m_content);
     m_content->addWidget(m_loading);
 
-    m_error = new QLabel;
+    auto* errorPage = new QWidget(m_content);
+    auto* errorLayout = new QVBoxLayout(errorPage);
+    errorLayout->addStretch();
+    m_error = new QLabel(errorPage);
     m_error->setObjectName(QStringLiteral("catalogueErrorText"));
     m_error->setWordWrap(true);
     m_error->setAlignment(Qt::AlignCenter);
-    m_content->addWidget(centred(m_error, m_content));
+    errorLayout->addWidget(m_error);
+    m_retry = new QPushButton(S::of(this).retry(), errorPage);
+    m_retry->setObjectName(QStringLiteral("catalogueRetryButton"));
+    m_retry->setCursor(Qt::PointingHandCursor);
+    m_retry->setMinimumHeight(36);
+    m_retry->setStyleSheet(
+        QStringLiteral("QPushButton { background:#0077A3; color:white; border:none; border-radius:8px;"
+                       " padding:0 18px; font-weight:600; }"));
+    errorLayout->addWidget(m_retry, 0, Qt::AlignHCenter);
+    errorLayout->addStretch();
+    m_content->addWidget(errorPage);
+    connect(m_retry, &QPushButton::clicked, this, [this] {
+        // The state may be replaced while it runs: run a copy.
+        if (const auto retry = m_state.retry)
+            retry();
+    });
 
     m_deniedPage = new QWidget(m_content);
     auto* deniedLayout = new QVBoxLayout(m_deniedPage);
@@ -158,6 +181,18 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
         if (m_onAdd)
             m_onAdd();
     });
+    if (m_options.texts)
+        connect(&S::changes(), &LocaleChangeNotifier::changed, this, &CatalogueListPage::applyTexts);
+}
+
+void CatalogueListPage::applyTexts()
+{
+    m_options.texts(m_options);
+    m_title->setText(m_options.title);
+    m_search->setPlaceholderText(m_options.searchHint);
+    m_add->setText(QStringLiteral("+  ") + m_options.addText);
+    m_retry->setText(S().retry());
+    rebuild();
 }
 
 CatalogueListPage::~CatalogueListPage() = default;
@@ -200,6 +235,8 @@ void CatalogueListPage::show(const CatalogueListState& state)
         break;
     case CatalogueListState::Kind::Error:
         m_error->setText(state.message);
+        m_error->setVisible(!state.message.isEmpty());
+        m_retry->setVisible(bool(state.retry));
         m_content->setCurrentIndex(1);
         break;
     case CatalogueListState::Kind::Denied:

@@ -28,6 +28,8 @@ struct CatalogueListState {
     // Error: the centred text (empty: an empty area). Denied: the centred text (empty: the
     // permission-denied card).
     QString message;
+    // Error: what "Retry" ("catalogueRetryButton") does, fetching the failed value again.
+    std::function<void()> retry;
     // The search field and the Add button; false leaves the body to the content alone.
     bool toolRow = true;
     bool addVisible = true;
@@ -47,11 +49,15 @@ struct CatalogueListOptions {
     // Cards with a menu (Edit, Delete) in place of the two buttons.
     bool menuStyle = false;
     CatalogueCard::Texts cardTexts;
+    // Fills the texts above from the message class: when the page is made and after every
+    // change of the language (the page then shows them and builds its cards anew).
+    std::function<void(CatalogueListOptions&)> texts;
 };
 
 // The one catalogue list page: a title bar, a tool row (search field "catalogueSearchField"
 // with a clear button, Add button "catalogueAddButton") and the content: a progress indicator
-// ("catalogueLoading"), an error area ("catalogueErrorText"), the permission-denied state
+// ("catalogueLoading"), an error area ("catalogueErrorText", with "catalogueRetryButton" when
+// the state offers a retry), the permission-denied state
 // ("permissionDeniedText" or the card), the grid ("catalogueGrid") or the empty state
 // ("catalogueEmptyText"). Each keystroke asks the source again with the field's whole text.
 class CatalogueListPage final : public QWidget {
@@ -82,6 +88,7 @@ public:
 
 private:
     void show(const CatalogueListState& state);
+    void applyTexts();
 
     CatalogueListOptions m_options;
     Source m_source;
@@ -93,12 +100,14 @@ private:
     QString m_query;
     CatalogueListState m_state;
 
+    QLabel* m_title = nullptr;
     QWidget* m_toolRow = nullptr;
     QLineEdit* m_search = nullptr;
     QPushButton* m_add = nullptr;
     QStackedWidget* m_content = nullptr;
     QWidget* m_loading = nullptr;
     QLabel* m_error = nullptr;
+    QPushButton* m_retry = nullptr;
     QWidget* m_deniedPage = nullptr;
     QLabel* m_deniedText = nullptr;
     QWidget* m_deniedCard = nullptr;

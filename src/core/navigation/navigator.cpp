@@ -100,6 +100,11 @@ QCoro::Task<std::any> Navigator::replaceAll(QWidget* page, RouteSettings setting
     return pushAndRemove(wrap(page, std::move(settings)), &Navigator::removeAll);
 }
 
+QCoro::Task<std::any> Navigator::replaceAllFadingIn(const QString& name)
+{
+    return pushAndRemove(build(name, {}, true), &Navigator::removeAll);
+}
+
 bool Navigator::pop(std::any result)
 {
     if (!canPop())
@@ -172,16 +177,16 @@ RoutePredicate Navigator::withName(const QString& name)
     return [name](const Route& route) { return route.name() == name; };
 }
 
-std::unique_ptr<Route> Navigator::build(const QString& name, std::any arguments) const
+std::unique_ptr<Route> Navigator::build(const QString& name, std::any arguments, bool byValue) const
 {
     const auto it = m_table.constFind(name);
     if (it == m_table.constEnd())
         throw UnknownRouteError(name);
-    RouteSettings settings{name, std::move(arguments)};
+    RouteSettings settings{name, std::move(arguments), byValue};
     QWidget* page = it.value()(settings);
     if (!page)
         throw std::logic_error("a route builder returned no page");
-    return std::make_unique<Route>(std::move(settings), page, false);
+    return std::make_unique<Route>(std::move(settings), page, byValue);
 }
 
 std::unique_ptr<Route> Navigator::wrap(QWidget* page, RouteSettings settings) const
@@ -252,7 +257,7 @@ void Navigator::show(Route& route)
     QWidget* page = route.page();
     addWidget(page);
     setCurrentWidget(page);
-    if (route.pushedByValue())
+    if (route.pushedByValue() && route.settings().fadeIn)
         fadeIn(page);
 }
 

@@ -27,7 +27,8 @@ using RoutePredicate = std::function<bool(const Route&)>;
 
 // A stack of pages shown one at a time: the application's root navigator and the main shell's
 // nested one. Named routes come from the route table and match exactly (case and spaces
-// included). Pages pushed by value fade in over 300 ms; the page is current at once.
+// included). Pages opened with RouteSettings::fadeIn fade in over 300 ms; the page is current
+// at once. Every other page shows at once.
 //
 // Every push returns the result the route is later popped with: co_await it for pick modes
 // (empty std::any when the route was removed or replaced instead), or drop it.
@@ -49,7 +50,7 @@ public:
     void setObservers(std::vector<std::shared_ptr<NavigatorObserver>> observers);
     void addObserver(std::shared_ptr<NavigatorObserver> observer);
 
-    // Fade of pages pushed by value; 0 shows them at once.
+    // Fade of pages opened with RouteSettings::fadeIn; 0 shows them at once.
     void setFadeDuration(int milliseconds) { m_fadeMs = milliseconds; }
     int fadeDuration() const noexcept { return m_fadeMs; }
 
@@ -67,6 +68,8 @@ public:
     // The new route alone on the stack.
     QCoro::Task<std::any> replaceAll(const QString& name, std::any arguments = {});
     QCoro::Task<std::any> replaceAll(QWidget* page, RouteSettings settings = {});
+    // The named route's page alone on the stack, opened as a page by value that fades in.
+    QCoro::Task<std::any> replaceAllFadingIn(const QString& name);
 
     // Pops the top route with a result. The last route is never popped: false then.
     bool pop(std::any result = {});
@@ -97,7 +100,7 @@ signals:
     void stackChanged();
 
 private:
-    std::unique_ptr<Route> build(const QString& name, std::any arguments) const;
+    std::unique_ptr<Route> build(const QString& name, std::any arguments, bool byValue = false) const;
     std::unique_ptr<Route> wrap(QWidget* page, RouteSettings settings) const;
     QCoro::Task<std::any> pushRoute(std::unique_ptr<Route> route);
     QCoro::Task<std::any> replaceTop(std::unique_ptr<Route> route);

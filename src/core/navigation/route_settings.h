@@ -11,6 +11,9 @@ struct RouteSettings
 {
     QString name;
     std::any arguments;
+    // A page opened through the navigation facility by value (the sign-in page after
+    // sign-out) fades in; named routes and the screens' own page pushes show at once.
+    bool fadeIn = false;
 };
 
 } // namespace orvella::navigation

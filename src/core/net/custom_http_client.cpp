@@ -6,8 +6,6 @@
 #include "core/net/http_client.h"
 #include "core/net/request_log.h"
 
-#include <QHttpMultiPart>
-
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -72,7 +70,8 @@ QCoro::Task<HttpResponse> CustomHttpClient::sendPost(QString url, QByteArray bod
     HttpHeaders headers = co_await headersTask;
     if (!hasHeader(headers, "Content-Type"))
         headers.emplaceBack("Content-Type", contentType);
-    const QString authorization = headerValue(headers, "Authorization");
+    auto authorizationTask = authorizationSent(headers);
+    const QString authorization = co_await authorizationTask;
     HttpResponse response = co_await m_client.send("POST", address, headers, std::move(body));
     if (response.statusCode == 401) {
         logUnauthorized(lcWriteClient(), address);
@@ -101,6 +100,16 @@ QCoro::Task<HttpHeaders> CustomHttpClient::writeHeaders(const WriteOptions& opti
     co_return headers;
 }
 
+QCoro::Task<QString> CustomHttpClient::authorizationSent(const HttpHeaders& headers)
+{
+    if (hasHeader(headers, "Authorization"))
+        co_return headerValue(headers, "Authorization");
+    // A request without authorization of its own belongs to the session signed in now, so a
+    // 401 to it ends that session as any other write's would.
+    const QString current = co_await m_session.authorization();
+    co_return current;
+}
+
 QCoro::Task<HttpResponse> CustomHttpClient::deleteRequest(QString url, WriteOptions options)
 {
     if (options.permission && !hasPermission(*options.permission))
@@ -109,7 +118,8 @@ QCoro::Task<HttpResponse> CustomHttpClient::deleteRequest(QString url, WriteOpti
     logRequest(lcWriteClient(), "DELETE", address);
     auto headersTask = writeHeaders(options, false);
     HttpHeaders headers = co_await headersTask;
-    const QString authorization = headerValue(headers, "Authorization");
+    auto authorizationTask = authorizationSent(headers);
+    const QString authorization = co_await authorizationTask;
     HttpResponse response = co_await m_client.send("DELETE", address, headers);
     if (response.statusCode == 401) {
         logUnauthorized(lcWriteClient(), address);
@@ -137,7 +147,7 @@ QCoro::Task<HttpResponse> CustomHttpClient::uploadMultipleFiles(QString url, For
 QCoro::Task<HttpResponse> CustomHttpClient::sendUpload(QString url, FormFields fields, QList<MultipartFile> files)
 {
     const QString authorization = co_await m_session.authorization();
-    std::unique_ptr<QHttpMultiPart> body = buildMultipart(fields, files);
+    MultipartBody body = buildMultipart(fields, files);
     HttpHeaders headers { { "Authorization", authorization.toUtf8() }, { "Accept", "application/json" } };
     // Each upload goes through a client of its own.
     HttpClient own;

@@ -76,6 +76,8 @@ private:
     // The caller's headers, or Accept and the session's Authorization (and the JSON content
     // type when asked for).
     QCoro::Task<HttpHeaders> writeHeaders(const WriteOptions& options, bool jsonContentType);
+    // The authorization a 401 to these headers is judged by: their own, else the session's.
+    QCoro::Task<QString> authorizationSent(const HttpHeaders& headers);
     QCoro::Task<HttpResponse> sendUpload(QString url, FormFields fields, QList<MultipartFile> files);
 
     HttpClient& m_client;

@@ -4,14 +4,52 @@
 #include "core/net/network_manager.h"
 
 #include <QCoroNetworkReply>
-#include <QHttpMultiPart>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <cstring>
+#include <memory>
+
 namespace orvella {
 
 namespace {
+
+// The body of a write, handed to the network layer exactly once. It reads like a buffer but
+// refuses every rewind: the network layer rewinds the body only to send the request again
+// (after the connection closed or reset before an answer), so the refusal turns that resend
+// into an error of this reply. Not a QBuffer on purpose: the network layer copies a QBuffer's
+// bytes and would rewind the copy itself.
+class SingleSendBody final : public QIODevice
+{
+public:
+    explicit SingleSendBody(QByteArray data)
+        : m_data(std::move(data))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_data.size(); }
+    bool reset() override { return false; }
+    bool seek(qint64 position) override { return position == pos() && QIODevice::seek(position); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 at = pos();
+        const qint64 count = std::min<qint64>(maxSize, m_data.size() - at);
+        if (count <= 0)
+            return 0;
+        std::memcpy(data, m_data.constData() + at, static_cast<size_t>(count));
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+};
 
 QNetworkRequest buildRequest(const QUrl& url, const HttpHeaders& headers)
 {
@@ -24,20 +62,52 @@ QNetworkRequest buildRequest(const QUrl& url, const HttpHeaders& headers)
     return request;
 }
 
-QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, std::chrono::milliseconds timeout)
+// Failures of the connection itself, as opposed to the errors Qt derives from an HTTP status.
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError)
+        || error == QNetworkReply::ContentReSendError || error == QNetworkReply::ProtocolFailure;
+}
+
+// Errors after which a write cannot have left this side.
+bool neverSent(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError
+        || error == QNetworkReply::SslHandshakeFailedError;
+}
+
+QString transportMessage(QNetworkReply& reply, bool write, bool requestWentOut)
+{
+    QString message = reply.error() == QNetworkReply::ContentReSendError
+        ? QStringLiteral("The connection to the server closed before it answered.")
+        : reply.errorString();
+    if (write && (requestWentOut || !neverSent(reply.error())))
+        message += u' ' + HttpClient::mayHaveReachedServer();
+    return message;
+}
+
+QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, bool write, std::chrono::milliseconds timeout)
 {
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(rawReply,
                                                                     [](QNetworkReply* r) { r->deleteLater(); });
+    // Signals of the reply arrive in order, so this is set before "finished" when it happens.
+    auto wentOut = std::make_shared<bool>(false);
+    QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(), [wentOut] { *wentOut = true; });
     if (!reply->isFinished()) {
         const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
         if (!finished) {
             reply->abort();
-            throw ApiError(QStringLiteral("The server did not answer in time."), 0);
+            QString message = QStringLiteral("The server did not answer in time.");
+            if (write)
+                message += u' ' + HttpClient::mayHaveReachedServer();
+            throw ApiError(message, 0);
         }
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
-        throw ApiError(reply->errorString(), 0);
+    // A status line alone is no answer: a body that breaks off before its end fails the call
+    // as a failed connection does.
+    if (!status.isValid() || isTransportError(reply->error()))
+        throw ApiError(transportMessage(*reply, write, *wentOut), 0);
     HttpHeaders headers;
     for (const auto& pair : reply->rawHeaderPairs())
         headers.emplaceBack(pair.first, pair.second);
@@ -45,6 +115,18 @@ QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, std::chrono::milliseco
 }
 
 } // namespace
+
+const QString& HttpClient::mayHaveReachedServer()
+{
+    static const QString text = QStringLiteral(
+        "The request may have reached the server: check whether it was saved before you send it again.");
+    return text;
+}
+
+bool HttpClient::isRead(QByteArrayView method)
+{
+    return method == "GET" || method == "HEAD" || method == "OPTIONS";
+}
 
 HttpClient::HttpClient(QNetworkAccessManager* manager)
     : m_manager(manager ? manager : threadNetworkManager())
@@ -54,29 +136,32 @@ HttpClient::HttpClient(QNetworkAccessManager* manager)
 QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body,
                                            std::chrono::milliseconds timeout)
 {
-    const QNetworkRequest request = buildRequest(url, headers);
-    QNetworkReply* reply = nullptr;
-    if (method == "GET")
-        reply = m_manager->get(request);
-    else if (method == "POST")
-        reply = m_manager->post(request, body);
-    else if (method == "DELETE" && body.isEmpty())
-        reply = m_manager->deleteResource(request);
-    else
-        reply = m_manager->sendCustomRequest(request, method, body);
-    co_return co_await finish(reply, timeout);
+    QNetworkRequest request = buildRequest(url, headers);
+    if (isRead(method)) {
+        QNetworkReply* reply = method == "GET" ? m_manager->get(request)
+                                               : m_manager->sendCustomRequest(request, method, body);
+        co_return co_await finish(reply, false, timeout);
+    }
+    // A write: one connection of its own kind, no pipelining, no redirect followed with the
+    // body again, and a body that cannot be rewound for a resend.
+    request.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Streamed from the body as it is, never copied into a buffer the network layer could rewind.
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    auto* device = new SingleSendBody(std::move(body));
+    QNetworkReply* reply = m_manager->sendCustomRequest(request, method, device);
+    device->setParent(reply);
+    co_return co_await finish(reply, true, timeout);
 }
 
-QCoro::Task<HttpResponse> HttpClient::sendMultipart(QUrl url, HttpHeaders headers,
-                                                    std::unique_ptr<QHttpMultiPart> body,
+QCoro::Task<HttpResponse> HttpClient::sendMultipart(QUrl url, HttpHeaders headers, MultipartBody body,
                                                     std::chrono::milliseconds timeout)
 {
     headers.removeIf([](const auto& h) { return h.first.compare("Content-Type", Qt::CaseInsensitive) == 0; });
-    headers.emplaceBack(QByteArrayLiteral("Content-Type"), "multipart/form-data; boundary=" + body->boundary());
-    const QNetworkRequest request = buildRequest(url, headers);
-    QNetworkReply* reply = m_manager->post(request, body.get());
-    body.release()->setParent(reply);
-    co_return co_await finish(reply, timeout);
+    headers.emplaceBack(QByteArrayLiteral("Content-Type"), body.contentType());
+    co_return co_await send("POST", std::move(url), std::move(headers), std::move(body.bytes), timeout);
 }
 
 } // namespace orvella

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "core/net/http_response.h"
+#include "core/net/multipart.h"
 
 #include <QByteArray>
 #include <QCoroTask>
 #include <QUrl>
 
 #include <chrono>
-#include <memory>
 
-class QHttpMultiPart;
 class QNetworkAccessManager;
 
 namespace orvella {
@@ -17,11 +16,20 @@ namespace orvella {
 // The platform HTTP client: one object per call or per repository, over the thread's network
 // manager. It sends exactly the headers it is given (Qt adds only its transport headers) and
 // returns every HTTP status as a response. A transport failure (no connection, refused, name
-// not resolved) or a time-out throws ApiError with status 0.
+// not resolved, an answer that breaks off before its end) or a time-out throws ApiError with
+// status 0.
+//
+// Reads (GET, HEAD, OPTIONS) may be tried again by the network layer on a fresh connection
+// when the first one closes early. Every other method is a write and leaves this side at most
+// once per call: the network layer cannot send it again (no automatic resend, no pipelining,
+// redirects handed back as answers), and a write whose connection fails after it went out is
+// reported with kMayHaveReachedServer in its message.
 class HttpClient final
 {
 public:
     static constexpr std::chrono::milliseconds kNoTimeout { -1 };
+    // The sentence a failed write's message ends with once the request may have gone out.
+    static const QString& mayHaveReachedServer();
 
     // nullptr: the calling thread's manager (threadNetworkManager()).
     explicit HttpClient(QNetworkAccessManager* manager = nullptr);
@@ -33,8 +41,11 @@ public:
 
     // A multipart POST. Any "Content-Type" among headers is dropped: the request carries
     // "multipart/form-data; boundary=<the encoder's boundary>".
-    QCoro::Task<HttpResponse> sendMultipart(QUrl url, HttpHeaders headers, std::unique_ptr<QHttpMultiPart> body,
+    QCoro::Task<HttpResponse> sendMultipart(QUrl url, HttpHeaders headers, MultipartBody body,
                                             std::chrono::milliseconds timeout = kNoTimeout);
+
+    // Whether the network layer may send method again by itself.
+    static bool isRead(QByteArrayView method);
 
 private:
     QNetworkAccessManager* m_manager;

@@ -3,10 +3,10 @@
 #include "core/net/api_error.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QHttpMultiPart>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 
 namespace orvella {
 
@@ -20,7 +20,26 @@ QByteArray quoted(const QString& value)
     return '"' + out + '"';
 }
 
+// 128 random bits: a boundary that no part's content holds by chance.
+QByteArray randomBoundary()
+{
+    std::array<quint32, 4> words {};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    QByteArray raw(reinterpret_cast<const char*>(words.data()), sizeof words);
+    return "orvella-boundary-" + raw.toHex();
+}
+
+void appendPart(QByteArray& out, const QByteArray& boundary, const QByteArray& headers, const QByteArray& body)
+{
+    out += "--" + boundary + "\r\n" + headers + "\r\n" + body + "\r\n";
+}
+
 } // namespace
+
+QByteArray MultipartBody::contentType() const
+{
+    return "multipart/form-data; boundary=" + boundary;
+}
 
 QString multipartFileName(const QString& path)
 {
@@ -31,29 +50,29 @@ QString multipartFileName(const QString& path)
     return name;
 }
 
-std::unique_ptr<QHttpMultiPart> buildMultipart(const FormFields& fields, const QList<MultipartFile>& files)
+MultipartBody buildMultipart(const FormFields& fields, const QList<MultipartFile>& files)
 {
-    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    for (const auto& [name, value] : fields) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=" + quoted(name));
-        part.setBody(value.toUtf8());
-        multipart->append(part);
-    }
+    MultipartBody body { randomBoundary(), {} };
+    for (const auto& [name, value] : fields)
+        appendPart(body.bytes, body.boundary, "Content-Disposition: form-data; name=" + quoted(name) + "\r\n",
+                   value.toUtf8());
     for (const MultipartFile& file : files) {
-        auto device = std::make_unique<QFile>(file.path);
-        if (!device->open(QIODevice::ReadOnly))
+        QFile device(file.path);
+        if (!device.open(QIODevice::ReadOnly))
             throw ApiError(QStringLiteral("Cannot open the file %1: %2")
-                               .arg(multipartFileName(file.path), device->errorString()));
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=" + quoted(file.fieldName)
-                              + "; filename=" + quoted(multipartFileName(file.path)));
-        part.setRawHeader("Content-Type", "application/octet-stream");
-        part.setBodyDevice(device.get());
-        device.release()->setParent(multipart.get());
-        multipart->append(part);
+                               .arg(multipartFileName(file.path), device.errorString()));
+        const QByteArray content = device.readAll();
+        if (device.error() != QFileDevice::NoError)
+            throw ApiError(QStringLiteral("Cannot read the file %1: %2")
+                               .arg(multipartFileName(file.path), device.errorString()));
+        appendPart(body.bytes, body.boundary,
+                   "Content-Disposition: form-data; name=" + quoted(file.fieldName)
+                       + "; filename=" + quoted(multipartFileName(file.path))
+                       + "\r\nContent-Type: application/octet-stream\r\n",
+                   content);
     }
-    return multipart;
+    body.bytes += "--" + body.boundary + "--\r\n";
+    return body;
 }
 
 } // namespace orvella

@@ -2,12 +2,9 @@
 
 #include "core/net/url_query.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
-
-#include <memory>
-
-class QHttpMultiPart;
 
 namespace orvella {
 
@@ -18,12 +15,22 @@ struct MultipartFile
     QString path;
 };
 
+// An encoded multipart/form-data body.
+struct MultipartBody
+{
+    QByteArray boundary;
+    QByteArray bytes;
+
+    // "multipart/form-data; boundary=<boundary>"
+    QByteArray contentType() const;
+};
+
 // The name a file part carries: the file's base name, never its local folders.
 QString multipartFileName(const QString& path);
 
-// multipart/form-data (RFC 7578): the text fields in order, then one part per file, streamed
-// from the file, typed application/octet-stream and named by its base name. Throws ApiError
-// when a file cannot be opened.
-std::unique_ptr<QHttpMultiPart> buildMultipart(const FormFields& fields, const QList<MultipartFile>& files);
+// multipart/form-data (RFC 7578): the text fields in order, then one part per file, read from
+// the file, typed application/octet-stream and named by its base name. Throws ApiError when a
+// file cannot be read.
+MultipartBody buildMultipart(const FormFields& fields, const QList<MultipartFile>& files);
 
 } // namespace orvella

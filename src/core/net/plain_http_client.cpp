@@ -1,7 +1,5 @@
 #include "core/net/plain_http_client.h"
 
-#include <QHttpMultiPart>
-
 namespace orvella {
 
 PlainHttpClient::PlainHttpClient(HttpClient& client)
@@ -41,7 +39,7 @@ QCoro::Task<HttpResponse> PlainHttpClient::postJson(QString url, QString json, P
 QCoro::Task<HttpResponse> PlainHttpClient::postMultipart(QString url, FormFields fields, QList<MultipartFile> files,
                                                          PlainRequestOptions options)
 {
-    std::unique_ptr<QHttpMultiPart> body = buildMultipart(fields, files);
+    MultipartBody body = buildMultipart(fields, files);
     co_return co_await m_client.sendMultipart(QUrl(url), headersFor(options), std::move(body), options.timeout);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QString>
 
 namespace orvella {
 
@@ -18,6 +19,8 @@ public:
     virtual void stop() = 0;
 Q_SIGNALS:
     void frameReady(const QImage& frame);
+    // The camera cannot be used (no device, refused, gone): message says why.
+    void failed(const QString& message);
 };
 
 } // namespace orvella

@@ -94,8 +94,10 @@ QCoro::Task<bool> KeychainCredentialStore::write(QString key, QString value)
             co_return true;
         }
         if (answered && !serviceUnavailable(job->error())) {
-            qCWarning(lcKeychain) << "keychain refused the entry:" << job->errorString();
-            co_return false;
+            // This entry alone goes to the file; reads find it there after the keychain's miss.
+            qCWarning(lcKeychain) << "keychain refused the entry, keeping it in the owner-only file:"
+                                  << job->errorString();
+            co_return m_fallback->setValue(key, value);
         }
         switchToFallback(answered ? job->errorString() : QStringLiteral("no answer"));
     }

@@ -38,6 +38,7 @@ void MultimediaCameraFrames::start()
     const QCameraDevice device = QMediaDevices::defaultVideoInput();
     if (device.isNull()) {
         qCWarning(lcCamera) << "no camera";
+        Q_EMIT failed(QStringLiteral("No camera was found."));
         return;
     }
     m_session = std::make_unique<QMediaCaptureSession>();
@@ -46,8 +47,12 @@ void MultimediaCameraFrames::start()
     m_session->setCamera(m_camera.get());
     m_session->setVideoSink(m_sink.get());
     connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, &MultimediaCameraFrames::onFrame);
-    connect(m_camera.get(), &QCamera::errorOccurred, this,
-            [](QCamera::Error, const QString& text) { qCWarning(lcCamera) << "camera error:" << text; });
+    connect(m_camera.get(), &QCamera::errorOccurred, this, [this](QCamera::Error error, const QString& text) {
+        if (error == QCamera::NoError)
+            return;
+        qCWarning(lcCamera) << "camera error:" << text;
+        Q_EMIT failed(text.isEmpty() ? QStringLiteral("The camera stopped working.") : text);
+    });
     m_camera->start();
 }
 

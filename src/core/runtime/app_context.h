@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "core/documents/document_services.h"
 #include "core/platform/plugin_registry.h"
+#include "core/session/business_repository.h"
 
 class QWidget;
 
@@ -39,6 +43,14 @@ struct AppContext
     // The loading overlay as the document flows see it, and how they fetch pictures.
     DocumentFeedback* documentFeedback = nullptr;
     ImageFetcher* imageFetcher = nullptr;
+
+    // The document flows' services: the documents folder, the file opener, the clock, the
+    // loading overlay's feedback and the share sheet, as published. Nothing when one of the
+    // first four is missing.
+    std::optional<DocumentServices> documentServices() const;
+    // The business record's repository over the running session (the one every screen
+    // shares); nothing before a session exists.
+    std::optional<BusinessRepository> businessRepository() const;
 
     template <class T>
     T* service(const QString& channel) const

@@ -57,9 +57,12 @@ QCoro::Task<void> Session::saveUserData(QString token)
 {
     m_cachedToken = token;
     QPointer<Session> self(this);
-    co_await m_credentials.write(QString::fromLatin1(session_keys::token), token);
+    const bool stored = co_await m_credentials.write(QString::fromLatin1(session_keys::token), token);
     if (!self)
         co_return;
+    // The session goes on from the in-memory copy, but will not survive a restart.
+    if (!stored)
+        Q_EMIT tokenNotStored();
     m_preferences.setBool(QString::fromLatin1(session_keys::skipOnBoarding), true);
     Q_EMIT sessionStarted();
 }

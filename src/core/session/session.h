@@ -50,7 +50,8 @@ public:
     QString currentAuthorization() const;
 
     // Starts a session: caches and stores the token, sets "skip_on_boding". Emits
-    // sessionStarted() so that data of an earlier account is dropped.
+    // sessionStarted() so that data of an earlier account is dropped, and tokenNotStored()
+    // first when the credential store could not keep the token.
     QCoro::Task<void> saveUserData(QString token);
     // Forgets the token (cache and store), removes the older "token" key, clears
     // "skip_on_boding". Emits sessionCleared().
@@ -68,6 +69,8 @@ public:
 
 Q_SIGNALS:
     void sessionStarted();
+    // The token could not be stored on this computer: the session lasts for this run only.
+    void tokenNotStored();
     void sessionCleared();
     void currencyChanged();
 

@@ -70,6 +70,16 @@ SessionContext::SessionContext(Session& session, SessionHost& host, QObject* par
     , m_session(session)
     , m_host(host)
 {
+    connect(&m_session, &Session::tokenNotStored, this, [this] {
+        if (m_toldTokenNotSaved)
+            return;
+        m_toldTokenNotSaved = true;
+        QPointer<SessionContext> self(this);
+        m_host.afterNextFrame([self] {
+            if (self)
+                self->m_host.showErrorNotice(QString::fromUtf8(kTokenNotSavedNotice));
+        });
+    });
 }
 
 SessionContext::~SessionContext() = default;

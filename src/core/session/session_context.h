@@ -18,6 +18,7 @@ class SessionHost;
 inline constexpr char kSignInRoute[] = "/loginForm";
 inline constexpr char kTokenExpiredNotice[] = "Token expire, You have to login again!";
 inline constexpr char kLoggedOutNotice[] = "Successfully Logged Out";
+inline constexpr char kTokenNotSavedNotice[] = "Could not save the sign-in on this computer";
 
 // The session as the clients and repositories see it: token, permission answers, and the
 // one guarded way back to sign-in. Owned by the composition root (one per test).
@@ -26,6 +27,9 @@ inline constexpr char kLoggedOutNotice[] = "Successfully Logged Out";
 // session and show sign-in after the next frame; writes show the expiry notice after the next
 // frame and sign out; uploads do the same at once. Every path back to sign-in passes one
 // guard: from its start until two seconds after its navigation, further requests are ignored.
+//
+// A token that the credential store cannot keep is reported once per run, after the next
+// frame (so that the sign-in's own notice does not hide it).
 class SessionContext final : public QObject, public ClientSession
 {
     Q_OBJECT
@@ -77,6 +81,7 @@ private:
     SessionHost& m_host;
     std::function<bool(const QString&)> m_permissionCheck;
     bool m_signingOut = false;
+    bool m_toldTokenNotSaved = false;
     std::chrono::milliseconds m_guardInterval = kSignOutGuard;
 };
 

@@ -2,16 +2,52 @@
 
 #include "core/shell/brand_logo.h"
 #include "core/shell/shell_colors.h"
+#include "core/shell/sidebar_keys.h"
 #include "core/shell/sidebar_table.h"
 #include "core/widgets/sidebar_label_bubble.h" // before the tile, whose header needs it whole
 #include "core/widgets/collapsed_sidebar_item_widget.h"
 #include "core/widgets/widget_colors.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace orvella {
+
+namespace {
+
+// The column of tiles: paints the selected tile's shadow behind the tiles, where it has the
+// room that the tile's own box lacks.
+class TileColumn final : public QWidget
+{
+public:
+    explicit TileColumn(const QHash<int, QPointer<QWidget>>& items)
+        : m_items(items)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const QPointer<QWidget>& item : m_items) {
+            auto* tile = qobject_cast<CollapsedSidebarItemWidget*>(item.data());
+            if (!tile || !tile->isVisible() || tile->selectedMix() <= 0)
+                continue;
+            const QRectF box = CollapsedSidebarItemWidget::tileRect().translated(tile->pos());
+            CollapsedSidebarItemWidget::paintSelectionShadow(painter, box, tile->selectedMix(), tile->activeColor());
+        }
+    }
+
+private:
+    const QHash<int, QPointer<QWidget>>& m_items;
+};
+
+} // namespace
 
 CollapsedSidebar::CollapsedSidebar(int selectedIndex, QWidget* parent)
     : QWidget(parent)
@@ -23,6 +59,8 @@ CollapsedSidebar::CollapsedSidebar(int selectedIndex, QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The tiles take the focus, not the list around them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     // The application's style sheet polishes scroll areas to fill their viewport; the
     // panel must show through.
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget, QScrollArea > QWidget > QWidget"
@@ -33,7 +71,7 @@ CollapsedSidebar::CollapsedSidebar(int selectedIndex, QWidget* parent)
     scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
 
-    auto* content = new QWidget;
+    auto* content = new TileColumn(m_items);
     content->setAutoFillBackground(false);
     m_list = new QVBoxLayout(content);
     m_list->setContentsMargins(14, 10, 14, 10);
@@ -79,7 +117,24 @@ QWidget* CollapsedSidebar::makeItem(int index, bool selected)
     tile->setObjectName(QStringLiteral("collapsedItem-%1").arg(index));
     tile->setAccessibleName(item.label);
     tile->setFixedSize(tile->sizeHint());
+    tile->setProperty("sidebarIndex", index);
+    tile->setProperty("sidebarLabel", item.label);
+    sidebar_keys::prepareItem(tile, selected, shell_colors::kGold, 14, QMargins(0, 0, 0, 8));
+    tile->installEventFilter(this);
     return tile;
+}
+
+bool CollapsedSidebar::eventFilter(QObject* watched, QEvent* event)
+{
+    const QVariant index = watched->property("sidebarIndex");
+    if (event->type() != QEvent::KeyPress || !index.isValid())
+        return QWidget::eventFilter(watched, event);
+    QList<int> order;
+    for (const SidebarItem& item : sidebarItems())
+        order.append(item.index);
+    return sidebar_keys::handleKey(
+        *static_cast<QKeyEvent*>(event), index.toInt(), order, [this](int i) { return itemWidget(i); },
+        [this](int i) { Q_EMIT itemTapped(i, itemWidget(i)->property("sidebarLabel").toString()); });
 }
 
 void CollapsedSidebar::setSelectedIndex(int index)
@@ -93,13 +148,17 @@ void CollapsedSidebar::setSelectedIndex(int index)
         QWidget* old = m_items.value(changed);
         if (!old)
             continue;
+        const bool hadFocus = old->hasFocus();
         QWidget* fresh = makeItem(changed, changed == m_selected);
         fresh->setParent(old->parentWidget());
         m_list->replaceWidget(old, fresh);
         m_items.insert(changed, fresh);
+        old->removeEventFilter(this);
         old->hide();
         old->deleteLater();
         fresh->show();
+        if (hadFocus)
+            fresh->setFocus(Qt::TabFocusReason);
     }
 }
 

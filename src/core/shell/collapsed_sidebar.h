@@ -28,6 +28,9 @@ Q_SIGNALS:
     void itemTapped(int index, const QString& label);
     void logoPressed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* makeItem(int index, bool selected);
 

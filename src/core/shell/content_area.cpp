@@ -25,9 +25,21 @@ ContentArea::ContentArea(QWidget* parent)
     layout->addWidget(m_navigator);
 }
 
+void ContentArea::setBodyCorner(qreal radius, qreal rightGap)
+{
+    m_bodyRadius = radius;
+    m_bodyGap = rightGap;
+    updateMask();
+}
+
 void ContentArea::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    updateMask();
+}
+
+void ContentArea::updateMask()
+{
     // Square top corners, round bottom ones.
     const QRectF box = rect();
     const qreal r = std::min({kBottomRadius, box.width() / 2, box.height() / 2});
@@ -39,7 +51,14 @@ void ContentArea::resizeEvent(QResizeEvent* event)
     clip.lineTo(box.left() + r, box.bottom());
     clip.arcTo(QRectF(box.left(), box.bottom() - 2 * r, 2 * r, 2 * r), 270, -90);
     clip.closeSubpath();
-    if (r > 0)
+    if (m_bodyRadius > m_bodyGap && !box.isEmpty()) {
+        // Within the body: its top right corner runs m_bodyGap beyond the content's right edge.
+        QPainterPath body;
+        const qreal R = m_bodyRadius;
+        body.addRoundedRect(QRectF(box.left() - R, box.top(), box.width() + m_bodyGap + R, box.height() + R), R, R);
+        clip = clip.intersected(body);
+    }
+    if (r > 0 || m_bodyRadius > m_bodyGap)
         setMask(QRegion(clip.toFillPolygon().toPolygon()));
     else
         clearMask();

@@ -3,12 +3,14 @@
 #include "core/shell/brand_logo.h"
 #include "core/shell/expanded_sidebar_item.h"
 #include "core/shell/shell_colors.h"
+#include "core/shell/sidebar_keys.h"
 #include "core/shell/sidebar_item_row.h"
 #include "core/shell/sidebar_table.h"
 #include "core/widgets/active_sidebar_item_widget.h"
 #include "core/widgets/widget_colors.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -90,6 +92,8 @@ ExpandedSidebar::ExpandedSidebar(int selectedIndex, QWidget* parent)
     connect(m_logo, &BrandLogo::pressed, this, &ExpandedSidebar::logoPressed);
 
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The items take the focus, not the list around them.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     // The application's style sheet polishes scroll areas to fill their viewport; the
     // panel must show through.
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget, QScrollArea > QWidget > QWidget"
@@ -150,8 +154,21 @@ QWidget* ExpandedSidebar::makeItem(int index, bool selected)
     widget->setProperty("sidebarLabel", item->label);
     widget->setProperty("selected", selected);
     widget->setAccessibleName(item->label);
+    // The selected item sits on the page's light colours, the others on the dark panel.
+    sidebar_keys::prepareItem(widget, selected, selected ? widget_colors::kSidebar : shell_colors::kGold, 12,
+                              selected ? QMargins(2, 2, 2, 2) : QMargins(0, 0, 12, 3));
     widget->installEventFilter(this);
     return widget;
+}
+
+QList<int> ExpandedSidebar::order()
+{
+    QList<int> indices;
+    for (const SidebarGroup& group : sidebarGroups()) {
+        for (const SidebarItem& item : group.items)
+            indices.append(item.index);
+    }
+    return indices;
 }
 
 void ExpandedSidebar::replaceItem(int index)
@@ -159,6 +176,7 @@ void ExpandedSidebar::replaceItem(int index)
     QWidget* old = m_items.value(index);
     if (!old)
         return;
+    const bool hadFocus = old->hasFocus();
     QWidget* fresh = makeItem(index, index == m_selected);
     fresh->setParent(old->parentWidget());
     m_list->replaceWidget(old, fresh);
@@ -167,6 +185,9 @@ void ExpandedSidebar::replaceItem(int index)
     old->hide();
     old->deleteLater();
     fresh->show();
+    // A keyboard user who opened an item stays on it.
+    if (hadFocus)
+        fresh->setFocus(Qt::TabFocusReason);
 }
 
 void ExpandedSidebar::setSelectedIndex(int index)
@@ -214,6 +235,12 @@ bool ExpandedSidebar::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonPress:
         return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    case QEvent::KeyPress: {
+        const QString label = watched->property("sidebarLabel").toString();
+        return sidebar_keys::handleKey(
+            *static_cast<QKeyEvent*>(event), index.toInt(), order(), [this](int i) { return itemWidget(i); },
+            [this](int i) { Q_EMIT itemTapped(i, itemWidget(i)->property("sidebarLabel").toString()); });
+    }
     default:
         break;
     }

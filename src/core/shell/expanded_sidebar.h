@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -42,6 +43,8 @@ protected:
 
 private:
     QWidget* makeItem(int index, bool selected);
+    // The items' indices from top to bottom.
+    static QList<int> order();
     void replaceItem(int index);
 
     BrandLogo* m_logo;

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace orvella {
@@ -95,6 +96,21 @@ PosMainShell::PosMainShell(navigation::FrameScheduler& frames, state::ProviderCo
             return;
         for (SidebarLabelBubble* bubble : window()->findChildren<SidebarLabelBubble*>())
             bubble->hideBubble();
+    });
+
+    // The keyboard's way back, where the header offers "Back".
+    auto* back = new QShortcut(this);
+    QList<QKeySequence> backKeys { QKeySequence(Qt::ALT | Qt::Key_Left) };
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Back)) {
+        // Backspace belongs to the text fields.
+        if (key != QKeySequence(Qt::Key_Backspace) && !backKeys.contains(key))
+            backKeys.append(key);
+    }
+    back->setKeys(backKeys);
+    back->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(back, &QShortcut::activated, this, [this] {
+        if (header()->showsBack())
+            onBack();
     });
 
     qApp->installEventFilter(this);

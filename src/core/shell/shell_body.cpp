@@ -22,6 +22,8 @@ constexpr int kSidebarInset = 14;
 constexpr QMargins kTabInsets{26, 14, 36, 14};
 constexpr QMargins kColumnInsets{26, 14, 50, 14};
 constexpr int kHeaderHeight = 44;
+// The rounding of the tab body's outer corners.
+constexpr qreal kBodyRadius = 28;
 } // namespace
 
 ShellBody::ShellBody(navigation::MainHomeController& controller, QWidget* parent)
@@ -32,6 +34,7 @@ ShellBody::ShellBody(navigation::MainHomeController& controller, QWidget* parent
     , m_content(new ContentArea(this))
 {
     setObjectName(QStringLiteral("shellBody"));
+    m_content->setBodyCorner(kBodyRadius, kColumnInsets.right() - kTabInsets.right());
     m_tab->lower();
     m_tab->setTitle(controller.currentTitle());
     connect(&controller, &navigation::MainHomeController::currentTitleChanged, m_tab, &FolderTabBackground::setTitle);

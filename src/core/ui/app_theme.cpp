@@ -51,19 +51,24 @@ QString styleSheetOf(const Theme& t)
                "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, "
                "QDateEdit, QTimeEdit {"
                " background-color: %2; border: none; border-radius: %3px;"
-               " padding: 8px 12px; color: %4; selection-background-color: %5; }\n"
+               " padding: %4px %5px; color: %6; selection-background-color: %7; }\n"
                "QLineEdit:disabled, QPlainTextEdit:disabled, QTextEdit:disabled, "
-               "QComboBox:disabled { color: %6; }\n")
+               "QComboBox:disabled { color: %8; }\n")
         .arg(hex(t.pageBackground), hex(t.inputFill))
-        .arg(t.inputRadius)
+        .arg(qRound(t.inputRadius))
+        .arg(qRound(t.inputPaddingVertical))
+        .arg(qRound(t.inputPaddingHorizontal))
         .arg(hex(t.onSurface), hex(t.primary), hex(t.disabled));
 }
 
-Theme finish(Theme t, const QColor& textColor, qreal fontScale)
+Theme finish(Theme t, const QColor& textColor, qreal widthScale, qreal heightScale)
 {
     t.family = AppFonts::mainFamily();
-    t.text = AppTextTheme::getTextTheme(textColor, fontScale);
-    t.appBarTitle = AppTextTheme::style(18, 700, t.appBarForeground, fontScale);
+    t.text = AppTextTheme::getTextTheme(textColor, widthScale);
+    t.appBarTitle = AppTextTheme::style(18, 700, t.appBarForeground, widthScale);
+    t.inputRadius *= widthScale;
+    t.inputPaddingVertical *= heightScale;
+    t.inputPaddingHorizontal *= widthScale;
     t.palette = paletteOf(t);
     t.styleSheet = styleSheetOf(t);
     t.font = t.text.bodyMedium.font();
@@ -72,7 +77,7 @@ Theme finish(Theme t, const QColor& textColor, qreal fontScale)
 
 } // namespace
 
-Theme lightTheme(qreal fontScale)
+Theme lightTheme(qreal widthScale, qreal heightScale)
 {
     Theme t;
     t.dark = false;
@@ -95,10 +100,10 @@ Theme lightTheme(qreal fontScale)
     t.appBarForeground = QColor::fromRgba(0xFF2E3E5C);
     t.appBarShadow = QColor::fromRgba(0x1F000000);
     t.inputFill = QColor::fromRgba(0xFFF5F5F5);
-    return finish(t, QColor::fromRgba(0xFF2E3E5C), fontScale);
+    return finish(t, QColor::fromRgba(0xFF2E3E5C), widthScale, heightScale);
 }
 
-Theme darkTheme(qreal fontScale)
+Theme darkTheme(qreal widthScale, qreal heightScale)
 {
     Theme t;
     t.dark = true;
@@ -121,11 +126,25 @@ Theme darkTheme(qreal fontScale)
     t.appBarForeground = Qt::white;
     t.appBarShadow = Qt::transparent;
     t.inputFill = QColor::fromRgba(0xFF121212);
-    return finish(t, Qt::white, fontScale);
+    return finish(t, Qt::white, widthScale, heightScale);
+}
+
+namespace {
+Theme& themeInForce()
+{
+    static Theme theme = lightTheme();
+    return theme;
+}
+} // namespace
+
+const Theme& currentTheme()
+{
+    return themeInForce();
 }
 
 void applyTheme(QApplication& app, const Theme& theme)
 {
+    themeInForce() = theme;
     // Fusion draws the palette as given, whatever the desktop's own style or dark mode says.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(fusion);

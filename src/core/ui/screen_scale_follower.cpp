@@ -14,13 +14,18 @@ ScreenScaleFollower::ScreenScaleFollower(ScreenScale& scale, QWidget* window)
     , m_window(window)
 {
     window->installEventFilter(this);
-    m_scale->setWindowSize(window->size());
+    if (window->isVisible())
+        m_scale->setWindowSize(window->size());
 }
 
 bool ScreenScaleFollower::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_scale && watched == m_window && event->type() == QEvent::Resize)
+    if (!m_scale || watched != m_window)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize && m_window->isVisible())
         m_scale->setWindowSize(static_cast<QResizeEvent*>(event)->size());
+    else if (event->type() == QEvent::Show)
+        m_scale->setWindowSize(m_window->size());
     return QObject::eventFilter(watched, event);
 }
 

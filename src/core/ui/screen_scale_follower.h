@@ -9,7 +9,8 @@ namespace orvella::ui {
 
 class ScreenScale;
 
-// Feeds a ScreenScale with every size of a window (its first size and each resize).
+// Feeds a ScreenScale with every size of a window once it is on screen (its first shown size
+// and each resize after); the size of a window not yet shown is not its real one.
 class ScreenScaleFollower final : public QObject
 {
     Q_OBJECT

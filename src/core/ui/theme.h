@@ -10,7 +10,8 @@
 namespace orvella::ui {
 
 // A theme as the widgets take it: the colours, the text roles, a palette, a style sheet and
-// the default font.
+// the default font. Sizes are window pixels: the design sizes times the screen-size scaling
+// it was built for.
 struct Theme
 {
     bool dark = false;
@@ -38,7 +39,10 @@ struct Theme
     TextStyle appBarTitle;
 
     QColor inputFill;
+    // In window pixels: the design lengths (radius 14, padding 8 by 12) scaled.
     qreal inputRadius = 14;
+    qreal inputPaddingVertical = 8;
+    qreal inputPaddingHorizontal = 12;
 
     TextTheme text;
 

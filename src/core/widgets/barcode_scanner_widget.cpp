@@ -2,6 +2,7 @@
 
 #include "core/platform/camera_frames.h"
 #include "core/widgets/barcode_decoder.h"
+#include "core/widgets/barcode_frame_reader.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -70,9 +72,10 @@ BarcodeScannerWidget::BarcodeScannerWidget(CameraFrames* camera,
     card->setRadius(8);
     card->setFixedWidth(320);
     outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(0);
+    _card = card;
+    _column = new QVBoxLayout(card);
+    _column->setContentsMargins(10, 10, 10, 10);
+    _column->setSpacing(0);
 
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(QStringLiteral("Scan Barcode"), card);
@@ -87,64 +90,38 @@ BarcodeScannerWidget::BarcodeScannerWidget(CameraFrames* camera,
                                         " border: none; font-size: 18px; padding: 4px; }"));
     header->addWidget(title, 1);
     header->addWidget(close);
-    column->addLayout(header);
-    column->addSpacing(10);
+    _column->addLayout(header);
+    _column->addSpacing(10);
     connect(close, &QToolButton::clicked, this, [this] {
         stopCamera();
         Q_EMIT finished(std::nullopt);
     });
 
-    if (hasCamera()) {
-        _viewfinder = new Viewfinder(this);
-        column->addWidget(_viewfinder, 0, Qt::AlignHCenter);
-        _animation = new QVariantAnimation(this);
-        _animation->setStartValue(0);
-        _animation->setEndValue(4000);
-        _animation->setDuration(4000);
-        _animation->setLoopCount(-1);
-        connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-            _scanLine = barcode_decoder::scanLinePosition(v.toInt());
-            _viewfinder->update();
-        });
-        connect(_camera, &CameraFrames::frameReady, this, &BarcodeScannerWidget::onFrame);
-    } else {
-        auto* note = new QLabel(QStringLiteral("No camera was found on this computer. Type the "
-                                               "code below, or scan it with a barcode scanner "
-                                               "into this field."),
-                                card);
-        note->setObjectName(QStringLiteral("scannerNoCamera"));
-        note->setWordWrap(true);
-        note->setFont(wc::font(14));
-        note->setStyleSheet(QStringLiteral("color: white;"));
-        column->addWidget(note);
-        column->addSpacing(12);
-        _manualCode = new QLineEdit(card);
-        _manualCode->setObjectName(QStringLiteral("scannerManualCode"));
-        _manualCode->setPlaceholderText(QStringLiteral("Barcode"));
-        _manualCode->setFont(wc::font(14));
-        _manualCode->setMinimumHeight(40);
-        _manualCode->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: %1;"
-                                                  " border-radius: 8px; padding: 0 10px; }")
-                                       .arg(wc::kInk.name()));
-        column->addWidget(_manualCode);
-        column->addSpacing(10);
-        auto* submit = new QPushButton(QStringLiteral("Use Code"), card);
-        submit->setObjectName(QStringLiteral("scannerManualSubmit"));
-        submit->setMinimumHeight(40);
-        submit->setCursor(Qt::PointingHandCursor);
-        submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white;"
-                                             " border: none; border-radius: 8px; }")
-                                  .arg(wc::kAccent.name()));
-        column->addWidget(submit);
-        auto useTyped = [this] {
-            const QString code = _manualCode->text().trimmed();
-            if (!code.isEmpty())
-                deliver(code);
-        };
-        connect(_manualCode, &QLineEdit::returnPressed, this, useTyped);
-        connect(submit, &QPushButton::clicked, this, useTyped);
-        setFocusProxy(_manualCode);
+    if (!hasCamera()) {
+        showTypedCodeForm(QStringLiteral("scannerNoCamera"),
+                          QStringLiteral("No camera was found on this computer. Type the code below, or "
+                                         "scan it with a barcode scanner into this field."));
+        return;
     }
+    _viewfinder = new Viewfinder(this);
+    _column->addWidget(_viewfinder, 0, Qt::AlignHCenter);
+    _animation = new QVariantAnimation(this);
+    _animation->setStartValue(0);
+    _animation->setEndValue(4000);
+    _animation->setDuration(4000);
+    _animation->setLoopCount(-1);
+    connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        _scanLine = barcode_decoder::scanLinePosition(v.toInt());
+        _viewfinder->update();
+    });
+    _reader = new BarcodeFrameReader(this);
+    connect(_reader, &BarcodeFrameReader::codeFound, this, &BarcodeScannerWidget::deliver);
+    // A camera that never sends a picture is as good as a broken one.
+    _firstFrameWatch = new QTimer(this);
+    _firstFrameWatch->setSingleShot(true);
+    _firstFrameWatch->setInterval(kFirstFrameTimeoutMs);
+    connect(_firstFrameWatch, &QTimer::timeout, this,
+            [this] { onCameraFailed(QStringLiteral("The camera sends no picture.")); });
 }
 
 BarcodeScannerWidget::~BarcodeScannerWidget()
@@ -158,15 +135,58 @@ bool BarcodeScannerWidget::hasCamera() const
     return _camera && _camera->isAvailable();
 }
 
+void BarcodeScannerWidget::setFirstFrameTimeout(int ms)
+{
+    if (_firstFrameWatch)
+        _firstFrameWatch->setInterval(ms);
+}
+
+void BarcodeScannerWidget::showTypedCodeForm(const QString& noteName, const QString& noteText)
+{
+    auto* note = new QLabel(noteText, _card);
+    note->setObjectName(noteName);
+    note->setWordWrap(true);
+    note->setFont(wc::font(14));
+    note->setStyleSheet(QStringLiteral("color: white;"));
+    _column->addWidget(note);
+    _column->addSpacing(12);
+    _manualCode = new QLineEdit(_card);
+    _manualCode->setObjectName(QStringLiteral("scannerManualCode"));
+    _manualCode->setPlaceholderText(QStringLiteral("Barcode"));
+    _manualCode->setFont(wc::font(14));
+    _manualCode->setMinimumHeight(40);
+    _manualCode->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: %1;"
+                                              " border-radius: 8px; padding: 0 10px; }")
+                                   .arg(wc::kInk.name()));
+    _column->addWidget(_manualCode);
+    _column->addSpacing(10);
+    auto* submit = new QPushButton(QStringLiteral("Use Code"), _card);
+    submit->setObjectName(QStringLiteral("scannerManualSubmit"));
+    submit->setMinimumHeight(40);
+    submit->setCursor(Qt::PointingHandCursor);
+    submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white;"
+                                         " border: none; border-radius: 8px; }")
+                              .arg(wc::kAccent.name()));
+    _column->addWidget(submit);
+    auto useTyped = [this] {
+        const QString code = _manualCode->text().trimmed();
+        if (!code.isEmpty())
+            deliver(code);
+    };
+    connect(_manualCode, &QLineEdit::returnPressed, this, useTyped);
+    connect(submit, &QPushButton::clicked, this, useTyped);
+    setFocusProxy(_manualCode);
+    // Added after the card may have been shown (a camera that failed): show them too.
+    for (QWidget* added : std::initializer_list<QWidget*> { note, _manualCode, submit })
+        added->show();
+    if (isVisible())
+        _manualCode->setFocus();
+}
+
 void BarcodeScannerWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (_delivered || !hasCamera())
-        return;
-    if (!_camera->isActive())
-        _camera->start();
-    if (_animation && _animation->state() != QAbstractAnimation::Running)
-        _animation->start();
+    startCamera();
 }
 
 void BarcodeScannerWidget::hideEvent(QHideEvent* event)
@@ -175,15 +195,48 @@ void BarcodeScannerWidget::hideEvent(QHideEvent* event)
     stopCamera();
 }
 
+void BarcodeScannerWidget::startCamera()
+{
+    if (_delivered || _cameraFailed || !hasCamera())
+        return;
+    // Connected again on every show: a stop (the window minimised) cut the connections.
+    connect(_camera, &CameraFrames::frameReady, this, &BarcodeScannerWidget::onFrame, Qt::UniqueConnection);
+    connect(_camera, &CameraFrames::failed, this, &BarcodeScannerWidget::onCameraFailed, Qt::UniqueConnection);
+    if (!_camera->isActive())
+        _camera->start();
+    if (_animation && _animation->state() != QAbstractAnimation::Running)
+        _animation->start();
+    if (_firstFrameWatch && _frame.isNull())
+        _firstFrameWatch->start();
+}
+
 void BarcodeScannerWidget::stopCamera()
 {
     if (_animation)
         _animation->stop();
+    if (_firstFrameWatch)
+        _firstFrameWatch->stop();
     if (_camera) {
         disconnect(_camera, &CameraFrames::frameReady, this, &BarcodeScannerWidget::onFrame);
+        disconnect(_camera, &CameraFrames::failed, this, &BarcodeScannerWidget::onCameraFailed);
         if (_camera->isActive())
             _camera->stop();
     }
+}
+
+void BarcodeScannerWidget::onCameraFailed(const QString& message)
+{
+    if (_delivered || _cameraFailed)
+        return;
+    _cameraFailed = true;
+    qCWarning(lcScanner).noquote() << "camera failed:" << message;
+    stopCamera();
+    if (_viewfinder)
+        _viewfinder->hide();
+    showTypedCodeForm(QStringLiteral("scannerCameraError"),
+                      QStringLiteral("The camera cannot be used: %1 Type the code below, or scan it with a "
+                                     "barcode scanner into this field.")
+                          .arg(message));
 }
 
 void BarcodeScannerWidget::onFrame(const QImage& frame)
@@ -191,10 +244,12 @@ void BarcodeScannerWidget::onFrame(const QImage& frame)
     if (_delivered)
         return;
     _frame = frame;
+    if (_firstFrameWatch)
+        _firstFrameWatch->stop();
     if (_viewfinder)
         _viewfinder->update();
-    if (const std::optional<QString> code = barcode_decoder::firstCode(frame))
-        deliver(*code);
+    if (_reader)
+        _reader->submit(frame);
 }
 
 void BarcodeScannerWidget::deliver(const QString& code)

@@ -39,6 +39,9 @@ CollapsedSidebarItemWidget::CollapsedSidebarItemWidget(QVariantMap item, bool is
         _selectedMix = _isSelected ? std::max(_selectedMix, t) : std::min(_selectedMix, 1 - t);
         _hoverMix = _isHovered ? std::max(_hoverMix, t) : std::min(_hoverMix, 1 - t);
         update();
+        // The shadow lies on the widget behind.
+        if (QWidget* behind = parentWidget())
+            behind->update(geometry().adjusted(-24, -24, 24, 24));
     });
 }
 
@@ -102,6 +105,22 @@ void CollapsedSidebarItemWidget::mouseReleaseEvent(QMouseEvent* event)
     Q_EMIT tapped();
 }
 
+QRectF CollapsedSidebarItemWidget::tileRect()
+{
+    return kTile;
+}
+
+void CollapsedSidebarItemWidget::paintSelectionShadow(QPainter& painter, const QRectF& tile, qreal mix,
+                                                      const QColor& activeColor)
+{
+    if (mix <= 0)
+        return;
+    QPainterPath shape;
+    shape.addRoundedRect(tile, 14, 14);
+    paintSoftShadow(painter, shape, BoxShadow{scaled(QColor(0, 0, 0, 89), mix), 14, 1, QPointF(0, 5)});
+    paintSoftShadow(painter, shape, BoxShadow{scaled(activeColor, 0.3 * mix), 8, 0, QPointF(0, 2)});
+}
+
 void CollapsedSidebarItemWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -109,10 +128,6 @@ void CollapsedSidebarItemWidget::paintEvent(QPaintEvent*)
     QPainterPath tile;
     tile.addRoundedRect(kTile, 14, 14);
     if (_selectedMix > 0) {
-        paintSoftShadow(painter, tile,
-                        BoxShadow{scaled(QColor(0, 0, 0, 89), _selectedMix), 14, 1, QPointF(0, 5)});
-        paintSoftShadow(painter, tile,
-                        BoxShadow{scaled(_activeColor, 0.3 * _selectedMix), 8, 0, QPointF(0, 2)});
         QLinearGradient fill(kTile.topLeft(), kTile.bottomRight());
         QGradientStops stops = _activeGradient;
         for (auto& stop : stops)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QPainter;
 class QVariantAnimation;
 
 namespace orvella {
@@ -15,7 +16,9 @@ namespace orvella {
 class SidebarLabelBubble;
 
 // An icon-only item of the collapsed sidebar: a 48 x 48 tile (8 below it) that shows the
-// item's label in a bubble beside it while the mouse is over it.
+// item's label in a bubble beside it while the mouse is over it. The selected tile's shadow
+// is painted by the widget behind it (paintSelectionShadow), which is asked to repaint as the
+// selection fades in and out.
 class CollapsedSidebarItemWidget final : public QWidget
 {
     Q_OBJECT
@@ -39,6 +42,16 @@ public:
     bool isBubbleShowing() const;
 
     QSize sizeHint() const override { return QSize(48, 56); }
+
+    // How far the selected look has come in (0 plain, 1 fully selected).
+    qreal selectedMix() const { return _selectedMix; }
+    // The soft shadow under the selected tile, for the widget behind this one to paint: it
+    // spreads beyond the item's own box, which would cut it off. tile: the tile's box in the
+    // painter's coordinates.
+    static void paintSelectionShadow(QPainter& painter, const QRectF& tile, qreal mix, const QColor& activeColor);
+    QColor activeColor() const { return _activeColor; }
+    // The 48 x 48 tile in this widget.
+    static QRectF tileRect();
 
 Q_SIGNALS:
     void tapped();

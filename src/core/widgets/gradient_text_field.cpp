@@ -40,7 +40,8 @@ GradientTextField::GradientTextField(const TextFieldOptions& options, QWidget* p
     _edit->setReadOnly(options.readOnly);
     _edit->setFont(wc::font(14, 500));
     _edit->setMinimumHeight(28);
-    _edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; color: %1; }")
+    // No padding of the theme's own: the text lines up with the label above it.
+    _edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; padding: 0; color: %1; }")
                              .arg(wc::kInk.name()));
     QPalette pal = _edit->palette();
     pal.setColor(QPalette::PlaceholderText, wc::kHintGrey);
@@ -77,6 +78,19 @@ void GradientTextField::setObscureText(bool obscure)
 {
     _options.obscureText = obscure;
     _edit->setEchoMode(obscure ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void GradientTextField::setLabel(const QString& label)
+{
+    _options.label = label;
+    _floating->setText(label);
+    refreshLabel();
+}
+
+void GradientTextField::setHint(const QString& hint)
+{
+    _options.hint = hint;
+    refreshLabel();
 }
 
 bool GradientTextField::isLabelFloating() const

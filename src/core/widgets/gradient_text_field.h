@@ -23,6 +23,8 @@ public:
     QLineEdit* lineEdit() const { return _edit; }
     QString text() const;
     void setObscureText(bool obscure);
+    void setLabel(const QString& label);
+    void setHint(const QString& hint);
     bool isLabelFloating() const;
     bool validate();
     QString errorText() const;

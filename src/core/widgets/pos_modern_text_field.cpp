@@ -22,12 +22,7 @@ PosModernTextField::PosModernTextField(const TextFieldOptions& options, QWidget*
     outer->setContentsMargins(0, 5, 0, 5);
     outer->setSpacing(2);
 
-    auto* pill = new RoundedCard(this);
-    pill->setRadius(24);
-    pill->setFill(Qt::white);
-    pill->setBorder(wc::kBorder, 1);
-    pill->setShadowRoom(QMargins(8, 6, 8, 10));
-    pill->setShadows({BoxShadow{QColor(0, 0, 0, 10), 8, 0, QPointF(0, 2)}});
+    auto* pill = makePill(this);
     outer->addWidget(pill);
 
     auto* row = new QHBoxLayout(pill);
@@ -48,7 +43,8 @@ PosModernTextField::PosModernTextField(const TextFieldOptions& options, QWidget*
     _edit->setEchoMode(options.obscureText ? QLineEdit::Password : QLineEdit::Normal);
     _edit->setPlaceholderText(options.hint);
     _edit->setFont(wc::font(14, 500));
-    _edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; color: %1; }")
+    // No padding of the theme's own: the text lines up with the label above it.
+    _edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; padding: 0; color: %1; }")
                              .arg(wc::kInk.name()));
     QPalette pal = _edit->palette();
     pal.setColor(QPalette::PlaceholderText, wc::kHintGrey);
@@ -73,6 +69,17 @@ PosModernTextField::PosModernTextField(const TextFieldOptions& options, QWidget*
     connect(_edit, &QLineEdit::textChanged, this, &PosModernTextField::textChanged);
 }
 
+RoundedCard* PosModernTextField::makePill(QWidget* parent)
+{
+    auto* pill = new RoundedCard(parent);
+    pill->setRadius(24);
+    pill->setFill(Qt::white);
+    pill->setBorder(wc::kBorder, 1);
+    pill->setShadowRoom(QMargins(8, 6, 8, 10));
+    pill->setShadows({BoxShadow{QColor(0, 0, 0, 10), 8, 0, QPointF(0, 2)}});
+    return pill;
+}
+
 QString PosModernTextField::text() const
 {
     return _edit->text();
@@ -81,6 +88,17 @@ QString PosModernTextField::text() const
 void PosModernTextField::setText(const QString& text)
 {
     _edit->setText(text);
+}
+
+void PosModernTextField::setLabel(const QString& label)
+{
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("posModernTextFieldLabel")))
+        caption->setText(label);
+}
+
+void PosModernTextField::setHint(const QString& hint)
+{
+    _edit->setPlaceholderText(hint);
 }
 
 bool PosModernTextField::validate()

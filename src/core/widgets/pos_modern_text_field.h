@@ -25,6 +25,13 @@ public:
     QLineEdit* lineEdit() const { return _edit; }
     QString text() const;
     void setText(const QString& text);
+    // The label (when the field was made with one) and the hint.
+    void setLabel(const QString& label);
+    void setHint(const QString& hint);
+
+    // The rounded white pill a field sits on, with the room for its shadow: other controls
+    // that stand beside these fields sit on the same.
+    static RoundedCard* makePill(QWidget* parent);
     // Runs the validator, shows its message under the field and says whether the text passed.
     bool validate();
     QString errorText() const;

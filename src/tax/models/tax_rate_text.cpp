@@ -2,10 +2,6 @@
 
 #include <QRegularExpression>
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <string>
 
 namespace orvella::tax {
 
@@ -36,12 +32,6 @@ namespace rate_input {
 
 namespace {
 
-const QRegularExpression& integerPattern()
-{
-    static const QRegularExpression pattern(QStringLiteral(R"(^[+-]?[0-9]+$)"));
-    return pattern;
-}
-
 const QRegularExpression& decimalPattern()
 {
     static const QRegularExpression pattern(
@@ -49,25 +39,14 @@ const QRegularExpression& decimalPattern()
     return pattern;
 }
 
+// Read with the core's number reader, which follows no locale: the process takes the
+// system's number conventions, and a German system would refuse "7.5" otherwise.
 std::optional<JsonNumber> read(const QString& raw)
 {
     const QString text = raw.trimmed();
-    if (integerPattern().match(text).hasMatch()) {
-        bool ok = false;
-        const qint64 value = text.toLongLong(&ok);
-        if (ok)
-            return JsonNumber::integer(value);
-        // Too many digits for an integer: read on as a real.
-    }
     if (!decimalPattern().match(text).hasMatch())
         return std::nullopt;
-    const std::string digits = text.toStdString();
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(digits.c_str(), &end);
-    if (end != digits.c_str() + digits.size() || !std::isfinite(value))
-        return std::nullopt;
-    return JsonNumber::real(value);
+    return JsonNumber::parse(text);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/pos_modern_text_field.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 #include "tax/models/tax_providers.h"
 #include "tax/models/tax_rate_text.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,9 +60,11 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
 
     m_members = new QStackedWidget(this);
     m_members->addWidget(tax_style::progressIndicator(m_members));
-    m_membersError = tax_style::errorLabel(m_members);
-    m_membersError->setObjectName(QStringLiteral("membersError"));
-    m_members->addWidget(m_membersError);
+    const tax_style::ErrorPanel membersFailed =
+        tax_style::errorPanel(QStringLiteral("membersError"), QStringLiteral("membersRetry"), m_members);
+    m_membersError = membersFailed.text;
+    m_members->addWidget(membersFailed.panel);
+    connect(membersFailed.retry, &QPushButton::clicked, this, [this] { m_container.refresh(singleTaxProvider); });
 
     auto* box = new ClickableFrame(m_members);
     box->setObjectName(QStringLiteral("membersBox"));
@@ -104,6 +108,14 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
     // Only a group with a member list has members to pick again.
     m_preselected = !(m_taxModel && m_taxModel->subVat);
 
+    l10n::followLanguage(this, [this, membersTitle] {
+        const S texts;
+        m_frame->setTexts(isEditing() ? texts.editTaxGroup() : texts.addTaxGroup(),
+                          (isEditing() ? texts.edit() : texts.add()) + u' ' + texts.taxWithSingleMultipleTaxType());
+        form_save::retranslateNameField(m_name);
+        membersTitle->setText(texts.subTaxes() + QStringLiteral(" *"));
+        m_noneLabel->setText(texts.noSubTaxSelected());
+    });
     connect(m_frame, &TaxFormFrame::saveRequested, this, [this] { save(); });
     connect(m_frame, &TaxFormFrame::cancelRequested, this, [this] { form_save::closePage(this); });
 

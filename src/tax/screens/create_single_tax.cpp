@@ -5,6 +5,7 @@
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/pos_modern_text_field.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 #include "tax/models/tax_rate_text.h"
 #include "tax/models/tax_repo.h"
@@ -45,6 +46,13 @@ CreateSingleTax::CreateSingleTax(AppContext& context, std::optional<VatModel> ta
 
     m_frame->fields()->addWidget(m_name);
     m_frame->fields()->addWidget(m_rate);
+    l10n::followLanguage(this, [this] {
+        const S texts;
+        m_frame->setTexts(isEditing() ? texts.editTax() : texts.addTax(), isEditing() ? texts.editTax() : texts.addNewTax());
+        form_save::retranslateNameField(m_name);
+        m_rate->setLabel(texts.taxRates() + QStringLiteral(" (%) *"));
+        m_rate->setHint(texts.enterTaxRates());
+    });
 
     if (m_taxModel) {
         m_name->setText(m_taxModel->name.value_or(QString()));

@@ -1,5 +1,6 @@
 #include "tax/screens/tax_form_frame.h"
 
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 #include "tax/screens/tax_icons.h"
 #include "tax/screens/tax_style.h"
@@ -119,10 +120,26 @@ TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int max
     column->addLayout(buttons);
     connect(m_save, &QPushButton::clicked, this, &TaxFormFrame::saveRequested);
     connect(m_cancel, &QPushButton::clicked, this, &TaxFormFrame::cancelRequested);
+    l10n::followLanguage(this, [this, statusLabel] {
+        const S texts;
+        statusLabel->setText(texts.status());
+        m_cancel->setText(texts.cancel());
+        m_saveText = texts.save();
+        m_save->setText(m_save->isEnabled() ? m_saveText : m_saveText + QStringLiteral("…"));
+        showStatus();
+    });
 
     scroll->setWidget(holder);
     m_outer->addWidget(scroll, 1);
     showStatus();
+}
+
+void TaxFormFrame::setTexts(const QString& title, const QString& heading)
+{
+    if (auto* label = findChild<QLabel*>(QStringLiteral("pageTitle")))
+        label->setText(title);
+    if (auto* label = findChild<QLabel*>(QStringLiteral("formHeading")))
+        label->setText(heading);
 }
 
 bool TaxFormFrame::status() const

@@ -29,6 +29,8 @@ public:
 
     bool status() const;
     void setStatus(bool on);
+    // The page title and the card's heading (the language may change while the page is open).
+    void setTexts(const QString& title, const QString& heading);
     // While busy, Save is disabled and shows that it works.
     void setBusy(bool busy);
     bool isBusy() const { return m_busy; }

@@ -27,6 +27,13 @@ PosModernTextField* makeNameField(const QString& objectName, QWidget* parent)
     return field;
 }
 
+void retranslateNameField(PosModernTextField* field)
+{
+    const S texts;
+    field->setLabel(texts.name() + QStringLiteral(" *"));
+    field->setHint(texts.enterName());
+}
+
 bool mayWrite(QWidget* page, state::ProviderContainer& container, bool editing)
 {
     if (PermissionService(container).hasPermission(editing ? QStringLiteral("vats.update")

@@ -25,6 +25,8 @@ namespace orvella::tax::form_save {
 
 // The required name field: "Name *", hint "Enter name", "Tax name is required" when blank.
 PosModernTextField* makeNameField(const QString& objectName, QWidget* parent);
+// The name field's label and hint in the language of the moment.
+void retranslateNameField(PosModernTextField* field);
 
 // Whether the user holds "vats.update" (editing) or "vats.create"; when not, a snack bar says
 // "You do not have permission to update tax." or "... to create tax.".

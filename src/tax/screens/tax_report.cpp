@@ -12,6 +12,8 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
+#include "l10n/locale_change_notifier.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 #include "tax/models/tax_lists.h"
 #include "tax/models/tax_providers.h"
@@ -71,9 +73,11 @@ TaxReport::TaxReport(AppContext& context, QWidget* parent)
     m_layout->addWidget(m_outer);
 
     m_outer->addWidget(tax_style::progressIndicator(m_outer));
-    m_businessError = tax_style::errorLabel(m_outer);
-    m_businessError->setObjectName(QStringLiteral("businessError"));
-    m_outer->addWidget(m_businessError);
+    const tax_style::ErrorPanel businessFailed =
+        tax_style::errorPanel(QStringLiteral("businessError"), QStringLiteral("businessRetry"), m_outer);
+    m_businessError = businessFailed.text;
+    m_outer->addWidget(businessFailed.panel);
+    connect(businessFailed.retry, &QPushButton::clicked, this, [this] { m_container.refresh(businessInfoProvider); });
 
     auto* page = new QWidget(m_outer);
     auto* pageLayout = new QVBoxLayout(page);
@@ -81,9 +85,12 @@ TaxReport::TaxReport(AppContext& context, QWidget* parent)
     pageLayout->addWidget(buildTitleBar());
     m_body = new QStackedWidget(page);
     m_body->addWidget(tax_style::progressIndicator(m_body));
-    m_taxError = tax_style::errorLabel(m_body);
-    m_taxError->setObjectName(QStringLiteral("taxListError"));
-    m_body->addWidget(m_taxError);
+    // A failed list stays failed in its cache: Retry fetches it again.
+    const tax_style::ErrorPanel taxesFailed =
+        tax_style::errorPanel(QStringLiteral("taxListError"), QStringLiteral("taxListRetry"), m_body);
+    m_taxError = taxesFailed.text;
+    m_body->addWidget(taxesFailed.panel);
+    connect(taxesFailed.retry, &QPushButton::clicked, this, [this] { m_container.refresh(taxProvider); });
     m_body->addWidget(buildContent());
     m_body->addWidget(new PermitDenyWidget(m_body));
     pageLayout->addWidget(m_body, 1);
@@ -95,6 +102,11 @@ TaxReport::TaxReport(AppContext& context, QWidget* parent)
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
     m_taxWatch = m_container.watch(taxProvider, this, [this](const auto&) { showState(); });
     showState();
+    // The tables make their headings and badges anew when they fill.
+    connect(&S::changes(), &LocaleChangeNotifier::changed, this, [this] {
+        if (m_singleTable->isVisibleTo(this))
+            showTables();
+    });
 }
 
 TaxReport::~TaxReport() = default;
@@ -118,6 +130,9 @@ QWidget* TaxReport::buildTitleBar()
     row->addStretch();
     row->addWidget(addTax);
     row->addWidget(addGroup);
+    l10n::bindText(title, &S::taxRates);
+    l10n::bindText(addTax, &S::addTax);
+    l10n::bindText(addGroup, &S::addTaxGroup);
     connect(addTax, &QPushButton::clicked, this, [this] { openSingleForm(std::nullopt); });
     connect(addGroup, &QPushButton::clicked, this, [this] { openGroupForm(std::nullopt); });
     return bar;
@@ -125,11 +140,13 @@ QWidget* TaxReport::buildTitleBar()
 
 QWidget* TaxReport::buildContent()
 {
-    const S& s = S::of(this);
     auto* scroll = new QScrollArea(m_body);
     scroll->setObjectName(QStringLiteral("taxContent"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The shell's page shows through around the tables.
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget(scroll);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 16);
@@ -138,7 +155,7 @@ QWidget* TaxReport::buildContent()
     auto* searchRow = new QHBoxLayout;
     m_search = new QLineEdit(content);
     m_search->setObjectName(QStringLiteral("searchField"));
-    m_search->setPlaceholderText(s.search());
+    l10n::bindPlaceholder(m_search, &S::search);
     m_search->addAction(taxIcon(TaxIcon::Search, tax_style::kSlate), QLineEdit::LeadingPosition);
     m_search->setClearButtonEnabled(true);
     m_search->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 10px;"
@@ -174,6 +191,7 @@ QWidget* TaxReport::buildContent()
     connect(m_singleTable, &TaxTable::deleteRequested, this, [this](const VatModel& tax) { deleteRecord(tax); });
     connect(m_groupTable, &TaxTable::deleteRequested, this, [this](const VatModel& tax) { deleteRecord(tax); });
     scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget turns it on
     return scroll;
 }
 
@@ -188,6 +206,7 @@ QWidget* TaxReport::buildSectionHeader(bool groups)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(8);
     auto* title = new QLabel(groups ? s.taxGroup() : s.taxRates(), header);
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(tax_style::kInk.name()));
     auto* count = tax_style::badge(QStringLiteral("0"), tax_style::kPrimary, header);
@@ -205,6 +224,9 @@ QWidget* TaxReport::buildSectionHeader(bool groups)
     row->addWidget(icon);
     row->addLayout(texts, 1);
     row->addWidget(add);
+    l10n::bindText(title, groups ? &S::taxGroup : &S::taxRates);
+    l10n::bindText(subtitle, groups ? &S::combinationOfTheMultipleTaxes : &S::taxRatesMangeYourTaxRates);
+    l10n::bindText(add, groups ? &S::addTaxGroup : &S::addTax);
     connect(add, &QPushButton::clicked, this, [this, groups] {
         if (groups)
             openGroupForm(std::nullopt);

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // Colours and small building blocks shared by the tax screens.
@@ -22,6 +23,15 @@ inline const QColor kError{0xFFDC2626};
 QLabel* badge(const QString& text, QColor color, QWidget* parent = nullptr);
 // A label showing an error text in red, centred, wrapping.
 QLabel* errorLabel(QWidget* parent = nullptr);
+
+// A failure's text in red (named textName) above a "Retry" button (retryName), centred.
+struct ErrorPanel
+{
+    QWidget* panel;
+    QLabel* text;
+    QPushButton* retry;
+};
+ErrorPanel errorPanel(const QString& textName, const QString& retryName, QWidget* parent);
 // An indeterminate progress bar standing for "loading".
 QWidget* progressIndicator(QWidget* parent = nullptr);
 // The page side margin: 16 below 600 logical pixels of width, else 50.

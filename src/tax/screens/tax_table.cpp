@@ -1,5 +1,6 @@
 #include "tax/screens/tax_table.h"
 
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 #include "tax/models/tax_rate_text.h"
 #include "tax/screens/flow_layout.h"
@@ -59,7 +60,6 @@ TaxTable::TaxTable(Kind kind, QWidget* parent)
     : QWidget(parent)
     , m_kind(kind)
     , m_stack(new QStackedWidget(this))
-    , m_rows(new QWidget)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -73,23 +73,22 @@ TaxTable::TaxTable(Kind kind, QWidget* parent)
     auto* emptyLayout = new QVBoxLayout(empty);
     auto* emptyText = new QLabel(S::of(this).noDataFound(), empty);
     emptyText->setObjectName(QStringLiteral("noDataLabel"));
+    l10n::bindText(emptyText, &S::noDataFound);
     emptyText->setAlignment(Qt::AlignCenter);
     emptyText->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(tax_style::kSlate.name()));
     emptyLayout->addWidget(emptyText);
     m_stack->addWidget(empty);
 
-    auto* scroll = new QScrollArea(m_stack);
-    scroll->setObjectName(QStringLiteral("tableScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_rows->setObjectName(QStringLiteral("tableRows"));
-    m_rows->setMinimumWidth(kMinimumWidth);
-    m_rows->setStyleSheet(QStringLiteral("QWidget#tableRows { background: white; border: 1px solid %1; border-radius: 12px; }")
-                              .arg(tax_style::kBorder.name()));
-    scroll->setWidget(m_rows);
-    m_stack->addWidget(scroll);
+    m_scroll = new QScrollArea(m_stack);
+    m_scroll->setObjectName(QStringLiteral("tableScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Only the rows' rounded box is drawn; the corners around it stay clear.
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea#tableScroll { background: transparent; }"));
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_stack->addWidget(m_scroll);
     setRecords({});
 }
 
@@ -100,8 +99,17 @@ void TaxTable::setRecords(const QList<VatModel>& records)
         m_stack->setCurrentIndex(0);
         return;
     }
-    delete m_grid;
-    qDeleteAll(m_rows->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    // A new rows widget for every fill: cells added to a widget already on screen would stay
+    // hidden. The old one goes once control returns (a row's own button may be calling).
+    if (QWidget* old = m_scroll->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    m_rows = new QWidget;
+    m_rows->setObjectName(QStringLiteral("tableRows"));
+    m_rows->setMinimumWidth(kMinimumWidth);
+    m_rows->setStyleSheet(QStringLiteral("QWidget#tableRows { background: white; border: 1px solid %1; border-radius: 12px; }")
+                              .arg(tax_style::kBorder.name()));
     m_grid = new QGridLayout(m_rows);
     m_grid->setContentsMargins(16, 12, 16, 12);
     m_grid->setHorizontalSpacing(16);
@@ -113,6 +121,8 @@ void TaxTable::setRecords(const QList<VatModel>& records)
     addHeader();
     for (int i = 0; i < records.size(); ++i)
         addRow(i, records.at(i));
+    m_scroll->setWidget(m_rows);
+    m_rows->setAutoFillBackground(false); // setWidget turns it on; the style sheet draws the box
     m_stack->setCurrentIndex(1);
     // The table is as tall as its rows; only the sideways direction scrolls.
     m_rows->adjustSize();

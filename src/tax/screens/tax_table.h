@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QGridLayout;
+class QScrollArea;
 class QStackedWidget;
 
 namespace orvella::tax {
@@ -39,7 +40,8 @@ private:
     Kind m_kind;
     QList<VatModel> m_records;
     QStackedWidget* m_stack;
-    QWidget* m_rows;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_rows = nullptr;
     QGridLayout* m_grid = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "tax/screens/taxes_modal_sheet.h"
 
 #include "core/widgets/overlay_dialog.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 #include "tax/models/tax_rate_text.h"
 #include "tax/screens/clickable_frame.h"
@@ -45,6 +46,7 @@ TaxesSheet::TaxesSheet(QList<VatModel> selection, QList<VatModel> taxes, QWidget
     close->setAutoRaise(true);
     header->addWidget(icon);
     header->addWidget(title, 1);
+    l10n::bindText(title, &S::subTaxList);
     header->addWidget(close);
     column->addLayout(header);
     auto* divider = new QFrame(this);
@@ -65,6 +67,7 @@ TaxesSheet::TaxesSheet(QList<VatModel> selection, QList<VatModel> taxes, QWidget
 
     auto* done = new QPushButton(s.done(), this);
     done->setObjectName(QStringLiteral("sheetDone"));
+    l10n::bindText(done, &S::done);
     done->setFixedHeight(48);
     done->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
                                        " font-weight: 600; }")

@@ -27,4 +27,10 @@ bool FakeCameraFrames::feed(const QImage& frame)
     return true;
 }
 
+void FakeCameraFrames::fail(const QString& message)
+{
+    m_active = false;
+    Q_EMIT failed(message);
+}
+
 } // namespace orvella::fakes

@@ -19,6 +19,8 @@ public:
 
     // Emits frameReady(frame) when active; returns whether it was delivered.
     bool feed(const QImage& frame);
+    // Reports a camera failure, as a broken or refused camera does.
+    void fail(const QString& message);
 
     bool available = true;
     int startCount = 0;

@@ -30,8 +30,8 @@ void AppSessionHost::replaceStackWithRoute(const QString& route)
         throw std::runtime_error("The root navigator is gone");
     if (!m_root->hasRoute(route))
         throw std::runtime_error("The root navigator has no route " + route.toStdString());
-    // The result of the new route is of no interest here.
-    m_root->replaceAll(route);
+    // The result of the new route is of no interest here. The page comes in by value, fading.
+    m_root->replaceAllFadingIn(route);
 }
 
 void AppSessionHost::resetShellController()

@@ -1,0 +1,121 @@
+// Draws screens of the running application into PNG files, to look at: the root view over fake
+// services and a fake server (the fixture of the dev server), at a window size of choice.
+//   app_snapshot <output folder> [width] [height]
+#include "account/ui/account_screen_hooks.h"
+#include "account/ui/account_screens.h"
+#include "app/varnoset_app.h"
+#include "catalogue/screens/catalogue_screens.h"
+#include "core/navigation/navigator.h"
+#include "core/net/api_config.h"
+#include "core/platform/fakes/fake_credential_store.h"
+#include "core/platform/fakes/fake_reachability.h"
+#include "core/platform/fakes/fake_services.h"
+#include "core/shell/pos_main_shell.h"
+#include "core/shell/sidebar_panel.h"
+#include "tax/screens/tax_screens.h"
+#include "support/fake_server.h"
+#include "support/fixture_file.h"
+#include "support/wait.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextStream>
+
+
+using namespace orvella;
+using test::FakeResponse;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const int width = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1440;
+    const int height = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 900;
+    const QString prefix = QStringLiteral("%1x%2-").arg(width).arg(height);
+
+    test::FakeServer server;
+    orvella::test::serveFixtureFile(server, QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.json"));
+    server.on("POST", "/api/v1/send-reset-code", FakeResponse::json(R"({"message":"A reset code has been sent"})"));
+    server.on("POST", "/api/v1/verify-reset-code", FakeResponse::json(R"({"message":"Code verified"})"));
+    server.on("GET", "/api/v1/otp-settings",
+              FakeResponse::json(R"({"data":{"otp_status":"on","otp_expiration_time":"3","otp_duration_type":"minute"}})"));
+    server.on("GET", "/api/v1/business-categories",
+              FakeResponse::json(R"({"data":[{"id":1,"name":"Grocery"},{"id":2,"name":"Pharmacy"}]})"));
+    server.on("GET", "/api/v1/categories",
+              FakeResponse::json(R"({"data":[{"id":7,"categoryName":"Beverages"},{"id":8,"categoryName":"Snacks"},{"id":9,"categoryName":"Household cleaning supplies"}]})"));
+    server.on("GET", "/api/v1/variations",
+              FakeResponse::json(R"({"data":[{"id":1,"name":"Size","values":["S","M","L"],"status":1},{"id":2,"name":"Colour","values":["Red","Blue"],"status":0}]})"));
+    APIConfig::overrideDomain(server.baseUrl().toString());
+
+    ChannelRegistry registry;
+    fakes::FakeServices fakes(registry);
+    fakes.reachability->setOnline(true);
+    app::VarnosetApp root(registry);
+    root.resize(width, height);
+    root.show();
+    if (!QTest::qWaitForWindowExposed(&root))
+        return 1;
+    navigation::Navigator& nav = root.rootNavigator();
+    auto settle = [](int ms = 600) { test::pump(ms); };
+    auto save = [&](const QString& name) {
+        settle();
+        const QString file = out.filePath(prefix + name + QStringLiteral(".png"));
+        root.grab().save(file);
+        QTextStream(stdout) << file << '\n';
+    };
+    auto edit = [&](const char* name) { return nav.currentPage()->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+
+    nav.replaceAll(QStringLiteral("/loginForm"));
+    settle();
+    if (QLineEdit* email = edit("signInEmail")) {
+        email->setFocus();
+        QTest::keyClicks(email, QStringLiteral("owner@shop.io"));
+    }
+    save(QStringLiteral("signin"));
+
+    nav.replaceAll(QStringLiteral("/forgotPassword"));
+    settle();
+    if (QLineEdit* email = edit("forgotEmail")) {
+        email->setFocus();
+        QTest::keyClicks(email, QStringLiteral("owner@shop.io"));
+        QTest::keyClick(email, Qt::Key_Return);
+    }
+    QPushButton* gotIt = nullptr;
+    test::waitUntil([&] {
+        gotIt = root.findChild<QPushButton*>(QStringLiteral("checkEmailGotIt"));
+        return gotIt && gotIt->isVisible();
+    });
+    save(QStringLiteral("check-email"));
+    if (gotIt)
+        gotIt->click();
+    save(QStringLiteral("verify-email"));
+
+    AppContext& context = root.context();
+    nav.replaceAll(makeSetNewPassword(context, QStringLiteral("owner@shop.io")));
+    save(QStringLiteral("set-new-password"));
+
+    fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("dev-token-123"));
+    nav.replaceAll(makeProfileSetup(context, AccountScreenHooks {}));
+    save(QStringLiteral("profile-setup"));
+
+    nav.replaceAll(QStringLiteral("/posHome"));
+    save(QStringLiteral("shell-dashboard"));
+    auto* shell = qobject_cast<PosMainShell*>(nav.currentPage());
+    if (!shell)
+        return 1;
+    shell->onSelectItem(4, QStringLiteral("Sales History"));
+    shell->controller().setSidebarCollapsed(true);
+    save(QStringLiteral("shell-collapsed"));
+    shell->controller().setSidebarCollapsed(false);
+
+    shell->nestedNavigator()->push(catalogue::makeCategoryListScreen(*context.container, true));
+    save(QStringLiteral("categories"));
+    shell->nestedNavigator()->push(catalogue::makeProductVariationListScreen(*context.container));
+    save(QStringLiteral("variations"));
+    shell->nestedNavigator()->push(tax::makeTaxReport(context));
+    save(QStringLiteral("tax"));
+    return 0;
+}
