@@ -221,17 +221,7 @@ private Q_SLOTS:
         QCOMPARE(f.server.requestsTo("GET", "/api/v1/banks").size(), 1); // not invalidated
 
         f.server.closeConnections();
-        f.server.on("DELETE", "/api/v1/banks/9", FakeResponse::hanging());
-        // The connection drops once the request has arrived, before any answer.
-        QTimer dropper;
-        dropper.setInterval(5);
-        QObject::connect(&dropper, &QTimer::timeout, &f.server, [&] {
-            if (!f.server.requestsTo("DELETE", "/api/v1/banks/9").isEmpty()) {
-                dropper.stop();
-                f.server.closeConnections();
-            }
-        });
-        dropper.start();
+        f.server.on("DELETE", "/api/v1/banks/9", FakeResponse::droppedConnection());
         auto lost = feedback();
         QVERIFY(!awaitTask(BankRepo().deleteBank(lost, f.container, JsonNumber::integer(9))));
         QVERIFY(lost->notices().at(0).startsWith(

@@ -362,7 +362,7 @@ private slots:
         const Kind& k = kindTable().at(kind);
         CatalogueFixture f;
         // The rights as the running program asks them: from the user's matrix in the record.
-        f.container.read(clientSessionProvider).setState(&f.sessionContext);
+        f.container.read(crud::clientSessionProvider).setState(&f.sessionContext);
         const QByteArray module = kind == "category" ? "categories" : "units";
         f.server.on("GET", f.api("/business"),
                     FakeResponse::json(R"({"data":{"companyName":"Kiosk","user":{"id":3,"visibility":{")" + module

@@ -440,13 +440,12 @@ private Q_SLOTS:
 
         // The connection drops once the request is out: it may have been recorded.
         f.server.clear();
-        f.server.on("POST", kSalesPath, FakeResponse::hanging());
-        connect(&f.server, &test::FakeServer::requestReceived, &f.server,
-            [&] { QTimer::singleShot(20, &f.server, [&] { f.server.closeConnections(); }); });
+        f.server.on("POST", kSalesPath, FakeResponse::droppedConnection());
         auto lost = std::make_shared<RecordingFeedback>();
         const SaleCreateOutcome unconfirmed = awaitTask(saleRepo().createSale(lost, f.container, request));
         QCOMPARE(unconfirmed.status, SaleWriteStatus::Unconfirmed);
-        QVERIFY(!f.server.requestsTo("POST", kSalesPath).isEmpty());
+        orvella::test::pump(300); // a resend would arrive by now
+        QCOMPARE(f.server.requestsTo("POST", kSalesPath).size(), 1);
         QCOMPARE(lost->events.size(), 2);
         QCOMPARE(lost->events.at(0), QStringLiteral("dismiss"));
         QVERIFY2(lost->events.at(1).startsWith(QLatin1String("snack-error:"))
@@ -455,7 +454,7 @@ private Q_SLOTS:
         QVERIFY(!lost->events.at(1).contains(QLatin1String("Exception: ")));
 
         auto lostUpdate = std::make_shared<RecordingFeedback>();
-        f.server.on("POST", kSalesPath + QStringLiteral("/41"), FakeResponse::hanging());
+        f.server.on("POST", kSalesPath + QStringLiteral("/41"), FakeResponse::droppedConnection());
         QCOMPARE(awaitTask(saleRepo().updateSale(lostUpdate, f.container, JsonNumber::integer(41), request)),
             SaleWriteStatus::Unconfirmed);
         QVERIFY(lostUpdate->events.at(1).endsWith(QString::fromLatin1(SaleRepo::kUpdateUnconfirmed)));
