@@ -65,4 +65,34 @@ inline const QByteArray kSale = R"({
   ]
 })";
 
+// A purchase of a kettle (two of them returned) and a variant shirt with its batch, taxed by
+// an IGST, with three returns: two on one day (one of a line the purchase does not have) and
+// one on the next day.
+inline const QByteArray kPurchase = R"({
+  "id": 81, "invoiceNumber": "P-00081", "purchaseDate": "2024-01-15T15:04:00.000000Z",
+  "discountAmount": 10, "vat_amount": 36, "totalAmount": 500, "dueAmount": 100, "change_amount": 0,
+  "vat": {"id": 4, "name": "igst 18%", "rate": 18},
+  "branch": {"id": 2, "name": "Main", "address": "High St"},
+  "party": {"id": 14, "name": "Supplies Ltd", "phone": "0181"},
+  "user": {"id": 3, "name": "Ada", "role": "shop-owner"},
+  "details": [
+    {"id": 501, "productPurchasePrice": 100, "quantities": 3,
+     "product": {"id": 5, "productName": "Kettle", "product_type": "single"}},
+    {"id": 502, "productPurchasePrice": 20.25, "quantities": 1,
+     "product": {"id": 6, "productName": "Shirt", "product_type": "variant"}, "stock": {"id": 78, "batch_no": "B-7"}}
+  ],
+  "purchase_returns": [
+    {"id": 1, "return_date": "2024-01-15T10:00:00Z",
+     "details": [{"purchase_detail_id": 501, "return_qty": 2, "return_amount": 180}]},
+    {"id": 2, "return_date": "2024-01-15 18:00:00",
+     "details": [{"purchase_detail_id": 999, "return_qty": 1, "return_amount": 5}]},
+    {"id": 3, "return_date": "2024-01-16",
+     "details": [{"purchase_detail_id": 502, "return_qty": 1, "return_amount": 20.25}]}
+  ],
+  "transactions": [
+    {"id": 70, "transaction_type": "cash_payment", "amount": 300},
+    {"id": 71, "transaction_type": "bank_payment", "amount": 100, "payment_type": {"id": 9, "name": "City Bank"}}
+  ]
+})";
+
 } // namespace receipt_test

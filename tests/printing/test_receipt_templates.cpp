@@ -9,6 +9,7 @@
 #include "printing/engine/image_downloader.h"
 #include "printing/escpos/mono_bitmap.h"
 #include "printing/templates/print_feedback.h"
+#include "printing/templates/purchase_thermal_invoice_template.h"
 #include "printing/templates/sale_thermal_invoice_template.h"
 #include "support/await_task.h"
 
@@ -80,6 +81,20 @@ QStringList section(const QStringList& lines, const QString& from, int count)
     if (start < 0)
         return { QStringLiteral("missing: ") + from };
     return lines.mid(start, count);
+}
+
+purchases::PurchaseTransaction purchase(const QByteArray& body = receipt_test::kPurchase)
+{
+    const Json json = parseJson(body);
+    return purchases::PurchaseTransaction::fromJson(JsonView(json));
+}
+
+PurchaseThermalInvoiceTemplate purchaseTemplate(bool is58mm, const QByteArray& body = receipt_test::kPurchase)
+{
+    purchases::PurchaseTransaction record = purchase(body);
+    auto lines = record.details;
+    return PurchaseThermalInvoiceTemplate({ receipt_test::business(paper(is58mm)), std::move(record) }, lines,
+        is58mm, false, ReceiptContext {});
 }
 
 void saveArtifact(const ThermerLayout& layout, const QString& name)
@@ -258,6 +273,183 @@ private Q_SLOTS:
         const QImage rendered = awaitTask(receipt.layout()).renderImage();
         QCOMPARE(decoded.bitmap->width(), 559);
         QVERIFY(sameDots(*decoded.bitmap, escpos::MonoBitmap::fromImage(rendered)));
+    }
+
+    void purchaseReceiptOn58mm()
+    {
+        const ThermerLayout layout = awaitTask(purchaseTemplate(true).layout());
+        const QString header = QStringLiteral("Row spaceBetween [Text 24b left \"SL\" | Text 24b left "
+                                              "\"Return-%1\" | Text 24b center \"Qty\" | "
+                                              "Text 24b end \"Total\"]");
+        const QString returns = QStringLiteral("Table {0:0.1,2:0.15,3:0.22} spacing 3");
+        const QStringList expected {
+            QStringLiteral("Text 52b center \"Orvella Mart\""),
+            QStringLiteral("Text 24 center \"Branch: Main\""),
+            QStringLiteral("Text 24 center \"Address: High St\""),
+            QStringLiteral("Text 24 center \"Mobile: 0171000\""), // the branch has no phone
+            QStringLiteral("Text 24 center \"GST: GST-77\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Text 36b center \"INVOICE\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Text 24 left \"Invoice: P-00081\""),
+            QStringLiteral("Text 24 left \"Date: 1/15/2024 3:04 PM\""),
+            QStringLiteral("Text 24 left \"Name: Supplies Ltd\""),
+            QStringLiteral("Text 24 left \"Mobile: 0181\""),
+            QStringLiteral("Text 24 left \"Purchase By: Admin\""),
+            QStringLiteral("Box 8"),
+            QStringLiteral("Table {0:0.1,2:0.15,3:0.18,4:0.22} spacing 4"),
+            QStringLiteral(
+                "| header: Text 24b left \"SL\" | Text 24b left \"Item\" | Text 24b center \"Qty\" | "
+                "Text 24b center \"Price\" | Text 24b end \"Total\""),
+            // Three bought, two of them returned: the invoice as it was before the return.
+            QStringLiteral("| Text 18 left \"1\" | Text 18 left \"Kettle\" | Text 18 center \"5\" | "
+                           "Text 18 center \"100\" | Text 18 end \"500\""),
+            QStringLiteral("| Text 18 left \"2\" | Text 18 left \"Shirt [B-7]\" | Text 18 center \"2\" | "
+                           "Text 18 center \"20.25\" | Text 18 end \"40.5\""),
+            QStringLiteral("Divider"),
+            QStringLiteral("Column"),
+            QStringLiteral("  Row spaceBetween [Text 24 left \"Sub Total:\" | Text 24 end \"540.5\"]"),
+            // 10 on the purchase, 20 of the kettles not refunded, -5 of the unknown line.
+            QStringLiteral("  Row spaceBetween [Text 24 left \"Discount:\" | Text 24 end \"25\"]"),
+            QStringLiteral("  Table"), // the IGST table, below
+            QStringLiteral("  Box 12"),
+            QStringLiteral("  Row spaceBetween [Text 24 left \"Return Amount:\" | Text 24 end \"205.25\"]"),
+            QStringLiteral("  Row spaceBetween [Text 24b left \"Total Payable:\" | Text 24b end \"500\"]"),
+            QStringLiteral("  Row spaceBetween [Text 24 left \"Paid Amount:\" | Text 24 end \"400\"]"),
+            QStringLiteral("  Row spaceBetween [Text 24 left \"Due Amount: \" | Text 24 end \"100\"]"),
+            QStringLiteral("Divider"),
+            QStringLiteral("Text 24 left \"Paid via: Cash, City Bank\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Divider"),
+            header.arg(QStringLiteral("1/15/2024")),
+            returns,
+            QStringLiteral("| Text 24 left \"*\" | Text 24 left \"Kettle\" | Text 24 center \"2\" | Text 24 "
+                           "end \"180\""),
+            returns,
+            QStringLiteral(
+                "| Text 24 left \"*\" | Text 24 left \"Item\" | Text 24 center \"1\" | Text 24 end \"5\""),
+            QStringLiteral("Divider"),
+            header.arg(QStringLiteral("1/16/2024")),
+            returns,
+            QStringLiteral("| Text 24 left \"*\" | Text 24 left \"Shirt [B-7]\" | Text 24 center \"1\" | "
+                           "Text 24 end \"20.25\""),
+            QStringLiteral("Divider"),
+            QStringLiteral("Text 24b center \"Thank you for shopping\""),
+            QStringLiteral("Text 24 center \"1/15/2024 3:04 PM\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Text 24 left \"Note: No refunds\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Text 22b center \"Powered by Quenmark CRM\""),
+            QStringLiteral("Box 200"),
+        };
+        const QStringList lines = outline(layout);
+        for (qsizetype i = 0; i < std::min(lines.size(), expected.size()); ++i)
+            QCOMPARE(lines.at(i), expected.at(i));
+        QCOMPARE(lines.size(), expected.size());
+
+        // The IGST table: the rate and the amount halved into CGST and SGST.
+        const ThermerColumn* column = nullptr;
+        for (const ThermerWidgetPtr& widget : layout.widgets())
+            if (!column)
+                column = dynamic_cast<const ThermerColumn*>(widget.get());
+        QVERIFY(column);
+        QCOMPARE(outline({ column->children().at(2) }),
+            QStringList({ QStringLiteral("Table {1:0.25,2:0.3} spacing 3 grid"),
+                QStringLiteral("| header: Text 20b left \"Tax Type\" | Text 20b center \"Rate\" | "
+                               "Text 20b end \"Amount\""),
+                QStringLiteral("| Text 20 left \"CGST\" | Text 20 center \"9.0%\" | Text 20 end \"18.00\""),
+                QStringLiteral(
+                    "| Text 20 left \"SGST\" | Text 20 center \"9.0%\" | Text 20 end \"18.00\"") }));
+        saveArtifact(layout, QStringLiteral("purchase-receipt-58mm.png"));
+    }
+
+    void purchaseReceiptOn80mm()
+    {
+        const ThermerLayout layout = awaitTask(purchaseTemplate(false).layout());
+        const QStringList lines = outline(layout);
+        QCOMPARE(section(lines, QStringLiteral("Text 48b center \"INVOICE\""), 5).mid(2),
+            QStringList({ QStringLiteral("Row spaceBetween [Text 24 left \"Invoice: P-00081\" | "
+                                         "Text 24 left \"Date: 1/15/2024\"]"),
+                QStringLiteral("Row spaceBetween [Text 24 left \"Name: Supplies Ltd\" | "
+                               "Text 24 left \"Time: 3:04 PM\"]"),
+                QStringLiteral("Row spaceBetween [Text 24 left \"Mobile: 0181\" | "
+                               "Text 24 left \"Purchase By: Admin\"]") }));
+        QVERIFY(lines.contains(QStringLiteral("Table {0:0.08,2:0.15,3:0.18,4:0.22} spacing 4")));
+        QVERIFY(lines.contains(QStringLiteral("Table {0:0.1,2:0.15,3:0.2} spacing 3")));
+        QVERIFY(lines
+                    .filter(QStringLiteral(
+                        "Row start [Expanded 4 (Align center (Text 24 left \"Paid via: Cash, City Bank\")) | "
+                        "Expanded 6 (Column ["))
+                    .size()
+            == 1);
+        saveArtifact(layout, QStringLiteral("purchase-receipt-80mm.png"));
+
+        // Without a date: "Time: " and nothing after it, no date beside the invoice, no date
+        // line at the foot; a plain tax name prints one row.
+        const QStringList bare = outline(awaitTask(purchaseTemplate(false,
+            R"({"vat":{"name":"GST"},"vat_amount":36,"details":[{"id":1,"productPurchasePrice":100,)"
+            R"("quantities":3,"product":{"productName":"Kettle"}}]})")
+                                                       .layout()));
+        QVERIFY(bare.contains(QStringLiteral("Row spaceBetween [Text 24 left \"Invoice: Not Provided\"]")));
+        QVERIFY(bare.contains(
+            QStringLiteral("Row spaceBetween [Text 24 left \"Name: Guest\" | Text 24 left \"Time: \"]")));
+        QVERIFY(bare.contains(
+            QStringLiteral("Row spaceBetween [Text 24 left \"Mobile: \" | Text 24 left \"Purchase By: \"]")));
+        const QString totals = bare.filter(QStringLiteral("Row start [Expanded 4")).value(0);
+        QVERIFY(totals.contains(QStringLiteral("[Text 24 left \"Sub Total:\" | Text 24 end \"300\"]")));
+        QVERIFY(totals.contains(QStringLiteral("[Text 24 left \"Discount:\" | Text 24 end \"0\"]")));
+        QVERIFY(totals.contains(QStringLiteral("[Text 24 left \"GST:\" | Text 24 end \"36\"]")));
+        QVERIFY(!totals.contains(QStringLiteral("Return Amount")));
+        QVERIFY(bare.filter(QStringLiteral("Return-")).isEmpty());
+    }
+
+    void purchaseNameSizes_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("is58mm");
+        QTest::addColumn<double>("size");
+        QTest::newRow("16 on 58 mm") << 16 << true << 18.0;
+        QTest::newRow("17 on 58 mm") << 17 << true << 16.0;
+        QTest::newRow("40 on 58 mm") << 40 << true << 15.0;
+        QTest::newRow("41 on 58 mm") << 41 << true << 13.0;
+        QTest::newRow("41 on 80 mm") << 41 << false << 16.0;
+        QTest::newRow("16 on 80 mm") << 16 << false << 22.0;
+    }
+    void purchaseNameSizes()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, is58mm);
+        // (Built without raw strings that end in a quote, which the meta-object compiler misreads.)
+        const QByteArray body = QByteArray(R"({"details":[{"id":1,"productPurchasePrice":1,"quantities":1,)")
+            + "\"product\":{\"productName\":\"" + QByteArray(length, 'n') + "\"}}]}";
+        const QList<ThermerTableRow> rows = purchaseTemplate(is58mm, body).buildProductRows();
+        const auto* name = dynamic_cast<const ThermerText*>(rows.at(0).cells.at(1).get());
+        QTEST(name->style().fontSize, "size");
+    }
+
+    void purchasePrintsOnlyWithLines()
+    {
+        RecordingFeedback feedback;
+        ReceiptContext context;
+        context.feedback = &feedback;
+        QList<QByteArray> written;
+        const PrintWriter writer = [&written](QByteArray bytes) -> QCoro::Task<bool> {
+            written.append(bytes);
+            co_return true;
+        };
+        awaitTask(PurchaseThermalPrinterInvoice::printPurchaseThermalInvoice(context, writer,
+            { receipt_test::business(QStringLiteral("3_inch_80mm")), purchase() }, purchase().details));
+        QCOMPARE(written.size(), 1);
+        QVERIFY(feedback.calls.isEmpty()); // no success notice for purchases
+        const DecodedReceipt decoded = decodeReceiptBytes(written.at(0));
+        QVERIFY2(decoded.bitmap, qPrintable(decoded.problem));
+        QCOMPARE(decoded.bitmap->width(), 559);
+
+        awaitTask(PurchaseThermalPrinterInvoice::printPurchaseThermalInvoice(context, writer,
+            { receipt_test::business(QStringLiteral("3_inch_80mm")), purchase(R"({"details":[]})") },
+            std::nullopt));
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(feedback.calls, QStringList { QStringLiteral("toast: No Product Found") });
     }
 };
 

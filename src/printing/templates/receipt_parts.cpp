@@ -181,4 +181,64 @@ QString noteLine(const BusinessInfoData& business, const S& s)
     return business.noteLabel.value_or(s.note()) + QStringLiteral(": ") + business.note.value_or(QString());
 }
 
+QString paymentNames(const std::optional<QList<sales::PaymentsTransaction>>& payments, const S& s)
+{
+    QStringList names;
+    if (payments) {
+        for (const sales::PaymentsTransaction& payment : *payments)
+            names.append(paymentLabel(payment, s));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+ThermerWidgetPtr amountRow(const QString& label, double value, bool bold)
+{
+    return spacedRow(
+        { text(label, 24, bold, TextAlign::left), text(grouped(value), 24, bold, TextAlign::end) });
+}
+
+ThermerWidgetList shopHeader(const BusinessInfoData& business, const std::optional<ReceiptBranch>& branch,
+    const QString& branchLabel, bool is58mm, const S& s)
+{
+    const BusinessMeta meta = business.meta.value_or(BusinessMeta {});
+    const auto centred = [](const QString& line) { return text(line, 24, false, TextAlign::center); };
+    ThermerWidgetList widgets;
+    if (isOn(meta.showCompanyName))
+        widgets.append(
+            text(business.companyName.value_or(QString()), is58mm ? 52 : 64, true, TextAlign::center));
+    if (branch && branch->name)
+        widgets.append(centred(branchLabel + *branch->name));
+    const std::optional<QString> address = branch && branch->address ? branch->address : business.address;
+    if (isOn(meta.showAddress) && address)
+        widgets.append(centred(s.address() + QStringLiteral(": ") + *address));
+    const std::optional<QString> phone = branch && branch->phone ? branch->phone : business.phoneNumber;
+    if (isOn(meta.showPhoneNumber) && phone)
+        widgets.append(centred(s.mobile() + u' ' + *phone));
+    if (isOn(meta.showVat) && business.vatNo)
+        widgets.append(
+            centred(business.vatName.value_or(s.vatNumber()) + QStringLiteral(": ") + *business.vatNo));
+    return widgets;
+}
+
+ThermerWidgetList detailsSection(bool is58mm, const QString& number, const std::optional<QDateTime>& when,
+    const QString& party, const QString& phone, const QString& recordedBy, const S& s)
+{
+    const auto line = [](const QString& content) { return text(content, 24, false, TextAlign::left); };
+    const QString date = s.date() + QStringLiteral(": ") + (when ? localeDate(when->date()) : QString());
+    const QString bareTime = when ? localeTime(when->time()) : QString();
+    const QString time = s.time() + QStringLiteral(": ") + bareTime;
+    if (is58mm) {
+        ThermerWidgetList texts { line(number) };
+        if (when)
+            texts.append(line(date + u' ' + bareTime));
+        texts.append({ line(party), line(phone), line(recordedBy) });
+        return texts;
+    }
+    ThermerWidgetList first { line(number) };
+    if (when)
+        first.append(line(date));
+    return { spacedRow(first), spacedRow({ line(party), line(time) }),
+        spacedRow({ line(phone), line(recordedBy) }) };
+}
+
 } // namespace orvella::printing::receipt

@@ -8,6 +8,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -88,5 +89,31 @@ ThermerWidgetPtr spacedRow(ThermerWidgetList children);
 
 // The note line of the business: its label (else "Note") + ": " + its note.
 QString noteLine(const BusinessInfoData& business, const S& s);
+
+// The names of a record's payments joined with ", " (empty without payments).
+QString paymentNames(const std::optional<QList<sales::PaymentsTransaction>>& payments, const S& s);
+
+// A label and a grouped amount at the ends of a row, in the 24 px receipt text.
+ThermerWidgetPtr amountRow(const QString& label, double value, bool bold = false);
+
+// The branch a purchase or due receipt shows in its header.
+struct ReceiptBranch {
+    std::optional<QString> name;
+    std::optional<QString> phone;
+    std::optional<QString> address;
+};
+
+// The shop header of the purchase and due receipts, each line by its switch: the company
+// name (bold 52/64 px), branchLabel + the branch's name, "Address: " + the branch's address
+// or else the business's, "Mobile: " + the branch's phone or else the business's, and the
+// VAT name (else "VAT Number") + ": " + the VAT number; all centred.
+ThermerWidgetList shopHeader(const BusinessInfoData& business, const std::optional<ReceiptBranch>& branch,
+    const QString& branchLabel, bool is58mm, const S& s);
+
+// The details block of the purchase and due receipts. On 58 mm: number, then date and time on
+// one line (only with a date), party, phone, recorded by; on 80 mm three rows: [number,
+// date], [party, time] and [phone, recorded by]. Dates and times in the message locale.
+ThermerWidgetList detailsSection(bool is58mm, const QString& number, const std::optional<QDateTime>& when,
+    const QString& party, const QString& phone, const QString& recordedBy, const S& s);
 
 } // namespace orvella::printing::receipt

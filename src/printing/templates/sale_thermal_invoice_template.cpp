@@ -351,12 +351,7 @@ std::shared_ptr<const ThermerColumn> SaleThermalInvoiceTemplate::buildCalculatio
 
 ThermerWidgetPtr SaleThermalInvoiceTemplate::buildPaymentInfoText(const S& s) const
 {
-    QStringList names;
-    if (m_sale.transactions) {
-        for (const sales::PaymentsTransaction& payment : *m_sale.transactions)
-            names.append(paymentLabel(payment, s));
-    }
-    return text(s.paidVia() + QStringLiteral(" : ") + names.join(QStringLiteral(", ")), 24, false,
+    return text(s.paidVia() + QStringLiteral(" : ") + paymentNames(m_sale.transactions, s), 24, false,
         m_is58mm ? TextAlign::center : TextAlign::start);
 }
 
