@@ -95,4 +95,17 @@ inline const QByteArray kPurchase = R"({
   ]
 })";
 
+// A due of 1500 of which 500 was collected, in cash and by cheque, by the owner.
+inline const QByteArray kDue = R"({
+  "id": 31, "invoiceNumber": "S-00041", "paymentDate": "2024-01-15T15:04:00.000000Z",
+  "totalDue": 1500, "payDueAmount": 500, "dueAmountAfterPay": 1000,
+  "branch": {"id": 2, "name": "Main", "phone": "0181"},
+  "party": {"id": 12, "name": "Rahim", "phone": "01710000000"},
+  "user": {"id": 3, "name": "Ada", "role": "shop-owner"},
+  "transactions": [
+    {"id": 80, "transaction_type": "cash_payment", "amount": 300},
+    {"id": 81, "transaction_type": "cheque_payment", "amount": 200}
+  ]
+})";
+
 } // namespace receipt_test

@@ -8,6 +8,7 @@
 #include "l10n/s.h"
 #include "printing/engine/image_downloader.h"
 #include "printing/escpos/mono_bitmap.h"
+#include "printing/templates/due_thermal_invoice_template.h"
 #include "printing/templates/print_feedback.h"
 #include "printing/templates/purchase_thermal_invoice_template.h"
 #include "printing/templates/sale_thermal_invoice_template.h"
@@ -95,6 +96,15 @@ PurchaseThermalInvoiceTemplate purchaseTemplate(bool is58mm, const QByteArray& b
     auto lines = record.details;
     return PurchaseThermalInvoiceTemplate({ receipt_test::business(paper(is58mm)), std::move(record) }, lines,
         is58mm, false, ReceiptContext {});
+}
+
+DueThermalInvoiceTemplate dueTemplate(
+    bool is58mm, const QByteArray& body = receipt_test::kDue, bool isRtl = false)
+{
+    const Json json = parseJson(body);
+    return DueThermalInvoiceTemplate(
+        { dues::DueCollection::fromJson(JsonView(json)), receipt_test::business(paper(is58mm)) }, is58mm,
+        isRtl, ReceiptContext {});
 }
 
 void saveArtifact(const ThermerLayout& layout, const QString& name)
@@ -450,6 +460,104 @@ private Q_SLOTS:
             std::nullopt));
         QCOMPARE(written.size(), 1);
         QCOMPARE(feedback.calls, QStringList { QStringLiteral("toast: No Product Found") });
+    }
+
+    void dueReceiptOn58mm()
+    {
+        const ThermerLayout layout = awaitTask(dueTemplate(true).layout());
+        const QStringList expected {
+            QStringLiteral("Text 52b center \"Orvella Mart\""),
+            QStringLiteral("Text 24 center \"Branch: Main\""),
+            QStringLiteral("Text 24 center \"Address: 12 Market Rd\""), // the branch has no address
+            QStringLiteral("Text 24 center \"Mobile: 0181\""),
+            QStringLiteral("Text 24 center \"GST: GST-77\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Text 36b center \"RECEIPT\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Text 24 left \"Receipt: S-00041\""),
+            QStringLiteral("Text 24 left \"Date: 1/15/2024 3:04 PM\""),
+            QStringLiteral("Text 24 left \"Received From: Rahim\""),
+            QStringLiteral("Text 24 left \"Mobile: 01710000000\""),
+            QStringLiteral("Text 24 left \"Received By: Admin\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Table {0:0.1,2:0.35} spacing 3"),
+            QStringLiteral(
+                "| header: Text 24b left \"SL\" | Text 24b left \"Invoice\" | Text 24b end \"Due Amount: \""),
+            QStringLiteral("| Text 22 left \"1\" | Text 22 left \"S-00041\" | Text 22 end \"1,500\""),
+            QStringLiteral("Divider"),
+            QStringLiteral("Column"),
+            QStringLiteral("  Row spaceBetween [Text 24 left \"Total Due:\" | Text 24 end \"1,500\"]"),
+            QStringLiteral("  Row spaceBetween [Text 24b left \"Payment Amounts:\" | Text 24b end \"500\"]"),
+            QStringLiteral("  Row spaceBetween [Text 24b left \"Remaining Due:\" | Text 24b end \"1,000\"]"),
+            QStringLiteral("Divider"),
+            QStringLiteral("Box 8"),
+            QStringLiteral("Text 24 left \"Paid via : Cash, Cheques\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Text 24b center \"Thank you for shopping\""),
+            QStringLiteral("Text 24 center \"1/15/2024 3:04 PM\""),
+            QStringLiteral("Text 24 left \"Note: No refunds\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Text 22b center \"Powered by Quenmark CRM\""),
+            QStringLiteral("Box 200"),
+        };
+        QCOMPARE(outline(layout), expected);
+        saveArtifact(layout, QStringLiteral("due-receipt-58mm.png"));
+        // The totals are the same on 80 mm.
+        const QStringList wide = outline(awaitTask(dueTemplate(false).layout()));
+        QCOMPARE(section(wide, QStringLiteral("Column"), 4), expected.mid(18, 4));
+        saveArtifact(awaitTask(dueTemplate(false).layout()), QStringLiteral("due-receipt-80mm.png"));
+    }
+
+    void dueReceiptFallbacks()
+    {
+        // No date, number, party name or payments; a collector who is not the owner.
+        const QByteArray body
+            = R"({"totalDue":10,"payDueAmount":10,"dueAmountAfterPay":0,"party":{"phone":"1"},)"
+              R"("user":{"name":"Bina","role":"staff"}})";
+        const QStringList narrow = outline(awaitTask(dueTemplate(true, body).layout()));
+        QCOMPARE(section(narrow, QStringLiteral("Text 24 left \"Receipt: Not Provided\""), 4),
+            QStringList({ QStringLiteral("Text 24 left \"Receipt: Not Provided\""),
+                QStringLiteral("Text 24 left \"Received From: \""),
+                QStringLiteral("Text 24 left \"Mobile: 1\""),
+                QStringLiteral("Text 24 left \"Received By: Bina\"") }));
+        QVERIFY(
+            narrow.contains(QStringLiteral("| Text 22 left \"1\" | Text 22 left \"\" | Text 22 end \"10\"")));
+        QVERIFY(narrow.contains(QStringLiteral("Text 24 left \"Paid via : \"")));
+        QVERIFY(narrow.filter(QStringLiteral("/20")).isEmpty()); // no date anywhere
+        const QStringList wide = outline(awaitTask(dueTemplate(false, body).layout()));
+        QVERIFY(wide.contains(QStringLiteral("Row spaceBetween [Text 24 left \"Receipt: Not Provided\"]")));
+        QVERIFY(wide.contains(
+            QStringLiteral("Row spaceBetween [Text 24 left \"Received From: \" | Text 24 left \"Time: \"]")));
+        // A date that does not read is left out rather than failing the receipt.
+        const QStringList odd
+            = outline(awaitTask(dueTemplate(true, R"({"paymentDate":"yesterday"})").layout()));
+        QVERIFY(odd.filter(QStringLiteral("Date:")).isEmpty());
+    }
+
+    void rightToLeftLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("ar") << "ar" << true;
+        QTest::newRow("ar-bh") << "ar-bh" << true;
+        QTest::newRow("fa") << "fa" << true;
+        QTest::newRow("ur") << "ur" << true;
+        QTest::newRow("en") << "en" << false;
+        QTest::newRow("AR (case counts)") << "AR" << false;
+    }
+    void rightToLeftLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, rtl);
+        ReceiptContext context;
+        context.documentLanguage = language;
+        QCOMPARE(context.isRtl(), rtl);
+        if (language != QLatin1String("ar"))
+            return;
+        const ThermerLayout layout
+            = awaitTask(dueTemplate(false, receipt_test::kDue, context.isRtl()).layout());
+        QCOMPARE(layout.textDirection(), Qt::RightToLeft);
+        saveArtifact(layout, QStringLiteral("due-receipt-80mm-rtl.png"));
     }
 };
 

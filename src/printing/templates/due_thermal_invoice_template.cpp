@@ -1,0 +1,126 @@
+#include "printing/templates/due_thermal_invoice_template.h"
+
+#include "l10n/s.h"
+#include "printing/engine/thermer_divider.h"
+#include "printing/engine/thermer_table.h"
+#include "printing/templates/print_feedback.h"
+#include "printing/templates/receipt_parts.h"
+
+namespace orvella::printing {
+
+using namespace receipt;
+
+namespace {
+const QString kNotSent = QStringLiteral("Failed to send receipt to printer");
+} // namespace
+
+DueThermalInvoiceTemplate::DueThermalInvoiceTemplate(
+    PrintDueTransactionModel printTransactionModel, bool is58mm, bool isRtl, ReceiptContext context)
+    : m_job(std::move(printTransactionModel))
+    , m_is58mm(is58mm)
+    , m_isRtl(isRtl)
+    , m_context(std::move(context))
+{
+}
+
+QCoro::Task<ThermerLayout> DueThermalInvoiceTemplate::layout() const
+{
+    const S& s = S::current();
+    const BusinessInfoData business = m_job.businessInformationModel.data.value_or(BusinessInfoData {});
+    const dues::DueCollection& due = m_job.transactionModel;
+
+    const auto logo = co_await loadLogo(m_context.downloader, business.thermalInvoiceLogo,
+        isOn(business.showThermalInvoiceLogo), pick(120, 184));
+    const auto scannerLogo = co_await loadLogo(m_context.downloader, business.invoiceScannerLogo,
+        isOn(business.showInvoiceScannerLogo), pick(120, 140));
+
+    std::optional<ReceiptBranch> branch;
+    if (due.branch)
+        branch = ReceiptBranch { due.branch->name, due.branch->phone, due.branch->address };
+
+    ThermerWidgetList widgets;
+    appendLogo(widgets, logo, 16);
+    // The branch line reads "Branch: " in every language.
+    widgets.append(shopHeader(business, branch, QStringLiteral("Branch: "), m_is58mm, s));
+    widgets.append(sizedBox(16));
+    widgets.append(text(s.receipt().toUpper(), pick(36, 48), true, TextAlign::center));
+    widgets.append(sizedBox(16));
+    widgets.append(buildInfoSection(s));
+    widgets.append(sizedBox(16));
+
+    const ThermerTableRow header { { text(s.sl(), 24, true, TextAlign::left),
+        text(s.invoice(), 24, true, TextAlign::left), text(s.dueAmount(), 24, true, TextAlign::end) } };
+    const ThermerTableRow row { { cell(QStringLiteral("1"), 22, TextAlign::left),
+        cell(due.invoiceNumber.value_or(QString()), 22, TextAlign::left),
+        cell(grouped(orZero(due.totalDue)), 22, TextAlign::end) } };
+    widgets.append(std::make_shared<const ThermerTable>(
+        QList<ThermerTableRow> { row }, header, QMap<int, double> { { 0, 0.1 }, { 2, 0.35 } }, 3, false));
+    widgets.append(ThermerDivider::horizontal());
+    widgets.append(buildCalculationColumn(s));
+    widgets.append(ThermerDivider::horizontal());
+    widgets.append(sizedBox(8));
+    widgets.append(text(s.paidVia() + QStringLiteral(" : ") + paymentNames(due.transactions, s)));
+    widgets.append(sizedBox(16));
+    if (business.gratitudeMessage && isOn(business.showGratitudeMsg))
+        widgets.append(text(*business.gratitudeMessage, 24, true, TextAlign::center));
+    if (const auto when = parseServerDateTime(due.paymentDate))
+        widgets.append(
+            text(localePattern(*when, QStringLiteral("M/d/yyyy h:mm AP")), 24, false, TextAlign::center));
+    if (isOn(business.showNote))
+        widgets.append(text(noteLine(business, s)));
+    widgets.append(sizedBox(16));
+    appendLogo(widgets, scannerLogo, 1);
+    widgets.append(text(QStringLiteral("Powered by Quenmark CRM"), 22, true, TextAlign::center));
+    widgets.append(sizedBox(200));
+
+    ThermerLayout result(widgets, m_is58mm ? PaperSize::mm58() : PaperSize::mm80(),
+        m_isRtl ? Qt::RightToLeft : Qt::LeftToRight);
+    co_return result;
+}
+
+QCoro::Task<QByteArray> DueThermalInvoiceTemplate::templateBytes() const
+{
+    const ThermerLayout receiptLayout = co_await layout();
+    const QByteArray bytes
+        = receiptBytes(receiptLayout.renderImage(), QStringLiteral("Failed to generate receipt."));
+    co_return bytes;
+}
+
+ThermerWidgetList DueThermalInvoiceTemplate::buildInfoSection(const S& s) const
+{
+    const dues::DueCollection& due = m_job.transactionModel;
+    QString collector;
+    if (due.user)
+        collector = due.user->role == QStringLiteral("shop-owner") ? QStringLiteral("Admin")
+                                                                   : due.user->name.value_or(QString());
+    const std::optional<parties::Party>& party = due.party;
+    return detailsSection(m_is58mm,
+        s.receipt() + QStringLiteral(": ") + due.invoiceNumber.value_or(QStringLiteral("Not Provided")),
+        parseServerDateTime(due.paymentDate),
+        s.receivedFrom() + QStringLiteral(": ") + (party && party->name ? *party->name : QString()),
+        s.mobile() + u' ' + (party && party->phone ? *party->phone : QString()),
+        s.receivedBy() + QStringLiteral(": ") + collector, s);
+}
+
+std::shared_ptr<const ThermerColumn> DueThermalInvoiceTemplate::buildCalculationColumn(const S& s) const
+{
+    const dues::DueCollection& due = m_job.transactionModel;
+    return std::make_shared<const ThermerColumn>(
+        ThermerWidgetList { amountRow(s.totalDue() + u':', orZero(due.totalDue)),
+            amountRow(s.paymentsAmount() + u':', orZero(due.payDueAmount), true),
+            amountRow(s.remainingDue() + u':', orZero(due.dueAmountAfterPay), true) });
+}
+
+QCoro::Task<void> DueThermalPrinterInvoice::printDueTicket(
+    ReceiptContext context, PrintWriter writer, PrintDueTransactionModel model)
+{
+    const bool is58mm = receipt::is58mm(model.businessInformationModel);
+    PrintFeedback* feedback = context.feedback;
+    const DueThermalInvoiceTemplate receiptTemplate(std::move(model), is58mm, context.isRtl(), context);
+    const QByteArray bytes = co_await receiptTemplate.templateBytes();
+    const bool written = co_await writer(bytes);
+    if (!written && feedback)
+        feedback->showError(kNotSent);
+}
+
+} // namespace orvella::printing
