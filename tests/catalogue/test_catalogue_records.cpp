@@ -1,4 +1,4 @@
-#include "catalogue_fixture.h"
+#include "support/client_session_fixture.h"
 
 #include "core/crud/error_text.h"
 #include "core/crud/request_body.h"
@@ -59,32 +59,32 @@ template <typename P> void settle(state::ProviderContainer& container, const P& 
     }
 }
 
-using Fetch = std::function<QString(CatalogueFixture&)>;
+using Fetch = std::function<QString(ClientSessionFixture&)>;
 
 const std::map<QString, Fetch>& fetches()
 {
     static const std::map<QString, Fetch> table {
         { "categories",
-            [](CatalogueFixture& f) {
+            [](ClientSessionFixture& f) {
                 return outcome(f.container, categoryProvider, [](const QList<CategoryModel>& l) {
                     return names(std::optional(l),
                         [](const CategoryModel& r) { return r.categoryName.value_or("-"); });
                 });
             } },
         { "brands",
-            [](CatalogueFixture& f) {
+            [](ClientSessionFixture& f) {
                 return outcome(f.container, brandsProvider, [](const QList<Brand>& l) {
                     return names(std::optional(l), [](const Brand& r) { return r.brandName.value_or("-"); });
                 });
             } },
         { "units",
-            [](CatalogueFixture& f) {
+            [](ClientSessionFixture& f) {
                 return outcome(f.container, unitsProvider, [](const QList<Unit>& l) {
                     return names(std::optional(l), [](const Unit& r) { return r.unitName.value_or("-"); });
                 });
             } },
         { "product-models",
-            [](CatalogueFixture& f) {
+            [](ClientSessionFixture& f) {
                 return outcome(
                     f.container, fetchModelListProvider, [](const product_models::ProductModelsModel& m) {
                         return names(
@@ -92,7 +92,7 @@ const std::map<QString, Fetch>& fetches()
                     });
             } },
         { "racks",
-            [](CatalogueFixture& f) {
+            [](ClientSessionFixture& f) {
                 return outcome(f.container, rackListProvider, [](const RackListModel& m) {
                     return names(m.data, [](const RackData& r) {
                         const QString status
@@ -103,13 +103,13 @@ const std::map<QString, Fetch>& fetches()
                 });
             } },
         { "shelfs",
-            [](CatalogueFixture& f) {
+            [](ClientSessionFixture& f) {
                 return outcome(f.container, shelfListProvider, [](const ShelfListModel& m) {
                     return names(m.data, [](const ShelfData& r) { return r.name.value_or("-"); });
                 });
             } },
         { "variations",
-            [](CatalogueFixture& f) {
+            [](ClientSessionFixture& f) {
                 return outcome(f.container, variationListProvider, [](const VariationListModel& m) {
                     return names(m.data, [](const VariationData& r) {
                         return r.name.value_or("-") + u'='
@@ -118,7 +118,7 @@ const std::map<QString, Fetch>& fetches()
                 });
             } },
         { "warehouses",
-            [](CatalogueFixture& f) {
+            [](ClientSessionFixture& f) {
                 return outcome(f.container, fetchWarehouseListProvider, [](const WarehouseListModel& m) {
                     return names(m.data, [](const WarehouseData& r) { return r.name.value_or("-"); });
                 });
@@ -226,10 +226,10 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QStringList, overlay);
 
-        CatalogueFixture f;
+        ClientSessionFixture f;
         const auto response
             = body.startsWith('<') ? FakeResponse::html(status, body) : FakeResponse::json(status, body);
-        f.server.on("GET", CatalogueFixture::api(u'/' + kind), response);
+        f.server.on("GET", ClientSessionFixture::api(u'/' + kind), response);
         QCOMPARE(fetches().at(kind)(f), expected);
         QCOMPARE(f.overlay->events, overlay);
         QCOMPARE(f.server.requestCount(), 1);
@@ -346,7 +346,7 @@ private slots:
         QFETCH(QString, request);
         QFETCH(QStringList, told);
 
-        CatalogueFixture f;
+        ClientSessionFixture f;
         f.server.setDefaultResponse(
             answer.startsWith('{') ? FakeResponse::json(status, answer) : FakeResponse::text(status, answer));
         auto feedback = std::make_shared<RecordingFeedback>();
@@ -423,7 +423,7 @@ private slots:
 
     void refusedRackWritesSendNothing()
     {
-        CatalogueFixture f;
+        ClientSessionFixture f;
         f.session.fullAccess = false;
         f.session.permissions = { "racks.create" };
         auto feedback = std::make_shared<RecordingFeedback>();
@@ -438,7 +438,7 @@ private slots:
 
     void transportFailureIsReportedAndKeepsTheForm()
     {
-        CatalogueFixture f;
+        ClientSessionFixture f;
         APIConfig::overrideDomain(QStringLiteral("http://127.0.0.1:1/"));
         auto feedback = std::make_shared<RecordingFeedback>();
         awaitTask(CategoryRepo(f.session).addCategory(feedback, "Box", f.container));
@@ -450,21 +450,21 @@ private slots:
 
     void successRefreshesOnlyItsOwnProvider()
     {
-        CatalogueFixture f;
-        f.server.on("GET", CatalogueFixture::api("/categories"), FakeResponse::json(R"({"data":[]})"));
-        f.server.on("GET", CatalogueFixture::api("/brands"), FakeResponse::json(R"({"data":[]})"));
+        ClientSessionFixture f;
+        f.server.on("GET", ClientSessionFixture::api("/categories"), FakeResponse::json(R"({"data":[]})"));
+        f.server.on("GET", ClientSessionFixture::api("/brands"), FakeResponse::json(R"({"data":[]})"));
         awaitTask(f.container.future(categoryProvider));
         awaitTask(f.container.future(brandsProvider));
-        f.server.on("POST", CatalogueFixture::api("/categories"), FakeResponse::json(R"({})"));
-        f.server.on("GET", CatalogueFixture::api("/categories"),
+        f.server.on("POST", ClientSessionFixture::api("/categories"), FakeResponse::json(R"({})"));
+        f.server.on("GET", ClientSessionFixture::api("/categories"),
             FakeResponse::json(R"({"data":[{"id":1,"categoryName":"New"}]})"));
         f.server.clear();
         awaitTask(
             CategoryRepo(f.session).addCategory(std::make_shared<RecordingFeedback>(), "New", f.container));
         const auto list = awaitTask(f.container.future(categoryProvider));
         QCOMPARE(list.size(), 1);
-        QCOMPARE(f.server.requestsTo("GET", CatalogueFixture::api("/categories")).size(), 1);
-        QCOMPARE(f.server.requestsTo("GET", CatalogueFixture::api("/brands")).size(), 0);
+        QCOMPARE(f.server.requestsTo("GET", ClientSessionFixture::api("/categories")).size(), 1);
+        QCOMPARE(f.server.requestsTo("GET", ClientSessionFixture::api("/brands")).size(), 0);
     }
 
     void rackStatusRule()

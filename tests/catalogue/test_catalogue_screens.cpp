@@ -1,4 +1,4 @@
-#include "catalogue_fixture.h"
+#include "support/client_session_fixture.h"
 
 #include "catalogue/models/catalogue_providers.h"
 #include "catalogue/screens/catalogue_screens.h"
@@ -123,7 +123,7 @@ struct Kind {
     QString update;
     QString remove;
     // A user without rights: does the action and checks what is seen; nothing may be sent.
-    std::function<void(Harness&, CatalogueFixture&)> refused;
+    std::function<void(Harness&, ClientSessionFixture&)> refused;
     // Pick mode: the tapped record's name, or how the tap shows itself.
     std::function<QString(const std::any&)> picked;
     QString pickedName;
@@ -141,7 +141,7 @@ const std::map<QString, Kind>& kindTable()
             { "Box", "Bottle", "Can" }, "bo", { "Box", "Bottle" }, "No categories match \"zzz\"",
             [](Harness&) {}, "POST /api/v1/categories categoryName=C%2B%2B%20%26%20Co",
             "POST /api/v1/categories/7 _method=put&categoryName=Box", "DELETE /api/v1/categories/7 ",
-            [](Harness& h, CatalogueFixture& f) {
+            [](Harness& h, ClientSessionFixture& f) {
                 f.session.permissions = { "categories.read" };
                 h.list()->rebuild();
                 QVERIFY(h.find<QPushButton>("catalogueAddButton")->isVisibleTo(h.top()));
@@ -158,7 +158,7 @@ const std::map<QString, Kind>& kindTable()
             { "Acme", "Zeta" }, "ZE", { "Zeta" }, "No brands match \"zzz\"", [](Harness&) {},
             "POST /api/v1/brands brandName=C%2B%2B%20%26%20Co",
             "POST /api/v1/brands/1 brandName=Acme&_method=put", "DELETE /api/v1/brands/1 ",
-            [](Harness& h, CatalogueFixture&) {
+            [](Harness& h, ClientSessionFixture&) {
                 // No right at all: the list still shows, a delete is refused before any question.
                 QCOMPARE(h.titles(), (QStringList { "Acme", "Zeta" }));
                 h.cardAction(0, "cardDeleteButton", "");
@@ -171,7 +171,7 @@ const std::map<QString, Kind>& kindTable()
             "k", { "Kg" }, "No units match \"zzz\"", [](Harness&) {},
             "POST /api/v1/units unitName=C%2B%2B%20%26%20Co", "POST /api/v1/units/4 unitName=Kg&_method=put",
             "DELETE /api/v1/units/4 ",
-            [](Harness& h, CatalogueFixture&) {
+            [](Harness& h, ClientSessionFixture&) {
                 h.list()->rebuild();
                 QCOMPARE(h.find<QLabel>("permissionDeniedText")->text(), QString("Permission Denied"));
                 QVERIFY(!h.find<QPushButton>("catalogueAddButton")->isVisibleTo(h.top()));
@@ -185,7 +185,7 @@ const std::map<QString, Kind>& kindTable()
             { "X1", "N/A" }, "x", { "X1" }, "No models match \"zzz\"", [](Harness&) {},
             "POST /api/v1/product-models name=C++ & Co|status=1",
             "POST /api/v1/product-models/5 name=X1|status=1|_method=put", "DELETE /api/v1/product-models/5 ",
-            [](Harness& h, CatalogueFixture& f) {
+            [](Harness& h, ClientSessionFixture& f) {
                 f.session.permissions = { "product-models.read" };
                 h.list()->rebuild();
                 QCOMPARE(h.titles(), (QStringList { "X1", "N/A" }));
@@ -211,7 +211,7 @@ const std::map<QString, Kind>& kindTable()
             "POST /api/v1/racks name=C++ & Co|status=1|shelf_id[0]=5|shelf_id[1]=3",
             "POST /api/v1/racks/9 _method=put|name=Front|status=1|shelf_id[0]=3|shelf_id[1]=5",
             "DELETE /api/v1/racks/9 ",
-            [](Harness& h, CatalogueFixture&) {
+            [](Harness& h, ClientSessionFixture&) {
                 h.cardAction(0, "cardDeleteButton", "");
                 QVERIFY(h.confirmDelete());
                 QVERIFY(waitUntil([&] { return !h.snack().isEmpty(); }));
@@ -226,7 +226,7 @@ const std::map<QString, Kind>& kindTable()
             { "A1", "Shelf 2" }, "CORNER", { "A1" }, "No shelves match \"zzz\"", [](Harness&) {},
             R"(POST /api/v1/shelfs {"name":"C++ & Co","status":"1"})",
             R"(POST /api/v1/shelfs/3 {"_method":"put","name":"A1","status":"1"})", "DELETE /api/v1/shelfs/3 ",
-            [](Harness& h, CatalogueFixture& f) {
+            [](Harness& h, ClientSessionFixture& f) {
                 // Shelves ask no right: a user without any may still save.
                 h.find<QPushButton>("catalogueAddButton")->click();
                 h.find<QLineEdit>("formNameField")->setText("B1");
@@ -255,7 +255,7 @@ const std::map<QString, Kind>& kindTable()
             R"(POST /api/v1/variations {"name":"C++ & Co","values":"S,M,L","status":"1"})",
             R"(POST /api/v1/variations/12 {"_method":"put","name":"Colour","values":"Red,Blue","status":"1"})",
             "DELETE /api/v1/variations/12 ",
-            [](Harness& h, CatalogueFixture&) {
+            [](Harness& h, ClientSessionFixture&) {
                 h.list()->rebuild();
                 QCOMPARE(h.find<QLabel>("permissionDeniedText")->text(), QString("Permission Denied"));
                 QVERIFY(!h.find<QPushButton>("catalogueAddButton")->isVisibleTo(h.top()));
@@ -287,9 +287,9 @@ private slots:
     {
         QFETCH(QString, kind);
         const Kind& k = kindTable().at(kind);
-        CatalogueFixture f;
-        f.server.on("GET", CatalogueFixture::api(k.path), FakeResponse::json(k.answer));
-        f.server.on("GET", CatalogueFixture::api("/shelfs"),
+        ClientSessionFixture f;
+        f.server.on("GET", ClientSessionFixture::api(k.path), FakeResponse::json(k.answer));
+        f.server.on("GET", ClientSessionFixture::api("/shelfs"),
             FakeResponse::json(kind == "shelf" ? k.answer : kShelves));
         f.server.setDefaultResponse(FakeResponse::json(200, R"({"message":"ok"})"));
         Harness h;
@@ -362,8 +362,8 @@ private slots:
     {
         QFETCH(QString, kind);
         const Kind& k = kindTable().at(kind);
-        CatalogueFixture f;
-        f.server.on("GET", CatalogueFixture::api(k.path), FakeResponse::json(k.answer));
+        ClientSessionFixture f;
+        f.server.on("GET", ClientSessionFixture::api(k.path), FakeResponse::json(k.answer));
         Harness h;
         auto result = h.open(k.list(f.container, false));
         QVERIFY(waitUntil([&] { return h.list() && !h.list()->cards().isEmpty(); }));
@@ -374,8 +374,8 @@ private slots:
 
     void manageModeTapDoesNothing()
     {
-        CatalogueFixture f;
-        f.server.on("GET", CatalogueFixture::api("/categories"),
+        ClientSessionFixture f;
+        f.server.on("GET", ClientSessionFixture::api("/categories"),
             FakeResponse::json(kindTable().at("category").answer));
         Harness h;
         [[maybe_unused]] auto opened = h.open(makeCategoryListScreen(f.container, true));
@@ -387,8 +387,8 @@ private slots:
 
     void variationTapShowsDetails()
     {
-        CatalogueFixture f;
-        f.server.on("GET", CatalogueFixture::api("/variations"),
+        ClientSessionFixture f;
+        f.server.on("GET", ClientSessionFixture::api("/variations"),
             FakeResponse::json(kindTable().at("variation").answer));
         Harness h;
         [[maybe_unused]] auto opened = h.open(makeProductVariationListScreen(f.container));
@@ -418,8 +418,8 @@ private slots:
     {
         QFETCH(QString, kind);
         const Kind& k = kindTable().at(kind);
-        CatalogueFixture f;
-        f.server.on("GET", CatalogueFixture::api("/shelfs"), FakeResponse::json(kShelves));
+        ClientSessionFixture f;
+        f.server.on("GET", ClientSessionFixture::api("/shelfs"), FakeResponse::json(kShelves));
         f.server.setDefaultResponse(FakeResponse::json(200, R"({"message":"ok"})").withDelay(300));
         Harness h;
         [[maybe_unused]] auto opened = h.open(k.list(f.container, true));
@@ -454,7 +454,7 @@ private slots:
         QFETCH(bool, offline);
         QFETCH(QString, snack);
         const Kind& k = kindTable().at(kind);
-        CatalogueFixture f;
+        ClientSessionFixture f;
         f.server.setDefaultResponse(FakeResponse::json(422, R"({"message":"Taken"})"));
         Harness h;
         [[maybe_unused]] auto opened
@@ -474,7 +474,7 @@ private slots:
 
     void variationValues()
     {
-        CatalogueFixture f;
+        ClientSessionFixture f;
         Harness h;
         [[maybe_unused]] auto opened = h.open(makeVariationFormScreen(f.container, std::nullopt));
         auto* entry = h.find<QLineEdit>("variationValueField");
@@ -501,10 +501,10 @@ private slots:
 
     void screenshots()
     {
-        CatalogueFixture f;
+        ClientSessionFixture f;
         f.server.on(
-            "GET", CatalogueFixture::api("/racks"), FakeResponse::json(kindTable().at("rack").answer));
-        f.server.on("GET", CatalogueFixture::api("/shelfs"), FakeResponse::json(kShelves));
+            "GET", ClientSessionFixture::api("/racks"), FakeResponse::json(kindTable().at("rack").answer));
+        f.server.on("GET", ClientSessionFixture::api("/shelfs"), FakeResponse::json(kShelves));
         Harness h;
         [[maybe_unused]] auto opened = h.open(makeProductRackListScreen(f.container, true));
         QVERIFY(waitUntil([&] { return h.list() && !h.list()->cards().isEmpty(); }));

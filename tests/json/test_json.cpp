@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using orvella::Json;
 using orvella::JsonError;
@@ -56,6 +57,7 @@ private slots:
     void fastParserAgreesWithTree();
     void fastParserRefusesLikeTree();
     void viewReadsMembersAndElements();
+    void documentsKeepTheirValuesWhileParsersAreReused();
 
     void writesCompactUtf8InOrder();
     void qstringBridges();
@@ -509,6 +511,22 @@ void TestJson::viewReadsMembersAndElements()
                            QVERIFY2(root["data"].at(7).isAbsent(), parser);
                            QVERIFY2(root["data"]["id"].isAbsent(), parser);
                        });
+}
+
+void TestJson::documentsKeepTheirValuesWhileParsersAreReused()
+{
+    // A document's parser goes to the next document only once the first is gone: views into a
+    // live document never see another's values.
+    auto first = std::make_unique<orvella::JsonDocument>(orvella::JsonDocument::parse(QByteArray(R"({"name":"first"})")));
+    const orvella::JsonDocument second = orvella::JsonDocument::parse(QByteArray(R"({"name":"second","n":[1,2.5]})"));
+    QCOMPARE(first->root()["name"].text(), std::string_view("first"));
+    first.reset();
+    const orvella::JsonDocument third = orvella::JsonDocument::parse(QByteArray(R"({"name":"third"})"));
+    const orvella::JsonDocument refused = orvella::JsonDocument::parse(QByteArray(R"({"big":123456789012345678901234567890})"));
+    QCOMPARE(second.root()["name"].text(), std::string_view("second"));
+    QCOMPARE(second.root()["n"].at(1).real(), 2.5);
+    QCOMPARE(third.root()["name"].text(), std::string_view("third"));
+    QVERIFY(refused.root()["big"].isReal());
 }
 
 void TestJson::strictRejectsNonObjectRecord()

@@ -167,7 +167,7 @@ private Q_SLOTS:
         // The lists the sale changed, in their order, and the sales and business fetched anew.
         QCOMPARE(refreshed, QStringList({ "products", "parties", "summary" }));
         QVERIFY(orvella::test::waitUntil([&] { return !f.server.requestsTo("GET", kSalesPath).isEmpty(); }));
-        QVERIFY(!f.server.requestsTo("GET", "/api/v1/business").isEmpty());
+        QVERIFY(orvella::test::waitUntil([&] { return !f.server.requestsTo("GET", "/api/v1/business").isEmpty(); }));
     }
 
     void createsADueSaleWithAParty()

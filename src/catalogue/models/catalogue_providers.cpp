@@ -12,13 +12,6 @@
 
 namespace orvella::catalogue {
 
-namespace {
-crud::LoadingOverlayPort* overlayOf(state::Ref& ref)
-{
-    return ref.read(crud::loadingOverlayPortProvider).state();
-}
-} // namespace
-
 QCoro::Task<QList<CategoryModel>> computeCategories(state::Ref& ref)
 {
     CategoryRepo categoryRepo(crud::requireClientSession(ref));
@@ -42,7 +35,7 @@ QCoro::Task<QList<Unit>> computeUnits(state::Ref& ref)
 
 QCoro::Task<product_models::ProductModelsModel> computeModels(state::Ref& ref)
 {
-    ProductModelsRepo repo(crud::requireClientSession(ref), overlayOf(ref));
+    ProductModelsRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
     auto awaited21 = repo.fetchModelsList();
     co_return co_await awaited21;
 }
@@ -70,7 +63,7 @@ QCoro::Task<VariationListModel> computeVariations(state::Ref& ref)
 
 QCoro::Task<WarehouseListModel> computeWarehouses(state::Ref& ref)
 {
-    WarehouseRepo repo(crud::requireClientSession(ref), overlayOf(ref));
+    WarehouseRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
     auto awaited25 = repo.fetchWareHouseList();
     co_return co_await awaited25;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/crud/write_feedback.h"
-#include "catalogue/models/catalogue_http.h"
+#include "core/crud/session_http.h"
 #include "catalogue/models/named_record_writes.h"
 #include "core/json/json_number.h"
 #include "core/state/future_provider.h"
@@ -46,7 +46,7 @@ public:
     // another shape throws JsonError.
     QCoro::Task<QList<Record>> fetchAll() const
     {
-        auto awaited = http::fetchDataList(m_session, m_kind->texts.path, m_kind->fetchFailure);
+        auto awaited = crud::http::fetchDataList(m_session, m_kind->texts.path, m_kind->fetchFailure);
         const Json data = co_await awaited;
         QList<Record> list;
         for (const Json& element : data)

@@ -2,7 +2,7 @@
 
 #include "core/crud/request_body.h"
 #include "core/crud/write_report.h"
-#include "catalogue/models/catalogue_http.h"
+#include "core/crud/session_http.h"
 
 namespace orvella::catalogue::named_writes {
 
@@ -26,7 +26,7 @@ QCoro::Task<void> create(ClientSession* session, std::shared_ptr<crud::WriteFeed
     {
         auto awaited30 = crud::runReportedWrite(
             std::move(feedback),
-            [session, path = texts.path, fields] { return http::postForm(session, path, fields); },
+            [session, path = texts.path, fields] { return crud::http::postForm(session, path, fields); },
             saveTexts(crud::WriteKind::Create, texts.createSuccess, texts.createFailure), std::move(onSuccess));
         co_await awaited30;
     }
@@ -41,7 +41,7 @@ QCoro::Task<void> update(ClientSession* session, std::shared_ptr<crud::WriteFeed
     const QString path = texts.path + u'/' + crud::pathIdText(id);
     {
         auto awaited31 = crud::runReportedWrite(
-            std::move(feedback), [session, path, fields] { return http::postForm(session, path, fields); },
+            std::move(feedback), [session, path, fields] { return crud::http::postForm(session, path, fields); },
             saveTexts(crud::WriteKind::Update, texts.updateSuccess, texts.updateFailure), std::move(onSuccess));
         co_await awaited31;
     }
@@ -57,7 +57,7 @@ QCoro::Task<bool> remove(ClientSession* session, std::shared_ptr<crud::WriteFeed
     report.errorFixed = QStringLiteral("An error occurred.");
     const QString path = texts.path + u'/' + crud::pathIdText(id);
     auto awaited32 = crud::runReportedWrite(
-        std::move(feedback), [session, path] { return http::remove(session, path); }, report);
+        std::move(feedback), [session, path] { return crud::http::remove(session, path); }, report);
     co_return co_await awaited32;
 }
 

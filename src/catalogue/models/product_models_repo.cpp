@@ -2,7 +2,7 @@
 
 #include "core/crud/request_body.h"
 #include "core/crud/write_report.h"
-#include "catalogue/models/catalogue_http.h"
+#include "core/crud/session_http.h"
 #include "core/json/json_number.h"
 
 #include <memory>
@@ -79,7 +79,7 @@ ProductModelsRepo::ProductModelsRepo(ClientSession& session, crud::LoadingOverla
 
 QCoro::Task<product_models::ProductModelsModel> ProductModelsRepo::fetchModelsList()
 {
-    auto awaited33 = http::fetchWithOverlay(m_session, m_overlay, QStringLiteral("/product-models"),
+    auto awaited33 = crud::http::fetchWithOverlay(m_session, m_overlay, QStringLiteral("/product-models"),
         QStringLiteral("Failed to fetch models"),
         [](const Json& b) { product_models::ProductModelsModel::fromJson(b); });
     const Json body = co_await awaited33;
@@ -100,7 +100,7 @@ QCoro::Task<bool> ProductModelsRepo::createModels(product_models::CreateModelsMo
     auto awaited35 = crud::runReportedWrite(
         std::make_shared<OverlayOnlyFeedback>(m_overlay),
         [session, fields] {
-            return http::plainMultipart(session, QStringLiteral("/product-models"), fields);
+            return crud::http::plainMultipart(session, QStringLiteral("/product-models"), fields);
         },
         overlayTexts(crud::WriteKind::Create, QStringLiteral("Creating Models..."),
             QStringLiteral("Failed to create Model")));
@@ -121,7 +121,7 @@ QCoro::Task<bool> ProductModelsRepo::updateModels(product_models::CreateModelsMo
     ClientSession* session = m_session;
     auto awaited37 = crud::runReportedWrite(
         std::make_shared<OverlayOnlyFeedback>(m_overlay),
-        [session, path, fields] { return http::plainMultipart(session, path, fields); },
+        [session, path, fields] { return crud::http::plainMultipart(session, path, fields); },
         overlayTexts(
             crud::WriteKind::Update, QStringLiteral("Updating Model..."), QStringLiteral("Failed to update")));
     co_return co_await awaited37;
@@ -139,7 +139,7 @@ QCoro::Task<bool> ProductModelsRepo::deleteModel(QString idText)
     ClientSession* session = m_session;
     auto awaited39 = crud::runReportedWrite(
         std::make_shared<OverlayOnlyFeedback>(m_overlay),
-        [session, path] { return http::plainDelete(session, path); },
+        [session, path] { return crud::http::plainDelete(session, path); },
         overlayTexts(crud::WriteKind::Delete, QStringLiteral("Processing"), QStringLiteral("Failed to delete")));
     co_return co_await awaited39;
 }

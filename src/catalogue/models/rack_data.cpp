@@ -4,7 +4,7 @@
 
 namespace orvella::catalogue {
 
-RackData RackData::fromJson(const Json& json)
+RackData RackData::fromJson(JsonView json)
 {
     constexpr char record[] = "RackData";
     strict::requireObject(json, record);
@@ -12,11 +12,11 @@ RackData RackData::fromJson(const Json& json)
     rack.id = records::number(json, "id", record);
     rack.name = records::text(json, "name", record);
     rack.status = records::any(json, "status", record);
-    const auto it = json.find("shelves");
-    if (it != json.end() && it->is_array()) {
+    const JsonView list = json["shelves"];
+    if (list.isArray()) {
         QList<Shelf> shelves;
-        for (const Json& element : *it)
-            shelves.append(Shelf::fromJson(element));
+        shelves.reserve(qsizetype(list.size()));
+        list.forEachElement([&shelves](JsonView element) { shelves.append(Shelf::fromJson(element)); });
         rack.shelves = std::move(shelves);
     }
     return rack;

@@ -3,6 +3,7 @@
 #include "catalogue/models/rack_shelf.h"
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/json/json_view.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +21,8 @@ struct RackData {
     std::optional<Json> status;
     std::optional<QList<Shelf>> shelves;
 
-    static RackData fromJson(const Json& json);
+    // Written over a view: the same reading for a tree and for a fast-parsed list.
+    static RackData fromJson(JsonView json);
 };
 
 } // namespace orvella::catalogue

@@ -2,7 +2,7 @@
 
 #include "core/crud/request_body.h"
 #include "core/crud/write_report.h"
-#include "catalogue/models/catalogue_http.h"
+#include "core/crud/session_http.h"
 #include "catalogue/models/catalogue_providers.h"
 #include "core/state/provider_container.h"
 
@@ -15,7 +15,7 @@ RackRepo::RackRepo(ClientSession& session)
 
 QCoro::Task<RackListModel> RackRepo::fetchAllRacks()
 {
-    auto awaited40 = http::fetchAnswer(
+    auto awaited40 = crud::http::fetchAnswer(
         m_session, QStringLiteral("/racks"), QStringLiteral("Failed to fetch rack list. Status: "));
     const Json body = co_await awaited40;
     co_return RackListModel::fromJson(body);
@@ -47,7 +47,7 @@ QCoro::Task<void> RackRepo::createRack(std::shared_ptr<crud::WriteFeedback> feed
         auto awaited41 = crud::runReportedWrite(
             std::move(feedback),
             [session, fields] {
-                return http::upload(
+                return crud::http::upload(
                     session, QStringLiteral("/racks"), fields, QStringLiteral("rack_create_permit"));
             },
             texts, [&container] { container.invalidate(rackListProvider); });
@@ -73,7 +73,7 @@ QCoro::Task<void> RackRepo::updateRack(std::shared_ptr<crud::WriteFeedback> feed
         auto awaited42 = crud::runReportedWrite(
             std::move(feedback),
             [session, path, fields] {
-                return http::upload(session, path, fields, QStringLiteral("rack_update_permit"));
+                return crud::http::upload(session, path, fields, QStringLiteral("rack_update_permit"));
             },
             texts, [&container] { container.invalidate(rackListProvider); });
         co_await awaited42;
@@ -95,7 +95,7 @@ QCoro::Task<bool> RackRepo::deleteRack(
     ClientSession* session = m_session;
     auto awaited43 = crud::runReportedWrite(
         std::move(feedback),
-        [session, path] { return http::remove(session, path, QStringLiteral("rack_delete_permit")); }, texts,
+        [session, path] { return crud::http::remove(session, path, QStringLiteral("rack_delete_permit")); }, texts,
         [&container] { container.invalidate(rackListProvider); });
     co_return co_await awaited43;
 }

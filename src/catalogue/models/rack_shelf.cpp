@@ -4,7 +4,7 @@
 
 namespace orvella::catalogue {
 
-Shelf Shelf::fromJson(const Json& json)
+Shelf Shelf::fromJson(JsonView json)
 {
     constexpr char record[] = "Shelf";
     strict::requireObject(json, record);

@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/json/json_view.h"
 
 #include <QString>
 
@@ -14,7 +15,8 @@ struct Shelf {
     std::optional<JsonNumber> id; // "id"
     std::optional<QString> name; // "name"
 
-    static Shelf fromJson(const Json& json);
+    // Written over a view: the same reading for a tree and for a fast-parsed list.
+    static Shelf fromJson(JsonView json);
 };
 
 } // namespace orvella::catalogue

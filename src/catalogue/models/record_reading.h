@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/json/json_view.h"
 #include "core/json/record_io.h"
 #include "core/json/strict.h"
 
@@ -16,22 +17,23 @@
 // and the writers' null for an absent field.
 namespace orvella::catalogue::records {
 
-inline std::optional<JsonNumber> number(const Json& o, std::string_view key, std::string_view record)
+inline std::optional<JsonNumber> number(JsonView o, std::string_view key, std::string_view record)
 {
     return strict::jsonNumber(o, key, record);
 }
 
-inline std::optional<QString> text(const Json& o, std::string_view key, std::string_view record)
+inline std::optional<QString> text(JsonView o, std::string_view key, std::string_view record)
 {
     return strict::text(o, key, record);
 }
 
 // "any": the value as it came; missing (or null) gives absent.
-inline std::optional<Json> any(const Json& o, std::string_view key, std::string_view record)
+inline std::optional<Json> any(JsonView o, std::string_view key, std::string_view record)
 {
-    if (const Json* value = strict::member(o, key, record))
-        return *value;
-    return std::nullopt;
+    const JsonView value = strict::member(o, key, record);
+    if (value.isAbsent())
+        return std::nullopt;
+    return value.toJson();
 }
 
 // The writers' null for an empty field, shared with every record writer.

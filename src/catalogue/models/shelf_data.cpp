@@ -8,7 +8,7 @@ namespace {
 constexpr char kRecord[] = "ShelfData";
 } // namespace
 
-ShelfData ShelfData::fromJson(const Json& json)
+ShelfData ShelfData::fromJson(JsonView json)
 {
     strict::requireObject(json, kRecord);
     ShelfData record;

@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/json/json_view.h"
 
 #include <QString>
 
@@ -17,7 +18,8 @@ struct ShelfData {
     std::optional<QString> description; // "description"
     std::optional<Json> status; // "status"
 
-    static ShelfData fromJson(const Json& json);
+    // Written over a view: the same reading for a tree and for a fast-parsed list.
+    static ShelfData fromJson(JsonView json);
     // Every field under its key, in the table's order, null when absent.
     Json toJson() const;
 };

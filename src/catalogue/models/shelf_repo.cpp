@@ -2,7 +2,7 @@
 
 #include "core/crud/request_body.h"
 #include "core/crud/write_report.h"
-#include "catalogue/models/catalogue_http.h"
+#include "core/crud/session_http.h"
 #include "catalogue/models/catalogue_providers.h"
 #include "core/state/provider_container.h"
 
@@ -15,7 +15,7 @@ ShelfRepo::ShelfRepo(ClientSession& session)
 
 QCoro::Task<ShelfListModel> ShelfRepo::fetchAllShelves()
 {
-    auto awaited44 = http::fetchAnswer(
+    auto awaited44 = crud::http::fetchAnswer(
         m_session, QStringLiteral("/shelfs"), QStringLiteral("Failed to fetch shelf list. Status: "));
     const Json body = co_await awaited44;
     co_return ShelfListModel::fromJson(body);
@@ -36,7 +36,7 @@ QCoro::Task<void> ShelfRepo::createShelf(std::shared_ptr<crud::WriteFeedback> fe
     {
         auto awaited45 = crud::runReportedWrite(
             std::move(feedback),
-            [session, body] { return http::postJson(session, QStringLiteral("/shelfs"), body); }, texts,
+            [session, body] { return crud::http::postJson(session, QStringLiteral("/shelfs"), body); }, texts,
             [&container] { container.invalidate(shelfListProvider); });
         co_await awaited45;
     }
@@ -57,7 +57,7 @@ QCoro::Task<void> ShelfRepo::updateShelf(std::shared_ptr<crud::WriteFeedback> fe
     ClientSession* session = m_session;
     {
         auto awaited46 = crud::runReportedWrite(
-            std::move(feedback), [session, path, body] { return http::postJson(session, path, body); }, texts,
+            std::move(feedback), [session, path, body] { return crud::http::postJson(session, path, body); }, texts,
             [&container] { container.invalidate(shelfListProvider); });
         co_await awaited46;
     }
@@ -76,7 +76,7 @@ QCoro::Task<bool> ShelfRepo::deleteShelf(
     const QString path = QStringLiteral("/shelfs/") + QString::number(shelfId);
     ClientSession* session = m_session;
     auto awaited47 = crud::runReportedWrite(
-        std::move(feedback), [session, path] { return http::remove(session, path); }, texts,
+        std::move(feedback), [session, path] { return crud::http::remove(session, path); }, texts,
         [&container] { container.invalidate(shelfListProvider); });
     co_return co_await awaited47;
 }

@@ -2,7 +2,7 @@
 
 #include "core/crud/request_body.h"
 #include "core/crud/write_report.h"
-#include "catalogue/models/catalogue_http.h"
+#include "core/crud/session_http.h"
 #include "catalogue/models/catalogue_providers.h"
 #include "core/state/provider_container.h"
 
@@ -15,7 +15,7 @@ VariationRepo::VariationRepo(ClientSession& session)
 
 QCoro::Task<VariationListModel> VariationRepo::fetchAllVariations()
 {
-    auto awaited52 = http::fetchAnswer(
+    auto awaited52 = crud::http::fetchAnswer(
         m_session, QStringLiteral("/variations"), QStringLiteral("Failed to fetch variation list. Status: "));
     const Json body = co_await awaited52;
     co_return VariationListModel::fromJson(body);
@@ -36,7 +36,7 @@ QCoro::Task<void> VariationRepo::createVariation(std::shared_ptr<crud::WriteFeed
     {
         auto awaited53 = crud::runReportedWrite(
             std::move(feedback),
-            [session, body] { return http::postJson(session, QStringLiteral("/variations"), body); }, texts,
+            [session, body] { return crud::http::postJson(session, QStringLiteral("/variations"), body); }, texts,
             [&container] { container.invalidate(variationListProvider); });
         co_await awaited53;
     }
@@ -58,7 +58,7 @@ QCoro::Task<void> VariationRepo::updateVariation(std::shared_ptr<crud::WriteFeed
     ClientSession* session = m_session;
     {
         auto awaited54 = crud::runReportedWrite(
-            std::move(feedback), [session, path, body] { return http::postJson(session, path, body); }, texts,
+            std::move(feedback), [session, path, body] { return crud::http::postJson(session, path, body); }, texts,
             [&container] { container.invalidate(variationListProvider); });
         co_await awaited54;
     }
@@ -77,7 +77,7 @@ QCoro::Task<bool> VariationRepo::deleteVariation(
     const QString path = QStringLiteral("/variations/") + QString::number(id);
     ClientSession* session = m_session;
     auto awaited55 = crud::runReportedWrite(
-        std::move(feedback), [session, path] { return http::remove(session, path); }, texts,
+        std::move(feedback), [session, path] { return crud::http::remove(session, path); }, texts,
         [&container] { container.invalidate(variationListProvider); });
     co_return co_await awaited55;
 }

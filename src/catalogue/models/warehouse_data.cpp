@@ -8,7 +8,7 @@ namespace {
 constexpr char kRecord[] = "WarehouseData";
 } // namespace
 
-WarehouseData WarehouseData::fromJson(const Json& json)
+WarehouseData WarehouseData::fromJson(JsonView json)
 {
     strict::requireObject(json, kRecord);
     WarehouseData record;

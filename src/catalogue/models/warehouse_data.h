@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/json/json_view.h"
 
 #include <QString>
 
@@ -21,7 +22,8 @@ struct WarehouseData {
     std::optional<JsonNumber> totalQuantity; // "total_quantity"
     std::optional<JsonNumber> totalValue; // "total_value"
 
-    static WarehouseData fromJson(const Json& json);
+    // Written over a view: the same reading for a tree and for a fast-parsed list.
+    static WarehouseData fromJson(JsonView json);
     // Every field under its key, in the table's order, null when absent.
     Json toJson() const;
 };

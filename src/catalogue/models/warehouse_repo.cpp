@@ -1,6 +1,6 @@
 #include "catalogue/models/warehouse_repo.h"
 
-#include "catalogue/models/catalogue_http.h"
+#include "core/crud/session_http.h"
 
 namespace orvella::catalogue {
 
@@ -12,7 +12,7 @@ WarehouseRepo::WarehouseRepo(ClientSession& session, crud::LoadingOverlayPort* o
 
 QCoro::Task<WarehouseListModel> WarehouseRepo::fetchWareHouseList()
 {
-    auto awaited56 = http::fetchWithOverlay(m_session, m_overlay, QStringLiteral("/warehouses"),
+    auto awaited56 = crud::http::fetchWithOverlay(m_session, m_overlay, QStringLiteral("/warehouses"),
         QStringLiteral("Failed to fetch warehouse"), [](const Json& b) { WarehouseListModel::fromJson(b); });
     const Json body = co_await awaited56;
     co_return WarehouseListModel::fromJson(body);

@@ -14,6 +14,16 @@ ClientSession& require(ClientSession* session)
 }
 } // namespace
 
+LoadingOverlayPort* loadingOverlay(state::Ref& ref)
+{
+    return ref.read(loadingOverlayPortProvider).state();
+}
+
+LoadingOverlayPort* loadingOverlay(state::ProviderContainer& container)
+{
+    return container.read(loadingOverlayPortProvider).state();
+}
+
 ClientSession& requireClientSession(state::Ref& ref)
 {
     return require(ref.read(clientSessionProvider).state());

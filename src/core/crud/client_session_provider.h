@@ -19,6 +19,10 @@ inline const state::StateProvider<LoadingOverlayPort*> loadingOverlayPortProvide
     [](state::Ref&) -> LoadingOverlayPort* { return nullptr; }, state::Lifetime::KeepAlive, state::Scope::App
 };
 
+// The overlay set above, or null while none is set.
+LoadingOverlayPort* loadingOverlay(state::Ref& ref);
+LoadingOverlayPort* loadingOverlay(state::ProviderContainer& container);
+
 // The session set above; throws ApiError("No signed-in session") while none is set.
 ClientSession& requireClientSession(state::Ref& ref);
 ClientSession& requireClientSession(state::ProviderContainer& container);

@@ -16,7 +16,7 @@ namespace orvella {
 // can be shown as sent: 1500 gives "1500", 1500.0 gives "1500.0", 15.299999999999997 stays.
 class JsonNumber final {
 public:
-    enum class Kind { Integer, Real };
+    enum class Kind : quint8 { Integer, Real };
 
     JsonNumber() = default; // the integer 0
 
@@ -45,12 +45,19 @@ public:
     // Back to JSON with the same kind (an integer stays an integer, 1500.0 stays a real).
     Json toJson() const;
 
-    friend bool operator==(const JsonNumber&, const JsonNumber&) = default;
+    // Same kind and same value (a NaN equals nothing).
+    friend bool operator==(const JsonNumber& a, const JsonNumber& b) noexcept
+    {
+        return a.m_kind == b.m_kind && (a.m_kind == Kind::Integer ? a.m_integer == b.m_integer : a.m_real == b.m_real);
+    }
 
 private:
     Kind m_kind = Kind::Integer;
-    qint64 m_integer = 0;
-    double m_real = 0.0;
+    // One or the other, by m_kind: sixteen bytes a number, as big lists hold many.
+    union {
+        qint64 m_integer = 0;
+        double m_real;
+    };
 };
 
 // The shortest digits that read back to the same double, with ".0" added to whole values:

@@ -5,114 +5,71 @@
 #include <simdjson.h>
 
 #include <cstring>
-#include <type_traits>
+#include <limits>
 
 namespace orvella {
 
 namespace dom = simdjson::dom;
 
-static_assert(sizeof(dom::element) <= 16, "the element must fit its slot");
-static_assert(std::is_trivially_copyable_v<dom::element>, "the element is kept as bytes");
+namespace {
+
+qint64 tapeInt64(std::uint64_t word)
+{
+    qint64 value;
+    std::memcpy(&value, &word, sizeof value);
+    return value;
+}
+
+double tapeDouble(std::uint64_t word)
+{
+    double value;
+    std::memcpy(&value, &word, sizeof value);
+    return value;
+}
+
+} // namespace
 
 JsonView::JsonView(const Json& value) noexcept
-    : m_backend(Backend::Tree)
-    , m_tree(&value)
+    : m_tree(&value)
+    , m_backend(Backend::Tree)
 {
 }
 
-JsonView JsonView::fromElement(const dom::element& element) noexcept
+JsonKind JsonView::treeKind() const noexcept
 {
-    JsonView view;
-    view.m_backend = Backend::Fast;
-    std::memcpy(view.m_element, &element, sizeof(dom::element));
-    return view;
-}
-
-dom::element JsonView::element() const noexcept
-{
-    dom::element e;
-    std::memcpy(static_cast<void*>(&e), m_element, sizeof(dom::element));
-    return e;
-}
-
-JsonKind JsonView::kind() const noexcept
-{
-    switch (m_backend) {
-    case Backend::None:
+    if (m_backend != Backend::Tree)
         return JsonKind::Absent;
-    case Backend::Tree:
-        switch (m_tree->type()) {
-        case Json::value_t::null:
-            return JsonKind::Null;
-        case Json::value_t::boolean:
-            return JsonKind::Boolean;
-        case Json::value_t::number_integer:
-            return JsonKind::Integer;
-        case Json::value_t::number_unsigned:
-            // nlohmann reads every non-negative integer as unsigned; only values beyond qint64
-            // need the unsigned kind.
-            return m_tree->get<quint64>() > quint64(std::numeric_limits<qint64>::max()) ? JsonKind::Unsigned
-                                                                                         : JsonKind::Integer;
-        case Json::value_t::number_float:
-            return JsonKind::Real;
-        case Json::value_t::string:
-            return JsonKind::Text;
-        case Json::value_t::object:
-            return JsonKind::Object;
-        case Json::value_t::array:
-            return JsonKind::Array;
-        default:
-            return JsonKind::Absent;
-        }
-    case Backend::Fast:
-        switch (element().type()) {
-        case dom::element_type::NULL_VALUE:
-            return JsonKind::Null;
-        case dom::element_type::BOOL:
-            return JsonKind::Boolean;
-        case dom::element_type::INT64:
-            return JsonKind::Integer;
-        case dom::element_type::UINT64:
-            return JsonKind::Unsigned;
-        case dom::element_type::DOUBLE:
-            return JsonKind::Real;
-        case dom::element_type::STRING:
-            return JsonKind::Text;
-        case dom::element_type::OBJECT:
-            return JsonKind::Object;
-        case dom::element_type::ARRAY:
-            return JsonKind::Array;
-        }
+    switch (m_tree->type()) {
+    case Json::value_t::null:
+        return JsonKind::Null;
+    case Json::value_t::boolean:
+        return JsonKind::Boolean;
+    case Json::value_t::number_integer:
+        return JsonKind::Integer;
+    case Json::value_t::number_unsigned:
+        // nlohmann reads every non-negative integer as unsigned; only values beyond qint64
+        // need the unsigned kind.
+        return m_tree->get<quint64>() > quint64(std::numeric_limits<qint64>::max()) ? JsonKind::Unsigned
+                                                                                     : JsonKind::Integer;
+    case Json::value_t::number_float:
+        return JsonKind::Real;
+    case Json::value_t::string:
+        return JsonKind::Text;
+    case Json::value_t::object:
+        return JsonKind::Object;
+    case Json::value_t::array:
+        return JsonKind::Array;
+    default:
+        return JsonKind::Absent;
     }
-    return JsonKind::Absent;
-}
-
-bool JsonView::isNullish() const noexcept
-{
-    const JsonKind k = kind();
-    return k == JsonKind::Absent || k == JsonKind::Null;
-}
-
-bool JsonView::isInteger() const noexcept
-{
-    const JsonKind k = kind();
-    return k == JsonKind::Integer || k == JsonKind::Unsigned;
-}
-
-bool JsonView::isNumber() const noexcept
-{
-    const JsonKind k = kind();
-    return k == JsonKind::Integer || k == JsonKind::Unsigned || k == JsonKind::Real;
 }
 
 bool JsonView::boolean() const noexcept
 {
     if (m_backend == Backend::Tree)
         return m_tree->is_boolean() && m_tree->get<bool>();
-    if (m_backend == Backend::Fast) {
-        bool b = false;
-        return element().get_bool().get(b) == simdjson::SUCCESS && b;
-    }
+    if (m_backend == Backend::Fast)
+        return tapeType() == 't';
     return false;
 }
 
@@ -121,14 +78,14 @@ qint64 JsonView::integer() const noexcept
     if (m_backend == Backend::Tree)
         return m_tree->is_number() ? m_tree->get<qint64>() : 0;
     if (m_backend == Backend::Fast) {
-        const dom::element e = element();
-        switch (e.type()) {
-        case dom::element_type::INT64:
-            return e.get_int64().value_unsafe();
-        case dom::element_type::UINT64:
-            return qint64(e.get_uint64().value_unsafe());
-        case dom::element_type::DOUBLE:
-            return qint64(e.get_double().value_unsafe());
+        const std::uint64_t next = m_tape[m_index + 1];
+        switch (tapeType()) {
+        case 'l':
+            return tapeInt64(next);
+        case 'u':
+            return qint64(next);
+        case 'd':
+            return qint64(tapeDouble(next));
         default:
             return 0;
         }
@@ -140,12 +97,8 @@ quint64 JsonView::unsignedInteger() const noexcept
 {
     if (m_backend == Backend::Tree)
         return m_tree->is_number() ? m_tree->get<quint64>() : 0;
-    if (m_backend == Backend::Fast) {
-        const dom::element e = element();
-        if (e.type() == dom::element_type::UINT64)
-            return e.get_uint64().value_unsafe();
-        return quint64(integer());
-    }
+    if (m_backend == Backend::Fast)
+        return tapeType() == 'u' ? m_tape[m_index + 1] : quint64(integer());
     return 0;
 }
 
@@ -154,31 +107,19 @@ double JsonView::real() const noexcept
     if (m_backend == Backend::Tree)
         return m_tree->is_number() ? m_tree->get<double>() : 0.0;
     if (m_backend == Backend::Fast) {
-        const dom::element e = element();
-        switch (e.type()) {
-        case dom::element_type::INT64:
-            return double(e.get_int64().value_unsafe());
-        case dom::element_type::UINT64:
-            return double(e.get_uint64().value_unsafe());
-        case dom::element_type::DOUBLE:
-            return e.get_double().value_unsafe();
+        const std::uint64_t next = m_tape[m_index + 1];
+        switch (tapeType()) {
+        case 'l':
+            return double(tapeInt64(next));
+        case 'u':
+            return double(next);
+        case 'd':
+            return tapeDouble(next);
         default:
             return 0.0;
         }
     }
     return 0.0;
-}
-
-std::string_view JsonView::text() const noexcept
-{
-    if (m_backend == Backend::Tree)
-        return m_tree->is_string() ? std::string_view(m_tree->get_ref<const Json::string_t&>()) : std::string_view();
-    if (m_backend == Backend::Fast) {
-        std::string_view s;
-        if (element().get_string().get(s) == simdjson::SUCCESS)
-            return s;
-    }
-    return {};
 }
 
 JsonView JsonView::operator[](std::string_view key) const noexcept
@@ -193,14 +134,12 @@ JsonView JsonView::operator[](std::string_view key) const noexcept
         }
         return {};
     }
-    if (m_backend == Backend::Fast) {
-        dom::object object;
-        if (element().get_object().get(object) != simdjson::SUCCESS)
-            return {};
-        dom::element value;
-        if (object.at_key(key).get(value) != simdjson::SUCCESS)
-            return {};
-        return fromElement(value);
+    if (m_backend == Backend::Fast && tapeType() == '{') {
+        const std::uint32_t end = std::uint32_t(m_tape[m_index]) - 1;
+        for (std::uint32_t i = m_index + 1; i < end; i = tapeNext(i + 1)) {
+            if (tapeString(i) == key)
+                return tapeView(i + 1);
+        }
     }
     return {};
 }
@@ -212,14 +151,13 @@ JsonView JsonView::at(std::size_t index) const noexcept
             return {};
         return JsonView((*m_tree)[index]);
     }
-    if (m_backend == Backend::Fast) {
-        dom::array array;
-        if (element().get_array().get(array) != simdjson::SUCCESS)
-            return {};
-        dom::element value;
-        if (array.at(index).get(value) != simdjson::SUCCESS)
-            return {};
-        return fromElement(value);
+    if (m_backend == Backend::Fast && tapeType() == '[') {
+        const std::uint32_t end = std::uint32_t(m_tape[m_index]) - 1;
+        std::size_t n = 0;
+        for (std::uint32_t i = m_index + 1; i < end; i = tapeNext(i), ++n) {
+            if (n == index)
+                return tapeView(i);
+        }
     }
     return {};
 }
@@ -229,51 +167,37 @@ std::size_t JsonView::size() const noexcept
     if (m_backend == Backend::Tree)
         return m_tree->is_object() || m_tree->is_array() ? m_tree->size() : 0;
     if (m_backend == Backend::Fast) {
-        const dom::element e = element();
-        dom::array array;
-        if (e.get_array().get(array) == simdjson::SUCCESS)
-            return array.size();
-        dom::object object;
-        if (e.get_object().get(object) == simdjson::SUCCESS)
-            return object.size();
+        const char type = tapeType();
+        if (type != '{' && type != '[')
+            return 0;
+        const std::uint32_t count = std::uint32_t(m_tape[m_index] >> 32) & kCountMask;
+        if (count < kCountMask)
+            return count;
+        // Saturated: count them.
+        std::size_t n = 0;
+        if (type == '[')
+            forEachElement([&n](JsonView) { ++n; });
+        else
+            forEachMember([&n](std::string_view, JsonView) { ++n; });
+        return n;
     }
     return 0;
 }
 
 void JsonView::visitMembers(void* context, void (*visit)(void*, std::string_view, JsonView)) const
 {
-    if (m_backend == Backend::Tree) {
-        if (!m_tree->is_object())
-            return;
-        for (const auto& [name, value] : m_tree->get_ref<const Json::object_t&>())
-            visit(context, name, JsonView(value));
+    if (m_backend != Backend::Tree || !m_tree->is_object())
         return;
-    }
-    if (m_backend == Backend::Fast) {
-        dom::object object;
-        if (element().get_object().get(object) != simdjson::SUCCESS)
-            return;
-        for (const dom::key_value_pair field : object)
-            visit(context, field.key, fromElement(field.value));
-    }
+    for (const auto& [name, value] : m_tree->get_ref<const Json::object_t&>())
+        visit(context, name, JsonView(value));
 }
 
 void JsonView::visitElements(void* context, void (*visit)(void*, JsonView)) const
 {
-    if (m_backend == Backend::Tree) {
-        if (!m_tree->is_array())
-            return;
-        for (const Json& value : *m_tree)
-            visit(context, JsonView(value));
+    if (m_backend != Backend::Tree || !m_tree->is_array())
         return;
-    }
-    if (m_backend == Backend::Fast) {
-        dom::array array;
-        if (element().get_array().get(array) != simdjson::SUCCESS)
-            return;
-        for (const dom::element value : array)
-            visit(context, fromElement(value));
-    }
+    for (const Json& value : *m_tree)
+        visit(context, JsonView(value));
 }
 
 Json JsonView::toJson() const
@@ -345,7 +269,36 @@ const char* kindName(JsonView value)
 JsonDocument::JsonDocument() = default;
 JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
-JsonDocument::~JsonDocument() = default;
+namespace {
+
+// The parser of the last document this thread let go of, for the next one: a parser allocates
+// buffers sized to its document, and filling fresh ones costs more than the parse itself (the
+// system maps every page anew). A big list refreshed every few seconds reuses the same memory.
+// Parsers sized for very large documents are not kept, so a one-off answer does not hold its
+// memory for the rest of the run.
+constexpr std::size_t kKeptParserCapacity = std::size_t(64) << 20;
+thread_local std::unique_ptr<dom::parser> t_spareParser;
+
+std::unique_ptr<dom::parser> takeParser()
+{
+    if (t_spareParser)
+        return std::move(t_spareParser);
+    return std::make_unique<dom::parser>();
+}
+
+void keepParser(std::unique_ptr<dom::parser>& parser)
+{
+    if (parser && !t_spareParser && parser->capacity() <= kKeptParserCapacity)
+        t_spareParser = std::move(parser);
+    parser.reset();
+}
+
+} // namespace
+
+JsonDocument::~JsonDocument()
+{
+    keepParser(m_parser);
+}
 
 JsonView JsonDocument::root() const noexcept
 {
@@ -355,15 +308,16 @@ JsonView JsonDocument::root() const noexcept
 JsonDocument JsonDocument::parse(std::string_view text)
 {
     JsonDocument doc;
-    doc.m_parser = std::make_unique<dom::parser>();
+    doc.m_parser = takeParser();
     dom::element root;
     if (doc.m_parser->parse(text.data(), text.size(), true).get(root) == simdjson::SUCCESS) {
-        doc.m_root = JsonView::fromElement(root);
+        // The root value follows the tape's opening root word.
+        doc.m_root = JsonView(doc.m_parser->doc.tape.get(), doc.m_parser->doc.string_buf.get(), 1);
         return doc;
     }
     // Refused by the fast parser: let the tree parser decide, so that both accept the same
     // bodies and a refusal carries the same message (empty, an HTML page, malformed).
-    doc.m_parser.reset();
+    keepParser(doc.m_parser);
     doc.m_fallback = std::make_unique<Json>(parseJson(text));
     doc.m_root = JsonView(*doc.m_fallback);
     return doc;

@@ -6,12 +6,12 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace simdjson::dom {
-class element;
 class parser;
 } // namespace simdjson::dom
 
@@ -33,7 +33,7 @@ public:
     JsonView() = default; // Absent
     JsonView(const Json& value) noexcept; // NOLINT: a tree converts implicitly
 
-    JsonKind kind() const noexcept;
+    JsonKind kind() const noexcept { return m_backend == Backend::Fast ? fastKind() : treeKind(); }
     bool isAbsent() const noexcept { return kind() == JsonKind::Absent; }
     // Absent or null: "no value" for every reader.
     bool isNullish() const noexcept;
@@ -77,28 +77,130 @@ private:
     friend class JsonDocument;
     enum class Backend : std::uint8_t { None, Tree, Fast };
 
-    static JsonView fromElement(const simdjson::dom::element& element) noexcept;
-    simdjson::dom::element element() const noexcept;
+    // The fast parser's values are read straight from its tape: one 64-bit word per value, its
+    // type in the top byte ('{', '[', '"', 'l' int64, 'u' uint64, 'd' double, 'n', 't', 'f'),
+    // a number's value in the next word, a string's offset into the string buffer (a 32-bit
+    // length, then the bytes), and for '{' and '[' the index just past the closing word in the
+    // low 32 bits with the number of items (saturated at 0xFFFFFF) above it.
+    static constexpr std::uint64_t kPayloadMask = 0x00FFFFFFFFFFFFFFull;
+    static constexpr std::uint32_t kCountMask = 0xFFFFFF;
 
-    // Iteration without templates in the header: the callback is called once per item.
+    JsonView(const std::uint64_t* tape, const std::uint8_t* strings, std::uint32_t index) noexcept
+        : m_tape(tape)
+        , m_strings(strings)
+        , m_index(index)
+        , m_backend(Backend::Fast)
+    {
+    }
+
+    char tapeType(std::uint32_t index) const noexcept { return char(m_tape[index] >> 56); }
+    char tapeType() const noexcept { return tapeType(m_index); }
+    // The index of the value after the one at index.
+    std::uint32_t tapeNext(std::uint32_t index) const noexcept
+    {
+        switch (tapeType(index)) {
+        case '{':
+        case '[':
+            return std::uint32_t(m_tape[index]);
+        case 'l':
+        case 'u':
+        case 'd':
+            return index + 2;
+        default:
+            return index + 1;
+        }
+    }
+    std::string_view tapeString(std::uint32_t index) const noexcept
+    {
+        const std::uint8_t* at = m_strings + (m_tape[index] & kPayloadMask);
+        std::uint32_t length;
+        std::memcpy(&length, at, sizeof length);
+        return std::string_view(reinterpret_cast<const char*>(at + sizeof length), length);
+    }
+    JsonView tapeView(std::uint32_t index) const noexcept { return JsonView(m_tape, m_strings, index); }
+
+    JsonKind fastKind() const noexcept
+    {
+        switch (tapeType()) {
+        case 'n': return JsonKind::Null;
+        case 't':
+        case 'f': return JsonKind::Boolean;
+        case 'l': return JsonKind::Integer;
+        case 'u': return JsonKind::Unsigned;
+        case 'd': return JsonKind::Real;
+        case '"': return JsonKind::Text;
+        case '{': return JsonKind::Object;
+        case '[': return JsonKind::Array;
+        default: return JsonKind::Absent;
+        }
+    }
+    JsonKind treeKind() const noexcept;
+
+    // Iteration of a tree without templates in the header: the callback is called once per item.
     void visitMembers(void* context, void (*visit)(void*, std::string_view, JsonView)) const;
     void visitElements(void* context, void (*visit)(void*, JsonView)) const;
 
-    Backend m_backend = Backend::None;
     const Json* m_tree = nullptr;
-    // The fast parser's element (a document pointer and a tape index), kept as bytes so that
-    // this header does not pull in the parser's.
-    alignas(8) unsigned char m_element[16] = {};
+    const std::uint64_t* m_tape = nullptr;
+    const std::uint8_t* m_strings = nullptr;
+    std::uint32_t m_index = 0;
+    Backend m_backend = Backend::None;
 };
 
 template <class F> void JsonView::forEachMember(F&& f) const
 {
+    if (m_backend == Backend::Fast) {
+        if (tapeType() != '{')
+            return;
+        const std::uint32_t end = std::uint32_t(m_tape[m_index]) - 1; // the closing '}'
+        for (std::uint32_t i = m_index + 1; i < end;) {
+            const std::uint32_t value = i + 1;
+            f(tapeString(i), tapeView(value));
+            i = tapeNext(value);
+        }
+        return;
+    }
     visitMembers(&f, [](void* ctx, std::string_view key, JsonView value) { (*static_cast<F*>(ctx))(key, value); });
 }
 
 template <class F> void JsonView::forEachElement(F&& f) const
 {
+    if (m_backend == Backend::Fast) {
+        if (tapeType() != '[')
+            return;
+        const std::uint32_t end = std::uint32_t(m_tape[m_index]) - 1; // the closing ']'
+        for (std::uint32_t i = m_index + 1; i < end; i = tapeNext(i))
+            f(tapeView(i));
+        return;
+    }
     visitElements(&f, [](void* ctx, JsonView value) { (*static_cast<F*>(ctx))(value); });
+}
+
+inline bool JsonView::isNullish() const noexcept
+{
+    const JsonKind k = kind();
+    return k == JsonKind::Absent || k == JsonKind::Null;
+}
+
+inline bool JsonView::isInteger() const noexcept
+{
+    const JsonKind k = kind();
+    return k == JsonKind::Integer || k == JsonKind::Unsigned;
+}
+
+inline bool JsonView::isNumber() const noexcept
+{
+    const JsonKind k = kind();
+    return k == JsonKind::Integer || k == JsonKind::Unsigned || k == JsonKind::Real;
+}
+
+inline std::string_view JsonView::text() const noexcept
+{
+    if (m_backend == Backend::Fast)
+        return tapeType() == '"' ? tapeString(m_index) : std::string_view();
+    if (m_backend == Backend::Tree && m_tree->is_string())
+        return std::string_view(m_tree->get_ref<const Json::string_t&>());
+    return {};
 }
 
 // The kind in words for error messages, as kindName(const Json&) gives it.

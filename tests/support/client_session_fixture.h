@@ -34,15 +34,16 @@ public:
     int unauthorizedCount = 0;
 };
 
-// A fake server, the session and a container that reaches both.
-struct CatalogueFixture {
-    CatalogueFixture()
+// A fake server, the session and a container that reaches both (as the composition root sets
+// them for the setup repositories), and a recording overlay.
+struct ClientSessionFixture {
+    ClientSessionFixture()
     {
         orvella::APIConfig::overrideDomain(server.baseUrl().toString());
         container.read(orvella::crud::clientSessionProvider).setState(&session);
         container.read(orvella::crud::loadingOverlayPortProvider).setState(overlay.get());
     }
-    ~CatalogueFixture() { orvella::APIConfig::overrideDomain({}); }
+    ~ClientSessionFixture() { orvella::APIConfig::overrideDomain({}); }
 
     static QString api(const QString& path) { return QStringLiteral("/api/v1") + path; }
 

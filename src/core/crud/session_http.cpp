@@ -1,6 +1,7 @@
-#include "catalogue/models/catalogue_http.h"
+#include "core/crud/session_http.h"
 
 #include "core/crud/error_text.h"
+#include "core/crud/write_report.h"
 #include "core/json/json_error.h"
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
@@ -14,12 +15,35 @@
 
 #include <QUrl>
 
-namespace orvella::catalogue::http {
+namespace orvella::crud::http {
 
 namespace {
 QString address(const QString& path)
 {
     return APIConfig::url() + path;
+}
+
+void handOver401(ClientSession* session, OnUnauthorized on401, const HttpResponse& response,
+    const QString& authorization)
+{
+    if (on401 == OnUnauthorized::SignOut && response.statusCode == 401)
+        session->unauthorized(UnauthorizedSource::Write, authorization);
+}
+
+// A request of the plain client with the session's "Authorization".
+QCoro::Task<HttpResponse> plainRequest(ClientSession* session, OnUnauthorized on401,
+    std::function<QCoro::Task<HttpResponse>(PlainHttpClient&, PlainRequestOptions)> send)
+{
+    auto awaitedAuthorization = session->authorization();
+    const QString authorization = co_await awaitedAuthorization;
+    HttpClient platform;
+    PlainHttpClient client(platform);
+    PlainRequestOptions options;
+    options.authorization = authorization;
+    auto awaitedSend = send(client, std::move(options));
+    HttpResponse response = co_await awaitedSend;
+    handOver401(session, on401, response, authorization);
+    co_return response;
 }
 } // namespace
 
@@ -52,13 +76,17 @@ QCoro::Task<HttpResponse> postJson(ClientSession* session, QString path, QString
     co_return co_await awaited8;
 }
 
-QCoro::Task<HttpResponse> upload(
-    ClientSession* session, QString path, FormFields fields, std::optional<QString> permission)
+QCoro::Task<HttpResponse> upload(ClientSession* session, QString path, FormFields fields,
+    std::optional<QString> permission, std::optional<MultipartFile> file)
 {
     HttpClient platform;
     CustomHttpClient client(platform, *session);
     UploadOptions options;
     options.permission = std::move(permission);
+    if (file) {
+        options.file = file->path;
+        options.fileFieldName = file->fieldName;
+    }
     auto awaited9 = client.uploadFile(address(path), std::move(fields), std::move(options));
     co_return co_await awaited9;
 }
@@ -73,19 +101,23 @@ QCoro::Task<HttpResponse> remove(ClientSession* session, QString path, std::opti
     co_return co_await awaited10;
 }
 
-QCoro::Task<HttpResponse> plainMultipart(ClientSession* session, QString path, FormFields fields)
+QCoro::Task<HttpResponse> plainMultipart(ClientSession* session, QString path, FormFields fields, OnUnauthorized on401)
 {
-    auto awaited11 = session->authorization();
-    const QString authorization = co_await awaited11;
-    HttpClient platform;
-    PlainHttpClient client(platform);
-    PlainRequestOptions options;
-    options.authorization = authorization;
-    auto awaited12 = client.postMultipart(address(path), std::move(fields), {}, std::move(options));
-    co_return co_await awaited12;
+    auto awaited = plainRequest(session, on401, [path, fields](PlainHttpClient& client, PlainRequestOptions options) {
+        return client.postMultipart(address(path), fields, {}, std::move(options));
+    });
+    co_return co_await awaited;
 }
 
-QCoro::Task<HttpResponse> plainDelete(ClientSession* session, QString path)
+QCoro::Task<HttpResponse> plainPostJson(ClientSession* session, QString path, QString json, OnUnauthorized on401)
+{
+    auto awaited = plainRequest(session, on401, [path, json](PlainHttpClient& client, PlainRequestOptions options) {
+        return client.postJson(address(path), json, std::move(options));
+    });
+    co_return co_await awaited;
+}
+
+QCoro::Task<HttpResponse> plainDelete(ClientSession* session, QString path, OnUnauthorized on401)
 {
     auto awaited13 = session->authorization();
     const QString authorization = co_await awaited13;
@@ -93,7 +125,9 @@ QCoro::Task<HttpResponse> plainDelete(ClientSession* session, QString path)
     const HttpHeaders headers { { "Accept", "application/json" }, { "Authorization", authorization.toUtf8() },
         { "Content-Type", "application/json" } };
     auto awaited14 = platform.send("DELETE", QUrl(address(path)), headers);
-    co_return co_await awaited14;
+    HttpResponse response = co_await awaited14;
+    handOver401(session, on401, response, authorization);
+    co_return response;
 }
 
 QCoro::Task<Json> fetchDataList(ClientSession* session, QString path, QString failurePrefix)
@@ -120,7 +154,7 @@ QCoro::Task<Json> fetchAnswer(ClientSession* session, QString path, QString fail
 }
 
 QCoro::Task<Json> fetchWithOverlay(ClientSession* session, crud::LoadingOverlayPort* overlay, QString path,
-    QString fallback, std::function<void(const Json&)> check)
+    QString fallback, std::function<void(const Json&)> check, std::optional<QString> raisedFallback)
 {
     QString failure;
     try {
@@ -134,15 +168,10 @@ QCoro::Task<Json> fetchWithOverlay(ClientSession* session, crud::LoadingOverlayP
             co_return body;
         }
         const Json body = parseJson(response.bodyBytes);
-        QString message = fallback;
-        if (body.is_object()) {
-            const auto it = body.find("message");
-            if (it != body.end() && it->is_string())
-                message = toQString(it->get_ref<const std::string&>());
-        }
+        const std::optional<QString> message = answerMessage(body);
         if (overlay)
-            overlay->showOverlayNotice(false, message);
-        throw ApiError(message, response.statusCode);
+            overlay->showOverlayNotice(false, message.value_or(fallback));
+        throw ApiError(message.value_or(raisedFallback.value_or(fallback)), response.statusCode);
     } catch (const std::exception& error) {
         failure = crud::overlayErrorText(crud::errorText(error));
     }
@@ -153,4 +182,4 @@ QCoro::Task<Json> fetchWithOverlay(ClientSession* session, crud::LoadingOverlayP
     throw ApiError(failure);
 }
 
-} // namespace orvella::catalogue::http
+} // namespace orvella::crud::http

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/state/future_provider.h"
+#include "products/models/product.h"
+#include "products/models/product_list_response.h"
+#include "products/models/product_settings.h"
+
+#include <QList>
+#include <QString>
+
+// The product lists and settings as screens watch them. Each fetch uses the session of
+// crud::clientSessionProvider and reports (where its repository does) in the overlay of
+// crud::loadingOverlayPortProvider. All are kept for the run once read; while one loads again it
+// keeps its previous value (AsyncValue::isRefreshing), and a failed load keeps it too.
+namespace orvella::products {
+
+QCoro::Task<QList<Product>> computeProducts(state::Ref& ref);
+QCoro::Task<ProductListResponse> computeProductList(state::Ref& ref);
+QCoro::Task<Product> computeProductDetails(state::Ref& ref, const QString& id);
+QCoro::Task<GetProductSettingModel> computeProductSetting(state::Ref& ref);
+
+// Every product (ProductRepo::fetchAllProducts): the point of sale, purchases, combos, labels.
+inline const state::FutureProvider<QList<Product>> productProvider { computeProducts };
+// The stock list answer with the total stock value (ProductRepo::fetchProducts).
+inline const state::FutureProvider<ProductListResponse> productListProvider { computeProductList };
+// One product by its id as decimal text (ProductRepo::fetchProductDetails), one entry per id
+// held for the run: container.watch(fetchProductDetails(QStringLiteral("12")), ...).
+inline const state::FutureProviderFamily<Product, QString> fetchProductDetails { computeProductDetails };
+// The product field settings (ProductSettingRepo::fetchProductSetting).
+inline const state::FutureProvider<GetProductSettingModel> fetchSettingProvider { computeProductSetting };
+
+} // namespace orvella::products
