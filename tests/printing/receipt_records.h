@@ -108,4 +108,16 @@ inline const QByteArray kDue = R"({
   ]
 })";
 
+// The stock list answer: a product with two batches (bought at 80, then 95), one without
+// batches and one with a long name.
+inline const QByteArray kStockList = R"({
+  "total_stock_value": 1234567.891,
+  "data": [
+    {"id": 5, "productName": "Kettle", "stocks_sum_product_stock": 12,
+     "stocks": [{"id": 1, "productPurchasePrice": 80}, {"id": 2, "productPurchasePrice": 95}]},
+    {"id": 6, "productName": "Pen", "stocks_sum_product_stock": 2.5, "stocks": []},
+    {"id": 7, "productName": "Stainless steel kettle", "stocks": [{"id": 3, "productPurchasePrice": 1250.5}]}
+  ]
+})";
+
 } // namespace receipt_test

@@ -12,6 +12,7 @@
 #include "printing/templates/print_feedback.h"
 #include "printing/templates/purchase_thermal_invoice_template.h"
 #include "printing/templates/sale_thermal_invoice_template.h"
+#include "printing/templates/stock_thermal_invoice_template.h"
 #include "support/await_task.h"
 
 #include <QBuffer>
@@ -105,6 +106,22 @@ DueThermalInvoiceTemplate dueTemplate(
     return DueThermalInvoiceTemplate(
         { dues::DueCollection::fromJson(JsonView(json)), receipt_test::business(paper(is58mm)) }, is58mm,
         isRtl, ReceiptContext {});
+}
+
+products::ProductListResponse stockList(const QByteArray& body = receipt_test::kStockList)
+{
+    const Json json = parseJson(body);
+    return products::ProductListResponse::fromJson(JsonView(json));
+}
+
+StockThermalInvoiceTemplate stockTemplate(
+    bool is58mm, const QByteArray& businessExtra = {}, const QByteArray& body = receipt_test::kStockList)
+{
+    ReceiptContext context;
+    context.now = QDateTime(QDate(2024, 1, 15), QTime(15, 4));
+    const products::ProductListResponse response = stockList(body);
+    return StockThermalInvoiceTemplate(receipt_test::business(paper(is58mm), businessExtra), response.data,
+        response, is58mm, false, context);
 }
 
 void saveArtifact(const ThermerLayout& layout, const QString& name)
@@ -558,6 +575,85 @@ private Q_SLOTS:
             = awaitTask(dueTemplate(false, receipt_test::kDue, context.isRtl()).layout());
         QCOMPARE(layout.textDirection(), Qt::RightToLeft);
         saveArtifact(layout, QStringLiteral("due-receipt-80mm-rtl.png"));
+    }
+
+    void stockListOn58mm()
+    {
+        const ThermerLayout layout
+            = awaitTask(stockTemplate(true, R"(,"user":{"name":"Ada","role":"shop-owner"})").layout());
+        const QStringList expected {
+            QStringLiteral("Text 52b center \"Orvella Mart\""),
+            QStringLiteral("Text 24 center \"Sales By: Admin\""),
+            QStringLiteral("Text 24 center \"12 Market Rd\""),
+            QStringLiteral("Text 24 center \"Mobile: 0171000\""),
+            QStringLiteral("Text 24 center \"GST: GST-77\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Text 36b center \"STOCK LIST\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Text 24 left \"Date : 15/01/2024\""),
+            QStringLiteral("Text 24 left \"Time : 03:04 PM\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Table {0:0.1,2:0.15,3:0.25} spacing 4"),
+            QStringLiteral(
+                "| header: Text 24b left \"SL\" | Text 24b left \"Item\" | Text 24b center \"Qty\" | "
+                "Text 24b end \"Price\""),
+            // The last batch's price.
+            QStringLiteral("| Text 22 left \"1\" | Text 22 left \"Kettle\" | Text 22 center \"12\" | Text 22 "
+                           "end \"95\""),
+            QStringLiteral(
+                "| Text 22 left \"2\" | Text 22 left \"Pen\" | Text 22 center \"2.5\" | Text 22 end \"0\""),
+            QStringLiteral(
+                "| Text 22 left \"3\" | Text 20 left \"Stainless steel kettle\" | Text 22 center \"0\" | "
+                "Text 22 end \"1,250.5\""),
+            QStringLiteral("Divider"),
+            QStringLiteral(
+                "Row spaceBetween [Text 24b left \"Total Stock Value :\" | Text 24b end \"1,234,567.89\"]"),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Text 24b center \"Thank you for shopping\""),
+            QStringLiteral("Text 24 left \"Note: No refunds\""),
+            QStringLiteral("Box 16"),
+            QStringLiteral("Text 22b center \"Powered by Quenmark CRM\""),
+            QStringLiteral("Box 200"),
+        };
+        QCOMPARE(outline(layout), expected);
+        saveArtifact(layout, QStringLiteral("stock-list-58mm.png"));
+
+        const QStringList wide
+            = outline(awaitTask(stockTemplate(false, R"(,"user":{"name":"Bina","role":"staff"})").layout()));
+        QCOMPARE(wide.at(1), QStringLiteral("Text 24 center \"Sales By: Bina\""));
+        QVERIFY(wide.contains(QStringLiteral("Table {0:0.08,2:0.15,3:0.22} spacing 4")));
+        // The name sizes are the same on both papers.
+        QVERIFY(
+            wide.contains(QStringLiteral("| Text 22 left \"3\" | Text 20 left \"Stainless steel kettle\" | "
+                                         "Text 22 center \"0\" | Text 22 end \"1,250.5\"")));
+        saveArtifact(awaitTask(stockTemplate(false).layout()), QStringLiteral("stock-list-80mm.png"));
+
+        // Without a VAT name the number is labelled "GST No"; without a user the seller is empty.
+        const QStringList plain
+            = outline(awaitTask(stockTemplate(true, R"(,"vat_name":null,"vat_no":"123")").layout()));
+        QCOMPARE(plain.at(1), QStringLiteral("Text 24 center \"Sales By: \""));
+        QVERIFY(plain.contains(QStringLiteral("Text 24 center \"GST No: 123\"")));
+    }
+
+    void stockListWithoutProductsSendsNothing()
+    {
+        RecordingFeedback feedback;
+        ReceiptContext context;
+        context.feedback = &feedback;
+        int writes = 0;
+        const PrintWriter writer = [&writes](QByteArray) -> QCoro::Task<bool> {
+            ++writes;
+            co_return true;
+        };
+        const products::ProductListResponse response = stockList();
+        awaitTask(StockThermalPrinterInvoice::printStockTicket(
+            receipt_test::business(QStringLiteral("2_inch_58mm")), context, writer, {}, response));
+        QCOMPARE(writes, 0);
+        QCOMPARE(feedback.calls, QStringList { QStringLiteral("toast: No Product Found") });
+        awaitTask(StockThermalPrinterInvoice::printStockTicket(
+            receipt_test::business(QStringLiteral("2_inch_58mm")), context, writer, response.data, response));
+        QCOMPARE(writes, 1);
+        QCOMPARE(feedback.calls.last(), QStringLiteral("success: Successfully Printed"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "l10n/s.h"
 #include "printing/bluetooth/thermal_printer_provider.h"
 
+#include "printing/engine/thermer_error.h"
 #include "printing/escpos/custom_ticket.h"
 #include "printing/escpos/escpos_commands.h"
 #include "printing/escpos/label_pages.h"
@@ -472,6 +473,32 @@ private Q_SLOTS:
                     receipt_test::business(QStringLiteral("2_inch_58mm")) }));
         failed.finish(f.clock, 200000, 10);
         QCOMPARE(f.feedback.calls.last(), QStringLiteral("error: Failed to send receipt to printer"));
+    }
+
+    void aStockListPassesItsErrorsOn()
+    {
+        PrinterFixture f;
+        QVERIFY(f.connect());
+        const QByteArray body = QByteArray("{\"total_stock_value\":10,\"data\":[{\"id\":1,\"productName\":\"")
+            + QByteArray(20000, 'W') + "\"}]}";
+        const Json json = parseJson(body);
+        const products::ProductListResponse response
+            = products::ProductListResponse::fromJson(JsonView(json));
+        ClockTask<void> job(f.clock,
+            f.printer->printStockInvoiceNow(
+                nullptr, receipt_test::business(QStringLiteral("2_inch_58mm")), response.data, response));
+        QVERIFY_THROWS_EXCEPTION(ThermerError, job.finish(f.clock));
+        QVERIFY(!f.printer->isPrinting());
+        // The overlay is left as it was, and nothing is shown by the printer itself.
+        QVERIFY(f.feedback.calls.isEmpty());
+
+        const Json list = parseJson(receipt_test::kStockList);
+        const products::ProductListResponse stock = products::ProductListResponse::fromJson(JsonView(list));
+        ClockTask<void> printed(f.clock,
+            f.printer->printStockInvoiceNow(
+                nullptr, receipt_test::business(QStringLiteral("3_inch_80mm")), stock.data, stock));
+        printed.finish(f.clock, 200000, 10);
+        QCOMPARE(f.feedback.calls, QStringList { QStringLiteral("success: Successfully Printed") });
     }
 
     void customTicket()

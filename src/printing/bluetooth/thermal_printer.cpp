@@ -357,6 +357,19 @@ QCoro::Task<void> ThermalPrinter::printDueThermalInvoiceNow(QObject* context, Pr
     co_await runReceiptJob(context, std::move(handOver));
 }
 
+QCoro::Task<void> ThermalPrinter::printStockInvoiceNow(QObject* context, BusinessInformationModel business,
+    QList<products::Product> products, products::ProductListResponse response)
+{
+    const ReceiptContext receipt = receiptContext();
+    std::function<QCoro::Task<void>(PrintWriter)> handOver
+        = [receipt, business = std::move(business), products = std::move(products),
+              response = std::move(response)](PrintWriter write) {
+              return StockThermalPrinterInvoice::printStockTicket(
+                  business, receipt, std::move(write), products, response);
+          };
+    co_await runJob(context, false, std::move(handOver));
+}
+
 QByteArray ThermalPrinter::customPrintTicket(const QString& text, const PrintPurchaseTransactionModel& model)
 {
     try {

@@ -6,6 +6,7 @@
 #include "printing/templates/purchase_thermal_invoice_template.h"
 #include "printing/templates/receipt_context.h"
 #include "printing/templates/sale_thermal_invoice_template.h"
+#include "printing/templates/stock_thermal_invoice_template.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -110,6 +111,10 @@ public:
         std::optional<QList<purchases::PurchaseDetails>> productList,
         std::optional<QString> invoiceSize = std::nullopt);
     QCoro::Task<void> printDueThermalInvoiceNow(QObject* context, PrintDueTransactionModel job);
+    // The stock list leaves the loading overlay as it is, and passes its errors on to the
+    // caller (with the busy flag cleared) instead of showing them.
+    QCoro::Task<void> printStockInvoiceNow(QObject* context, BusinessInformationModel business,
+        QList<products::Product> products, products::ProductListResponse response);
 
     // A ticket of the user's text under the shop's header (model carries only the business).
     // True when its bytes were sent; a failed write is shown; a failure while building it is
