@@ -33,6 +33,7 @@ namespace orvella::app {
 class AppGlobalScrollBehavior;
 class NetImageFetcher;
 class OverlayPort;
+class PrinterSetup;
 
 // The root view: everything above the first screen. It owns the provider container, the
 // root navigator with the named routes, screen-size scaling, the loading overlay and the
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<SessionContext> m_sessionContext;
     std::unique_ptr<OverlayPort> m_overlayPort;
     std::unique_ptr<NetImageFetcher> m_imageFetcher;
+    std::unique_ptr<PrinterSetup> m_printing;
 };
 
 } // namespace orvella::app
