@@ -80,14 +80,15 @@ ThermalPrinter::ThermalPrinter(PrinterServices services, QObject* parent)
         m_ownClock = std::make_unique<SystemClock>();
         m_services.clock = m_ownClock.get();
     }
+    m_transportGuard = m_services.transport;
 }
 
 ThermalPrinter::~ThermalPrinter()
 {
     Q_EMIT disposing();
     stopListening();
-    if (m_connectedDevice)
-        disconnectQuietly(m_services.transport, m_connectedDevice->remoteId);
+    if (m_connectedDevice && m_transportGuard)
+        disconnectQuietly(m_transportGuard, m_connectedDevice->remoteId);
 }
 
 QCoro::Task<bool> ThermalPrinter::checkAndRequestBluetoothPermissions()

@@ -12,6 +12,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -154,6 +155,8 @@ private:
     std::unique_ptr<PrinterTransport> m_ownTransport;
     std::unique_ptr<Clock> m_ownClock;
     PrinterServices m_services;
+    // The transport as it is seen from the destructor, which may run after it went.
+    QPointer<PrinterTransport> m_transportGuard;
     bool m_isConnected = false;
     bool m_isPrinting = false;
     std::optional<BleDevice> m_connectedDevice;
