@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "app_delegate.h"
+#include "core/platform/channels.h"
+#include "printing/bluetooth/printer_transport.h"
 #include "app_view_controller.h"
 #include "generated_plugin_registrant.h"
 #include "main_window.h"
@@ -59,6 +61,9 @@ private slots:
         QCOMPARE(window.centralWidget(), vc);
         // Registered during set-up; the library's entry routine has not run yet.
         QCOMPARE(vc->registry().pluginKeys(), generatedPluginKeys());
+        // The receipt printers' Bluetooth LE transport comes from the host's plug-in.
+        QVERIFY(vc->registry().service<orvella::printing::PrinterTransport>(
+            QString::fromLatin1(orvella::channels::bluetoothLe)));
         QVERIFY(!vc->started());
         QVERIFY(!vc->findChild<QLabel*>("placeholderFirstScreen"));
         // The window keeps the frame of its resource, not the size of the content.
