@@ -3,16 +3,11 @@
 #include "l10n/s.h"
 #include "printing/engine/thermer_divider.h"
 #include "printing/engine/thermer_table.h"
-#include "printing/templates/print_feedback.h"
 #include "printing/templates/receipt_parts.h"
 
 namespace orvella::printing {
 
 using namespace receipt;
-
-namespace {
-const QString kNotSent = QStringLiteral("Failed to send receipt to printer");
-} // namespace
 
 DueThermalInvoiceTemplate::DueThermalInvoiceTemplate(
     PrintDueTransactionModel printTransactionModel, bool is58mm, bool isRtl, ReceiptContext context)
@@ -29,17 +24,15 @@ QCoro::Task<ThermerLayout> DueThermalInvoiceTemplate::layout() const
     const BusinessInfoData business = m_job.businessInformationModel.data.value_or(BusinessInfoData {});
     const dues::DueCollection& due = m_job.transactionModel;
 
-    const auto logo = co_await loadLogo(m_context.downloader, business.thermalInvoiceLogo,
-        isOn(business.showThermalInvoiceLogo), pick(120, 184));
-    const auto scannerLogo = co_await loadLogo(m_context.downloader, business.invoiceScannerLogo,
-        isOn(business.showInvoiceScannerLogo), pick(120, 140));
+    const ReceiptLogos logos
+        = co_await loadLogos(m_context.downloader, business, pick(120, 184), pick(120, 140));
 
     std::optional<ReceiptBranch> branch;
     if (due.branch)
         branch = ReceiptBranch { due.branch->name, due.branch->phone, due.branch->address };
 
     ThermerWidgetList widgets;
-    appendLogo(widgets, logo, 16);
+    appendLogo(widgets, logos.receipt, 16);
     // The branch line reads "Branch: " in every language.
     widgets.append(shopHeader(business, branch, QStringLiteral("Branch: "), m_is58mm, s));
     widgets.append(sizedBox(16));
@@ -69,12 +62,9 @@ QCoro::Task<ThermerLayout> DueThermalInvoiceTemplate::layout() const
     if (isOn(business.showNote))
         widgets.append(text(noteLine(business, s)));
     widgets.append(sizedBox(16));
-    appendLogo(widgets, scannerLogo, 1);
-    widgets.append(text(QStringLiteral("Powered by Quenmark CRM"), 22, true, TextAlign::center));
-    widgets.append(sizedBox(200));
+    appendFooter(widgets, logos.scanner, QStringLiteral("Powered by Quenmark CRM"));
 
-    ThermerLayout result(widgets, m_is58mm ? PaperSize::mm58() : PaperSize::mm80(),
-        m_isRtl ? Qt::RightToLeft : Qt::LeftToRight);
+    ThermerLayout result = receiptLayout(widgets, m_is58mm, m_isRtl);
     co_return result;
 }
 
@@ -118,9 +108,7 @@ QCoro::Task<void> DueThermalPrinterInvoice::printDueTicket(
     PrintFeedback* feedback = context.feedback;
     const DueThermalInvoiceTemplate receiptTemplate(std::move(model), is58mm, context.isRtl(), context);
     const QByteArray bytes = co_await receiptTemplate.templateBytes();
-    const bool written = co_await writer(bytes);
-    if (!written && feedback)
-        feedback->showError(kNotSent);
+    co_await sendReceipt(feedback, std::move(writer), bytes, true, false);
 }
 
 } // namespace orvella::printing

@@ -1,11 +1,7 @@
 #include "printing/templates/purchase_thermal_invoice_template.h"
 
 #include "l10n/s.h"
-#include "printing/engine/thermer_align.h"
 #include "printing/engine/thermer_divider.h"
-#include "printing/engine/thermer_expanded.h"
-#include "printing/engine/thermer_row.h"
-#include "printing/templates/print_feedback.h"
 #include "printing/templates/receipt_parts.h"
 
 namespace orvella::printing {
@@ -13,9 +9,6 @@ namespace orvella::printing {
 using namespace receipt;
 
 namespace {
-
-const QString kNoProduct = QStringLiteral("No Product Found");
-const QString kNotSent = QStringLiteral("Failed to send receipt to printer");
 
 bool sameId(const std::optional<JsonNumber>& a, const std::optional<JsonNumber>& b)
 {
@@ -57,13 +50,11 @@ QCoro::Task<ThermerLayout> PurchaseThermalInvoiceTemplate::layout() const
     const S& s = S::current();
     const BusinessInfoData business = m_business.data.value_or(BusinessInfoData {});
 
-    const auto logo = co_await loadLogo(m_context.downloader, business.thermalInvoiceLogo,
-        isOn(business.showThermalInvoiceLogo), pick(120, 184));
-    const auto scannerLogo = co_await loadLogo(m_context.downloader, business.invoiceScannerLogo,
-        isOn(business.showInvoiceScannerLogo), pick(120, 140));
+    const ReceiptLogos logos
+        = co_await loadLogos(m_context.downloader, business, pick(120, 184), pick(120, 140));
 
     ThermerWidgetList widgets;
-    appendLogo(widgets, logo, 16);
+    appendLogo(widgets, logos.receipt, 16);
     widgets.append(
         shopHeader(business, branchOf(m_purchase), s.branch() + QStringLiteral(": "), m_is58mm, s));
     widgets.append(sizedBox(16));
@@ -81,16 +72,7 @@ QCoro::Task<ThermerLayout> PurchaseThermalInvoiceTemplate::layout() const
 
     const auto calculation = buildCalculationColumn(s);
     const ThermerWidgetPtr payment = buildPaymentInfoText(s);
-    if (m_is58mm) {
-        widgets.append({ calculation, ThermerDivider::horizontal(), payment });
-    } else {
-        widgets.append(std::make_shared<const ThermerRow>(
-            ThermerWidgetList {
-                std::make_shared<const ThermerExpanded>(
-                    std::make_shared<const ThermerAlign>(payment, ThermerAlignment::center), 4),
-                std::make_shared<const ThermerExpanded>(calculation, 6) },
-            ThermerMainAxisAlignment::start));
-    }
+    widgets.append(totalsAndPayment(m_is58mm, calculation, payment));
     widgets.append(sizedBox(16));
     widgets.append(buildReturnSection(s));
 
@@ -103,12 +85,9 @@ QCoro::Task<ThermerLayout> PurchaseThermalInvoiceTemplate::layout() const
     if (isOn(business.showNote))
         widgets.append(text(noteLine(business, s)));
     widgets.append(sizedBox(16));
-    appendLogo(widgets, scannerLogo, 1);
-    widgets.append(text(QStringLiteral("Powered by Quenmark CRM"), 22, true, TextAlign::center));
-    widgets.append(sizedBox(200));
+    appendFooter(widgets, logos.scanner, QStringLiteral("Powered by Quenmark CRM"));
 
-    ThermerLayout result(widgets, m_is58mm ? PaperSize::mm58() : PaperSize::mm80(),
-        m_isRtl ? Qt::RightToLeft : Qt::LeftToRight);
+    ThermerLayout result = receiptLayout(widgets, m_is58mm, m_isRtl);
     co_return result;
 }
 
@@ -331,14 +310,7 @@ QCoro::Task<void> PurchaseThermalPrinterInvoice::printPurchaseThermalInvoice(Rec
     const PurchaseThermalInvoiceTemplate receiptTemplate(
         std::move(transaction), std::move(productList), is58mm, context.isRtl(), context);
     const QByteArray bytes = co_await receiptTemplate.templateBytes();
-    if (!hasLines) {
-        if (feedback)
-            feedback->showToast(kNoProduct);
-        co_return;
-    }
-    const bool written = co_await writer(bytes);
-    if (!written && feedback)
-        feedback->showError(kNotSent);
+    co_await sendReceipt(feedback, std::move(writer), bytes, hasLines, false);
 }
 
 } // namespace orvella::printing

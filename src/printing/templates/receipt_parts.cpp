@@ -6,10 +6,13 @@
 #include "l10n/s.h"
 #include "printing/engine/receipt_font.h"
 #include "printing/engine/thermer_align.h"
+#include "printing/engine/thermer_divider.h"
 #include "printing/engine/thermer_error.h"
+#include "printing/engine/thermer_expanded.h"
 #include "printing/engine/thermer_row.h"
 #include "printing/engine/thermer_sized_box.h"
 #include "printing/escpos/escpos_commands.h"
+#include "printing/templates/print_feedback.h"
 #include "sales/models/payments_transaction.h"
 
 #include <QLocale>
@@ -239,6 +242,62 @@ ThermerWidgetList detailsSection(bool is58mm, const QString& number, const std::
         first.append(line(date));
     return { spacedRow(first), spacedRow({ line(party), line(time) }),
         spacedRow({ line(phone), line(recordedBy) }) };
+}
+
+QCoro::Task<ReceiptLogos> loadLogos(
+    ImageDownloader* downloader, BusinessInfoData business, double receiptSize, double scannerSize)
+{
+    ReceiptLogos logos;
+    if (receiptSize > 0)
+        logos.receipt = co_await loadLogo(
+            downloader, business.thermalInvoiceLogo, isOn(business.showThermalInvoiceLogo), receiptSize);
+    if (scannerSize > 0)
+        logos.scanner = co_await loadLogo(
+            downloader, business.invoiceScannerLogo, isOn(business.showInvoiceScannerLogo), scannerSize);
+    co_return logos;
+}
+
+void appendFooter(
+    ThermerWidgetList& widgets, const std::shared_ptr<const ThermerImage>& scannerLogo, const QString& credit)
+{
+    appendLogo(widgets, scannerLogo, 1);
+    widgets.append(text(credit, 22, true, TextAlign::center));
+    widgets.append(sizedBox(200));
+}
+
+ThermerWidgetList totalsAndPayment(
+    bool is58mm, const ThermerWidgetPtr& totals, const ThermerWidgetPtr& payment)
+{
+    if (is58mm)
+        return { totals, ThermerDivider::horizontal(), payment };
+    return { std::make_shared<const ThermerRow>(
+        ThermerWidgetList { std::make_shared<const ThermerExpanded>(
+                                std::make_shared<const ThermerAlign>(payment, ThermerAlignment::center), 4),
+            std::make_shared<const ThermerExpanded>(totals, 6) },
+        ThermerMainAxisAlignment::start) };
+}
+
+ThermerLayout receiptLayout(ThermerWidgetList widgets, bool is58mm, bool isRtl)
+{
+    return ThermerLayout(std::move(widgets), is58mm ? PaperSize::mm58() : PaperSize::mm80(),
+        isRtl ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+QCoro::Task<void> sendReceipt(
+    PrintFeedback* feedback, PrintWriter write, QByteArray bytes, bool hasLines, bool announceSuccess)
+{
+    if (!hasLines) {
+        if (feedback)
+            feedback->showToast(QStringLiteral("No Product Found"));
+        co_return;
+    }
+    const bool written = co_await write(bytes);
+    if (!feedback)
+        co_return;
+    if (!written)
+        feedback->showError(QStringLiteral("Failed to send receipt to printer"));
+    else if (announceSuccess)
+        feedback->showSuccess(QStringLiteral("Successfully Printed"));
 }
 
 } // namespace orvella::printing::receipt

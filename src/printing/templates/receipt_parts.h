@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/json/json_number.h"
+#include "core/session/business_information_model.h"
 #include "printing/engine/thermer_image.h"
+#include "printing/engine/thermer_layout.h"
 #include "printing/engine/thermer_text.h"
 #include "printing/engine/thermer_widget.h"
+#include "printing/templates/receipt_context.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -16,8 +19,6 @@
 
 namespace orvella {
 class S;
-struct BusinessInformationModel;
-struct BusinessInfoData;
 namespace sales {
 struct PaymentsTransaction;
 }
@@ -89,6 +90,34 @@ ThermerWidgetPtr spacedRow(ThermerWidgetList children);
 
 // The note line of the business: its label (else "Note") + ": " + its note.
 QString noteLine(const BusinessInfoData& business, const S& s);
+
+// The receipt's own logo and the scanner logo, loaded one after the other, each drawn
+// size x size; a size of 0 loads none.
+struct ReceiptLogos {
+    std::shared_ptr<const ThermerImage> receipt;
+    std::shared_ptr<const ThermerImage> scanner;
+};
+QCoro::Task<ReceiptLogos> loadLogos(
+    ImageDownloader* downloader, BusinessInfoData business, double receiptSize, double scannerSize);
+
+// The end of a receipt: the scanner logo (when loaded) with a gap of 1, the credit line in
+// bold 22 px, centred, and 200 px of blank paper.
+void appendFooter(ThermerWidgetList& widgets, const std::shared_ptr<const ThermerImage>& scannerLogo,
+    const QString& credit);
+
+// The totals and the payment text: on 58 mm one under the other with a rule between; on 80 mm
+// the payment, centred, in two fifths of the width beside the totals.
+ThermerWidgetList totalsAndPayment(
+    bool is58mm, const ThermerWidgetPtr& totals, const ThermerWidgetPtr& payment);
+
+// The layout of a receipt's elements on its paper and in its direction.
+ThermerLayout receiptLayout(ThermerWidgetList widgets, bool is58mm, bool isRtl);
+
+// Sends a built receipt: without lines only "No Product Found" shows; otherwise the bytes go
+// to the printer and a write that went through shows "Successfully Printed" (when
+// announceSuccess), one that failed "Failed to send receipt to printer".
+QCoro::Task<void> sendReceipt(
+    PrintFeedback* feedback, PrintWriter write, QByteArray bytes, bool hasLines, bool announceSuccess);
 
 // The names of a record's payments joined with ", " (empty without payments).
 QString paymentNames(const std::optional<QList<sales::PaymentsTransaction>>& payments, const S& s);

@@ -2,18 +2,11 @@
 
 #include "l10n/s.h"
 #include "printing/engine/thermer_divider.h"
-#include "printing/templates/print_feedback.h"
 #include "printing/templates/receipt_parts.h"
 
 namespace orvella::printing {
 
 using namespace receipt;
-
-namespace {
-const QString kNoProduct = QStringLiteral("No Product Found");
-const QString kPrinted = QStringLiteral("Successfully Printed");
-const QString kNotSent = QStringLiteral("Failed to send receipt to printer");
-} // namespace
 
 StockThermalInvoiceTemplate::StockThermalInvoiceTemplate(BusinessInformationModel businessInformationModel,
     QList<products::Product> productList, products::ProductListResponse productListResponse, bool is58mm,
@@ -32,12 +25,11 @@ QCoro::Task<ThermerLayout> StockThermalInvoiceTemplate::layout() const
     const S& s = S::current();
     const BusinessInfoData business = m_business.data.value_or(BusinessInfoData {});
     const BusinessMeta meta = business.meta.value_or(BusinessMeta {});
-    const auto logo = co_await loadLogo(m_context.downloader, business.thermalInvoiceLogo,
-        isOn(business.showThermalInvoiceLogo), pick(120, 184));
+    const ReceiptLogos logos = co_await loadLogos(m_context.downloader, business, pick(120, 184), 0);
 
     const auto centred = [](const QString& line) { return text(line, 24, false, TextAlign::center); };
     ThermerWidgetList widgets;
-    appendLogo(widgets, logo, 16);
+    appendLogo(widgets, logos.receipt, 16);
     if (isOn(meta.showCompanyName))
         widgets.append(text(business.companyName.value_or(QString()), pick(52, 64), true, TextAlign::center));
     QString printedBy;
@@ -75,11 +67,9 @@ QCoro::Task<ThermerLayout> StockThermalInvoiceTemplate::layout() const
     if (isOn(business.showNote))
         widgets.append(text(noteLine(business, s)));
     widgets.append(sizedBox(16));
-    widgets.append(text(QStringLiteral("Powered by Quenmark CRM"), 22, true, TextAlign::center));
-    widgets.append(sizedBox(200));
+    appendFooter(widgets, nullptr, QStringLiteral("Powered by Quenmark CRM"));
 
-    ThermerLayout result(widgets, m_is58mm ? PaperSize::mm58() : PaperSize::mm80(),
-        m_isRtl ? Qt::RightToLeft : Qt::LeftToRight);
+    ThermerLayout result = receiptLayout(widgets, m_is58mm, m_isRtl);
     co_return result;
 }
 
@@ -119,18 +109,7 @@ QCoro::Task<void> StockThermalPrinterInvoice::printStockTicket(
     const StockThermalInvoiceTemplate receiptTemplate(std::move(businessInformationModel),
         std::move(productList), std::move(productListResponse), is58mm, context.isRtl(), context);
     const QByteArray bytes = co_await receiptTemplate.templateBytes();
-    if (!hasProducts) {
-        if (feedback)
-            feedback->showToast(kNoProduct);
-        co_return;
-    }
-    const bool written = co_await write(bytes);
-    if (!feedback)
-        co_return;
-    if (written)
-        feedback->showSuccess(kPrinted);
-    else
-        feedback->showError(kNotSent);
+    co_await sendReceipt(feedback, std::move(write), bytes, hasProducts, true);
 }
 
 } // namespace orvella::printing
