@@ -59,19 +59,13 @@ struct CustomPrintFixture : ScreenWindowFixture {
         auto* w = find<QWidget>(name);
         return w && w->isVisibleTo(&window);
     }
+
     void connectPrinter()
     {
         const BleDevice d = PrinterFixture::device();
         transport.setServices(d.remoteId, PrinterFixture::printerServices());
         ClockTask<bool> task(printerClock, printer().setConnect(d));
         QVERIFY(task.finish(printerClock));
-    }
-    QByteArray sent() const
-    {
-        QByteArray bytes;
-        for (const auto& write : transport.writes())
-            bytes += write.data;
-        return bytes;
     }
 };
 
@@ -132,8 +126,8 @@ private Q_SLOTS:
         header.vatNo = QStringLiteral("V-9");
         header.vatName = QStringLiteral("BIN");
         header.showVat = true;
-        QCOMPARE(
-            f.sent(), escpos::CustomTicket::customPrintTicket(QStringLiteral("Closed on Friday"), header));
+        QCOMPARE(sentBytes(f.transport),
+            escpos::CustomTicket::customPrintTicket(QStringLiteral("Closed on Friday"), header));
         // The text stays; no success notice.
         QCOMPARE(text->toPlainText(), QStringLiteral("Closed on Friday"));
         QVERIFY(f.feedback.calls.isEmpty());

@@ -2,6 +2,7 @@
 #include "receipt_fixture.h"
 #include "receipt_outline.h"
 #include "receipt_records.h"
+#include "recording_print_feedback.h"
 
 #include "core/json/json.h"
 #include "core/net/api_config.h"
@@ -45,17 +46,6 @@ public:
         co_return answer;
     }
     QStringList urls;
-};
-
-class RecordingFeedback final : public PrintFeedback {
-public:
-    void showBusy(const QString& status) override { calls.append(QStringLiteral("busy: ") + status); }
-    void dismiss() override { calls.append(QStringLiteral("dismiss")); }
-    void showInfo(const QString& text) override { calls.append(QStringLiteral("info: ") + text); }
-    void showSuccess(const QString& text) override { calls.append(QStringLiteral("success: ") + text); }
-    void showError(const QString& text) override { calls.append(QStringLiteral("error: ") + text); }
-    void showToast(const QString& text) override { calls.append(QStringLiteral("toast: ") + text); }
-    QStringList calls;
 };
 
 sales::SalesTransactionModel sale(const QByteArray& body = receipt_test::kSale)

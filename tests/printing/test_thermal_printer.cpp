@@ -46,14 +46,6 @@ PrintSalesTransactionModel saleJob(const QByteArray& body = receipt_test::kSale)
         sales::SalesTransactionModel::fromJson(JsonView(json)) };
 }
 
-QByteArray sentBytes(const orvella::fakes::FakePrinterTransport& transport)
-{
-    QByteArray sent;
-    for (const auto& write : transport.writes())
-        sent += write.data;
-    return sent;
-}
-
 // A label sheet of pages, each with a black bar.
 QByteArray labelPdf(int pages)
 {
@@ -447,7 +439,7 @@ private Q_SLOTS:
             f.printer->printPurchaseThermalInvoiceNow(nullptr, job, lines, QStringLiteral("2_inch_58mm")));
         purchaseJob.finish(f.clock, 200000, 10);
         // The paper comes from the business, not from the size passed in: 559 dots wide.
-        const QByteArray purchaseBytes = sentBytes(f.transport);
+        const QByteArray purchaseBytes = f.sent();
         QCOMPARE(uchar(purchaseBytes.at(11)) | (uchar(purchaseBytes.at(12)) << 8), 559);
         QCOMPARE(
             f.feedback.calls, QStringList { QStringLiteral("dismiss") }); // purchases say nothing on success
@@ -459,7 +451,7 @@ private Q_SLOTS:
                 { dues::DueCollection::fromJson(JsonView(due)),
                     receipt_test::business(QStringLiteral("2_inch_58mm")) }));
         dueJob.finish(f.clock, 200000, 10);
-        const QByteArray dueBytes = sentBytes(f.transport);
+        const QByteArray dueBytes = f.sent();
         QCOMPARE(uchar(dueBytes.at(11)) | (uchar(dueBytes.at(12)) << 8), 383);
         QVERIFY(dueBytes.endsWith(QByteArray("\x1d\x56\x30")));
         QVERIFY(!f.printer->isPrinting());
@@ -519,7 +511,7 @@ private Q_SLOTS:
         header.showVat = true;
         const QByteArray expected
             = escpos::CustomTicket::customPrintTicket(QStringLiteral("Café opens at 9"), header);
-        QCOMPARE(sentBytes(f.transport), expected);
+        QCOMPARE(f.sent(), expected);
         // The accented text went as an image, not as printer text.
         QVERIFY(expected.contains(QByteArray("\x1b\x2a\x21")));
         QVERIFY(!f.printer->isPrinting());
@@ -545,7 +537,7 @@ private Q_SLOTS:
         const QByteArray pdf = labelPdf(3);
         ClockTask<void> job(f.clock, f.printer->printBarcodeDocumentNow(nullptr, QStringLiteral("2"), pdf));
         job.finish(f.clock, 200000, 10);
-        const QByteArray sent = sentBytes(f.transport);
+        const QByteArray sent = f.sent();
         QCOMPARE(sent, escpos::labelPageCommands(escpos::rasterizePdfPages(pdf, 203)));
         QCOMPARE(sent.count(QByteArray("\x1d\x76\x30\x00")), 3); // three raster images
         QCOMPARE(sent.count(QByteArray("\x1b\x64\x02")), 3); // each followed by a feed of two lines
