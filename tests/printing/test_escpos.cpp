@@ -27,12 +27,9 @@ QByteArray hex(const char* text)
     return QByteArray::fromHex(text);
 }
 
-const QByteArray kImageHeader = hex("1b6131"
-                                    "1c2e"
-                                    "1b3300");
+const QByteArray kImageHeader = hex("1b6131" "1c2e" "1b3300");
 const QByteArray kImageTrailer = hex("1b32");
-const QByteArray kCut = hex("0a0a0a0a0a"
-                            "1d5630");
+const QByteArray kCut = hex("0a0a0a0a0a" "1d5630");
 
 // A text line as the builder writes it: centred, normal size, bold as given.
 QByteArray centredLine(const QByteArray& latin1, bool bold = false, int linesAfter = 0)
@@ -52,8 +49,7 @@ QByteArray companyLine(const QByteArray& name)
     return hex("1b6131") + hex("1b4500") + hex("1d2111") + name + '\n' + hex("1b6401");
 }
 
-const QByteArray kReset = hex("1b40"
-                              "1b7410");
+const QByteArray kReset = hex("1b40" "1b7410");
 
 QByteArray pdfOfPages(int pages)
 {
@@ -78,7 +74,8 @@ QByteArray pdfOfPages(int pages)
 
 Q_DECLARE_METATYPE(CustomTicketHeader)
 
-class TestEscPos final : public QObject {
+class TestEscPos final : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:
@@ -120,8 +117,7 @@ private Q_SLOTS:
         image.setPixel(1, 1, qRgb(0, 0, 0));
         const QByteArray bytes = receiptCommands(image);
         const QByteArray expected = kImageHeader
-            + hex("1b2a21"
-                  "0300" // ESC * 33, 3 dots wide
+            + hex("1b2a21" "0300" // ESC * 33, 3 dots wide
                   "800000" // column 0: top dot
                   "400000" // column 1: second dot
                   "800000" // column 2: top dot
@@ -178,18 +174,12 @@ private Q_SLOTS:
         for (int x = 0; x < 10; ++x)
             page.setPixel(x, 0, qRgb(0, 0, 0));
         page.setPixel(9, 1, qRgb(0, 0, 0));
-        const QByteArray raster = hex("1b6131"
-                                      "1d763000"
-                                      "0200"
-                                      "0200"
-                                      "ffc0"
-                                      "0040");
+        const QByteArray raster = hex("1b6131" "1d763000" "0200" "0200" "ffc0" "0040");
         const QByteArray feed = hex("1b6402");
         QCOMPARE(labelPageCommands({ page }).toHex(' '), (raster + feed + kCut).toHex(' '));
         // Three pages: three images each followed by ESC d 2, one cut; a page that did not
         // render is skipped.
-        QCOMPARE(labelPageCommands({ page, QImage(), page, page }),
-            raster + feed + raster + feed + raster + feed + kCut);
+        QCOMPARE(labelPageCommands({ page, QImage(), page, page }), raster + feed + raster + feed + raster + feed + kCut);
         QCOMPARE(labelPageCommands({}), kCut);
     }
 
@@ -199,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(pages.size(), 3);
         for (const QImage& page : pages) {
             QCOMPARE(page.size(), QSize(400, 200)); // 50 x 25 mm at 203 dpi
-            QCOMPARE(qGray(page.pixel(0, 0)), 255); // white paper, not transparent
+            QCOMPARE(qGray(page.pixel(0, 0)), 255);   // white paper, not transparent
         }
         // Each page's own drawing: a bar 10 pt from the corner, 40, 50 and 60 pt long.
         const MonoBitmap first = MonoBitmap::fromImage(pages[0]);
@@ -230,10 +220,9 @@ private Q_SLOTS:
         QTest::newRow("escape sequence") << QStringLiteral("A\x1b@B") << QByteArray("A@B");
         QTest::newRow("cut command") << QStringLiteral("\x1dV0Total") << QByteArray("V0Total");
         QTest::newRow("line feed and tab kept") << QStringLiteral("a\tb\nc") << QByteArray("a\tb\nc");
-        QTest::newRow("carriage return, bell, NUL")
-            << QStringLiteral("a\rb\x07") + QChar(0) + u'c' << QByteArray("abc");
-        QTest::newRow("delete and Latin-1 kept")
-            << QStringLiteral("\x7f") + QChar(0xe9) << QByteArray("\x7f\xe9");
+        QTest::newRow("carriage return, bell, NUL") << QStringLiteral("a\rb\x07") + QChar(0) + u'c'
+                                                    << QByteArray("abc");
+        QTest::newRow("delete and Latin-1 kept") << QStringLiteral("\x7f") + QChar(0xe9) << QByteArray("\x7f\xe9");
         QTest::newRow("outside Latin-1") << QStringLiteral("\u20ac5") << QByteArray("?5");
     }
     void controlCharactersAreStripped()
@@ -252,10 +241,10 @@ private Q_SLOTS:
             .text(QStringLiteral("R"), { EscPosAlign::right, true, true, false }, 3)
             .text(QStringLiteral("H"), { EscPosAlign::left, false, false, true });
         QCOMPARE(builder.bytes().toHex(' '),
-            hex("1b6130 1b4500 1d2100 4c 0a"
-                "1b6132 1b4501 1d2110 52 0a 1b6403"
-                "1b6130 1b4500 1d2101 48 0a")
-                .toHex(' '));
+                 hex("1b6130 1b4500 1d2100 4c 0a"
+                     "1b6132 1b4501 1d2110 52 0a 1b6403"
+                     "1b6130 1b4500 1d2101 48 0a")
+                     .toHex(' '));
     }
 
     void isAscii_data()
@@ -278,9 +267,9 @@ private Q_SLOTS:
 
     void ticketWithTheWholeHeader()
     {
-        const CustomTicketHeader header { QStringLiteral("Corner Caf\u00e9"),
-            QStringLiteral("14 Harbour Road"), QStringLiteral("01700 000000"), QStringLiteral("301-555"),
-            QStringLiteral("BIN"), true };
+        const CustomTicketHeader header { QStringLiteral("Corner Caf\u00e9"), QStringLiteral("14 Harbour Road"),
+                                          QStringLiteral("01700 000000"), QStringLiteral("301-555"),
+                                          QStringLiteral("BIN"), true };
         const QByteArray bytes = CustomTicket::customPrintTicket(QStringLiteral("Table 4: 2 x tea"), header);
         const QByteArray expected = kReset + companyLine("Corner Caf\xe9") + centredLine("14 Harbour Road")
             + centredLine("Tel: 01700 000000") + centredLine("BIN: 301-555", false, 1)
@@ -292,38 +281,39 @@ private Q_SLOTS:
     {
         QTest::addColumn<CustomTicketHeader>("header");
         QTest::addColumn<QByteArray>("headerBytes");
-        QTest::newRow("no address, phone or VAT number") << CustomTicketHeader { QStringLiteral("Shop"), {},
-            {}, std::nullopt, std::nullopt, true } << companyLine("Shop");
+        QTest::newRow("no address, phone or VAT number")
+            << CustomTicketHeader { QStringLiteral("Shop"), {}, {}, std::nullopt, std::nullopt, true }
+            << companyLine("Shop");
         QTest::newRow("phone without VAT number: two blank lines")
             << CustomTicketHeader { QStringLiteral("Shop"), {}, QStringLiteral("017"), QStringLiteral("  "),
-                   QStringLiteral("VAT"), true }
+                                    QStringLiteral("VAT"), true }
             << companyLine("Shop") + centredLine("Tel: 017", false, 2);
         QTest::newRow("VAT number not shown: no blank lines, no VAT line")
             << CustomTicketHeader { QStringLiteral("Shop"), {}, QStringLiteral("017"), QStringLiteral("99"),
-                   QStringLiteral("VAT"), false }
+                                    QStringLiteral("VAT"), false }
             << companyLine("Shop") + centredLine("Tel: 017");
         QTest::newRow("VAT number without a name")
             << CustomTicketHeader { QStringLiteral("Shop"), {}, {}, QStringLiteral("99"), std::nullopt, true }
             << companyLine("Shop") + centredLine("Shop GST: 99", false, 1);
         QTest::newRow("no company name")
             << CustomTicketHeader { {}, {}, {}, std::nullopt, std::nullopt, false } << companyLine("");
-        QTest::newRow("pasted commands in the header") << CustomTicketHeader { QStringLiteral("Shop\x1d"
-                                                                                              "V0"),
-            {}, {}, std::nullopt, std::nullopt, false } << companyLine("ShopV0");
+        QTest::newRow("pasted commands in the header")
+            << CustomTicketHeader { QStringLiteral("Shop\x1d" "V0"), {}, {}, std::nullopt, std::nullopt, false }
+            << companyLine("ShopV0");
     }
     void ticketHeaderVariants()
     {
         QFETCH(CustomTicketHeader, header);
         QFETCH(QByteArray, headerBytes);
         QCOMPARE(CustomTicket::customPrintTicket(QStringLiteral("Hi"), header).toHex(' '),
-            (kReset + headerBytes + centredLine("Hi", false, 1) + kTicketClosing).toHex(' '));
+                 (kReset + headerBytes + centredLine("Hi", false, 1) + kTicketClosing).toHex(' '));
     }
 
     void emptyTicketText()
     {
         const CustomTicketHeader header { QStringLiteral("Shop"), {}, {}, std::nullopt, std::nullopt, false };
         QCOMPARE(CustomTicket::customPrintTicket(QString(), header),
-            kReset + companyLine("Shop") + centredLine("", false, 1) + kTicketClosing);
+                 kReset + companyLine("Shop") + centredLine("", false, 1) + kTicketClosing);
     }
 
     void textOutsideAsciiGoesAsAnImage()
@@ -335,8 +325,7 @@ private Q_SLOTS:
         QCOMPARE(bytes, kReset + companyLine("Shop") + image + hex("1b6401") + kTicketClosing);
         QVERIFY(!bytes.contains("Caf"));
         // The same text without the accent is a text command.
-        QVERIFY(
-            CustomTicket::customPrintTicket(QStringLiteral("Cafe au lait"), header).contains("Cafe au lait"));
+        QVERIFY(CustomTicket::customPrintTicket(QStringLiteral("Cafe au lait"), header).contains("Cafe au lait"));
 
         // The picture: 58 mm wide (463 px), white paper (a transparent background would print
         // black), the text inside the 10 px margin.
@@ -351,11 +340,10 @@ private Q_SLOTS:
         QVERIFY(ink.isValid());
         QVERIFY(ink.left() >= 10 && ink.top() >= 10);
         QVERIFY(ink.bottom() < picture.height() - 10 + 2);
-        const QString path = qEnvironmentVariable(
-            "ORVELLA_TEST_ARTIFACTS", QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts"));
+        const QString path = qEnvironmentVariable("ORVELLA_TEST_ARTIFACTS",
+                                                  QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts"));
         QDir().mkpath(path);
-        CustomTicket::textImage(
-            text + QStringLiteral("\nBengali: \u09A7\u09A8\u09CD\u09AF\u09AC\u09BE\u09A6"))
+        CustomTicket::textImage(text + QStringLiteral("\nBengali: \u09A7\u09A8\u09CD\u09AF\u09AC\u09BE\u09A6"))
             .save(QDir(path).filePath(QStringLiteral("custom-ticket-text.png")));
         // Its command: centred column image of that width.
         QVERIFY(image.startsWith(kImageHeader + hex("1b2a21") + hex("cf01")));
@@ -373,6 +361,7 @@ private Q_SLOTS:
         QVERIFY(many.height() > CustomTicket::textImage(text.section(u'\n', 0, 49)).height());
     }
 };
+
 
 QTEST_MAIN(TestEscPos)
 #include "test_escpos.moc"

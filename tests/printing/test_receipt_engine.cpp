@@ -27,7 +27,8 @@ using Fractions = QMap<int, double>;
 namespace {
 
 // An element outside the nine kinds.
-class FancyWidget final : public ThermerWidget {
+class FancyWidget final : public ThermerWidget
+{
 public:
     QString typeName() const override { return QStringLiteral("FancyWidget"); }
 };
@@ -49,7 +50,7 @@ QString renderError(const ThermerLayout& layout)
 }
 
 QImage render(ThermerWidgetList widgets, PaperSize paper = PaperSize::mm80(),
-    Qt::LayoutDirection direction = Qt::LeftToRight)
+              Qt::LayoutDirection direction = Qt::LeftToRight)
 {
     return ThermerLayout(std::move(widgets), paper, direction).renderImage();
 }
@@ -63,7 +64,8 @@ QByteArray pngBytes(const QImage& image)
     return bytes;
 }
 
-class FakeDownloader final : public ImageDownloader {
+class FakeDownloader final : public ImageDownloader
+{
 public:
     ImageDownload answer;
     QList<QUrl> requested;
@@ -76,8 +78,7 @@ public:
 };
 
 // Runs ThermerImage::network to the end: the element, or the failure's message.
-std::variant<std::shared_ptr<const ThermerImage>, QString> loadImage(
-    ImageDownloader& downloader, const QString& url)
+std::variant<std::shared_ptr<const ThermerImage>, QString> loadImage(ImageDownloader& downloader, const QString& url)
 {
     auto task = [&]() -> QCoro::Task<std::variant<std::shared_ptr<const ThermerImage>, QString>> {
         try {
@@ -92,7 +93,8 @@ std::variant<std::shared_ptr<const ThermerImage>, QString> loadImage(
 
 } // namespace
 
-class TestReceiptEngine final : public QObject {
+class TestReceiptEngine final : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:
@@ -101,7 +103,7 @@ private Q_SLOTS:
         const QString family = ReceiptFont::family();
         QCOMPARE(family, QStringLiteral("Inter"));
         for (const auto& [bold, weight, styleName] :
-            { std::tuple { false, 500, "Medium" }, std::tuple { true, 700, "Bold" } }) {
+             { std::tuple { false, 500, "Medium" }, std::tuple { true, 700, "Bold" } }) {
             const QFontInfo info(ReceiptFont::commonStyle(24, bold).font());
             QCOMPARE(info.family(), family);
             QCOMPARE(info.weight(), weight);
@@ -112,9 +114,8 @@ private Q_SLOTS:
     void enumerationsPrintTheirNames()
     {
         QCOMPARE(toString(ThermerMainAxisAlignment::spaceBetween),
-            QStringLiteral("ThermerMainAxisAlignment.spaceBetween"));
-        QCOMPARE(
-            toString(ThermerCrossAxisAlignment::center), QStringLiteral("ThermerCrossAxisAlignment.center"));
+                 QStringLiteral("ThermerMainAxisAlignment.spaceBetween"));
+        QCOMPARE(toString(ThermerCrossAxisAlignment::center), QStringLiteral("ThermerCrossAxisAlignment.center"));
         QCOMPARE(toString(ThermerAlignment::end), QStringLiteral("ThermerAlignment.end"));
         QCOMPARE(int(ThermerMainAxisAlignment::spaceEvenly), 5);
     }
@@ -137,9 +138,9 @@ private Q_SLOTS:
         QImage png;
         QVERIFY(png.loadFromData(layout.generateImage(), "PNG"));
         QCOMPARE(png.width(), pixels);
-        QCOMPARE(png.height(),
-            int(TextMeasurementCache::getHeight(QStringLiteral("Total"), ReceiptFont::commonStyle(24),
-                Qt::LeftToRight, TextAlign::left, layout.width())));
+        QCOMPARE(png.height(), int(TextMeasurementCache::getHeight(QStringLiteral("Total"),
+                                                                   ReceiptFont::commonStyle(24), Qt::LeftToRight,
+                                                                   TextAlign::left, layout.width())));
     }
 
     void columnWidths_data()
@@ -148,15 +149,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<double>("tableWidth");
         QTest::addColumn<QList<double>>("expected");
-        QTest::newRow("all listed") << QMap<int, double> { { 0, 0.34 }, { 1, 0.22 }, { 2, 0.22 },
-            { 3, 0.22 } } << 4 << 559.0
-                                    << QList<double> { 190.06, 122.98, 122.98, 122.98 };
+        QTest::newRow("all listed") << QMap<int, double> { { 0, 0.34 }, { 1, 0.22 }, { 2, 0.22 }, { 3, 0.22 } } << 4
+                                    << 559.0 << QList<double> { 190.06, 122.98, 122.98, 122.98 };
         QTest::newRow("one listed, two share the rest")
             << QMap<int, double> { { 0, 0.5 } } << 3 << 100.0 << QList<double> { 50, 25, 25 };
-        QTest::newRow("none listed") << QMap<int, double> {} << 4 << 200.0
-                                     << QList<double> { 50, 50, 50, 50 };
-        QTest::newRow("item column takes the rest") << QMap<int, double> { { 0, 0.08 }, { 2, 0.15 },
-            { 3, 0.18 }, { 4, 0.22 } } << 5 << 100.0 << QList<double> { 8, 37, 15, 18, 22 };
+        QTest::newRow("none listed") << QMap<int, double> {} << 4 << 200.0 << QList<double> { 50, 50, 50, 50 };
+        QTest::newRow("item column takes the rest")
+            << QMap<int, double> { { 0, 0.08 }, { 2, 0.15 }, { 3, 0.18 }, { 4, 0.22 } } << 5 << 100.0
+            << QList<double> { 8, 37, 15, 18, 22 };
         QTest::newRow("indexes past the count ignored")
             << QMap<int, double> { { 5, 0.9 } } << 2 << 100.0 << QList<double> { 50, 50 };
         QTest::newRow("fractions neither clamped nor scaled")
@@ -183,8 +183,7 @@ private Q_SLOTS:
             return LayoutUtils::calculateWidgetHeight(*e, Qt::LeftToRight, w);
         };
         const auto total = text(QStringLiteral("Total"));
-        const auto wrapped
-            = text(QStringLiteral("A name long enough to wrap in a narrow column of the table"));
+        const auto wrapped = text(QStringLiteral("A name long enough to wrap in a narrow column of the table"));
         const double totalHeight = height(total);
         const double rule = LayoutUtils::ruleHeight(w);
         const auto textAt = [](const ThermerWidgetPtr& e, double width) {
@@ -198,29 +197,29 @@ private Q_SLOTS:
         QTest::newRow("expanded: its child")
             << ThermerWidgetPtr(std::make_shared<const ThermerExpanded>(block(10, 42), 3)) << 42.0;
         QTest::newRow("align: its child")
-            << ThermerWidgetPtr(std::make_shared<const ThermerAlign>(box(7), ThermerAlignment::center))
-            << 7.0;
+            << ThermerWidgetPtr(std::make_shared<const ThermerAlign>(box(7), ThermerAlignment::center)) << 7.0;
         QTest::newRow("divider: one rule") << ThermerWidgetPtr(ThermerDivider::horizontal()) << rule;
-        QTest::newRow("row: tallest child at the full width") << ThermerWidgetPtr(
-            std::make_shared<const ThermerRow>(ThermerWidgetList { block(50, 10), wrapped, box(5) }))
-                                                              << std::max(10.0, height(wrapped));
-        QTest::newRow("empty row") << ThermerWidgetPtr(std::make_shared<const ThermerRow>(
-            ThermerWidgetList {})) << 0.0;
-        QTest::newRow("column: sum and 3 px gaps") << ThermerWidgetPtr(
-            std::make_shared<const ThermerColumn>(ThermerWidgetList { box(10), total, box(4) }))
-                                                   << 10 + totalHeight + 4 + 6.0;
+        QTest::newRow("row: tallest child at the full width")
+            << ThermerWidgetPtr(std::make_shared<const ThermerRow>(ThermerWidgetList { block(50, 10), wrapped, box(5) }))
+            << std::max(10.0, height(wrapped));
+        QTest::newRow("empty row") << ThermerWidgetPtr(std::make_shared<const ThermerRow>(ThermerWidgetList {}))
+                                   << 0.0;
+        QTest::newRow("column: sum and 3 px gaps")
+            << ThermerWidgetPtr(std::make_shared<const ThermerColumn>(ThermerWidgetList { box(10), total, box(4) }))
+            << 10 + totalHeight + 4 + 6.0;
         QTest::newRow("empty column")
             << ThermerWidgetPtr(std::make_shared<const ThermerColumn>(ThermerWidgetList {})) << 0.0;
-        QTest::newRow("table without rows or header") << ThermerWidgetPtr(
-            std::make_shared<const ThermerTable>(QList<ThermerTableRow> {}, std::nullopt,
-                QMap<int, double> {}, 4, false)) << 0.0;
+        QTest::newRow("table without rows or header")
+            << ThermerWidgetPtr(std::make_shared<const ThermerTable>(QList<ThermerTableRow> {}, std::nullopt,
+                                                                     QMap<int, double> {}, 4, false))
+            << 0.0;
         QTest::newRow("table with only a header: two rules, the cell and one spacing")
-            << ThermerWidgetPtr(std::make_shared<const ThermerTable>(QList<ThermerTableRow> {},
-                   ThermerTableRow { { box(9), box(14) } }, QMap<int, double> {}, 4, false))
+            << ThermerWidgetPtr(std::make_shared<const ThermerTable>(
+                   QList<ThermerTableRow> {}, ThermerTableRow { { box(9), box(14) } }, QMap<int, double> {}, 4, false))
             << 2 * rule + 14 + 4;
         QTest::newRow("grid lines do not change the measure")
-            << ThermerWidgetPtr(std::make_shared<const ThermerTable>(QList<ThermerTableRow> {},
-                   ThermerTableRow { { box(9), box(14) } }, QMap<int, double> {}, 4, true))
+            << ThermerWidgetPtr(std::make_shared<const ThermerTable>(
+                   QList<ThermerTableRow> {}, ThermerTableRow { { box(9), box(14) } }, QMap<int, double> {}, 4, true))
             << 2 * rule + 14 + 4;
         QTest::newRow("table rows: tallest cell at its column width, spacing between")
             << ThermerWidgetPtr(std::make_shared<const ThermerTable>(
@@ -240,28 +239,23 @@ private Q_SLOTS:
         TextMeasurementCache::clear();
         const ThermerTextStyle style = ReceiptFont::commonStyle(24);
         const QString words = QStringLiteral("Wood screws, box of 100");
-        const double natural
-            = TextMeasurementCache::getWidth(words, style, Qt::LeftToRight, TextAlign::left, 1000);
-        const double oneLine
-            = TextMeasurementCache::getHeight(words, style, Qt::LeftToRight, TextAlign::left, 1000);
+        const double natural = TextMeasurementCache::getWidth(words, style, Qt::LeftToRight, TextAlign::left, 1000);
+        const double oneLine = TextMeasurementCache::getHeight(words, style, Qt::LeftToRight, TextAlign::left, 1000);
         QVERIFY(natural > 0 && natural < 1000);
         QVERIFY(oneLine > 0);
 
         // Narrower than the text: it wraps, takes the whole width and grows.
         const double narrow = natural / 2;
-        QCOMPARE(
-            TextMeasurementCache::getWidth(words, style, Qt::LeftToRight, TextAlign::left, narrow), narrow);
+        QCOMPARE(TextMeasurementCache::getWidth(words, style, Qt::LeftToRight, TextAlign::left, narrow), narrow);
         QVERIFY(TextMeasurementCache::getHeight(words, style, Qt::LeftToRight, TextAlign::left, narrow)
-            >= 2 * oneLine);
+                >= 2 * oneLine);
         // Line breaks of the text are kept; the width is that of the widest line.
         const QString twoLines = words + u'\n' + QStringLiteral("box");
-        QCOMPARE(TextMeasurementCache::getWidth(twoLines, style, Qt::LeftToRight, TextAlign::center, 1000),
-            natural);
+        QCOMPARE(TextMeasurementCache::getWidth(twoLines, style, Qt::LeftToRight, TextAlign::center, 1000), natural);
         QCOMPARE(TextMeasurementCache::getHeight(twoLines, style, Qt::LeftToRight, TextAlign::center, 1000),
-            2 * oneLine);
+                 2 * oneLine);
         // An empty text is one line high.
-        QCOMPARE(TextMeasurementCache::getHeight(QString(), style, Qt::LeftToRight, TextAlign::left, 100),
-            oneLine);
+        QCOMPARE(TextMeasurementCache::getHeight(QString(), style, Qt::LeftToRight, TextAlign::left, 100), oneLine);
     }
 
     void measurementCacheLaysOutOnce()
@@ -271,25 +265,23 @@ private Q_SLOTS:
         const quint64 before = TextMeasurementCache::layoutCount();
         TextMeasurementCache::getWidth(QStringLiteral("Qty"), style, Qt::LeftToRight, TextAlign::center, 80);
         TextMeasurementCache::getHeight(QStringLiteral("Qty"), style, Qt::LeftToRight, TextAlign::center, 80);
-        TextMeasurementCache::getPainter(
-            QStringLiteral("Qty"), style, Qt::LeftToRight, TextAlign::center, 80);
+        TextMeasurementCache::getPainter(QStringLiteral("Qty"), style, Qt::LeftToRight, TextAlign::center, 80);
         QCOMPARE(TextMeasurementCache::layoutCount() - before, quint64(1));
         // Another width, alignment, direction or style is another layout.
         TextMeasurementCache::getWidth(QStringLiteral("Qty"), style, Qt::LeftToRight, TextAlign::center, 81);
         TextMeasurementCache::getWidth(QStringLiteral("Qty"), style, Qt::LeftToRight, TextAlign::end, 80);
         TextMeasurementCache::getWidth(QStringLiteral("Qty"), style, Qt::RightToLeft, TextAlign::center, 80);
-        TextMeasurementCache::getWidth(QStringLiteral("Qty"), ReceiptFont::commonStyle(24, true),
-            Qt::LeftToRight, TextAlign::center, 80);
+        TextMeasurementCache::getWidth(QStringLiteral("Qty"), ReceiptFont::commonStyle(24, true), Qt::LeftToRight,
+                                       TextAlign::center, 80);
         QCOMPARE(TextMeasurementCache::layoutCount() - before, quint64(5));
         QCOMPARE(TextMeasurementCache::size(), 5);
         // The key spells the style out: a colour alone makes another entry.
         ThermerTextStyle grey = style;
         grey.color = Qt::gray;
         QVERIFY(TextMeasurementCache::key(QStringLiteral("Qty"), style, Qt::LeftToRight, TextAlign::left, 80)
-            != TextMeasurementCache::key(QStringLiteral("Qty"), grey, Qt::LeftToRight, TextAlign::left, 80));
-        QCOMPARE(
-            TextMeasurementCache::key(QStringLiteral("Qty"), style, Qt::LeftToRight, TextAlign::left, 80.5),
-            QStringLiteral("Qty|Inter;24.0;500;#ff000000;-|TextDirection.ltr|TextAlign.left|80.5"));
+                != TextMeasurementCache::key(QStringLiteral("Qty"), grey, Qt::LeftToRight, TextAlign::left, 80));
+        QCOMPARE(TextMeasurementCache::key(QStringLiteral("Qty"), style, Qt::LeftToRight, TextAlign::left, 80.5),
+                 QStringLiteral("Qty|Inter;24.0;500;#ff000000;-|TextDirection.ltr|TextAlign.left|80.5"));
     }
 
     void measurementCacheEmptiesAtItsLimit()
@@ -322,23 +314,20 @@ private Q_SLOTS:
                                      << QStringLiteral("No widgets provided to ThermerLayout");
         QTest::newRow("total of 1 px") << ThermerWidgetList { box(1) } << 80.0
                                        << QStringLiteral("Total height is 1.0, cannot generate image");
-        QTest::newRow("total checked before width")
-            << ThermerWidgetList { box(0.5) } << 10.0
-            << QStringLiteral("Total height is 0.5, cannot generate image");
+        QTest::newRow("total checked before width") << ThermerWidgetList { box(0.5) } << 10.0
+                                                    << QStringLiteral("Total height is 0.5, cannot generate image");
         QTest::newRow("width of 0") << ThermerWidgetList { box(20) } << 10.0
                                     << QStringLiteral("Invalid width: 0.0. Must be > 0 and <= 10000");
-        QTest::newRow("total of 10001")
-            << ThermerWidgetList { box(10001) } << 80.0
-            << QStringLiteral("Invalid height: 10001.0. Must be > 0 and <= 10000");
+        QTest::newRow("total of 10001") << ThermerWidgetList { box(10001) } << 80.0
+                                        << QStringLiteral("Invalid height: 10001.0. Must be > 0 and <= 10000");
         QTest::newRow("gaps count") << ThermerWidgetList { box(5000), box(4998) } << 80.0
                                     << QStringLiteral("Invalid height: 10001.0. Must be > 0 and <= 10000");
         ThermerTextStyle noSize = ReceiptFont::commonStyle(0);
-        QTest::newRow("text of no height") << ThermerWidgetList {
-            box(10), std::make_shared<const ThermerText>(QStringLiteral("Total"), noSize)
-        } << 80.0 << QStringLiteral("ThermerText height is 0 for text: \"Total\"");
-        QTest::newRow("unknown element")
-            << ThermerWidgetList { box(10), std::make_shared<const FancyWidget>() } << 80.0
-            << QStringLiteral("Unknown widget type: FancyWidget");
+        QTest::newRow("text of no height")
+            << ThermerWidgetList { box(10), std::make_shared<const ThermerText>(QStringLiteral("Total"), noSize) }
+            << 80.0 << QStringLiteral("ThermerText height is 0 for text: \"Total\"");
+        QTest::newRow("unknown element") << ThermerWidgetList { box(10), std::make_shared<const FancyWidget>() }
+                                         << 80.0 << QStringLiteral("Unknown widget type: FancyWidget");
         QTest::newRow("unknown element inside a row")
             << ThermerWidgetList { std::make_shared<const ThermerRow>(
                    ThermerWidgetList { box(10), std::make_shared<const FancyWidget>() }) }
@@ -372,8 +361,7 @@ private Q_SLOTS:
         QVERIFY(!renderError(ThermerLayout({ table }, PaperSize::mm80())).isEmpty());
         // A shorter row draws only the cells it has.
         const auto shorter = std::make_shared<const ThermerTable>(
-            QList<ThermerTableRow> {
-                { { block(10, 5), block(10, 5, blockGreys()[1]) } }, { { block(10, 5) } } },
+            QList<ThermerTableRow> { { { block(10, 5), block(10, 5, blockGreys()[1]) } }, { { block(10, 5) } } },
             std::nullopt, QMap<int, double> {}, 2, false);
         const QImage image = render({ shorter });
         QCOMPARE(greyStretches(image, 2), (QList<QPair<int, int>> { { 0, 0 }, { 280, 60 } }));
@@ -398,13 +386,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("rtl");
         QTest::addColumn<QList<double>>("lefts"); // as fractions: a + b x free width
         // Children of 100, 50 and 9 px: T = 159, n = 3; F = W - T.
-        const auto modes = { ThermerMainAxisAlignment::start, ThermerMainAxisAlignment::center,
-            ThermerMainAxisAlignment::end, ThermerMainAxisAlignment::spaceBetween,
-            ThermerMainAxisAlignment::spaceAround, ThermerMainAxisAlignment::spaceEvenly };
+        const auto modes = { ThermerMainAxisAlignment::start,        ThermerMainAxisAlignment::center,
+                             ThermerMainAxisAlignment::end,          ThermerMainAxisAlignment::spaceBetween,
+                             ThermerMainAxisAlignment::spaceAround, ThermerMainAxisAlignment::spaceEvenly };
         for (ThermerMainAxisAlignment mode : modes) {
             for (bool rtl : { false, true })
-                QTest::newRow(
-                    qPrintable(toString(mode) + (rtl ? QStringLiteral(" rtl") : QStringLiteral(" ltr"))))
+                QTest::newRow(qPrintable(toString(mode) + (rtl ? QStringLiteral(" rtl") : QStringLiteral(" ltr"))))
                     << int(mode) << rtl << QList<double> {};
         }
     }
@@ -418,47 +405,32 @@ private Q_SLOTS:
         QList<double> lefts;
         const auto align = ThermerMainAxisAlignment(mode);
         switch (align) {
-        case ThermerMainAxisAlignment::start:
-            lefts = { 0, 100, 150 };
-            break;
-        case ThermerMainAxisAlignment::center:
-            lefts = { f / 2, f / 2 + 100, f / 2 + 150 };
-            break;
-        case ThermerMainAxisAlignment::end:
-            lefts = { f, f + 100, f + 150 };
-            break;
-        case ThermerMainAxisAlignment::spaceBetween:
-            lefts = { 0, 100 + f / 2, 150 + f };
-            break;
-        case ThermerMainAxisAlignment::spaceAround:
-            lefts = { f / 6, 100 + f / 2, 150 + 5 * f / 6 };
-            break;
-        case ThermerMainAxisAlignment::spaceEvenly:
-            lefts = { f / 4, 100 + f / 2, 150 + 3 * f / 4 };
-            break;
+        case ThermerMainAxisAlignment::start: lefts = { 0, 100, 150 }; break;
+        case ThermerMainAxisAlignment::center: lefts = { f / 2, f / 2 + 100, f / 2 + 150 }; break;
+        case ThermerMainAxisAlignment::end: lefts = { f, f + 100, f + 150 }; break;
+        case ThermerMainAxisAlignment::spaceBetween: lefts = { 0, 100 + f / 2, 150 + f }; break;
+        case ThermerMainAxisAlignment::spaceAround: lefts = { f / 6, 100 + f / 2, 150 + 5 * f / 6 }; break;
+        case ThermerMainAxisAlignment::spaceEvenly: lefts = { f / 4, 100 + f / 2, 150 + 3 * f / 4 }; break;
         }
         if (rtl) // mirrored: the first child at the right
             lefts = { w - lefts[0] - 100, w - lefts[1] - 50, w - lefts[2] - 9 };
         const QList<QColor>& greys = blockGreys();
         const auto row = std::make_shared<const ThermerRow>(
-            ThermerWidgetList { block(100, 10, greys[0]), block(50, 20, greys[1]), block(9, 30, greys[2]) },
-            align);
+            ThermerWidgetList { block(100, 10, greys[0]), block(50, 20, greys[1]), block(9, 30, greys[2]) }, align);
         const QImage image = render({ row }, PaperSize::mm80(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
         QCOMPARE(image.height(), 30);
         // Centred vertically: on the middle row all three, on the top row only the tallest.
         const QList<QPair<int, int>> stretches = greyStretches(image, 15);
         QCOMPARE(stretches.size(), 3);
         for (const auto& [first, grey] : stretches) {
-            const int child = int(std::find_if(greys.begin(), greys.end(), [grey = grey](const QColor& c) {
-                return qGray(c.rgb()) == grey;
-            }) - greys.begin());
+            const int child = int(std::find_if(greys.begin(), greys.end(),
+                                               [grey = grey](const QColor& c) { return qGray(c.rgb()) == grey; })
+                                  - greys.begin());
             QVERIFY(child < 3);
             QVERIFY2(std::abs(first - edgePixel(lefts[child])) <= 1,
-                qPrintable(
-                    QStringLiteral("child %1 at %2, expected %3").arg(child).arg(first).arg(lefts[child])));
+                     qPrintable(QStringLiteral("child %1 at %2, expected %3").arg(child).arg(first).arg(lefts[child])));
         }
-        QCOMPARE(greyStretches(image, 0),
-            (QList<QPair<int, int>> { { edgePixel(lefts[2]), qGray(greys[2].rgb()) } }));
+        QCOMPARE(greyStretches(image, 0), (QList<QPair<int, int>> { { edgePixel(lefts[2]), qGray(greys[2].rgb()) } }));
         QCOMPARE(inkRows(image).size(), 30);
     }
 
@@ -466,7 +438,7 @@ private Q_SLOTS:
     {
         // The same row on an exact 559 px width: 0, 300 and 550; right to left 459, 209 and 0.
         for (const auto& [direction, expected] : { std::pair { Qt::LeftToRight, QList<int> { 0, 300, 550 } },
-                 std::pair { Qt::RightToLeft, QList<int> { 459, 209, 0 } } }) {
+                                                   std::pair { Qt::RightToLeft, QList<int> { 459, 209, 0 } } }) {
             const auto row = std::make_shared<const ThermerRow>(
                 ThermerWidgetList { block(100, 10), block(50, 10), block(9, 10) },
                 ThermerMainAxisAlignment::spaceBetween);
@@ -492,18 +464,18 @@ private Q_SLOTS:
         // Two expanded children of flex 1 and 3 share what the 100 px child leaves.
         const auto row = std::make_shared<const ThermerRow>(
             ThermerWidgetList { label, std::make_shared<const ThermerExpanded>(block(1, 10), 1),
-                std::make_shared<const ThermerExpanded>(block(1, 10, Qt::darkGray), 3) });
+                                std::make_shared<const ThermerExpanded>(block(1, 10, Qt::darkGray), 3) });
         const QImage image = render({ row });
         const double free = w - 100;
         QCOMPARE(qGray(image.pixel(edgePixel(100 + free / 4) - 2, 5)), 0);
         QCOMPARE(qGray(image.pixel(edgePixel(100 + free / 4) + 2, 5)), qGray(QColor(Qt::darkGray).rgb()));
         // One expanded child of flex 1 beside 100 px: all of the 459.45 px.
-        const QImage single = render({ std::make_shared<const ThermerRow>(ThermerWidgetList {
-            block(100, 10, Qt::white), std::make_shared<const ThermerExpanded>(block(1, 10), 1) }) });
+        const QImage single = render({ std::make_shared<const ThermerRow>(
+            ThermerWidgetList { block(100, 10, Qt::white), std::make_shared<const ThermerExpanded>(block(1, 10), 1) }) });
         QCOMPARE(inkRuns(single, 5), (QList<QPair<int, int>> { { 100, 558 } }));
         // No free width: the expanded child gets none.
-        const QImage full = render({ std::make_shared<const ThermerRow>(ThermerWidgetList {
-            block(600, 10, Qt::white), std::make_shared<const ThermerExpanded>(block(1, 10), 1) }) });
+        const QImage full = render({ std::make_shared<const ThermerRow>(
+            ThermerWidgetList { block(600, 10, Qt::white), std::make_shared<const ThermerExpanded>(block(1, 10), 1) }) });
         QVERIFY(inkRows(full).isEmpty());
     }
 
@@ -524,13 +496,12 @@ private Q_SLOTS:
         const auto right = text(QStringLiteral("Amount"), 24, false, TextAlign::right);
         QVERIFY(inkBounds(render({ right }, PaperSize::mm80(), Qt::RightToLeft)).right() >= int(w) - 5);
         // Justified: a wrapped line spans the width, the last line does not.
-        const auto justified
-            = text(QStringLiteral("Goods once sold are exchanged within seven days of the sale "
-                                  "with the receipt"),
-                24, false, TextAlign::justify);
+        const auto justified = text(QStringLiteral("Goods once sold are exchanged within seven days of the sale "
+                                                   "with the receipt"),
+                                    24, false, TextAlign::justify);
         const QImage spread = render({ justified });
-        const double line = TextMeasurementCache::getHeight(
-            QString(), ReceiptFont::commonStyle(24), Qt::LeftToRight, TextAlign::left, w);
+        const double line = TextMeasurementCache::getHeight(QString(), ReceiptFont::commonStyle(24), Qt::LeftToRight,
+                                                            TextAlign::left, w);
         QVERIFY(spread.height() >= 2 * line);
         const QRect first = inkBounds(spread, 0, int(line) - 1);
         QVERIFY(first.left() <= 3 && first.right() >= int(w) - 4);
@@ -540,8 +511,7 @@ private Q_SLOTS:
     void columnPlacesChildrenAtTheStartEdge()
     {
         const double w = ThermerLayout({}, PaperSize::mm80()).width();
-        const auto column
-            = std::make_shared<const ThermerColumn>(ThermerWidgetList { block(40, 10), block(80, 10) });
+        const auto column = std::make_shared<const ThermerColumn>(ThermerWidgetList { block(40, 10), block(80, 10) });
         const QImage ltr = render({ column });
         QCOMPARE(ltr.height(), 23);
         QCOMPARE(inkRuns(ltr, 5), (QList<QPair<int, int>> { { 0, 39 } }));
@@ -591,11 +561,10 @@ private Q_SLOTS:
         QCOMPARE(LayoutUtils::dividerGlyphCount(1), 0);
         QVERIFY(LayoutUtils::ruleHeight(1) > 0);
         QCOMPARE(LayoutUtils::calculateWidgetHeight(*ThermerDivider::horizontal(), Qt::LeftToRight, 1),
-            LayoutUtils::ruleHeight(1));
+                 LayoutUtils::ruleHeight(1));
         const int glyphs = LayoutUtils::dividerGlyphCount(559.449);
         QVERIFY(glyphs > 10);
-        QCOMPARE(LayoutUtils::dividerGlyphCount(559.449 * 2),
-            2 * glyphs + (LayoutUtils::dividerGlyphCount(559.449 * 2) - 2 * glyphs));
+        QCOMPARE(LayoutUtils::dividerGlyphCount(559.449 * 2), 2 * glyphs + (LayoutUtils::dividerGlyphCount(559.449 * 2) - 2 * glyphs));
         // The rule runs from the left edge in both directions.
         for (auto direction : { Qt::LeftToRight, Qt::RightToLeft }) {
             const QImage image = render({ ThermerDivider::horizontal() }, PaperSize::mm80(), direction);
@@ -614,8 +583,7 @@ private Q_SLOTS:
         const double spacing = 4;
         const auto table = std::make_shared<const ThermerTable>(
             QList<ThermerTableRow> { { { block(10, 20), block(10, 20) } } },
-            ThermerTableRow { { block(10, 10), block(10, 10) } }, QMap<int, double> { { 0, 0.5 } }, spacing,
-            false);
+            ThermerTableRow { { block(10, 10), block(10, 10) } }, QMap<int, double> { { 0, 0.5 } }, spacing, false);
         const double measured = 2 * rule + 10 + spacing + 20;
         QCOMPARE(LayoutUtils::calculateWidgetHeight(*table, Qt::LeftToRight, w), measured);
         const QImage image = render({ table, block(5, 6) });
@@ -680,14 +648,11 @@ private Q_SLOTS:
         const QString url = QStringLiteral("https://shop.example/uploads/logo.png");
 
         downloader.answer = { 404, QByteArrayLiteral("<html>Not found</html>") };
-        QCOMPARE(std::get<QString>(loadImage(downloader, url)),
-            QStringLiteral("Failed to load image from ") + url);
+        QCOMPARE(std::get<QString>(loadImage(downloader, url)), QStringLiteral("Failed to load image from ") + url);
         downloader.answer = { 201, pngBytes(sample::sampleLogo()) };
-        QCOMPARE(std::get<QString>(loadImage(downloader, url)),
-            QStringLiteral("Failed to load image from ") + url);
+        QCOMPARE(std::get<QString>(loadImage(downloader, url)), QStringLiteral("Failed to load image from ") + url);
         downloader.answer = { 200, QByteArrayLiteral("not a picture") };
-        QCOMPARE(std::get<QString>(loadImage(downloader, url)),
-            QStringLiteral("Failed to decode image from ") + url);
+        QCOMPARE(std::get<QString>(loadImage(downloader, url)), QStringLiteral("Failed to decode image from ") + url);
 
         // Recognised by its content; kept at its own size, drawn at the element's.
         downloader.answer = { 200, pngBytes(sample::sampleLogo()) };
@@ -698,14 +663,13 @@ private Q_SLOTS:
         QCOMPARE(downloader.requested.back(), QUrl(url));
 
         QCOMPARE(std::get<QString>(loadImage(downloader, QStringLiteral("uploads/logo.png"))),
-            QStringLiteral("Failed to load image from uploads/logo.png"));
+                 QStringLiteral("Failed to load image from uploads/logo.png"));
     }
 
     void networkDownloaderSendsABareGet()
     {
         FakeServer server;
-        server.on(
-            "GET", "/uploads/logo.png", FakeResponse::text(200, pngBytes(sample::sampleLogo()), "image/png"));
+        server.on("GET", "/uploads/logo.png", FakeResponse::text(200, pngBytes(sample::sampleLogo()), "image/png"));
         QNetworkAccessManager manager;
         NetworkImageDownloader downloader(manager);
         const QString url = server.url(QStringLiteral("/uploads/logo.png")).toString();
@@ -715,10 +679,8 @@ private Q_SLOTS:
         QVERIFY(request.header("Authorization").isNull());
         QVERIFY(request.header("Cookie").isNull());
 
-        QCOMPARE(
-            std::get<QString>(loadImage(downloader, server.url(QStringLiteral("/missing.png")).toString())),
-            QStringLiteral("Failed to load image from ")
-                + server.url(QStringLiteral("/missing.png")).toString());
+        QCOMPARE(std::get<QString>(loadImage(downloader, server.url(QStringLiteral("/missing.png")).toString())),
+                 QStringLiteral("Failed to load image from ") + server.url(QStringLiteral("/missing.png")).toString());
 
         // No server at all: the transport's own error.
         QTcpServer closed;
@@ -737,7 +699,7 @@ private Q_SLOTS:
         QNetworkAccessManager manager;
         NetworkImageDownloader downloader(manager, std::chrono::milliseconds(200));
         QCOMPARE(std::get<QString>(loadImage(downloader, server.url(QStringLiteral("/slow.png")).toString())),
-            QStringLiteral("The server did not answer in time."));
+                 QStringLiteral("The server did not answer in time."));
     }
 
     // Look-at pictures of a sale-like receipt per paper size (not compared with anything).
@@ -755,19 +717,16 @@ private Q_SLOTS:
         QFETCH(bool, rtl);
         ThermerWidgetList widgets = sample::saleReceipt(is58mm, 12);
         if (rtl) // a right-to-left script, drawn by the system's fallback face
-            widgets.insert(3,
-                text(QStringLiteral(
-                         "\u0634\u0643\u0631\u0627\u064b \u0644\u062a\u0633\u0648\u0642\u0643\u0645"),
-                    28, false, TextAlign::start));
-        const ThermerLayout layout(
-            widgets, is58mm ? PaperSize::mm58() : PaperSize::mm80(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+            widgets.insert(3, text(QStringLiteral("\u0634\u0643\u0631\u0627\u064b \u0644\u062a\u0633\u0648\u0642\u0643\u0645"),
+                                   28, false, TextAlign::start));
+        const ThermerLayout layout(widgets, is58mm ? PaperSize::mm58() : PaperSize::mm80(),
+                                   rtl ? Qt::RightToLeft : Qt::LeftToRight);
         const QByteArray png = layout.generateImage();
         QImage image;
         QVERIFY(image.loadFromData(png, "PNG"));
         QCOMPARE(image.width(), is58mm ? 383 : 559);
         QCOMPARE(image.height(), int(ThermerLayout::totalHeight(layout.layoutItems())));
-        const QString path = artifactPath(
-            QStringLiteral("receipt-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
+        const QString path = artifactPath(QStringLiteral("receipt-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(png);
