@@ -70,10 +70,7 @@ QCoro::Task<ThermerLayout> DueThermalInvoiceTemplate::layout() const
 
 QCoro::Task<QByteArray> DueThermalInvoiceTemplate::templateBytes() const
 {
-    const ThermerLayout receiptLayout = co_await layout();
-    const QByteArray bytes
-        = receiptBytes(receiptLayout.renderImage(), QStringLiteral("Failed to generate receipt."));
-    co_return bytes;
+    return layoutBytes(layout(), QStringLiteral("Failed to generate receipt."));
 }
 
 ThermerWidgetList DueThermalInvoiceTemplate::buildInfoSection(const S& s) const

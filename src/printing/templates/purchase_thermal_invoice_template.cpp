@@ -93,10 +93,7 @@ QCoro::Task<ThermerLayout> PurchaseThermalInvoiceTemplate::layout() const
 
 QCoro::Task<QByteArray> PurchaseThermalInvoiceTemplate::templateBytes() const
 {
-    const ThermerLayout receiptLayout = co_await layout();
-    const QByteArray bytes
-        = receiptBytes(receiptLayout.renderImage(), QStringLiteral("Failed to generate invoice."));
-    co_return bytes;
+    return layoutBytes(layout(), QStringLiteral("Failed to generate invoice."));
 }
 
 ThermerWidgetList PurchaseThermalInvoiceTemplate::buildInfoSection(const S& s) const

@@ -159,6 +159,13 @@ QString paymentLabel(const sales::PaymentsTransaction& payment, const S& s)
     return QStringLiteral("n/a");
 }
 
+QCoro::Task<QByteArray> layoutBytes(QCoro::Task<ThermerLayout> layout, QString failure)
+{
+    const ThermerLayout built = co_await std::move(layout);
+    const QByteArray bytes = receiptBytes(built.renderImage(), failure);
+    co_return bytes;
+}
+
 QByteArray receiptBytes(const QImage& bitmap, const QString& failure)
 {
     if (bitmap.isNull())

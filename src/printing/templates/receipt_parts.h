@@ -78,6 +78,9 @@ QString localePattern(const QDateTime& dateTime, const QString& pattern);
 // payment type's name, else "n/a".
 QString paymentLabel(const sales::PaymentsTransaction& payment, const S& s);
 
+// The printer bytes of a receipt once its layout is built (see receiptBytes).
+QCoro::Task<QByteArray> layoutBytes(QCoro::Task<ThermerLayout> layout, QString failure);
+
 // The printer bytes of a rendered receipt: one column bit image in 24-dot bands and the cut.
 // A bitmap that did not come out fails with failure as its text.
 QByteArray receiptBytes(const QImage& bitmap, const QString& failure);

@@ -142,10 +142,7 @@ QCoro::Task<ThermerLayout> SaleThermalInvoiceTemplate::layout() const
 
 QCoro::Task<QByteArray> SaleThermalInvoiceTemplate::templateBytes() const
 {
-    const ThermerLayout receiptLayout = co_await layout();
-    const QByteArray bytes
-        = receiptBytes(receiptLayout.renderImage(), QStringLiteral("Failed to generate invoice."));
-    co_return bytes;
+    return layoutBytes(layout(), QStringLiteral("Failed to generate invoice."));
 }
 
 ThermerWidgetList SaleThermalInvoiceTemplate::buildInfoSection(const S& s) const

@@ -75,10 +75,7 @@ QCoro::Task<ThermerLayout> StockThermalInvoiceTemplate::layout() const
 
 QCoro::Task<QByteArray> StockThermalInvoiceTemplate::templateBytes() const
 {
-    const ThermerLayout receiptLayout = co_await layout();
-    const QByteArray bytes
-        = receiptBytes(receiptLayout.renderImage(), QStringLiteral("Failed to generate stock list."));
-    co_return bytes;
+    return layoutBytes(layout(), QStringLiteral("Failed to generate stock list."));
 }
 
 QList<ThermerTableRow> StockThermalInvoiceTemplate::buildProductRows() const
