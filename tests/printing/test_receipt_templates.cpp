@@ -281,6 +281,131 @@ private Q_SLOTS:
         saveArtifact(layout, QStringLiteral("sale-receipt-80mm.png"));
     }
 
+    void saleLogos()
+    {
+        FakeDownloader downloader;
+        ReceiptContext context;
+        context.downloader = &downloader;
+        const QByteArray logos
+            = R"(,"thermal_invoice_logo":"uploads/logo.png","show_thermal_invoice_logo":1,)"
+              R"("invoice_scanner_logo":"uploads/scanner-logo.png","show_invoice_scanner_logo":1)";
+        const QStringList lines
+            = outline(awaitTask(saleTemplate(false, receipt_test::kSale, logos, context).layout()));
+        QCOMPARE(downloader.urls,
+            QStringList({ QStringLiteral("http://shop.test/uploads/logo.png"),
+                QStringLiteral("http://shop.test/uploads/scanner-logo.png") }));
+        QCOMPARE(lines.mid(0, 3),
+            QStringList({ QStringLiteral("Align center (Image 200x200)"), QStringLiteral("Box 16"),
+                QStringLiteral("Text 64b center \"Orvella Mart\"") }));
+        QCOMPARE(lines.mid(lines.size() - 4),
+            QStringList({ QStringLiteral("Align center (Image 140x140)"), QStringLiteral("Box 1"),
+                QStringLiteral("Text 22b center \"Powered by Halvarin\""), QStringLiteral("Box 200") }));
+        // On 58 mm both are 120 px; a logo that cannot be fetched, or is switched off, is left out.
+        const QByteArray broken
+            = R"(,"thermal_invoice_logo":"uploads/missing.png","show_thermal_invoice_logo":1,)"
+              R"("invoice_scanner_logo":"uploads/scanner-logo.png","show_invoice_scanner_logo":0)";
+        const QStringList narrow
+            = outline(awaitTask(saleTemplate(true, receipt_test::kSale, broken, context).layout()));
+        QCOMPARE(narrow.first(), QStringLiteral("Text 52b center \"Orvella Mart\""));
+        QVERIFY(narrow.filter(QStringLiteral("Image")).isEmpty());
+        const QStringList small
+            = outline(awaitTask(saleTemplate(true, receipt_test::kSale, logos, context).layout()));
+        QCOMPARE(small.first(), QStringLiteral("Align center (Image 120x120)"));
+    }
+
+    void saleHeaderAndFooterVariants_data()
+    {
+        QTest::addColumn<QByteArray>("business");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("VAT name without a number") << QByteArray(R"(,"vat_no":null)") << "GST:" << false;
+        QTest::newRow("VAT not shown")
+            << QByteArray(R"(,"meta":{"show_vat":0,"show_company_name":1})") << "GST: GST-77" << false;
+        QTest::newRow("note without label or text")
+            << QByteArray(R"(,"note":null)") << "Text 24 center \"Note: \"" << true;
+        QTest::newRow("credit of the business")
+            << QByteArray(R"(,"develop_by":"Acme POS")") << "Text 22b center \"Powered by Acme POS\"" << true;
+        QTest::newRow("credit with its own words")
+            << QByteArray(R"(,"develop_by":"Acme POS","develop_by_level":"Made by")")
+            << "Text 22b center \"Made by Acme POS\"" << true;
+        QTest::newRow("no company name")
+            << QByteArray(R"(,"companyName":null)") << "Text 52b center \"N/A\"" << true;
+        QTest::newRow("thanks switched off")
+            << QByteArray(R"(,"show_gratitude_msg":0)") << "Thank you for shopping" << false;
+    }
+    void saleHeaderAndFooterVariants()
+    {
+        QFETCH(QByteArray, business);
+        QFETCH(QString, line);
+        QFETCH(bool, present);
+        const QStringList lines
+            = outline(awaitTask(saleTemplate(true, receipt_test::kSale, business).layout()));
+        QCOMPARE(!lines.filter(line).isEmpty(), present);
+    }
+
+    void saleTotalsRows_data()
+    {
+        QTest::addColumn<QByteArray>("amounts");
+        QTest::addColumn<QStringList>("rows");
+        const QString payable = QStringLiteral("Total Payable: \" | Text 22b end \"100\"");
+        QTest::newRow("no rounding, nothing due, no change") << QByteArray(
+            R"("totalAmount":100,"dueAmount":0,"change_amount":0,"rounding_amount":"0","shipping_charge":1500)")
+                                                             << QStringList { QStringLiteral(
+                                                                                  "Shipping Charge:\" | Text "
+                                                                                  "20 end \"1500\""),
+                                                                    payable,
+                                                                    QStringLiteral("Paid Amount: \" | Text "
+                                                                                   "20 end \"100\"") };
+        QTest::newRow("rounded down, with change")
+            << QByteArray(R"("totalAmount":100,"dueAmount":0,"change_amount":20,"rounding_amount":-0.25,)"
+                          R"("actual_total_amount":100.25)")
+            << QStringList { QStringLiteral("Total:\" | Text 20 end \"100.25\""),
+                   QStringLiteral("Rounding:\" | Text 24 end \"-0.25\""), payable,
+                   QStringLiteral("Paid Amount: \" | Text 20 end \"120\""),
+                   QStringLiteral("Change Amount: \" | Text 20 end \"20\"") };
+    }
+    void saleTotalsRows()
+    {
+        QFETCH(QByteArray, amounts);
+        QFETCH(QStringList, rows);
+        const QByteArray body = "{" + amounts + R"(,"details":[{"id":1,"price":100,"quantities":1}]})";
+        const auto column = saleTemplate(true, body).buildCalculationColumn(S::current());
+        QStringList shown;
+        for (const ThermerWidgetPtr& row : column->children())
+            shown.append(describe(row));
+        const QString all = shown.join(u'\n');
+        for (const QString& row : rows)
+            QVERIFY2(all.contains(row), qPrintable(all));
+        QCOMPARE(all.contains(QStringLiteral("Rounding")),
+            rows.join(QString()).contains(QStringLiteral("Rounding")));
+        QVERIFY(!all.contains(QStringLiteral("Due Amount")));
+        QCOMPARE(all.contains(QStringLiteral("Change Amount")),
+            rows.join(QString()).contains(QStringLiteral("Change")));
+    }
+
+    void saleNameSizes_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("is58mm");
+        QTest::addColumn<double>("size");
+        QTest::newRow("40 on 58 mm") << 40 << true << 15.0;
+        QTest::newRow("40 on 80 mm") << 40 << false << 18.0;
+        QTest::newRow("16 on 58 mm") << 16 << true << 18.0;
+        QTest::newRow("16 on 80 mm") << 16 << false << 22.0;
+        QTest::newRow("25 on 80 mm") << 25 << false << 20.0;
+        QTest::newRow("41 on 58 mm") << 41 << true << 13.0;
+    }
+    void saleNameSizes()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, is58mm);
+        // (Built without raw strings that end in a quote, which the meta-object compiler misreads.)
+        const QByteArray body = QByteArray(R"({"details":[{"id":1,"price":1,"quantities":1,)")
+            + "\"product\":{\"productName\":\"" + QByteArray(length, 'n') + "\"}}]}";
+        const QList<ThermerTableRow> rows = saleTemplate(is58mm, body).buildProductRows();
+        QTEST(dynamic_cast<const ThermerText*>(rows.at(0).cells.at(1).get())->style().fontSize, "size");
+    }
+
     void saleReceiptBytesCarryTheBitmap()
     {
         const SaleThermalInvoiceTemplate receipt = saleTemplate(false);

@@ -350,6 +350,16 @@ private Q_SLOTS:
         QVERIFY(sent.endsWith(QByteArray("\x1d\x56\x30")));
     }
 
+    void receiptsFollowTheDocumentLanguage()
+    {
+        PrinterFixture f;
+        QCOMPARE(f.printer->receiptContext().documentLanguage, QStringLiteral("en"));
+        QVERIFY(!f.printer->receiptContext().isRtl());
+        f.preferences.setString(QStringLiteral("lang"), QStringLiteral("ur"));
+        QVERIFY(f.printer->receiptContext().isRtl());
+        QCOMPARE(f.printer->receiptContext().now, f.clock.now());
+    }
+
     void aSaleWithoutLinesSendsNothing()
     {
         PrinterFixture f;
