@@ -171,7 +171,11 @@ QCoro::Task<bool> ThermalPrinter::setConnect(BleDevice device)
     try {
         if (m_connectedDevice) {
             const QString previous = m_connectedDevice->remoteId;
+            // The old printer is let go of first: until the new one is ready, none is usable.
             stopListening();
+            m_isConnected = false;
+            m_writeCharacteristic.reset();
+            m_connectedDevice.reset();
             co_await transport->disconnectDevice(previous);
             if (!self)
                 co_return false;
