@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/platform/plugins.h"
+#include "printing/bluetooth/bluetooth_plugin.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr std::array<Plugin, 16> kPlugins{{
     {"ReachabilityPlugin", &orvella::plugins::registerReachability},
     {"FilePickerPlugin", &orvella::plugins::registerFilePicker},
     {"FileSelectorPlugin", &orvella::plugins::registerFileSelector},
-    {"BluetoothLePlugin", &orvella::plugins::registerBluetoothLe},
+    {"BluetoothLePlugin", &orvella::printing::registerBluetoothLePlugin},
     {"BarcodeCameraPlugin", &orvella::plugins::registerBarcodeCamera},
     {"PlatformUtilsPlugin", &orvella::plugins::registerPlatformUtils},
     {"FileOpenerPlugin", &orvella::plugins::registerFileOpener},

@@ -18,6 +18,7 @@
 #include "core/state/provider_container.h"
 #include "parties/models/party_providers.h"
 #include "parties/screens/party_screens.h"
+#include "printing/screens/custom_print_screen.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -163,6 +164,8 @@ navigation::RouteTable appRoutes(AppContext& context)
         table.insert(QString::fromLatin1(e.name), placeholder(QString::fromLatin1(e.name), QString::fromLatin1(e.title)));
     AppContext* ctx = &context;
     table.insert(QStringLiteral("/tax"), [ctx](const navigation::RouteSettings&) { return tax::makeTaxReport(*ctx); });
+    table.insert(QStringLiteral("/customPrint"),
+                 [ctx](const navigation::RouteSettings&) { return printing::makeCustomPrintScreen(*ctx); });
     table.insert(QStringLiteral("/loginForm"),
                  [ctx](const navigation::RouteSettings&) { return makeSignIn(*ctx, authHooks(*ctx)); });
     table.insert(QStringLiteral("/onBoard"),

@@ -6,6 +6,7 @@
 
 #include "app/net_image_fetcher.h"
 #include "app/overlay_port.h"
+#include "app/printer_setup.h"
 #include "app/route_table.h"
 #include "app/sale_refresh_wiring.h"
 #include "core/crud/client_session_provider.h"
@@ -92,6 +93,7 @@ VarnosetApp::VarnosetApp(PluginRegistry& services, QWidget* parent)
     m_context.rootNavigator = m_root;
 
     setUpSession();
+    m_printing = std::make_unique<PrinterSetup>(*m_container, m_services, *m_overlay);
 
     // Above every page: the loading overlay, then the snack bars.
     m_overlayHost = new ui::LoadingOverlayHost(*m_overlay, this);

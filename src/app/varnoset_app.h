@@ -37,6 +37,7 @@ namespace orvella::app {
 class AppGlobalScrollBehavior;
 class NetImageFetcher;
 class OverlayPort;
+class PrinterSetup;
 
 // The root view: everything above the first screen. It owns the provider container, the
 // root navigator with the named routes, screen-size scaling, the loading overlay and the
@@ -85,6 +86,7 @@ private:
     QTimer* m_themeRebuild = nullptr;
     std::optional<QSizeF> m_themeScale;
     bool m_firstScreenShown = false;
+    std::unique_ptr<PrinterSetup> m_printing;
 };
 
 } // namespace orvella::app

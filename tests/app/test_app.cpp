@@ -105,6 +105,7 @@ private slots:
         QTest::newRow("parties") << "/Parties" << true;
         QTest::newRow("sale customer") << "/salesCustomer" << true;
         QTest::newRow("sales") << "/Sales" << true;
+        QTest::newRow("custom print") << "/customPrint" << true;
         QTest::newRow("products, later") << "/Products" << false;
     }
     void builtRoutesOpenTheirScreens()

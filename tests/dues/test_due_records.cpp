@@ -3,28 +3,15 @@
 #include "core/json/json_error.h"
 #include "dues/models/due_collection.h"
 #include "support/json_parsers.h"
+#include "support/record_checks.h"
 
 #include <QtTest>
 
 using namespace orvella;
 using namespace orvella::dues;
+using namespace orvella::test;
 
 namespace {
-
-QString text(const std::optional<JsonNumber>& number)
-{
-    return number ? number->toString() : QStringLiteral("empty");
-}
-
-QString text(const std::optional<QString>& value)
-{
-    return value.value_or(QStringLiteral("empty"));
-}
-
-QString written(const Json& json)
-{
-    return toQString(toJsonText(json));
-}
 
 // The collection read by each parser; both must write it back alike.
 DueCollection readCollection(const QByteArray& body)
@@ -39,21 +26,6 @@ DueCollection readCollection(const QByteArray& body)
                 __FILE__, __LINE__);
     });
     return *first;
-}
-
-// "member|message" of each parser's failure, or "decoded".
-template <typename Record> QStringList failures(const QByteArray& body)
-{
-    QStringList out;
-    forEachParser(body, [&](JsonView root, const char*) {
-        try {
-            Record::fromJson(root);
-            out.append(QStringLiteral("decoded"));
-        } catch (const JsonError& e) {
-            out.append(QString::fromStdString(e.member()) + u'|' + e.message());
-        }
-    });
-    return out;
 }
 
 } // namespace
@@ -124,7 +96,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, member);
         QFETCH(QString, record);
-        const QStringList results = failures<DueCollection>(body);
+        const QStringList results = readFailures<DueCollection>(body);
         QCOMPARE(results.size(), 2);
         for (const QString& result : results) {
             QVERIFY2(result.startsWith(member + u'|'), qPrintable(result));
@@ -194,7 +166,7 @@ private Q_SLOTS:
         // A supplier without its purchase list has no list at all.
         const Json bare = parseJson(QByteArray(R"({"type":"Supplier","sales_dues":[]})"));
         QVERIFY(!DueCollectionInvoice::fromJson(JsonView(bare)).salesDues);
-        QVERIFY(failures<DueCollectionInvoice>(R"({"sales_dues":[{"dueAmount":"1"}]})")
+        QVERIFY(readFailures<DueCollectionInvoice>(R"({"sales_dues":[{"dueAmount":"1"}]})")
                     .at(0)
                     .startsWith("dueAmount|"));
     }

@@ -7,6 +7,8 @@
 
 #include "app/varnoset_app.h"
 #include "app_delegate.h"
+#include "core/platform/channels.h"
+#include "printing/bluetooth/printer_transport.h"
 #include "app_view_controller.h"
 #include "generated_plugin_registrant.h"
 #include "main_window.h"
@@ -61,6 +63,9 @@ private slots:
         QCOMPARE(window.centralWidget(), vc);
         // Registered during set-up; the library's entry routine has not run yet.
         QCOMPARE(vc->registry().pluginKeys(), generatedPluginKeys());
+        // The receipt printers' Bluetooth LE transport comes from the host's plug-in.
+        QVERIFY(vc->registry().service<orvella::printing::PrinterTransport>(
+            QString::fromLatin1(orvella::channels::bluetoothLe)));
         QVERIFY(!vc->started());
         QVERIFY(!vc->findChild<QLabel*>("placeholderFirstScreen"));
         // The window keeps the frame of its resource as far as the screen allows, not the size

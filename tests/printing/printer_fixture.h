@@ -4,7 +4,7 @@
 #include "core/platform/fakes/fake_preferences.h"
 #include "printing/bluetooth/fakes/fake_printer_transport.h"
 #include "printing/bluetooth/thermal_printer.h"
-#include "printing/templates/print_feedback.h"
+#include "recording_print_feedback.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -19,17 +19,6 @@
 namespace orvella::test {
 
 using namespace orvella::printing;
-
-class RecordingFeedback final : public PrintFeedback {
-public:
-    void showBusy(const QString& status) override { calls.append(QStringLiteral("busy: ") + status); }
-    void dismiss() override { calls.append(QStringLiteral("dismiss")); }
-    void showInfo(const QString& text) override { calls.append(QStringLiteral("info: ") + text); }
-    void showSuccess(const QString& text) override { calls.append(QStringLiteral("success: ") + text); }
-    void showError(const QString& text) override { calls.append(QStringLiteral("error: ") + text); }
-    void showToast(const QString& text) override { calls.append(QStringLiteral("toast: ") + text); }
-    QStringList calls;
-};
 
 // Lets queued resumptions of coroutines run.
 inline void settle()
@@ -99,6 +88,15 @@ private:
     QCoro::Task<void> m_running;
 };
 
+// Every byte written to the printer so far, in order.
+inline QByteArray sentBytes(const orvella::fakes::FakePrinterTransport& transport)
+{
+    QByteArray bytes;
+    for (const auto& write : transport.writes())
+        bytes += write.data;
+    return bytes;
+}
+
 // A printer on a fake transport and a fake clock, with recorded notices.
 struct PrinterFixture {
     fakes::FakeClock clock;
@@ -142,6 +140,8 @@ struct PrinterFixture {
             BleService { QStringLiteral("ff00"),
                 { BleCharacteristic { QStringLiteral("ff01"), false, false }, data } } };
     }
+
+    QByteArray sent() const { return sentBytes(transport); }
 
     // Connects the printer to a device offering printerServices().
     bool connect(const BleDevice& d = device(), bool withoutResponse = true)

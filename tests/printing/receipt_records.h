@@ -65,4 +65,59 @@ inline const QByteArray kSale = R"({
   ]
 })";
 
+// A purchase of a kettle (two of them returned) and a variant shirt with its batch, taxed by
+// an IGST, with three returns: two on one day (one of a line the purchase does not have) and
+// one on the next day.
+inline const QByteArray kPurchase = R"({
+  "id": 81, "invoiceNumber": "P-00081", "purchaseDate": "2024-01-15T15:04:00.000000Z",
+  "discountAmount": 10, "vat_amount": 36, "totalAmount": 500, "dueAmount": 100, "change_amount": 0,
+  "vat": {"id": 4, "name": "igst 18%", "rate": 18},
+  "branch": {"id": 2, "name": "Main", "address": "High St"},
+  "party": {"id": 14, "name": "Supplies Ltd", "phone": "0181"},
+  "user": {"id": 3, "name": "Ada", "role": "shop-owner"},
+  "details": [
+    {"id": 501, "productPurchasePrice": 100, "quantities": 3,
+     "product": {"id": 5, "productName": "Kettle", "product_type": "single"}},
+    {"id": 502, "productPurchasePrice": 20.25, "quantities": 1,
+     "product": {"id": 6, "productName": "Shirt", "product_type": "variant"}, "stock": {"id": 78, "batch_no": "B-7"}}
+  ],
+  "purchase_returns": [
+    {"id": 1, "return_date": "2024-01-15T10:00:00Z",
+     "details": [{"purchase_detail_id": 501, "return_qty": 2, "return_amount": 180}]},
+    {"id": 2, "return_date": "2024-01-15 18:00:00",
+     "details": [{"purchase_detail_id": 999, "return_qty": 1, "return_amount": 5}]},
+    {"id": 3, "return_date": "2024-01-16",
+     "details": [{"purchase_detail_id": 502, "return_qty": 1, "return_amount": 20.25}]}
+  ],
+  "transactions": [
+    {"id": 70, "transaction_type": "cash_payment", "amount": 300},
+    {"id": 71, "transaction_type": "bank_payment", "amount": 100, "payment_type": {"id": 9, "name": "City Bank"}}
+  ]
+})";
+
+// A due of 1500 of which 500 was collected, in cash and by cheque, by the owner.
+inline const QByteArray kDue = R"({
+  "id": 31, "invoiceNumber": "S-00041", "paymentDate": "2024-01-15T15:04:00.000000Z",
+  "totalDue": 1500, "payDueAmount": 500, "dueAmountAfterPay": 1000,
+  "branch": {"id": 2, "name": "Main", "phone": "0181"},
+  "party": {"id": 12, "name": "Rahim", "phone": "01710000000"},
+  "user": {"id": 3, "name": "Ada", "role": "shop-owner"},
+  "transactions": [
+    {"id": 80, "transaction_type": "cash_payment", "amount": 300},
+    {"id": 81, "transaction_type": "cheque_payment", "amount": 200}
+  ]
+})";
+
+// The stock list answer: a product with two batches (bought at 80, then 95), one without
+// batches and one with a long name.
+inline const QByteArray kStockList = R"({
+  "total_stock_value": 1234567.891,
+  "data": [
+    {"id": 5, "productName": "Kettle", "stocks_sum_product_stock": 12,
+     "stocks": [{"id": 1, "productPurchasePrice": 80}, {"id": 2, "productPurchasePrice": 95}]},
+    {"id": 6, "productName": "Pen", "stocks_sum_product_stock": 2.5, "stocks": []},
+    {"id": 7, "productName": "Stainless steel kettle", "stocks": [{"id": 3, "productPurchasePrice": 1250.5}]}
+  ]
+})";
+
 } // namespace receipt_test

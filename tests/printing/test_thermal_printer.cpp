@@ -6,7 +6,15 @@
 #include "l10n/s.h"
 #include "printing/bluetooth/thermal_printer_provider.h"
 
+#include "printing/engine/thermer_error.h"
+#include "printing/escpos/custom_ticket.h"
+#include "printing/escpos/escpos_commands.h"
+#include "printing/escpos/label_pages.h"
+
+#include <QBuffer>
 #include <QCoroSignal>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QtTest>
 
 using namespace orvella;
@@ -36,6 +44,26 @@ PrintSalesTransactionModel saleJob(const QByteArray& body = receipt_test::kSale)
     const Json json = parseJson(body);
     return { receipt_test::business(QStringLiteral("2_inch_58mm")),
         sales::SalesTransactionModel::fromJson(JsonView(json)) };
+}
+
+// A label sheet of pages, each with a black bar.
+QByteArray labelPdf(int pages)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QSizeF(50, 25), QPageSize::Millimeter));
+    writer.setResolution(203);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.fillRect(QRect(20, 20, 200 + 40 * page, 60), Qt::black);
+    }
+    painter.end();
+    return pdf;
 }
 
 // A chooser that a test opens and closes: while it is open the job waits.
@@ -322,6 +350,16 @@ private Q_SLOTS:
         QVERIFY(sent.endsWith(QByteArray("\x1d\x56\x30")));
     }
 
+    void receiptsFollowTheDocumentLanguage()
+    {
+        PrinterFixture f;
+        QCOMPARE(f.printer->receiptContext().documentLanguage, QStringLiteral("en"));
+        QVERIFY(!f.printer->receiptContext().isRtl());
+        f.preferences.setString(QStringLiteral("lang"), QStringLiteral("ur"));
+        QVERIFY(f.printer->receiptContext().isRtl());
+        QCOMPARE(f.printer->receiptContext().now, f.clock.now());
+    }
+
     void aSaleWithoutLinesSendsNothing()
     {
         PrinterFixture f;
@@ -397,6 +435,144 @@ private Q_SLOTS:
             qPrintable(f.feedback.calls.join(u'\n')));
         QVERIFY(!f.printer->isPrinting());
         QVERIFY(f.transport.writes().isEmpty());
+    }
+
+    void purchaseAndDueReceiptsPrint()
+    {
+        PrinterFixture f;
+        QVERIFY(f.connect());
+        const Json purchase = parseJson(receipt_test::kPurchase);
+        PrintPurchaseTransactionModel job { receipt_test::business(QStringLiteral("3_inch_80mm")),
+            purchases::PurchaseTransaction::fromJson(JsonView(purchase)) };
+        const auto lines = job.transactionModel->details;
+        ClockTask<void> purchaseJob(f.clock,
+            f.printer->printPurchaseThermalInvoiceNow(nullptr, job, lines, QStringLiteral("2_inch_58mm")));
+        purchaseJob.finish(f.clock, 200000, 10);
+        // The paper comes from the business, not from the size passed in: 559 dots wide.
+        const QByteArray purchaseBytes = f.sent();
+        QCOMPARE(uchar(purchaseBytes.at(11)) | (uchar(purchaseBytes.at(12)) << 8), 559);
+        QCOMPARE(
+            f.feedback.calls, QStringList { QStringLiteral("dismiss") }); // purchases say nothing on success
+
+        f.transport.clearWrites();
+        const Json due = parseJson(receipt_test::kDue);
+        ClockTask<void> dueJob(f.clock,
+            f.printer->printDueThermalInvoiceNow(nullptr,
+                { dues::DueCollection::fromJson(JsonView(due)),
+                    receipt_test::business(QStringLiteral("2_inch_58mm")) }));
+        dueJob.finish(f.clock, 200000, 10);
+        const QByteArray dueBytes = f.sent();
+        QCOMPARE(uchar(dueBytes.at(11)) | (uchar(dueBytes.at(12)) << 8), 383);
+        QVERIFY(dueBytes.endsWith(QByteArray("\x1d\x56\x30")));
+        QVERIFY(!f.printer->isPrinting());
+
+        // A failed write of a due receipt is no longer silent.
+        f.transport.failWrite(1);
+        QTest::ignoreMessage(QtWarningMsg, "Global write error: Write failed");
+        ClockTask<void> failed(f.clock,
+            f.printer->printDueThermalInvoiceNow(nullptr,
+                { dues::DueCollection::fromJson(JsonView(due)),
+                    receipt_test::business(QStringLiteral("2_inch_58mm")) }));
+        failed.finish(f.clock, 200000, 10);
+        QCOMPARE(f.feedback.calls.last(), QStringLiteral("error: Failed to send receipt to printer"));
+    }
+
+    void aStockListPassesItsErrorsOn()
+    {
+        PrinterFixture f;
+        QVERIFY(f.connect());
+        const QByteArray body = QByteArray("{\"total_stock_value\":10,\"data\":[{\"id\":1,\"productName\":\"")
+            + QByteArray(20000, 'W') + "\"}]}";
+        const Json json = parseJson(body);
+        const products::ProductListResponse response
+            = products::ProductListResponse::fromJson(JsonView(json));
+        ClockTask<void> job(f.clock,
+            f.printer->printStockInvoiceNow(
+                nullptr, receipt_test::business(QStringLiteral("2_inch_58mm")), response.data, response));
+        QVERIFY_THROWS_EXCEPTION(ThermerError, job.finish(f.clock));
+        QVERIFY(!f.printer->isPrinting());
+        // The overlay is left as it was, and nothing is shown by the printer itself.
+        QVERIFY(f.feedback.calls.isEmpty());
+
+        const Json list = parseJson(receipt_test::kStockList);
+        const products::ProductListResponse stock = products::ProductListResponse::fromJson(JsonView(list));
+        ClockTask<void> printed(f.clock,
+            f.printer->printStockInvoiceNow(
+                nullptr, receipt_test::business(QStringLiteral("3_inch_80mm")), stock.data, stock));
+        printed.finish(f.clock, 200000, 10);
+        QCOMPARE(f.feedback.calls, QStringList { QStringLiteral("success: Successfully Printed") });
+    }
+
+    void customTicket()
+    {
+        PrinterFixture f;
+        QVERIFY(f.connect());
+        const PrintPurchaseTransactionModel model { receipt_test::business(QStringLiteral("2_inch_58mm")),
+            std::nullopt };
+        ClockTask<bool> job(
+            f.clock, f.printer->printCustomTicket(nullptr, QStringLiteral("Café opens at 9"), model));
+        QVERIFY(job.finish(f.clock, 60000, 5));
+        escpos::CustomTicketHeader header;
+        header.companyName = QStringLiteral("Orvella Mart");
+        header.address = QStringLiteral("12 Market Rd");
+        header.phoneNumber = QStringLiteral("0171000");
+        header.vatNo = QStringLiteral("GST-77");
+        header.vatName = QStringLiteral("GST");
+        header.showVat = true;
+        const QByteArray expected
+            = escpos::CustomTicket::customPrintTicket(QStringLiteral("Café opens at 9"), header);
+        QCOMPARE(f.sent(), expected);
+        // The accented text went as an image, not as printer text.
+        QVERIFY(expected.contains(QByteArray("\x1b\x2a\x21")));
+        QVERIFY(!f.printer->isPrinting());
+        QVERIFY(f.feedback.calls.isEmpty());
+
+        // Busy: the ticket is refused.
+        ScriptedChooser chooser;
+        chooser.holdOpen = true;
+        PrinterFixture g(chooser.function());
+        ClockTask<void> receipt(g.clock, g.printer->printSalesThermalInvoiceNow(nullptr, saleJob()));
+        ClockTask<bool> refused(g.clock, g.printer->printCustomTicket(nullptr, QStringLiteral("x"), model));
+        QVERIFY(refused.done());
+        QVERIFY(!refused.finish(g.clock));
+        QCOMPARE(g.feedback.calls.last(), QStringLiteral("info: Please wait while printing..."));
+        chooser.release();
+        receipt.finish(g.clock);
+    }
+
+    void barcodeLabels()
+    {
+        PrinterFixture f;
+        QVERIFY(f.connect());
+        const QByteArray pdf = labelPdf(3);
+        ClockTask<void> job(f.clock, f.printer->printBarcodeDocumentNow(nullptr, QStringLiteral("2"), pdf));
+        job.finish(f.clock, 200000, 10);
+        const QByteArray sent = f.sent();
+        QCOMPARE(sent, escpos::labelPageCommands(escpos::rasterizePdfPages(pdf, 203)));
+        QCOMPARE(sent.count(QByteArray("\x1d\x76\x30\x00")), 3); // three raster images
+        QCOMPARE(sent.count(QByteArray("\x1b\x64\x02")), 3); // each followed by a feed of two lines
+        QVERIFY(sent.endsWith(QByteArray("\x0a\x0a\x0a\x0a\x0a\x1d\x56\x30")));
+        QCOMPARE(sent.count(QByteArray("\x1d\x56\x30")), 1);
+        QCOMPARE(f.feedback.calls,
+            QStringList({ QStringLiteral("dismiss"), QStringLiteral("busy: Printing Barcodes..."),
+                QStringLiteral("success: Barcodes printed successfully") }));
+        QVERIFY(!f.printer->isPrinting());
+
+        f.feedback.calls.clear();
+        f.transport.failWrite(1);
+        QTest::ignoreMessage(QtWarningMsg, "Global write error: Write failed");
+        ClockTask<void> failed(
+            f.clock, f.printer->printBarcodeDocumentNow(nullptr, QStringLiteral("1"), pdf));
+        failed.finish(f.clock, 200000, 10);
+        QCOMPARE(f.feedback.calls.last(), QStringLiteral("error: Failed to send barcodes to printer"));
+
+        f.feedback.calls.clear();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Barcode print error: ")));
+        ClockTask<void> broken(
+            f.clock, f.printer->printBarcodeDocumentNow(nullptr, QStringLiteral("1"), "not a pdf"));
+        broken.finish(f.clock);
+        QVERIFY(f.feedback.calls.last().startsWith(QStringLiteral("error: Print error: ")));
+        QVERIFY(!f.printer->isPrinting());
     }
 
     void replacingTheServiceLetsItsDeviceGo()

@@ -3,6 +3,7 @@
 #include "core/json/json_error.h"
 #include "purchases/models/purchase_transaction.h"
 #include "support/json_parsers.h"
+#include "support/record_checks.h"
 
 #include <QtTest>
 
@@ -10,23 +11,9 @@
 
 using namespace orvella;
 using namespace orvella::purchases;
+using namespace orvella::test;
 
 namespace {
-
-QString text(const std::optional<JsonNumber>& number)
-{
-    return number ? number->toString() : QStringLiteral("empty");
-}
-
-QString text(const std::optional<QString>& value)
-{
-    return value.value_or(QStringLiteral("empty"));
-}
-
-QString written(const Json& json)
-{
-    return toQString(toJsonText(json));
-}
 
 // The purchase read by each parser; both must give the same record.
 PurchaseTransaction readPurchase(const QByteArray& body)
@@ -43,19 +30,9 @@ PurchaseTransaction readPurchase(const QByteArray& body)
     return *first;
 }
 
-// "member|message" of each parser's failure, or "decoded" when a parser took the body.
 QStringList failures(const QByteArray& body)
 {
-    QStringList out;
-    forEachParser(body, [&](JsonView root, const char*) {
-        try {
-            PurchaseTransaction::fromJson(root);
-            out.append(QStringLiteral("decoded"));
-        } catch (const JsonError& e) {
-            out.append(QString::fromStdString(e.member()) + u'|' + e.message());
-        }
-    });
-    return out;
+    return readFailures<PurchaseTransaction>(body);
 }
 
 } // namespace

@@ -77,14 +77,30 @@ BleConnectionState stateOf(QLowEnergyController::ControllerState state)
 
 QtBluetoothTransport::QtBluetoothTransport(QObject* parent)
     : PrinterTransport(parent)
-    , m_local(std::make_unique<QBluetoothLocalDevice>())
-    , m_agent(new QBluetoothDeviceDiscoveryAgent(this))
 {
-    connect(m_local.get(), &QBluetoothLocalDevice::hostModeStateChanged, this,
-        [this] { Q_EMIT adapterStateChanged(adapterState()); });
-    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &QtBluetoothTransport::seen);
-    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
-        [this](const QBluetoothDeviceInfo& info, QBluetoothDeviceInfo::Fields) { seen(info); });
+}
+
+QBluetoothLocalDevice& QtBluetoothTransport::local() const
+{
+    if (!m_local) {
+        m_local = std::make_unique<QBluetoothLocalDevice>();
+        auto* self = const_cast<QtBluetoothTransport*>(this);
+        connect(m_local.get(), &QBluetoothLocalDevice::hostModeStateChanged, self,
+            [self] { Q_EMIT self->adapterStateChanged(self->adapterState()); });
+    }
+    return *m_local;
+}
+
+QBluetoothDeviceDiscoveryAgent& QtBluetoothTransport::agent()
+{
+    if (!m_agent) {
+        m_agent = new QBluetoothDeviceDiscoveryAgent(this);
+        connect(
+            m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &QtBluetoothTransport::seen);
+        connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
+            [this](const QBluetoothDeviceInfo& info, QBluetoothDeviceInfo::Fields) { seen(info); });
+    }
+    return *m_agent;
 }
 
 QtBluetoothTransport::~QtBluetoothTransport()
@@ -97,10 +113,11 @@ QtBluetoothTransport::~QtBluetoothTransport()
 
 BleAdapterState QtBluetoothTransport::adapterState() const
 {
-    if (!m_local->isValid())
+    const QBluetoothLocalDevice& adapter = local();
+    if (!adapter.isValid())
         return BleAdapterState::unavailable;
-    return m_local->hostMode() == QBluetoothLocalDevice::HostPoweredOff ? BleAdapterState::off
-                                                                        : BleAdapterState::on;
+    return adapter.hostMode() == QBluetoothLocalDevice::HostPoweredOff ? BleAdapterState::off
+                                                                       : BleAdapterState::on;
 }
 
 QString QtBluetoothTransport::uuidText(const QBluetoothUuid& uuid)
@@ -134,15 +151,16 @@ void QtBluetoothTransport::seen(const QBluetoothDeviceInfo& info)
 
 QCoro::Task<void> QtBluetoothTransport::startScan(std::chrono::milliseconds timeout)
 {
-    if (m_agent->isActive())
-        m_agent->stop();
+    QBluetoothDeviceDiscoveryAgent& scanner = agent();
+    if (scanner.isActive())
+        scanner.stop();
     m_results.clear();
     m_found.clear();
     Q_EMIT scanResultsChanged();
-    m_agent->setLowEnergyDiscoveryTimeout(int(timeout.count()));
-    m_agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
-    if (m_agent->error() != QBluetoothDeviceDiscoveryAgent::NoError)
-        throw BluetoothError(m_agent->errorString());
+    scanner.setLowEnergyDiscoveryTimeout(int(timeout.count()));
+    scanner.start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+    if (scanner.error() != QBluetoothDeviceDiscoveryAgent::NoError)
+        throw BluetoothError(scanner.errorString());
     co_return;
 }
 
@@ -183,7 +201,7 @@ QCoro::Task<void> QtBluetoothTransport::connectDevice(const QString& remoteId)
             index = i;
     if (index < 0)
         throw BluetoothError(QStringLiteral("The device %1 was not found by the scan").arg(remoteId));
-    if (m_agent->isActive())
+    if (m_agent && m_agent->isActive())
         m_agent->stop();
 
     dropLink(remoteId);

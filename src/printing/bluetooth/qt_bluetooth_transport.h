@@ -18,6 +18,8 @@ namespace orvella::printing {
 // The Bluetooth LE client over Qt Bluetooth: the local adapter, low-energy discovery, one
 // central controller per connected device, and the services it discovers. Packet sizes
 // cannot be asked for through Qt, so requestMtu always refuses.
+//
+// Built and started by hand only: the development machines have no Bluetooth adapter.
 class QtBluetoothTransport final : public PrinterTransport {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QtBluetoothTransport)
@@ -52,7 +54,11 @@ private:
     void dropLink(const QString& remoteId);
     Link& requireLink(const QString& remoteId);
 
-    std::unique_ptr<QBluetoothLocalDevice> m_local;
+    // Made on first use: no Bluetooth stack is touched before printing is asked for.
+    QBluetoothLocalDevice& local() const;
+    QBluetoothDeviceDiscoveryAgent& agent();
+
+    mutable std::unique_ptr<QBluetoothLocalDevice> m_local;
     QBluetoothDeviceDiscoveryAgent* m_agent = nullptr;
     QList<QBluetoothDeviceInfo> m_found;
     QList<BleDevice> m_results;

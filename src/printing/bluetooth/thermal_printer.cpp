@@ -8,7 +8,11 @@
 #include "printing/bluetooth/unavailable_transport.h"
 #include "printing/engine/printing_log.h"
 #include "printing/engine/thermer_error.h"
+#include "printing/escpos/custom_ticket.h"
+#include "printing/escpos/escpos_commands.h"
+#include "printing/escpos/label_pages.h"
 #include "printing/templates/print_feedback.h"
+#include "printing/templates/receipt_parts.h"
 
 #include <QPointer>
 
@@ -76,14 +80,15 @@ ThermalPrinter::ThermalPrinter(PrinterServices services, QObject* parent)
         m_ownClock = std::make_unique<SystemClock>();
         m_services.clock = m_ownClock.get();
     }
+    m_transportGuard = m_services.transport;
 }
 
 ThermalPrinter::~ThermalPrinter()
 {
     Q_EMIT disposing();
     stopListening();
-    if (m_connectedDevice)
-        disconnectQuietly(m_services.transport, m_connectedDevice->remoteId);
+    if (m_connectedDevice && m_transportGuard)
+        disconnectQuietly(m_transportGuard, m_connectedDevice->remoteId);
 }
 
 QCoro::Task<bool> ThermalPrinter::checkAndRequestBluetoothPermissions()
@@ -166,7 +171,11 @@ QCoro::Task<bool> ThermalPrinter::setConnect(BleDevice device)
     try {
         if (m_connectedDevice) {
             const QString previous = m_connectedDevice->remoteId;
+            // The old printer is let go of first: until the new one is ready, none is usable.
             stopListening();
+            m_isConnected = false;
+            m_writeCharacteristic.reset();
+            m_connectedDevice.reset();
             co_await transport->disconnectDevice(previous);
             if (!self)
                 co_return false;
@@ -271,8 +280,8 @@ void ThermalPrinter::setPrinting(bool printing)
     notifyListeners();
 }
 
-QCoro::Task<void> ThermalPrinter::runJob(QObject* context, bool closeOverlay, bool passErrorsOn,
-    std::function<QCoro::Task<void>(PrintWriter)> handOver)
+QCoro::Task<void> ThermalPrinter::runJob(
+    QObject* context, bool closeOverlay, std::function<QCoro::Task<void>(PrintWriter)> handOver)
 {
     if (m_isPrinting) {
         if (m_services.feedback)
@@ -281,9 +290,8 @@ QCoro::Task<void> ThermalPrinter::runJob(QObject* context, bool closeOverlay, bo
     }
     setPrinting(true);
     QPointer<ThermalPrinter> self(this);
-    PrintFeedback* feedback = m_services.feedback;
-    if (closeOverlay && feedback)
-        feedback->dismiss();
+    if (closeOverlay && m_services.feedback)
+        m_services.feedback->dismiss();
     std::exception_ptr failure;
     try {
         const bool allowed = co_await checkAndRequestBluetoothPermissions();
@@ -299,14 +307,23 @@ QCoro::Task<void> ThermalPrinter::runJob(QObject* context, bool closeOverlay, bo
     }
     if (self)
         setPrinting(false);
-    if (!failure)
-        co_return;
-    if (passErrorsOn)
+    if (failure)
         std::rethrow_exception(failure);
-    const QString error = errorText(failure);
-    qCWarning(lcPrinting).noquote() << "Print error:" << error;
-    if (self && feedback)
-        feedback->showError(QStringLiteral("Print error: ") + error);
+}
+
+QCoro::Task<void> ThermalPrinter::runReceiptJob(
+    QObject* context, std::function<QCoro::Task<void>(PrintWriter)> handOver)
+{
+    QPointer<ThermalPrinter> self(this);
+    PrintFeedback* feedback = m_services.feedback;
+    try {
+        co_await runJob(context, true, std::move(handOver));
+    } catch (...) {
+        const QString error = errorText(std::current_exception());
+        qCWarning(lcPrinting).noquote() << "Print error:" << error;
+        if (self && feedback)
+            feedback->showError(QStringLiteral("Print error: ") + error);
+    }
 }
 
 QCoro::Task<void> ThermalPrinter::printSalesThermalInvoiceNow(
@@ -317,7 +334,128 @@ QCoro::Task<void> ThermalPrinter::printSalesThermalInvoiceNow(
         = [receipt, job = std::move(job)](PrintWriter write) {
               return SalesThermalPrinterInvoice::printSalesTicket(receipt, std::move(write), job);
           };
-    co_await runJob(context, true, false, std::move(handOver));
+    co_await runReceiptJob(context, std::move(handOver));
+}
+
+QCoro::Task<void> ThermalPrinter::printPurchaseThermalInvoiceNow(QObject* context,
+    PrintPurchaseTransactionModel transaction, std::optional<QList<purchases::PurchaseDetails>> productList,
+    std::optional<QString> invoiceSize)
+{
+    Q_UNUSED(invoiceSize); // the paper comes from the business record
+    const ReceiptContext receipt = receiptContext();
+    std::function<QCoro::Task<void>(PrintWriter)> handOver
+        = [receipt, transaction = std::move(transaction), productList = std::move(productList)](
+              PrintWriter write) {
+              return PurchaseThermalPrinterInvoice::printPurchaseThermalInvoice(
+                  receipt, std::move(write), transaction, productList);
+          };
+    co_await runReceiptJob(context, std::move(handOver));
+}
+
+QCoro::Task<void> ThermalPrinter::printDueThermalInvoiceNow(QObject* context, PrintDueTransactionModel job)
+{
+    const ReceiptContext receipt = receiptContext();
+    std::function<QCoro::Task<void>(PrintWriter)> handOver
+        = [receipt, job = std::move(job)](PrintWriter write) {
+              return DueThermalPrinterInvoice::printDueTicket(receipt, std::move(write), job);
+          };
+    co_await runReceiptJob(context, std::move(handOver));
+}
+
+QCoro::Task<void> ThermalPrinter::printStockInvoiceNow(QObject* context, BusinessInformationModel business,
+    QList<products::Product> products, products::ProductListResponse response)
+{
+    const ReceiptContext receipt = receiptContext();
+    std::function<QCoro::Task<void>(PrintWriter)> handOver
+        = [receipt, business = std::move(business), products = std::move(products),
+              response = std::move(response)](PrintWriter write) {
+              return StockThermalPrinterInvoice::printStockTicket(
+                  business, receipt, std::move(write), products, response);
+          };
+    co_await runJob(context, false, std::move(handOver));
+}
+
+QByteArray ThermalPrinter::customPrintTicket(const QString& text, const PrintPurchaseTransactionModel& model)
+{
+    try {
+        const BusinessInfoData business = model.businessInformationModel.data.value_or(BusinessInfoData {});
+        escpos::CustomTicketHeader header;
+        header.companyName = business.companyName.value_or(QString());
+        header.address = business.address.value_or(QString());
+        header.phoneNumber = business.phoneNumber.value_or(QString());
+        header.vatNo = business.vatNo;
+        header.vatName = business.vatName;
+        header.showVat = business.meta && receipt::isOn(business.meta->showVat);
+        return escpos::CustomTicket::customPrintTicket(text, header);
+    } catch (...) {
+        qCWarning(lcPrinting).noquote()
+            << "Error generating print ticket:" << errorText(std::current_exception());
+        throw;
+    }
+}
+
+namespace {
+
+QCoro::Task<void> sendTicket(QPointer<ThermalPrinter> printer, PrintWriter write, QString text,
+    PrintPurchaseTransactionModel model, std::shared_ptr<bool> sent)
+{
+    if (!printer)
+        co_return;
+    const QByteArray bytes = printer->customPrintTicket(text, model);
+    *sent = co_await write(bytes);
+    if (!*sent && printer && printer->feedback())
+        printer->feedback()->showError(QStringLiteral("Failed to send ticket to printer"));
+}
+
+QCoro::Task<void> sendLabels(
+    QPointer<ThermalPrinter> printer, PrintWriter write, QString paperType, QByteArray pdf)
+{
+    // Label paper: "1" is 58 mm, anything else 80 mm; the raster bytes are the same on both.
+    Q_UNUSED(paperType);
+    PrintFeedback* feedback = printer ? printer->feedback() : nullptr;
+    if (feedback)
+        feedback->showBusy(QStringLiteral("Printing Barcodes..."));
+    const QList<QImage> pages = escpos::rasterizePdfPages(pdf, ThermerLayout::kDpi);
+    const QByteArray bytes = escpos::labelPageCommands(pages);
+    const bool sent = co_await write(bytes);
+    if (!printer || !feedback)
+        co_return;
+    if (sent)
+        feedback->showSuccess(QStringLiteral("Barcodes printed successfully"));
+    else
+        feedback->showError(QStringLiteral("Failed to send barcodes to printer"));
+}
+
+} // namespace
+
+QCoro::Task<bool> ThermalPrinter::printCustomTicket(
+    QObject* context, QString text, PrintPurchaseTransactionModel model)
+{
+    auto sent = std::make_shared<bool>(false);
+    QPointer<ThermalPrinter> self(this);
+    std::function<QCoro::Task<void>(PrintWriter)> handOver
+        = [self, text = std::move(text), model = std::move(model), sent](
+              PrintWriter write) { return sendTicket(self, std::move(write), text, model, sent); };
+    co_await runJob(context, false, std::move(handOver));
+    co_return *sent;
+}
+
+QCoro::Task<void> ThermalPrinter::printBarcodeDocumentNow(
+    QObject* context, QString paperType, QByteArray document)
+{
+    QPointer<ThermalPrinter> self(this);
+    PrintFeedback* feedback = m_services.feedback;
+    std::function<QCoro::Task<void>(PrintWriter)> handOver
+        = [self, paperType = std::move(paperType), document = std::move(document)](
+              PrintWriter write) { return sendLabels(self, std::move(write), paperType, document); };
+    try {
+        co_await runJob(context, true, std::move(handOver));
+    } catch (...) {
+        const QString error = errorText(std::current_exception());
+        qCWarning(lcPrinting).noquote() << "Barcode print error:" << error;
+        if (self && feedback)
+            feedback->showError(QStringLiteral("Print error: ") + error);
+    }
 }
 
 } // namespace orvella::printing

@@ -2,13 +2,17 @@
 
 #include "core/state/notifier.h"
 #include "printing/bluetooth/printer_transport.h"
+#include "printing/templates/due_thermal_invoice_template.h"
+#include "printing/templates/purchase_thermal_invoice_template.h"
 #include "printing/templates/receipt_context.h"
 #include "printing/templates/sale_thermal_invoice_template.h"
+#include "printing/templates/stock_thermal_invoice_template.h"
 
 #include <QByteArray>
 #include <QCoroTask>
 #include <QList>
 #include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -99,9 +103,32 @@ public:
 
     // The print entry points. Each refuses a job while another runs ("Please wait while
     // printing..."), shows the device chooser when no printer is connected, and ends quietly
-    // when none was chosen. A receipt that fails shows its error; the stock list passes its
-    // error on to the caller instead. context: where the chooser opens (may be null).
+    // when none was chosen. A receipt that fails is logged and shown ("Print error: <error>").
+    // context: where the chooser opens (may be null: the active window).
     QCoro::Task<void> printSalesThermalInvoiceNow(QObject* context, PrintSalesTransactionModel job);
+    // invoiceSize is taken and not used: the paper comes from the business record.
+    QCoro::Task<void> printPurchaseThermalInvoiceNow(QObject* context,
+        PrintPurchaseTransactionModel transaction,
+        std::optional<QList<purchases::PurchaseDetails>> productList,
+        std::optional<QString> invoiceSize = std::nullopt);
+    QCoro::Task<void> printDueThermalInvoiceNow(QObject* context, PrintDueTransactionModel job);
+    // The stock list leaves the loading overlay as it is, and passes its errors on to the
+    // caller (with the busy flag cleared) instead of showing them.
+    QCoro::Task<void> printStockInvoiceNow(QObject* context, BusinessInformationModel business,
+        QList<products::Product> products, products::ProductListResponse response);
+
+    // A ticket of the user's text under the shop's header (model carries only the business).
+    // True when its bytes were sent; a failed write is shown; a failure while building it is
+    // logged and passed on to the caller.
+    QCoro::Task<bool> printCustomTicket(QObject* context, QString text, PrintPurchaseTransactionModel model);
+    // The ticket's printer bytes.
+    QByteArray customPrintTicket(const QString& text, const PrintPurchaseTransactionModel& model);
+
+    // Barcode labels from their PDF: every page rasterised at 203 dpi and sent as one raster
+    // image with a feed of two lines, one cut after the last. paperType "1" is 58 mm paper,
+    // anything else 80 mm. Shows "Printing Barcodes...", then "Barcodes printed successfully"
+    // or "Failed to send barcodes to printer"; any error shows "Print error: <error>".
+    QCoro::Task<void> printBarcodeDocumentNow(QObject* context, QString paperType, QByteArray document);
 
     // The context receipts are built in: logos, the document language, the time, the notices.
     ReceiptContext receiptContext() const;
@@ -113,10 +140,12 @@ Q_SIGNALS:
     void disposing();
 
 private:
-    // One job under the busy flag: hands over once a printer is connected. Errors are logged
-    // and shown, or passed on when passErrorsOn.
-    QCoro::Task<void> runJob(QObject* context, bool closeOverlay, bool passErrorsOn,
-        std::function<QCoro::Task<void>(PrintWriter)> handOver);
+    // One job under the busy flag, from the request to the last byte, the chooser included:
+    // hands over once a printer is connected. Errors are passed on, the flag cleared.
+    QCoro::Task<void> runJob(
+        QObject* context, bool closeOverlay, std::function<QCoro::Task<void>(PrintWriter)> handOver);
+    // A receipt job whose errors are logged and shown.
+    QCoro::Task<void> runReceiptJob(QObject* context, std::function<QCoro::Task<void>(PrintWriter)> handOver);
     void setPrinting(bool printing);
     void listenTo(const QString& remoteId);
     void stopListening();
@@ -126,6 +155,8 @@ private:
     std::unique_ptr<PrinterTransport> m_ownTransport;
     std::unique_ptr<Clock> m_ownClock;
     PrinterServices m_services;
+    // The transport as it is seen from the destructor, which may run after it went.
+    QPointer<PrinterTransport> m_transportGuard;
     bool m_isConnected = false;
     bool m_isPrinting = false;
     std::optional<BleDevice> m_connectedDevice;

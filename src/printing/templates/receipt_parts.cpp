@@ -6,10 +6,13 @@
 #include "l10n/s.h"
 #include "printing/engine/receipt_font.h"
 #include "printing/engine/thermer_align.h"
+#include "printing/engine/thermer_divider.h"
 #include "printing/engine/thermer_error.h"
+#include "printing/engine/thermer_expanded.h"
 #include "printing/engine/thermer_row.h"
 #include "printing/engine/thermer_sized_box.h"
 #include "printing/escpos/escpos_commands.h"
+#include "printing/templates/print_feedback.h"
 #include "sales/models/payments_transaction.h"
 
 #include <QLocale>
@@ -156,6 +159,13 @@ QString paymentLabel(const sales::PaymentsTransaction& payment, const S& s)
     return QStringLiteral("n/a");
 }
 
+QCoro::Task<QByteArray> layoutBytes(QCoro::Task<ThermerLayout> layout, QString failure)
+{
+    const ThermerLayout built = co_await std::move(layout);
+    const QByteArray bytes = receiptBytes(built.renderImage(), failure);
+    co_return bytes;
+}
+
 QByteArray receiptBytes(const QImage& bitmap, const QString& failure)
 {
     if (bitmap.isNull())
@@ -179,6 +189,122 @@ ThermerWidgetPtr spacedRow(ThermerWidgetList children)
 QString noteLine(const BusinessInfoData& business, const S& s)
 {
     return business.noteLabel.value_or(s.note()) + QStringLiteral(": ") + business.note.value_or(QString());
+}
+
+QString paymentNames(const std::optional<QList<sales::PaymentsTransaction>>& payments, const S& s)
+{
+    QStringList names;
+    if (payments) {
+        for (const sales::PaymentsTransaction& payment : *payments)
+            names.append(paymentLabel(payment, s));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+ThermerWidgetPtr amountRow(const QString& label, double value, bool bold)
+{
+    return spacedRow(
+        { text(label, 24, bold, TextAlign::left), text(grouped(value), 24, bold, TextAlign::end) });
+}
+
+ThermerWidgetList shopHeader(const BusinessInfoData& business, const std::optional<ReceiptBranch>& branch,
+    const QString& branchLabel, bool is58mm, const S& s)
+{
+    const BusinessMeta meta = business.meta.value_or(BusinessMeta {});
+    const auto centred = [](const QString& line) { return text(line, 24, false, TextAlign::center); };
+    ThermerWidgetList widgets;
+    if (isOn(meta.showCompanyName))
+        widgets.append(
+            text(business.companyName.value_or(QString()), is58mm ? 52 : 64, true, TextAlign::center));
+    if (branch && branch->name)
+        widgets.append(centred(branchLabel + *branch->name));
+    const std::optional<QString> address = branch && branch->address ? branch->address : business.address;
+    if (isOn(meta.showAddress) && address)
+        widgets.append(centred(s.address() + QStringLiteral(": ") + *address));
+    const std::optional<QString> phone = branch && branch->phone ? branch->phone : business.phoneNumber;
+    if (isOn(meta.showPhoneNumber) && phone)
+        widgets.append(centred(s.mobile() + u' ' + *phone));
+    if (isOn(meta.showVat) && business.vatNo)
+        widgets.append(
+            centred(business.vatName.value_or(s.vatNumber()) + QStringLiteral(": ") + *business.vatNo));
+    return widgets;
+}
+
+ThermerWidgetList detailsSection(bool is58mm, const QString& number, const std::optional<QDateTime>& when,
+    const QString& party, const QString& phone, const QString& recordedBy, const S& s)
+{
+    const auto line = [](const QString& content) { return text(content, 24, false, TextAlign::left); };
+    const QString date = s.date() + QStringLiteral(": ") + (when ? localeDate(when->date()) : QString());
+    const QString bareTime = when ? localeTime(when->time()) : QString();
+    const QString time = s.time() + QStringLiteral(": ") + bareTime;
+    if (is58mm) {
+        ThermerWidgetList texts { line(number) };
+        if (when)
+            texts.append(line(date + u' ' + bareTime));
+        texts.append({ line(party), line(phone), line(recordedBy) });
+        return texts;
+    }
+    ThermerWidgetList first { line(number) };
+    if (when)
+        first.append(line(date));
+    return { spacedRow(first), spacedRow({ line(party), line(time) }),
+        spacedRow({ line(phone), line(recordedBy) }) };
+}
+
+QCoro::Task<ReceiptLogos> loadLogos(
+    ImageDownloader* downloader, BusinessInfoData business, double receiptSize, double scannerSize)
+{
+    ReceiptLogos logos;
+    if (receiptSize > 0)
+        logos.receipt = co_await loadLogo(
+            downloader, business.thermalInvoiceLogo, isOn(business.showThermalInvoiceLogo), receiptSize);
+    if (scannerSize > 0)
+        logos.scanner = co_await loadLogo(
+            downloader, business.invoiceScannerLogo, isOn(business.showInvoiceScannerLogo), scannerSize);
+    co_return logos;
+}
+
+void appendFooter(
+    ThermerWidgetList& widgets, const std::shared_ptr<const ThermerImage>& scannerLogo, const QString& credit)
+{
+    appendLogo(widgets, scannerLogo, 1);
+    widgets.append(text(credit, 22, true, TextAlign::center));
+    widgets.append(sizedBox(200));
+}
+
+ThermerWidgetList totalsAndPayment(
+    bool is58mm, const ThermerWidgetPtr& totals, const ThermerWidgetPtr& payment)
+{
+    if (is58mm)
+        return { totals, ThermerDivider::horizontal(), payment };
+    return { std::make_shared<const ThermerRow>(
+        ThermerWidgetList { std::make_shared<const ThermerExpanded>(
+                                std::make_shared<const ThermerAlign>(payment, ThermerAlignment::center), 4),
+            std::make_shared<const ThermerExpanded>(totals, 6) },
+        ThermerMainAxisAlignment::start) };
+}
+
+ThermerLayout receiptLayout(ThermerWidgetList widgets, bool is58mm, bool isRtl)
+{
+    return ThermerLayout(std::move(widgets), is58mm ? PaperSize::mm58() : PaperSize::mm80(),
+        isRtl ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+QCoro::Task<void> sendReceipt(
+    PrintFeedback* feedback, PrintWriter write, QByteArray bytes, bool hasLines, bool announceSuccess)
+{
+    if (!hasLines) {
+        if (feedback)
+            feedback->showToast(QStringLiteral("No Product Found"));
+        co_return;
+    }
+    const bool written = co_await write(bytes);
+    if (!feedback)
+        co_return;
+    if (!written)
+        feedback->showError(QStringLiteral("Failed to send receipt to printer"));
+    else if (announceSuccess)
+        feedback->showSuccess(QStringLiteral("Successfully Printed"));
 }
 
 } // namespace orvella::printing::receipt

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "core/json/json_number.h"
+#include "core/session/business_information_model.h"
 #include "printing/engine/thermer_image.h"
+#include "printing/engine/thermer_layout.h"
 #include "printing/engine/thermer_text.h"
 #include "printing/engine/thermer_widget.h"
+#include "printing/templates/receipt_context.h"
 
 #include <QCoroTask>
 #include <QDateTime>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -15,8 +19,6 @@
 
 namespace orvella {
 class S;
-struct BusinessInformationModel;
-struct BusinessInfoData;
 namespace sales {
 struct PaymentsTransaction;
 }
@@ -76,6 +78,9 @@ QString localePattern(const QDateTime& dateTime, const QString& pattern);
 // payment type's name, else "n/a".
 QString paymentLabel(const sales::PaymentsTransaction& payment, const S& s);
 
+// The printer bytes of a receipt once its layout is built (see receiptBytes).
+QCoro::Task<QByteArray> layoutBytes(QCoro::Task<ThermerLayout> layout, QString failure);
+
 // The printer bytes of a rendered receipt: one column bit image in 24-dot bands and the cut.
 // A bitmap that did not come out fails with failure as its text.
 QByteArray receiptBytes(const QImage& bitmap, const QString& failure);
@@ -88,5 +93,59 @@ ThermerWidgetPtr spacedRow(ThermerWidgetList children);
 
 // The note line of the business: its label (else "Note") + ": " + its note.
 QString noteLine(const BusinessInfoData& business, const S& s);
+
+// The receipt's own logo and the scanner logo, loaded one after the other, each drawn
+// size x size; a size of 0 loads none.
+struct ReceiptLogos {
+    std::shared_ptr<const ThermerImage> receipt;
+    std::shared_ptr<const ThermerImage> scanner;
+};
+QCoro::Task<ReceiptLogos> loadLogos(
+    ImageDownloader* downloader, BusinessInfoData business, double receiptSize, double scannerSize);
+
+// The end of a receipt: the scanner logo (when loaded) with a gap of 1, the credit line in
+// bold 22 px, centred, and 200 px of blank paper.
+void appendFooter(ThermerWidgetList& widgets, const std::shared_ptr<const ThermerImage>& scannerLogo,
+    const QString& credit);
+
+// The totals and the payment text: on 58 mm one under the other with a rule between; on 80 mm
+// the payment, centred, in two fifths of the width beside the totals.
+ThermerWidgetList totalsAndPayment(
+    bool is58mm, const ThermerWidgetPtr& totals, const ThermerWidgetPtr& payment);
+
+// The layout of a receipt's elements on its paper and in its direction.
+ThermerLayout receiptLayout(ThermerWidgetList widgets, bool is58mm, bool isRtl);
+
+// Sends a built receipt: without lines only "No Product Found" shows; otherwise the bytes go
+// to the printer and a write that went through shows "Successfully Printed" (when
+// announceSuccess), one that failed "Failed to send receipt to printer".
+QCoro::Task<void> sendReceipt(
+    PrintFeedback* feedback, PrintWriter write, QByteArray bytes, bool hasLines, bool announceSuccess);
+
+// The names of a record's payments joined with ", " (empty without payments).
+QString paymentNames(const std::optional<QList<sales::PaymentsTransaction>>& payments, const S& s);
+
+// A label and a grouped amount at the ends of a row, in the 24 px receipt text.
+ThermerWidgetPtr amountRow(const QString& label, double value, bool bold = false);
+
+// The branch a purchase or due receipt shows in its header.
+struct ReceiptBranch {
+    std::optional<QString> name;
+    std::optional<QString> phone;
+    std::optional<QString> address;
+};
+
+// The shop header of the purchase and due receipts, each line by its switch: the company
+// name (bold 52/64 px), branchLabel + the branch's name, "Address: " + the branch's address
+// or else the business's, "Mobile: " + the branch's phone or else the business's, and the
+// VAT name (else "VAT Number") + ": " + the VAT number; all centred.
+ThermerWidgetList shopHeader(const BusinessInfoData& business, const std::optional<ReceiptBranch>& branch,
+    const QString& branchLabel, bool is58mm, const S& s);
+
+// The details block of the purchase and due receipts. On 58 mm: number, then date and time on
+// one line (only with a date), party, phone, recorded by; on 80 mm three rows: [number,
+// date], [party, time] and [phone, recorded by]. Dates and times in the message locale.
+ThermerWidgetList detailsSection(bool is58mm, const QString& number, const std::optional<QDateTime>& when,
+    const QString& party, const QString& phone, const QString& recordedBy, const S& s);
 
 } // namespace orvella::printing::receipt

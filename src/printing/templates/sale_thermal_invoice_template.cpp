@@ -1,11 +1,7 @@
 #include "printing/templates/sale_thermal_invoice_template.h"
 
 #include "l10n/s.h"
-#include "printing/engine/thermer_align.h"
 #include "printing/engine/thermer_divider.h"
-#include "printing/engine/thermer_expanded.h"
-#include "printing/engine/thermer_row.h"
-#include "printing/templates/print_feedback.h"
 #include "printing/templates/receipt_parts.h"
 
 #include <cmath>
@@ -15,10 +11,6 @@ namespace orvella::printing {
 using namespace receipt;
 
 namespace {
-
-const QString kNoProduct = QStringLiteral("No Product Found");
-const QString kPrinted = QStringLiteral("Successfully Printed");
-const QString kNotSent = QStringLiteral("Failed to send receipt to printer");
 
 bool blank(const std::optional<QString>& value)
 {
@@ -89,13 +81,11 @@ QCoro::Task<ThermerLayout> SaleThermalInvoiceTemplate::layout() const
     const BusinessInfoData business = m_business.data.value_or(BusinessInfoData {});
     const BusinessMeta meta = business.meta.value_or(BusinessMeta {});
 
-    const auto logo = co_await loadLogo(m_context.downloader, business.thermalInvoiceLogo,
-        isOn(business.showThermalInvoiceLogo), pick(120, 200));
-    const auto scannerLogo = co_await loadLogo(m_context.downloader, business.invoiceScannerLogo,
-        isOn(business.showInvoiceScannerLogo), pick(120, 140));
+    const ReceiptLogos logos
+        = co_await loadLogos(m_context.downloader, business, pick(120, 200), pick(120, 140));
 
     ThermerWidgetList widgets;
-    appendLogo(widgets, logo, 16);
+    appendLogo(widgets, logos.receipt, 16);
     if (isOn(meta.showCompanyName))
         widgets.append(text(
             business.companyName.value_or(QStringLiteral("N/A")), pick(52, 64), true, TextAlign::center));
@@ -131,18 +121,7 @@ QCoro::Task<ThermerLayout> SaleThermalInvoiceTemplate::layout() const
 
     const auto calculation = buildCalculationColumn(s);
     const ThermerWidgetPtr payment = buildPaymentInfoText(s);
-    if (m_is58mm) {
-        widgets.append(calculation);
-        widgets.append(ThermerDivider::horizontal());
-        widgets.append(payment);
-    } else {
-        widgets.append(std::make_shared<const ThermerRow>(
-            ThermerWidgetList {
-                std::make_shared<const ThermerExpanded>(
-                    std::make_shared<const ThermerAlign>(payment, ThermerAlignment::center), 4),
-                std::make_shared<const ThermerExpanded>(calculation, 6) },
-            ThermerMainAxisAlignment::start));
-    }
+    widgets.append(totalsAndPayment(m_is58mm, calculation, payment));
     widgets.append(buildGstSummarySection());
     widgets.append(sizedBox(12));
     widgets.append(buildReturnSection(s));
@@ -152,24 +131,18 @@ QCoro::Task<ThermerLayout> SaleThermalInvoiceTemplate::layout() const
     if (isOn(business.showNote))
         widgets.append(text(noteLine(business, s), 24, false, TextAlign::center));
     widgets.append(sizedBox(16));
-    appendLogo(widgets, scannerLogo, 1);
     const QString credit = business.developBy && !business.developBy->isEmpty()
         ? business.developByLevel.value_or(QStringLiteral("Powered by")) + u' ' + *business.developBy
         : QStringLiteral("Powered by Halvarin");
-    widgets.append(text(credit, 22, true, TextAlign::center));
-    widgets.append(sizedBox(200));
+    appendFooter(widgets, logos.scanner, credit);
 
-    ThermerLayout result(widgets, m_is58mm ? PaperSize::mm58() : PaperSize::mm80(),
-        m_isRtl ? Qt::RightToLeft : Qt::LeftToRight);
+    ThermerLayout result = receiptLayout(widgets, m_is58mm, m_isRtl);
     co_return result;
 }
 
 QCoro::Task<QByteArray> SaleThermalInvoiceTemplate::templateBytes() const
 {
-    const ThermerLayout receiptLayout = co_await layout();
-    const QByteArray bytes
-        = receiptBytes(receiptLayout.renderImage(), QStringLiteral("Failed to generate invoice."));
-    co_return bytes;
+    return layoutBytes(layout(), QStringLiteral("Failed to generate invoice."));
 }
 
 ThermerWidgetList SaleThermalInvoiceTemplate::buildInfoSection(const S& s) const
@@ -351,12 +324,7 @@ std::shared_ptr<const ThermerColumn> SaleThermalInvoiceTemplate::buildCalculatio
 
 ThermerWidgetPtr SaleThermalInvoiceTemplate::buildPaymentInfoText(const S& s) const
 {
-    QStringList names;
-    if (m_sale.transactions) {
-        for (const sales::PaymentsTransaction& payment : *m_sale.transactions)
-            names.append(paymentLabel(payment, s));
-    }
-    return text(s.paidVia() + QStringLiteral(" : ") + names.join(QStringLiteral(", ")), 24, false,
+    return text(s.paidVia() + QStringLiteral(" : ") + paymentNames(m_sale.transactions, s), 24, false,
         m_is58mm ? TextAlign::center : TextAlign::start);
 }
 
@@ -495,18 +463,8 @@ QCoro::Task<void> SalesThermalPrinterInvoice::printSalesTicket(
     const SaleThermalInvoiceTemplate receiptTemplate(std::move(job.transactionModel),
         std::move(job.businessInformationModel), is58mm, context.isRtl(), context);
     const QByteArray bytes = co_await receiptTemplate.templateBytes();
-    if (!hasLines) {
-        if (feedback)
-            feedback->showToast(kNoProduct);
-        co_return;
-    }
-    const bool written = co_await write(bytes);
-    if (!feedback)
-        co_return;
-    if (written)
-        feedback->showSuccess(kPrinted);
-    else
-        feedback->showError(kNotSent);
+
+    co_await sendReceipt(feedback, std::move(write), bytes, hasLines, true);
 }
 
 } // namespace orvella::printing
