@@ -164,16 +164,6 @@ struct Screen : orvella::test::ScreenWindowFixture
 
     PdfPreviewScreen* preview() const { return qobject_cast<PdfPreviewScreen*>(nav->currentPage()); }
 
-    // Saves what the window shows when ORVELLA_SHOTS names a folder.
-    void shot(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("ORVELLA_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        orvella::test::pump(250);
-        window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    }
 };
 
 // What the print hook was handed.

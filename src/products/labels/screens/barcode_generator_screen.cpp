@@ -17,8 +17,6 @@
 #include "products/labels/screens/label_style.h"
 #include "products/labels/screens/pdf_preview_screen.h"
 #include "products/labels/screens/product_search_box.h"
-
-#include <QListView>
 #include "products/models/product_providers.h"
 
 #include <QCoroTimer>
@@ -39,8 +37,25 @@ namespace ls = label_style;
 
 namespace {
 
-enum BodyPage { BodyLoading, BodyFailed, BodyReady };
-enum ActionsPage { ActionsLoading, ActionsFailed, ActionsReady };
+// The pages of the body and of the button bar, each following its provider.
+enum StatePage { Loading, Failed, Ready };
+
+// A value at hand (also while it loads again or after a failed reload) shows the page it
+// rules; else its error's text, or the progress line while it loads.
+template <class T>
+void showState(const state::AsyncValue<T>& value, QStackedWidget* pages, QLabel* error)
+{
+    if (value.hasValue()) {
+        pages->setCurrentIndex(Ready);
+        return;
+    }
+    if (value.hasError()) {
+        error->setText(value.errorMessage());
+        pages->setCurrentIndex(Failed);
+        return;
+    }
+    pages->setCurrentIndex(Loading);
+}
 
 QWidget* progress(QWidget* parent, const char* name)
 {
@@ -146,8 +161,8 @@ QWidget* BarcodeGeneratorScreen::buildActions()
     m_actions->setObjectName(QStringLiteral("labelActionsBar"));
     m_actions->setFixedHeight(56);
     m_actions->addWidget(progress(m_actions, "labelBusinessLoading"));
-    m_businessError = errorText(m_actions, "labelBusinessError");
-    m_actions->addWidget(m_businessError);
+    m_actionsError = errorText(m_actions, "labelBusinessError");
+    m_actions->addWidget(m_actionsError);
     auto* buttons = new QWidget(m_actions);
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
@@ -168,32 +183,14 @@ QWidget* BarcodeGeneratorScreen::buildActions()
 void BarcodeGeneratorScreen::showProducts()
 {
     const auto products = m_container.read(productProvider);
-    if (const QList<Product>* list = products.valueOrNull()) {
+    if (const QList<Product>* list = products.valueOrNull())
         m_search->setProducts(*list);
-        m_body->setCurrentIndex(BodyReady);
-        return;
-    }
-    if (products.hasError()) {
-        m_productsError->setText(products.errorMessage());
-        m_body->setCurrentIndex(BodyFailed);
-        return;
-    }
-    m_body->setCurrentIndex(BodyLoading);
+    showState(products, m_body, m_productsError);
 }
 
 void BarcodeGeneratorScreen::showBusiness()
 {
-    const auto business = m_container.read(businessInfoProvider);
-    if (business.hasValue()) {
-        m_actions->setCurrentIndex(ActionsReady);
-        return;
-    }
-    if (business.hasError()) {
-        m_businessError->setText(business.errorMessage());
-        m_actions->setCurrentIndex(ActionsFailed);
-        return;
-    }
-    m_actions->setCurrentIndex(ActionsLoading);
+    showState(m_container.read(businessInfoProvider), m_actions, m_actionsError);
 }
 
 void BarcodeGeneratorScreen::pick(const Product& product)

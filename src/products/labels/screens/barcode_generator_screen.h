@@ -68,7 +68,7 @@ private:
     LabelOptionsPanel* m_options = nullptr;
     LabelRowsTable* m_rows = nullptr;
     QStackedWidget* m_actions = nullptr;
-    QLabel* m_businessError = nullptr;
+    QLabel* m_actionsError = nullptr;
     bool m_generating = false;
     state::WatchHandle m_productsWatch;
     state::WatchHandle m_businessWatch;

@@ -22,6 +22,17 @@ namespace {
 constexpr int kQuantityWidth = 140;
 constexpr int kActionsWidth = 90;
 
+// A column of fixed width with child centred in it.
+QWidget* centredCell(QWidget* child, int width, QWidget* parent)
+{
+    auto* cell = new QWidget(parent);
+    cell->setFixedWidth(width);
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child, 0, Qt::AlignCenter);
+    return cell;
+}
+
 QLabel* headerCell(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -126,12 +137,7 @@ QWidget* LabelRowsTable::rowWidget(const SelectedProduct& row, int index)
     field->setFixedSize(kQuantityWidth - 20, 36);
     field->setStyleSheet(ls::fieldStyle());
     connect(field, &QLineEdit::textEdited, this, [this, index](const QString& text) { Q_EMIT quantityEdited(index, text); });
-    auto* fieldBox = new QWidget(line);
-    fieldBox->setFixedWidth(kQuantityWidth);
-    auto* fieldLayout = new QHBoxLayout(fieldBox);
-    fieldLayout->setContentsMargins(0, 0, 0, 0);
-    fieldLayout->addWidget(field, 0, Qt::AlignCenter);
-    layout->addWidget(fieldBox);
+    layout->addWidget(centredCell(field, kQuantityWidth, line));
     m_fields.append(field);
 
     auto* remove = new QToolButton(line);
@@ -142,12 +148,7 @@ QWidget* LabelRowsTable::rowWidget(const SelectedProduct& row, int index)
     remove->setCursor(Qt::PointingHandCursor);
     remove->setToolTip(S::of(this).delete_());
     connect(remove, &QToolButton::clicked, this, [this, index] { Q_EMIT removeRequested(index); });
-    auto* removeBox = new QWidget(line);
-    removeBox->setFixedWidth(kActionsWidth);
-    auto* removeLayout = new QHBoxLayout(removeBox);
-    removeLayout->setContentsMargins(0, 0, 0, 0);
-    removeLayout->addWidget(remove, 0, Qt::AlignCenter);
-    layout->addWidget(removeBox);
+    layout->addWidget(centredCell(remove, kActionsWidth, line));
     return line;
 }
 
