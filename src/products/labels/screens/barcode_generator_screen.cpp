@@ -277,31 +277,30 @@ QCoro::Task<std::optional<QByteArray>> BarcodeGeneratorScreen::validateAndGenera
     co_return pdf;
 }
 
-QCoro::Task<void> BarcodeGeneratorScreen::previewLabels()
+QCoro::Task<void> BarcodeGeneratorScreen::generateThen(std::function<void(const QString&, const QByteArray&)> next)
 {
     QPointer<BarcodeGeneratorScreen> self(this);
     const QString labelSize = m_options->options().labelSize;
     auto generating = validateAndGeneratePdf();
     const std::optional<QByteArray> pdf = co_await generating;
-    if (!self || !pdf)
-        co_return;
-    auto* navigator = navigation::Navigator::of(this);
-    if (!navigator)
-        co_return;
-    [[maybe_unused]] auto pushed = navigator->push(new PdfPreviewScreen(m_context, *pdf, labelSize, m_hooks));
+    if (self && pdf)
+        next(labelSize, *pdf);
+}
+
+QCoro::Task<void> BarcodeGeneratorScreen::previewLabels()
+{
+    return generateThen([this](const QString& labelSize, const QByteArray& pdf) {
+        if (auto* navigator = navigation::Navigator::of(this))
+            [[maybe_unused]] auto pushed = navigator->push(new PdfPreviewScreen(m_context, pdf, labelSize, m_hooks));
+    });
 }
 
 QCoro::Task<void> BarcodeGeneratorScreen::printLabels()
 {
-    if (!m_hooks.printLabels)
-        co_return;
-    QPointer<BarcodeGeneratorScreen> self(this);
-    const QString labelSize = m_options->options().labelSize;
-    auto generating = validateAndGeneratePdf();
-    const std::optional<QByteArray> pdf = co_await generating;
-    if (!self || !pdf)
-        co_return;
-    m_hooks.printLabels(this, labelSize, *pdf);
+    return generateThen([this](const QString& labelSize, const QByteArray& pdf) {
+        if (m_hooks.printLabels)
+            m_hooks.printLabels(this, labelSize, pdf);
+    });
 }
 
 } // namespace orvella::products::labels

@@ -9,6 +9,7 @@
 #include <QCoroTask>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -56,6 +57,8 @@ private:
     void pick(const Product& product);
     void showRows();
     LabelDocumentRequest documentRequest() const;
+    // Builds the document; then, while the screen stands, hands it to next with its label size.
+    QCoro::Task<void> generateThen(std::function<void(const QString& labelSize, const QByteArray& pdf)> next);
     QString businessName() const;
 
     AppContext& m_context;
