@@ -82,6 +82,14 @@ struct Screen : orvella::test::ScreenWindowFixture {
         server.on("POST", "/api/v1/products", FakeResponse::json(R"({"message":"Product created"})"));
         [[maybe_unused]] auto root = nav->push(orvella::test::standInPage(QStringLiteral("root")));
         show();
+        // Requests still under way when a test ends report to this overlay: it outlives them.
+        static QList<std::shared_ptr<RecordingFeedback>> ports;
+        ports.append(port);
+    }
+    ~Screen()
+    {
+        window.close();
+        orvella::test::pump(60);
     }
 
     orvella::products::AddProduct* open(orvella::products::AddProductArguments arguments = {})
