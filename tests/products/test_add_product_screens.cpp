@@ -145,6 +145,10 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), s.edit(page, "productCodeField"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), s.edit(page, "hsnCodeField"));
+        s.shot(QStringLiteral("add_single_1440"));
+        s.fullShot(QStringLiteral("add_single_full"), page);
+        s.window.resize(560, 900);
+        s.fullShot(QStringLiteral("add_single_narrow_full"), page);
     }
 
     void handedInCodeLeavesTheBatchAlone()
@@ -380,7 +384,7 @@ private Q_SLOTS:
         QVERIFY(!s.in<QComboBox>(page, "productKindCombo")->isEnabled());
         QCOMPARE(page->selectedVat()->name, std::optional<QString>("Old"));
         QCOMPARE(entries(s.in<QComboBox>(page, "taxCombo")), (QStringList { "VAT 15%", "Low 7.5%" }));
-        QCOMPARE(s.in<QComboBox>(page, "taxCombo")->placeholderText(), QStringLiteral("Old 5%"));
+        QCOMPARE(s.in<add_product_ui::AddProductComboBox>(page, "taxCombo")->shownValue(), QStringLiteral("Old 5%"));
         QCOMPARE(page->selectedRack()->name, std::optional<QString>("Front"));
         QCOMPARE(page->selectedShelf()->name, std::optional<QString>("A2"));
         QCOMPARE(page->selectedWarehouse()->name, std::optional<QString>("Depot"));
@@ -394,6 +398,7 @@ private Q_SLOTS:
         QCOMPARE(s.edit(page, "expireDateField")->text(), QStringLiteral("1/10/2026"));
         QCOMPARE(s.edit(page, "categoryField")->text(), QStringLiteral("Drinks"));
         QVERIFY(s.server.requestsTo("GET", "/api/v1/product/generate-code").isEmpty());
+        s.fullShot(QStringLiteral("edit_single_full"), page);
         // The inactive tax prices the product: typing 200 gives 210.00 at its rate of 5.
         typeInto(s.edit(page, "purchaseExclusiveField"), QStringLiteral("200"));
         QCOMPARE(s.edit(page, "purchaseInclusiveField")->text(), QStringLiteral("210.00"));
@@ -572,6 +577,7 @@ private Q_SLOTS:
         form->variationsDropdown()->openMenu();
         form->variationsDropdown()->closeMenu();
         QCOMPARE(form->rows().stocks().size(), 3);
+        s.fullShot(QStringLiteral("add_variant_rows"), page);
 
         click(s.in<QPushButton>(page, "saveProductButton"));
         QVERIFY(waitUntil([&] { return s.server.requestsTo("POST", "/api/v1/products").size() == 1; }));

@@ -95,15 +95,30 @@ AddProduct::AddProduct(AppContext& context, AddProductArguments arguments, QWidg
     // given at opening leaves the batch number alone, a generated one arriving later fills it.
     const AddProductState initial = m_product ? AddProductState::fromProduct(*m_product, messageLocale()) : AddProductState();
     fillFrom(initial);
-    if (!m_product) {
-        if (!m_initialCode.isEmpty())
-            m_code->setText(m_initialCode);
-        else
-            fetchAndSetProductCode();
-    }
+    if (!m_product && !m_initialCode.isEmpty())
+        m_code->setText(m_initialCode);
+    applyTabOrder();
+}
+
+AddProduct::~AddProduct() = default;
+
+void AddProduct::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_started)
+        start();
+}
+
+// The server's lists and the generated code are asked for once the page is first shown.
+void AddProduct::start()
+{
+    m_started = true;
+    if (!m_product && m_initialCode.isEmpty())
+        fetchAndSetProductCode();
+    // Attached after the code given at opening: only later changes move the batch number.
     connect(m_code, &QLineEdit::textChanged, this, &AddProduct::codeChanged);
     connect(m_code, &QLineEdit::returnPressed, this, &AddProduct::codeSubmitted);
-    applyTabOrder();
+    m_single->start();
 
     m_settingsWatch = m_container.watch(fetchSettingProvider, this, [this](const auto&) { settingsChanged(); });
     m_taxWatch = m_container.watch(tax::taxProvider, this, [this](const auto&) { showTaxes(); });
@@ -117,8 +132,6 @@ AddProduct::AddProduct(AppContext& context, AddProductArguments arguments, QWidg
     showRacks();
     showWarehouses();
 }
-
-AddProduct::~AddProduct() = default;
 
 void AddProduct::fillFrom(const AddProductState& s)
 {
@@ -376,7 +389,7 @@ void AddProduct::showTaxes()
     }
     m_taxCombo->setCurrentIndex(chosen);
     // A chosen tax the list no longer offers (an inactive one) still shows.
-    m_taxCombo->setPlaceholderText(m_tax && chosen < 0 ? taxLabel(*m_tax) : S::of(this).selectTax());
+    m_taxCombo->setShownValue(m_tax && chosen < 0 ? taxLabel(*m_tax) : QString());
     m_taxCombo->setArrowShown(!m_tax);
     m_taxClear->setVisible(m_tax.has_value());
     m_taxSlot->setCurrentIndex(2);

@@ -99,9 +99,13 @@ public:
     // The settings drawer over the page.
     QWidget* openSettings();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     enum class Picker { Category, Brand, Unit, Model };
 
+    void start();
     void buildPage();
     QWidget* buildForm();
     QWidget* buildDetails();
@@ -135,6 +139,7 @@ private:
     QString m_initialCode;
     ProductType m_productType = ProductType::single;
     bool m_saving = false;
+    bool m_started = false;
     bool m_shown = false;
 
     // Choices.

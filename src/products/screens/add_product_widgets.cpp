@@ -202,6 +202,12 @@ void AddProductComboBox::setArrowShown(bool shown)
     update();
 }
 
+void AddProductComboBox::setShownValue(const QString& text)
+{
+    m_value = text;
+    update();
+}
+
 void AddProductComboBox::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -209,9 +215,9 @@ void AddProductComboBox::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.subControls &= ~QStyle::SC_ComboBoxArrow;
     option.frame = false;
-    const bool hint = currentIndex() < 0;
-    if (hint)
-        option.currentText = placeholderText();
+    const bool hint = currentIndex() < 0 && m_value.isEmpty();
+    if (currentIndex() < 0)
+        option.currentText = m_value.isEmpty() ? placeholderText() : m_value;
     painter.setPen(hint ? kHint : (isEnabled() ? kInk : kSlate));
     const QRect text = rect().adjusted(2, 0, m_arrow ? -24 : -2, 0);
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
@@ -387,14 +393,21 @@ QLabel* errorText(const QString& text, QWidget* parent)
     return label;
 }
 
+void makeTransparent(QScrollArea* scroll)
+{
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->viewport()->setObjectName(QStringLiteral("addProductViewport"));
+    scroll->viewport()->setStyleSheet(QStringLiteral("#addProductViewport { background: transparent; }"));
+}
+
 QScrollArea* transparentScroll(QWidget* content, QWidget* parent)
 {
     auto* scroll = new QScrollArea(parent);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
-    scroll->viewport()->setAutoFillBackground(false);
+    makeTransparent(scroll);
     content->setAutoFillBackground(false);
     scroll->setWidget(content);
     return scroll;

@@ -103,12 +103,16 @@ public:
 
     void setArrowShown(bool shown);
     bool isArrowShown() const { return m_arrow; }
+    // A value shown while no entry is current (a chosen record the list does not offer).
+    void setShownValue(const QString& text);
+    QString shownValue() const { return m_value; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_arrow = true;
+    QString m_value;
 };
 
 // The red round clear button of a chosen value.
@@ -166,6 +170,7 @@ QProgressBar* loadingBar(QWidget* parent = nullptr);
 // A label for an error in place of a control.
 QLabel* errorText(const QString& text, QWidget* parent = nullptr);
 // A scroll area that lets the page behind it show.
+void makeTransparent(QScrollArea* scroll);
 QScrollArea* transparentScroll(QWidget* content, QWidget* parent = nullptr);
 // A thin light-grey line.
 QFrame* divider(QWidget* parent = nullptr);

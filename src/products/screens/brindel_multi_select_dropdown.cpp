@@ -161,8 +161,8 @@ BrindelMultiSelectDropdown::BrindelMultiSelectDropdown(QList<MultiSelectDropdown
     m_chipScroll->setFrameShape(QFrame::NoFrame);
     m_chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_chipScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
-    m_chipScroll->viewport()->setAutoFillBackground(false);
+    ui::makeTransparent(m_chipScroll);
+    m_chips->setAutoFillBackground(false);
     m_chipScroll->setFixedHeight(30);
     QScroller::grabGesture(m_chipScroll->viewport(), QScroller::LeftMouseButtonGesture);
     m_face->addWidget(m_chipScroll);

@@ -140,7 +140,12 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
     priceRow->addField(new ui::AddProductField(s.total(), QString(), m_total));
     fields->addWidget(priceRow);
     fields->addStretch(1);
-    column->addWidget(ui::transparentScroll(body, this), 1);
+    body->setMaximumWidth(900);
+    auto* centre = new QWidget;
+    auto* centred = new QHBoxLayout(centre);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addWidget(body);
+    column->addWidget(ui::transparentScroll(centre, this), 1);
 
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(24, 12, 24, 20);

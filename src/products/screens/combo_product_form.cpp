@@ -4,6 +4,7 @@
 #include "core/navigation/route.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/line_icons.h"
 #include "core/widgets/widget_colors.h"
 #include "l10n/s.h"
 #include "products/models/product_providers.h"
@@ -204,7 +205,7 @@ void ComboProductForm::showLines()
         auto* menu = new QMenu(more);
         QAction* edit = menu->addAction(s.edit());
         edit->setObjectName(QStringLiteral("edit"));
-        QAction* remove = menu->addAction(s.delete_());
+        QAction* remove = menu->addAction(QIcon(line_icons::trash(16, ui::kDanger)), s.delete_());
         remove->setObjectName(QStringLiteral("delete"));
         connect(edit, &QAction::triggered, this, [this, i] {
             if (i < m_items.size())

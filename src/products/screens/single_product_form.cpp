@@ -139,11 +139,18 @@ SingleProductForm::SingleProductForm(
             m_callbacks.onWarehouseChanged(std::nullopt);
     });
 
+    m_warehouseSlot->setCurrentIndex(0);
+    apply(nullptr, false);
+}
+
+void SingleProductForm::start()
+{
+    if (m_warehouseWatch)
+        return;
     m_warehouseWatch = m_container.watch(catalogue::fetchWarehouseListProvider, this, [this](const auto&) {
         showWarehouses();
     });
     showWarehouses();
-    apply(nullptr, false);
 }
 
 SingleProductForm::~SingleProductForm() = default;
@@ -182,6 +189,8 @@ void SingleProductForm::setSelectedWarehouse(const std::optional<catalogue::Ware
 
 void SingleProductForm::showWarehouses()
 {
+    if (!m_warehouseWatch)
+        return;
     const auto value = m_container.read(catalogue::fetchWarehouseListProvider);
     if (value.hasError() && !value.hasValue()) {
         m_warehouseSlot->setCurrentIndex(1);

@@ -58,6 +58,9 @@ public:
         QWidget* parent = nullptr);
     ~SingleProductForm() override;
 
+    // Follows the warehouse list from now on (the page starts it when first shown).
+    void start();
+
     // The flags that decide which fields show (null: none), and the price right.
     void apply(const GetProductSettingModel* settings, bool priceRight);
 
