@@ -7,6 +7,8 @@
 #include "tax/models/tax_providers.h"
 #include "catalogue/widgets/catalogue_list_page.h"
 #include "core/json/json.h"
+#include "core/platform/fakes/fake_camera_frames.h"
+#include "core/platform/fakes/fake_clock.h"
 #include "core/platform/fakes/fake_image_picker.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/ui/snack_bar_host.h"
@@ -184,6 +186,23 @@ private Q_SLOTS:
         QCOMPARE(code->text(), QString());
         QVERIFY(s.port->notices().contains(QStringLiteral("toast-error:This Product Already added!")));
         QVERIFY(s.server.requestsTo("POST", "/api/v1/products").isEmpty());
+    }
+
+    // The scan button's scanner: where there is no camera the code is typed into it.
+    void scanButtonFillsTheCode()
+    {
+        Screen s;
+        s.fakes.cameraFrames->available = false;
+        AddProduct* page = s.open({ std::nullopt, QStringLiteral("OLD") });
+        click(s.in<QPushButton>(page, "scanCodeButton"));
+        QVERIFY(waitUntil([&] { return s.dialog() && s.dialog()->findChild<QLineEdit*>(QStringLiteral("scannerManualCode")); }));
+        QLineEdit* typed = s.dialog()->findChild<QLineEdit*>(QStringLiteral("scannerManualCode"));
+        QTest::keyClicks(typed, QStringLiteral("8901234567890"));
+        QTest::keyClick(typed, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return s.edit(page, "productCodeField")->text() == QStringLiteral("8901234567890"); }));
+        QVERIFY(waitUntil([&] { return !s.dialog(); }));
+        // The code listener follows.
+        QCOMPARE(s.edit(page, "batchNumberField")->text(), QStringLiteral("8901234567890-1"));
     }
 
     // --- Fields by the settings -------------------------------------------------------------------
@@ -435,7 +454,11 @@ private Q_SLOTS:
         // The expiry date from the picker: shown in the short form, sent as the full text.
         click(s.in<QPushButton>(page, "expireDateFieldCalendar"));
         QVERIFY(waitUntil([&] { return s.dialog() && s.dialog()->findChild<PosDatePickerDialog*>(); }));
-        s.dialog()->findChild<QCalendarWidget*>()->setSelectedDate(QDate(2025, 1, 31));
+        auto* calendar = s.dialog()->findChild<QCalendarWidget*>();
+        QCOMPARE(calendar->minimumDate(), QDate(2015, 8, 1));
+        QCOMPARE(calendar->maximumDate(), QDate(2101, 1, 1));
+        QCOMPARE(calendar->selectedDate(), s.fakes.clock->now().date()); // today
+        calendar->setSelectedDate(QDate(2025, 1, 31));
         click(s.dialog()->findChild<QPushButton*>(QStringLiteral("datePickerOk")));
         QVERIFY(waitUntil([&] { return !s.edit(page, "expireDateField")->text().isEmpty(); }));
         QCOMPARE(s.edit(page, "expireDateField")->text(), QStringLiteral("1/31/2025"));

@@ -55,12 +55,6 @@ QString taxLabel(const tax::VatModel& vat)
     return vat.name.value_or(QString()) + QLatin1Char(' ') + (vat.rate ? vat.rate->toString() : QString()) + QLatin1Char('%');
 }
 
-void putText(QLineEdit* edit, const QString& text)
-{
-    if (edit->text() != text)
-        edit->setText(text);
-}
-
 } // namespace
 
 AddProduct::AddProduct(AppContext& context, AddProductArguments arguments, QWidget* parent)
@@ -341,7 +335,7 @@ void AddProduct::showKindPart()
             m_combo = new ComboProductForm(m_container, m_comboMargin, m_comboSale,
                 m_single->purchaseExclusivePrice(), m_comboItems, [this](const QList<ComboProductModel>& items) {
                     m_comboItems = items;
-                    putText(m_single->purchaseInclusivePrice(), m_single->purchaseExclusivePrice()->text());
+                    ui::setTextIfChanged(m_single->purchaseInclusivePrice(), m_single->purchaseExclusivePrice()->text());
                 });
             m_kindSection->body()->addWidget(m_combo);
         }
@@ -359,10 +353,8 @@ void AddProduct::showKindPart()
 void AddProduct::showTaxes()
 {
     const auto value = m_container.read(tax::taxProvider);
-    if (!value.hasValue()) {
-        m_taxSlot->setCurrentIndex(value.hasError() ? 1 : 0);
+    if (!m_taxSlot->follow(value))
         return;
-    }
     const QList<tax::VatModel>& taxes = *value.value();
     if (isEditing() && !m_taxPreselected) {
         m_taxPreselected = true;
@@ -392,14 +384,12 @@ void AddProduct::showTaxes()
     m_taxCombo->setShownValue(m_tax && chosen < 0 ? taxLabel(*m_tax) : QString());
     m_taxCombo->setArrowShown(!m_tax);
     m_taxClear->setVisible(m_tax.has_value());
-    m_taxSlot->setCurrentIndex(2);
 }
 
 void AddProduct::showRacks()
 {
     const auto value = m_container.read(catalogue::rackListProvider);
-    if (!value.hasValue()) {
-        m_rackSlot->setCurrentIndex(value.hasError() ? 1 : 0);
+    if (!m_rackSlot->follow(value)) {
         showShelves();
         return;
     }
@@ -427,7 +417,6 @@ void AddProduct::showRacks()
             chosen = i;
     }
     m_rackCombo->setCurrentIndex(chosen);
-    m_rackSlot->setCurrentIndex(2);
     showShelves();
 }
 
@@ -478,10 +467,10 @@ void AddProduct::calculatePurchaseAndMrp(PriceSource source)
         m_single->profitMargin()->text(), m_single->salePrice()->text() };
     products::calculatePurchaseAndMrp(fields, rate, m_vatType, source);
     // Written without typing: nothing here starts the calculator again.
-    putText(m_single->purchaseExclusivePrice(), fields.exclusivePrice);
-    putText(m_single->purchaseInclusivePrice(), fields.inclusivePrice);
-    putText(m_single->profitMargin(), fields.profitMargin);
-    putText(m_single->salePrice(), fields.salePrice);
+    ui::setTextIfChanged(m_single->purchaseExclusivePrice(), fields.exclusivePrice);
+    ui::setTextIfChanged(m_single->purchaseInclusivePrice(), fields.inclusivePrice);
+    ui::setTextIfChanged(m_single->profitMargin(), fields.profitMargin);
+    ui::setTextIfChanged(m_single->salePrice(), fields.salePrice);
 }
 
 // --- Product code ---------------------------------------------------------------------------------

@@ -43,6 +43,7 @@ class AddProductComboBox;
 class AddProductField;
 class AddProductFieldRow;
 class AddProductSection;
+class ListSlot;
 } // namespace add_product_ui
 
 // The page that adds and edits products of every kind ("/AddProducts", the sidebar's "Add
@@ -199,7 +200,7 @@ private:
     QWidget* m_brandField = nullptr;
     QWidget* m_unitField = nullptr;
     QWidget* m_modelField = nullptr;
-    QStackedWidget* m_rackSlot = nullptr;
+    add_product_ui::ListSlot* m_rackSlot = nullptr;
     add_product_ui::AddProductComboBox* m_rackCombo = nullptr;
     add_product_ui::AddProductComboBox* m_shelfCombo = nullptr;
     QWidget* m_shelfField = nullptr;
@@ -212,7 +213,7 @@ private:
     add_product_ui::AddProductComboBox* m_kindCombo = nullptr;
     add_product_ui::AddProductComboBox* m_taxTypeCombo = nullptr;
     QWidget* m_taxTypeField = nullptr;
-    QStackedWidget* m_taxSlot = nullptr;
+    add_product_ui::ListSlot* m_taxSlot = nullptr;
     add_product_ui::AddProductComboBox* m_taxCombo = nullptr;
     QPushButton* m_taxClear = nullptr;
     add_product_ui::AddProductFieldRow* m_taxRow = nullptr;

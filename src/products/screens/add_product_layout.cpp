@@ -60,19 +60,11 @@ private:
     std::function<void()> m_onOpen;
 };
 
-QWidget* loadingSlot(QStackedWidget* slot, QWidget* field, const QString& errorName)
+ui::ListSlot* listSlot(QWidget* field, const QString& errorName)
 {
-    auto* loading = new QWidget;
-    auto* column = new QVBoxLayout(loading);
-    column->addStretch(1);
-    column->addWidget(ui::loadingBar(loading));
-    column->addStretch(1);
-    QLabel* error = ui::errorText(QStringLiteral("Error"));
-    error->setObjectName(errorName);
-    slot->addWidget(loading);
-    slot->addWidget(error);
-    slot->addWidget(field);
-    slot->setFixedHeight(field->sizeHint().height());
+    auto* slot = new ui::ListSlot(field, QStringLiteral("Error"));
+    slot->errorLabel()->setObjectName(errorName);
+    slot->keepControlHeight();
     return slot;
 }
 
@@ -265,8 +257,7 @@ QWidget* AddProduct::buildCategory()
     m_rackRow = new ui::AddProductFieldRow(14);
     m_rackCombo = new ui::AddProductComboBox;
     m_rackCombo->setObjectName(QStringLiteral("rackCombo"));
-    m_rackSlot = new QStackedWidget;
-    loadingSlot(m_rackSlot, new ui::AddProductField(s.rack(), s.selectRack(), m_rackCombo), QStringLiteral("rackError"));
+    m_rackSlot = listSlot(new ui::AddProductField(s.rack(), s.selectRack(), m_rackCombo), QStringLiteral("rackError"));
     m_shelfCombo = new ui::AddProductComboBox;
     m_shelfCombo->setObjectName(QStringLiteral("shelfCombo"));
     m_shelfField = new ui::AddProductField(s.shelf(), s.selectShelf(), m_shelfCombo);
@@ -331,8 +322,7 @@ QWidget* AddProduct::buildStock()
     m_taxClear = ui::clearButton(QStringLiteral("taxClear"), taxField);
     m_taxClear->hide();
     taxField->addTrailing(m_taxClear);
-    m_taxSlot = new QStackedWidget;
-    loadingSlot(m_taxSlot, taxField, QStringLiteral("taxError"));
+    m_taxSlot = listSlot(taxField, QStringLiteral("taxError"));
     m_taxRow->addField(m_taxTypeField);
     m_taxRow->addField(m_taxSlot);
     m_stockSection->body()->addWidget(m_taxRow);

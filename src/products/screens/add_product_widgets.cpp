@@ -343,6 +343,40 @@ void AddProductFieldRow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+// --- ListSlot ------------------------------------------------------------------------------------
+
+ListSlot::ListSlot(QWidget* control, const QString& errorText, QWidget* parent)
+    : QStackedWidget(parent)
+    , m_errorText(errorText)
+    , m_error(add_product_ui::errorText(errorText))
+{
+    auto* loading = new QWidget;
+    auto* column = new QVBoxLayout(loading);
+    column->addStretch(1);
+    column->addWidget(loadingBar(loading));
+    column->addStretch(1);
+    addWidget(loading);
+    addWidget(m_error);
+    addWidget(control);
+}
+
+void ListSlot::showError(const QString& text)
+{
+    m_error->setText(text.isEmpty() ? m_errorText : text);
+    setCurrentIndex(1);
+}
+
+void ListSlot::keepControlHeight()
+{
+    setFixedHeight(widget(2)->sizeHint().height());
+}
+
+void setTextIfChanged(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
 // --- Buttons and small parts -----------------------------------------------------------------
 
 QPushButton* primaryButton(const QString& text, const QIcon& icon, QWidget* parent)

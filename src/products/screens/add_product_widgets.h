@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QString>
 #include <QWidget>
 
@@ -161,6 +162,46 @@ private:
     QList<QWidget*> m_fields;
     QList<bool> m_shown;
 };
+
+// A control that follows a list: a small progress indicator while the list loads, an error
+// text ("loadError") when it could not be had, and the control once it is there.
+class ListSlot final : public QStackedWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ListSlot)
+public:
+    // errorText: what a failure shows, unless showError is given a text of its own.
+    ListSlot(QWidget* control, const QString& errorText, QWidget* parent = nullptr);
+
+    void showLoading() { setCurrentIndex(0); }
+    void showError(const QString& text = {});
+    void showControl() { setCurrentIndex(2); }
+    bool showsControl() const { return currentIndex() == 2; }
+    QLabel* errorLabel() const { return m_error; }
+    // Keeps the slot as high as the control, whatever it shows.
+    void keepControlHeight();
+
+    // Shows what a list's state calls for; true when its value is at hand.
+    template <class Value> bool follow(const Value& value)
+    {
+        if (value.hasValue()) {
+            showControl();
+            return true;
+        }
+        if (value.hasError())
+            showError();
+        else
+            showLoading();
+        return false;
+    }
+
+private:
+    QString m_errorText;
+    QLabel* m_error;
+};
+
+// Writes text into edit unless it holds it already. Written this way, a text starts none of
+// the handlers of typing (textEdited).
+void setTextIfChanged(QLineEdit* edit, const QString& text);
 
 // The filled accent button and the outlined one.
 QPushButton* primaryButton(const QString& text, const QIcon& icon = {}, QWidget* parent = nullptr);

@@ -93,12 +93,6 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
         else
             m_price->setText(numberText(m_stock->productPurchasePrice));
     } else {
-        m_searchSlot = new QStackedWidget(body);
-        auto* loading = new QWidget;
-        auto* loadingColumn = new QVBoxLayout(loading);
-        loadingColumn->addWidget(ui::loadingBar(loading));
-        m_searchError = ui::errorText(QString());
-        m_searchError->setObjectName(QStringLiteral("comboSearchError"));
         auto* searchBox = new QWidget;
         auto* searchColumn = new QVBoxLayout(searchBox);
         searchColumn->setContentsMargins(0, 0, 0, 0);
@@ -119,9 +113,8 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
         m_suggestions->hide();
         searchColumn->addWidget(searchField);
         searchColumn->addWidget(m_suggestions);
-        m_searchSlot->addWidget(loading);
-        m_searchSlot->addWidget(m_searchError);
-        m_searchSlot->addWidget(searchBox);
+        m_searchSlot = new ui::ListSlot(searchBox, QString(), body);
+        m_searchSlot->errorLabel()->setObjectName(QStringLiteral("comboSearchError"));
         fields->addWidget(m_searchSlot);
         connect(m_search, &QLineEdit::textEdited, this, &AddOrEditComboItem::search);
         connect(m_suggestions, &QListWidget::itemClicked, this,
@@ -175,7 +168,7 @@ AddOrEditComboItem::~AddOrEditComboItem() = default;
 bool AddOrEditComboItem::eventFilter(QObject* watched, QEvent* event)
 {
     // Entering the empty search lists everything there is to choose from.
-    if (watched == m_search && event->type() == QEvent::FocusIn && !m_product && m_searchSlot->currentIndex() == 2)
+    if (watched == m_search && event->type() == QEvent::FocusIn && !m_product && m_searchSlot->showsControl())
         search(m_search->text());
     return QWidget::eventFilter(watched, event);
 }
@@ -183,17 +176,12 @@ bool AddOrEditComboItem::eventFilter(QObject* watched, QEvent* event)
 void AddOrEditComboItem::showProducts()
 {
     const auto value = m_container.read(productProvider);
-    if (value.hasError() && !value.hasValue()) {
-        m_searchError->setText(QStringLiteral("Error: ") + value.errorMessage());
-        m_searchSlot->setCurrentIndex(1);
-        return;
-    }
-    if (!value.hasValue()) {
-        m_searchSlot->setCurrentIndex(0);
+    if (!m_searchSlot->follow(value)) {
+        if (value.hasError())
+            m_searchSlot->showError(QStringLiteral("Error: ") + value.errorMessage());
         return;
     }
     m_candidates = comboCandidates(*value.value());
-    m_searchSlot->setCurrentIndex(2);
     if (m_suggestions->isVisible())
         search(m_search->text());
 }

@@ -20,6 +20,10 @@ class ProviderContainer;
 
 namespace orvella::products {
 
+namespace add_product_ui {
+class ListSlot;
+}
+
 // The page that picks one component of a combo: in add mode a type-ahead search over the
 // products that are not combos ("comboSearchField", its suggestions "comboSuggestions"), in
 // edit mode the line's product shown read-only ("comboProductField"); then the quantity
@@ -61,8 +65,7 @@ private:
     QList<ComboSearchEntry> m_entries;
     state::WatchHandle m_productsWatch;
 
-    QStackedWidget* m_searchSlot = nullptr;
-    QLabel* m_searchError = nullptr;
+    add_product_ui::ListSlot* m_searchSlot = nullptr;
     QLineEdit* m_search = nullptr;
     QListWidget* m_suggestions = nullptr;
     QLineEdit* m_productField = nullptr;

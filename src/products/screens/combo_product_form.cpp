@@ -119,13 +119,9 @@ void ComboProductForm::calculateValues(ComboSource source)
 {
     ComboFields fields { m_netTotal->text(), m_margin->text(), m_sale->text() };
     calculateComboValues(fields, m_items, source);
-    const auto put = [](QLineEdit* edit, const QString& text) {
-        if (edit->text() != text)
-            edit->setText(text);
-    };
-    put(m_netTotal, fields.netTotal);
-    put(m_margin, fields.margin);
-    put(m_sale, fields.sale);
+    ui::setTextIfChanged(m_netTotal, fields.netTotal);
+    ui::setTextIfChanged(m_margin, fields.margin);
+    ui::setTextIfChanged(m_sale, fields.sale);
     m_netTotalLabel->setText(netTotalText());
     if (m_onChanged)
         m_onChanged(comboModels(m_items));

@@ -49,15 +49,6 @@ SingleProductForm::SingleProductForm(
 
     m_line1 = new ui::AddProductFieldRow(14, this);
     m_batchField = new ui::AddProductField(s.batchNo(), s.enterBatchNo(), m_batch, m_line1);
-    m_warehouseSlot = new QStackedWidget(m_line1);
-    m_warehouseSlot->setObjectName(QStringLiteral("warehouseField"));
-    auto* loading = new QWidget;
-    auto* loadingColumn = new QVBoxLayout(loading);
-    loadingColumn->addStretch(1);
-    loadingColumn->addWidget(ui::loadingBar(loading));
-    loadingColumn->addStretch(1);
-    m_warehouseError = ui::errorText(QStringLiteral("Warehouse Load Error"));
-    m_warehouseError->setObjectName(QStringLiteral("warehouseError"));
     m_warehouseCombo = new ui::AddProductComboBox;
     m_warehouseCombo->setObjectName(QStringLiteral("warehouseCombo"));
     auto* warehouseField = new ui::AddProductField(s.warehouse(), s.selectWarehouse(), m_warehouseCombo);
@@ -65,10 +56,10 @@ SingleProductForm::SingleProductForm(
     m_warehouseClear = clear;
     warehouseField->addTrailing(clear);
     clear->hide();
-    m_warehouseSlot->addWidget(loading);
-    m_warehouseSlot->addWidget(m_warehouseError);
-    m_warehouseSlot->addWidget(warehouseField);
-    m_warehouseSlot->setFixedHeight(warehouseField->sizeHint().height());
+    m_warehouseSlot = new ui::ListSlot(warehouseField, QStringLiteral("Warehouse Load Error"), m_line1);
+    m_warehouseSlot->setObjectName(QStringLiteral("warehouseField"));
+    m_warehouseSlot->errorLabel()->setObjectName(QStringLiteral("warehouseError"));
+    m_warehouseSlot->keepControlHeight();
     m_line1->addField(m_batchField);
     m_line1->addField(m_warehouseSlot);
     column->addWidget(m_line1);
@@ -139,7 +130,7 @@ SingleProductForm::SingleProductForm(
             m_callbacks.onWarehouseChanged(std::nullopt);
     });
 
-    m_warehouseSlot->setCurrentIndex(0);
+    m_warehouseSlot->showLoading();
     apply(nullptr, false);
 }
 
@@ -192,14 +183,8 @@ void SingleProductForm::showWarehouses()
     if (!m_warehouseWatch)
         return;
     const auto value = m_container.read(catalogue::fetchWarehouseListProvider);
-    if (value.hasError() && !value.hasValue()) {
-        m_warehouseSlot->setCurrentIndex(1);
+    if (!m_warehouseSlot->follow(value))
         return;
-    }
-    if (!value.hasValue()) {
-        m_warehouseSlot->setCurrentIndex(0);
-        return;
-    }
     m_warehouses = value.value()->data.value_or(QList<catalogue::WarehouseData>());
     m_warehouseCombo->clear();
     int chosen = -1;
@@ -212,7 +197,6 @@ void SingleProductForm::showWarehouses()
     m_warehouseCombo->setCurrentIndex(chosen);
     m_warehouseCombo->setArrowShown(!m_warehouse);
     m_warehouseClear->setVisible(m_warehouse.has_value());
-    m_warehouseSlot->setCurrentIndex(2);
 }
 
 QList<QWidget*> SingleProductForm::focusOrder() const

@@ -27,6 +27,7 @@ class AddProductDateField;
 namespace add_product_ui {
 class AddProductComboBox;
 class AddProductFieldRow;
+class ListSlot;
 } // namespace add_product_ui
 
 // What the single product's part hands back to the page.
@@ -100,8 +101,7 @@ private:
     QLineEdit* m_dealer;
     AddProductDateField* m_mfgDate = nullptr;
     AddProductDateField* m_expDate = nullptr;
-    QStackedWidget* m_warehouseSlot = nullptr;
-    QLabel* m_warehouseError = nullptr;
+    add_product_ui::ListSlot* m_warehouseSlot = nullptr;
     add_product_ui::AddProductComboBox* m_warehouseCombo = nullptr;
     QWidget* m_warehouseClear = nullptr;
 

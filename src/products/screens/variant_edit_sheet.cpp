@@ -106,17 +106,11 @@ VariantEditSheet::VariantEditSheet(state::ProviderContainer& container, StockDat
     fields->setContentsMargins(0, 4, 0, 4);
     fields->setSpacing(16);
 
-    m_warehouseSlot = new QStackedWidget(body);
-    auto* loading = new QWidget;
-    auto* loadingColumn = new QVBoxLayout(loading);
-    loadingColumn->addWidget(ui::loadingBar(loading));
-    m_warehouseSlot->addWidget(loading);
-    m_warehouseSlot->addWidget(ui::errorText(QStringLiteral("Failed to load warehouse")));
     m_warehouseCombo = new ui::AddProductComboBox;
     m_warehouseCombo->setObjectName(QStringLiteral("variantWarehouseCombo"));
-    auto* warehouseField = new ui::AddProductField(s.warehouse(), s.selectWarehouse(), m_warehouseCombo);
-    m_warehouseSlot->addWidget(warehouseField);
-    m_warehouseSlot->setFixedHeight(warehouseField->sizeHint().height());
+    m_warehouseSlot = new ui::ListSlot(new ui::AddProductField(s.warehouse(), s.selectWarehouse(), m_warehouseCombo),
+        QStringLiteral("Failed to load warehouse"), body);
+    m_warehouseSlot->keepControlHeight();
     fields->addWidget(m_warehouseSlot);
     connect(m_warehouseCombo, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < m_warehouseIds.size())
@@ -186,10 +180,8 @@ VariantEditSheet::~VariantEditSheet() = default;
 void VariantEditSheet::showWarehouses()
 {
     const auto value = m_container.read(catalogue::fetchWarehouseListProvider);
-    if (!value.hasValue()) {
-        m_warehouseSlot->setCurrentIndex(value.hasError() ? 1 : 0);
+    if (!m_warehouseSlot->follow(value))
         return;
-    }
     m_warehouseCombo->clear();
     m_warehouseIds.clear();
     int chosen = -1;
@@ -201,7 +193,6 @@ void VariantEditSheet::showWarehouses()
         m_warehouseCombo->addItem(w.name.value_or(QString()));
     }
     m_warehouseCombo->setCurrentIndex(chosen);
-    m_warehouseSlot->setCurrentIndex(2);
 }
 
 void VariantEditSheet::calculate(const char* from)
@@ -209,14 +200,10 @@ void VariantEditSheet::calculate(const char* from)
     PriceFields fields { m_exclusive->text(), m_inclusive->text(), m_margin->text(), m_sale->text() };
     calculateVariantPrices(fields, m_vatRate, m_vatType, priceSourceFromWord(QString::fromLatin1(from)));
     // Written without typing: the calculator does not run again.
-    const auto put = [](QLineEdit* edit, const QString& text) {
-        if (edit->text() != text)
-            edit->setText(text);
-    };
-    put(m_exclusive, fields.exclusivePrice);
-    put(m_inclusive, fields.inclusivePrice);
-    put(m_margin, fields.profitMargin);
-    put(m_sale, fields.salePrice);
+    ui::setTextIfChanged(m_exclusive, fields.exclusivePrice);
+    ui::setTextIfChanged(m_inclusive, fields.inclusivePrice);
+    ui::setTextIfChanged(m_margin, fields.profitMargin);
+    ui::setTextIfChanged(m_sale, fields.salePrice);
 }
 
 void VariantEditSheet::save()

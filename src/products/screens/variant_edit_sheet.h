@@ -26,7 +26,8 @@ namespace orvella::products {
 class AddProductDateField;
 namespace add_product_ui {
 class AddProductComboBox;
-}
+class ListSlot;
+} // namespace add_product_ui
 
 // The sheet that edits one variant row: its warehouse, batch number, stock, purchase prices
 // with and without tax, margin, sale (MRP), wholesale and dealer prices, and the two dates.
@@ -67,7 +68,7 @@ private:
     std::optional<QString> m_expireDate;
     state::WatchHandle m_warehouseWatch;
 
-    QStackedWidget* m_warehouseSlot = nullptr;
+    add_product_ui::ListSlot* m_warehouseSlot = nullptr;
     add_product_ui::AddProductComboBox* m_warehouseCombo = nullptr;
     QStringList m_warehouseIds;
     QLineEdit* m_batch;

@@ -147,13 +147,6 @@ VariantProductForm::VariantProductForm(state::ProviderContainer& container, QLis
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
 
-    m_area = new QStackedWidget(this);
-    auto* loading = new QWidget;
-    auto* loadingColumn = new QVBoxLayout(loading);
-    loadingColumn->addWidget(ui::loadingBar(loading));
-    m_error = ui::errorText(QString());
-    m_error->setAlignment(Qt::AlignCenter);
-    m_error->setObjectName(QStringLiteral("variationsError"));
     m_pickers = new QWidget;
     m_pickerColumn = new QVBoxLayout(m_pickers);
     m_pickerColumn->setContentsMargins(0, 0, 0, 0);
@@ -163,9 +156,9 @@ VariantProductForm::VariantProductForm(state::ProviderContainer& container, QLis
     m_valuesLayout->setContentsMargins(0, 0, 0, 0);
     m_valuesLayout->setSpacing(8);
     m_pickerColumn->addWidget(m_valuesGrid);
-    m_area->addWidget(loading);
-    m_area->addWidget(m_error);
-    m_area->addWidget(m_pickers);
+    m_area = new ui::ListSlot(m_pickers, QString(), this);
+    m_area->errorLabel()->setAlignment(Qt::AlignCenter);
+    m_area->errorLabel()->setObjectName(QStringLiteral("variationsError"));
     column->addWidget(m_area);
 
     m_rowsTitle = new QLabel(this);
@@ -194,15 +187,13 @@ void VariantProductForm::setTax(double rate, const QString& vatType)
 void VariantProductForm::showVariations()
 {
     const auto value = m_container.read(catalogue::variationListProvider);
-    if (!value.hasValue()) {
+    if (!m_area->follow(value)) {
         if (value.hasError())
-            m_error->setText(value.errorMessage());
-        m_area->setCurrentIndex(value.hasError() ? 1 : 0);
+            m_area->showError(value.errorMessage());
         return;
     }
     const bool restored = m_rows.setVariations(value.value()->data.value_or(QList<catalogue::VariationData>()));
     buildDropdowns();
-    m_area->setCurrentIndex(2);
     if (restored) {
         // The picks of the edited product, as the page will send them.
         QPointer<VariantProductForm> self(this);

@@ -25,6 +25,9 @@ class ProviderContainer;
 namespace orvella::products {
 
 class BrindelMultiSelectDropdown;
+namespace add_product_ui {
+class ListSlot;
+}
 
 // The variant part of the product page. The user picks variations ("variationsDropdown") and,
 // for each, its values (one dropdown per picked variation, "valuesDropdown-<name>"); every
@@ -83,8 +86,7 @@ private:
     QString m_productCode;
     state::WatchHandle m_variationWatch;
 
-    QStackedWidget* m_area = nullptr;
-    QLabel* m_error = nullptr;
+    add_product_ui::ListSlot* m_area = nullptr;
     QWidget* m_pickers = nullptr;
     QVBoxLayout* m_pickerColumn = nullptr;
     BrindelMultiSelectDropdown* m_variationsDropdown = nullptr;
