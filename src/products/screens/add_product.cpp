@@ -3,6 +3,7 @@
 #include "catalogue/models/catalogue_providers.h"
 #include "catalogue/screens/catalogue_screens.h"
 #include "core/crud/client_session_provider.h"
+#include "core/crud/error_text.h"
 #include "core/documents/format/number_format.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/route.h"
@@ -118,6 +119,7 @@ void AddProduct::start()
     m_taxWatch = m_container.watch(tax::taxProvider, this, [this](const auto&) { showTaxes(); });
     m_rackWatch = m_container.watch(catalogue::rackListProvider, this, [this](const auto&) { showRacks(); });
     m_warehouseWatch = m_container.watch(catalogue::fetchWarehouseListProvider, this, [this](const auto&) { showWarehouses(); });
+    // The product list: what the code check and the combo part read.
     m_productsWatch = m_container.watch(productProvider, this, [](const auto&) {});
     // The price right comes with the business record, which may still be on its way.
     m_businessWatch = m_container.watch(userPermissionProvider, this, [this] { applySettings(); });
@@ -663,7 +665,7 @@ QCoro::Task<void> AddProduct::save()
         saved = co_await sending;
     } catch (const std::exception& error) {
         if (crud::LoadingOverlayPort* port = crud::loadingOverlay(container))
-            port->showOverlayNotice(false, QStringLiteral("Error: ") + QString::fromUtf8(error.what()));
+            port->showOverlayNotice(false, crud::overlayErrorText(crud::errorText(error)));
     }
     if (saved) {
         if (editing)
