@@ -19,6 +19,7 @@
 #include "parties/models/party_providers.h"
 #include "parties/screens/party_screens.h"
 #include "printing/screens/custom_print_screen.h"
+#include "products/screens/add_product_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -62,6 +63,7 @@ constexpr std::array<RouteEntry, 25> kRoutes{{
 
 // Sections of the shell's sidebar.
 constexpr int kHomeSection = 0;
+constexpr int kAddProductSection = 2;
 constexpr int kSettingsSection = 12;
 
 navigation::RouteBuilder placeholder(const QString& name, const QString& title)
@@ -149,6 +151,8 @@ ShellScreens shellScreens(AppContext& context)
     return [ctx](int index) -> QWidget* {
         if (index == kHomeSection)
             return home::makeHome(*ctx, homeHooks(*ctx));
+        if (index == kAddProductSection)
+            return products::makeAddProduct(*ctx);
         if (index == 8)
             return parties::makePartyList(*ctx, false, partyHooks());
         return placeholderShellScreen(index);
@@ -177,6 +181,12 @@ navigation::RouteTable appRoutes(AppContext& context)
     table.insert(QStringLiteral("/posHome"), [ctx](const navigation::RouteSettings&) { return makeMainShell(*ctx); });
     table.insert(QStringLiteral("/Parties"),
                  [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, false, partyHooks()); });
+    table.insert(QStringLiteral("/AddProducts"), [ctx](const navigation::RouteSettings& settings) {
+        // The arguments: nothing, or products::AddProductArguments (the product to edit, or a
+        // scanned code that matched no product).
+        const auto* arguments = std::any_cast<products::AddProductArguments>(&settings.arguments);
+        return products::makeAddProduct(*ctx, arguments ? *arguments : products::AddProductArguments{});
+    });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
                      [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks()); });

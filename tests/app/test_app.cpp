@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QScroller>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "parties/screens/party_list_screen.h"
+#include "products/screens/add_product.h"
 #include "sales/models/sale_providers.h"
 #include "support/fake_server.h"
 #include "core/navigation/navigator.h"
@@ -106,6 +108,7 @@ private slots:
         QTest::newRow("sale customer") << "/salesCustomer" << true;
         QTest::newRow("sales") << "/Sales" << true;
         QTest::newRow("custom print") << "/customPrint" << true;
+        QTest::newRow("add product") << "/AddProducts" << true;
         QTest::newRow("products, later") << "/Products" << false;
     }
     void builtRoutesOpenTheirScreens()
@@ -300,6 +303,44 @@ private slots:
     }
 
     void listsDragWithTheMouseWithoutScrollBars()
+    // The sidebar's "Add Product" opens the product page in the shell, and "/AddProducts" takes
+    // the code a scan found no product for.
+    void addProductFromTheSidebarAndTheRoute()
+    {
+        test::FakeServer server;
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        server.on("GET", "/api/v1/business",
+                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        server.on("GET", "/api/v1/product-settings",
+                  test::FakeResponse::json(R"({"data":{"modules":{"show_product_code":"1","show_product_type_single":"1"}}})"));
+        server.on("GET", "/api/v1/product/generate-code", test::FakeResponse::json(R"({"data":"G-1"})"));
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-2")) != nullptr; },
+                                10000));
+        QWidget* item = root.findChild<QWidget*>(QStringLiteral("sidebarItem-2"));
+        QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+        QVERIFY(test::waitUntil([&] {
+            auto* page = root.findChild<products::AddProduct*>();
+            auto* code = page ? page->findChild<QLineEdit*>(QStringLiteral("productCodeField")) : nullptr;
+            return page && page->isVisible() && code && code->text() == QStringLiteral("G-1");
+        }));
+        if (const QString shots = qEnvironmentVariable("ORVELLA_SHOTS"); !shots.isEmpty()) {
+            test::pump(300);
+            root.grab().save(shots + QStringLiteral("/shell_add_product.png"));
+        }
+
+        navigation::Navigator& nav = root.rootNavigator();
+        nav.push(QStringLiteral("/AddProducts"), products::AddProductArguments{std::nullopt, QStringLiteral("SCAN-9")});
+        auto* page = qobject_cast<products::AddProduct*>(nav.currentPage());
+        QVERIFY(page);
+        QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("productCodeField"))->text(), QStringLiteral("SCAN-9"));
+        APIConfig::overrideDomain({});
+    }
+
     {
         Root fixture;
         app::VarnosetApp& root = fixture.app;
