@@ -302,7 +302,6 @@ private slots:
         QCOMPARE(ui::currentTheme().inputPaddingVertical, 8 * 1080.0 / 900.0);
     }
 
-    void listsDragWithTheMouseWithoutScrollBars()
     // The sidebar's "Add Product" opens the product page in the shell, and "/AddProducts" takes
     // the code a scan found no product for.
     void addProductFromTheSidebarAndTheRoute()
@@ -341,6 +340,7 @@ private slots:
         APIConfig::overrideDomain({});
     }
 
+    void listsDragWithTheMouseWithoutScrollBars()
     {
         Root fixture;
         app::VarnosetApp& root = fixture.app;
