@@ -160,6 +160,11 @@ state::AsyncValue<QList<parties::Party>> PosSaleState::partiesValue() const
     return m_container.read(parties::partiesProvider);
 }
 
+void PosSaleState::reloadParties()
+{
+    m_container.refresh(parties::partiesProvider);
+}
+
 QList<parties::Party> PosSaleState::parties() const
 {
     const auto value = partiesValue();
@@ -266,9 +271,11 @@ void PosSaleState::resetFilters()
 {
     m_selectedCategory.reset();
     m_selectedPriceFilter.reset();
-    const QSignalBlocker quiet(&searchController);
-    searchController.clear();
-    refilter();
+    // Emptying the search filters again through its listener.
+    if (searchController.text().isEmpty())
+        refilter();
+    else
+        searchController.clear();
 }
 
 CustomerType PosSaleState::customerType() const

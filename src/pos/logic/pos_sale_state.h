@@ -98,6 +98,8 @@ public:
     sales::CartNotifier& cart() const;
     QList<parties::Party> parties() const; // empty while loading or failed
     state::AsyncValue<QList<parties::Party>> partiesValue() const;
+    // Fetches the party list again (the picker's "Retry").
+    void reloadParties();
     QList<tax::VatModel> taxes() const; // empty while loading or failed
     state::AsyncValue<QList<catalogue::CategoryModel>> categoriesValue() const;
     std::optional<BusinessInformationModel> business() const;
