@@ -173,7 +173,7 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     if (context.frames) {
         context.frames->addPostFrameCallback(this, [this] {
             m_state->start();
-            focusSearch();
+            showBody();
         });
     } else {
         m_state->start();
@@ -236,6 +236,11 @@ void PosSaleScreen::showBody()
         break;
     case PosBody::Ready:
         m_body->setCurrentIndex(ReadyPage);
+        // The cashier starts typing (or scanning) at once.
+        if (m_focusWhenReady && isVisible()) {
+            m_focusWhenReady = false;
+            focusSearch();
+        }
         break;
     }
 }

@@ -96,6 +96,7 @@ private:
     CustomerPanel* m_customerPanel = nullptr;
     bool m_wide = true;
     bool m_refreshing = false;
+    bool m_focusWhenReady = true;
 };
 
 } // namespace orvella::pos
