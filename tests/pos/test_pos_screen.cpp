@@ -226,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(child<QPushButton>(screen, "posTabProducts")->text(), QStringLiteral("Products (4)"));
         addCard(screen, 0);
         addCard(screen, 2);
-        QCOMPARE(child<QPushButton>(screen, "posTabCart")->text(), QStringLiteral("Cart & Bill (2)"));
+        QCOMPARE(child<QPushButton>(screen, "posTabCart")->text(), QStringLiteral("Cart && Bill (2)")); // "&&" shows one "&"
         QVERIFY(!screen->checkout()->isVisible());
         s.shot(QStringLiteral("pos_narrow_products"));
         click(child(screen, "posTabCart"));

@@ -167,9 +167,13 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     m_paid->setFixedHeight(36);
     m_paid->setValidator(new DecimalInputFilter(m_paid));
     m_paid->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    auto* symbol = ps::label(orvella::currency(), 13, 600, ps::kSlate, m_paid);
+    symbol->adjustSize();
+    symbol->move(9, (36 - symbol->height()) / 2);
     m_paid->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 8px;"
-                                         " padding: 0 8px; }QLineEdit:focus { border: 1.5px solid %2; }")
-                              .arg(ps::kBorder.name(), ps::kAccent.name()));
+                                         " padding: 0 8px 0 %3px; }QLineEdit:focus { border: 1.5px solid %2; }")
+                              .arg(ps::kBorder.name(), ps::kAccent.name())
+                              .arg(14 + symbol->width()));
     bindText(m_paid, m_state.partialPaymentController);
     paidColumn->addWidget(m_paid);
     dueRow->addLayout(paidColumn, 1);

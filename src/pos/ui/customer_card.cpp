@@ -6,6 +6,7 @@
 #include "pos/ui/text_binding.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ CustomerCard::CustomerCard(PosSaleState& state, QWidget* parent)
     m_title->setObjectName(QStringLiteral("posCustomerTitle"));
     m_title->setMinimumWidth(40);
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_title->installEventFilter(this);
     top->addWidget(m_title, 1);
     m_type = ps::badge(QString(), ps::kAccent, this);
     m_type->setObjectName(QStringLiteral("posCustomerType"));
@@ -117,8 +119,8 @@ void CustomerCard::refresh()
     const std::optional<parties::Party>& party = m_state.selectedCustomer();
     m_icon->setPixmap(ps::pixmap(party ? ps::Icon::PersonFilled : ps::Icon::Person, ps::kAccent, 18));
     const QString title = party ? party->name.value_or(QStringLiteral("Customer")) : QStringLiteral("Customer Details");
-    m_title->setText(title);
     m_title->setToolTip(title);
+    m_title->setText(m_title->fontMetrics().elidedText(title, Qt::ElideRight, qMax(40, m_title->width())));
     m_type->setVisible(party && party->type && !party->type->isEmpty());
     if (party && party->type)
         m_type->setText(*party->type);
@@ -150,6 +152,14 @@ void CustomerCard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeCount();
+}
+
+bool CustomerCard::eventFilter(QObject* watched, QEvent* event)
+{
+    // The title is cut to the room the row leaves it, which changes with "Clear" and the badge.
+    if (watched == m_title && event->type() == QEvent::Resize)
+        m_title->setText(m_title->fontMetrics().elidedText(m_title->toolTip(), Qt::ElideRight, qMax(40, m_title->width())));
+    return QWidget::eventFilter(watched, event);
 }
 
 void CustomerCard::placeCount()

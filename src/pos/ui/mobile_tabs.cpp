@@ -39,7 +39,7 @@ MobileTabs::MobileTabs(PosSaleState& state, QWidget* parent)
 void MobileTabs::refresh()
 {
     m_products->setText(QStringLiteral("Products (%1)").arg(m_state.filteredCount()));
-    m_cart->setText(QStringLiteral("Cart & Bill (%1)").arg(m_state.cart().cartItemList.size()));
+    m_cart->setText(QStringLiteral("Cart && Bill (%1)").arg(m_state.cart().cartItemList.size()));
     const int selected = m_state.mobileTabIndex();
     int index = 0;
     for (QPushButton* tab : {m_products, m_cart}) {
