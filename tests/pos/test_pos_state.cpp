@@ -451,6 +451,14 @@ private Q_SLOTS:
         awaitTask(state->silentRefreshData());
         QCOMPARE(state->catalogue().size(), 3);
         QCOMPARE(state->filteredCount(), 3);
+        // The same answer again is not decoded: the catalogue stays the very same list, and the
+        // cart still follows its products' taxes.
+        const products::Product* before = state->catalogue().products().constData();
+        state->directAdd(state->catalogue().products().at(0));
+        state->cart().updateItemVat(0, pos_test::vat(R"({"id":9,"name":"Hand","rate":3})"), QStringLiteral("exclusive"));
+        awaitTask(state->silentRefreshData());
+        QCOMPARE(state->catalogue().products().constData(), before);
+        QVERIFY(!state->cart().cartItemList.at(0).vat);
     }
 
     void refreshedProductsGiveTheCartTheirTax()

@@ -3,6 +3,8 @@
 #include "catalogue/models/catalogue_providers.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/session_http.h"
+#include "core/net/api_error.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/user_permission_notifier.h"
@@ -13,13 +15,14 @@
 #include "pos/logic/next_invoice_number.h"
 #include "pos/logic/sale_checkout.h"
 #include "products/models/product_providers.h"
-#include "products/models/product_repo.h"
+#include "products/models/product_list_decoding.h"
 #include "sales/models/cart_notifier.h"
 #include "sales/models/cart_provider.h"
 #include "sales/models/sale_repo.h"
 #include "tax/models/tax_providers.h"
 #include "tax/models/tax_repo.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QLoggingCategory>
 
@@ -59,6 +62,17 @@ QCoro::Task<Settled<T>> settle(QCoro::Task<T> task)
         out.error = crud::errorText(error);
     }
     co_return out;
+}
+
+// The product list answer of the silent refresh, as the server sent it.
+QCoro::Task<QByteArray> fetchProductList(ClientSession& session)
+{
+    auto request = crud::http::get(&session, QStringLiteral("/products"));
+    const HttpResponse response = co_await request;
+    if (response.statusCode != 200)
+        throw ApiError(QStringLiteral("Failed to fetch Products (%1)").arg(response.statusCode), response.statusCode);
+    QByteArray body = response.bodyBytes;
+    co_return body;
 }
 
 QString inventoryPermissionText()
@@ -583,20 +597,30 @@ QCoro::Task<void> PosSaleState::silentRefreshData()
     QPointer<PosSaleState> self(this);
     QString failure;
     std::optional<QList<products::Product>> fresh;
+    bool unchanged = false;
     try {
         ClientSession& session = crud::requireClientSession(m_container);
-        products::ProductRepo repo(session, nullptr);
         // Both requests go out at once; the refresh counts only when both arrive.
-        auto productTask = settle(repo.fetchAllProducts());
+        auto productTask = settle(fetchProductList(session));
         auto taxTask = settle(tax::taxRepo().fetchAllTaxes(session, QString()));
-        Settled<QList<products::Product>> products = co_await productTask;
+        Settled<QByteArray> body = co_await productTask;
         const Settled<QList<tax::VatModel>> taxes = co_await taxTask;
-        if (!products.value)
-            failure = products.error;
-        else if (!taxes.value)
+        if (!body.value) {
+            failure = body.error;
+        } else if (!taxes.value) {
             failure = taxes.error;
-        else
-            fresh = std::move(products.value);
+        } else {
+            // An answer like the last one is not decoded again: the catalogue stands as it is,
+            // and a list of tens of thousands of products is not held twice for nothing.
+            const QByteArray digest = QCryptographicHash::hash(*body.value, QCryptographicHash::Sha1);
+            unchanged = digest == m_lastRefreshDigest;
+            if (!unchanged) {
+                QList<products::Product> decoded = products::decodeAllProducts(*body.value);
+                if (!decoded.isEmpty())
+                    m_lastRefreshDigest = digest;
+                fresh = std::move(decoded);
+            }
+        }
     } catch (const std::exception& error) {
         failure = crud::errorText(error);
     }
@@ -604,6 +628,8 @@ QCoro::Task<void> PosSaleState::silentRefreshData()
         co_return;
     if (!failure.isEmpty()) {
         qCWarning(lcPos).noquote() << "Silent refresh error:" << failure;
+    } else if (unchanged) {
+        syncCartWithUpdatedProducts();
     } else if (fresh && !fresh->isEmpty()) {
         applyFilters(std::move(*fresh));
         syncCartWithUpdatedProducts();

@@ -175,7 +175,8 @@ public:
     QCoro::Task<void> handleCompleteSale();
     QCoro::Task<void> fetchNextInvoiceNumber();
     // One tick of the 12-second refresh: the product and tax lists together; nothing changes
-    // unless both arrive and the products are not empty. A tick while one runs does nothing.
+    // unless both arrive and the products are not empty. A tick while one runs does nothing. A
+    // product answer equal to the last one applied is not decoded again.
     QCoro::Task<void> silentRefreshData();
     bool isSilentRefreshing() const { return m_silentRefreshing; }
     // The cart lines whose product is in the catalogue take its VAT and VAT type again.
@@ -221,6 +222,7 @@ private:
     bool m_showAddCustomerForm = false;
     int m_mobileTabIndex = 0;
     bool m_silentRefreshing = false;
+    QByteArray m_lastRefreshDigest; // of the last product list a silent refresh applied
     bool m_settingCustomer = false;
     QTimer m_refreshTimer;
     QPointer<sales::CartNotifier> m_boundCart;
