@@ -10,6 +10,7 @@
 #include "pos/ui/customer_panel.h"
 #include "pos/ui/pos_sale_screen.h"
 #include "pos/ui/product_grid.h"
+#include "products/models/add_product_arguments.h"
 #include "sales/models/cart_notifier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
@@ -76,9 +77,10 @@ struct Screen : orvella::test::ScreenWindowFixture
         show();
     }
 
-    PosSaleScreen* open(std::optional<parties::Party> customer = std::nullopt, PosScreenHooks hooks = {})
+    PosSaleScreen* open(std::optional<parties::Party> customer = std::nullopt, PosScreenHooks hooks = {},
+                        AppContext* with = nullptr)
     {
-        auto* screen = new PosSaleScreen(context, std::move(customer), std::move(hooks));
+        auto* screen = new PosSaleScreen(with ? *with : context, std::move(customer), std::move(hooks));
         nav->push(screen);
         frames.flush();
         waitUntil([&] {
@@ -315,6 +317,47 @@ private Q_SLOTS:
         QTest::keyClick(screen->catalogue()->grid(), Qt::Key_Return);
         QCOMPARE(screen->state().cart().cartItemList.size(), 3);
         QCOMPARE(screen->state().cart().cartItemList.at(2).productId, 3);
+    }
+
+    void aScanOfAnUnknownCodeOpensTheProductPage()
+    {
+        Screen s;
+        PosScreenHooks hooks;
+        QStringList opened;
+        QString code;
+        bool editing = false;
+        hooks.routePage = [&](const QString& route, std::any arguments) -> QWidget* {
+            opened.append(route);
+            if (const auto* args = std::any_cast<products::AddProductArguments>(&arguments)) {
+                code = args->initialCode;
+                editing = args->product.has_value();
+            }
+            return orvella::test::standInPage(QStringLiteral("addProductPage"));
+        };
+        // Without a camera the scanner takes a typed code.
+        AppContext noCamera = s.context;
+        noCamera.services = nullptr;
+        PosSaleScreen* screen = s.open(std::nullopt, hooks, &noCamera);
+        click(child(screen, "posScanButton"));
+        QVERIFY(s.dialog());
+        auto* manual = child<QLineEdit>(s.dialog(), "scannerManualCode");
+        QVERIFY(manual);
+        QTest::keyClicks(manual, QStringLiteral(" 999-NEW"));
+        QTest::keyClick(manual, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return s.pageName() == QStringLiteral("addProductPage"); }));
+        QCOMPARE(opened, QStringList{"/AddProducts"});
+        QCOMPARE(code, QStringLiteral("999-NEW"));
+        QVERIFY(!editing); // a new product
+        const qsizetype fetched = s.server.requestsTo("GET", "/api/v1/products").size();
+        s.nav->pop();
+        QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/products").size() > fetched; }));
+
+        // A known code opens the product's batch popup.
+        click(child(screen, "posScanButton"));
+        manual = child<QLineEdit>(s.dialog(), "scannerManualCode");
+        QTest::keyClicks(manual, QStringLiteral("100001"));
+        QTest::keyClick(manual, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return s.dialog() && s.dialog()->objectName() == QStringLiteral("posBatchPopup"); }));
     }
 
     void oneSaleForADoubleClick()
