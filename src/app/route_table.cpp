@@ -20,6 +20,7 @@
 #include "parties/screens/party_screens.h"
 #include "printing/screens/custom_print_screen.h"
 #include "products/screens/add_product_screens.h"
+#include "pos/ui/pos_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -84,19 +85,24 @@ QString routeTitle(const QString& name)
 
 ShellScreens shellScreens(AppContext& context);
 
+// The page of a named route with its arguments, as the table builds it (a labelled stand-in for
+// a name the table does not have).
+QWidget* routePageWith(AppContext& context, const QString& route, std::any arguments)
+{
+    const navigation::RouteTable table = appRoutes(context);
+    const auto it = table.constFind(route);
+    if (it == table.constEnd())
+        return new PlaceholderScreen(route, routeTitle(route));
+    return it.value()(navigation::RouteSettings{route, std::move(arguments)});
+}
+
 // What the home screens open: the pages of the named routes (a labelled stand-in for a name
 // the table does not have), the settings hub of the shell's Settings section and the profile.
 home::HomeHooks homeHooks(AppContext& context)
 {
     AppContext* ctx = &context;
     home::HomeHooks hooks;
-    hooks.routePage = [ctx](const QString& route) -> QWidget* {
-        const navigation::RouteTable table = appRoutes(*ctx);
-        const auto it = table.constFind(route);
-        if (it == table.constEnd())
-            return new PlaceholderScreen(route, routeTitle(route));
-        return it.value()(navigation::RouteSettings{route, {}});
-    };
+    hooks.routePage = [ctx](const QString& route) -> QWidget* { return routePageWith(*ctx, route, {}); };
     hooks.settings = [ctx] { return shellScreens(*ctx)(kSettingsSection); };
     hooks.profile = [] { return new PlaceholderScreen(QStringLiteral("/profile"), QStringLiteral("Profile")); };
     hooks.refreshParties = [ctx] { ctx->container->refresh(parties::partiesProvider); };
@@ -131,12 +137,25 @@ AuthScreenHooks authHooks(AppContext& context)
     return hooks;
 }
 
-// What the party list opens of the screens that are not built yet.
-parties::PartyScreenHooks partyHooks()
+// What the point of sale opens: the pages of named routes. The invoice screen and the receipt
+// printing are not in this build, so their buttons stay hidden.
+pos::PosScreenHooks posHooks(AppContext& context)
 {
+    AppContext* ctx = &context;
+    pos::PosScreenHooks hooks;
+    hooks.routePage = [ctx](const QString& route, std::any arguments) {
+        return routePageWith(*ctx, route, std::move(arguments));
+    };
+    return hooks;
+}
+
+// What the party list opens: a sale for the chosen customer, and the screens not built yet.
+parties::PartyScreenHooks partyHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
     parties::PartyScreenHooks hooks;
-    hooks.posSale = [](const std::optional<parties::Party>&) -> QWidget* {
-        return new PlaceholderScreen(QStringLiteral("/Pos Sale"), QStringLiteral("Point of Sale"));
+    hooks.posSale = [ctx](const std::optional<parties::Party>& customer) -> QWidget* {
+        return pos::makePosSale(*ctx, customer, posHooks(*ctx));
     };
     hooks.customerDetails = [](const parties::Party&) -> QWidget* {
         return new PlaceholderScreen(QStringLiteral("customerDetails"), QStringLiteral("Customer Details"));
@@ -154,7 +173,7 @@ ShellScreens shellScreens(AppContext& context)
         if (index == kAddProductSection)
             return products::makeAddProduct(*ctx);
         if (index == 8)
-            return parties::makePartyList(*ctx, false, partyHooks());
+            return parties::makePartyList(*ctx, false, partyHooks(*ctx));
         return placeholderShellScreen(index);
     };
 }
@@ -180,16 +199,18 @@ navigation::RouteTable appRoutes(AppContext& context)
                  [ctx](const navigation::RouteSettings&) { return makeForgotPassword(*ctx, accountHooks(*ctx)); });
     table.insert(QStringLiteral("/posHome"), [ctx](const navigation::RouteSettings&) { return makeMainShell(*ctx); });
     table.insert(QStringLiteral("/Parties"),
-                 [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, false, partyHooks()); });
+                 [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, false, partyHooks(*ctx)); });
     table.insert(QStringLiteral("/AddProducts"), [ctx](const navigation::RouteSettings& settings) {
         // The arguments: nothing, or products::AddProductArguments (the product to edit, or a
         // scanned code that matched no product).
         const auto* arguments = std::any_cast<products::AddProductArguments>(&settings.arguments);
         return products::makeAddProduct(*ctx, arguments ? *arguments : products::AddProductArguments{});
     });
+    table.insert(QStringLiteral("/Pos Sale"),
+                 [ctx](const navigation::RouteSettings&) { return pos::makePosSale(*ctx, std::nullopt, posHooks(*ctx)); });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
-                     [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks()); });
+                     [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks(*ctx)); });
     return table;
 }
 

@@ -36,6 +36,9 @@
 #include "support/wait.h"
 
 #include <QCoroTask>
+#include "parties/screens/party_tile.h"
+#include "pos/logic/pos_sale_state.h"
+#include "pos/ui/pos_sale_screen.h"
 
 using namespace orvella;
 
@@ -109,6 +112,7 @@ private slots:
         QTest::newRow("sales") << "/Sales" << true;
         QTest::newRow("custom print") << "/customPrint" << true;
         QTest::newRow("add product") << "/AddProducts" << true;
+        QTest::newRow("point of sale") << "/Pos Sale" << true;
         QTest::newRow("products, later") << "/Products" << false;
     }
     void builtRoutesOpenTheirScreens()
@@ -337,6 +341,39 @@ private slots:
         auto* page = qobject_cast<products::AddProduct*>(nav.currentPage());
         QVERIFY(page);
         QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("productCodeField"))->text(), QStringLiteral("SCAN-9"));
+        APIConfig::overrideDomain({});
+    }
+
+    void aCustomerOfThePartyListStartsASale()
+    {
+        test::FakeServer server;
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        server.on("GET", "/api/v1/business",
+                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        server.on("GET", "/api/v1/parties",
+                  test::FakeResponse::json(R"({"data":[{"id":1,"name":"Asha Stores","type":"Retailer","phone":"5550001111"}]})"));
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        // Signed in, the shell stands; the choose-customer route opens over it.
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-8")) != nullptr; },
+                                10000));
+        root.rootNavigator().push(QStringLiteral("/Sales"));
+        // The tiles are laid out as the list arrives: tap the customer once it stands.
+        QVERIFY(test::waitUntil([&] {
+            if (qobject_cast<pos::PosSaleScreen*>(root.rootNavigator().currentPage()))
+                return true;
+            auto* list = qobject_cast<parties::PartyListScreen*>(root.rootNavigator().currentPage());
+            const auto tiles = list ? list->findChildren<parties::PartyTile*>() : QList<parties::PartyTile*>();
+            if (!tiles.isEmpty() && tiles.first()->isVisible())
+                QTest::mouseClick(tiles.first(), Qt::LeftButton, {}, tiles.first()->rect().center());
+            return false;
+        }));
+        const auto* screen = qobject_cast<pos::PosSaleScreen*>(root.rootNavigator().currentPage());
+        QCOMPARE(screen->state().selectedCustomer()->name, std::optional<QString>(QStringLiteral("Asha Stores")));
+        QCOMPARE(screen->state().customerPhoneController.text(), QStringLiteral("5550001111"));
         APIConfig::overrideDomain({});
     }
 
