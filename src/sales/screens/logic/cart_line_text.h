@@ -6,7 +6,9 @@
 
 #include <optional>
 
+namespace orvella {
 class S;
+} // namespace orvella
 
 namespace orvella::sales {
 

@@ -7,7 +7,9 @@
 
 #include <optional>
 
+namespace orvella {
 class S;
+} // namespace orvella
 
 namespace orvella::sales {
 
