@@ -18,6 +18,7 @@
 #include "core/state/provider_container.h"
 #include "parties/models/party_providers.h"
 #include "parties/screens/party_screens.h"
+#include "sales/screens/sales_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -61,6 +62,7 @@ constexpr std::array<RouteEntry, 25> kRoutes{{
 
 // Sections of the shell's sidebar.
 constexpr int kHomeSection = 0;
+constexpr int kSalesSection = 4;
 constexpr int kSettingsSection = 12;
 
 navigation::RouteBuilder placeholder(const QString& name, const QString& title)
@@ -80,6 +82,7 @@ QString routeTitle(const QString& name)
 }
 
 ShellScreens shellScreens(AppContext& context);
+QWidget* routePage(AppContext& context, const QString& route, std::any arguments);
 
 // What the home screens open: the pages of the named routes (a labelled stand-in for a name
 // the table does not have), the settings hub of the shell's Settings section and the profile.
@@ -87,13 +90,7 @@ home::HomeHooks homeHooks(AppContext& context)
 {
     AppContext* ctx = &context;
     home::HomeHooks hooks;
-    hooks.routePage = [ctx](const QString& route) -> QWidget* {
-        const navigation::RouteTable table = appRoutes(*ctx);
-        const auto it = table.constFind(route);
-        if (it == table.constEnd())
-            return new PlaceholderScreen(route, routeTitle(route));
-        return it.value()(navigation::RouteSettings{route, {}});
-    };
+    hooks.routePage = [ctx](const QString& route) -> QWidget* { return routePage(*ctx, route, {}); };
     hooks.settings = [ctx] { return shellScreens(*ctx)(kSettingsSection); };
     hooks.profile = [] { return new PlaceholderScreen(QStringLiteral("/profile"), QStringLiteral("Profile")); };
     hooks.refreshParties = [ctx] { ctx->container->refresh(parties::partiesProvider); };
@@ -128,6 +125,36 @@ AuthScreenHooks authHooks(AppContext& context)
     return hooks;
 }
 
+// The page of a named route with its arguments (a labelled stand-in for a name the table lacks).
+QWidget* routePage(AppContext& context, const QString& route, std::any arguments)
+{
+    const navigation::RouteTable table = appRoutes(context);
+    const auto it = table.constFind(route);
+    if (it == table.constEnd())
+        return new PlaceholderScreen(route, routeTitle(route));
+    return it.value()(navigation::RouteSettings{route, std::move(arguments)});
+}
+
+// What the sales screens open. The invoices, the receipt printer service and the batch popup
+// of the point of sale are filled in once they are built.
+sales::SalesScreenHooks salesHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    sales::SalesScreenHooks hooks;
+    hooks.home = [ctx]() -> QWidget* {
+        if (auto* controller = navigation::InstanceRegistry::global().find<navigation::MainHomeController>()) {
+            controller->setSelectedIndex(kHomeSection);
+            controller->setCurrentTitle(navigation::MainHomeController::defaultTitle());
+            controller->setShowBackButton(false);
+        }
+        return home::makeHome(*ctx, homeHooks(*ctx));
+    };
+    hooks.routePage = [ctx](const QString& route, std::any arguments) {
+        return routePage(*ctx, route, std::move(arguments));
+    };
+    return hooks;
+}
+
 // What the party list opens of the screens that are not built yet.
 parties::PartyScreenHooks partyHooks()
 {
@@ -148,6 +175,8 @@ ShellScreens shellScreens(AppContext& context)
     return [ctx](int index) -> QWidget* {
         if (index == kHomeSection)
             return home::makeHome(*ctx, homeHooks(*ctx));
+        if (index == kSalesSection)
+            return sales::makeSalesList(*ctx, salesHooks(*ctx));
         if (index == 8)
             return parties::makePartyList(*ctx, false, partyHooks());
         return placeholderShellScreen(index);
@@ -174,6 +203,8 @@ navigation::RouteTable appRoutes(AppContext& context)
     table.insert(QStringLiteral("/posHome"), [ctx](const navigation::RouteSettings&) { return makeMainShell(*ctx); });
     table.insert(QStringLiteral("/Parties"),
                  [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, false, partyHooks()); });
+    table.insert(QStringLiteral("/Sales List"),
+                 [ctx](const navigation::RouteSettings&) { return sales::makeSalesList(*ctx, salesHooks(*ctx)); });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
                      [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks()); });
