@@ -12,7 +12,7 @@ inline const QByteArray kTaxedSale = R"({
   "discountAmount": 10, "discount_percent": 0, "discount_type": "flat", "shipping_charge": "5",
   "vat_amount": 30, "paidAmount": 300, "totalAmount": 415, "dueAmount": 115, "change_amount": 0,
   "rounding_amount": "0", "actual_total_amount": 415, "rounding_option": "none",
-  "party": {"id": 12, "name": "Rahim", "phone": "01710000000", "type": "Retailer"},
+  "party": {"id": 12, "name": "Rahim", "phone": "0171234567", "type": "Retailer"},
   "meta": {"note": "deliver"},
   "image": "uploads/sales/41.png",
   "details": [

@@ -40,7 +40,7 @@ private:
 inline const QByteArray kOwner = R"({"id":1,"name":"Owner"})";
 
 inline const QByteArray kParties = R"({"message":"ok","data":[
-  {"id":12,"name":"Rahim","type":"Retailer","phone":"01710000000","due":0},
+  {"id":12,"name":"Rahim","type":"Retailer","phone":"0171234567","due":0},
   {"id":20,"name":"Asha Stores","type":"Wholesaler","phone":"555-000-1111","due":25},
   {"id":21,"name":"Kofi","type":"Dealer","phone":"5552220000","due":0}
 ]})";
@@ -100,7 +100,8 @@ struct SalesScreen : orvella::test::ScreenWindowFixture {
 inline void click(QWidget* widget)
 {
     QVERIFY(widget);
-    QVERIFY(widget->isVisible());
+    // Widgets added to a shown layout appear after the next turn of the event loop.
+    QVERIFY(orvella::test::waitUntil([&] { return widget->isVisible(); }, 1000));
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 

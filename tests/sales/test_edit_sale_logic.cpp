@@ -189,12 +189,12 @@ private Q_SLOTS:
         QCOMPARE(start.receivedText, QStringLiteral("300"));
         QCOMPARE(start.customer.id, std::optional<JsonNumber>(num(12)));
         QCOMPARE(start.customerName, QStringLiteral("Rahim"));
-        QCOMPARE(start.customerPhone, QStringLiteral("01710000000"));
+        QCOMPARE(start.customerPhone, QStringLiteral("0171234567"));
         QVERIFY(!start.customer.due);
 
         // Without a party: the guest, no id, no phone; without a date: now.
         QByteArray json = sales_test::kTaxedSale;
-        json.replace(R"("party": {"id": 12, "name": "Rahim", "phone": "01710000000", "type": "Retailer"},)", "");
+        json.replace(R"("party": {"id": 12, "name": "Rahim", "phone": "0171234567", "type": "Retailer"},)", "");
         json.replace(R"("saleDate": "2025-03-01 10:15:00",)", "");
         const EditSaleStart guest = editSaleStart(saleFrom(json), now);
         QCOMPARE(guest.customerName, QStringLiteral("Guest"));
@@ -219,7 +219,7 @@ private Q_SLOTS:
         form.selectedDate = QDateTime(QDate(2025, 3, 1), QTime(10, 15, 0));
         form.discountType = QStringLiteral("Flat");
         form.note = QStringLiteral("deliver");
-        form.customer = party(12, QStringLiteral("Rahim"), QStringLiteral("01710000000"));
+        form.customer = party(12, QStringLiteral("Rahim"), QStringLiteral("0171234567"));
         FormFields fields = SaleRepo::buildCommonFields(editSaleRequest(cart, form));
         QCOMPARE(fieldTexts(fields),
             (QStringList {
@@ -395,6 +395,8 @@ private Q_SLOTS:
         const SaleCartModel l = line(type, quantity, price, discount);
         QCOMPARE(cartLineArithmetic(l), text);
         QCOMPARE(cartLineBatchTag(l).value_or(QString()), tag);
+        // A line sharing its product with another line shows its batch as well.
+        QCOMPARE(cartLineBatchTag(l, true).value_or(QString()), QStringLiteral("[B-7]"));
     }
 
     void lineFormRules_data()

@@ -106,7 +106,8 @@ QWidget* AddSalesScreen::buildForm()
     column->addWidget(buildHeaderRow());
     column->addWidget(buildCustomerCard());
     column->addWidget(addItemsButton(QStringLiteral("editSaleAddItems"), content), 0, Qt::AlignRight);
-    column->addWidget(new SalesCartListWidget(m_container, content));
+    m_cartList = new SalesCartListWidget(m_container, content);
+    column->addWidget(m_cartList);
     m_addItemsBelow = addItemsButton(QStringLiteral("editSaleAddItemsBelow"), content);
     column->addWidget(m_addItemsBelow, 0, Qt::AlignRight);
     column->addWidget(buildTotalsCard());

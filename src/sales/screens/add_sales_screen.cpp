@@ -32,6 +32,7 @@
 #include "sales/screens/sale_picture_box.h"
 #include "sales/screens/sale_products_list.h"
 #include "sales/screens/sale_sheet.h"
+#include "sales/screens/sales_cart_list_widget.h"
 #include "sales/widgets/sales_style.h"
 
 #include <QComboBox>
@@ -116,6 +117,7 @@ AddSalesScreen::AddSalesScreen(AppContext& context, SalesTransactionModel sale, 
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
     start();
+    m_cartList->rebuild(); // the cart was filled without telling its watchers
     m_cartWatch = m_container.watch(cartNotifier, this, [this](CartNotifier&) { showCart(); });
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showBusiness(); });
     showBusiness();

@@ -30,6 +30,7 @@ namespace orvella::sales {
 
 class CartNotifier;
 class SalePictureBox;
+class SalesCartListWidget;
 
 // Edits one stored sale: it fills the sale cart (a new, empty one) from the sale and lets the
 // user change the customer, the date, the lines, the discount, the shipping charge, the received
@@ -123,6 +124,7 @@ private:
     PosModernTextField* m_phone = nullptr;
     QLabel* m_phoneCounter = nullptr;
     QLabel* m_dueBadge = nullptr;
+    SalesCartListWidget* m_cartList = nullptr;
     QPushButton* m_addItemsBelow = nullptr;
     QLabel* m_subTotal = nullptr;
     QComboBox* m_discountTypeBox = nullptr;

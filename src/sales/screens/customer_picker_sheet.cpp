@@ -123,16 +123,26 @@ CustomerPickerBody::CustomerPickerBody(
     m_suggestionRows->setSpacing(0);
     column->addWidget(m_suggestions);
 
-    parties::Party walkIn;
-    walkIn.name = QStringLiteral("Walk-in Customer (Clear Selection)");
-    auto* clear = partyRow(QStringLiteral("walkInClear"), walkIn, QString(), false, nullptr, this);
+    auto* clear = new ClickRow(this);
+    clear->setObjectName(QStringLiteral("walkInClear"));
+    clear->setCursor(Qt::PointingHandCursor);
+    auto* clearRow = new QHBoxLayout(clear);
+    clearRow->setContentsMargins(8, 8, 8, 8);
+    clearRow->setSpacing(10);
+    clearRow->addWidget(iconLabel(ss::Icon::Person, ss::kAccent, clear));
+    auto* clearText = new QLabel(QStringLiteral("Walk-in Customer (Clear Selection)"), clear);
+    clearText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kAccent.name()));
+    clearRow->addWidget(clearText, 1);
     clear->onClick = [this] { emit chosen(std::nullopt); };
     column->addWidget(clear);
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
     auto* listHolder = new QWidget(scroll);
+    listHolder->setObjectName(QStringLiteral("customerList"));
+    listHolder->setStyleSheet(QStringLiteral("#customerList { background: white; }"));
     auto* list = new QVBoxLayout(listHolder);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);

@@ -4,10 +4,8 @@
 #include "l10n/s.h"
 #include "sales/widgets/sales_style.h"
 
-#include <QGraphicsBlurEffect>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsScene>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -39,20 +37,22 @@ QToolButton* sourceButton(const QString& name, ss::Icon glyph, const QString& te
     return button;
 }
 
-// The window as it looks now, blurred with a radius of 5.
+// The window as it looks now, softened as by a blur of about 5 pixels: scaled down and back up
+// smoothly, twice.
 QPixmap blurredWindow(QWidget* window)
 {
     const QPixmap shot = window->grab();
-    QGraphicsScene scene;
-    auto* item = scene.addPixmap(shot);
-    auto* blur = new QGraphicsBlurEffect;
-    blur->setBlurRadius(10); // a radius of twice the standard deviation of 5
-    item->setGraphicsEffect(blur);
-    QPixmap out(shot.size());
+    QImage image = shot.toImage();
+    const QSize full = image.size();
+    for (int pass = 0; pass < 2; ++pass) {
+        image = image.scaled(full / 6, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .scaled(full, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPainter dim(&image);
+    dim.fillRect(image.rect(), QColor(0, 0, 0, 50));
+    dim.end();
+    QPixmap out = QPixmap::fromImage(image);
     out.setDevicePixelRatio(shot.devicePixelRatio());
-    out.fill(Qt::transparent);
-    QPainter painter(&out);
-    scene.render(&painter, QRectF(), QRectF(QPointF(0, 0), QSizeF(shot.size()) / shot.devicePixelRatio()));
     return out;
 }
 
@@ -112,7 +112,6 @@ void ImageSourceDialog::open(QWidget* context, std::function<void(Source)> onSou
         backdrop->setObjectName(QStringLiteral("imageSourceBackdrop"));
         backdrop->setPixmap(blurredWindow(window));
         backdrop->setGeometry(window->rect());
-        dialog->setBarrierColor(QColor(0, 0, 0, 60));
         backdrop->lower();
     }
     auto* content = new ImageSourceDialog;

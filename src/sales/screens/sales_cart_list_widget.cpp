@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvella::sales {
 
 namespace ss = sales_style;
@@ -119,7 +121,10 @@ void SalesCartListWidget::rebuild()
         subtitle->setObjectName(QStringLiteral("cartLineSubtitle_%1").arg(i));
         subtitle->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
         subtitleRow->addWidget(subtitle);
-        if (const auto tag = cartLineBatchTag(line)) {
+        const bool sharesProduct = std::count_if(cart.cartItemList.cbegin(), cart.cartItemList.cend(),
+                                       [&](const SaleCartModel& other) { return other.productId == line.productId; })
+            > 1;
+        if (const auto tag = cartLineBatchTag(line, sharesProduct)) {
             auto* batch = new QLabel(*tag, row);
             batch->setObjectName(QStringLiteral("cartLineBatch_%1").arg(i));
             batch->setStyleSheet(

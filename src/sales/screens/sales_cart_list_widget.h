@@ -30,10 +30,10 @@ public:
 
     // The edit form of the line at index, in a sheet.
     void openLine(int index);
-
-private:
+    // Shows the cart's lines as they are now (the cart notifies every later change).
     void rebuild();
 
+private:
     state::ProviderContainer& m_container;
     state::WatchHandle m_cartWatch;
     QToolButton* m_toggle = nullptr;

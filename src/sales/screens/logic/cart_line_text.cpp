@@ -30,9 +30,9 @@ QString cartLineArithmetic(const SaleCartModel& line)
     return text;
 }
 
-std::optional<QString> cartLineBatchTag(const SaleCartModel& line)
+std::optional<QString> cartLineBatchTag(const SaleCartModel& line, bool sharesProduct)
 {
-    if (line.productType != QStringLiteral("variant"))
+    if (line.productType != QStringLiteral("variant") && !(sharesProduct && !line.batchNo.isEmpty()))
         return std::nullopt;
     return u'[' + line.batchNo + u']';
 }

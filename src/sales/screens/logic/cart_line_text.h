@@ -20,8 +20,9 @@ class CartNotifier;
 // The total subtracts the whole discount even where it exceeds the price (the cart's totals
 // cap it).
 QString cartLineArithmetic(const SaleCartModel& line);
-// "[<batch>]" for a line whose product type is exactly "variant", else none.
-std::optional<QString> cartLineBatchTag(const SaleCartModel& line);
+// "[<batch>]" for a line whose product type is exactly "variant", or one that shares its product
+// with another line of the cart (two batches of one product on an edited sale); else none.
+std::optional<QString> cartLineBatchTag(const SaleCartModel& line, bool sharesProduct = false);
 
 // The cart line edit form's rules. Each check answers its message, or the empty text.
 struct CartLineFormTexts {
