@@ -53,7 +53,8 @@ QLineEdit* amountField(const QString& name, QWidget* parent)
     edit->setFixedSize(kFieldWidth, kFieldHeight);
     edit->setValidator(new DecimalInputFilter(edit));
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 6px; padding: 0 6px; }")
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 6px;"
+                                       " padding: 0 6px; }")
                             .arg(ss::kBorder.name()));
     return edit;
 }
@@ -220,6 +221,11 @@ QWidget* AddSalesScreen::buildTotalsCard()
     m_discountTypeBox->addItem(s.flat(), QStringLiteral("Flat"));
     m_discountTypeBox->addItem(s.percent(), QStringLiteral("Percent"));
     m_discountTypeBox->setFixedHeight(kFieldHeight);
+    m_discountTypeBox->setMinimumWidth(100);
+    m_discountTypeBox->setStyleSheet(QStringLiteral("QComboBox { background: white; border: 1px solid %1; border-radius: 6px;"
+                                                    " padding: 0 8px; }"
+                                                    "QComboBox::drop-down { border: none; width: 18px; }")
+                                         .arg(ss::kBorder.name()));
     m_discount = amountField(QStringLiteral("editSaleDiscount"), card);
     totalsRow(s.discount(), m_discount, column, card, m_discountTypeBox);
 
