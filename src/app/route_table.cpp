@@ -141,7 +141,10 @@ sales::SalesScreenHooks salesHooks(AppContext& context)
 {
     AppContext* ctx = &context;
     sales::SalesScreenHooks hooks;
-    hooks.home = [ctx]() -> QWidget* {
+    hooks.home = [ctx](navigation::Navigator* navigator) -> QWidget* {
+        // On the root navigator Home is the whole shell; inside the shell, its home page.
+        if (navigator == ctx->rootNavigator)
+            return makeHome(*ctx);
         if (auto* controller = navigation::InstanceRegistry::global().find<navigation::MainHomeController>()) {
             controller->setSelectedIndex(kHomeSection);
             controller->setCurrentTitle(navigation::MainHomeController::defaultTitle());

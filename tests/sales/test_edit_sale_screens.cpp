@@ -57,7 +57,7 @@ struct EditScreen : SalesScreen {
         container.read(parties::partiesProvider);
         waitUntil([&] { return container.read(parties::partiesProvider).hasData(); });
         if (withHooks) {
-            hooks.home = [] { return orvella::test::standInPage(QStringLiteral("home")); };
+            hooks.home = [](navigation::Navigator*) { return orvella::test::standInPage(QStringLiteral("home")); };
             hooks.showAddItemPopup = [this](QWidget*, const products::Product& product,
                                          const std::optional<QString>& type, std::function<void()> closePicker) {
                 hookCalls << QStringLiteral("popup %1 %2").arg(product.productName.value_or(QString()), type.value_or(QStringLiteral("-")));

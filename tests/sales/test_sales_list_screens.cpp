@@ -172,7 +172,7 @@ private Q_SLOTS:
     void backOpensHomeAlone()
     {
         SalesScreenHooks hooks;
-        hooks.home = [] { return orvella::test::standInPage(QStringLiteral("home")); };
+        hooks.home = [](navigation::Navigator*) { return orvella::test::standInPage(QStringLiteral("home")); };
         ListScreen s(kFourSales, kOwner, hooks);
         QCOMPARE(s.nav->depth(), 2);
         QVERIFY(!s.nav->maybePop());

@@ -370,7 +370,8 @@ void AddSalesScreen::closeTo(QWidget* page)
 void AddSalesScreen::cancel()
 {
     // Nothing is saved; the cart keeps the sale's lines until it is next renewed.
-    closeTo(m_hooks.home ? m_hooks.home() : nullptr);
+    auto* navigator = navigation::Navigator::of(this);
+    closeTo(m_hooks.home && navigator ? m_hooks.home(navigator) : nullptr);
 }
 
 QCoro::Task<void> AddSalesScreen::save()

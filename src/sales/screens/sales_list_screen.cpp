@@ -240,7 +240,7 @@ bool SalesListScreen::allowPop()
     // After the back request is answered: Home alone on the stack.
     QTimer::singleShot(0, navigator, [target, home] {
         if (target)
-            [[maybe_unused]] auto shown = target->replaceAll(home());
+            [[maybe_unused]] auto shown = target->replaceAll(home(target));
     });
     return false;
 }

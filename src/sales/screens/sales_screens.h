@@ -13,6 +13,9 @@ class QWidget;
 
 namespace orvella {
 struct AppContext;
+namespace navigation {
+class Navigator;
+} // namespace navigation
 namespace state {
 class ProviderContainer;
 } // namespace state
@@ -27,9 +30,9 @@ enum class SalePdfAction { Open, Download, Share };
 // fills them in; while one is empty its control is hidden (or, where the screen needs it, a page
 // that names the missing screen opens).
 struct SalesScreenHooks {
-    // Home, which replaces the whole page stack: the back action of the sales list and Cancel of
-    // the edit-sale screen. Empty: the page is simply closed.
-    std::function<QWidget*()> home;
+    // Home, which replaces the whole page stack of navigator: the back action of the sales list
+    // and Cancel of the edit-sale screen. Empty: the page is simply closed.
+    std::function<QWidget*(navigation::Navigator* navigator)> home;
     // The sale invoice on screen (the card's tap and "Print Invoice").
     std::function<QWidget*(const SalesTransactionModel& sale, const BusinessInformationModel& business)> invoiceDetails;
     // The sale invoice PDF ("PDF Invoice", "Download", "Share").
