@@ -12,23 +12,10 @@
 #include "sales/models/sale_providers.h"
 #include "sales/returns/return_refresh_hooks.h"
 
-#include <QLoggingCategory>
 
 namespace orvella::sales {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcReturns, "InvoiceReturnRepo")
-
-// The text of an error without its first "Exception: ".
-QString withoutExceptionPrefix(QString text)
-{
-    static const QString prefix = QStringLiteral("Exception: ");
-    const qsizetype at = text.indexOf(prefix);
-    if (at >= 0)
-        text.remove(at, prefix.size());
-    return text;
-}
 
 void showError(crud::WriteFeedback& feedback, const QString& message)
 {
@@ -36,26 +23,17 @@ void showError(crud::WriteFeedback& feedback, const QString& message)
     feedback.showSnackBar(message, crud::WriteFeedback::Tone::Error);
 }
 
-template <typename F> void attempt(const char* what, F&& refresh)
-{
-    try {
-        refresh();
-    } catch (const std::exception& error) {
-        qCWarning(lcReturns) << "Refreshing" << what << "after a return failed:" << error.what();
-    }
-}
-
 // Today's summary, the parties and the products, which every accepted return changes.
 void refreshShared(state::ProviderContainer& container)
 {
     SaleRefreshHooks hooks;
-    attempt("the hooks", [&] { hooks = container.read(saleRefreshHooksProvider).state(); });
+    attemptRefresh("the hooks", [&] { hooks = container.read(saleRefreshHooksProvider).state(); });
     if (hooks.summary)
-        attempt("today's summary", [&] { hooks.summary(container); });
+        attemptRefresh("today's summary", [&] { hooks.summary(container); });
     if (hooks.parties)
-        attempt("the parties", [&] { hooks.parties(container); });
+        attemptRefresh("the parties", [&] { hooks.parties(container); });
     if (hooks.products)
-        attempt("the products", [&] { hooks.products(container); });
+        attemptRefresh("the products", [&] { hooks.products(container); });
 }
 
 } // namespace
@@ -65,7 +43,7 @@ QCoro::Task<bool> InvoiceReturnRepo::createSalesReturn(
 {
     state::ProviderContainer* target = &container;
     auto sending = submitReturnRequest(std::move(feedback), container, returnData.toJson(),
-        [target] { attempt("the sales", [&] { target->refresh(salesTransactionProvider); }); },
+        [target] { attemptRefresh("the sales", [&] { target->refresh(salesTransactionProvider); }); },
         QStringLiteral("sale-returns.create"), QString::fromLatin1(kSalesReturnAdded),
         QStringLiteral("/sales-return"));
     const bool accepted = co_await sending;
@@ -79,9 +57,9 @@ QCoro::Task<bool> InvoiceReturnRepo::createPurchaseReturn(
     auto sending = submitReturnRequest(std::move(feedback), container, returnData.toJson(true),
         [target] {
             ReturnRefreshHooks hooks;
-            attempt("the hooks", [&] { hooks = target->read(returnRefreshHooksProvider).state(); });
+            attemptRefresh("the hooks", [&] { hooks = target->read(returnRefreshHooksProvider).state(); });
             if (hooks.purchases)
-                attempt("the purchases", [&] { hooks.purchases(*target); });
+                attemptRefresh("the purchases", [&] { hooks.purchases(*target); });
         },
         QStringLiteral("purchase-returns.create"), QString::fromLatin1(kPurchaseReturnAdded),
         QStringLiteral("/purchases-return"));
@@ -124,12 +102,12 @@ QCoro::Task<bool> InvoiceReturnRepo::submitReturnRequest(Feedback feedback, stat
                 crud::answerError(answer).value_or(QString::fromLatin1(kSomethingWentWrong))));
         co_return false;
     } catch (const ApiError& error) {
-        failure = withoutExceptionPrefix(crud::errorText(error));
+        failure = crud::withoutExceptionPrefix(crud::errorText(error));
         // No answer once the request was out: the server may have taken it.
         if (sent && error.status() == 0)
             failure += u' ' + QString::fromLatin1(kMayBeRecorded);
     } catch (const std::exception& error) {
-        failure = withoutExceptionPrefix(crud::errorText(error));
+        failure = crud::withoutExceptionPrefix(crud::errorText(error));
     }
     showError(*feedback, failure);
     co_return false;

@@ -95,15 +95,7 @@ AddSalesScreen::AddSalesScreen(AppContext& context, SalesTransactionModel sale, 
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("editSaleArea"));
-    auto* loading = new QWidget(m_area);
-    loading->setObjectName(QStringLiteral("editSaleLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* progress = new QProgressBar(loading);
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setFixedSize(160, 6);
-    loadingColumn->addWidget(progress, 0, Qt::AlignCenter);
-    m_area->addWidget(loading);
+    m_area->addWidget(ss::loadingPage(QStringLiteral("editSaleLoading"), m_area));
     m_error = new QLabel(m_area);
     m_error->setObjectName(QStringLiteral("editSaleError"));
     m_error->setAlignment(Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include "core/json/number_math.h"
 #include "core/session/session.h"
 #include "sales/screens/logic/customer_search.h"
+#include "sales/widgets/clickable_frame.h"
 #include "sales/widgets/sales_style.h"
 
 #include <QFrame>
@@ -20,20 +21,6 @@ namespace orvella::sales {
 namespace ss = sales_style;
 
 namespace {
-
-class ClickRow final : public QFrame {
-public:
-    using QFrame::QFrame;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-            onClick();
-        QFrame::mouseReleaseEvent(event);
-    }
-};
 
 QLabel* initialAvatar(const parties::Party& party, bool filled, QWidget* parent)
 {
@@ -53,10 +40,10 @@ QString dueText(const parties::Party& party)
     return {};
 }
 
-ClickRow* partyRow(const QString& name, const parties::Party& party, const QString& subtitle, bool chosen,
+ClickableFrame* partyRow(const QString& name, const parties::Party& party, const QString& subtitle, bool chosen,
     QWidget* trailing, QWidget* parent)
 {
-    auto* row = new ClickRow(parent);
+    auto* row = new ClickableFrame(parent);
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
     row->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 10px; }")
@@ -123,7 +110,7 @@ CustomerPickerBody::CustomerPickerBody(
     m_suggestionRows->setSpacing(0);
     column->addWidget(m_suggestions);
 
-    auto* clear = new ClickRow(this);
+    auto* clear = new ClickableFrame(this);
     clear->setObjectName(QStringLiteral("walkInClear"));
     clear->setCursor(Qt::PointingHandCursor);
     auto* clearRow = new QHBoxLayout(clear);

@@ -122,15 +122,7 @@ QWidget* SaleProductsList::buildArea()
 {
     m_area = new QStackedWidget(this);
     m_area->setObjectName(QStringLiteral("saleProductsArea"));
-    auto* loading = new QWidget(m_area);
-    loading->setObjectName(QStringLiteral("saleProductsLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* progress = new QProgressBar(loading);
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setFixedSize(160, 6);
-    loadingColumn->addWidget(progress, 0, Qt::AlignCenter);
-    m_area->addWidget(loading);
+    m_area->addWidget(ss::loadingPage(QStringLiteral("saleProductsLoading"), m_area));
     m_error = centredText(QStringLiteral("saleProductsError"), m_area);
     m_area->addWidget(m_error);
     auto* empty = centredText(QStringLiteral("saleProductsEmpty"), m_area);

@@ -8,6 +8,7 @@
 #include "sales/screens/logic/cart_line_text.h"
 #include "sales/screens/sale_sheet.h"
 #include "sales/screens/sales_add_to_cart_form.h"
+#include "sales/widgets/clickable_frame.h"
 #include "sales/widgets/sales_style.h"
 
 #include <QFrame>
@@ -24,21 +25,6 @@ namespace orvella::sales {
 namespace ss = sales_style;
 
 namespace {
-
-// A row that reports a click anywhere that is not one of its buttons.
-class LineRow final : public QFrame {
-public:
-    using QFrame::QFrame;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-            onClick();
-        QFrame::mouseReleaseEvent(event);
-    }
-};
 
 QToolButton* stepButton(ss::Icon glyph, const QString& name, QWidget* parent)
 {
@@ -101,7 +87,7 @@ void SalesCartListWidget::rebuild()
     setVisible(!cart.cartItemList.isEmpty());
     for (int i = 0; i < cart.cartItemList.size(); ++i) {
         const SaleCartModel& line = cart.cartItemList.at(i);
-        auto* row = new LineRow(m_rows);
+        auto* row = new ClickableFrame(m_rows);
         row->setObjectName(QStringLiteral("cartLine_%1").arg(i));
         row->setCursor(Qt::PointingHandCursor);
         row->setStyleSheet(QStringLiteral("#cartLine_%1 { border-top: 1px solid %2; }").arg(i).arg(ss::kBorder.name()));

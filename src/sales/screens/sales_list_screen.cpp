@@ -104,11 +104,7 @@ QWidget* SalesListScreen::buildArea()
     m_area = new QStackedWidget(this);
     m_area->setObjectName(QStringLiteral("salesListArea"));
 
-    auto* progress = new QProgressBar(m_area);
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setFixedSize(160, 6);
-    m_area->addWidget(centred(progress, QStringLiteral("salesListLoading"), m_area));
+    m_area->addWidget(ss::loadingPage(QStringLiteral("salesListLoading"), m_area));
 
     m_error = new QLabel(m_area);
     m_error->setObjectName(QStringLiteral("salesListErrorText"));

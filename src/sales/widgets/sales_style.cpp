@@ -5,8 +5,10 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace orvella::sales::sales_style {
 
@@ -135,6 +137,19 @@ QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
                                         " font-size: 12px; font-weight: 600; }")
                              .arg(color.name(), tint(color, 0.10).name(QColor::HexArgb)));
     return label;
+}
+
+QWidget* loadingPage(const QString& name, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    auto* column = new QVBoxLayout(page);
+    auto* bar = new QProgressBar(page);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(160, 6);
+    column->addWidget(bar, 0, Qt::AlignCenter);
+    return page;
 }
 
 QLabel* pageTitle(const QString& text, QWidget* parent)

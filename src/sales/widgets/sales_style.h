@@ -64,6 +64,8 @@ QFrame* card(const QString& name, QWidget* parent);
 QLabel* badge(const QString& text, const QColor& color, QWidget* parent);
 // A title bar of a page: the centred or leading title.
 QLabel* pageTitle(const QString& text, QWidget* parent);
+// A page with a small busy bar in its middle (object name name).
+QWidget* loadingPage(const QString& name, QWidget* parent);
 // The colour with an opacity.
 QColor tint(QColor color, qreal alpha);
 
