@@ -24,23 +24,6 @@ namespace orvella::sales {
 
 namespace ss = sales_style;
 
-namespace {
-
-QToolButton* stepButton(ss::Icon glyph, const QString& name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(ss::icon(glyph, Qt::white, 12));
-    button->setIconSize(QSize(12, 12));
-    button->setFixedSize(22, 22);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QToolButton { background: %1; border: none; border-radius: 6px; }").arg(ss::kAccent.name()));
-    return button;
-}
-
-} // namespace
-
 SalesCartListWidget::SalesCartListWidget(state::ProviderContainer& container, QWidget* parent)
     : QWidget(parent)
     , m_container(container)
@@ -121,13 +104,13 @@ void SalesCartListWidget::rebuild()
         texts->addLayout(subtitleRow);
         rowLayout->addLayout(texts, 1);
 
-        auto* minus = stepButton(ss::Icon::Minus, QStringLiteral("cartLineMinus_%1").arg(i), row);
+        auto* minus = ss::stepButton(ss::Icon::Minus, QStringLiteral("cartLineMinus_%1").arg(i), row, 22, 6);
         auto* quantity = new QLabel(formatPointNumber(line.quantity.toDouble()), row);
         quantity->setObjectName(QStringLiteral("cartLineQuantity_%1").arg(i));
         quantity->setAlignment(Qt::AlignCenter);
         quantity->setFixedWidth(40);
         quantity->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kInk.name()));
-        auto* plus = stepButton(ss::Icon::Plus, QStringLiteral("cartLinePlus_%1").arg(i), row);
+        auto* plus = ss::stepButton(ss::Icon::Plus, QStringLiteral("cartLinePlus_%1").arg(i), row, 22, 6);
         auto* remove = ss::iconButton(ss::Icon::Trash, ss::kDanger, QString(), row, 20);
         remove->setObjectName(QStringLiteral("cartLineDelete_%1").arg(i));
         rowLayout->addWidget(minus);

@@ -110,6 +110,20 @@ QPushButton* secondaryButton(const QString& text, QWidget* parent)
     return button;
 }
 
+QToolButton* stepButton(Icon glyph, const QString& name, QWidget* parent, int size, int radius)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(icon(glyph, Qt::white, 12));
+    button->setIconSize(QSize(12, 12));
+    button->setFixedSize(size, size);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: %2px; }")
+                              .arg(kAccent.name())
+                              .arg(radius));
+    return button;
+}
+
 QToolButton* iconButton(Icon glyph, const QColor& color, const QString& tooltip, QWidget* parent, int size)
 {
     auto* button = new QToolButton(parent);

@@ -56,6 +56,9 @@ QIcon icon(Icon icon, const QColor& color, int size = 20);
 // A filled button in the accent colour and an outlined one.
 QPushButton* primaryButton(const QString& text, QWidget* parent);
 QPushButton* secondaryButton(const QString& text, QWidget* parent);
+// A small dark square-ish button with a white "−" or "+" (a stepper's), size across with the
+// corner radius given.
+QToolButton* stepButton(Icon glyph, const QString& name, QWidget* parent, int size, int radius);
 // A compact icon button with a tooltip.
 QToolButton* iconButton(Icon glyph, const QColor& color, const QString& tooltip, QWidget* parent, int size = 18);
 // A white rounded box with a thin border; name is its object name (the style sheet is bound to it).

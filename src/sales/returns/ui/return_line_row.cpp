@@ -16,23 +16,6 @@ namespace orvella::sales {
 
 namespace ss = sales_style;
 
-namespace {
-
-QToolButton* stepButton(ss::Icon glyph, const QString& name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(ss::icon(glyph, Qt::white, 12));
-    button->setIconSize(QSize(12, 12));
-    button->setFixedSize(20, 20);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QToolButton { background: %1; border: none; border-radius: 10px; }").arg(ss::kAccent.name()));
-    return button;
-}
-
-} // namespace
-
 ReturnLineRow::ReturnLineRow(int index, const ReturnLine& line, QWidget* parent)
     : QWidget(parent)
     , m_index(index)
@@ -64,8 +47,8 @@ ReturnLineRow::ReturnLineRow(int index, const ReturnLine& line, QWidget* parent)
     auto* row = new QHBoxLayout(stepper);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(5);
-    auto* minus = stepButton(ss::Icon::Minus, QStringLiteral("returnMinus_%1").arg(index), stepper);
-    auto* plus = stepButton(ss::Icon::Plus, QStringLiteral("returnPlus_%1").arg(index), stepper);
+    auto* minus = ss::stepButton(ss::Icon::Minus, QStringLiteral("returnMinus_%1").arg(index), stepper, 20, 10);
+    auto* plus = ss::stepButton(ss::Icon::Plus, QStringLiteral("returnPlus_%1").arg(index), stepper, 20, 10);
     m_field->setParent(stepper);
     m_field->setObjectName(QStringLiteral("returnQuantity_%1").arg(index));
     m_field->setFixedWidth(50);
