@@ -21,6 +21,7 @@
 #include "printing/screens/custom_print_screen.h"
 #include "products/screens/add_product_screens.h"
 #include "pos/ui/pos_screens.h"
+#include "sales/screens/sales_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -65,6 +66,7 @@ constexpr std::array<RouteEntry, 25> kRoutes{{
 // Sections of the shell's sidebar.
 constexpr int kHomeSection = 0;
 constexpr int kAddProductSection = 2;
+constexpr int kSalesSection = 4;
 constexpr int kSettingsSection = 12;
 
 navigation::RouteBuilder placeholder(const QString& name, const QString& title)
@@ -137,6 +139,29 @@ AuthScreenHooks authHooks(AppContext& context)
     return hooks;
 }
 
+// What the sales screens open. The invoices, the receipt printer service and the batch popup
+// of the point of sale are filled in once they are built.
+sales::SalesScreenHooks salesHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    sales::SalesScreenHooks hooks;
+    hooks.home = [ctx](navigation::Navigator* navigator) -> QWidget* {
+        // On the root navigator Home is the whole shell; inside the shell, its home page.
+        if (navigator == ctx->rootNavigator)
+            return makeHome(*ctx);
+        if (auto* controller = navigation::InstanceRegistry::global().find<navigation::MainHomeController>()) {
+            controller->setSelectedIndex(kHomeSection);
+            controller->setCurrentTitle(navigation::MainHomeController::defaultTitle());
+            controller->setShowBackButton(false);
+        }
+        return home::makeHome(*ctx, homeHooks(*ctx));
+    };
+    hooks.routePage = [ctx](const QString& route, std::any arguments) {
+        return routePageWith(*ctx, route, std::move(arguments));
+    };
+    return hooks;
+}
+
 // What the point of sale opens: the pages of named routes. The invoice screen and the receipt
 // printing are not in this build, so their buttons stay hidden.
 pos::PosScreenHooks posHooks(AppContext& context)
@@ -172,6 +197,8 @@ ShellScreens shellScreens(AppContext& context)
             return home::makeHome(*ctx, homeHooks(*ctx));
         if (index == kAddProductSection)
             return products::makeAddProduct(*ctx);
+        if (index == kSalesSection)
+            return sales::makeSalesList(*ctx, salesHooks(*ctx));
         if (index == 8)
             return parties::makePartyList(*ctx, false, partyHooks(*ctx));
         return placeholderShellScreen(index);
@@ -208,6 +235,8 @@ navigation::RouteTable appRoutes(AppContext& context)
     });
     table.insert(QStringLiteral("/Pos Sale"),
                  [ctx](const navigation::RouteSettings&) { return pos::makePosSale(*ctx, std::nullopt, posHooks(*ctx)); });
+    table.insert(QStringLiteral("/Sales List"),
+                 [ctx](const navigation::RouteSettings&) { return sales::makeSalesList(*ctx, salesHooks(*ctx)); });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
                      [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks(*ctx)); });

@@ -39,6 +39,9 @@
 #include "parties/screens/party_tile.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/pos_sale_screen.h"
+#include "sales/screens/add_sales_screen.h"
+#include "sales/screens/sale_row.h"
+#include "sales/screens/sales_list_screen.h"
 
 using namespace orvella;
 
@@ -113,6 +116,7 @@ private slots:
         QTest::newRow("custom print") << "/customPrint" << true;
         QTest::newRow("add product") << "/AddProducts" << true;
         QTest::newRow("point of sale") << "/Pos Sale" << true;
+        QTest::newRow("sales list") << "/Sales List" << true;
         QTest::newRow("products, later") << "/Products" << false;
     }
     void builtRoutesOpenTheirScreens()
@@ -374,6 +378,55 @@ private slots:
         const auto* screen = qobject_cast<pos::PosSaleScreen*>(root.rootNavigator().currentPage());
         QCOMPARE(screen->state().selectedCustomer()->name, std::optional<QString>(QStringLiteral("Asha Stores")));
         QCOMPARE(screen->state().customerPhoneController.text(), QStringLiteral("5550001111"));
+        APIConfig::overrideDomain({});
+    }
+
+    void signedInSidebarOpensTheSalesList()
+    {
+        test::FakeServer server;
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        server.on("GET", "/api/v1/business",
+                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        server.on("GET", "/api/v1/sales", test::FakeResponse::json(R"({"data":[
+            {"id":41,"invoiceNumber":"S-00041","saleDate":"2025-03-01 10:15:00","totalAmount":415,"dueAmount":115,
+             "discountAmount":10,"discount_type":"flat","shipping_charge":"5","vat_amount":30,"paidAmount":300,
+             "party":{"id":12,"name":"Rahim","phone":"0171234567"},
+             "details":[{"id":901,"product_id":5,"price":100,"discount":0,"quantities":2,"vat_rate":"10",
+                         "vat_type":"exclusive","stock":{"id":50,"batch_no":"A-1","productStock":4},
+                         "product":{"id":5,"productName":"Kettle","product_type":"single"}}]},
+            {"id":42,"invoiceNumber":"S-00042","saleDate":"2025-03-02 09:00:00","totalAmount":120,"dueAmount":0}]})"));
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-4")) != nullptr; },
+                                10000));
+        QWidget* item = root.findChild<QWidget*>(QStringLiteral("sidebarItem-4"));
+        QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+        sales::SalesListScreen* list = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            list = root.findChild<sales::SalesListScreen*>();
+            return list && list->isVisible() && list->cards().size() == 2 && list->cards().last()->isVisible();
+        }));
+        const QString shots = qEnvironmentVariable("ORVELLA_SHOTS");
+        if (!shots.isEmpty()) {
+            test::pump(300);
+            root.grab().save(shots + QStringLiteral("/shell_sales_list.png"));
+        }
+        // The edit action opens the sale inside the shell; Cancel goes back to Home.
+        list->cards().first()->openEdit();
+        sales::AddSalesScreen* edit = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            edit = root.findChild<sales::AddSalesScreen*>();
+            return edit && edit->isVisible();
+        }));
+        if (!shots.isEmpty()) {
+            test::pump(700); // past the page's fade-in
+            root.grab().save(shots + QStringLiteral("/shell_edit_sale.png"));
+        }
+        edit->cancel();
+        QVERIFY(test::waitUntil([&] { return root.findChild<home::Home*>() != nullptr && !root.findChild<sales::AddSalesScreen*>(); }));
         APIConfig::overrideDomain({});
     }
 
