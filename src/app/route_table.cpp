@@ -18,6 +18,7 @@
 #include "core/state/provider_container.h"
 #include "parties/models/party_providers.h"
 #include "parties/screens/party_screens.h"
+#include "purchases/screens/purchase_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -61,6 +62,8 @@ constexpr std::array<RouteEntry, 25> kRoutes{{
 
 // Sections of the shell's sidebar.
 constexpr int kHomeSection = 0;
+constexpr int kSuppliersSection = 5;
+constexpr int kPurchaseOrdersSection = 6;
 constexpr int kSettingsSection = 12;
 
 navigation::RouteBuilder placeholder(const QString& name, const QString& title)
@@ -150,6 +153,10 @@ ShellScreens shellScreens(AppContext& context)
             return home::makeHome(*ctx, homeHooks(*ctx));
         if (index == 8)
             return parties::makePartyList(*ctx, false, partyHooks());
+        if (index == kSuppliersSection)
+            return purchases::makePurchaseContacts(*ctx);
+        if (index == kPurchaseOrdersSection)
+            return purchases::makePurchaseList(*ctx);
         return placeholderShellScreen(index);
     };
 }
@@ -174,6 +181,10 @@ navigation::RouteTable appRoutes(AppContext& context)
     table.insert(QStringLiteral("/posHome"), [ctx](const navigation::RouteSettings&) { return makeMainShell(*ctx); });
     table.insert(QStringLiteral("/Parties"),
                  [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, false, partyHooks()); });
+    table.insert(QStringLiteral("/Purchase"),
+                 [ctx](const navigation::RouteSettings&) { return purchases::makePurchaseContacts(*ctx); });
+    table.insert(QStringLiteral("/Purchase List"),
+                 [ctx](const navigation::RouteSettings&) { return purchases::makePurchaseList(*ctx); });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
                      [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks()); });

@@ -6,6 +6,7 @@
 #include "app/net_image_fetcher.h"
 #include "app/overlay_port.h"
 #include "app/route_table.h"
+#include "app/purchase_wiring.h"
 #include "app/sale_refresh_wiring.h"
 #include "core/crud/client_session_provider.h"
 #include "app/scroll_behavior.h"
@@ -119,6 +120,7 @@ void VarnosetApp::setUpSession()
     m_overlayPort = std::make_unique<OverlayPort>(*m_overlay);
     m_container->read(crud::loadingOverlayPortProvider).setState(m_overlayPort.get());
     wireSaleRefreshes(*m_container);
+    wirePurchases(*m_container);
     m_context.documentFeedback = m_overlayPort.get();
     m_imageFetcher = std::make_unique<NetImageFetcher>(*m_sessionContext);
     m_context.imageFetcher = m_imageFetcher.get();

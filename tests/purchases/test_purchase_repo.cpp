@@ -75,6 +75,19 @@ QStringList keysOf(const RecordedRequest& request)
     return keys;
 }
 
+// The paths asked for after the first POST, in the order they arrived.
+QStringList pathsAfterPost(const orvella::test::FakeServer& server)
+{
+    QStringList paths;
+    bool afterPost = false;
+    for (const RecordedRequest& request : server.requests()) {
+        if (afterPost)
+            paths << request.path;
+        afterPost = afterPost || request.method == "POST";
+    }
+    return paths;
+}
+
 QString fetchFailure(QCoro::Task<PurchaseTransaction> task)
 {
     try {
@@ -235,17 +248,15 @@ private Q_SLOTS:
         QCOMPARE(posts.at(0).header("Authorization"), QByteArray("Bearer tok"));
         QCOMPARE(keysOf(posts.at(0)).size(), 16);
 
-        // The lists the purchase changed are fetched anew, in this order.
-        QVERIFY(waitUntil([&] { return !f.server.requestsTo("GET", "/api/v1/summary").isEmpty(); }));
-        QStringList order;
-        bool afterPost = false;
-        for (const RecordedRequest& request : f.server.requests()) {
-            if (afterPost)
-                order << request.path;
-            afterPost = afterPost || request.method == "POST";
-        }
-        QCOMPARE(order.mid(0, 5), QStringList({ "/api/v1/products", "/api/v1/parties", "/api/v1/purchase",
-                                      "/api/v1/business", "/api/v1/summary" }));
+        // The lists the purchase changed are fetched anew (they are asked for in parallel).
+        const QStringList refreshed { "/api/v1/products", "/api/v1/parties", "/api/v1/purchase", "/api/v1/business",
+            "/api/v1/summary" };
+        QVERIFY(waitUntil([&] { return pathsAfterPost(f.server).size() >= refreshed.size(); }));
+        QStringList order = pathsAfterPost(f.server);
+        order.sort();
+        QStringList expected = refreshed;
+        expected.sort();
+        QCOMPARE(order, expected);
     }
 
     void createOutcomes_data()
@@ -337,6 +348,9 @@ private Q_SLOTS:
         QCOMPARE(body["party_id"], Json(14)); // the edited purchase's own supplier
         QCOMPARE(body["purchaseDate"], Json("2025-03-01 10:15:30.250"));
         QCOMPARE(post.header("Content-Type"), QByteArray("application/json"));
+        QVERIFY(waitUntil([&] { return pathsAfterPost(f.server).size() >= 4; }));
+        orvella::test::pump(100);
+        QVERIFY(!pathsAfterPost(f.server).contains("/api/v1/summary")); // an update leaves today's summary
 
         // A refusal keeps the page open.
         f.server.on("POST", kPurchasePath + QStringLiteral("/81"), FakeResponse::json(422, R"({"message":"Closed"})"));
