@@ -174,7 +174,7 @@ void PurchaseListScreen::showState()
     const auto purchases = m_container.read(purchaseTransactionProvider);
     if (!purchases.hasValue()) {
         if (purchases.hasError()) {
-            m_error->setText(purchases.errorMessage());
+            m_error->setText(purchases.exception() ? crud::errorText(purchases.exception()) : purchases.errorMessage());
             m_area->setCurrentIndex(Failed);
         } else {
             m_area->setCurrentIndex(Loading);

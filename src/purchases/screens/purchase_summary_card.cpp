@@ -115,6 +115,7 @@ PurchaseSummaryCard::PurchaseSummaryCard(state::ProviderContainer& container, QS
     m_shipping = amountField("purchaseShippingField", this);
     column->addWidget(summaryRow(s.shippingCharge(), m_shipping));
     connect(m_shipping, &QLineEdit::textEdited, this, [this](const QString& text) {
+        cart().shippingChargeController.setText(text);
         PurchasePriceInput input;
         input.shippingCharge = text.isEmpty() ? QStringLiteral("0") : text;
         cart().calculatePrice(input);
