@@ -376,7 +376,8 @@ private Q_SLOTS:
         QTest::newRow("created, the read-back fails: the list")
             << QByteArray() << 500 << int(PurchaseSaveResult::Next::List) << 1
             << QStringList { "busy:Loading", "toast-ok:Added successful!",
-                   "snack-error:Exception: Error fetching purchase: Exception: Failed to fetch purchase details" };
+                   "snack-error:The purchase is saved, but it could not be opened: Exception: Error fetching purchase: "
+                   "Exception: Failed to fetch purchase details" };
         QTest::newRow("no right to create")
             << QByteArray(R"({"purchases":{"create":"0","update":"1"}})") << 200 << int(PurchaseSaveResult::Next::Stay)
             << 0 << QStringList { "busy:Loading", "dismiss", "snack-error:You do not have permission to create purchases." };

@@ -36,6 +36,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -350,6 +352,10 @@ private Q_SLOTS:
         QCOMPARE(labelText(screen, "purchaseChangeAmount"), QStringLiteral("$ 10"));
         QCOMPARE(labelText(screen, "purchaseDueAmount"), QStringLiteral("$ 0"));
         s.shot(QStringLiteral("purchase_screen"));
+        if (auto* scroll = screen->findChild<QScrollArea*>()) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            s.shot(QStringLiteral("purchase_screen_bottom"));
+        }
         QCOMPARE(s.server.requestsTo("GET", "/api/v1/new-invoice").size(), 1); // once, not per keystroke
 
         // Save: one POST for two clicks; the read-back fails, so the list takes the form's place.

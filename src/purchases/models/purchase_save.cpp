@@ -107,7 +107,8 @@ QCoro::Task<PurchaseSaveResult> savePurchase(std::shared_ptr<crud::WriteFeedback
                 result.purchase = std::move(purchase);
                 result.next = PurchaseSaveResult::Next::Invoice;
             } catch (const std::exception& error) {
-                feedback->showSnackBar(crud::errorText(error), crud::WriteFeedback::Tone::Error);
+                feedback->showSnackBar(QString::fromLatin1(kSavedNotRead) + crud::errorText(error),
+                    crud::WriteFeedback::Tone::Error);
             }
             co_return result;
         }

@@ -67,6 +67,9 @@ struct PurchaseSaveResult {
 // asks for "purchases.create" or "purchases.update", sends the create (then reads the created
 // purchase back) or the update. The overlay is dismissed on every path but a success, whose
 // notice stays. The update closes the page through feedback. Never throws.
+// The notice of a created purchase that could not be read back, before the reading's error.
+inline constexpr char kSavedNotRead[] = "The purchase is saved, but it could not be opened: ";
+
 QCoro::Task<PurchaseSaveResult> savePurchase(std::shared_ptr<crud::WriteFeedback> feedback,
     state::ProviderContainer& container, PurchaseRequest request, std::optional<PurchaseTransaction> editing);
 

@@ -99,6 +99,7 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     column->addWidget(title);
 
     auto* panel = st::card(QStringLiteral("bulkPanel"), body);
+    panel->setMinimumWidth(460);
     panel->setMaximumWidth(560);
     auto* panelColumn = new QVBoxLayout(panel);
     panelColumn->setContentsMargins(28, 28, 28, 24);

@@ -100,10 +100,12 @@ PurchaseCard::PurchaseCard(
     auto* status = new QHBoxLayout;
     auto* paidBadge = st::badge(paid ? QStringLiteral("\u25CF ") + s.paid() : s.unPaid(), paid ? st::kGreen : st::kRed, this);
     paidBadge->setObjectName(QStringLiteral("purchaseCardPaidBadge"));
+    paidBadge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     status->addWidget(paidBadge);
     if (hasPurchaseReturns(purchase)) {
         auto* returned = st::badge(s.returned(), st::kOrange, this);
         returned->setObjectName(QStringLiteral("purchaseCardReturnedBadge"));
+        returned->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         status->addWidget(returned);
     }
     status->addStretch(1);
@@ -136,6 +138,7 @@ PurchaseCard::PurchaseCard(
         strip->addWidget(due, 1);
     }
     column->addWidget(amounts);
+    column->addStretch(1);
 
     // Actions.
     auto* row = new QHBoxLayout;

@@ -66,7 +66,6 @@ PurchaseItemsPanel::PurchaseItemsPanel(QWidget* parent)
     m_header->setObjectName(QStringLiteral("purchaseItemsHeader"));
     m_header->setText(S::of(this).itemAdded());
     m_header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_header->setLayoutDirection(Qt::RightToLeft);
     m_header->setAutoRaise(true);
     m_header->setCursor(Qt::PointingHandCursor);
     m_header->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 15px; font-weight: 700; border: none; }")

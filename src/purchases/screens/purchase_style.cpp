@@ -168,8 +168,7 @@ void styleCombo(QComboBox* combo)
     combo->setMinimumHeight(38);
     combo->setStyleSheet(QStringLiteral("QComboBox { background: white; border: 1px solid %1; border-radius: 10px; padding: 0 10px;"
                                         " font-size: 14px; color: %2; }"
-                                        "QComboBox:focus { border: 1.5px solid %3; }"
-                                        "QComboBox::drop-down { border: none; width: 24px; }")
+                                        "QComboBox:focus { border: 1.5px solid %3; }")
                              .arg(kBorder.name(), kInk.name(), kAccent.name()));
 }
 
