@@ -93,9 +93,8 @@ AddAndUpdatePurchaseScreen::AddAndUpdatePurchaseScreen(AppContext& context, std:
         } else {
             m_supplier.reset();
         }
-        // The recorded purchase always fills an empty cart.
-        if (!cart().cartItemList.isEmpty())
-            m_container.refresh(cartNotifierPurchaseNew);
+        // The recorded purchase always fills a new, empty cart.
+        m_container.refresh(cartNotifierPurchaseNew);
         m_initialDiscountType = fillCartFromPurchase(cart(), *m_purchase);
     }
 
