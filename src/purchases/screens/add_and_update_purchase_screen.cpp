@@ -99,19 +99,8 @@ AddAndUpdatePurchaseScreen::AddAndUpdatePurchaseScreen(AppContext& context, std:
     }
 
     m_stack = new QStackedWidget;
-    auto* loading = new QWidget(m_stack);
-    loading->setObjectName(QStringLiteral("purchaseScreenLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* bar = new QProgressBar(loading);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
-    m_stack->addWidget(loading);
-    m_businessError = new QLabel(m_stack);
-    m_businessError->setObjectName(QStringLiteral("purchaseScreenError"));
-    m_businessError->setAlignment(Qt::AlignCenter);
-    m_businessError->setWordWrap(true);
+    m_stack->addWidget(st::loadingPage(QStringLiteral("purchaseScreenLoading"), m_stack));
+    m_businessError = st::centredMessage(QStringLiteral("purchaseScreenError"), m_stack);
     m_stack->addWidget(m_businessError);
     m_stack->addWidget(buildPage());
 

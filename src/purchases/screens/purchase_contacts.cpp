@@ -27,7 +27,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -42,29 +41,6 @@ namespace {
 
 enum PageIndex { PageLoading, PageFailed, PageReady };
 enum AreaIndex { AreaLoading, AreaFailed, AreaEmpty, AreaList };
-
-QWidget* spinner(const QString& name, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    auto* bar = new QProgressBar(page);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    column->addWidget(bar, 0, Qt::AlignCenter);
-    return page;
-}
-
-QLabel* centred(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(st::kSlate.name()));
-    return label;
-}
 
 // The 46 x 46 avatar: the party's picture, else its initials on the accent tint.
 class SupplierAvatar final : public QWidget {
@@ -213,8 +189,8 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     const S& s = S::of(this);
 
     m_page = new QStackedWidget;
-    m_page->addWidget(spinner(QStringLiteral("purchaseContactsBusinessLoading"), m_page));
-    m_pageMessage = centred(QStringLiteral("purchaseContactsBusinessError"), m_page);
+    m_page->addWidget(st::loadingPage(QStringLiteral("purchaseContactsBusinessLoading"), m_page));
+    m_pageMessage = st::centredMessage(QStringLiteral("purchaseContactsBusinessError"), m_page);
     m_page->addWidget(m_pageMessage);
 
     auto* body = new QWidget;
@@ -234,8 +210,8 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("purchaseContactsArea"));
-    m_area->addWidget(spinner(QStringLiteral("purchaseContactsLoading"), m_area));
-    m_error = centred(QStringLiteral("purchaseContactsError"), m_area);
+    m_area->addWidget(st::loadingPage(QStringLiteral("purchaseContactsLoading"), m_area));
+    m_error = st::centredMessage(QStringLiteral("purchaseContactsError"), m_area);
     m_area->addWidget(m_error);
     auto* empty = new EmptyWidget(s.noSupplier(), m_area);
     empty->setObjectName(QStringLiteral("purchaseContactsEmpty"));

@@ -25,7 +25,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -107,19 +106,8 @@ PurchaseLineSheet::PurchaseLineSheet(AppContext& context, LineSheetRequest reque
     column->addWidget(divider);
 
     m_stack = new QStackedWidget(body);
-    auto* loading = new QWidget(m_stack);
-    loading->setObjectName(QStringLiteral("lineSheetLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* bar = new QProgressBar(loading);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
-    m_stack->addWidget(loading);
-    m_error = new QLabel(m_stack);
-    m_error->setObjectName(QStringLiteral("lineSheetError"));
-    m_error->setAlignment(Qt::AlignCenter);
-    m_error->setWordWrap(true);
+    m_stack->addWidget(st::loadingPage(QStringLiteral("lineSheetLoading"), m_stack));
+    m_error = st::centredMessage(QStringLiteral("lineSheetError"), m_stack);
     m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(st::kRed.name()));
     m_stack->addWidget(m_error);
     m_stack->addWidget(buildForm());

@@ -26,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -80,20 +79,8 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("purchaseListArea"));
-    auto* loading = new QWidget(m_area);
-    loading->setObjectName(QStringLiteral("purchaseListLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* bar = new QProgressBar(loading);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
-    m_area->addWidget(loading);
-    m_error = new QLabel(m_area);
-    m_error->setObjectName(QStringLiteral("purchaseListError"));
-    m_error->setAlignment(Qt::AlignCenter);
-    m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(st::kSlate.name()));
+    m_area->addWidget(st::loadingPage(QStringLiteral("purchaseListLoading"), m_area));
+    m_error = st::centredMessage(QStringLiteral("purchaseListError"), m_area);
     m_area->addWidget(m_error);
     auto* emptyPage = new QWidget(m_area);
     emptyPage->setObjectName(QStringLiteral("purchaseListEmpty"));

@@ -33,7 +33,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QProgressBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -227,19 +226,8 @@ PurchaseProducts::PurchaseProducts(AppContext& context, QWidget* parent)
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("purchaseProductsArea"));
-    auto* loading = new QWidget(m_area);
-    loading->setObjectName(QStringLiteral("purchaseProductsLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* bar = new QProgressBar(loading);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
-    m_area->addWidget(loading);
-    m_error = new QLabel(m_area);
-    m_error->setObjectName(QStringLiteral("purchaseProductsError"));
-    m_error->setAlignment(Qt::AlignCenter);
-    m_error->setWordWrap(true);
+    m_area->addWidget(st::loadingPage(QStringLiteral("purchaseProductsLoading"), m_area));
+    m_error = st::centredMessage(QStringLiteral("purchaseProductsError"), m_area);
     m_area->addWidget(m_error);
     m_list = new QListView(m_area);
     m_list->setObjectName(QStringLiteral("purchaseProductsList"));

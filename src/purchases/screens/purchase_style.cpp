@@ -1,14 +1,17 @@
 #include "purchases/screens/purchase_style.h"
 
 #include "core/widgets/outline_icon.h"
+#include "core/widgets/widget_colors.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace orvella::purchases::purchase_style {
 
@@ -79,8 +82,7 @@ QIcon icon(Icon icon, const QColor& color)
 
 QColor tint(QColor color, qreal alpha)
 {
-    color.setAlphaF(float(alpha));
-    return color;
+    return widget_colors::withAlpha(color, alpha);
 }
 
 QString css(const QColor& color)
@@ -170,6 +172,29 @@ void styleCombo(QComboBox* combo)
                                         " font-size: 14px; color: %2; }"
                                         "QComboBox:focus { border: 1.5px solid %3; }")
                              .arg(kBorder.name(), kInk.name(), kAccent.name()));
+}
+
+QWidget* loadingPage(const QString& name, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    auto* column = new QVBoxLayout(page);
+    auto* bar = new QProgressBar(page);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(160, 6);
+    column->addWidget(bar, 0, Qt::AlignCenter);
+    return page;
+}
+
+QLabel* centredMessage(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(kSlate.name()));
+    return label;
 }
 
 void makeTransparent(QScrollArea* scroll)

@@ -70,6 +70,10 @@ QLabel* badge(const QString& text, const QColor& color, QWidget* parent = nullpt
 // The look of plain inputs and drop-downs of these screens.
 void styleInput(QLineEdit* edit);
 void styleCombo(QComboBox* combo);
+// A page that shows only a busy bar in its middle (a list or form while it loads), named name.
+QWidget* loadingPage(const QString& name, QWidget* parent = nullptr);
+// A centred, wrapping message (an error in place of a list), named name.
+QLabel* centredMessage(const QString& name, QWidget* parent = nullptr);
 // A scroll area that lets the page behind it show.
 void makeTransparent(QScrollArea* scroll);
 
