@@ -602,7 +602,7 @@ private Q_SLOTS:
     void sheetWithoutPriceRightHidesPrices()
     {
         Screen s(R"({"purchases":{"create":"1"}})");
-        s.openNewPurchase();
+        auto* screen = s.openNewPurchase();
         CartProductModelPurchase line = newPurchaseLine(products::Product::fromJson(parseJson(R"({"id":5,
             "vat_type":"inclusive","vat":{"rate":20},"stocks":[{"productPurchasePrice":120,"productSalePrice":150}]})")));
         LineSheetRequest request;
@@ -615,6 +615,8 @@ private Q_SLOTS:
         click(child<QPushButton>(sheet, "lineSave"));
         QVERIFY(waitUntil([&] { return !s.dialog(); }));
         QCOMPARE(s.cart().cartItemList.at(0).productPurchasePrice, std::optional(JsonNumber::real(120)));
+        QVERIFY(waitUntil([&] { return child<QWidget>(screen, "purchaseItem_0") != nullptr; }));
+        QVERIFY(!child<QLabel>(screen, "purchaseItemSubtitle_0")); // no quantity x price without the right
     }
 
     void sheetShowsAWarehouseFailure()
