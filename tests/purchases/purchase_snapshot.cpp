@@ -42,8 +42,8 @@ int main(int argc, char** argv)
     APIConfig::overrideDomain(server.baseUrl().toString());
 
     navigation::InstanceRegistry::Scope registryScope;
-    navigation::InstanceRegistry::global().put(std::make_unique<navigation::MainHomeController>(),
-                                               navigation::Registration::Permanent);
+    navigation::InstanceRegistry::global().put(
+        std::make_unique<navigation::MainHomeController>(), navigation::Registration::Permanent);
     ChannelRegistry registry;
     fakes::FakeServices fakes(registry);
     fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("dev-token-123"));
@@ -76,7 +76,8 @@ int main(int argc, char** argv)
     settle(1200);
     save(QStringLiteral("shell-suppliers.png"));
 
-    if (auto* contacts = root.findChild<purchases::PurchaseContacts*>(); contacts && !contacts->cards().isEmpty())
+    if (auto* contacts = root.findChild<purchases::PurchaseContacts*>();
+        contacts && !contacts->cards().isEmpty())
         click(contacts->cards().at(0));
     settle(1200);
     if (auto* screen = root.findChild<purchases::AddAndUpdatePurchaseScreen*>()) {
@@ -85,7 +86,8 @@ int main(int argc, char** argv)
         save(QStringLiteral("shell-product-picker.png"));
         if (auto* picker = root.findChild<purchases::PurchaseProducts*>()) {
             QListView* list = picker->list();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+            QTest::mouseClick(
+                list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
             settle(1200);
             if (auto* sheet = root.findChild<purchases::PurchaseLineSheet*>()) {
                 if (auto* warehouse = sheet->findChild<QComboBox*>(QStringLiteral("lineWarehouse"))) {

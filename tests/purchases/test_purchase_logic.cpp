@@ -45,19 +45,23 @@ QString lineText(const CartProductModelPurchase& l)
 {
     const auto n = [](const std::optional<JsonNumber>& v) { return v ? v->toString() : QStringLiteral("-"); };
     const auto t = [](const std::optional<QString>& v) { return v ? *v : QStringLiteral("-"); };
-    return QStringLiteral("id=%1 qty=%2 buy=%3 sale=%4 whole=%5 dealer=%6 profit=%7 batch=%8 mfg=%9 exp=%10 type=%11")
+    return QStringLiteral(
+        "id=%1 qty=%2 buy=%3 sale=%4 whole=%5 dealer=%6 profit=%7 batch=%8 mfg=%9 exp=%10 type=%11")
         .arg(n(l.productId), n(l.quantities), n(l.productPurchasePrice), n(l.productSalePrice),
-            n(l.productWholeSalePrice), n(l.productDealerPrice), n(l.profitPercent), t(l.batchNo), t(l.mfgDate))
+            n(l.productWholeSalePrice), n(l.productDealerPrice), n(l.profitPercent), t(l.batchNo),
+            t(l.mfgDate))
         .arg(t(l.expireDate), t(l.vatType));
 }
 
 const QList<products::Product> kProducts = {
-    product(R"({"id":5,"productName":"Kettle","productCode":"K-100","product_type":"single","vat_type":"exclusive",
+    product(
+        R"({"id":5,"productName":"Kettle","productCode":"K-100","product_type":"single","vat_type":"exclusive",
                "vat":{"id":4,"rate":18},"vat_amount":0,"brand":{"id":1,"brandName":"Brew"},
                "stocks":[{"id":77,"batch_no":"B-7","productPurchasePrice":100,"productSalePrice":150,
                           "productWholeSalePrice":130,"productDealerPrice":120,"profit_percent":50,
                           "mfg_date":"2023-12-01","warehouse_id":1}],"stocks_sum_product_stock":12})"),
-    product(R"({"id":6,"productName":"Shirt","productCode":"SH-1","product_type":"variant","vat_type":"inclusive"})"),
+    product(
+        R"({"id":6,"productName":"Shirt","productCode":"SH-1","product_type":"variant","vat_type":"inclusive"})"),
     product(R"({"id":7,"productName":"Gift Box","productCode":"GB","product_type":"Combo"})"),
 };
 
@@ -77,10 +81,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ex");
         QTest::addColumn<QString>("inc");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("inclusive 120 at 20 %") << "inclusive" << "120" << "100.0" << "120.00" << "120.0";
-        QTest::newRow("exclusive 120 at 20 %") << "exclusive" << "120" << "120" << "144.00" << "120";
-        QTest::newRow("an inclusive type in capitals") << "Inclusive" << "120" << "100.0" << "120.00" << "120.0";
-        QTest::newRow("no type is exclusive") << "" << "120" << "120" << "144.00" << "120";
+        QTest::newRow("inclusive 120 at 20 %") << "inclusive"
+                                               << "120"
+                                               << "100.0"
+                                               << "120.00"
+                                               << "120.0";
+        QTest::newRow("exclusive 120 at 20 %") << "exclusive"
+                                               << "120"
+                                               << "120"
+                                               << "144.00"
+                                               << "120";
+        QTest::newRow("an inclusive type in capitals") << "Inclusive"
+                                                       << "120"
+                                                       << "100.0"
+                                                       << "120.00"
+                                                       << "120.0";
+        QTest::newRow("no type is exclusive") << ""
+                                              << "120"
+                                              << "120"
+                                              << "144.00"
+                                              << "120";
     }
     void sheetOpensWithBothPrices()
     {
@@ -103,11 +123,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("changed"); // ex, inc or mrp
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected"); // ex inc profit sale
-        QTest::newRow("exclusive: price without VAT") << "exclusive" << "ex" << "100" << "100 110.00 20 120.00";
-        QTest::newRow("inclusive: price without VAT") << "inclusive" << "ex" << "100" << "100 110.00 20 132.00";
-        QTest::newRow("exclusive: price with VAT") << "exclusive" << "inc" << "220" << "200.00 220 20 240.00";
-        QTest::newRow("exclusive: sale price gives the margin") << "exclusive" << "mrp" << "150" << "100 110.00 50.00 150";
-        QTest::newRow("a base of 0 keeps the margin") << "exclusive" << "mrp" << "150" << "0 0.00 20 150";
+        QTest::newRow("exclusive: price without VAT") << "exclusive"
+                                                      << "ex"
+                                                      << "100"
+                                                      << "100 110.00 20 120.00";
+        QTest::newRow("inclusive: price without VAT") << "inclusive"
+                                                      << "ex"
+                                                      << "100"
+                                                      << "100 110.00 20 132.00";
+        QTest::newRow("exclusive: price with VAT") << "exclusive"
+                                                   << "inc"
+                                                   << "220"
+                                                   << "200.00 220 20 240.00";
+        QTest::newRow("exclusive: sale price gives the margin") << "exclusive"
+                                                                << "mrp"
+                                                                << "150"
+                                                                << "100 110.00 50.00 150";
+        QTest::newRow("a base of 0 keeps the margin") << "exclusive"
+                                                      << "mrp"
+                                                      << "150"
+                                                      << "0 0.00 20 150";
     }
     void sheetRecalculatesPrices()
     {
@@ -141,7 +176,8 @@ private Q_SLOTS:
         const QList<products::Stock> stocks = { stock(R"({"id":1,"batch_no":"A","productPurchasePrice":100,
               "productSalePrice":132,"warehouse_id":2,"variant_name":"XL"})"),
             stock(R"({"id":2,"productPurchasePrice":0,"variant_name":""})") };
-        CartProductModelPurchase line = sheetLine(QStringLiteral("inclusive"), QStringLiteral("50"), QStringLiteral("10"));
+        CartProductModelPurchase line
+            = sheetLine(QStringLiteral("inclusive"), QStringLiteral("50"), QStringLiteral("10"));
         line.productType = QStringLiteral("variant");
         line.batchNo = QStringLiteral("A");
         line.variantName = QStringLiteral("M");
@@ -161,13 +197,15 @@ private Q_SLOTS:
         form.applyStock(1);
         QCOMPARE(form.text(Field::Profit), QStringLiteral("0"));
         QCOMPARE(form.text(Field::BatchNo), QString());
-        QCOMPARE(form.buildLine().variantName, std::optional<QString>(QStringLiteral("M"))); // the batch has none
+        QCOMPARE(
+            form.buildLine().variantName, std::optional<QString>(QStringLiteral("M"))); // the batch has none
         QCOMPARE(form.warehouseId, std::optional(JsonNumber::integer(2))); // choosing a batch keeps it
     }
 
     void sheetValidation()
     {
-        CartProductModelPurchase line = sheetLine(QStringLiteral("exclusive"), QString(), QStringLiteral("0"));
+        CartProductModelPurchase line
+            = sheetLine(QStringLiteral("exclusive"), QString(), QStringLiteral("0"));
         line.quantities.reset();
         PurchaseLineForm form(line, {});
         form.firstDisplay();
@@ -187,13 +225,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("picked in English") << "12/7/2026" << "en_US" << "2026-12-07";
-        QTest::newRow("as the server sent it") << "2026-12-07" << "en_US" << "2026-12-07";
-        QTest::newRow("a server date and time") << "2026-12-07T00:00:00.000000Z" << "en_US" << "2026-12-07";
-        QTest::newRow("picked in German") << "07.12.2026" << "de_DE" << "2026-12-07";
-        QTest::newRow("picked in Dutch, with dashes") << "07-12-2026" << "nl_NL" << "2026-12-07";
-        QTest::newRow("empty") << "  " << "en_US" << "";
-        QTest::newRow("no date") << "soon" << "en_US" << "";
+        QTest::newRow("picked in English") << "12/7/2026"
+                                           << "en_US"
+                                           << "2026-12-07";
+        QTest::newRow("as the server sent it") << "2026-12-07"
+                                               << "en_US"
+                                               << "2026-12-07";
+        QTest::newRow("a server date and time") << "2026-12-07T00:00:00.000000Z"
+                                                << "en_US"
+                                                << "2026-12-07";
+        QTest::newRow("picked in German") << "07.12.2026"
+                                          << "de_DE"
+                                          << "2026-12-07";
+        QTest::newRow("picked in Dutch, with dashes") << "07-12-2026"
+                                                      << "nl_NL"
+                                                      << "2026-12-07";
+        QTest::newRow("empty") << "  "
+                               << "en_US"
+                               << "";
+        QTest::newRow("no date") << "soon"
+                                 << "en_US"
+                                 << "";
     }
     void sheetDates()
     {
@@ -219,24 +271,28 @@ private Q_SLOTS:
         QVERIFY(matchesProductFilter(kProducts[0], QStringLiteral("KETT")));
         QVERIFY(matchesProductFilter(kProducts[0], QString()));
         QCOMPARE(findProductByCode(kProducts, QStringLiteral("  k-100 ")), &kProducts[0]);
-        QCOMPARE(findProductByCode(kProducts, QStringLiteral("gb")), &kProducts[2]); // exists, though not listed
+        QCOMPARE(
+            findProductByCode(kProducts, QStringLiteral("gb")), &kProducts[2]); // exists, though not listed
         QVERIFY(!findProductByCode(kProducts, QStringLiteral("X")));
 
         const CartProductModelPurchase line = newPurchaseLine(kProducts[0]);
         QCOMPARE(lineText(line),
-            QStringLiteral("id=5 qty=1 buy=100 sale=150 whole=130 dealer=120 profit=50 batch=- mfg=2023-12-01 exp=- type=exclusive"));
+            QStringLiteral("id=5 qty=1 buy=100 sale=150 whole=130 dealer=120 profit=50 batch=- "
+                           "mfg=2023-12-01 exp=- type=exclusive"));
         QCOMPARE(line.brandName, std::optional<QString>(QStringLiteral("Brew")));
         QCOMPARE(line.vatRate, std::optional(JsonNumber::integer(18)));
         QVERIFY(!line.warehouseId);
         QCOMPARE(lineText(newPurchaseLine(kProducts[1])),
-            QStringLiteral("id=6 qty=1 buy=0 sale=0 whole=0 dealer=0 profit=0 batch=- mfg=- exp=- type=inclusive"));
+            QStringLiteral(
+                "id=6 qty=1 buy=0 sale=0 whole=0 dealer=0 profit=0 batch=- mfg=- exp=- type=inclusive"));
     }
 
     void batchEditLine()
     {
         const CartProductModelPurchase line = purchaseLineFromStock(kProducts[0], kProducts[0].stocks->at(0));
         QCOMPARE(lineText(line),
-            QStringLiteral("id=5 qty=0 buy=100 sale=150 whole=130 dealer=120 profit=50 batch=B-7 mfg=2023-12-01 exp=- type=exclusive"));
+            QStringLiteral("id=5 qty=0 buy=100 sale=150 whole=130 dealer=120 profit=50 batch=B-7 "
+                           "mfg=2023-12-01 exp=- type=exclusive"));
         QCOMPARE(line.warehouseId, std::optional(JsonNumber::integer(1)));
         const products::StockBatchUpdate update = line.toStockBatchUpdate();
         QCOMPARE(products::lineValueText(*update.quantities), QStringLiteral("0"));
@@ -271,26 +327,34 @@ private Q_SLOTS:
         const xlsx::CellValue none;
         const auto t = [](const char* s) { return xlsx::CellValue(QString::fromUtf8(s)); };
         const auto d = [](double v) { return xlsx::CellValue(v); };
-        QTest::newRow("one filled row")
-            << QList<Row> { { d(1), t("K-100"), d(5), d(10) } }
-            << QStringList { "id=5 qty=5 buy=10 sale=0 whole=0 dealer=0 profit=0 batch= mfg= exp= type=exclusive" } << 0;
+        QTest::newRow("one filled row") << QList<Row> { { d(1), t("K-100"), d(5), d(10) } }
+                                        << QStringList { "id=5 qty=5 buy=10 sale=0 whole=0 dealer=0 profit=0 "
+                                                         "batch= mfg= exp= type=exclusive" }
+                                        << 0;
         QTest::newRow("code in another case with blanks, every column")
-            << QList<Row> { { none, t(" k-100 "), t("2.5"), t("12.5"), t("20"), t("15"), t("14"), t("13"), t("B1"),
-                   t("2024-03-05"), t("2025-03-05") } }
-            << QStringList { "id=5 qty=2.5 buy=12.5 sale=15 whole=14 dealer=13 profit=20 batch=B1 mfg=2024-03-05 exp=2025-03-05 type=exclusive" }
+            << QList<Row> { { none, t(" k-100 "), t("2.5"), t("12.5"), t("20"), t("15"), t("14"), t("13"),
+                   t("B1"), t("2024-03-05"), t("2025-03-05") } }
+            << QStringList { "id=5 qty=2.5 buy=12.5 sale=15 whole=14 dealer=13 profit=20 batch=B1 "
+                             "mfg=2024-03-05 exp=2025-03-05 type=exclusive" }
             << 0;
         QTest::newRow("letters for a quantity, a decimal comma for a price")
             << QList<Row> { { none, t("K-100"), t("five"), d(10) }, { none, t("SH-1"), d(0), t("12,5") } }
-            << QStringList { "id=6 qty=0 buy=0 sale=0 whole=0 dealer=0 profit=0 batch= mfg= exp= type=inclusive" } << 1;
+            << QStringList { "id=6 qty=0 buy=0 sale=0 whole=0 dealer=0 profit=0 batch= mfg= exp= "
+                             "type=inclusive" }
+            << 1;
         QTest::newRow("unknown code, missing code, empty rows")
-            << QList<Row> { { d(1), t("NOPE"), d(5) }, { d(2), none, d(5) }, {}, { none, t("  ") } } << QStringList {} << 2;
+            << QList<Row> { { d(1), t("NOPE"), d(5) }, { d(2), none, d(5) }, {}, { none, t("  ") } }
+            << QStringList {} << 2;
         QTest::newRow("a row that ends before the quantity column gives 0")
             << QList<Row> { { d(1), t("K-100") } }
-            << QStringList { "id=5 qty=0 buy=0 sale=0 whole=0 dealer=0 profit=0 batch= mfg= exp= type=exclusive" } << 0;
-        QTest::newRow("an empty quantity cell drops the row") << QList<Row> { { d(1), t("K-100"), none, d(4) } }
-                                                              << QStringList {} << 1;
+            << QStringList { "id=5 qty=0 buy=0 sale=0 whole=0 dealer=0 profit=0 batch= mfg= exp= "
+                             "type=exclusive" }
+            << 0;
+        QTest::newRow("an empty quantity cell drops the row")
+            << QList<Row> { { d(1), t("K-100"), none, d(4) } } << QStringList {} << 1;
         QTest::newRow("a numeric code matches a code of digits")
-            << QList<Row> { { none, d(4711), d(1) } } << QStringList { "id=8 qty=1 buy=0 sale=0 whole=0 dealer=0 profit=0 batch= mfg= exp= type=" }
+            << QList<Row> { { none, d(4711), d(1) } }
+            << QStringList { "id=8 qty=1 buy=0 sale=0 whole=0 dealer=0 profit=0 batch= mfg= exp= type=" }
             << 0;
     }
     void bulkRowsByCode()
@@ -299,8 +363,9 @@ private Q_SLOTS:
         QFETCH(QList<Row>, rows);
         xlsx::SheetData sheet;
         sheet.name = QStringLiteral("Items");
-        sheet.rows.push_back({ xlsx::CellValue(QStringLiteral("SL")), xlsx::CellValue(QStringLiteral("K-100")),
-            xlsx::CellValue(9.0) }); // the header row is never data, whatever it holds
+        sheet.rows.push_back(
+            { xlsx::CellValue(QStringLiteral("SL")), xlsx::CellValue(QStringLiteral("K-100")),
+                xlsx::CellValue(9.0) }); // the header row is never data, whatever it holds
         for (const Row& row : rows)
             sheet.rows.push_back(row);
         QList<products::Product> list = kProducts;
@@ -337,13 +402,15 @@ private Q_SLOTS:
         QCOMPARE(cart.discountAmount.toString(), QStringLiteral("6.405")); // 2 % of the lines
         QVERIFY(cart.selectedVat);
         QCOMPARE(cart.selectedVat->id, std::optional(JsonNumber::integer(4)));
-        QCOMPARE(cart.vatAmount.toString(), realQString((320.25 - 6.405) * 18 / 100)); // recomputed from the rate
+        QCOMPARE(
+            cart.vatAmount.toString(), realQString((320.25 - 6.405) * 18 / 100)); // recomputed from the rate
         QCOMPARE(cart.vatAmountController.text(), QStringLiteral("56.49"));
         QCOMPARE(cart.shippingChargeController.text(), QStringLiteral("12.5"));
         QCOMPARE(cart.receivedAmount.toString(), QStringLiteral("400"));
 
         // The purchase date is kept to the minute.
-        QCOMPARE(purchaseDateTime(*record.purchaseDate), std::optional(QDateTime(QDate(2024, 1, 15), QTime(15, 4))));
+        QCOMPARE(purchaseDateTime(*record.purchaseDate),
+            std::optional(QDateTime(QDate(2024, 1, 15), QTime(15, 4))));
         PurchaseSaveInput input;
         input.editing = record;
         input.selectedDate = *purchaseDateTime(*record.purchaseDate);
@@ -374,11 +441,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("read");
-        QTest::newRow("server form") << "2024-01-15T15:04:00.000000Z" << "2024-01-15 15:04:00.000";
-        QTest::newRow("with a blank") << "2024-01-15 09:30:45.123" << "2024-01-15 09:30:45.123";
-        QTest::newRow("date only") << "2024-01-15" << "2024-01-15 00:00:00.000";
-        QTest::newRow("no date") << "yesterday" << "none";
-        QTest::newRow("impossible date") << "2024-02-30" << "none";
+        QTest::newRow("server form") << "2024-01-15T15:04:00.000000Z"
+                                     << "2024-01-15 15:04:00.000";
+        QTest::newRow("with a blank") << "2024-01-15 09:30:45.123"
+                                      << "2024-01-15 09:30:45.123";
+        QTest::newRow("date only") << "2024-01-15"
+                                   << "2024-01-15 00:00:00.000";
+        QTest::newRow("no date") << "yesterday"
+                                 << "none";
+        QTest::newRow("impossible date") << "2024-02-30"
+                                         << "none";
     }
     void purchaseDates()
     {
@@ -392,9 +464,11 @@ private Q_SLOTS:
     void supplierRules()
     {
         const auto party = [](const QByteArray& json) { return parties::Party::fromJson(parseJson(json)); };
-        const QList<parties::Party> parties = { party(R"({"id":1,"name":"Acme Traders","type":"Supplier","due":-50})"),
-            party(R"({"id":2,"name":"Low Case","type":"supplier"})"), party(R"({"id":3,"name":"Bea","type":"Retailer"})"),
-            party(R"({"id":4,"type":"Supplier","due":0})") };
+        const QList<parties::Party> parties
+            = { party(R"({"id":1,"name":"Acme Traders","type":"Supplier","due":-50})"),
+                  party(R"({"id":2,"name":"Low Case","type":"supplier"})"),
+                  party(R"({"id":3,"name":"Bea","type":"Retailer"})"),
+                  party(R"({"id":4,"type":"Supplier","due":0})") };
         QCOMPARE(supplierList(parties, QString()).size(), 2);
         QCOMPARE(supplierList(parties, QStringLiteral("acme")).size(), 1); // the screen trims and lower-cases
         QCOMPARE(supplierList(parties, QStringLiteral("zzz")).size(), 0);
@@ -415,7 +489,8 @@ private Q_SLOTS:
         QTest::newRow("unpaid") << QByteArray(R"({"totalAmount":1000,"dueAmount":250.5,"party":{"name":"zed"},
             "invoiceNumber":"P-1","purchaseDate":"2024-01-05T10:00:00Z"})")
                                 << "Z|zed|#P-1|05 Jan 24|unpaid|1000|749.50|250.5";
-        QTest::newRow("paid, nothing known") << QByteArray(R"({"dueAmount":null})") << "S|\u2014|#\u2014|\u2014|paid|0|0.00|0";
+        QTest::newRow("paid, nothing known")
+            << QByteArray(R"({"dueAmount":null})") << "S|\u2014|#\u2014|\u2014|paid|0|0.00|0";
         QTest::newRow("overpaid, a date that is no date")
             << QByteArray(R"({"totalAmount":10.5,"dueAmount":-1,"party":{"name":""},"purchaseDate":"soon"})")
             << "S|\u2014|#\u2014|soon|paid|10.5|11.50|-1";
@@ -424,10 +499,11 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         const PurchaseTransaction p = PurchaseTransaction::fromJson(parseJson(json));
-        const QString texts = QStringList { purchaseAvatarLetter(p), purchaseSupplierName(p), purchaseInvoiceText(p),
-            purchaseDateChip(p, QLocale(QLocale::English)), isPurchasePaid(p) ? "paid" : "unpaid", purchaseTotalText(p),
-            purchasePaidText(p), purchaseDueText(p) }
-                                  .join(u'|');
+        const QString texts
+            = QStringList { purchaseAvatarLetter(p), purchaseSupplierName(p), purchaseInvoiceText(p),
+                  purchaseDateChip(p, QLocale(QLocale::English)), isPurchasePaid(p) ? "paid" : "unpaid",
+                  purchaseTotalText(p), purchasePaidText(p), purchaseDueText(p) }
+                  .join(u'|');
         QTEST(texts, "texts");
     }
 };

@@ -117,10 +117,13 @@ private Q_SLOTS:
         QTest::newRow("no arguments") << QString() << QString() << QString() << false << QString();
         QTest::newRow("today") << "today" << QString() << QString() << false << "?duration=today";
         QTest::newRow("returned, custom dates")
-            << "custom_date" << "2025-01-01" << "2025-01-31" << true
+            << "custom_date"
+            << "2025-01-01"
+            << "2025-01-31" << true
             << "?returned-purchase=true&duration=custom_date&from_date=2025-01-01&to_date=2025-01-31";
-        QTest::newRow("custom without an end date") << "custom_date" << "2025-01-01" << "" << false
-                                                    << "?duration=custom_date";
+        QTest::newRow("custom without an end date") << "custom_date"
+                                                    << "2025-01-01"
+                                                    << "" << false << "?duration=custom_date";
         QTest::newRow("an empty type") << "" << QString() << QString() << true << "?returned-purchase=true";
     }
     void listQueries()
@@ -130,10 +133,11 @@ private Q_SLOTS:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(bool, returned);
-        const auto given = [](const QString& text) { return text.isNull() ? std::nullopt : std::optional(text); };
+        const auto given
+            = [](const QString& text) { return text.isNull() ? std::nullopt : std::optional(text); };
         f.server.on("GET", kPurchasePath, FakeResponse::json(R"({"data":[]})"));
-        const QList<PurchaseTransaction> list = awaitTask(
-            purchaseRepo().fetchPurchaseList(f.sessionContext, given(type), given(from), given(to), returned));
+        const QList<PurchaseTransaction> list = awaitTask(purchaseRepo().fetchPurchaseList(
+            f.sessionContext, given(type), given(from), given(to), returned));
         QVERIFY(list.isEmpty());
         const RecordedRequest request = f.server.lastRequest();
         QCOMPARE(request.path, kPurchasePath);
@@ -145,7 +149,8 @@ private Q_SLOTS:
     void listAnswers()
     {
         SignedInFixture f;
-        f.server.on("GET", kPurchasePath, FakeResponse::json("{\"data\":[" + purchases_test::kPurchase + "]}"));
+        f.server.on(
+            "GET", kPurchasePath, FakeResponse::json("{\"data\":[" + purchases_test::kPurchase + "]}"));
         const QList<PurchaseTransaction> list = awaitTask(purchaseRepo().fetchPurchaseList(f.sessionContext));
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.at(0).invoiceNumber, std::optional<QString>(QStringLiteral("P-00081")));
@@ -159,7 +164,8 @@ private Q_SLOTS:
             }
             return QStringLiteral("no failure");
         };
-        QVERIFY(failure(FakeResponse::json(201, R"({"data":[]})")).contains("Failed to fetch Sales List. Status code: 201"));
+        QVERIFY(failure(FakeResponse::json(201, R"({"data":[]})"))
+                    .contains("Failed to fetch Sales List. Status code: 201"));
         QVERIFY(failure(FakeResponse::json(R"({"data":{}})")).contains("data"));
         QVERIFY(failure(FakeResponse::json(R"({"data":[{"totalAmount":"1200"}]})")).contains("totalAmount"));
 
@@ -174,14 +180,18 @@ private Q_SLOTS:
     {
         SignedInFixture f;
         f.server.on("GET", kPurchasePath + QStringLiteral("/81"), FakeResponse::json(kCreated));
-        const PurchaseTransaction purchase = awaitTask(purchaseRepo().getSinglePurchase(f.sessionContext, 81));
+        const PurchaseTransaction purchase
+            = awaitTask(purchaseRepo().getSinglePurchase(f.sessionContext, 81));
         QCOMPARE(purchase.id, std::optional(JsonNumber::integer(81)));
 
-        f.server.on("GET", kPurchasePath + QStringLiteral("/81"), FakeResponse::json(404, R"({"message":"No"})"));
+        f.server.on(
+            "GET", kPurchasePath + QStringLiteral("/81"), FakeResponse::json(404, R"({"message":"No"})"));
         QCOMPARE(fetchFailure(purchaseRepo().getSinglePurchase(f.sessionContext, 81)),
             QStringLiteral("Error fetching purchase: Exception: Failed to fetch purchase details"));
-        f.server.on("GET", kPurchasePath + QStringLiteral("/81"), FakeResponse::json(R"({"data":{"isPaid":1}})"));
-        QVERIFY(fetchFailure(purchaseRepo().getSinglePurchase(f.sessionContext, 81)).startsWith("Error fetching purchase: "));
+        f.server.on(
+            "GET", kPurchasePath + QStringLiteral("/81"), FakeResponse::json(R"({"data":{"isPaid":1}})"));
+        QVERIFY(fetchFailure(purchaseRepo().getSinglePurchase(f.sessionContext, 81))
+                    .startsWith("Error fetching purchase: "));
     }
 
     void createBody_data()
@@ -234,8 +244,8 @@ private Q_SLOTS:
         }
         fillCart(cart, paid);
         auto feedback = std::make_shared<RecordingFeedback>();
-        const PurchaseCreateOutcome outcome = awaitTask(
-            purchaseRepo().createPurchase(feedback, f.container, purchaseRequest(cart, screenInput(supplier, paid))));
+        const PurchaseCreateOutcome outcome = awaitTask(purchaseRepo().createPurchase(
+            feedback, f.container, purchaseRequest(cart, screenInput(supplier, paid))));
         QVERIFY(outcome.created());
         QCOMPARE(outcome.id, std::optional(JsonNumber::integer(81)));
         QVERIFY(outcome.purchase);
@@ -249,8 +259,8 @@ private Q_SLOTS:
         QCOMPARE(keysOf(posts.at(0)).size(), 16);
 
         // The lists the purchase changed are fetched anew (they are asked for in parallel).
-        const QStringList refreshed { "/api/v1/products", "/api/v1/parties", "/api/v1/purchase", "/api/v1/business",
-            "/api/v1/summary" };
+        const QStringList refreshed { "/api/v1/products", "/api/v1/parties", "/api/v1/purchase",
+            "/api/v1/business", "/api/v1/summary" };
         QVERIFY(waitUntil([&] { return pathsAfterPost(f.server).size() >= refreshed.size(); }));
         QStringList order = pathsAfterPost(f.server);
         order.sort();
@@ -266,8 +276,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("outcome");
         QTest::addColumn<bool>("hasId");
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("201 is a creation too")
-            << 201 << kCreated << int(PurchaseWriteStatus::Done) << true << QStringList { "toast-ok:Added successful!" };
+        QTest::newRow("201 is a creation too") << 201 << kCreated << int(PurchaseWriteStatus::Done) << true
+                                               << QStringList { "toast-ok:Added successful!" };
         QTest::newRow("200 whose purchase does not read still saved it, with its id")
             << 200 << QByteArray(R"({"data":{"id":90,"isPaid":1}})") << int(PurchaseWriteStatus::Done) << true
             << QStringList { "toast-ok:Added successful!" };
@@ -275,14 +285,16 @@ private Q_SLOTS:
             << 200 << QByteArray("<html>ok</html>") << int(PurchaseWriteStatus::Done) << false
             << QStringList { "toast-ok:Added successful!" };
         QTest::newRow("a refusal shows the server's message")
-            << 422 << QByteArray(R"({"message":"The products field is required."})") << int(PurchaseWriteStatus::Refused)
-            << false << QStringList { "dismiss", "snack-error:Purchase creation failed: The products field is required." };
+            << 422 << QByteArray(R"({"message":"The products field is required."})")
+            << int(PurchaseWriteStatus::Refused) << false
+            << QStringList { "dismiss",
+                   "snack-error:Purchase creation failed: The products field is required." };
         QTest::newRow("a refusal without a message")
             << 400 << QByteArray(R"({"errors":[]})") << int(PurchaseWriteStatus::Refused) << false
             << QStringList { "dismiss", "snack-error:Purchase creation failed: Unknown error" };
         QTest::newRow("a 401 is a refusal like any other")
-            << 401 << QByteArray(R"({"message":"Unauthenticated."})") << int(PurchaseWriteStatus::Refused) << false
-            << QStringList { "dismiss", "snack-error:Purchase creation failed: Unauthenticated." };
+            << 401 << QByteArray(R"({"message":"Unauthenticated."})") << int(PurchaseWriteStatus::Refused)
+            << false << QStringList { "dismiss", "snack-error:Purchase creation failed: Unauthenticated." };
     }
     void createOutcomes()
     {
@@ -294,8 +306,8 @@ private Q_SLOTS:
         CartNotifierPurchase cart;
         fillCart(cart, QStringLiteral("100"));
         auto feedback = std::make_shared<RecordingFeedback>();
-        const PurchaseCreateOutcome outcome = awaitTask(
-            purchaseRepo().createPurchase(feedback, f.container, purchaseRequest(cart, screenInput(true, "100"))));
+        const PurchaseCreateOutcome outcome = awaitTask(purchaseRepo().createPurchase(
+            feedback, f.container, purchaseRequest(cart, screenInput(true, "100"))));
         QTEST(int(outcome.status), "outcome");
         QTEST(outcome.id.has_value(), "hasId");
         QTEST(feedback->events, "events");
@@ -314,8 +326,8 @@ private Q_SLOTS:
         CartNotifierPurchase cart;
         fillCart(cart, QStringLiteral("100"));
         auto feedback = std::make_shared<RecordingFeedback>();
-        const PurchaseCreateOutcome outcome = awaitTask(
-            purchaseRepo().createPurchase(feedback, f.container, purchaseRequest(cart, screenInput(true, "100"))));
+        const PurchaseCreateOutcome outcome = awaitTask(purchaseRepo().createPurchase(
+            feedback, f.container, purchaseRequest(cart, screenInput(true, "100"))));
         QCOMPARE(outcome.status, PurchaseWriteStatus::Unconfirmed);
         QCOMPARE(feedback->events.size(), 2);
         QVERIFY(feedback->events.at(1).startsWith("snack-error:An error occurred: "));
@@ -326,7 +338,8 @@ private Q_SLOTS:
     {
         SignedInFixture f;
         QVERIFY(f.signedIn());
-        f.server.on("POST", kPurchasePath + QStringLiteral("/81"), FakeResponse::json(R"({"message":"Updated"})"));
+        f.server.on(
+            "POST", kPurchasePath + QStringLiteral("/81"), FakeResponse::json(R"({"message":"Updated"})"));
         CartNotifierPurchase cart;
         fillCart(cart, QStringLiteral("100"));
         PurchaseSaveInput input = screenInput(false, "100");
@@ -353,12 +366,14 @@ private Q_SLOTS:
         QVERIFY(!pathsAfterPost(f.server).contains("/api/v1/summary")); // an update leaves today's summary
 
         // A refusal keeps the page open.
-        f.server.on("POST", kPurchasePath + QStringLiteral("/81"), FakeResponse::json(422, R"({"message":"Closed"})"));
+        f.server.on("POST", kPurchasePath + QStringLiteral("/81"),
+            FakeResponse::json(422, R"({"message":"Closed"})"));
         feedback->events.clear();
-        QCOMPARE(awaitTask(purchaseRepo().updatePurchase(feedback, f.container, JsonNumber::integer(81),
-                     purchaseRequest(cart, input))),
+        QCOMPARE(awaitTask(purchaseRepo().updatePurchase(
+                     feedback, f.container, JsonNumber::integer(81), purchaseRequest(cart, input))),
             PurchaseWriteStatus::Refused);
-        QCOMPARE(feedback->events, (QStringList { "dismiss", "snack-error:Purchase creation failed: Closed" }));
+        QCOMPARE(
+            feedback->events, (QStringList { "dismiss", "snack-error:Purchase creation failed: Closed" }));
     }
 
     // The save flow: a create read back opens the invoice; one that cannot be read back, the
@@ -376,11 +391,14 @@ private Q_SLOTS:
         QTest::newRow("created, the read-back fails: the list")
             << QByteArray() << 500 << int(PurchaseSaveResult::Next::List) << 1
             << QStringList { "busy:Loading", "toast-ok:Added successful!",
-                   "snack-error:The purchase is saved, but it could not be opened: Exception: Error fetching purchase: "
+                   "snack-error:The purchase is saved, but it could not be opened: Exception: Error fetching "
+                   "purchase: "
                    "Exception: Failed to fetch purchase details" };
         QTest::newRow("no right to create")
-            << QByteArray(R"({"purchases":{"create":"0","update":"1"}})") << 200 << int(PurchaseSaveResult::Next::Stay)
-            << 0 << QStringList { "busy:Loading", "dismiss", "snack-error:You do not have permission to create purchases." };
+            << QByteArray(R"({"purchases":{"create":"0","update":"1"}})") << 200
+            << int(PurchaseSaveResult::Next::Stay) << 0
+            << QStringList { "busy:Loading", "dismiss",
+                   "snack-error:You do not have permission to create purchases." };
     }
     void saveFlow()
     {
@@ -391,7 +409,8 @@ private Q_SLOTS:
         QVERIFY(f.signedIn());
         f.server.on("POST", kPurchasePath, FakeResponse::json(kCreated));
         f.server.on("GET", kPurchasePath + QStringLiteral("/81"),
-            readBack == 200 ? FakeResponse::json(kCreated) : FakeResponse::json(readBack, R"({"message":"down"})"));
+            readBack == 200 ? FakeResponse::json(kCreated)
+                            : FakeResponse::json(readBack, R"({"message":"down"})"));
         CartNotifierPurchase cart;
         fillCart(cart, QStringLiteral("100"));
         const PurchaseSaveInput input = screenInput(true, "100");
@@ -412,10 +431,12 @@ private Q_SLOTS:
         CartNotifierPurchase cart;
         fillCart(cart, QStringLiteral("100"));
         auto feedback = std::make_shared<RecordingFeedback>();
-        const PurchaseSaveResult result = awaitTask(savePurchase(feedback, f.container,
-            purchaseRequest(cart, screenInput(true, "100")), PurchaseTransaction::fromJson(parseJson(purchases_test::kPurchase))));
+        const PurchaseSaveResult result
+            = awaitTask(savePurchase(feedback, f.container, purchaseRequest(cart, screenInput(true, "100")),
+                PurchaseTransaction::fromJson(parseJson(purchases_test::kPurchase))));
         QCOMPARE(result.next, PurchaseSaveResult::Next::Stay);
-        QCOMPARE(feedback->events.constLast(), QStringLiteral("snack-error:You do not have permission to update purchases."));
+        QCOMPARE(feedback->events.constLast(),
+            QStringLiteral("snack-error:You do not have permission to update purchases."));
         QVERIFY(f.server.requestsTo("POST", kPurchasePath + QStringLiteral("/81")).isEmpty());
     }
 
@@ -431,7 +452,8 @@ private Q_SLOTS:
             << true << false << "50" << true << "Sales on due are not allowed for walk-in customers.";
         QTest::newRow("paid in full without a supplier") << true << false << "100" << true << "";
         QTest::newRow("a due with a supplier") << true << true << "0" << true << "";
-        QTest::newRow("no payment rows") << true << true << "100" << false << "Please select at least one payment method";
+        QTest::newRow("no payment rows")
+            << true << true << "100" << false << "Please select at least one payment method";
     }
     void entryChecks()
     {

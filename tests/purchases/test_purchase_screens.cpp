@@ -73,7 +73,8 @@ const QByteArray kProducts = R"({"message":"ok","data":[
 const QByteArray kVats = R"({"data":[{"id":4,"name":"VAT 18%","rate":18,"status":true},
   {"id":5,"name":"Old tax","rate":7,"status":false},{"id":6,"name":"GST 5%","rate":5,"status":true}]})";
 
-const QByteArray kWarehouses = R"({"message":"ok","data":[{"id":1,"name":"Main store"},{"id":2,"name":"Back room"},{"id":3}]})";
+const QByteArray kWarehouses
+    = R"({"message":"ok","data":[{"id":1,"name":"Main store"},{"id":2,"name":"Back room"},{"id":3}]})";
 
 const QByteArray kBanks = R"({"data":[{"id":7,"name":"City Bank"}]})";
 
@@ -117,8 +118,9 @@ struct Screen : orvella::test::ScreenWindowFixture {
         container.read(crud::clientSessionProvider).setState(&sessionContext);
         container.read(crud::loadingOverlayPortProvider).setState(&port);
         context.documentFeedback = &port;
-        const QByteArray user = visibility.isEmpty() ? QByteArray(R"({"id":1})")
-                                                     : QByteArray(R"({"id":3,"visibility":)") + visibility + '}';
+        const QByteArray user = visibility.isEmpty()
+            ? QByteArray(R"({"id":1})")
+            : QByteArray(R"({"id":3,"visibility":)") + visibility + '}';
         server.on("GET", "/api/v1/business",
             FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":)" + user + "}}"));
         server.on("GET", "/api/v1/parties", FakeResponse::json(kParties));
@@ -127,14 +129,16 @@ struct Screen : orvella::test::ScreenWindowFixture {
         server.on("GET", "/api/v1/warehouses", FakeResponse::json(kWarehouses));
         server.on("GET", "/api/v1/banks", FakeResponse::json(kBanks));
         server.on("GET", "/api/v1/new-invoice", FakeResponse::json(R"("P-00082")"));
-        server.on("GET", "/api/v1/purchase", FakeResponse::json("{\"data\":[" + purchases_test::kPurchase + "]}"));
+        server.on(
+            "GET", "/api/v1/purchase", FakeResponse::json("{\"data\":[" + purchases_test::kPurchase + "]}"));
         server.on("GET", "/api/v1/summary", FakeResponse::json(R"({"data":{}})"));
         navigation::RouteTable routes;
-        routes.insert(QStringLiteral("/AddProducts"), [this](const navigation::RouteSettings& settings) -> QWidget* {
-            if (const auto* args = std::any_cast<products::AddProductArguments>(&settings.arguments))
-                addProductPages.append(*args);
-            return orvella::test::standInPage(QStringLiteral("addProductPage"));
-        });
+        routes.insert(
+            QStringLiteral("/AddProducts"), [this](const navigation::RouteSettings& settings) -> QWidget* {
+                if (const auto* args = std::any_cast<products::AddProductArguments>(&settings.arguments))
+                    addProductPages.append(*args);
+                return orvella::test::standInPage(QStringLiteral("addProductPage"));
+            });
         nav->setRoutes(routes);
         show();
         container.read(businessInfoProvider);
@@ -158,13 +162,15 @@ struct Screen : orvella::test::ScreenWindowFixture {
     }
     QString notice() const { return overlay.notice() ? overlay.notice()->text : QString(); }
 
-    AddAndUpdatePurchaseScreen* openNewPurchase(const QByteArray& supplierJson = R"({"id":14,"name":"Acme Traders","due":-50})")
+    AddAndUpdatePurchaseScreen* openNewPurchase(
+        const QByteArray& supplierJson = R"({"id":14,"name":"Acme Traders","due":-50})")
     {
         container.refresh(cartNotifierPurchaseNew);
         std::optional<parties::Party> supplier;
         if (!supplierJson.isEmpty())
             supplier = parties::Party::fromJson(parseJson(supplierJson));
-        auto* screen = open(new AddAndUpdatePurchaseScreen(context, supplier, std::nullopt), QStringLiteral("Add Purchase"));
+        auto* screen = open(
+            new AddAndUpdatePurchaseScreen(context, supplier, std::nullopt), QStringLiteral("Add Purchase"));
         waitUntil([&] { return !screen->findChild<sales::MultiPaymentWidget*>()->payments().isEmpty(); });
         return screen;
     }
@@ -243,11 +249,13 @@ private Q_SLOTS:
     void supplierChooserListsSuppliersAndStartsAPurchase()
     {
         Screen s;
-        s.cart().addToCart(CartProductModelPurchase { .productId = JsonNumber::integer(99) }, false); // unfinished
+        s.cart().addToCart(
+            CartProductModelPurchase { .productId = JsonNumber::integer(99) }, false); // unfinished
         auto* contacts = s.open(new PurchaseContacts(s.context), QStringLiteral("Suppliers"));
         QVERIFY(waitUntil([&] { return contacts->cards().size() == 3; }));
         QCOMPARE(labelText(contacts, "purchaseContactsTitle"), QStringLiteral("Choose a Supplier"));
-        QCOMPARE(labelText(contacts, "supplierCount"), QStringLiteral("3 Supplier")); // "supplier" in lower case is no supplier
+        QCOMPARE(labelText(contacts, "supplierCount"),
+            QStringLiteral("3 Supplier")); // "supplier" in lower case is no supplier
         const QList<SupplierCard*> cards = contacts->cards();
         QCOMPARE(labelText(cards[0], "supplierCardBalance"), QStringLiteral("$-50"));
         QCOMPARE(labelText(cards[0], "supplierCardChip"), QStringLiteral("Due"));
@@ -279,9 +287,11 @@ private Q_SLOTS:
     void noSupplierShowsTheEmptyState()
     {
         Screen s;
-        s.server.on("GET", "/api/v1/parties", FakeResponse::json(R"({"data":[{"id":1,"name":"A","type":"Retailer"}]})"));
+        s.server.on("GET", "/api/v1/parties",
+            FakeResponse::json(R"({"data":[{"id":1,"name":"A","type":"Retailer"}]})"));
         auto* contacts = s.open(new PurchaseContacts(s.context));
-        QVERIFY(waitUntil([&] { return child<QStackedWidget>(contacts, "purchaseContactsArea")->currentIndex() == 2; }));
+        QVERIFY(waitUntil(
+            [&] { return child<QStackedWidget>(contacts, "purchaseContactsArea")->currentIndex() == 2; }));
         QVERIFY(child<QPushButton>(contacts, "addSupplierButton")->isVisible());
         click(child<QPushButton>(contacts, "addSupplierButton"));
         QCOMPARE(s.nav->currentRoute()->name(), QStringLiteral("Add Supplier"));
@@ -293,7 +303,8 @@ private Q_SLOTS:
     {
         Screen s;
         auto* screen = s.openNewPurchase();
-        QVERIFY(waitUntil([&] { return edit(screen, "purchaseInvoiceField")->text() == QLatin1String("P-00082"); }));
+        QVERIFY(waitUntil(
+            [&] { return edit(screen, "purchaseInvoiceField")->text() == QLatin1String("P-00082"); }));
         QCOMPARE(edit(screen, "purchaseDateField")->text(), QStringLiteral("2024-01-15"));
 
         // The picker: no combo products; a row opens the sheet with the product's batches.
@@ -301,12 +312,15 @@ private Q_SLOTS:
         auto* picker = s.top<PurchaseProducts>();
         QVERIFY(picker);
         QVERIFY(waitUntil([&] { return picker->shownProducts().size() == 2; }));
-        QCOMPARE(edit(picker, "purchaseProductCode")->placeholderText(), QStringLiteral("Scan product QR code"));
+        QCOMPARE(
+            edit(picker, "purchaseProductCode")->placeholderText(), QStringLiteral("Scan product QR code"));
         s.shot(QStringLiteral("product_picker"));
         QListView* list = picker->list();
         click(list->viewport());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-        QVERIFY(waitUntil([&] { return s.sheet() && s.sheet()->findChild<QWidget*>("lineSheetForm")->isVisible(); }));
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        QVERIFY(waitUntil(
+            [&] { return s.sheet() && s.sheet()->findChild<QWidget*>("lineSheetForm")->isVisible(); }));
         PurchaseLineSheet* sheet = s.sheet();
         QVERIFY(!child<QWidget>(sheet, "lineStock")); // a single product: no batch choice
         QVERIFY(child<QWidget>(sheet, "lineBatchNo")->isHidden());
@@ -388,13 +402,16 @@ private Q_SLOTS:
         Screen s;
         QList<QString> invoices;
         s.container.read(purchaseScreenHooksProvider)
-            .setState({ [&](const PurchaseTransaction& p, const BusinessInformationModel&, bool afterSave) -> QWidget* {
-                invoices.append(p.invoiceNumber.value_or(QString()) + (afterSave ? "/saved" : ""));
-                return orvella::test::standInPage(QStringLiteral("purchaseInvoice"));
-            },
+            .setState({ [&](const PurchaseTransaction& p, const BusinessInformationModel&,
+                            bool afterSave) -> QWidget* {
+                           invoices.append(p.invoiceNumber.value_or(QString()) + (afterSave ? "/saved" : ""));
+                           return orvella::test::standInPage(QStringLiteral("purchaseInvoice"));
+                       },
                 {}, {} });
         auto* screen = s.openNewPurchase();
-        s.cart().addToCart(newPurchaseLine(products::Product::fromJson(parseJson(R"({"id":5,"productName":"Kettle","stocks":[{"productPurchasePrice":30}]})"))), false);
+        s.cart().addToCart(newPurchaseLine(products::Product::fromJson(parseJson(
+                               R"({"id":5,"productName":"Kettle","stocks":[{"productPurchasePrice":30}]})"))),
+            false);
         s.server.on("POST", "/api/v1/purchase", FakeResponse::json(createdAnswer()));
         s.server.on("GET", "/api/v1/purchase/81", FakeResponse::json(createdAnswer()));
         typeInto(screen, "purchasePaidField", QStringLiteral("0")); // all on due, with a supplier
@@ -413,11 +430,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("visibility");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("snack");
-        QTest::newRow("no lines") << true << false << QByteArray() << "Add product first" << "";
+        QTest::newRow("no lines") << true << false << QByteArray() << "Add product first"
+                                  << "";
         QTest::newRow("a due without a supplier")
-            << false << true << QByteArray() << "Sales on due are not allowed for walk-in customers." << "";
-        QTest::newRow("no right to create") << true << true << QByteArray(R"({"purchases":{"update":"1"}})") << ""
-                                            << "You do not have permission to create purchases.";
+            << false << true << QByteArray() << "Sales on due are not allowed for walk-in customers."
+            << "";
+        QTest::newRow("no right to create")
+            << true << true << QByteArray(R"({"purchases":{"update":"1"}})") << ""
+            << "You do not have permission to create purchases.";
     }
     void entryChecksKeepTheForm()
     {
@@ -431,10 +451,14 @@ private Q_SLOTS:
             QVERIFY(labelText(screen, "purchaseSupplierDue").contains(QStringLiteral("$ 0")));
         }
         if (line)
-            s.cart().addToCart(newPurchaseLine(products::Product::fromJson(parseJson(R"({"id":5,"stocks":[{"productPurchasePrice":30}]})"))), false);
+            s.cart().addToCart(newPurchaseLine(products::Product::fromJson(
+                                   parseJson(R"({"id":5,"stocks":[{"productPurchasePrice":30}]})"))),
+                false);
         click(child<QPushButton>(screen, "purchaseSave"));
         orvella::test::pump(100);
-        QTEST(s.overlay.notice() && s.overlay.notice()->kind == ui::LoadingOverlay::NoticeKind::Error ? s.notice() : QString(),
+        QTEST(s.overlay.notice() && s.overlay.notice()->kind == ui::LoadingOverlay::NoticeKind::Error
+                ? s.notice()
+                : QString(),
             "notice");
         QTEST(s.snackText(), "snack");
         QVERIFY(s.server.requestsTo("POST", "/api/v1/purchase").isEmpty());
@@ -448,7 +472,8 @@ private Q_SLOTS:
         Screen s;
         auto* screen = s.openNewPurchase();
         s.cart().addToCart(newPurchaseLine(products::Product::fromJson(parseJson(R"({"id":5})"))), false);
-        s.server.on("POST", "/api/v1/purchase", FakeResponse::json(422, R"({"message":"Warehouse is required"})"));
+        s.server.on(
+            "POST", "/api/v1/purchase", FakeResponse::json(422, R"({"message":"Warehouse is required"})"));
         click(child<QPushButton>(screen, "purchaseSave"));
         QVERIFY(waitUntil([&] { return !screen->isSaving(); }));
         QCOMPARE(s.snackText(), QStringLiteral("Purchase creation failed: Warehouse is required"));
@@ -545,7 +570,8 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return child<QWidget>(screen, "purchaseItem_0") != nullptr; }));
         QCOMPARE(labelText(screen, "purchaseItemSubtitle_0"), QStringLiteral("1 X 120 = 120 [S-M]"));
         click(child<QLabel>(screen, "purchaseItemName_0"));
-        QVERIFY(waitUntil([&] { return s.sheet() && child<QWidget>(s.sheet(), "lineSheetForm")->isVisible(); }));
+        QVERIFY(
+            waitUntil([&] { return s.sheet() && child<QWidget>(s.sheet(), "lineSheetForm")->isVisible(); }));
         PurchaseLineSheet* sheet = s.sheet();
         QCOMPARE(child<QComboBox>(sheet, "lineStock")->count(), 0); // no batches to choose from here
         QVERIFY(!child<QWidget>(sheet, "lineBatchNo")->isHidden());
@@ -571,7 +597,8 @@ private Q_SLOTS:
         request.cartItem = newPurchaseLine(shirt);
         request.stocks = *shirt.stocks;
         auto opened = addProductInPurchaseCartButtomSheet(s.nav->currentPage(), s.context, request);
-        QVERIFY(waitUntil([&] { return s.sheet() && child<QWidget>(s.sheet(), "lineSheetForm")->isVisible(); }));
+        QVERIFY(
+            waitUntil([&] { return s.sheet() && child<QWidget>(s.sheet(), "lineSheetForm")->isVisible(); }));
         PurchaseLineSheet* sheet = s.sheet();
         QComboBox* stock = child<QComboBox>(sheet, "lineStock");
         QCOMPARE(stock->count(), 2);
@@ -585,8 +612,10 @@ private Q_SLOTS:
         edit(sheet, "lineSale")->selectAll();
         QTest::keyClick(edit(sheet, "lineSale"), Qt::Key_Backspace);
         click(child<QPushButton>(sheet, "lineSave"));
-        QCOMPARE(child<PosModernTextField>(sheet, "lineQuantity")->errorText(), QStringLiteral("Purchase quantity required"));
-        QCOMPARE(child<PosModernTextField>(sheet, "lineSale")->errorText(), QStringLiteral("Sales price required"));
+        QCOMPARE(child<PosModernTextField>(sheet, "lineQuantity")->errorText(),
+            QStringLiteral("Purchase quantity required"));
+        QCOMPARE(child<PosModernTextField>(sheet, "lineSale")->errorText(),
+            QStringLiteral("Sales price required"));
         QVERIFY(s.dialog()); // still open
         typeInto(sheet, "lineQuantity", QStringLiteral("2"));
         typeInto(sheet, "lineSale", QStringLiteral("200"));
@@ -608,7 +637,8 @@ private Q_SLOTS:
         LineSheetRequest request;
         request.cartItem = line;
         auto opened = addProductInPurchaseCartButtomSheet(s.nav->currentPage(), s.context, request);
-        QVERIFY(waitUntil([&] { return s.sheet() && child<QWidget>(s.sheet(), "lineSheetForm")->isVisible(); }));
+        QVERIFY(
+            waitUntil([&] { return s.sheet() && child<QWidget>(s.sheet(), "lineSheetForm")->isVisible(); }));
         PurchaseLineSheet* sheet = s.sheet();
         QVERIFY(child<QWidget>(sheet, "linePurchaseEx")->isHidden());
         QVERIFY(child<QWidget>(sheet, "lineProfit")->isHidden());
@@ -627,8 +657,10 @@ private Q_SLOTS:
         LineSheetRequest request;
         request.cartItem = newPurchaseLine(products::Product::fromJson(parseJson(R"({"id":5})")));
         auto opened = addProductInPurchaseCartButtomSheet(s.nav->currentPage(), s.context, request);
-        QVERIFY(waitUntil([&] { return s.sheet() && child<QLabel>(s.sheet(), "lineSheetError")->isVisible(); }));
-        QVERIFY(labelText(s.sheet(), "lineSheetError").startsWith(QStringLiteral("Error loading warehouses: ")));
+        QVERIFY(
+            waitUntil([&] { return s.sheet() && child<QLabel>(s.sheet(), "lineSheetError")->isVisible(); }));
+        QVERIFY(
+            labelText(s.sheet(), "lineSheetError").startsWith(QStringLiteral("Error loading warehouses: ")));
         click(child<QToolButton>(s.sheet(), "lineSheetClose"));
         QVERIFY(waitUntil([&] { return !s.dialog(); }));
         QVERIFY(s.cart().cartItemList.isEmpty());
@@ -639,7 +671,8 @@ private Q_SLOTS:
         Screen s;
         s.server.on("POST", "/api/v1/stocks/77", FakeResponse::json(R"({"message":"Batch saved"})"));
         s.nav->push(orvella::test::standInPage(QStringLiteral("productDetails")));
-        const products::Product kettle = products::Product::fromJson(JsonView(parseJson(kProducts)["data"][0]));
+        const products::Product kettle
+            = products::Product::fromJson(JsonView(parseJson(kProducts)["data"][0]));
         bool done = false;
         bool saved = false;
         auto run = [&]() -> QCoro::Task<void> {
@@ -647,7 +680,8 @@ private Q_SLOTS:
             done = true;
         };
         auto running = run();
-        QVERIFY(waitUntil([&] { return s.sheet() && child<QWidget>(s.sheet(), "lineSheetForm")->isVisible(); }));
+        QVERIFY(
+            waitUntil([&] { return s.sheet() && child<QWidget>(s.sheet(), "lineSheetForm")->isVisible(); }));
         PurchaseLineSheet* sheet = s.sheet();
         QCOMPARE(child<QComboBox>(sheet, "lineWarehouse")->currentText(), QStringLiteral("Main store"));
         QCOMPARE(edit(sheet, "lineQuantity")->text(), QStringLiteral("12"));
@@ -677,7 +711,10 @@ private Q_SLOTS:
         s.server.on("GET", "/api/v1/products", FakeResponse::json(kProducts).withDelay(200));
         auto* picker = s.open(new PurchaseProducts(s.context), QStringLiteral("Product List"));
         auto scanning = picker->handleScan(QStringLiteral(" k-100 "));
-        QVERIFY(waitUntil([&] { return picker->shownProducts().size() <= 2 && !s.server.requestsTo("GET", "/api/v1/products").isEmpty(); }));
+        QVERIFY(waitUntil([&] {
+            return picker->shownProducts().size() <= 2
+                && !s.server.requestsTo("GET", "/api/v1/products").isEmpty();
+        }));
         orvella::test::pump(400);
         QVERIFY(s.addProductPages.isEmpty()); // the product exists
         QCOMPARE(picker->searchCode(), QStringLiteral("k-100"));
@@ -718,12 +755,14 @@ private Q_SLOTS:
         click(child<QPushButton>(uploader, "bulkDownloadTemplate"));
         QCOMPARE(s.fakes.fileOpener->opened.size(), 1);
         const QString templatePath = s.fakes.fileOpener->opened.at(0);
-        QVERIFY(QFileInfo(templatePath).fileName().startsWith(QStringLiteral("Orvella_bulk_purchase_upload_")));
+        QVERIFY(
+            QFileInfo(templatePath).fileName().startsWith(QStringLiteral("Orvella_bulk_purchase_upload_")));
         QCOMPARE(xlsx::XlsxReader::readFirstSheetFile(templatePath).rows.at(0).size(), std::size_t(11));
         QCOMPARE(s.notice(), QStringLiteral("Excel template generated successfully!"));
 
         // A filled workbook: one known code, one unknown, one without a quantity.
-        const QString filled = QDir(s.fakes.standardPaths->temporary()).filePath(QStringLiteral("filled.xlsx"));
+        const QString filled
+            = QDir(s.fakes.standardPaths->temporary()).filePath(QStringLiteral("filled.xlsx"));
         {
             xlsx::Workbook workbook;
             xlsx::Worksheet& sheet = workbook.addSheet(QStringLiteral("Data"));
@@ -756,7 +795,8 @@ private Q_SLOTS:
         auto* uploader = s.open(new BulkPurchaseUploader(s.context));
         click(child<QPushButton>(uploader, "bulkDownloadTemplate"));
         QCOMPARE(s.snackText(), QStringLiteral("You do not have permission to download file."));
-        const QString broken = QDir(s.fakes.standardPaths->temporary()).filePath(QStringLiteral("broken.xlsx"));
+        const QString broken
+            = QDir(s.fakes.standardPaths->temporary()).filePath(QStringLiteral("broken.xlsx"));
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<html>no</html>");
@@ -765,7 +805,8 @@ private Q_SLOTS:
         click(child<QPushButton>(uploader, "bulkPickOrUpload"));
         QVERIFY(waitUntil([&] { return uploader->chosenFile().has_value(); }));
         click(child<QPushButton>(uploader, "bulkPickOrUpload"));
-        QVERIFY(waitUntil([&] { return s.notice() == QLatin1String("This file is not a readable spreadsheet"); }));
+        QVERIFY(waitUntil(
+            [&] { return s.notice() == QLatin1String("This file is not a readable spreadsheet"); }));
         QCOMPARE(s.top<BulkPurchaseUploader>(), uploader);
         QVERIFY(uploader->chosenFile());
         click(child<QPushButton>(uploader, "bulkRemoveFile"));
@@ -781,7 +822,8 @@ private Q_SLOTS:
             "purchaseDate":"2024-02-01T09:00:00Z","details":[]})";
         const QByteArray third = R"({"id":83,"totalAmount":1000,"dueAmount":250.5})";
         s.server.on("GET", "/api/v1/purchase",
-            FakeResponse::json("{\"data\":[" + purchases_test::kPurchase + "," + second + "," + third + "]}"));
+            FakeResponse::json(
+                "{\"data\":[" + purchases_test::kPurchase + "," + second + "," + third + "]}"));
         auto* list = s.open(new PurchaseListScreen(s.context), QStringLiteral("Purchase List"));
         QVERIFY(waitUntil([&] { return list->cards().size() == 3; }));
         const QList<PurchaseCard*> cards = list->cards();
@@ -827,13 +869,15 @@ private Q_SLOTS:
         const qsizetype before = s.server.requestsTo("GET", "/api/v1/purchase").size();
         click(child<QToolButton>(list, "purchaseListRefresh"));
         click(child<QToolButton>(list, "purchaseListRefresh"));
-        QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/purchase").size() == before + 1; }));
+        QVERIFY(
+            waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/purchase").size() == before + 1; }));
         orvella::test::pump(300);
         QCOMPARE(s.server.requestsTo("GET", "/api/v1/purchase").size(), before + 1);
         QVERIFY(list->isRefreshing());
         QVERIFY(waitUntil([&] { return !list->isRefreshing(); }, 2000));
         list->refreshData();
-        QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/purchase").size() == before + 2; }));
+        QVERIFY(
+            waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/purchase").size() == before + 2; }));
         QCOMPARE(list->cards().size(), 1); // the cards stay while it reloads
     }
 
@@ -846,8 +890,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("empty, even without the right") << QByteArray(R"({"purchases":{"create":"1"}})")
                                                        << QByteArray(R"({"data":[]})") << 200 << 2 << "";
-        QTest::newRow("a list without the right") << QByteArray(R"({"purchases":{"create":"1"}})")
-                                                  << ("{\"data\":[" + purchases_test::kPurchase + "]}") << 200 << 3 << "";
+        QTest::newRow("a list without the right")
+            << QByteArray(R"({"purchases":{"create":"1"}})")
+            << ("{\"data\":[" + purchases_test::kPurchase + "]}") << 200 << 3 << "";
         QTest::newRow("a failed request") << QByteArray() << QByteArray(R"({"message":"x"})") << 500 << 1
                                           << "Exception: Failed to fetch Sales List. Status code: 500";
     }
@@ -872,12 +917,16 @@ private Q_SLOTS:
         Screen s;
         QStringList opened;
         PurchaseScreenHooks hooks;
-        hooks.invoiceScreen = [&](const PurchaseTransaction& p, const BusinessInformationModel&, bool afterSave) -> QWidget* {
-            opened << QStringLiteral("invoice:") + p.invoiceNumber.value_or(QString()) + (afterSave ? "/saved" : "");
+        hooks.invoiceScreen
+            = [&](const PurchaseTransaction& p, const BusinessInformationModel&, bool afterSave) -> QWidget* {
+            opened << QStringLiteral("invoice:") + p.invoiceNumber.value_or(QString())
+                    + (afterSave ? "/saved" : "");
             return orvella::test::standInPage(QStringLiteral("purchaseInvoice"));
         };
         hooks.invoicePdf = [&](QWidget*, const PurchaseTransaction&, const BusinessInformationModel&,
-                               PurchaseScreenHooks::PdfAction action) { opened << QStringLiteral("pdf:%1").arg(int(action)); };
+                               PurchaseScreenHooks::PdfAction action) {
+            opened << QStringLiteral("pdf:%1").arg(int(action));
+        };
         hooks.purchaseReturn = [&](const PurchaseTransaction&) -> QWidget* {
             opened << QStringLiteral("return");
             return orvella::test::standInPage(QStringLiteral("purchaseReturn"));
@@ -902,7 +951,8 @@ private Q_SLOTS:
         QVERIFY(menu);
         menu->findChild<QAction*>("purchaseReturnAction")->trigger();
         QVERIFY(waitUntil([&] { return s.pageName() == QLatin1String("purchaseReturn"); }));
-        QCOMPARE(opened, (QStringList { "pdf:0", "pdf:1", "pdf:2", "invoice:P-00081", "invoice:P-00081", "return" }));
+        QCOMPARE(opened,
+            (QStringList { "pdf:0", "pdf:1", "pdf:2", "invoice:P-00081", "invoice:P-00081", "return" }));
     }
 };
 

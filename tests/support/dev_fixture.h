@@ -24,8 +24,10 @@ inline void serveDevFixture(FakeServer& server, const QString& path)
         const qsizetype blank = key.indexOf(u' ');
         if (blank < 0 || !answer.is_object())
             continue;
-        const QByteArray body = QByteArray::fromStdString(answer.value("body", nlohmann::ordered_json::object()).dump());
-        server.on(key.left(blank).toLatin1(), key.mid(blank + 1), FakeResponse::json(answer.value("status", 200), body));
+        const QByteArray body
+            = QByteArray::fromStdString(answer.value("body", nlohmann::ordered_json::object()).dump());
+        server.on(key.left(blank).toLatin1(), key.mid(blank + 1),
+            FakeResponse::json(answer.value("status", 200), body));
     }
 }
 

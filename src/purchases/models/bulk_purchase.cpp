@@ -12,7 +12,19 @@ namespace orvella::purchases::bulk {
 
 namespace {
 
-enum Column { Code = 1, Quantity = 2, Price = 3, Profit, Sale, Wholesale, Dealer, Batch, Mfg, Expire, Columns };
+enum Column {
+    Code = 1,
+    Quantity = 2,
+    Price = 3,
+    Profit,
+    Sale,
+    Wholesale,
+    Dealer,
+    Batch,
+    Mfg,
+    Expire,
+    Columns
+};
 
 QString key(const QString& code)
 {
@@ -77,7 +89,8 @@ const products::Product* ProductCodes::find(const QString& code) const
     return m_byCode.value(key(code), nullptr);
 }
 
-std::optional<CartProductModelPurchase> lineFromRow(const ProductCodes& products, const std::vector<xlsx::CellValue>& row)
+std::optional<CartProductModelPurchase> lineFromRow(
+    const ProductCodes& products, const std::vector<xlsx::CellValue>& row)
 {
     if (row.size() <= std::size_t(Code) || xlsx::isMissing(row[Code]))
         return std::nullopt;
@@ -109,8 +122,8 @@ std::optional<CartProductModelPurchase> lineFromRow(const ProductCodes& products
             return std::nullopt;
         line.quantities = numberOf(row[Quantity]);
     }
-    std::optional<JsonNumber>* prices[] = { &line.productPurchasePrice, &line.profitPercent, &line.productSalePrice,
-        &line.productWholeSalePrice, &line.productDealerPrice };
+    std::optional<JsonNumber>* prices[] = { &line.productPurchasePrice, &line.profitPercent,
+        &line.productSalePrice, &line.productWholeSalePrice, &line.productDealerPrice };
     for (std::size_t column = Price; column <= std::size_t(Dealer) && column < end; ++column)
         *prices[column - Price] = numberOf(row[column]).value_or(JsonNumber());
     std::optional<QString>* texts[] = { &line.batchNo, &line.mfgDate, &line.expireDate };

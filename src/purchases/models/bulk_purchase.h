@@ -46,7 +46,8 @@ private:
 // One data row as a line: none when its code is missing or matches no product, or its
 // quantity cell is empty or no number. A row that ends before the quantity column gives
 // quantity 0.
-std::optional<CartProductModelPurchase> lineFromRow(const ProductCodes& products, const std::vector<xlsx::CellValue>& row);
+std::optional<CartProductModelPurchase> lineFromRow(
+    const ProductCodes& products, const std::vector<xlsx::CellValue>& row);
 
 struct UploadSummary {
     QList<CartProductModelPurchase> lines; // in row order

@@ -40,9 +40,10 @@ JsonNumber CartNotifierPurchase::parsedAmount(const QString& text)
 
 void CartNotifierPurchase::addToCart(const CartProductModelPurchase& line, bool isVariant, bool fromEditSales)
 {
-    const auto same = std::find_if(cartItemList.begin(), cartItemList.end(), [&](const CartProductModelPurchase& item) {
-        return item.productId == line.productId && (!isVariant || item.batchNo == line.batchNo);
-    });
+    const auto same
+        = std::find_if(cartItemList.begin(), cartItemList.end(), [&](const CartProductModelPurchase& item) {
+              return item.productId == line.productId && (!isVariant || item.batchNo == line.batchNo);
+          });
     if (same == cartItemList.end())
         cartItemList.append(line);
     else
@@ -139,8 +140,9 @@ void CartNotifierPurchase::calculateDiscount(
 void CartNotifierPurchase::keepDiscountWithinSubTotal()
 {
     if (discountType == QLatin1String(kPercent)) {
-        discountAmount = discountPercent > JsonNumber() ? minOf(subTotal * discountPercent / num(100), subTotal)
-                                                         : JsonNumber();
+        discountAmount = discountPercent > JsonNumber()
+            ? minOf(subTotal * discountPercent / num(100), subTotal)
+            : JsonNumber();
         return;
     }
     if (discountAmount > subTotal) {

@@ -65,7 +65,8 @@ CartProductModelPurchase newPurchaseLine(const products::Product& product);
 
 // The line of one batch of a product, as product details opens it for editing: the batch's
 // warehouse, number, variant, prices and dates, and its stock as the quantity.
-CartProductModelPurchase purchaseLineFromStock(const products::Product& product, const products::Stock& stock);
+CartProductModelPurchase purchaseLineFromStock(
+    const products::Product& product, const products::Stock& stock);
 
 // A line of a recorded purchase, as the edit screen puts it back into the cart.
 CartProductModelPurchase purchaseLineFromDetails(const PurchaseDetails& details);

@@ -97,7 +97,8 @@ QString purchaseSupplierName(const PurchaseTransaction& purchase)
 
 QString purchaseInvoiceText(const PurchaseTransaction& purchase)
 {
-    return u'#' + (purchase.invoiceNumber && !purchase.invoiceNumber->isEmpty() ? *purchase.invoiceNumber : kDash);
+    return u'#'
+        + (purchase.invoiceNumber && !purchase.invoiceNumber->isEmpty() ? *purchase.invoiceNumber : kDash);
 }
 
 QString purchaseDateChip(const PurchaseTransaction& purchase, const QLocale& locale)
@@ -126,7 +127,8 @@ QString purchaseTotalText(const PurchaseTransaction& purchase)
 
 QString purchasePaidText(const PurchaseTransaction& purchase)
 {
-    const JsonNumber paid = purchase.totalAmount.value_or(JsonNumber()) - purchase.dueAmount.value_or(JsonNumber());
+    const JsonNumber paid
+        = purchase.totalAmount.value_or(JsonNumber()) - purchase.dueAmount.value_or(JsonNumber());
     return toFixed2(paid.toDouble());
 }
 

@@ -42,7 +42,8 @@ QString localeDateFormat(const QLocale& locale)
 
 } // namespace
 
-PurchaseLineForm::PurchaseLineForm(CartProductModelPurchase line, QList<products::Stock> stocks, QLocale locale)
+PurchaseLineForm::PurchaseLineForm(
+    CartProductModelPurchase line, QList<products::Stock> stocks, QLocale locale)
     : warehouseId(line.warehouseId)
     , m_line(std::move(line))
     , m_stocks(std::move(stocks))
@@ -139,8 +140,8 @@ void PurchaseLineForm::applyStock(qsizetype index)
     const double withVat = price + price * rate() / 100.0;
     setText(Field::PurchaseInc, toFixed2(withVat));
     const double base = inclusive() ? withVat : price;
-    setText(Field::Profit, base > 0 ? toFixed2((value(stock.productSalePrice) - base) / base * 100.0)
-                                    : QStringLiteral("0"));
+    setText(Field::Profit,
+        base > 0 ? toFixed2((value(stock.productSalePrice) - base) / base * 100.0) : QStringLiteral("0"));
 }
 
 QString PurchaseLineForm::stockLabel(qsizetype index, const QString& noBatch) const

@@ -44,7 +44,8 @@ public:
     // The opening texts: the line's numbers as written, the price without VAT taken out of an
     // inclusive price, the price with VAT empty until firstDisplay. stocks: the product's
     // batches offered for choosing (empty when the line edits a cart line or a batch).
-    PurchaseLineForm(CartProductModelPurchase line, QList<products::Stock> stocks, QLocale locale = QLocale::c());
+    PurchaseLineForm(
+        CartProductModelPurchase line, QList<products::Stock> stocks, QLocale locale = QLocale::c());
 
     const CartProductModelPurchase& line() const { return m_line; }
     const QList<products::Stock>& stocks() const { return m_stocks; }

@@ -38,8 +38,8 @@ std::optional<tax::VatModel> invoiceVat(const PurchaseTransaction& purchase)
 
 std::optional<QDateTime> purchaseDateTime(const QString& text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d{1,9}))?)?)?)"));
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d{1,9}))?)?)?)"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -69,7 +69,8 @@ QString fillCartFromPurchase(CartNotifierPurchase& cart, const PurchaseTransacti
     const bool flat = purchase.discountType == QLatin1String("flat");
     // A percent discount whose percentage was not kept would come to nothing when the totals
     // are worked out again: its amount is kept as a flat one instead.
-    const bool percent = !flat && (cart.discountPercent > JsonNumber() || !(cart.discountAmount > JsonNumber()));
+    const bool percent
+        = !flat && (cart.discountPercent > JsonNumber() || !(cart.discountAmount > JsonNumber()));
     const QString discountType = percent ? QStringLiteral("Percent") : QStringLiteral("Flat");
     cart.discountType = discountType;
     cart.discountController.setText(percent ? text(purchase.discountPercent) : text(purchase.discountAmount));

@@ -21,7 +21,8 @@ template <typename F> void attempt(const char* what, F&& refresh)
     try {
         refresh();
     } catch (const std::exception& error) {
-        qCWarning(lcPurchaseRefresh) << "Refreshing" << what << "after a purchase write failed:" << error.what();
+        qCWarning(lcPurchaseRefresh) << "Refreshing" << what
+                                     << "after a purchase write failed:" << error.what();
     } catch (...) {
         qCWarning(lcPurchaseRefresh) << "Refreshing" << what << "after a purchase write failed";
     }

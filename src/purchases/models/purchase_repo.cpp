@@ -117,8 +117,8 @@ void logAnswer(const HttpResponse& response)
 
 } // namespace
 
-QString PurchaseRepo::purchaseListUrl(const std::optional<QString>& type, const std::optional<QString>& fromDate,
-    const std::optional<QString>& toDate, bool salesReturn)
+QString PurchaseRepo::purchaseListUrl(const std::optional<QString>& type,
+    const std::optional<QString>& fromDate, const std::optional<QString>& toDate, bool salesReturn)
 {
     FormFields query;
     if (salesReturn)
@@ -144,7 +144,8 @@ QCoro::Task<QList<PurchaseTransaction>> PurchaseRepo::fetchPurchaseList(ClientSe
     auto fetched = client.get(url);
     const HttpResponse response = co_await fetched;
     if (response.statusCode != 200)
-        throw ApiError(QString::fromLatin1(kListFailed) + QString::number(response.statusCode), response.statusCode);
+        throw ApiError(
+            QString::fromLatin1(kListFailed) + QString::number(response.statusCode), response.statusCode);
     const JsonDocument document = JsonDocument::parse(response.bodyBytes);
     QList<PurchaseTransaction> purchases = purchaseListFromJson(document.root());
     co_return purchases;
@@ -205,8 +206,8 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
 
     const QString json = toQString(toJsonText(createBody(request)));
     qCDebug(lcPurchaseRepo).noquote() << "Purchase Posted data :" << json;
-    auto sending = sendOnce(
-        [&] { return crud::http::plainPostJson(session, QStringLiteral("/purchase"), json); });
+    auto sending
+        = sendOnce([&] { return crud::http::plainPostJson(session, QStringLiteral("/purchase"), json); });
     const Sent sent = co_await sending;
     if (!sent.response) {
         outcome.status = sent.failure;
@@ -233,9 +234,11 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
         const JsonView data = lenient::object(JsonView(body), "data");
         outcome.id = lenient::optJsonNumber(data, "id");
         try {
-            outcome.purchase = PurchaseTransaction::fromJson(strict::object(JsonView(body), "data", "purchase answer"));
+            outcome.purchase
+                = PurchaseTransaction::fromJson(strict::object(JsonView(body), "data", "purchase answer"));
         } catch (const std::exception& error) {
-            qCWarning(lcPurchaseRepo) << "The created purchase's answer does not read as a purchase:" << error.what();
+            qCWarning(lcPurchaseRepo)
+                << "The created purchase's answer does not read as a purchase:" << error.what();
         }
     } catch (const std::exception& error) {
         qCWarning(lcPurchaseRepo) << "The created purchase's answer could not be read:" << error.what();

@@ -46,8 +46,8 @@ QString entryProblemText(PurchaseEntryProblem problem)
 
 QString purchaseDateText(const QDateTime& date, bool forUpdate)
 {
-    return QLocale::c().toString(date, forUpdate ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                                                 : QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    return QLocale::c().toString(date,
+        forUpdate ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz") : QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 
 PurchaseRequest purchaseRequest(const CartNotifierPurchase& cart, const PurchaseSaveInput& input)
@@ -56,7 +56,7 @@ PurchaseRequest purchaseRequest(const CartNotifierPurchase& cart, const Purchase
     if (input.editing) {
         const PurchaseTransaction& purchase = *input.editing;
         request.partyId = (purchase.party && purchase.party->id) ? *purchase.party->id
-                                                                  : purchase.partyId.value_or(JsonNumber());
+                                                                 : purchase.partyId.value_or(JsonNumber());
     } else {
         request.partyId = input.supplierId.value_or(JsonNumber());
     }
@@ -89,7 +89,8 @@ QCoro::Task<PurchaseSaveResult> savePurchase(std::shared_ptr<crud::WriteFeedback
         if (!editing) {
             if (!permissions.hasPermission(QStringLiteral("purchases.create"))) {
                 feedback->dismissBusy();
-                feedback->showSnackBar(message(&S::purchaseWarn, "You do not have permission to create purchases."),
+                feedback->showSnackBar(
+                    message(&S::purchaseWarn, "You do not have permission to create purchases."),
                     crud::WriteFeedback::Tone::Error);
                 co_return result;
             }
@@ -102,7 +103,8 @@ QCoro::Task<PurchaseSaveResult> savePurchase(std::shared_ptr<crud::WriteFeedback
             if (!created.id)
                 co_return result;
             try {
-                auto reading = purchaseRepo().getSinglePurchase(crud::requireClientSession(container), created.id->toInteger());
+                auto reading = purchaseRepo().getSinglePurchase(
+                    crud::requireClientSession(container), created.id->toInteger());
                 PurchaseTransaction purchase = co_await reading;
                 result.purchase = std::move(purchase);
                 result.next = PurchaseSaveResult::Next::Invoice;
@@ -115,12 +117,13 @@ QCoro::Task<PurchaseSaveResult> savePurchase(std::shared_ptr<crud::WriteFeedback
 
         if (!permissions.hasPermission(QStringLiteral("purchases.update"))) {
             feedback->dismissBusy();
-            feedback->showSnackBar(message(&S::purchaseUpdateWarn, "You do not have permission to update purchases."),
+            feedback->showSnackBar(
+                message(&S::purchaseUpdateWarn, "You do not have permission to update purchases."),
                 crud::WriteFeedback::Tone::Error);
             co_return result;
         }
-        qCDebug(lcPurchaseSave).noquote() << "Purchase payments:"
-                                          << toQString(toJsonText(PurchaseRepo::updateBody(request)["payments"]));
+        qCDebug(lcPurchaseSave).noquote()
+            << "Purchase payments:" << toQString(toJsonText(PurchaseRepo::updateBody(request)["payments"]));
         const JsonNumber id = editing->id.value_or(JsonNumber());
         auto updating = purchaseRepo().updatePurchase(feedback, container, id, std::move(request));
         const PurchaseWriteStatus status = co_await updating;

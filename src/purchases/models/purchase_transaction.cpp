@@ -68,8 +68,9 @@ QList<PurchaseTransaction> purchaseListFromJson(JsonView answer)
     const JsonView data = strict::array(answer, "data", kList);
     if (!data.isArray())
         strict::throwWrongKind("data", "a list", data, kList);
-    return readListElements<PurchaseTransaction>(
-        data, [](JsonView element) { return std::optional<PurchaseTransaction>(PurchaseTransaction::fromJson(element)); });
+    return readListElements<PurchaseTransaction>(data, [](JsonView element) {
+        return std::optional<PurchaseTransaction>(PurchaseTransaction::fromJson(element));
+    });
 }
 
 } // namespace orvella::purchases

@@ -70,8 +70,9 @@ PosModernTextField* readOnlyField(const char* name, const QString& label, QWidge
 
 } // namespace
 
-AddAndUpdatePurchaseScreen::AddAndUpdatePurchaseScreen(AppContext& context, std::optional<parties::Party> supplier,
-    std::optional<PurchaseTransaction> purchaseTransaction, QWidget* parent)
+AddAndUpdatePurchaseScreen::AddAndUpdatePurchaseScreen(AppContext& context,
+    std::optional<parties::Party> supplier, std::optional<PurchaseTransaction> purchaseTransaction,
+    QWidget* parent)
     : QWidget(parent)
     , m_context(context)
     , m_container(*context.container)
@@ -83,7 +84,8 @@ AddAndUpdatePurchaseScreen::AddAndUpdatePurchaseScreen(AppContext& context, std:
     m_selectedDate = clock ? clock->now() : QDateTime::currentDateTime();
     if (m_purchase) {
         // The purchase keeps its own date and supplier; the cart takes its lines and amounts.
-        if (const std::optional<QDateTime> recorded = purchaseDateTime(m_purchase->purchaseDate.value_or(QString())))
+        if (const std::optional<QDateTime> recorded
+            = purchaseDateTime(m_purchase->purchaseDate.value_or(QString())))
             m_selectedDate = *recorded;
         parties::Party party;
         if (m_purchase->party) {
@@ -119,8 +121,10 @@ AddAndUpdatePurchaseScreen::AddAndUpdatePurchaseScreen(AppContext& context, std:
         m_paid->setText(m_purchase->paidAmount->toString());
     m_initialized = true;
 
-    connect(&cart(), &CartNotifierPurchase::overlayError, this, [this](const QString& text) { showError(text); });
-    m_cartWatch = m_container.watch(cartNotifierPurchaseNew, this, [this](CartNotifierPurchase&) { showCart(); });
+    connect(
+        &cart(), &CartNotifierPurchase::overlayError, this, [this](const QString& text) { showError(text); });
+    m_cartWatch
+        = m_container.watch(cartNotifierPurchaseNew, this, [this](CartNotifierPurchase&) { showCart(); });
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showBusiness(); });
     showBusiness();
     showCart();
@@ -162,7 +166,8 @@ QWidget* AddAndUpdatePurchaseScreen::buildPage()
 
     auto* title = new QLabel(m_purchase ? QStringLiteral("Update Purchase") : s.addPurchase(), content);
     title->setObjectName(QStringLiteral("purchaseScreenTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 22px; font-weight: 700;").arg(st::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 22px; font-weight: 700;").arg(st::kInk.name()));
     column->addWidget(title);
 
     column->addWidget(st::heading(QStringLiteral("General Informations"), content));
@@ -217,7 +222,8 @@ QWidget* AddAndUpdatePurchaseScreen::buildGeneral(QWidget* parent)
     pick->setAutoRaise(true);
     pick->setCursor(Qt::PointingHandCursor);
     m_date = readOnlyField("purchaseDateField", s.date(), pick, card);
-    m_date->setText(m_purchase ? m_purchase->purchaseDate.value_or(QString()).left(10) : dateText(m_selectedDate));
+    m_date->setText(
+        m_purchase ? m_purchase->purchaseDate.value_or(QString()).left(10) : dateText(m_selectedDate));
     connect(pick, &QToolButton::clicked, this, [this] { pickDate(); });
     connect(m_date, &PosModernTextField::tapped, this, [this] { pickDate(); });
     row->addWidget(m_invoice, 1);
@@ -232,17 +238,19 @@ QWidget* AddAndUpdatePurchaseScreen::buildVendor(QWidget* parent)
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 12, 16, 10);
     const QString symbol = orvella::currency();
-    const QString due = m_supplier && m_supplier->due ? symbol + m_supplier->due->toString() : symbol + QStringLiteral(" 0");
+    const QString due = m_supplier && m_supplier->due ? symbol + m_supplier->due->toString()
+                                                      : symbol + QStringLiteral(" 0");
     auto* dueLabel = new QLabel(card);
     dueLabel->setObjectName(QStringLiteral("purchaseSupplierDue"));
     dueLabel->setTextFormat(Qt::RichText);
-    dueLabel->setText(QStringLiteral("<span style='color:%1; font-weight:600;'>%2</span>"
-                                     "<span style='color:%3; font-weight:700;'>%4</span>")
-                          .arg(st::kSlate.name(), s.dueAmount().toHtmlEscaped(), st::kOrange.name(), due.toHtmlEscaped()));
+    dueLabel->setText(
+        QStringLiteral("<span style='color:%1; font-weight:600;'>%2</span>"
+                       "<span style='color:%3; font-weight:700;'>%4</span>")
+            .arg(st::kSlate.name(), s.dueAmount().toHtmlEscaped(), st::kOrange.name(), due.toHtmlEscaped()));
     column->addWidget(dueLabel);
     auto* name = readOnlyField("purchaseSupplierName", s.customerName(), nullptr, card);
     name->setText(m_supplier && m_supplier->name && !m_supplier->name->isEmpty() ? *m_supplier->name
-                                                                                : QStringLiteral("Guest"));
+                                                                                 : QStringLiteral("Guest"));
     column->addWidget(name);
     return card;
 }
@@ -255,8 +263,10 @@ QWidget* AddAndUpdatePurchaseScreen::buildItems(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     m_items = new PurchaseItemsPanel(box);
-    connect(m_items, &PurchaseItemsPanel::increase, this, [this](qsizetype i) { cart().quantityIncrease(i); });
-    connect(m_items, &PurchaseItemsPanel::decrease, this, [this](qsizetype i) { cart().quantityDecrease(i); });
+    connect(
+        m_items, &PurchaseItemsPanel::increase, this, [this](qsizetype i) { cart().quantityIncrease(i); });
+    connect(
+        m_items, &PurchaseItemsPanel::decrease, this, [this](qsizetype i) { cart().quantityDecrease(i); });
     connect(m_items, &PurchaseItemsPanel::remove, this, [this](qsizetype i) { cart().deleteToCart(i); });
     connect(m_items, &PurchaseItemsPanel::editLine, this, [this](qsizetype i) { editLine(i); });
     column->addWidget(m_items);
@@ -299,8 +309,9 @@ QWidget* AddAndUpdatePurchaseScreen::buildButtons(QWidget* parent)
     spinner->setRange(0, 0);
     spinner->setTextVisible(false);
     spinner->setFixedSize(44, 5);
-    spinner->setStyleSheet(QStringLiteral("QProgressBar { background: rgba(255,255,255,60); border: none; border-radius: 2px; }"
-                                          "QProgressBar::chunk { background: white; border-radius: 2px; }"));
+    spinner->setStyleSheet(
+        QStringLiteral("QProgressBar { background: rgba(255,255,255,60); border: none; border-radius: 2px; }"
+                       "QProgressBar::chunk { background: white; border-radius: 2px; }"));
     spinner->hide();
     m_saveSpinner = spinner;
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
@@ -397,7 +408,8 @@ void AddAndUpdatePurchaseScreen::showSaving(bool saving)
     m_save->setText(saving ? QString() : S::of(this).save());
     m_saveSpinner->setVisible(saving);
     if (saving)
-        m_saveSpinner->move((m_save->width() - m_saveSpinner->width()) / 2, (m_save->height() - m_saveSpinner->height()) / 2);
+        m_saveSpinner->move(
+            (m_save->width() - m_saveSpinner->width()) / 2, (m_save->height() - m_saveSpinner->height()) / 2);
 }
 
 QCoro::Task<void> AddAndUpdatePurchaseScreen::save()
@@ -436,21 +448,23 @@ QCoro::Task<void> AddAndUpdatePurchaseScreen::save()
         QWidget* invoice = hooks.invoiceScreen(
             *result.purchase, business.hasValue() ? *business.value() : BusinessInformationModel {}, true);
         if (invoice) {
-            [[maybe_unused]] auto replaced = navigator->pushReplacement(invoice, { QStringLiteral("Purchase Invoice"), {} });
+            [[maybe_unused]] auto replaced
+                = navigator->pushReplacement(invoice, { QStringLiteral("Purchase Invoice"), {} });
             co_return;
         }
     }
     if (!editing) {
         // Saved: the form goes, so that the purchase cannot be entered twice.
         if (self && navigator->currentPage() == self) {
-            [[maybe_unused]] auto replaced
-                = navigator->pushReplacement(new PurchaseListScreen(context), { QStringLiteral("Purchase List"), {} });
+            [[maybe_unused]] auto replaced = navigator->pushReplacement(
+                new PurchaseListScreen(context), { QStringLiteral("Purchase List"), {} });
         }
         co_return;
     }
     // Updated: the form has been closed; the list it came from shows the new figures.
     if (!qobject_cast<PurchaseListScreen*>(navigator->currentPage())) {
-        [[maybe_unused]] auto pushed = navigator->push(new PurchaseListScreen(context), { QStringLiteral("Purchase List"), {} });
+        [[maybe_unused]] auto pushed
+            = navigator->push(new PurchaseListScreen(context), { QStringLiteral("Purchase List"), {} });
     }
 }
 

@@ -95,7 +95,8 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     column->setSpacing(16);
     auto* title = new QLabel(QStringLiteral("Excel Uploader"), body);
     title->setObjectName(QStringLiteral("bulkUploaderTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
     column->addWidget(title);
 
     auto* panel = st::card(QStringLiteral("bulkPanel"), body);
@@ -113,8 +114,9 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     m_fileArea->addWidget(none);
     auto* chosen = new QFrame(m_fileArea);
     chosen->setObjectName(QStringLiteral("bulkChosenFile"));
-    chosen->setStyleSheet(QStringLiteral("#bulkChosenFile { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                              .arg(st::kSurface.name(), st::kBorder.name()));
+    chosen->setStyleSheet(
+        QStringLiteral("#bulkChosenFile { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(st::kSurface.name(), st::kBorder.name()));
     auto* chosenRow = new QHBoxLayout(chosen);
     chosenRow->setContentsMargins(14, 12, 14, 12);
     auto* sheetIcon = new QLabel(chosen);
@@ -123,12 +125,14 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     m_fileName->setObjectName(QStringLiteral("bulkChosenFileName"));
     m_fileName->setWordWrap(true);
     m_fileName->setMaximumHeight(44); // two lines at most
-    m_fileName->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(st::kInk.name()));
+    m_fileName->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(st::kInk.name()));
     auto* remove = new QPushButton(QStringLiteral("Remove"), chosen);
     remove->setObjectName(QStringLiteral("bulkRemoveFile"));
     remove->setFlat(true);
     remove->setCursor(Qt::PointingHandCursor);
-    remove->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; font-weight: 600; text-decoration: underline; }")
+    remove->setStyleSheet(QStringLiteral(
+        "QPushButton { color: %1; border: none; font-weight: 600; text-decoration: underline; }")
                               .arg(st::kRed.name()));
     connect(remove, &QPushButton::clicked, this, [this] {
         m_file.reset();
@@ -154,7 +158,8 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     download->setObjectName(QStringLiteral("bulkDownloadTemplate"));
     download->setFlat(true);
     download->setCursor(Qt::PointingHandCursor);
-    download->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; font-weight: 600; }").arg(st::kBlue.name()));
+    download->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; border: none; font-weight: 600; }").arg(st::kBlue.name()));
     connect(download, &QPushButton::clicked, this, [this] { createExcelFile(); });
     panelColumn->addWidget(download, 0, Qt::AlignHCenter);
     column->addWidget(panel, 0, Qt::AlignHCenter);
@@ -211,7 +216,8 @@ QCoro::Task<void> BulkPurchaseUploader::createExcelFile()
 
 QCoro::Task<void> BulkPurchaseUploader::pickAndUploadFile()
 {
-    if (m_busy || !allowed("bulk-uploads.create", QStringLiteral("You do not have permission to upload bulk.")))
+    if (m_busy
+        || !allowed("bulk-uploads.create", QStringLiteral("You do not have permission to upload bulk.")))
         co_return;
     auto* picker = m_context.service<FilePicker>(QString::fromLatin1(channels::filePicker));
     if (!picker)
@@ -231,7 +237,8 @@ QCoro::Task<void> BulkPurchaseUploader::pickAndUploadFile()
 
 QCoro::Task<void> BulkPurchaseUploader::uploadProducts()
 {
-    if (m_busy || !m_file || !allowed("bulk-uploads.create", QStringLiteral("You do not have permission to upload bulk.")))
+    if (m_busy || !m_file
+        || !allowed("bulk-uploads.create", QStringLiteral("You do not have permission to upload bulk.")))
         co_return;
     m_busy = true;
     QPointer<BulkPurchaseUploader> self(this);
@@ -263,7 +270,8 @@ QCoro::Task<void> BulkPurchaseUploader::uploadProducts()
         }
     }
     if (failure.isEmpty() && summary.lines.isEmpty())
-        failure = QStringLiteral("No row could be added: %1 skipped (a known product code and a quantity are needed)")
+        failure = QStringLiteral(
+            "No row could be added: %1 skipped (a known product code and a quantity are needed)")
                       .arg(summary.skipped);
     if (!failure.isEmpty()) {
         m_busy = false;

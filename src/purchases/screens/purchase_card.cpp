@@ -33,7 +33,8 @@ QWidget* amountColumn(const QString& caption, const QColor& captionColor, QLabel
     column->setSpacing(2);
     auto* label = new QLabel(caption, box);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: 600;").arg(captionColor.name()));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 11px; font-weight: 600;").arg(captionColor.name()));
     value->setParent(box);
     value->setAlignment(Qt::AlignCenter);
     column->addWidget(label);
@@ -51,8 +52,8 @@ QFrame* separator(QWidget* parent)
 
 } // namespace
 
-PurchaseCard::PurchaseCard(
-    const PurchaseTransaction& purchase, const QString& currency, Actions actions, const QLocale& locale, QWidget* parent)
+PurchaseCard::PurchaseCard(const PurchaseTransaction& purchase, const QString& currency, Actions actions,
+    const QLocale& locale, QWidget* parent)
     : QFrame(parent)
     , m_purchase(purchase)
     , m_tappable(actions.invoice)
@@ -61,9 +62,10 @@ PurchaseCard::PurchaseCard(
     setObjectName(QStringLiteral("purchaseCard"));
     if (m_tappable)
         setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("#purchaseCard { background: white; border: 1px solid %1; border-radius: 16px; }"
-                                 "#purchaseCardAmounts { background: %2; border-radius: 10px; }")
-                      .arg(st::kBorder.name(), st::kSurface.name()));
+    setStyleSheet(
+        QStringLiteral("#purchaseCard { background: white; border: 1px solid %1; border-radius: 16px; }"
+                       "#purchaseCardAmounts { background: %2; border-radius: 10px; }")
+            .arg(st::kBorder.name(), st::kSurface.name()));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 14, 16, 12);
     column->setSpacing(10);
@@ -72,7 +74,8 @@ PurchaseCard::PurchaseCard(
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
     auto* avatar = text(purchaseAvatarLetter(purchase), "purchaseCardAvatar",
-        QStringLiteral("QLabel { color: white; background: %1; border-radius: 21px; font-size: 16px; font-weight: 700; }")
+        QStringLiteral("QLabel { color: white; background: %1; border-radius: 21px; font-size: 16px; "
+                       "font-weight: 700; }")
             .arg(st::kAccent.name()),
         this);
     avatar->setFixedSize(42, 42);
@@ -87,18 +90,20 @@ PurchaseCard::PurchaseCard(
     names->addWidget(text(purchaseInvoiceText(purchase), "purchaseCardInvoice",
         QStringLiteral("color: %1; font-size: 12px;").arg(st::kSlate.name()), this));
     header->addLayout(names, 1);
-    header->addWidget(text(purchaseDateChip(purchase, locale), "purchaseCardDate",
-                          QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 3px 8px;"
-                                         " font-size: 11px; font-weight: 600; }")
-                              .arg(st::kSlate.name(), st::kSurface.name()),
-                          this),
+    header->addWidget(
+        text(purchaseDateChip(purchase, locale), "purchaseCardDate",
+            QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 3px 8px;"
+                           " font-size: 11px; font-weight: 600; }")
+                .arg(st::kSlate.name(), st::kSurface.name()),
+            this),
         0, Qt::AlignTop);
     column->addLayout(header);
 
     // Status.
     const bool paid = isPurchasePaid(purchase);
     auto* status = new QHBoxLayout;
-    auto* paidBadge = st::badge(paid ? QStringLiteral("\u25CF ") + s.paid() : s.unPaid(), paid ? st::kGreen : st::kRed, this);
+    auto* paidBadge = st::badge(
+        paid ? QStringLiteral("\u25CF ") + s.paid() : s.unPaid(), paid ? st::kGreen : st::kRed, this);
     paidBadge->setObjectName(QStringLiteral("purchaseCardPaidBadge"));
     paidBadge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     status->addWidget(paidBadge);
@@ -117,22 +122,27 @@ PurchaseCard::PurchaseCard(
     auto* strip = new QHBoxLayout(amounts);
     strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(0);
-    strip->addWidget(amountColumn(s.total(), st::kSlate,
-                         text(currency + u' ' + purchaseTotalText(purchase), "purchaseCardTotal",
-                             QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kInk.name()), amounts),
-                         amounts),
+    strip->addWidget(
+        amountColumn(s.total(), st::kSlate,
+            text(currency + u' ' + purchaseTotalText(purchase), "purchaseCardTotal",
+                QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kInk.name()),
+                amounts),
+            amounts),
         1);
     strip->addWidget(separator(amounts));
-    strip->addWidget(amountColumn(QStringLiteral("Paid"), st::kGreen,
-                         text(currency + u' ' + purchasePaidText(purchase), "purchaseCardPaid",
-                             QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kGreen.name()), amounts),
-                         amounts),
+    strip->addWidget(
+        amountColumn(QStringLiteral("Paid"), st::kGreen,
+            text(currency + u' ' + purchasePaidText(purchase), "purchaseCardPaid",
+                QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kGreen.name()),
+                amounts),
+            amounts),
         1);
     if (!paid) {
         strip->addWidget(separator(amounts));
         QWidget* due = amountColumn(QStringLiteral("Due"), st::kRed,
             text(currency + u' ' + purchaseDueText(purchase), "purchaseCardDue",
-                QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kRed.name()), amounts),
+                QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kRed.name()),
+                amounts),
             amounts);
         due->setObjectName(QStringLiteral("purchaseCardDueColumn"));
         strip->addWidget(due, 1);
@@ -151,32 +161,34 @@ PurchaseCard::PurchaseCard(
         return button;
     };
     if (actions.pdf) {
-        connect(action(st::Icon::Pdf, st::kRed, "purchaseCardPdf", QStringLiteral("PDF")), &QToolButton::clicked, this,
-            [this] { emit pdfRequested(0); });
+        connect(action(st::Icon::Pdf, st::kRed, "purchaseCardPdf", QStringLiteral("PDF")),
+            &QToolButton::clicked, this, [this] { emit pdfRequested(0); });
     }
     if (actions.invoice) {
-        connect(action(st::Icon::Eye, st::kDarkSlate, "purchaseCardView", QStringLiteral("View")), &QToolButton::clicked,
-            this, [this] { emit viewRequested(); });
+        connect(action(st::Icon::Eye, st::kDarkSlate, "purchaseCardView", QStringLiteral("View")),
+            &QToolButton::clicked, this, [this] { emit viewRequested(); });
     }
     if (actions.pdf) {
         connect(action(st::Icon::Download, st::kGreen, "purchaseCardDownload", QStringLiteral("Download")),
             &QToolButton::clicked, this, [this] { emit pdfRequested(1); });
-        connect(action(st::Icon::Share, st::kBlue, "purchaseCardShare", QStringLiteral("Share")), &QToolButton::clicked,
-            this, [this] { emit pdfRequested(2); });
+        connect(action(st::Icon::Share, st::kBlue, "purchaseCardShare", QStringLiteral("Share")),
+            &QToolButton::clicked, this, [this] { emit pdfRequested(2); });
     }
     row->addStretch(1);
     if (!hasPurchaseReturns(purchase)) {
-        connect(action(st::Icon::Edit, st::kGrey, "purchaseCardEdit", QStringLiteral("Edit")), &QToolButton::clicked, this,
-            [this] { emit editRequested(); });
+        connect(action(st::Icon::Edit, st::kGrey, "purchaseCardEdit", QStringLiteral("Edit")),
+            &QToolButton::clicked, this, [this] { emit editRequested(); });
     }
     if (actions.purchaseReturn) {
         m_menu = action(st::Icon::More, st::kGrey, "purchaseCardMenu", QStringLiteral("More"));
         auto* menu = new QMenu(this);
         menu->setObjectName(QStringLiteral("purchaseCardMenuPopup"));
-        QAction* entry = menu->addAction(st::icon(st::Icon::Return, st::kInk), QStringLiteral("Purchase return"));
+        QAction* entry
+            = menu->addAction(st::icon(st::Icon::Return, st::kInk), QStringLiteral("Purchase return"));
         entry->setObjectName(QStringLiteral("purchaseReturnAction"));
         connect(entry, &QAction::triggered, this, [this] { emit returnRequested(); });
-        connect(m_menu, &QToolButton::clicked, this, [this, menu] { menu->popup(m_menu->mapToGlobal(QPoint(0, 36))); });
+        connect(m_menu, &QToolButton::clicked, this,
+            [this, menu] { menu->popup(m_menu->mapToGlobal(QPoint(0, 36))); });
     }
     column->addLayout(row);
 }

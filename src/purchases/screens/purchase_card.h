@@ -30,8 +30,8 @@ public:
         bool purchaseReturn = false;
     };
 
-    PurchaseCard(const PurchaseTransaction& purchase, const QString& currency, Actions actions, const QLocale& locale,
-        QWidget* parent = nullptr);
+    PurchaseCard(const PurchaseTransaction& purchase, const QString& currency, Actions actions,
+        const QLocale& locale, QWidget* parent = nullptr);
 
     const PurchaseTransaction& purchase() const { return m_purchase; }
     QToolButton* menuButton() const { return m_menu; }

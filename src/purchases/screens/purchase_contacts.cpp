@@ -73,8 +73,11 @@ protected:
             QPainterPath clip;
             clip.addEllipse(circle);
             painter.setClipPath(clip);
-            const QSizeF scaled = QSizeF(m_picture.size()).scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
-            painter.drawImage(QRectF(circle.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled), m_picture);
+            const QSizeF scaled
+                = QSizeF(m_picture.size()).scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
+            painter.drawImage(
+                QRectF(circle.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled),
+                m_picture);
             return;
         }
         painter.setPen(Qt::NoPen);
@@ -103,11 +106,12 @@ SupplierCard::SupplierCard(const parties::Party& party, const QString& currency,
     setObjectName(QStringLiteral("supplierCard"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setStyleSheet(QStringLiteral("#supplierCard { background: white; border: 1px solid %1; border-radius: 16px; }"
-                                 "#supplierCard:hover, #supplierCard:focus { border: 1.5px solid %2; }"
-                                 "#supplierCardBottom { background: %3; border-bottom-left-radius: 16px;"
-                                 " border-bottom-right-radius: 16px; border-top: 1px solid %1; }")
-                      .arg(st::kBorder.name(), st::kAccent.name(), st::kSurface.name()));
+    setStyleSheet(
+        QStringLiteral("#supplierCard { background: white; border: 1px solid %1; border-radius: 16px; }"
+                       "#supplierCard:hover, #supplierCard:focus { border: 1.5px solid %2; }"
+                       "#supplierCardBottom { background: %3; border-bottom-left-radius: 16px;"
+                       " border-bottom-right-radius: 16px; border-top: 1px solid %1; }")
+            .arg(st::kBorder.name(), st::kAccent.name(), st::kSurface.name()));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);
@@ -153,7 +157,8 @@ SupplierCard::SupplierCard(const parties::Party& party, const QString& currency,
     balanceLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(st::kSlate.name()));
     auto* balance = new QLabel(currency + (party.due ? party.due->toString() : QStringLiteral("0")), bottom);
     balance->setObjectName(QStringLiteral("supplierCardBalance"));
-    balance->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(st::kInk.name()));
+    balance->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(st::kInk.name()));
     balanceColumn->addWidget(balanceLabel);
     balanceColumn->addWidget(balance);
     bottomRow->addLayout(balanceColumn, 1);
@@ -202,7 +207,8 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     icon->setPixmap(st::pixmap(st::Icon::Store, st::kAccent, 26));
     auto* title = new QLabel(s.chooseSupplier(), body);
     title->setObjectName(QStringLiteral("purchaseContactsTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
     header->addWidget(icon);
     header->addWidget(title);
     header->addStretch(1);
@@ -255,9 +261,10 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     listColumn->addWidget(m_searchField);
     m_count = new QLabel(holder);
     m_count->setObjectName(QStringLiteral("supplierCount"));
-    m_count->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 10px; padding: 4px 12px;"
-                                          " font-size: 12px; font-weight: 600; }")
-                               .arg(st::kAccent.name(), st::css(st::tint(st::kAccent, 0.08))));
+    m_count->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 10px; padding: 4px 12px;"
+                       " font-size: 12px; font-weight: 600; }")
+            .arg(st::kAccent.name(), st::css(st::tint(st::kAccent, 0.08))));
     listColumn->addWidget(m_count, 0, Qt::AlignLeft);
     m_gridHolder = new QWidget(holder);
     m_gridHolder->setObjectName(QStringLiteral("supplierGrid"));
@@ -305,7 +312,8 @@ void PurchaseContacts::placeAddButton()
         return;
     QWidget* over = m_add->parentWidget();
     const QSize size = m_add->sizeHint().expandedTo(QSize(170, 42));
-    m_add->setGeometry(over->width() - size.width() - 32, over->height() - size.height() - 24, size.width(), size.height());
+    m_add->setGeometry(
+        over->width() - size.width() - 32, over->height() - size.height() - 24, size.width(), size.height());
     m_add->raise();
 }
 
@@ -366,7 +374,8 @@ void PurchaseContacts::choose(const parties::Party& supplier)
 {
     // A new purchase always starts from an empty cart.
     m_container.refresh(cartNotifierPurchaseNew);
-    openPage(this, new AddAndUpdatePurchaseScreen(m_context, supplier, std::nullopt), S::of(this).addPurchase());
+    openPage(
+        this, new AddAndUpdatePurchaseScreen(m_context, supplier, std::nullopt), S::of(this).addPurchase());
 }
 
 } // namespace orvella::purchases

@@ -57,7 +57,8 @@ PurchaseItemsPanel::PurchaseItemsPanel(QWidget* parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("purchaseItemsPanel"));
-    setStyleSheet(QStringLiteral("#purchaseItemsPanel { background: white; border: 1px solid %1; border-radius: 14px; }")
+    setStyleSheet(QStringLiteral(
+        "#purchaseItemsPanel { background: white; border: 1px solid %1; border-radius: 14px; }")
                       .arg(st::kBorder.name()));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 8, 14, 10);
@@ -68,8 +69,9 @@ PurchaseItemsPanel::PurchaseItemsPanel(QWidget* parent)
     m_header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_header->setAutoRaise(true);
     m_header->setCursor(Qt::PointingHandCursor);
-    m_header->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 15px; font-weight: 700; border: none; }")
-                                .arg(st::kInk.name()));
+    m_header->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; font-size: 15px; font-weight: 700; border: none; }")
+            .arg(st::kInk.name()));
     connect(m_header, &QToolButton::clicked, this, [this] { setOpen(!m_open); });
     column->addWidget(m_header, 0, Qt::AlignLeft);
     m_rowsBox = new QWidget(this);
@@ -84,17 +86,19 @@ void PurchaseItemsPanel::setOpen(bool open)
 {
     m_open = open;
     m_rowsBox->setVisible(open);
-    m_header->setIcon(QIcon(st::pixmap(open ? st::Icon::ChevronDown : st::Icon::ChevronRight, st::kSlate, 18)));
+    m_header->setIcon(
+        QIcon(st::pixmap(open ? st::Icon::ChevronDown : st::Icon::ChevronRight, st::kSlate, 18)));
 }
 
 QString PurchaseItemsPanel::subtitle(const CartProductModelPurchase& line)
 {
-    const double total
-        = line.quantities.value_or(JsonNumber()).toDouble() * line.productPurchasePrice.value_or(JsonNumber()).toDouble();
-    QString text = plain(line.quantities) + QStringLiteral(" X ") + plain(line.productPurchasePrice) + QStringLiteral(" = ")
-        + formatPointNumber(total) + u' ';
+    const double total = line.quantities.value_or(JsonNumber()).toDouble()
+        * line.productPurchasePrice.value_or(JsonNumber()).toDouble();
+    QString text = plain(line.quantities) + QStringLiteral(" X ") + plain(line.productPurchasePrice)
+        + QStringLiteral(" = ") + formatPointNumber(total) + u' ';
     if (line.isVariant())
-        text += u'[' + (line.batchNo && !line.batchNo->isEmpty() ? *line.batchNo : QStringLiteral("N/A")) + u']';
+        text += u'[' + (line.batchNo && !line.batchNo->isEmpty() ? *line.batchNo : QStringLiteral("N/A"))
+            + u']';
     return text;
 }
 
@@ -144,7 +148,8 @@ QWidget* PurchaseItemsPanel::makeRow(qsizetype index, const CartProductModelPurc
     quantity->setObjectName(QStringLiteral("purchaseItemQuantity_") + n);
     quantity->setAlignment(Qt::AlignCenter);
     quantity->setMinimumWidth(36);
-    quantity->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kInk.name()));
+    quantity->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kInk.name()));
     auto* plus = roundButton(st::Icon::Plus, st::kAccent, QStringLiteral("purchaseItemPlus_") + n, row);
     connect(plus, &QToolButton::clicked, this, [this, index] { emit increase(index); });
     auto* remove = roundButton(st::Icon::Delete, st::kRed, QStringLiteral("purchaseItemDelete_") + n, row);

@@ -88,7 +88,8 @@ PurchaseLineSheet::PurchaseLineSheet(AppContext& context, LineSheetRequest reque
     auto* titleRow = new QHBoxLayout;
     auto* title = new QLabel(s.addVariantDetails(), body);
     title->setObjectName(QStringLiteral("lineSheetTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(st::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(st::kInk.name()));
     auto* close = new QToolButton(body);
     close->setObjectName(QStringLiteral("lineSheetClose"));
     close->setIcon(st::icon(st::Icon::Close, st::kSlate));
@@ -113,7 +114,8 @@ PurchaseLineSheet::PurchaseLineSheet(AppContext& context, LineSheetRequest reque
     m_stack->addWidget(buildForm());
     column->addWidget(m_stack);
 
-    m_warehousesWatch = m_container.watch(catalogue::fetchWarehouseListProvider, this, [this](const auto&) { showWarehouses(); });
+    m_warehousesWatch = m_container.watch(
+        catalogue::fetchWarehouseListProvider, this, [this](const auto&) { showWarehouses(); });
     showWarehouses();
 }
 
@@ -153,7 +155,8 @@ PosModernTextField* PurchaseLineSheet::addField(
     auto* edit = new PosModernTextField(options, parent);
     edit->setObjectName(QString::fromLatin1(name));
     m_fields.insert(field, edit);
-    connect(edit->lineEdit(), &QLineEdit::textEdited, this, [this, field](const QString& text) { edited(field, text); });
+    connect(edit->lineEdit(), &QLineEdit::textEdited, this,
+        [this, field](const QString& text) { edited(field, text); });
     return edit;
 }
 
@@ -221,7 +224,8 @@ QWidget* PurchaseLineSheet::buildForm()
     row(first);
 
     QList<QWidget*> second;
-    PosModernTextField* batch = addField(Field::BatchNo, "lineBatchNo", s.batchNo(), s.enterBatchNo(), false, form);
+    PosModernTextField* batch
+        = addField(Field::BatchNo, "lineBatchNo", s.batchNo(), s.enterBatchNo(), false, form);
     if (line.isVariant())
         second << batch;
     else
@@ -245,7 +249,8 @@ QWidget* PurchaseLineSheet::buildForm()
         profit->hide();
         row({ sale });
     }
-    row({ addField(Field::Wholesale, "lineWholesale", s.wholeSalePrice(), s.enterWholesalePrice(), true, form),
+    row({ addField(
+              Field::Wholesale, "lineWholesale", s.wholeSalePrice(), s.enterWholesalePrice(), true, form),
         addField(Field::Dealer, "lineDealer", s.dealerPrice(), s.enterDealerPrice(), true, form) });
     row({ dateField(Field::MfgDate, "lineMfgDate", s.manufactureDate(), form),
         dateField(Field::ExpireDate, "lineExpireDate", s.expDate(), form) });
@@ -284,12 +289,14 @@ void PurchaseLineSheet::showWarehouses()
         showTexts(std::nullopt);
     }
     m_warehouse->clear();
-    for (const catalogue::WarehouseData& warehouse : warehouses.value()->data.value_or(QList<catalogue::WarehouseData> {})) {
+    for (const catalogue::WarehouseData& warehouse :
+        warehouses.value()->data.value_or(QList<catalogue::WarehouseData> {})) {
         if (!warehouse.id)
             continue;
         m_warehouse->addItem(warehouse.name.value_or(QStringLiteral("Unknown")), warehouse.id->toString());
     }
-    m_warehouse->setCurrentIndex(m_form.warehouseId ? m_warehouse->findData(m_form.warehouseId->toString()) : -1);
+    m_warehouse->setCurrentIndex(
+        m_form.warehouseId ? m_warehouse->findData(m_form.warehouseId->toString()) : -1);
     m_stack->setCurrentIndex(Form);
 }
 
@@ -356,7 +363,8 @@ QCoro::Task<void> PurchaseLineSheet::save()
         state::ProviderContainer& container = m_container;
         bool updated = false;
         try {
-            products::ProductRepo repo(crud::requireClientSession(container), crud::loadingOverlay(container));
+            products::ProductRepo repo(
+                crud::requireClientSession(container), crud::loadingOverlay(container));
             auto updating = repo.updateVariation(line.toStockBatchUpdate(), m_request.stockId);
             updated = co_await updating;
         } catch (const std::exception&) {
@@ -364,7 +372,8 @@ QCoro::Task<void> PurchaseLineSheet::save()
         }
         if (updated) {
             container.refresh(products::productProvider);
-            container.refresh(products::fetchProductDetails(line.productId.value_or(JsonNumber()).toString()));
+            container.refresh(
+                products::fetchProductDetails(line.productId.value_or(JsonNumber()).toString()));
         }
         if (!self)
             co_return;
@@ -383,7 +392,8 @@ QCoro::Task<void> PurchaseLineSheet::save()
     emit finished(true);
 }
 
-QCoro::Task<bool> addProductInPurchaseCartButtomSheet(QWidget* context, AppContext& app, LineSheetRequest request)
+QCoro::Task<bool> addProductInPurchaseCartButtomSheet(
+    QWidget* context, AppContext& app, LineSheetRequest request)
 {
     QPointer<OverlayDialog> dialog = new OverlayDialog(context, true, OverlayDialog::Placement::Bottom);
     auto* sheet = new PurchaseLineSheet(app, std::move(request));

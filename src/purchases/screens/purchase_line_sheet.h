@@ -98,6 +98,7 @@ private:
 
 // Opens the sheet along the bottom of context's window and completes when it closes: true when
 // it saved, false when it was closed without saving (close, Cancel, a tap outside, Escape).
-QCoro::Task<bool> addProductInPurchaseCartButtomSheet(QWidget* context, AppContext& app, LineSheetRequest request);
+QCoro::Task<bool> addProductInPurchaseCartButtomSheet(
+    QWidget* context, AppContext& app, LineSheetRequest request);
 
 } // namespace orvella::purchases

@@ -4,10 +4,10 @@
 #include "core/documents/format/number_format.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
-#include "core/session/ui/branch_prompt.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
+#include "core/session/ui/branch_prompt.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
@@ -62,7 +62,8 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     icon->setPixmap(st::pixmap(st::Icon::Cart, st::kAccent, 26));
     auto* title = new QLabel(s.purchaseList(), body);
     title->setObjectName(QStringLiteral("purchaseListTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
     auto* refresh = new QToolButton(body);
     refresh->setObjectName(QStringLiteral("purchaseListRefresh"));
     refresh->setIcon(st::icon(st::Icon::Refresh, st::kAccent));
@@ -124,7 +125,8 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
 
     auto* shortcut = new QShortcut(QKeySequence::Refresh, this);
     connect(shortcut, &QShortcut::activated, this, &PurchaseListScreen::refreshData);
-    m_purchasesWatch = m_container.watch(purchaseTransactionProvider, this, [this](const auto&) { showState(); });
+    m_purchasesWatch
+        = m_container.watch(purchaseTransactionProvider, this, [this](const auto&) { showState(); });
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
     showState();
 }
@@ -161,7 +163,8 @@ void PurchaseListScreen::showState()
     const auto purchases = m_container.read(purchaseTransactionProvider);
     if (!purchases.hasValue()) {
         if (purchases.hasError()) {
-            m_error->setText(purchases.exception() ? crud::errorText(purchases.exception()) : purchases.errorMessage());
+            m_error->setText(
+                purchases.exception() ? crud::errorText(purchases.exception()) : purchases.errorMessage());
             m_area->setCurrentIndex(Failed);
         } else {
             m_area->setCurrentIndex(Loading);
@@ -225,7 +228,8 @@ void PurchaseListScreen::buildMoreCards()
             const PurchaseScreenHooks current = m_container.read(purchaseScreenHooksProvider).state();
             const auto business = m_container.read(businessInfoProvider);
             if (current.invoiceScreen && business.hasValue())
-                openPage(this, current.invoiceScreen(purchase, *business.value(), false), QStringLiteral("Purchase Invoice"));
+                openPage(this, current.invoiceScreen(purchase, *business.value(), false),
+                    QStringLiteral("Purchase Invoice"));
         });
         connect(card, &PurchaseCard::pdfRequested, this, [this, purchase](int action) {
             const PurchaseScreenHooks current = m_container.read(purchaseScreenHooksProvider).state();
@@ -249,7 +253,8 @@ void PurchaseListScreen::openEdit(const PurchaseTransaction& purchase)
 {
     // The edit starts from a new cart that the purchase fills.
     m_container.refresh(cartNotifierPurchaseNew);
-    openPage(this, new AddAndUpdatePurchaseScreen(m_context, std::nullopt, purchase), QStringLiteral("Update Purchase"));
+    openPage(this, new AddAndUpdatePurchaseScreen(m_context, std::nullopt, purchase),
+        QStringLiteral("Update Purchase"));
 }
 
 QCoro::Task<void> PurchaseListScreen::openReturn(PurchaseTransaction purchase)

@@ -1,7 +1,7 @@
 #include "purchases/screens/purchase_products.h"
 
-#include "core/net/api_config.h"
 #include "core/navigation/navigator.h"
+#include "core/net/api_config.h"
 #include "core/net/network_manager.h"
 #include "core/platform/camera_frames.h"
 #include "core/platform/channels.h"
@@ -66,7 +66,10 @@ public:
     }
     const QList<products::Product>& products() const { return m_products; }
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_products.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_products.size());
+    }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -80,7 +83,8 @@ public:
         case BrandRole:
             return product.brand ? product.brand->brandName.value_or(QString()) : QString();
         case StockRole:
-            return product.stocksSumProductStock ? product.stocksSumProductStock->toString() : QStringLiteral("0");
+            return product.stocksSumProductStock ? product.stocksSumProductStock->toString()
+                                                 : QStringLiteral("0");
         case PictureRole:
             return picture(product);
         default:
@@ -103,7 +107,8 @@ private:
                 self->m_pending.remove(url);
                 self->m_pictures.insert(url, image);
                 if (!self->m_products.isEmpty())
-                    emit self->dataChanged(self->index(0), self->index(int(self->m_products.size()) - 1), { PictureRole });
+                    emit self->dataChanged(
+                        self->index(0), self->index(int(self->m_products.size()) - 1), { PictureRole });
             });
         }
         return {};
@@ -146,8 +151,10 @@ public:
             QPainterPath clip;
             clip.addEllipse(circle);
             painter->setClipPath(clip);
-            const QSizeF scaled = QSizeF(picture.size()).scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
-            painter->drawImage(QRectF(circle.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled), picture);
+            const QSizeF scaled
+                = QSizeF(picture.size()).scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
+            painter->drawImage(
+                QRectF(circle.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled), picture);
             painter->setClipping(false);
         } else {
             painter->setPen(Qt::NoPen);
@@ -178,14 +185,16 @@ public:
         if (boldMetrics.horizontalAdvance(shown) > nameBox.width() * 2 - 10)
             shown = boldMetrics.elidedText(shown, Qt::ElideRight, nameBox.width() * 2 - 10);
         painter->drawText(nameBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
-        painter->drawText(QRectF(right - stockWidth, row.top() + 8, stockWidth, 20), Qt::AlignRight | Qt::AlignTop, stockLabel);
+        painter->drawText(QRectF(right - stockWidth, row.top() + 8, stockWidth, 20),
+            Qt::AlignRight | Qt::AlignTop, stockLabel);
         painter->setFont(small);
         painter->setPen(st::kSlate);
         const QRectF lower(left, row.bottom() - 26, right - left, 18);
         painter->drawText(lower, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetricsF(small).elidedText(index.data(PurchaseProductModel::BrandRole).toString(), Qt::ElideRight,
-                lower.width() - stockWidth - 12));
-        painter->drawText(lower, Qt::AlignRight | Qt::AlignVCenter, index.data(PurchaseProductModel::StockRole).toString());
+            QFontMetricsF(small).elidedText(index.data(PurchaseProductModel::BrandRole).toString(),
+                Qt::ElideRight, lower.width() - stockWidth - 12));
+        painter->drawText(
+            lower, Qt::AlignRight | Qt::AlignVCenter, index.data(PurchaseProductModel::StockRole).toString());
         painter->restore();
     }
 };
@@ -207,7 +216,8 @@ PurchaseProducts::PurchaseProducts(AppContext& context, QWidget* parent)
 
     auto* title = new QLabel(s.productList(), body);
     title->setObjectName(QStringLiteral("purchaseProductsTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
     column->addWidget(title);
 
     auto* searchRow = new QHBoxLayout;
@@ -216,7 +226,8 @@ PurchaseProducts::PurchaseProducts(AppContext& context, QWidget* parent)
     options.hint = s.scanCode();
     m_code = new PosModernTextField(options, body);
     m_code->setObjectName(QStringLiteral("purchaseProductCode"));
-    connect(m_code->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { setSearchCode(text); });
+    connect(m_code->lineEdit(), &QLineEdit::textEdited, this,
+        [this](const QString& text) { setSearchCode(text); });
     auto* scanButton = new BarCodeButton(body);
     scanButton->setObjectName(QStringLiteral("purchaseProductScan"));
     connect(scanButton, &BarCodeButton::clicked, this, [this] { scan(); });
@@ -250,7 +261,8 @@ PurchaseProducts::PurchaseProducts(AppContext& context, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
-    m_productsWatch = m_container.watch(products::productProvider, this, [this](const auto&) { showState(); });
+    m_productsWatch
+        = m_container.watch(products::productProvider, this, [this](const auto&) { showState(); });
     showState();
 }
 
@@ -322,7 +334,8 @@ QCoro::Task<void> PurchaseProducts::handleScan(QString scanned)
         co_return;
     if (m_context.overlay)
         m_context.overlay->showInfo(kNotFound);
-    auto adding = pushNamedRoute(this, QStringLiteral("/AddProducts"), products::AddProductArguments { std::nullopt, code });
+    auto adding = pushNamedRoute(
+        this, QStringLiteral("/AddProducts"), products::AddProductArguments { std::nullopt, code });
     co_await adding;
     container.refresh(products::productProvider);
 }

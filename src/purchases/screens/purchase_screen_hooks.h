@@ -19,11 +19,12 @@ struct PurchaseScreenHooks {
     // The purchase invoice screen: after a purchase is created (afterSave true: the purchase
     // screen has been replaced by it, so it only needs to close itself), and the purchase
     // list's view action and card.
-    std::function<QWidget*(const PurchaseTransaction& purchase, const BusinessInformationModel& business, bool afterSave)>
+    std::function<QWidget*(
+        const PurchaseTransaction& purchase, const BusinessInformationModel& business, bool afterSave)>
         invoiceScreen;
     // The purchase invoice PDF, opened, saved to the documents folder or shared.
-    std::function<void(QWidget* context, const PurchaseTransaction& purchase, const BusinessInformationModel& business,
-        PdfAction action)>
+    std::function<void(QWidget* context, const PurchaseTransaction& purchase,
+        const BusinessInformationModel& business, PdfAction action)>
         invoicePdf;
     // The return screen for one purchase; it checks its own right when it saves and refreshes
     // the purchase list.

@@ -24,7 +24,8 @@ QWidget* makeAddAndUpdatePurchase(AppContext& context, std::optional<parties::Pa
     return new AddAndUpdatePurchaseScreen(context, std::move(supplier), std::move(purchase), parent);
 }
 
-QCoro::Task<bool> editStockBatch(QWidget* context, AppContext& app, products::Product product, products::Stock stock)
+QCoro::Task<bool> editStockBatch(
+    QWidget* context, AppContext& app, products::Product product, products::Stock stock)
 {
     LineSheetRequest request;
     request.fromProductDetails = true;

@@ -33,6 +33,7 @@ QWidget* makeAddAndUpdatePurchase(AppContext& context, std::optional<parties::Pa
 // server (ProductRepo::updateVariation with the batch's id), then reloads the product list and
 // this product's details and closes. Completes with true once the batch was saved, false when
 // the sheet was closed without saving (a failed save keeps it open with its fields).
-QCoro::Task<bool> editStockBatch(QWidget* context, AppContext& app, products::Product product, products::Stock stock);
+QCoro::Task<bool> editStockBatch(
+    QWidget* context, AppContext& app, products::Product product, products::Stock stock);
 
 } // namespace orvella::purchases

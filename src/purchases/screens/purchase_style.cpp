@@ -87,7 +87,11 @@ QColor tint(QColor color, qreal alpha)
 
 QString css(const QColor& color)
 {
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
 }
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
@@ -95,11 +99,12 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(42);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                                         " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                                         "QPushButton:hover { background: #2F4756; }"
-                                         "QPushButton:disabled { background: #5B6D78; color: white; }")
-                              .arg(kAccent.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                       " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
+                       "QPushButton:hover { background: #2F4756; }"
+                       "QPushButton:disabled { background: #5B6D78; color: white; }")
+            .arg(kAccent.name()));
     return button;
 }
 
@@ -108,10 +113,11 @@ QPushButton* secondaryButton(const QString& text, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(42);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
-                                         " border-radius: 10px; padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                                         "QPushButton:hover { background: %3; }")
-                              .arg(kInk.name(), kBorder.name(), kSurface.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
+                       " border-radius: 10px; padding: 8px 22px; font-weight: 600; font-size: 14px; }"
+                       "QPushButton:hover { background: %3; }")
+            .arg(kInk.name(), kBorder.name(), kSurface.name()));
     return button;
 }
 
@@ -122,9 +128,10 @@ QToolButton* actionButton(Icon glyph, const QColor& color, QWidget* parent)
     button->setIcon(QIcon(pixmap(glyph, color, 16)));
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(32, 32);
-    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid %2; border-radius: 8px; padding: 7px; }"
-                                         "QToolButton:hover { background: %3; }"
-                                         "QToolButton::menu-indicator { image: none; }")
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton { background: %1; border: 1px solid %2; border-radius: 8px; padding: 7px; }"
+        "QToolButton:hover { background: %3; }"
+        "QToolButton::menu-indicator { image: none; }")
                               .arg(css(tint(color, 0.10)), css(tint(color, 0.20)), css(tint(color, 0.18))));
     return button;
 }
@@ -132,7 +139,8 @@ QToolButton* actionButton(Icon glyph, const QColor& color, QWidget* parent)
 QLabel* heading(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700; padding-top: 6px;").arg(kInk.name()));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 16px; font-weight: 700; padding-top: 6px;").arg(kInk.name()));
     return label;
 }
 
@@ -140,8 +148,9 @@ QFrame* card(const QString& name, QWidget* parent)
 {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
-    frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 14px; }")
-                             .arg(name, kBorder.name()));
+    frame->setStyleSheet(
+        QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 14px; }")
+            .arg(name, kBorder.name()));
     return frame;
 }
 
@@ -149,28 +158,31 @@ QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 2px 8px;"
-                                        " font-size: 11px; font-weight: 700; }")
-                             .arg(color.name(), css(tint(color, 0.12))));
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 2px 8px;"
+                       " font-size: 11px; font-weight: 700; }")
+            .arg(color.name(), css(tint(color, 0.12))));
     return label;
 }
 
 void styleInput(QLineEdit* edit)
 {
     edit->setMinimumHeight(38);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 10px; padding: 0 10px;"
-                                       " font-size: 14px; color: %2; }"
-                                       "QLineEdit:focus { border: 1.5px solid %3; }"
-                                       "QLineEdit:read-only { background: %4; }")
+    edit->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: white; border: 1px solid %1; border-radius: 10px; padding: 0 10px;"
+        " font-size: 14px; color: %2; }"
+        "QLineEdit:focus { border: 1.5px solid %3; }"
+        "QLineEdit:read-only { background: %4; }")
                             .arg(kBorder.name(), kInk.name(), kAccent.name(), kSurface.name()));
 }
 
 void styleCombo(QComboBox* combo)
 {
     combo->setMinimumHeight(38);
-    combo->setStyleSheet(QStringLiteral("QComboBox { background: white; border: 1px solid %1; border-radius: 10px; padding: 0 10px;"
-                                        " font-size: 14px; color: %2; }"
-                                        "QComboBox:focus { border: 1.5px solid %3; }")
+    combo->setStyleSheet(QStringLiteral(
+        "QComboBox { background: white; border: 1px solid %1; border-radius: 10px; padding: 0 10px;"
+        " font-size: 14px; color: %2; }"
+        "QComboBox:focus { border: 1.5px solid %3; }")
                              .arg(kBorder.name(), kInk.name(), kAccent.name()));
 }
 

@@ -48,14 +48,16 @@ void setIfDifferent(QLineEdit* edit, const QString& text)
 
 } // namespace
 
-PurchaseSummaryCard::PurchaseSummaryCard(state::ProviderContainer& container, QString discountType, QWidget* parent)
+PurchaseSummaryCard::PurchaseSummaryCard(
+    state::ProviderContainer& container, QString discountType, QWidget* parent)
     : QFrame(parent)
     , m_container(container)
     , m_discountType(std::move(discountType))
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("purchaseSummaryCard"));
-    setStyleSheet(QStringLiteral("#purchaseSummaryCard { background: white; border: 1px solid %1; border-radius: 14px; }")
+    setStyleSheet(QStringLiteral(
+        "#purchaseSummaryCard { background: white; border: 1px solid %1; border-radius: 14px; }")
                       .arg(st::kBorder.name()));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 14, 18, 14);
@@ -63,7 +65,8 @@ PurchaseSummaryCard::PurchaseSummaryCard(state::ProviderContainer& container, QS
 
     m_subTotal = new QLabel(this);
     m_subTotal->setObjectName(QStringLiteral("purchaseSubTotal"));
-    m_subTotal->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(st::kInk.name()));
+    m_subTotal->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(st::kInk.name()));
     column->addWidget(summaryRow(s.subTotal(), m_subTotal));
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
@@ -128,10 +131,12 @@ PurchaseSummaryCard::PurchaseSummaryCard(state::ProviderContainer& container, QS
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(14, 10, 14, 10);
     auto* totalLabel = new QLabel(s.totalPayable(), band);
-    totalLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(st::kInk.name()));
+    totalLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(st::kInk.name()));
     m_total = new QLabel(band);
     m_total->setObjectName(QStringLiteral("purchaseTotalPayable"));
-    m_total->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 800;").arg(st::kInk.name()));
+    m_total->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 800;").arg(st::kInk.name()));
     bandRow->addWidget(totalLabel);
     bandRow->addStretch(1);
     bandRow->addWidget(m_total);
@@ -145,7 +150,8 @@ PurchaseSummaryCard::PurchaseSummaryCard(state::ProviderContainer& container, QS
     column->addWidget(summaryRow(s.paidAmount(), m_paid));
     m_change = new QLabel(this);
     m_change->setObjectName(QStringLiteral("purchaseChangeAmount"));
-    m_change->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(st::kBlue.name()));
+    m_change->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(st::kBlue.name()));
     m_changeRow = summaryRow(s.changeAmount(), m_change);
     m_changeRow->setObjectName(QStringLiteral("purchaseChangeRow"));
     column->addWidget(m_changeRow);
@@ -170,7 +176,8 @@ QWidget* PurchaseSummaryCard::summaryRow(const QString& label, QWidget* value)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
     auto* caption = new QLabel(label, row);
-    caption->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(st::kSlate.name()));
+    caption->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(st::kSlate.name()));
     layout->addWidget(caption);
     layout->addStretch(1);
     value->setParent(row);
@@ -192,7 +199,9 @@ void PurchaseSummaryCard::showVats()
     }
     // A VAT the purchase was recorded with stays choosable, also when it is off now.
     const std::optional<tax::VatModel>& chosen = cart().selectedVat;
-    if (chosen && std::none_of(m_vats.begin(), m_vats.end(), [&](const tax::VatModel& v) { return v.id == chosen->id; }))
+    if (chosen && std::none_of(m_vats.begin(), m_vats.end(), [&](const tax::VatModel& v) {
+            return v.id == chosen->id;
+        }))
         m_vats.prepend(*chosen);
     for (qsizetype i = 0; i < m_vats.size(); ++i)
         m_vat->addItem(m_vats.at(i).name.value_or(QString()), int(i));
