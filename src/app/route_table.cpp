@@ -22,6 +22,7 @@
 #include "products/screens/add_product_screens.h"
 #include "pos/ui/pos_screens.h"
 #include "sales/screens/sales_screens.h"
+#include "purchases/screens/purchase_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -67,6 +68,8 @@ constexpr std::array<RouteEntry, 25> kRoutes{{
 constexpr int kHomeSection = 0;
 constexpr int kAddProductSection = 2;
 constexpr int kSalesSection = 4;
+constexpr int kSuppliersSection = 5;
+constexpr int kPurchaseOrdersSection = 6;
 constexpr int kSettingsSection = 12;
 
 navigation::RouteBuilder placeholder(const QString& name, const QString& title)
@@ -201,6 +204,10 @@ ShellScreens shellScreens(AppContext& context)
             return sales::makeSalesList(*ctx, salesHooks(*ctx));
         if (index == 8)
             return parties::makePartyList(*ctx, false, partyHooks(*ctx));
+        if (index == kSuppliersSection)
+            return purchases::makePurchaseContacts(*ctx);
+        if (index == kPurchaseOrdersSection)
+            return purchases::makePurchaseList(*ctx);
         return placeholderShellScreen(index);
     };
 }
@@ -237,6 +244,10 @@ navigation::RouteTable appRoutes(AppContext& context)
                  [ctx](const navigation::RouteSettings&) { return pos::makePosSale(*ctx, std::nullopt, posHooks(*ctx)); });
     table.insert(QStringLiteral("/Sales List"),
                  [ctx](const navigation::RouteSettings&) { return sales::makeSalesList(*ctx, salesHooks(*ctx)); });
+    table.insert(QStringLiteral("/Purchase"),
+                 [ctx](const navigation::RouteSettings&) { return purchases::makePurchaseContacts(*ctx); });
+    table.insert(QStringLiteral("/Purchase List"),
+                 [ctx](const navigation::RouteSettings&) { return purchases::makePurchaseList(*ctx); });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
                      [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks(*ctx)); });

@@ -42,6 +42,9 @@
 #include "sales/screens/add_sales_screen.h"
 #include "sales/screens/sale_row.h"
 #include "sales/screens/sales_list_screen.h"
+#include "home/logic/recent_activity.h"
+#include "purchases/screens/purchase_contacts.h"
+#include "purchases/screens/purchase_list_screen.h"
 
 using namespace orvella;
 
@@ -117,6 +120,8 @@ private slots:
         QTest::newRow("add product") << "/AddProducts" << true;
         QTest::newRow("point of sale") << "/Pos Sale" << true;
         QTest::newRow("sales list") << "/Sales List" << true;
+        QTest::newRow("suppliers") << "/Purchase" << true;
+        QTest::newRow("purchase list") << "/Purchase List" << true;
         QTest::newRow("products, later") << "/Products" << false;
     }
     void builtRoutesOpenTheirScreens()
@@ -427,6 +432,54 @@ private slots:
         }
         edit->cancel();
         QVERIFY(test::waitUntil([&] { return root.findChild<home::Home*>() != nullptr && !root.findChild<sales::AddSalesScreen*>(); }));
+        APIConfig::overrideDomain({});
+    }
+
+    void signedInSidebarOpensThePurchases()
+    {
+        test::FakeServer server;
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        server.on("GET", "/api/v1/business",
+                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        server.on("GET", "/api/v1/parties",
+                  test::FakeResponse::json(R"({"data":[{"id":2,"name":"Metro Supply","type":"Supplier"}]})"));
+        server.on("GET", "/api/v1/purchase",
+                  test::FakeResponse::json(R"({"data":[{"id":9,"invoiceNumber":"P-9","totalAmount":10,"dueAmount":0,
+                      "purchaseDate":"2025-03-02T10:00:00Z","party":{"name":"Metro Supply"}}]})"));
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-5")) != nullptr; },
+                                10000));
+        const auto open = [&](const char* item) {
+            QWidget* widget = root.findChild<QWidget*>(QString::fromLatin1(item));
+            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        };
+        open("sidebarItem-5");
+        QVERIFY(test::waitUntil([&] {
+            auto* contacts = root.findChild<purchases::PurchaseContacts*>();
+            return contacts && contacts->isVisible() && contacts->cards().size() == 1;
+        }));
+        open("sidebarItem-6");
+        QVERIFY(test::waitUntil([&] {
+            auto* list = root.findChild<purchases::PurchaseListScreen*>();
+            return list && list->isVisible() && list->cards().size() == 1;
+        }));
+        // Home's Recent Activity follows the purchase list.
+        bool done = false;
+        QList<home::ActivityRecord> records;
+        auto read = [&]() -> QCoro::Task<void> {
+            records = co_await root.context().container->future(home::purchaseActivityProvider);
+            done = true;
+        };
+        auto reading = read();
+        QVERIFY(test::waitUntil([&] { return done; }));
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.at(0).kind, home::ActivityRecord::Kind::Purchase);
+        QCOMPARE(records.at(0).invoiceNumber, std::optional<QString>(QStringLiteral("P-9")));
+        QCOMPARE(records.at(0).partyName, std::optional<QString>(QStringLiteral("Metro Supply")));
         APIConfig::overrideDomain({});
     }
 
