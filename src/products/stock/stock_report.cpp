@@ -125,7 +125,7 @@ pdf::Document stockReportPdf(const QList<Product>& products, const BusinessInfor
         return make<Column>(childList(make<Text>(company, titleStyle, TextAlign::Center),
                                       make<Text>(QStringLiteral("Stock Report"), subtitleStyle, TextAlign::Center),
                                       SizedBox::gap(4)),
-                            MainAxisAlignment::Start, CrossAxisAlignment::Center);
+                            MainAxisAlignment::Start, CrossAxisAlignment::Stretch);
     };
     const TextStyle footerStyle = faceStyle(fonts, 12, false);
     section.footer = [developedBy, footerStyle](const PageContext& page) {
