@@ -1,16 +1,16 @@
-#include "parties/screens/party_picture_cache.h"
+#include "core/widgets/picture_cache.h"
 
 #include "core/net/network_manager.h"
 #include "core/widgets/picture_url.h"
 
-namespace orvella::parties {
+namespace orvella {
 
-PartyPictureCache::PartyPictureCache(QObject* parent)
+PictureCache::PictureCache(QObject* parent)
     : QObject(parent)
 {
 }
 
-void PartyPictureCache::request(const QUrl& url, QObject* context, std::function<void(const QImage&)> done)
+void PictureCache::request(const QUrl& url, QObject* context, std::function<void(const QImage&)> done)
 {
     if (const auto known = m_pictures.constFind(url); known != m_pictures.constEnd()) {
         done(*known);
@@ -30,4 +30,4 @@ void PartyPictureCache::request(const QUrl& url, QObject* context, std::function
     });
 }
 
-} // namespace orvella::parties
+} // namespace orvella
