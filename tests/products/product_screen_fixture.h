@@ -4,6 +4,7 @@
 #include "core/documents/document_feedback.h"
 #include "core/platform/fakes/fake_clock.h"
 #include "core/platform/fakes/fake_file_opener.h"
+#include "core/ui/loading_overlay.h"
 #include "core/widgets/overlay_dialog.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
@@ -28,11 +29,34 @@ public:
     void dismiss() override { events << QStringLiteral("dismiss"); }
 };
 
+// The loading overlay as the repositories reach it, over the fixture's overlay.
+class OverlayPortOver final : public orvella::crud::LoadingOverlayPort
+{
+public:
+    explicit OverlayPortOver(orvella::ui::LoadingOverlay& overlay)
+        : m_overlay(overlay)
+    {
+    }
+    void showBusy(const QString& status) override { m_overlay.show(status); }
+    void dismissBusy() override { m_overlay.dismiss(); }
+    void showOverlayNotice(bool success, const QString& text) override
+    {
+        if (success)
+            m_overlay.showSuccess(text);
+        else
+            m_overlay.showError(text);
+    }
+
+private:
+    orvella::ui::LoadingOverlay& m_overlay;
+};
+
 // A signed-in user of "Kiosk" in a 1440 x 900 window against the fake server, with the clock
 // at 2025-03-10 15:00 UTC. visibility: the user's permission matrix (empty: the owner).
 struct ProductScreen : orvella::test::ScreenWindowFixture
 {
     RecordedDocumentFeedback documents;
+    OverlayPortOver overlayPort{overlay};
 
     explicit ProductScreen(const QByteArray& visibility = {}, const QByteArray& businessData = {})
         : ScreenWindowFixture(false)
@@ -41,6 +65,7 @@ struct ProductScreen : orvella::test::ScreenWindowFixture
         container.read(orvella::crud::clientSessionProvider).setState(&sessionContext);
         fakes.clock->setNow(QDateTime(QDate(2025, 3, 10), QTime(15, 0), Qt::UTC));
         context.documentFeedback = &documents;
+        container.read(orvella::crud::loadingOverlayPortProvider).setState(&overlayPort);
         const QByteArray user =
             visibility.isEmpty() ? QByteArray(R"({"id":1})") : QByteArray(R"({"id":3,"visibility":)") + visibility + '}';
         const QByteArray data = businessData.isEmpty() ? QByteArray(R"("companyName":"Kiosk")") : businessData;
@@ -67,6 +92,8 @@ struct ProductScreen : orvella::test::ScreenWindowFixture
     {
         return fakes.fileOpener->opened.isEmpty() ? QString() : QFileInfo(fakes.fileOpener->opened.last()).fileName();
     }
+
+    QString overlayNotice() const { return overlay.notice() ? overlay.notice()->text : QString(); }
 
     QString overlayError() const
     {

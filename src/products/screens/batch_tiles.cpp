@@ -16,8 +16,11 @@ BatchInfoTile::BatchInfoTile(const QString& name, const QString& label, const QS
 {
     setObjectName(name);
     setFixedWidth(width);
-    setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-                      .arg(name, highlight ? style::css(style::tint(style::kAccent, 0.08)) : style::kSurface.name(),
+    // Tile names hold blanks and slashes ("tile-SKU / Code"): the style picks the tile by a
+    // property instead.
+    setProperty("infoTile", true);
+    setStyleSheet(QStringLiteral("QFrame[infoTile=\"true\"] { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                      .arg(highlight ? style::css(style::tint(style::kAccent, 0.08)) : style::kSurface.name(),
                            highlight ? style::css(style::tint(style::kAccent, 0.25)) : style::kBorder.name()));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 9, 12, 9);
@@ -34,6 +37,11 @@ BatchInfoTile::BatchInfoTile(const QString& name, const QString& label, const QS
     m_valueLabel->setToolTip(value);
     column->addWidget(caption);
     column->addWidget(m_valueLabel);
+}
+
+QSize BatchInfoTile::sizeHint() const
+{
+    return {minimumWidth(), QFrame::sizeHint().height()};
 }
 
 void BatchInfoTile::resizeEvent(QResizeEvent* event)

@@ -21,6 +21,7 @@ public:
                   QWidget* parent = nullptr);
 
     QString value() const { return m_value; }
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

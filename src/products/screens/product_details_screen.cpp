@@ -5,6 +5,7 @@
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
+#include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
 #include "core/session/ui/branch_prompt.h"
@@ -67,6 +68,8 @@ ProductDetailsScreen::ProductDetailsScreen(AppContext& context, const Product& p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new GlobalPopup(m_state, m_container, this));
     m_watch = m_container.watch(fetchProductDetails(m_id), this, [this](const auto&) { showState(); });
+    // The user's rights come with the business record.
+    m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
     showState();
 }
 
@@ -80,14 +83,19 @@ void ProductDetailsScreen::showState()
         m_state->setCurrentIndex(Failed);
         return;
     }
-    if (!loaded.hasValue()) {
+    const auto business = m_container.read(businessInfoProvider);
+    if (!loaded.hasValue() || (!business.hasValue() && !business.hasError())) {
         m_state->setCurrentIndex(Loading);
         return;
     }
     m_product = *loaded.value();
     QWidget* content = buildContent(*m_product);
     if (m_content) {
+        // The old content leaves the screen at once (nothing finds it any more) and goes once
+        // the event that may be running inside it has returned.
         m_state->removeWidget(m_content);
+        m_content->hide();
+        m_content->setParent(nullptr);
         m_content->deleteLater();
     }
     m_content = content;

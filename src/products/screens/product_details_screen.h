@@ -77,6 +77,7 @@ private:
     PictureCache* m_pictures;
     QString m_id;
     state::WatchHandle m_watch;
+    state::WatchHandle m_businessWatch;
     std::optional<Product> m_product;
     QStackedWidget* m_state = nullptr;
     QLabel* m_errorText = nullptr;
