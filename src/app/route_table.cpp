@@ -18,6 +18,8 @@
 #include "core/state/provider_container.h"
 #include "parties/models/party_providers.h"
 #include "parties/screens/party_screens.h"
+#include "products/screens/product_list_screens.h"
+#include "products/stock/screens/stock_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -61,6 +63,8 @@ constexpr std::array<RouteEntry, 25> kRoutes{{
 
 // Sections of the shell's sidebar.
 constexpr int kHomeSection = 0;
+constexpr int kProductListSection = 1;
+constexpr int kStockSection = 3;
 constexpr int kSettingsSection = 12;
 
 navigation::RouteBuilder placeholder(const QString& name, const QString& title)
@@ -81,19 +85,23 @@ QString routeTitle(const QString& name)
 
 ShellScreens shellScreens(AppContext& context);
 
+// A new page of a named route with its arguments, or a stand-in naming a route the table lacks.
+QWidget* routePage(AppContext& context, const QString& route, const std::any& arguments)
+{
+    const navigation::RouteTable table = appRoutes(context);
+    const auto it = table.constFind(route);
+    if (it == table.constEnd())
+        return new PlaceholderScreen(route, routeTitle(route));
+    return it.value()(navigation::RouteSettings{route, arguments});
+}
+
 // What the home screens open: the pages of the named routes (a labelled stand-in for a name
 // the table does not have), the settings hub of the shell's Settings section and the profile.
 home::HomeHooks homeHooks(AppContext& context)
 {
     AppContext* ctx = &context;
     home::HomeHooks hooks;
-    hooks.routePage = [ctx](const QString& route) -> QWidget* {
-        const navigation::RouteTable table = appRoutes(*ctx);
-        const auto it = table.constFind(route);
-        if (it == table.constEnd())
-            return new PlaceholderScreen(route, routeTitle(route));
-        return it.value()(navigation::RouteSettings{route, {}});
-    };
+    hooks.routePage = [ctx](const QString& route) { return routePage(*ctx, route, {}); };
     hooks.settings = [ctx] { return shellScreens(*ctx)(kSettingsSection); };
     hooks.profile = [] { return new PlaceholderScreen(QStringLiteral("/profile"), QStringLiteral("Profile")); };
     hooks.refreshParties = [ctx] { ctx->container->refresh(parties::partiesProvider); };
@@ -141,6 +149,25 @@ parties::PartyScreenHooks partyHooks()
     return hooks;
 }
 
+// What the product screens open: pages of the named routes ("/AddProducts"); the label
+// generator, the field settings, the batch edit sheet are not in this build (their entries stay
+// hidden).
+products::ProductScreenHooks productHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    products::ProductScreenHooks hooks;
+    hooks.routePage = [ctx](const QString& route, const std::any& arguments) {
+        return routePage(*ctx, route, arguments);
+    };
+    return hooks;
+}
+
+// The stock list's receipt print is not in this build (its button stays hidden).
+products::StockScreenHooks stockHooks()
+{
+    return {};
+}
+
 // The sections' screens: the ones this build has, else a named stand-in.
 ShellScreens shellScreens(AppContext& context)
 {
@@ -148,6 +175,10 @@ ShellScreens shellScreens(AppContext& context)
     return [ctx](int index) -> QWidget* {
         if (index == kHomeSection)
             return home::makeHome(*ctx, homeHooks(*ctx));
+        if (index == kProductListSection)
+            return products::makeProductList(*ctx, productHooks(*ctx));
+        if (index == kStockSection)
+            return products::makeStockList(*ctx, false, stockHooks());
         if (index == 8)
             return parties::makePartyList(*ctx, false, partyHooks());
         return placeholderShellScreen(index);
@@ -174,6 +205,12 @@ navigation::RouteTable appRoutes(AppContext& context)
     table.insert(QStringLiteral("/posHome"), [ctx](const navigation::RouteSettings&) { return makeMainShell(*ctx); });
     table.insert(QStringLiteral("/Parties"),
                  [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, false, partyHooks()); });
+    table.insert(QStringLiteral("/Products"), [ctx](const navigation::RouteSettings&) {
+        return products::makeProductList(*ctx, productHooks(*ctx));
+    });
+    table.insert(QStringLiteral("/Stock"), [ctx](const navigation::RouteSettings&) {
+        return products::makeStockList(*ctx, false, stockHooks());
+    });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
                      [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks()); });

@@ -98,7 +98,9 @@ private slots:
         QTest::newRow("parties") << "/Parties" << true;
         QTest::newRow("sale customer") << "/salesCustomer" << true;
         QTest::newRow("sales") << "/Sales" << true;
-        QTest::newRow("products, later") << "/Products" << false;
+        QTest::newRow("products") << "/Products" << true;
+        QTest::newRow("stock") << "/Stock" << true;
+        QTest::newRow("add product, later") << "/AddProducts" << false;
     }
     void builtRoutesOpenTheirScreens()
     {
