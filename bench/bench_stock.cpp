@@ -43,8 +43,8 @@ constexpr int kProducts = 20000;
 const QList<Product>& sampleProducts()
 {
     static const QList<Product> products = [] {
-        static const char* const words[] = {"Basmati Rice", "Red Lentils", "Sunflower Oil", "Green Tea", "Soap Bar",
-                                            "Toothpaste", "Milk Powder", "Sugar", "Salt", "Flour", "চা পাতা", "شاي"};
+        static const char* const words[] = { "Basmati Rice", "Red Lentils", "Sunflower Oil", "Green Tea",
+            "Soap Bar", "Toothpaste", "Milk Powder", "Sugar", "Salt", "Flour", "চা পাতা", "شاي" };
         std::mt19937 rng(21);
         Json list = Json::array();
         for (int i = 1; i <= kProducts; ++i) {
@@ -52,24 +52,19 @@ const QList<Product>& sampleProducts()
             Json stocks = Json::array();
             const int batches = 1 + int(rng() % 3);
             for (int b = 0; b < batches; ++b)
-                stocks.push_back(Json{{"id", i * 10 + b},
-                                      {"batch_no", "B" + std::to_string(i * 10 + b)},
-                                      {"productStock", int(rng() % 200)},
-                                      {"productPurchasePrice", purchase},
-                                      {"productSalePrice", purchase * 1.2},
-                                      {"expire_date", rng() % 2 ? Json("2026-06-30") : Json("2025-01-15")}});
+                stocks.push_back(Json { { "id", i * 10 + b },
+                    { "batch_no", "B" + std::to_string(i * 10 + b) }, { "productStock", int(rng() % 200) },
+                    { "productPurchasePrice", purchase }, { "productSalePrice", purchase * 1.2 },
+                    { "expire_date", rng() % 2 ? Json("2026-06-30") : Json("2025-01-15") } });
             const char* type = i % 17 == 0 ? "combo" : i % 5 == 0 ? "variant" : "single";
-            list.push_back(Json{{"id", i},
-                                {"productName", std::string(words[i % 12]) + " " + std::to_string(i)},
-                                {"productCode", "P" + std::to_string(100000 + i)},
-                                {"product_type", type},
-                                {"alert_qty", int(rng() % 20)},
-                                {"stocks_sum_product_stock", int(rng() % 600)},
-                                {"productPurchasePrice", purchase},
-                                {"productSalePrice", purchase * 1.2},
-                                {"stocks", stocks}});
+            list.push_back(
+                Json { { "id", i }, { "productName", std::string(words[i % 12]) + " " + std::to_string(i) },
+                    { "productCode", "P" + std::to_string(100000 + i) }, { "product_type", type },
+                    { "alert_qty", int(rng() % 20) }, { "stocks_sum_product_stock", int(rng() % 600) },
+                    { "productPurchasePrice", purchase }, { "productSalePrice", purchase * 1.2 },
+                    { "stocks", stocks } });
         }
-        const Json body{{"message", "ok"}, {"total_stock_value", 123456789.5}, {"data", list}};
+        const Json body { { "message", "ok" }, { "total_stock_value", 123456789.5 }, { "data", list } };
         return decodeAllProducts(QByteArray::fromStdString(body.dump()));
     }();
     return products;
@@ -85,12 +80,12 @@ ProductListResponse answer()
 
 BusinessInformationModel business()
 {
-    return BusinessInformationModel::fromJson(parseJson(R"({"data":{"companyName":"Kiosk","user":{"id":1}}})"));
+    return BusinessInformationModel::fromJson(
+        parseJson(R"({"data":{"companyName":"Kiosk","user":{"id":1}}})"));
 }
 
 // A container whose product lists and business record are already at hand.
-struct Loaded
-{
+struct Loaded {
     state::ProviderContainer container;
     AppContext context;
 
@@ -104,23 +99,23 @@ struct Loaded
             ProductListResponse list = answer();
             co_return list;
         });
-        container.overrideWith(businessInfoProvider, [](state::Ref&) -> QCoro::Task<BusinessInformationModel> {
-            BusinessInformationModel record = business();
-            co_return record;
-        });
+        container.overrideWith(
+            businessInfoProvider, [](state::Ref&) -> QCoro::Task<BusinessInformationModel> {
+                BusinessInformationModel record = business();
+                co_return record;
+            });
         container.read(productProvider);
         container.read(productListProvider);
         container.read(businessInfoProvider);
-        while (!container.read(productProvider).hasValue() || !container.read(productListProvider).hasValue() ||
-               !container.read(businessInfoProvider).hasValue())
+        while (!container.read(productProvider).hasValue() || !container.read(productListProvider).hasValue()
+            || !container.read(businessInfoProvider).hasValue())
             QCoreApplication::processEvents();
         context.container = &container;
     }
 };
 
 // Counts the paints of a widget.
-class PaintWatch final : public QObject
-{
+class PaintWatch final : public QObject {
 public:
     int paints = 0;
 
@@ -133,15 +128,16 @@ protected:
     }
 };
 
-const QStringList kKeystrokes{"b", "ba", "bas", "basm", "basma", "basmat", "basmati", "basmati ", "basmati 1",
-                              "basmati 12", "basmati 1", "basmati ", "p10", "p1000", "green"};
+const QStringList kKeystrokes { "b", "ba", "bas", "basm", "basma", "basmat", "basmati", "basmati ",
+    "basmati 1", "basmati 12", "basmati 1", "basmati ", "p10", "p1000", "green" };
 
 void BM_SearchIndexKeystroke(benchmark::State& state)
 {
     const ProductSearchIndex index(sampleProducts());
     int i = 0;
     for (auto _ : state) {
-        const std::vector<int> rows = index.search(ProductSearchIndex::listQuery(kKeystrokes.at(i++ % kKeystrokes.size())));
+        const std::vector<int> rows
+            = index.search(ProductSearchIndex::listQuery(kKeystrokes.at(i++ % kKeystrokes.size())));
         benchmark::DoNotOptimize(rows.data());
     }
     state.counters["products"] = kProducts;
@@ -236,7 +232,8 @@ BENCHMARK(BM_ProductGridFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime(
 void countRows(benchmark::State& state, int rows)
 {
     state.counters["rows"] = rows;
-    state.counters["rows_per_s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rows_per_s"]
+        = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_StockReportPdf(benchmark::State& state)

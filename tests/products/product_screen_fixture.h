@@ -19,8 +19,7 @@ namespace product_screens_test {
 
 // Records what the document flows show, in order ("status:…", "dismiss", "success:…",
 // "error:…").
-class RecordedDocumentFeedback final : public orvella::DocumentFeedback
-{
+class RecordedDocumentFeedback final : public orvella::DocumentFeedback {
 public:
     QStringList events;
     void showStatus(const QString& text) override { events << QStringLiteral("status:") + text; }
@@ -30,8 +29,7 @@ public:
 };
 
 // The loading overlay as the repositories reach it, over the fixture's overlay.
-class OverlayPortOver final : public orvella::crud::LoadingOverlayPort
-{
+class OverlayPortOver final : public orvella::crud::LoadingOverlayPort {
 public:
     explicit OverlayPortOver(orvella::ui::LoadingOverlay& overlay)
         : m_overlay(overlay)
@@ -53,10 +51,9 @@ private:
 
 // A signed-in user of "Kiosk" in a 1440 x 900 window against the fake server, with the clock
 // at 2025-03-10 15:00 UTC. visibility: the user's permission matrix (empty: the owner).
-struct ProductScreen : orvella::test::ScreenWindowFixture
-{
+struct ProductScreen : orvella::test::ScreenWindowFixture {
     RecordedDocumentFeedback documents;
-    OverlayPortOver overlayPort{overlay};
+    OverlayPortOver overlayPort { overlay };
 
     explicit ProductScreen(const QByteArray& visibility = {}, const QByteArray& businessData = {})
         : ScreenWindowFixture(false)
@@ -66,19 +63,22 @@ struct ProductScreen : orvella::test::ScreenWindowFixture
         fakes.clock->setNow(QDateTime(QDate(2025, 3, 10), QTime(15, 0), Qt::UTC));
         context.documentFeedback = &documents;
         container.read(orvella::crud::loadingOverlayPortProvider).setState(&overlayPort);
-        const QByteArray user =
-            visibility.isEmpty() ? QByteArray(R"({"id":1})") : QByteArray(R"({"id":3,"visibility":)") + visibility + '}';
-        const QByteArray data = businessData.isEmpty() ? QByteArray(R"("companyName":"Kiosk")") : businessData;
+        const QByteArray user = visibility.isEmpty()
+            ? QByteArray(R"({"id":1})")
+            : QByteArray(R"({"id":3,"visibility":)") + visibility + '}';
+        const QByteArray data
+            = businessData.isEmpty() ? QByteArray(R"("companyName":"Kiosk")") : businessData;
         server.on("GET", "/api/v1/business",
-                  orvella::test::FakeResponse::json(R"({"message":"ok","data":{)" + data + R"(,"user":)" + user + "}}"));
+            orvella::test::FakeResponse::json(
+                R"({"message":"ok","data":{)" + data + R"(,"user":)" + user + "}}"));
     }
 
     void answerProducts(const QByteArray& products, double total = 0, int status = 200)
     {
         server.on("GET", "/api/v1/products",
-                  orvella::test::FakeResponse::json(
-                      status, R"({"message":"ok","total_stock_value":)" + QByteArray::number(total) + R"(,"data":[)" +
-                                  products + "]}"));
+            orvella::test::FakeResponse::json(status,
+                R"({"message":"ok","total_stock_value":)" + QByteArray::number(total) + R"(,"data":[)"
+                    + products + "]}"));
     }
 
     qsizetype requestsTo(const QByteArray& method, const QString& path) const
@@ -90,7 +90,8 @@ struct ProductScreen : orvella::test::ScreenWindowFixture
 
     QString openedFile() const
     {
-        return fakes.fileOpener->opened.isEmpty() ? QString() : QFileInfo(fakes.fileOpener->opened.last()).fileName();
+        return fakes.fileOpener->opened.isEmpty() ? QString()
+                                                  : QFileInfo(fakes.fileOpener->opened.last()).fileName();
     }
 
     QString overlayNotice() const { return overlay.notice() ? overlay.notice()->text : QString(); }
@@ -98,7 +99,8 @@ struct ProductScreen : orvella::test::ScreenWindowFixture
     QString overlayError() const
     {
         const auto notice = overlay.notice();
-        return notice && notice->kind == orvella::ui::LoadingOverlay::NoticeKind::Error ? notice->text : QString();
+        return notice && notice->kind == orvella::ui::LoadingOverlay::NoticeKind::Error ? notice->text
+                                                                                        : QString();
     }
 
     template <class Page> Page* top() const { return qobject_cast<Page*>(nav->currentPage()); }

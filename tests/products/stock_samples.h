@@ -30,7 +30,8 @@ inline QList<orvella::products::Product> products(const QList<QByteArray>& jsons
 // A batch expiring at when, as "yyyy-MM-dd HH:mm:ss" local time.
 inline QByteArray batchExpiring(const QDateTime& when)
 {
-    return R"({"id":9,"expire_date":")" + when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() + R"("})";
+    return R"({"id":9,"expire_date":")" + when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1()
+        + R"("})";
 }
 
 inline QStringList names(const QList<orvella::products::Product>& source, const std::vector<int>& rows)

@@ -34,8 +34,7 @@ const QByteArray kVariant = R"({"id":5,"productName":"Milk","product_type":"vari
     {"id":52,"batch_no":"B2","productStock":0,"productSalePrice":60,"expire_date":"2025-06-01"},
     {"id":53,"productStock":4}]})";
 
-struct DetailsScreen : ProductScreen
-{
+struct DetailsScreen : ProductScreen {
     QList<AddProductArguments> opened;
 
     explicit DetailsScreen(const QByteArray& product = kVariant, const QByteArray& visibility = {})
@@ -48,14 +47,16 @@ struct DetailsScreen : ProductScreen
 
     void answerDetails(const QByteArray& product)
     {
-        server.on("GET", "/api/v1/products/5", FakeResponse::json(R"({"message":"ok","data":)" + product + "}"));
+        server.on(
+            "GET", "/api/v1/products/5", FakeResponse::json(R"({"message":"ok","data":)" + product + "}"));
     }
 
     ProductDetailsScreen* open(ProductScreenHooks hooks = {})
     {
         if (!hooks.routePage) {
             hooks.routePage = [this](const QString&, const std::any& arguments) -> QWidget* {
-                opened << navigation::resultAs<AddProductArguments>(arguments).value_or(AddProductArguments{});
+                opened << navigation::resultAs<AddProductArguments>(arguments).value_or(
+                    AddProductArguments {});
                 return orvella::test::standInPage(QStringLiteral("addProductPage"));
             };
         }
@@ -109,8 +110,7 @@ QByteArray withStock(const QByteArray& extra)
 
 } // namespace
 
-class TestProductDetailsScreens final : public QObject
-{
+class TestProductDetailsScreens final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { S::load(QStringLiteral("en")); }
@@ -148,9 +148,11 @@ private Q_SLOTS:
         QCOMPARE(DetailsScreen::tile(details, "Warranty"), QStringLiteral("6 N/A"));
         QCOMPARE(DetailsScreen::tile(details, "Guarantee"), QStringLiteral("Months"));
 
-        QCOMPARE(DetailsScreen::text(details, "variantSectionTitle"), QStringLiteral("Variation Products (3)"));
+        QCOMPARE(
+            DetailsScreen::text(details, "variantSectionTitle"), QStringLiteral("Variation Products (3)"));
         QCOMPARE(DetailsScreen::text(details, "batchName-0"), QStringLiteral("1 L"));
-        QCOMPARE(DetailsScreen::text(details, "batchLine-0"), QStringLiteral("Batch: B1 \u2022 Exp: 2025-03-05"));
+        QCOMPARE(
+            DetailsScreen::text(details, "batchLine-0"), QStringLiteral("Batch: B1 \u2022 Exp: 2025-03-05"));
         QCOMPARE(DetailsScreen::text(details, "batchName-2"), QStringLiteral("Variant 3"));
         QCOMPARE(DetailsScreen::text(details, "batchLine-2"), QStringLiteral("Batch: N/A \u2022 Exp: N/A"));
         QCOMPARE(DetailsScreen::text(details, "batchStock-1"), QStringLiteral("Stock: 0"));
@@ -167,18 +169,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("redTotal");
-        QTest::newRow("alert 5, total 5") << QByteArray(R"(,"alert_qty":5,"stocks_sum_product_stock":5)") << "5 Units"
-                                          << "Low Stock" << true;
-        QTest::newRow("alert 5, total 6") << QByteArray(R"(,"alert_qty":5,"stocks_sum_product_stock":6)") << "6 Units"
-                                          << "In Stock" << false;
-        QTest::newRow("alert 5, total 0") << QByteArray(R"(,"alert_qty":5,"stocks_sum_product_stock":0)") << "0 Units"
-                                          << "Out of Stock" << true;
+        QTest::newRow("alert 5, total 5")
+            << QByteArray(R"(,"alert_qty":5,"stocks_sum_product_stock":5)") << "5 Units"
+            << "Low Stock" << true;
+        QTest::newRow("alert 5, total 6")
+            << QByteArray(R"(,"alert_qty":5,"stocks_sum_product_stock":6)") << "6 Units"
+            << "In Stock" << false;
+        QTest::newRow("alert 5, total 0")
+            << QByteArray(R"(,"alert_qty":5,"stocks_sum_product_stock":0)") << "0 Units"
+            << "Out of Stock" << true;
         QTest::newRow("no alert, total 0") << QByteArray(R"(,"stocks_sum_product_stock":0)") << "0 Units"
                                            << "Out of Stock" << true;
-        QTest::newRow("no alert, total 1") << QByteArray(R"(,"stocks_sum_product_stock":1)") << "1 Units" << "In Stock"
-                                           << false;
-        QTest::newRow("no alert, 2.5 as text") << QByteArray(R"(,"stocks_sum_product_stock":"2.5")") << "2.5 Units"
-                                               << "In Stock" << false;
+        QTest::newRow("no alert, total 1") << QByteArray(R"(,"stocks_sum_product_stock":1)") << "1 Units"
+                                           << "In Stock" << false;
+        QTest::newRow("no alert, 2.5 as text")
+            << QByteArray(R"(,"stocks_sum_product_stock":"2.5")") << "2.5 Units"
+            << "In Stock" << false;
     }
     void stockStatus()
     {
@@ -190,20 +196,22 @@ private Q_SLOTS:
         ProductDetailsScreen* details = s.open();
         QCOMPARE(DetailsScreen::text(details, "heroStock"), total);
         QCOMPARE(DetailsScreen::text(details, "heroStatus"), status);
-        QCOMPARE(details->findChild<QLabel*>("heroStock")->styleSheet().contains(QStringLiteral("#dc2626")), redTotal);
+        QCOMPARE(details->findChild<QLabel*>("heroStock")->styleSheet().contains(QStringLiteral("#dc2626")),
+            redTotal);
     }
 
     void pricesAndBanner_data()
     {
         QTest::addColumn<QByteArray>("extra");
         QTest::addColumn<QStringList>("tiles"); // exc, inc, MRP, banner ("-" without)
-        QTest::newRow("exclusive adds the tax")
-            << QByteArray(R"(,"vat_type":"exclusive","vat_amount":5,"stocks":[{"productPurchasePrice":100,"productSalePrice":130}])")
-            << QStringList{"$100", "$105", "$130", "$130"};
-        QTest::newRow("no tax") << QByteArray(R"(,"vat_type":"exclusive","stocks":[{"productPurchasePrice":100}])")
-                                << QStringList{"$100", "$100", "$0", "-"};
+        QTest::newRow("exclusive adds the tax") << QByteArray(
+            R"(,"vat_type":"exclusive","vat_amount":5,"stocks":[{"productPurchasePrice":100,"productSalePrice":130}])")
+                                                << QStringList { "$100", "$105", "$130", "$130" };
+        QTest::newRow("no tax") << QByteArray(
+            R"(,"vat_type":"exclusive","stocks":[{"productPurchasePrice":100}])")
+                                << QStringList { "$100", "$100", "$0", "-" };
         QTest::newRow("no batches: the product's own sale price")
-            << QByteArray(R"(,"productSalePrice":90)") << QStringList{"$0", "$0", "$90", "-"};
+            << QByteArray(R"(,"productSalePrice":90)") << QStringList { "$0", "$0", "$90", "-" };
     }
     void pricesAndBanner()
     {
@@ -211,17 +219,19 @@ private Q_SLOTS:
         QFETCH(QStringList, tiles);
         DetailsScreen s(withStock(extra));
         ProductDetailsScreen* details = s.open();
-        QCOMPARE((QStringList{DetailsScreen::tile(details, "Cost exc. tax"), DetailsScreen::tile(details, "Cost inc. tax"),
-                              DetailsScreen::tile(details, "MRP/Sales Price"),
-                              DetailsScreen::text(details, "heroBannerPrice")}),
-                 tiles);
+        QCOMPARE((QStringList { DetailsScreen::tile(details, "Cost exc. tax"),
+                     DetailsScreen::tile(details, "Cost inc. tax"),
+                     DetailsScreen::tile(details, "MRP/Sales Price"),
+                     DetailsScreen::text(details, "heroBannerPrice") }),
+            tiles);
         if (!extra.contains("stocks"))
             QCOMPARE(DetailsScreen::tile(details, "Warehouse"), QStringLiteral("N/A"));
     }
 
     void comboComponentsAndNoType()
     {
-        DetailsScreen s(R"({"id":5,"productName":"Box","product_type":"combo","productSalePrice":250,"combo_products":[
+        DetailsScreen s(
+            R"({"id":5,"productName":"Box","product_type":"combo","productSalePrice":250,"combo_products":[
             {"stock_id":7,"quantity":2,"stock":{"id":7,"batch_no":"C1","productSalePrice":20,"variant_name":"Red",
               "product":{"id":9,"productName":"Pen","productCode":"PEN"}}},
             {"stock_id":8}]})");
@@ -229,11 +239,13 @@ private Q_SLOTS:
         QCOMPARE(DetailsScreen::text(details, "heroBannerPrice"), QStringLiteral("$250"));
         QCOMPARE(DetailsScreen::text(details, "comboSectionTitle"), QStringLiteral("Combo Products (2)"));
         QCOMPARE(DetailsScreen::text(details, "comboName-0"), QStringLiteral("Pen Red"));
-        QCOMPARE(DetailsScreen::text(details, "comboLine-0"), QStringLiteral("Code: PEN \u2022 Batch No.: C1"));
+        QCOMPARE(
+            DetailsScreen::text(details, "comboLine-0"), QStringLiteral("Code: PEN \u2022 Batch No.: C1"));
         QCOMPARE(DetailsScreen::text(details, "comboPrice-0"), QStringLiteral("$20"));
         QCOMPARE(DetailsScreen::text(details, "comboQty-0"), QStringLiteral("Qty: 2"));
         QCOMPARE(DetailsScreen::text(details, "comboName-1"), QStringLiteral("Product"));
-        QCOMPARE(DetailsScreen::text(details, "comboLine-1"), QStringLiteral("Code: N/A \u2022 Batch No.: N/A"));
+        QCOMPARE(
+            DetailsScreen::text(details, "comboLine-1"), QStringLiteral("Code: N/A \u2022 Batch No.: N/A"));
 
         DetailsScreen bare(R"({"id":5,"productName":"Thing"})");
         ProductDetailsScreen* plain = bare.open();
@@ -263,7 +275,8 @@ private Q_SLOTS:
         s.server.on("GET", "/api/v1/products/5", FakeResponse::json(404, R"({"message":"Not found"})"));
         ProductDetailsScreen* details = s.open();
         QCOMPARE(DetailsScreen::state(details), QStringLiteral("productDetailsError"));
-        QVERIFY(DetailsScreen::text(details, "productDetailsErrorText").contains(QStringLiteral("Not found")));
+        QVERIFY(
+            DetailsScreen::text(details, "productDetailsErrorText").contains(QStringLiteral("Not found")));
 
         DetailsScreen denied(kVariant, R"({"products":{"update":"1"}})");
         ProductDetailsScreen* refused = denied.open();
@@ -327,8 +340,10 @@ private Q_SLOTS:
         // Dates as stored.
         auto* expiry = s.dialog()->findChild<BatchInfoTile*>("batchTile-expiredDate");
         QCOMPARE(expiry->value(), QStringLiteral("2025-03-05"));
-        QCOMPARE(s.dialog()->findChild<BatchInfoTile*>("batchTile-salePrice")->value(), QStringLiteral("$120"));
-        QCOMPARE(s.dialog()->findChild<BatchInfoTile*>("batchTile-profitMargin")->value(), QStringLiteral("0%"));
+        QCOMPARE(
+            s.dialog()->findChild<BatchInfoTile*>("batchTile-salePrice")->value(), QStringLiteral("$120"));
+        QCOMPARE(
+            s.dialog()->findChild<BatchInfoTile*>("batchTile-profitMargin")->value(), QStringLiteral("0%"));
         s.shot(QStringLiteral("batch_sheet"));
     }
 
@@ -346,7 +361,7 @@ private Q_SLOTS:
         s.openBatchMenu(details, 1);
         QCOMPARE(ProductPopupMenu::open()->entryCount(), 4);
         click(DetailsScreen::menuEntry("batchEdit"));
-        QVERIFY(waitUntil([&] { return positions == QList<int>{1}; }));
+        QVERIFY(waitUntil([&] { return positions == QList<int> { 1 }; }));
     }
 
     void addStockDialog()
@@ -375,7 +390,8 @@ private Q_SLOTS:
         QCOMPARE(quantity->text(), QStringLiteral("0"));
         click(dialog->findChild<QPushButton*>("addStockSave"));
         QVERIFY(dialog->findChild<QLabel*>("addStockError")->isVisible());
-        QCOMPARE(dialog->findChild<QLabel*>("addStockError")->text(), QStringLiteral("Stock must be at least 1"));
+        QCOMPARE(
+            dialog->findChild<QLabel*>("addStockError")->text(), QStringLiteral("Stock must be at least 1"));
         QCOMPARE(s.requestsTo("POST", "/api/v1/stocks"), 0);
         s.shot(QStringLiteral("add_stock"));
 
@@ -409,7 +425,7 @@ private Q_SLOTS:
         click(DetailsScreen::menuEntry("batchDelete"));
         QVERIFY(waitUntil([&] { return s.dialog() && s.dialog()->findChild<DeleteBatchDialog*>(); }));
         QCOMPARE(DetailsScreen::text(s.dialog(), "deleteBatchQuestion"),
-                 QStringLiteral("Are you sure you want to delete this Batch?"));
+            QStringLiteral("Are you sure you want to delete this Batch?"));
         const qsizetype productLoads = s.requestsTo("GET", "/api/v1/products");
         click(s.dialog()->findChild<QPushButton*>("deleteBatchConfirm"));
         QVERIFY(waitUntil([&] { return s.overlayNotice() == QStringLiteral("Gone"); }));

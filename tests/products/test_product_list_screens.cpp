@@ -47,18 +47,16 @@ const QByteArray kProducts = R"(
   {"id":4,"product_type":"single"})";
 
 // What the route hook was asked to open.
-struct OpenedRoute
-{
+struct OpenedRoute {
     QString route;
     AddProductArguments arguments;
 };
 
-struct ListScreen : ProductScreen
-{
+struct ListScreen : ProductScreen {
     QList<OpenedRoute> routes;
 
     explicit ListScreen(const QByteArray& visibility = {}, const QByteArray& products = kProducts,
-                        const QByteArray& businessData = {})
+        const QByteArray& businessData = {})
         : ProductScreen(visibility, businessData)
     {
         answerProducts(products, 100);
@@ -69,7 +67,8 @@ struct ListScreen : ProductScreen
     {
         ProductScreenHooks h;
         h.routePage = [this](const QString& route, const std::any& arguments) -> QWidget* {
-            routes.append({route, navigation::resultAs<AddProductArguments>(arguments).value_or(AddProductArguments{})});
+            routes.append({ route,
+                navigation::resultAs<AddProductArguments>(arguments).value_or(AddProductArguments {}) });
             return orvella::test::standInPage(QStringLiteral("addProductPage"));
         };
         return h;
@@ -108,7 +107,8 @@ struct ListScreen : ProductScreen
     {
         ProductGridView* grid = list->grid();
         const QRect box = onMenu ? grid->menuButtonRect(card) : grid->cardRect(card);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, onMenu ? box.center() : box.center() + QPoint(0, 40));
+        QTest::mouseClick(
+            grid->viewport(), Qt::LeftButton, {}, onMenu ? box.center() : box.center() + QPoint(0, 40));
     }
 
     static QPushButton* menuEntry(const char* name)
@@ -121,14 +121,13 @@ struct ListScreen : ProductScreen
 ProductCardValues card(const QByteArray& json, const QString& language = QStringLiteral("en"))
 {
     return productCardValues(stock_samples::product(json), QStringLiteral("$"), language,
-                             {QStringLiteral("Single"), QStringLiteral("Variationen"), QStringLiteral("Combo")},
-                             QStringLiteral("http://shop.example/"));
+        { QStringLiteral("Single"), QStringLiteral("Variationen"), QStringLiteral("Combo") },
+        QStringLiteral("http://shop.example/"));
 }
 
 } // namespace
 
-class TestProductListScreens final : public QObject
-{
+class TestProductListScreens final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { S::load(QStringLiteral("en")); }
@@ -158,29 +157,40 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("shown"); // name, code, price, stock, in stock, badge, initial
 
-        QTest::newRow("variant: its first batch's price")
-            << QByteArray(R"({"productName":"Milk","productCode":"M1","product_type":"variant","stocks_sum_product_stock":"2.5",
+        QTest::newRow("variant: its first batch's price") << QByteArray(
+            R"({"productName":"Milk","productCode":"M1","product_type":"variant","stocks_sum_product_stock":"2.5",
                              "stocks":[{"productSalePrice":99.5},{"productSalePrice":10}]})")
-            << "en" << QStringList{"Milk", "#M1", "$99.5", "2.5", "true", "Variant", "M"};
+                                                          << "en"
+                                                          << QStringList { "Milk", "#M1", "$99.5", "2.5",
+                                                                 "true", "Variant", "M" };
         QTest::newRow("variant without batches, other language")
             << QByteArray(R"({"productName":"milk","product_type":"variant"})") << "de"
-            << QStringList{"milk", "", "$0", "Out of Stock", "false", "Variationen", "M"};
-        QTest::newRow("combo: its own price and the Combo pill")
-            << QByteArray(R"({"productName":"Box","product_type":"combo","productSalePrice":"250","stocks_sum_product_stock":3,
+            << QStringList { "milk", "", "$0", "Out of Stock", "false", "Variationen", "M" };
+        QTest::newRow("combo: its own price and the Combo pill") << QByteArray(
+            R"({"productName":"Box","product_type":"combo","productSalePrice":"250","stocks_sum_product_stock":3,
                              "stocks":[{"productSalePrice":1}]})")
-            << "en" << QStringList{"Box", "", "$250", "Combo", "true", "Combo", "B"};
-        QTest::newRow("combo out of stock") << QByteArray(R"({"productName":"Box","product_type":"combo"})") << "en"
-                                            << QStringList{"Box", "", "$0", "Combo", "false", "Combo", "B"};
-        QTest::newRow("single at 0") << QByteArray(R"({"productName":"Salt","product_type":"single","stocks_sum_product_stock":0,
+                                                                 << "en"
+                                                                 << QStringList { "Box", "", "$250", "Combo",
+                                                                        "true", "Combo", "B" };
+        QTest::newRow("combo out of stock")
+            << QByteArray(R"({"productName":"Box","product_type":"combo"})") << "en"
+            << QStringList { "Box", "", "$0", "Combo", "false", "Combo", "B" };
+        QTest::newRow("single at 0") << QByteArray(
+            R"({"productName":"Salt","product_type":"single","stocks_sum_product_stock":0,
                                                      "stocks":[{}]})")
-                                     << "en" << QStringList{"Salt", "", "$0", "Out of Stock", "false", "Single", "S"};
-        QTest::newRow("real price kept") << QByteArray(R"({"productName":"Salt","stocks":[{"productSalePrice":120.0}],
+                                     << "en"
+                                     << QStringList { "Salt", "", "$0", "Out of Stock", "false", "Single",
+                                            "S" };
+        QTest::newRow("real price kept")
+            << QByteArray(R"({"productName":"Salt","stocks":[{"productSalePrice":120.0}],
                                                           "stocks_sum_product_stock":7})")
-                                         << "en" << QStringList{"Salt", "", "$120.0", "7", "true", "", "S"};
+            << "en" << QStringList { "Salt", "", "$120.0", "7", "true", "", "S" };
         QTest::newRow("no name") << QByteArray(R"({"product_type":"gift"})") << "en"
-                                 << QStringList{"Unnamed Product", "", "$0", "Out of Stock", "false", "gift", "P"};
-        QTest::newRow("name after blanks") << QByteArray(R"({"productName":"  apple","productCode":""})") << "en"
-                                           << QStringList{"  apple", "", "$0", "Out of Stock", "false", "", "A"};
+                                 << QStringList { "Unnamed Product", "", "$0", "Out of Stock", "false",
+                                        "gift", "P" };
+        QTest::newRow("name after blanks")
+            << QByteArray(R"({"productName":"  apple","productCode":""})") << "en"
+            << QStringList { "  apple", "", "$0", "Out of Stock", "false", "", "A" };
     }
     void cardTexts()
     {
@@ -188,14 +198,15 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QStringList, shown);
         const ProductCardValues c = card(json, language);
-        QCOMPARE((QStringList{c.name, c.code, c.price, c.stock, c.inStock ? "true" : "false", c.typeBadge,
-                              QString(c.initial)}),
-                 shown);
+        QCOMPARE((QStringList { c.name, c.code, c.price, c.stock, c.inStock ? "true" : "false", c.typeBadge,
+                     QString(c.initial) }),
+            shown);
     }
 
     void pictureAddress()
     {
-        QCOMPARE(card(R"({"productPicture":"uploads/p.png"})").picture, QUrl("http://shop.example/uploads/p.png"));
+        QCOMPARE(
+            card(R"({"productPicture":"uploads/p.png"})").picture, QUrl("http://shop.example/uploads/p.png"));
         QVERIFY(card(R"({"productPicture":""})").picture.isEmpty());
     }
 
@@ -204,17 +215,17 @@ private Q_SLOTS:
         ListScreen s;
         ProductListScreen* list = s.openList();
         QCOMPARE(ListScreen::body(list), QStringLiteral("grid"));
-        QCOMPARE(ListScreen::names(list), (QStringList{"Green tea", "Milk", "Gift box", "-"}));
+        QCOMPARE(ListScreen::names(list), (QStringList { "Green tea", "Milk", "Gift box", "-" }));
         QCOMPARE(list->findChild<QLabel*>("productListTitle")->text(), QStringLiteral("Product List"));
         QCOMPARE(list->grid()->columns(), productGridColumns(list->grid()->viewport()->width()));
         s.shot(QStringLiteral("product_list"));
 
         auto* search = list->findChild<QLineEdit*>("productSearchField");
         ListScreen::type(search, QStringLiteral("TEA"));
-        QCOMPARE(ListScreen::names(list), QStringList{"Green tea"});
+        QCOMPARE(ListScreen::names(list), QStringList { "Green tea" });
         QVERIFY(list->findChild<QToolButton*>("productSearchClear")->isVisible());
         ListScreen::type(search, QStringLiteral("mlk"));
-        QCOMPARE(ListScreen::names(list), QStringList{"Milk"}); // by code
+        QCOMPARE(ListScreen::names(list), QStringList { "Milk" }); // by code
         // The query is not trimmed.
         ListScreen::type(search, QStringLiteral("milk "));
         QCOMPARE(ListScreen::body(list), QStringLiteral("productListNoMatch"));
@@ -229,12 +240,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("products");
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("state");
-        QTest::newRow("no products") << QByteArray() << QByteArray() << "" << "productListNoProducts";
-        QTest::newRow("no products, searching") << QByteArray() << QByteArray() << "x" << "productListNoMatch";
+        QTest::newRow("no products") << QByteArray() << QByteArray() << ""
+                                     << "productListNoProducts";
+        QTest::newRow("no products, searching") << QByteArray() << QByteArray() << "x"
+                                                << "productListNoMatch";
         QTest::newRow("no read right") << QByteArray(R"({"products":{"create":"1"}})") << kProducts << ""
                                        << "productListDenied";
-        QTest::newRow("no read right, searching") << QByteArray(R"({"products":{"create":"1"}})") << kProducts << "tea"
-                                                  << "productListDenied";
+        QTest::newRow("no read right, searching")
+            << QByteArray(R"({"products":{"create":"1"}})") << kProducts << "tea"
+            << "productListDenied";
     }
     void emptyAndRefusedStates()
     {
@@ -255,7 +269,9 @@ private Q_SLOTS:
         s.answerProducts("", 0, 500);
         ProductListScreen* list = s.openList();
         QCOMPARE(ListScreen::body(list), QStringLiteral("productListError"));
-        QVERIFY(list->findChild<QLabel*>("productListErrorText")->text().startsWith(QStringLiteral("Error loading products: ")));
+        QVERIFY(list->findChild<QLabel*>("productListErrorText")
+                    ->text()
+                    .startsWith(QStringLiteral("Error loading products: ")));
         // The header stays usable.
         QVERIFY(list->findChild<QLineEdit*>("productSearchField")->isEnabled());
     }
@@ -286,7 +302,8 @@ private Q_SLOTS:
         ProductListScreen* list = s.openList();
         auto scanCode = [&](const QString& code) {
             click(list->findChild<QToolButton*>("scanBarcodeButton"));
-            QVERIFY(waitUntil([&] { return s.dialog() && s.dialog()->findChild<QLineEdit*>("scannerManualCode"); }));
+            QVERIFY(waitUntil(
+                [&] { return s.dialog() && s.dialog()->findChild<QLineEdit*>("scannerManualCode"); }));
             auto* field = s.dialog()->findChild<QLineEdit*>("scannerManualCode");
             QTest::keyClicks(field, code);
             QTest::keyClick(field, Qt::Key_Return);
@@ -294,7 +311,7 @@ private Q_SLOTS:
         // A code a product has, in another case and with blanks: the grid shows it, nothing opens.
         scanCode(QStringLiteral("  tea-01 "));
         QVERIFY(waitUntil([&] { return list->searchQuery() == QStringLiteral("tea-01"); }));
-        QCOMPARE(ListScreen::names(list), QStringList{"Green tea"});
+        QCOMPARE(ListScreen::names(list), QStringList { "Green tea" });
         orvella::test::pump(100);
         QVERIFY(s.routes.isEmpty());
         QCOMPARE(s.nav->currentPage(), list);
@@ -315,7 +332,8 @@ private Q_SLOTS:
     void cardsOpenDetailsAndTheirMenu()
     {
         ListScreen s;
-        s.server.on("GET", "/api/v1/products/2", FakeResponse::json(R"({"data":{"id":2,"productName":"Milk"}})"));
+        s.server.on(
+            "GET", "/api/v1/products/2", FakeResponse::json(R"({"data":{"id":2,"productName":"Milk"}})"));
         ProductListScreen* list = s.openList();
         ListScreen::clickCard(list, 1);
         auto* details = s.top<ProductDetailsScreen>();
@@ -337,7 +355,8 @@ private Q_SLOTS:
     void deleteWaitsForTheServer()
     {
         ListScreen s;
-        s.server.enqueue("DELETE", "/api/v1/products/1", FakeResponse::json(500, R"({"error":"Exception: In use"})"));
+        s.server.enqueue(
+            "DELETE", "/api/v1/products/1", FakeResponse::json(500, R"({"error":"Exception: In use"})"));
         s.server.enqueue("DELETE", "/api/v1/products/1", FakeResponse::json(R"({"message":"Deleted"})"));
         ProductListScreen* list = s.openList();
         auto deleteFirst = [&] {
@@ -386,7 +405,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([] { return ProductPopupMenu::open() != nullptr; }));
         QCOMPARE(ProductPopupMenu::open()->entryCount(), 10);
         click(ListScreen::menuEntry("optionsProductSettings"));
-        QVERIFY(waitUntil([&] { return used == QStringList{"settings"}; }));
+        QVERIFY(waitUntil([&] { return used == QStringList { "settings" }; }));
         click(second->findChild<QToolButton*>("productOptionsButton"));
         QVERIFY(waitUntil([] { return ProductPopupMenu::open() != nullptr; }));
         click(ListScreen::menuEntry("optionsBarcodeGenerator"));
@@ -398,14 +417,15 @@ private Q_SLOTS:
     {
         QByteArray many;
         for (int i = 1; i <= 3000; ++i)
-            many += (i > 1 ? "," : "") + QStringLiteral(R"({"id":%1,"productName":"Item %1"})").arg(i).toUtf8();
+            many += (i > 1 ? "," : "")
+                + QStringLiteral(R"({"id":%1,"productName":"Item %1"})").arg(i).toUtf8();
         ListScreen s({}, many);
         ProductListScreen* list = s.openList();
         QCOMPARE(list->grid()->count(), 3000);
         list->grid()->viewport()->repaint();
         QVERIFY(list->grid()->paintedCards() > 0);
         QVERIFY2(list->grid()->paintedCards() <= 6 * list->grid()->columns(),
-                 qPrintable(QString::number(list->grid()->paintedCards())));
+            qPrintable(QString::number(list->grid()->paintedCards())));
         list->grid()->showCard(2999);
         list->grid()->viewport()->repaint();
         QVERIFY(list->grid()->paintedCards() <= 6 * list->grid()->columns());
@@ -432,14 +452,15 @@ private Q_SLOTS:
         QFETCH(qint64, bytes);
         QFETCH(QString, text);
         QCOMPARE(bulkUploadSizeText(bytes), text);
-        QCOMPARE(bulkUploadFileName(QStringLiteral("/Users/a/Desktop/items.xlsx")), QStringLiteral("items.xlsx"));
+        QCOMPARE(
+            bulkUploadFileName(QStringLiteral("/Users/a/Desktop/items.xlsx")), QStringLiteral("items.xlsx"));
     }
 
     void templateDownloadSendsNoToken()
     {
         ListScreen s;
         s.server.on("GET", "/assets/Tolvane_bulk_product_upload.xlsx",
-                    FakeResponse::text(200, "PK-template", "application/octet-stream"));
+            FakeResponse::text(200, "PK-template", "application/octet-stream"));
         auto* screen = new BulkUploadScreen(s.context);
         s.nav->push(screen);
         click(screen->findChild<QPushButton*>("bulkDownloadButton"));
@@ -448,7 +469,8 @@ private Q_SLOTS:
         QCOMPARE(requests.size(), 1);
         QVERIFY(!requests.first().hasHeader("Authorization"));
         QVERIFY(!requests.first().hasHeader("Accept"));
-        const QString saved = QDir(s.fakes.standardPaths->downloads()).filePath("Tolvane_bulk_product_upload.xlsx");
+        const QString saved
+            = QDir(s.fakes.standardPaths->downloads()).filePath("Tolvane_bulk_product_upload.xlsx");
         QCOMPARE(s.snackText(), QStringLiteral("File saved to: ") + saved);
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -466,9 +488,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("accepted") << 200 << QByteArray(R"({"message":"ok"})") << "Added successful!";
         QTest::newRow("accepted, body not JSON") << 200 << QByteArray("done") << "Added successful!";
-        QTest::newRow("refused with a message") << 422 << QByteArray(R"({"message":"Row 3: no name"})")
-                                                << "Failed: Row 3: no name";
-        QTest::newRow("refused without one") << 500 << QByteArray(R"({"ok":false})") << "Failed: Unknown error";
+        QTest::newRow("refused with a message")
+            << 422 << QByteArray(R"({"message":"Row 3: no name"})") << "Failed: Row 3: no name";
+        QTest::newRow("refused without one")
+            << 500 << QByteArray(R"({"ok":false})") << "Failed: Unknown error";
     }
     void uploadSendsTheFileAndReloads()
     {
@@ -489,10 +512,11 @@ private Q_SLOTS:
         auto* screen = new BulkUploadScreen(s.context);
         s.nav->push(screen);
         QVERIFY(waitUntil([&] { return screen->findChild<QWidget*>("bulkDropArea")->isVisible(); }));
-        QCOMPARE(screen->findChild<QPushButton*>("bulkMainButton")->text(), QStringLiteral("Pick and Upload File"));
+        QCOMPARE(screen->findChild<QPushButton*>("bulkMainButton")->text(),
+            QStringLiteral("Pick and Upload File"));
         click(screen->findChild<QWidget*>("bulkDropArea"));
         QVERIFY(waitUntil([&] { return screen->selectedFile().has_value(); }));
-        QCOMPARE(s.fakes.filePicker->requests.last(), (QStringList{"xlsx", "xls", "csv"}));
+        QCOMPARE(s.fakes.filePicker->requests.last(), (QStringList { "xlsx", "xls", "csv" }));
         QCOMPARE(screen->findChild<QLabel*>("bulkFileName")->text(), QStringLiteral("items.xlsx"));
         QCOMPARE(screen->findChild<QLabel*>("bulkFileSize")->text(), QStringLiteral("2.5 KB"));
         QCOMPARE(screen->findChild<QPushButton*>("bulkMainButton")->text(), QStringLiteral("Upload"));
@@ -512,8 +536,9 @@ private Q_SLOTS:
         if (status == 200) {
             QVERIFY(waitUntil([&] { return s.nav->currentPage() == list; }));
             QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == loads + 1; }));
-            for (const char* endpoint : {"/api/v1/categories", "/api/v1/brands", "/api/v1/units"})
-                QVERIFY2(waitUntil([&] { return s.requestsTo("GET", QString::fromLatin1(endpoint)) >= 1; }), endpoint);
+            for (const char* endpoint : { "/api/v1/categories", "/api/v1/brands", "/api/v1/units" })
+                QVERIFY2(waitUntil([&] { return s.requestsTo("GET", QString::fromLatin1(endpoint)) >= 1; }),
+                    endpoint);
         } else {
             QCOMPARE(s.nav->currentPage(), screen);
             QCOMPARE(screen->selectedFile(), std::optional<QString>(path));

@@ -34,14 +34,13 @@ ProductListResponse answer(double total)
 }
 
 // The fakes of one export: a documents folder, an opener, a fixed clock and the overlay.
-struct Exports
-{
+struct Exports {
     QTemporaryDir dir;
     test::TestPaths paths;
     test::TestOpener opener;
     test::TestClock clock;
     test::TestFeedback feedback;
-    DocumentServices services{paths, opener, clock, feedback};
+    DocumentServices services { paths, opener, clock, feedback };
 
     Exports() { paths.documentsDir = dir.path(); }
 
@@ -52,7 +51,10 @@ struct Exports
         QFile file(opener.opened.last());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QString openedName() const { return opener.opened.isEmpty() ? QString() : QFileInfo(opener.opened.last()).fileName(); }
+    QString openedName() const
+    {
+        return opener.opened.isEmpty() ? QString() : QFileInfo(opener.opened.last()).fileName();
+    }
 };
 
 QStringList rowTexts(const xlsx::SheetData& sheet, std::size_t row)
@@ -95,8 +97,7 @@ void keepCopy(const QByteArray& bytes, const QString& name)
 
 } // namespace
 
-class TestStockReport final : public QObject
-{
+class TestStockReport final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void rowCells_data()
@@ -107,19 +108,20 @@ private Q_SLOTS:
         QTest::newRow("several batches: the last one's cost")
             << QByteArray(R"({"productName":"Tea","stocks_sum_product_stock":12,
                              "stocks":[{"productPurchasePrice":7},{"productPurchasePrice":10.5}]})")
-            << QStringList{"3", "Tea", "12", "10.5"};
+            << QStringList { "3", "Tea", "12", "10.5" };
         QTest::newRow("no batches: cost 0")
             << QByteArray(R"({"productName":"Tea","stocks_sum_product_stock":1,"productPurchasePrice":4})")
-            << QStringList{"3", "Tea", "1", "0"};
+            << QStringList { "3", "Tea", "1", "0" };
         QTest::newRow("last batch without price")
             << QByteArray(R"({"productName":"Tea","stocks":[{"productPurchasePrice":3},{}]})")
-            << QStringList{"3", "Tea", "0", "0"};
-        QTest::newRow("no name, no quantity") << QByteArray(R"({})") << QStringList{"3", "n/a", "0", "0"};
-        QTest::newRow("a real quantity stays a real")
-            << QByteArray(R"({"productName":"Tea","stocks_sum_product_stock":5.0,"stocks":[{"productPurchasePrice":"12.0"}]})")
-            << QStringList{"3", "Tea", "5.0", "12.0"};
+            << QStringList { "3", "Tea", "0", "0" };
+        QTest::newRow("no name, no quantity") << QByteArray(R"({})") << QStringList { "3", "n/a", "0", "0" };
+        QTest::newRow("a real quantity stays a real") << QByteArray(
+            R"({"productName":"Tea","stocks_sum_product_stock":5.0,"stocks":[{"productPurchasePrice":"12.0"}]})")
+                                                      << QStringList { "3", "Tea", "5.0", "12.0" };
         QTest::newRow("an integer quantity stays whole")
-            << QByteArray(R"({"productName":"Tea","stocks_sum_product_stock":5})") << QStringList{"3", "Tea", "5", "0"};
+            << QByteArray(R"({"productName":"Tea","stocks_sum_product_stock":5})")
+            << QStringList { "3", "Tea", "5", "0" };
     }
     void rowCells()
     {
@@ -145,9 +147,9 @@ private Q_SLOTS:
         QFETCH(bool, lowStock);
         QFETCH(QString, total);
         const QList<Product> products = stock_samples::products(
-            {R"({"productName":"Tea","stocks_sum_product_stock":2,"stocks":[{"productPurchasePrice":10.25}]})",
-             R"({"productName":"Milk","stocks_sum_product_stock":3,"productPurchasePrice":4})",
-             R"({"productName":"Salt","stocks_sum_product_stock":"1.5","stocks":[{"productPurchasePrice":2}]})"});
+            { R"({"productName":"Tea","stocks_sum_product_stock":2,"stocks":[{"productPurchasePrice":10.25}]})",
+                R"({"productName":"Milk","stocks_sum_product_stock":3,"productPurchasePrice":4})",
+                R"({"productName":"Salt","stocks_sum_product_stock":"1.5","stocks":[{"productPurchasePrice":2}]})" });
         QCOMPARE(stockReportTotal(products, answer(serverTotal), lowStock), total);
     }
 
@@ -155,25 +157,24 @@ private Q_SLOTS:
     {
         Exports e;
         const QList<Product> products = stock_samples::products(
-            {R"({"productName":"Tea","stocks_sum_product_stock":12,"stocks":[{"productPurchasePrice":10}]})",
-             R"({"productCode":"X"})"});
-        const auto path = generateStockReportExcel(e.services, products, business(R"({"companyName":"A/B Traders"})"),
-                                                   answer(120));
+            { R"({"productName":"Tea","stocks_sum_product_stock":12,"stocks":[{"productPurchasePrice":10}]})",
+                R"({"productCode":"X"})" });
+        const auto path = generateStockReportExcel(
+            e.services, products, business(R"({"companyName":"A/B Traders"})"), answer(120));
         QVERIFY(path);
         QCOMPARE(e.openedName(), QStringLiteral("A_B Traders_stock_report_1700000000123.xlsx"));
-        QCOMPARE(e.feedback.events,
-                 (QStringList{"status:Generating Excel", "success:Report Generated"}));
+        QCOMPARE(e.feedback.events, (QStringList { "status:Generating Excel", "success:Report Generated" }));
         const QByteArray bytes = e.openedFile();
-        QCOMPARE(xlsx::XlsxReader::sheetNames(bytes), (QStringList{"Sheet1", "Stock Report"}));
+        QCOMPARE(xlsx::XlsxReader::sheetNames(bytes), (QStringList { "Sheet1", "Stock Report" }));
         QVERIFY(xlsx::XlsxReader::readSheet(bytes, 0).rows.empty());
         const xlsx::SheetData sheet = xlsx::XlsxReader::readSheet(bytes, 1);
         QCOMPARE(sheet.rows.size(), std::size_t(6));
-        QCOMPARE(rowTexts(sheet, 0), QStringList{"A/B Traders"});
-        QCOMPARE(rowTexts(sheet, 1), QStringList{"Stock Report"});
-        QCOMPARE(rowTexts(sheet, 2), (QStringList{"SL", "Product Name", "Quantity", "Cost"}));
-        QCOMPARE(rowTexts(sheet, 3), (QStringList{"1", "Tea", "12", "10"}));
-        QCOMPARE(rowTexts(sheet, 4), (QStringList{"2", "n/a", "0", "0"}));
-        QCOMPARE(rowTexts(sheet, 5), (QStringList{"Total", "", "", "120.00"}));
+        QCOMPARE(rowTexts(sheet, 0), QStringList { "A/B Traders" });
+        QCOMPARE(rowTexts(sheet, 1), QStringList { "Stock Report" });
+        QCOMPARE(rowTexts(sheet, 2), (QStringList { "SL", "Product Name", "Quantity", "Cost" }));
+        QCOMPARE(rowTexts(sheet, 3), (QStringList { "1", "Tea", "12", "10" }));
+        QCOMPARE(rowTexts(sheet, 4), (QStringList { "2", "n/a", "0", "0" }));
+        QCOMPARE(rowTexts(sheet, 5), (QStringList { "Total", "", "", "120.00" }));
     }
 
     void workbookWithoutABusinessName()
@@ -182,8 +183,8 @@ private Q_SLOTS:
         QVERIFY(generateStockReportExcel(e.services, {}, business("{}"), answer(0)));
         QCOMPARE(e.openedName(), QStringLiteral("Company_stock_report_1700000000123.xlsx"));
         const xlsx::SheetData sheet = xlsx::XlsxReader::readSheet(e.openedFile(), 1);
-        QCOMPARE(rowTexts(sheet, 0), QStringList{""});
-        QCOMPARE(rowTexts(sheet, 3), (QStringList{"Total", "", "", "0.00"}));
+        QCOMPARE(rowTexts(sheet, 0), QStringList { "" });
+        QCOMPARE(rowTexts(sheet, 3), (QStringList { "Total", "", "", "0.00" }));
     }
 
     // Sixty products run onto a second page: the header row, title and footer come again there,
@@ -196,9 +197,9 @@ private Q_SLOTS:
         products.append(product(R"({"productName":"شاي","stocks_sum_product_stock":1})"));
         products.append(product(R"({"productName":"चाय","stocks_sum_product_stock":1})"));
         auto running = generateStockReportPdf(e.services, this, products,
-                                              business(R"({"companyName":"A/B Traders","develop_by_level":"Made by",
+            business(R"({"companyName":"A/B Traders","develop_by_level":"Made by",
                                                            "develop_by":"Orvella"})"),
-                                              answer(1234.5), false);
+            answer(1234.5), false);
         awaitTask(std::move(running));
         QCOMPARE(e.openedName(), QStringLiteral("Orvella-A_B Traders-stock-report.pdf"));
         QCOMPARE(e.feedback.events.first(), QStringLiteral("status:Generating PDF..."));
@@ -229,7 +230,7 @@ private Q_SLOTS:
             from = at;
         }
         // Names in Bengali, Arabic and Devanagari are set in faces that have their letters.
-        for (const char* name : {"চা পাতা", "شاي", "चाय"})
+        for (const char* name : { "চা পাতা", "شاي", "चाय" })
             QVERIFY2(all.contains(QString::fromUtf8(name)), name);
         const QString last = pdf.text(pdf.pageCount() - 1);
         QVERIFY(last.contains(QStringLiteral("Total")));
@@ -241,8 +242,8 @@ private Q_SLOTS:
     void pdfRowsAreStriped()
     {
         Exports e;
-        auto running = generateStockReportPdf(e.services, this, numbered(30, QStringLiteral("Item")), business("{}"),
-                                              answer(0), false);
+        auto running = generateStockReportPdf(
+            e.services, this, numbered(30, QStringLiteral("Item")), business("{}"), answer(0), false);
         awaitTask(std::move(running));
         QCOMPARE(e.openedName(), QStringLiteral("Orvella-Orvella-stock-report.pdf"));
         test::PdfReader pdf(e.openedFile());
@@ -263,7 +264,7 @@ private Q_SLOTS:
     {
         Exports e;
         const QList<Product> products = stock_samples::products(
-            {R"({"productName":"Tea","stocks_sum_product_stock":2,"stocks":[{"productPurchasePrice":10.25}]})"});
+            { R"({"productName":"Tea","stocks_sum_product_stock":2,"stocks":[{"productPurchasePrice":10.25}]})" });
         auto running = generateStockReportPdf(e.services, this, products, business("{}"), answer(999), true);
         awaitTask(std::move(running));
         test::PdfReader pdf(e.openedFile());

@@ -38,8 +38,7 @@ const QByteArray kProducts = R"(
   {"id":3,"productName":"Gift box","product_type":"combo","alert_qty":5,"stocks_sum_product_stock":0},
   {"id":4,"productName":"Salt","product_type":"single","productPurchasePrice":2})";
 
-struct StockScreen : ProductScreen
-{
+struct StockScreen : ProductScreen {
     explicit StockScreen(const QByteArray& visibility = {}, const QByteArray& products = kProducts)
         : ProductScreen(visibility)
     {
@@ -102,8 +101,7 @@ struct StockScreen : ProductScreen
 
 } // namespace
 
-class TestStockScreens final : public QObject
-{
+class TestStockScreens final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { S::load(QStringLiteral("en")); }
@@ -114,21 +112,25 @@ private Q_SLOTS:
         StockListScreen* list = s.openList();
         QCOMPARE(StockScreen::state(list), QStringLiteral("stockListContent"));
         QCOMPARE(StockScreen::text(list, "stockListTitle"), QStringLiteral("Stock List"));
-        QCOMPARE(StockScreen::names(list), (QStringList{"Tea", "Milk", "Gift box", "Salt"}));
+        QCOMPARE(StockScreen::names(list), (QStringList { "Tea", "Milk", "Gift box", "Salt" }));
         QCOMPARE(StockScreen::text(list, "stockListCount"), QStringLiteral("4"));
         QCOMPARE(StockScreen::text(list, "stockValueText"), QStringLiteral("$1234.50"));
         const StockTableModel* model = list->tableModel();
         QCOMPARE(model->columnCount(), 4);
         // Quantity, cost and sale of the last batch; the pill's colour; the red expired line.
-        QCOMPARE(column(model, 1), (QStringList{"3", "20", "0", "0"}));
-        QCOMPARE(column(model, 2), (QStringList{"$10", "$4.50", "$0", "$0"}));
-        QCOMPARE(column(model, 3), (QStringList{"$12.50", "$6", "$0", "$0"}));
+        QCOMPARE(column(model, 1), (QStringList { "3", "20", "0", "0" }));
+        QCOMPARE(column(model, 2), (QStringList { "$10", "$4.50", "$0", "$0" }));
+        QCOMPARE(column(model, 3), (QStringList { "$12.50", "$6", "$0", "$0" }));
         QCOMPARE(column(model, 0, StockTableModel::ToneRole),
-                 (QStringList{QString::number(int(QuantityTone::Amber)), QString::number(int(QuantityTone::Green)),
-                              QString::number(int(QuantityTone::Green)), QString::number(int(QuantityTone::Red))}));
-        QCOMPARE(column(model, 0, StockTableModel::SkuRole), (QStringList{"SKU: XABC1", "SKU: MLK", "", ""}));
-        QCOMPARE(column(model, 0, StockTableModel::VariantRole), (QStringList{"false", "true", "false", "false"}));
-        QCOMPARE(column(model, 0, StockTableModel::ExpiredRole), (QStringList{"05 Mar 2025", "09 Mar 2025", "", ""}));
+            (QStringList { QString::number(int(QuantityTone::Amber)),
+                QString::number(int(QuantityTone::Green)), QString::number(int(QuantityTone::Green)),
+                QString::number(int(QuantityTone::Red)) }));
+        QCOMPARE(
+            column(model, 0, StockTableModel::SkuRole), (QStringList { "SKU: XABC1", "SKU: MLK", "", "" }));
+        QCOMPARE(column(model, 0, StockTableModel::VariantRole),
+            (QStringList { "false", "true", "false", "false" }));
+        QCOMPARE(column(model, 0, StockTableModel::ExpiredRole),
+            (QStringList { "05 Mar 2025", "09 Mar 2025", "", "" }));
         QVERIFY(list->findChild<QToolButton*>("stockPdfButton")->isVisible());
         // No receipt printing in this build: the button is not there.
         QVERIFY(!list->findChild<QToolButton*>("stockPrintButton")->isVisible());
@@ -143,7 +145,7 @@ private Q_SLOTS:
         StockScreen s;
         StockListScreen* list = s.openList();
         s.typeSearch(list, "stockSearchField", QStringLiteral("abc"));
-        QCOMPARE(StockScreen::names(list), QStringList{"Tea"});
+        QCOMPARE(StockScreen::names(list), QStringList { "Tea" });
         QCOMPARE(StockScreen::text(list, "stockValueText"), QStringLiteral("$30")); // 3 x 10
         QVERIFY(list->findChild<QToolButton*>("stockSearchClear")->isVisible());
         click(list->findChild<QToolButton*>("stockSearchClear"));
@@ -156,16 +158,18 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }));
         auto* range = s.dialog()->findChild<QComboBox*>("stockFilterRange");
         QVERIFY(!range->isVisible());
-        StockScreen::choose(s.dialog()->findChild<QComboBox*>("stockFilterCategory"), QStringLiteral("Low Stock"));
+        StockScreen::choose(
+            s.dialog()->findChild<QComboBox*>("stockFilterCategory"), QStringLiteral("Low Stock"));
         click(s.dialog()->findChild<QPushButton*>("stockFilterApply"));
         QVERIFY(waitUntil([&] { return list->selectedFilter() == QStringLiteral("Low Stock"); }));
-        QCOMPARE(StockScreen::names(list), (QStringList{"Tea", "Salt"}));
+        QCOMPARE(StockScreen::names(list), (QStringList { "Tea", "Salt" }));
         QCOMPARE(StockScreen::text(list, "stockValueText"), QStringLiteral("$30")); // Tea 30, Salt 0 x 2
         QCOMPARE(list->findChild<QToolButton*>("stockFilterButton")->text(), QStringLiteral("Low Stock"));
 
         click(list->findChild<QToolButton*>("stockFilterButton"));
         QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }));
-        StockScreen::choose(s.dialog()->findChild<QComboBox*>("stockFilterCategory"), QStringLiteral("Expire"));
+        StockScreen::choose(
+            s.dialog()->findChild<QComboBox*>("stockFilterCategory"), QStringLiteral("Expire"));
         range = s.dialog()->findChild<QComboBox*>("stockFilterRange");
         QVERIFY(range->isVisible());
         StockScreen::choose(range, QStringLiteral("Expired"));
@@ -175,11 +179,11 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return s.dialog() == nullptr; }));
         QCOMPARE(list->selectedFilter(), QStringLiteral("Low Stock"));
 
-        list->setChoice({QStringLiteral("Expire"), QStringLiteral("7 Days")});
+        list->setChoice({ QStringLiteral("Expire"), QStringLiteral("7 Days") });
         // Milk's B1 expired 29 hours ago (-1 day); B2 in 4 days 9 hours (4 days).
-        QCOMPARE(StockScreen::names(list), QStringList{"Milk"});
-        list->setChoice({QStringLiteral("Expire"), QStringLiteral("Expired")});
-        QCOMPARE(StockScreen::names(list), (QStringList{"Tea", "Milk"}));
+        QCOMPARE(StockScreen::names(list), QStringList { "Milk" });
+        list->setChoice({ QStringLiteral("Expire"), QStringLiteral("Expired") });
+        QCOMPARE(StockScreen::names(list), (QStringList { "Tea", "Milk" }));
         // No rows: the empty state, and the document exports refuse.
         s.typeSearch(list, "stockSearchField", QStringLiteral("salt"));
         QCOMPARE(StockScreen::body(list, "stockListBody"), QStringLiteral("stockListEmpty"));
@@ -197,7 +201,7 @@ private Q_SLOTS:
         click(list->findChild<QToolButton*>("stockExcelButton"));
         QVERIFY(waitUntil([&] { return !s.openedFile().isEmpty(); }));
         QVERIFY(s.openedFile().startsWith(QStringLiteral("Kiosk_stock_report_")));
-        QCOMPARE(s.documents.events, (QStringList{"status:Generating Excel", "success:Report Generated"}));
+        QCOMPARE(s.documents.events, (QStringList { "status:Generating Excel", "success:Report Generated" }));
         s.fakes.fileOpener->opened.clear();
         click(list->findChild<QToolButton*>("stockPdfButton"));
         QVERIFY(waitUntil([&] { return !s.openedFile().isEmpty(); }, 10000));
@@ -209,8 +213,8 @@ private Q_SLOTS:
         StockScreen s;
         QList<int> printed;
         StockScreenHooks hooks;
-        hooks.printStockTicket = [&](QWidget*, const BusinessInformationModel& business, const QList<Product>& products,
-                                     const ProductListResponse& answer) {
+        hooks.printStockTicket = [&](QWidget*, const BusinessInformationModel& business,
+                                     const QList<Product>& products, const ProductListResponse& answer) {
             QCOMPARE(*business.data->companyName, QStringLiteral("Kiosk"));
             QCOMPARE(answer.totalStockValue, 1234.5);
             printed << int(products.size());
@@ -220,7 +224,7 @@ private Q_SLOTS:
         auto* print = list->findChild<QToolButton*>("stockPrintButton");
         QVERIFY(print->isVisible());
         click(print); // no check of the shown list
-        QCOMPARE(printed, QList<int>{4});
+        QCOMPARE(printed, QList<int> { 4 });
     }
 
     void rightsDecideWhatIsShown_data()
@@ -231,8 +235,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("exports");
         QTest::addColumn<int>("columns");
 
-        QTest::newRow("stocks.read") << QByteArray(R"({"stocks":{"read":"1"}})") << false << true << true << 3;
-        QTest::newRow("with prices") << QByteArray(R"({"stocks":{"read":"1","price":"1"}})") << false << true << true << 4;
+        QTest::newRow("stocks.read") << QByteArray(R"({"stocks":{"read":"1"}})") << false << true << true
+                                     << 3;
+        QTest::newRow("with prices") << QByteArray(R"({"stocks":{"read":"1","price":"1"}})") << false << true
+                                     << true << 4;
         QTest::newRow("nothing") << QByteArray(R"({"sales":{"read":"1"}})") << false << false << false << 3;
         QTest::newRow("report right from the reports menu")
             << QByteArray(R"({"stock-reports":{"read":"1"}})") << true << true << false << 3;
@@ -302,9 +308,9 @@ private Q_SLOTS:
         // No "stocks.price": no cost column.
         QCOMPARE(model->columnCount(), 3);
         QCOMPARE(model->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Expiry"));
-        QCOMPARE(column(model, 0), (QStringList{"B1", "B2"}));
-        QCOMPARE(column(model, 1), (QStringList{"8", "12"}));
-        QCOMPARE(column(model, 2), (QStringList{"09 Mar 2025", "15 Mar 2025"}));
+        QCOMPARE(column(model, 0), (QStringList { "B1", "B2" }));
+        QCOMPARE(column(model, 1), (QStringList { "8", "12" }));
+        QCOMPARE(column(model, 2), (QStringList { "09 Mar 2025", "15 Mar 2025" }));
         QVERIFY(model->isExpired(0));
         QVERIFY(!model->isExpired(1));
         QCOMPARE(model->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(0xFFDC2626));
@@ -318,13 +324,14 @@ private Q_SLOTS:
             {"batch_no":"Z","productPurchasePrice":4.0}]})")));
         StockScreen s;
         QVERIFY(waitUntil([&] { return s.container.read(businessInfoProvider).hasValue(); }));
-        StockInVariantList batches(s.container, product, nullptr, QDateTime(QDate(2025, 3, 10), QTime(12, 0)));
+        StockInVariantList batches(
+            s.container, product, nullptr, QDateTime(QDate(2025, 3, 10), QTime(12, 0)));
         const StockBatchModel* model = batches.model();
         QCOMPARE(model->columnCount(), 4); // the owner sees the cost
-        QCOMPARE(column(model, 0), (QStringList{"n/a", "Z"}));
-        QCOMPARE(column(model, 1), (QStringList{"2.5", "0"}));
-        QCOMPARE(column(model, 2), (QStringList{"4", "4.0"}));
-        QCOMPARE(column(model, 3), (QStringList{"someday", "n/a"}));
+        QCOMPARE(column(model, 0), (QStringList { "n/a", "Z" }));
+        QCOMPARE(column(model, 1), (QStringList { "2.5", "0" }));
+        QCOMPARE(column(model, 2), (QStringList { "4", "4.0" }));
+        QCOMPARE(column(model, 3), (QStringList { "someday", "n/a" }));
         QVERIFY(!model->isExpired(0));
     }
 
@@ -335,10 +342,11 @@ private Q_SLOTS:
         s.nav->push(low);
         QVERIFY(waitUntil([&] { return StockScreen::state(low) != QStringLiteral("stockScreenLoading"); }));
         QCOMPARE(StockScreen::text(low, "lowStockTitle"), QStringLiteral("Low Stock"));
-        QCOMPARE(StockScreen::names(low), (QStringList{"Tea", "Salt"}));
+        QCOMPARE(StockScreen::names(low), (QStringList { "Tea", "Salt" }));
         QCOMPARE(StockScreen::text(low, "stockValueText"), QStringLiteral("$30"));
-        QCOMPARE(column(low->tableModel(), 0, StockTableModel::SkuRole), (QStringList{"", ""}));
-        QCOMPARE(column(low->tableModel(), 0, StockTableModel::ExpiredRole), (QStringList{"05 Mar 2025", ""}));
+        QCOMPARE(column(low->tableModel(), 0, StockTableModel::SkuRole), (QStringList { "", "" }));
+        QCOMPARE(
+            column(low->tableModel(), 0, StockTableModel::ExpiredRole), (QStringList { "05 Mar 2025", "" }));
         s.shot(QStringLiteral("low_stock"));
 
         click(low->findChild<QToolButton*>("lowStockPdfButton"));

@@ -39,7 +39,8 @@ QFrame* divider(QWidget* parent)
 QLabel* heading(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(style::kInk.name()));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(style::kInk.name()));
     return label;
 }
 
@@ -54,13 +55,14 @@ BatchViewSheet::BatchViewSheet(const Product& product, int position, const QStri
                                  " border-top-right-radius: 18px; }"));
     const S& s = S::of(this);
     const Stock* batch = product.stocks && position >= 0 && position < product.stocks->size()
-                             ? &product.stocks->at(position)
-                             : nullptr;
+        ? &product.stocks->at(position)
+        : nullptr;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 16, 24, 24);
     column->setSpacing(12);
     auto* head = new QHBoxLayout;
-    const QString name = batch ? batch->variantName.value_or(QStringLiteral("Variant")) : QStringLiteral("Variant");
+    const QString name
+        = batch ? batch->variantName.value_or(QStringLiteral("Variant")) : QStringLiteral("Variant");
     auto* title = heading(name + QStringLiteral(" Details"), this);
     title->setObjectName(QStringLiteral("batchSheetTitle"));
     auto* close = style::iconButton(style::Icon::Close, style::kSlate, QString(), 32, this);
@@ -77,13 +79,15 @@ BatchViewSheet::BatchViewSheet(const Product& product, int position, const QStri
         return;
     }
     auto* tiles = new BatchTileWrap(12, this);
-    auto add = [tiles](const QString& key, const QString& label, const QString& value, bool highlight = false) {
-        tiles->add(new BatchInfoTile(QStringLiteral("batchTile-") + key, label, value, 200, highlight));
-    };
+    auto add
+        = [tiles](const QString& key, const QString& label, const QString& value, bool highlight = false) {
+              tiles->add(new BatchInfoTile(QStringLiteral("batchTile-") + key, label, value, 200, highlight));
+          };
     add(QStringLiteral("batchNo"), s.batchNo(), orNotAvailable(batch->batchNo));
     add(QStringLiteral("qty"), s.qty(), plainNumber(batch->productStock));
     add(QStringLiteral("salePrice"), s.salePrice(), detailsAmount(currency, batch->productSalePrice), true);
-    add(QStringLiteral("wholeSalePrice"), s.wholeSalePrice(), detailsAmount(currency, batch->productWholeSalePrice));
+    add(QStringLiteral("wholeSalePrice"), s.wholeSalePrice(),
+        detailsAmount(currency, batch->productWholeSalePrice));
     add(QStringLiteral("dealerPrice"), s.dealerPrice(), detailsAmount(currency, batch->productDealerPrice));
     add(QStringLiteral("profitMargin"), s.profitMargin() + QStringLiteral(" (%)"),
         plainNumber(batch->profitPercent) + QLatin1Char('%'));
@@ -125,7 +129,8 @@ AddStockDialog::AddStockDialog(const QString& salePrice, QWidget* parent)
 
     auto label = [this](const QString& text) {
         auto* l = new QLabel(text, this);
-        l->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(style::kInk.name()));
+        l->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(style::kInk.name()));
         return l;
     };
     column->addWidget(label(s.stock()));
@@ -137,7 +142,8 @@ AddStockDialog::AddStockDialog(const QString& salePrice, QWidget* parent)
     m_quantity->setAlignment(Qt::AlignCenter);
     m_quantity->setPlaceholderText(s.enterStock());
     // Digits only: anything else typed is dropped.
-    m_quantity->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_quantity));
+    m_quantity->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_quantity));
     style::styleSearchField(m_quantity);
     auto* plus = style::iconButton(style::Icon::Plus, style::kAccent, QString(), 44, this);
     plus->setObjectName(QStringLiteral("addStockPlus"));
@@ -146,7 +152,8 @@ AddStockDialog::AddStockDialog(const QString& salePrice, QWidget* parent)
         if (n > 1)
             m_quantity->setText(QString::number(n - 1));
     });
-    connect(plus, &QToolButton::clicked, this, [this] { m_quantity->setText(QString::number(quantityOrOne() + 1)); });
+    connect(plus, &QToolButton::clicked, this,
+        [this] { m_quantity->setText(QString::number(quantityOrOne() + 1)); });
     stepper->addWidget(minus);
     stepper->addWidget(m_quantity, 1);
     stepper->addWidget(plus);
@@ -206,8 +213,8 @@ namespace {
 
 // The save of "Add Stock": run as a coroutine of its own, with everything it needs by value.
 QCoro::Task<void> saveAddedStock(QPointer<OverlayDialog> dialog, QPointer<AddStockDialog> content,
-                                 QPointer<QWidget> page, state::ProviderContainer* providers,
-                                 std::optional<qint64> batchId, QString productId, int quantity)
+    QPointer<QWidget> page, state::ProviderContainer* providers, std::optional<qint64> batchId,
+    QString productId, int quantity)
 {
     crud::LoadingOverlayPort* overlay = crud::loadingOverlay(*providers);
     if (overlay)
@@ -217,7 +224,8 @@ QCoro::Task<void> saveAddedStock(QPointer<OverlayDialog> dialog, QPointer<AddSto
     QString failure;
     try {
         ProductRepo repo(crud::requireClientSession(*providers), overlay);
-        auto adding = repo.addStock(batchId ? QString::number(*batchId) : QString(), QString::number(quantity));
+        auto adding
+            = repo.addStock(batchId ? QString::number(*batchId) : QString(), QString::number(quantity));
         ok = co_await adding;
     } catch (const std::exception& error) {
         failure = crud::errorText(error);
@@ -245,8 +253,7 @@ QCoro::Task<void> saveAddedStock(QPointer<OverlayDialog> dialog, QPointer<AddSto
 }
 
 QCoro::Task<void> deleteBatch(QPointer<OverlayDialog> dialog, QPointer<DeleteBatchDialog> content,
-                              QPointer<QWidget> page, state::ProviderContainer* providers, QString batchId,
-                              QString productId)
+    QPointer<QWidget> page, state::ProviderContainer* providers, QString batchId, QString productId)
 {
     content->setDeleting(true);
     bool ok = false;
@@ -269,14 +276,14 @@ QCoro::Task<void> deleteBatch(QPointer<OverlayDialog> dialog, QPointer<DeleteBat
 
 } // namespace
 
-QCoro::Task<void> addStockPopUp(QWidget* context, state::ProviderContainer& container, Product product, int position,
-                                QString productId)
+QCoro::Task<void> addStockPopUp(
+    QWidget* context, state::ProviderContainer& container, Product product, int position, QString productId)
 {
     const Stock* batch = product.stocks && position >= 0 && position < product.stocks->size()
-                             ? &product.stocks->at(position)
-                             : nullptr;
-    const QString salePrice = batch && batch->productSalePrice ? batch->productSalePrice->toString()
-                                                               : QStringLiteral("0.0");
+        ? &product.stocks->at(position)
+        : nullptr;
+    const QString salePrice
+        = batch && batch->productSalePrice ? batch->productSalePrice->toString() : QStringLiteral("0.0");
     // The batch as it was when the dialog opened.
     const std::optional<qint64> batchId = batch ? batch->id : std::nullopt;
     QPointer<OverlayDialog> dialog = new OverlayDialog(context, true);
@@ -285,10 +292,10 @@ QCoro::Task<void> addStockPopUp(QWidget* context, state::ProviderContainer& cont
     state::ProviderContainer* providers = &container;
     QObject::connect(content, &AddStockDialog::closeRequested, dialog, [dialog] { dialog->done(); });
     QObject::connect(content, &AddStockDialog::saveRequested, dialog,
-                     [dialog, content, page, providers, batchId, productId](int quantity) {
-                         [[maybe_unused]] auto running =
-                             saveAddedStock(dialog, content, page, providers, batchId, productId, quantity);
-                     });
+        [dialog, content, page, providers, batchId, productId](int quantity) {
+            [[maybe_unused]] auto running
+                = saveAddedStock(dialog, content, page, providers, batchId, productId, quantity);
+        });
     dialog->setContent(content);
     dialog->open();
     if (content)
@@ -313,13 +320,15 @@ DeleteBatchDialog::DeleteBatchDialog(QWidget* parent)
     icon->setFixedSize(64, 64);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(style::pixmap(style::Icon::Delete, style::kRed, 30));
-    icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 32px;").arg(style::css(style::tint(style::kRed, 0.1))));
+    icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 32px;")
+                            .arg(style::css(style::tint(style::kRed, 0.1))));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     auto* question = new QLabel(s.deleteBatchWarn(), this);
     question->setObjectName(QStringLiteral("deleteBatchQuestion"));
     question->setAlignment(Qt::AlignCenter);
     question->setWordWrap(true);
-    question->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(style::kInk.name()));
+    question->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(style::kInk.name()));
     column->addWidget(question);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -339,8 +348,8 @@ void DeleteBatchDialog::setDeleting(bool deleting)
     m_delete->setEnabled(!deleting);
 }
 
-QCoro::Task<void> showEditDeletePopUp(QWidget* context, state::ProviderContainer& container, Stock batch,
-                                      QString productId)
+QCoro::Task<void> showEditDeletePopUp(
+    QWidget* context, state::ProviderContainer& container, Stock batch, QString productId)
 {
     QPointer<OverlayDialog> dialog = new OverlayDialog(context, false);
     QPointer<DeleteBatchDialog> content = new DeleteBatchDialog;
@@ -349,9 +358,9 @@ QCoro::Task<void> showEditDeletePopUp(QWidget* context, state::ProviderContainer
     const QString batchId = batch.id ? QString::number(*batch.id) : QString();
     QObject::connect(content, &DeleteBatchDialog::cancelled, dialog, [dialog] { dialog->done(); });
     QObject::connect(content, &DeleteBatchDialog::deleteRequested, dialog,
-                     [dialog, content, page, providers, batchId, productId] {
-                         [[maybe_unused]] auto running = deleteBatch(dialog, content, page, providers, batchId, productId);
-                     });
+        [dialog, content, page, providers, batchId, productId] {
+            [[maybe_unused]] auto running = deleteBatch(dialog, content, page, providers, batchId, productId);
+        });
     dialog->setContent(content);
     dialog->open();
     auto waiting = OverlayDialog::result(dialog);

@@ -21,8 +21,7 @@ namespace orvella::products {
 // "<variant_name or Variant> Details" with eight tiles of the batch at position in the
 // product's "stocks", or "No stock data available." when there is none (object names
 // "batchSheetTitle", "batchSheetClose", "batchSheetEmpty", tiles "batchTile-<label>").
-class BatchViewSheet final : public QWidget
-{
+class BatchViewSheet final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BatchViewSheet)
 public:
@@ -41,8 +40,7 @@ void viewBatchModal(QWidget* context, const Product& product, int position);
 // batch's sale price, read only (object names "addStockQuantity", "addStockMinus",
 // "addStockPlus", "addStockSalePrice", "addStockError", "addStockCancel", "addStockSave",
 // "addStockClose").
-class AddStockDialog final : public QWidget
-{
+class AddStockDialog final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AddStockDialog)
 public:
@@ -69,13 +67,12 @@ private:
 // quantity is added to the batch (ProductRepo::addStock); then "Updated Successfully",
 // productId's details and the product list are refreshed and the dialog closes; or "Failed to
 // update stock" and the dialog stays with its input. Completes when the dialog closes.
-QCoro::Task<void> addStockPopUp(QWidget* context, state::ProviderContainer& container, Product product, int position,
-                                QString productId);
+QCoro::Task<void> addStockPopUp(
+    QWidget* context, state::ProviderContainer& container, Product product, int position, QString productId);
 
 // "Are you sure you want to delete this Batch?" with Cancel and Delete ("deleteBatchCancel",
 // "deleteBatchConfirm"); a tap outside does not close it.
-class DeleteBatchDialog final : public QWidget
-{
+class DeleteBatchDialog final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DeleteBatchDialog)
 public:
@@ -94,7 +91,7 @@ private:
 // Opens the confirmation; Delete removes the batch (ProductRepo::deleteStock): on success
 // productId's details are refreshed, "Deleted successfully!" shows and the dialog closes; a
 // failure leaves it open (the write has shown its error). Completes when the dialog closes.
-QCoro::Task<void> showEditDeletePopUp(QWidget* context, state::ProviderContainer& container, Stock batch,
-                                      QString productId);
+QCoro::Task<void> showEditDeletePopUp(
+    QWidget* context, state::ProviderContainer& container, Stock batch, QString productId);
 
 } // namespace orvella::products

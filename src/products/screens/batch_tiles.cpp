@@ -9,8 +9,8 @@
 
 namespace orvella::products {
 
-BatchInfoTile::BatchInfoTile(const QString& name, const QString& label, const QString& value, int width, bool highlight,
-                             QWidget* parent)
+BatchInfoTile::BatchInfoTile(const QString& name, const QString& label, const QString& value, int width,
+    bool highlight, QWidget* parent)
     : QFrame(parent)
     , m_value(value)
 {
@@ -19,21 +19,23 @@ BatchInfoTile::BatchInfoTile(const QString& name, const QString& label, const QS
     // Tile names hold blanks and slashes ("tile-SKU / Code"): the style picks the tile by a
     // property instead.
     setProperty("infoTile", true);
-    setStyleSheet(QStringLiteral("QFrame[infoTile=\"true\"] { background: %1; border: 1px solid %2; border-radius: 12px; }")
+    setStyleSheet(QStringLiteral(
+        "QFrame[infoTile=\"true\"] { background: %1; border: 1px solid %2; border-radius: 12px; }")
                       .arg(highlight ? style::css(style::tint(style::kAccent, 0.08)) : style::kSurface.name(),
-                           highlight ? style::css(style::tint(style::kAccent, 0.25)) : style::kBorder.name()));
+                          highlight ? style::css(style::tint(style::kAccent, 0.25)) : style::kBorder.name()));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 9, 12, 9);
     column->setSpacing(3);
     auto* caption = new QLabel(label, this);
-    caption->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; border: none; background: transparent;")
-                               .arg(style::kSlate.name()));
+    caption->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px; border: none; background: transparent;")
+            .arg(style::kSlate.name()));
     m_valueLabel = new QLabel(value, this);
     m_valueLabel->setObjectName(name + QStringLiteral("Value"));
     m_valueLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: %2; border: none;"
                                                " background: transparent;")
                                     .arg(highlight ? style::kAccent.name() : style::kInk.name(),
-                                         highlight ? QStringLiteral("800") : QStringLiteral("600")));
+                                        highlight ? QStringLiteral("800") : QStringLiteral("600")));
     m_valueLabel->setToolTip(value);
     column->addWidget(caption);
     column->addWidget(m_valueLabel);
@@ -41,7 +43,7 @@ BatchInfoTile::BatchInfoTile(const QString& name, const QString& label, const QS
 
 QSize BatchInfoTile::sizeHint() const
 {
-    return {minimumWidth(), QFrame::sizeHint().height()};
+    return { minimumWidth(), QFrame::sizeHint().height() };
 }
 
 void BatchInfoTile::resizeEvent(QResizeEvent* event)
@@ -77,12 +79,12 @@ int BatchTileWrap::heightForWidth(int width) const
 QSize BatchTileWrap::sizeHint() const
 {
     const int width = m_tiles.isEmpty() ? 0 : m_tiles.first()->sizeHint().width() * 3 + 2 * m_gap;
-    return {width, heightForWidth(width)};
+    return { width, heightForWidth(width) };
 }
 
 QSize BatchTileWrap::minimumSizeHint() const
 {
-    return {0, 0};
+    return { 0, 0 };
 }
 
 void BatchTileWrap::resizeEvent(QResizeEvent* event)

@@ -12,13 +12,12 @@ namespace orvella::products {
 // One information tile of the product details and the batch sheet: a small label above a
 // one-line value cut with an ellipsis; a highlighted tile has a tinted background and a bolder
 // value. Its value label is named "<name>Value".
-class BatchInfoTile final : public QFrame
-{
+class BatchInfoTile final : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BatchInfoTile)
 public:
-    BatchInfoTile(const QString& name, const QString& label, const QString& value, int width, bool highlight = false,
-                  QWidget* parent = nullptr);
+    BatchInfoTile(const QString& name, const QString& label, const QString& value, int width,
+        bool highlight = false, QWidget* parent = nullptr);
 
     QString value() const { return m_value; }
     QSize sizeHint() const override;
@@ -32,8 +31,7 @@ private:
 };
 
 // Tiles side by side, 12 apart, wrapping onto new rows; its height follows its width.
-class BatchTileWrap final : public QWidget
-{
+class BatchTileWrap final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BatchTileWrap)
 public:

@@ -46,7 +46,7 @@ QCoro::Task<BulkUploadMessage> BulkUpLoadRepo::downloadFile(StandardPaths& paths
     QString failure;
     try {
         HttpClient client;
-        auto request = client.send(QByteArrayLiteral("GET"), QUrl(templateUrl()), HttpHeaders{});
+        auto request = client.send(QByteArrayLiteral("GET"), QUrl(templateUrl()), HttpHeaders {});
         const HttpResponse response = co_await request;
         if (response.statusCode != 200)
             co_return bulkMessage(QStringLiteral("Failed to download file!"), true);
@@ -59,14 +59,13 @@ QCoro::Task<BulkUploadMessage> BulkUpLoadRepo::downloadFile(StandardPaths& paths
     co_return bulkMessage(QStringLiteral("Download error: ") + failure, true);
 }
 
-QCoro::Task<BulkUploadMessage> BulkUpLoadRepo::uploadBulkFile(ClientSession& session,
-                                                              state::ProviderContainer& container, QString path,
-                                                              bool* uploaded)
+QCoro::Task<BulkUploadMessage> BulkUpLoadRepo::uploadBulkFile(
+    ClientSession& session, state::ProviderContainer& container, QString path, bool* uploaded)
 {
     QString failure;
     try {
-        auto request = crud::http::upload(&session, QStringLiteral("/bulk-uploads"), FormFields{}, std::nullopt,
-                                          MultipartFile{QStringLiteral("file"), path});
+        auto request = crud::http::upload(&session, QStringLiteral("/bulk-uploads"), FormFields {},
+            std::nullopt, MultipartFile { QStringLiteral("file"), path });
         const HttpResponse response = co_await request;
         // The server has taken the file: a body that does not read changes nothing of that.
         if (response.statusCode == 200) {
@@ -79,7 +78,8 @@ QCoro::Task<BulkUploadMessage> BulkUpLoadRepo::uploadBulkFile(ClientSession& ses
             co_return bulkMessage(QStringLiteral("Added successful!"), false);
         }
         const Json answer = parseJson(response.bodyBytes);
-        const QString reason = lenient::text(answer, "message", lenient::text(answer, "error", QStringLiteral("Unknown error")));
+        const QString reason = lenient::text(
+            answer, "message", lenient::text(answer, "error", QStringLiteral("Unknown error")));
         co_return bulkMessage(QStringLiteral("Failed: ") + reason, true);
     } catch (const std::exception& error) {
         failure = crud::errorText(error);

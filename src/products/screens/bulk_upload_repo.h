@@ -16,16 +16,14 @@ class ProviderContainer;
 namespace orvella::products {
 
 // What the bulk upload tells the user: a message, red when it is an error.
-struct BulkUploadMessage
-{
+struct BulkUploadMessage {
     QString text;
     bool isError = false;
 };
 
 // The server's bulk product upload: its spreadsheet template and the upload of a filled one,
 // which the server reads to create the products. Holds nothing: make one for each action.
-class BulkUpLoadRepo final
-{
+class BulkUpLoadRepo final {
 public:
     // The template's name on the server and in the downloads folder.
     static constexpr const char* kTemplateName = "Tolvane_bulk_product_upload.xlsx";
@@ -43,8 +41,8 @@ public:
     // "Added successful!", and the product, category, brand and unit lists are refreshed;
     // another status: "Failed: " and the answer's "message" (else its "error", else "Unknown
     // error"); a failure on the way: "Failed: <error>". uploaded is set on success.
-    static QCoro::Task<BulkUploadMessage> uploadBulkFile(ClientSession& session, state::ProviderContainer& container,
-                                                         QString path, bool* uploaded = nullptr);
+    static QCoro::Task<BulkUploadMessage> uploadBulkFile(
+        ClientSession& session, state::ProviderContainer& container, QString path, bool* uploaded = nullptr);
 };
 
 // The part of a path after its last "/".

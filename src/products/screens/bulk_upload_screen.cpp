@@ -36,16 +36,16 @@ QLabel* text(const QString& value, int size, int weight, const QColor& color, QW
 {
     auto* label = new QLabel(value, parent);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; font-weight: %3; border: none; background: transparent;")
-                             .arg(color.name())
-                             .arg(size)
-                             .arg(weight));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: %2px; font-weight: %3; border: none; background: transparent;")
+            .arg(color.name())
+            .arg(size)
+            .arg(weight));
     return label;
 }
 
 // The dashed area that opens the file chooser when clicked.
-class DropArea final : public QFrame
-{
+class DropArea final : public QFrame {
 public:
     using QFrame::QFrame;
     std::function<void()> onClick;
@@ -121,8 +121,8 @@ QWidget* BulkUploadScreen::buildCard()
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(text(s.excelUploader(), 17, 700, style::kInk, card));
-    titles->addWidget(text(QStringLiteral("Upload bulk inventory products quickly via Excel sheet (.xlsx)"), 13, 400,
-                           style::kSlate, card));
+    titles->addWidget(text(QStringLiteral("Upload bulk inventory products quickly via Excel sheet (.xlsx)"),
+        13, 400, style::kSlate, card));
     head->addWidget(icon);
     head->addLayout(titles, 1);
     column->addLayout(head);
@@ -141,8 +141,9 @@ QWidget* BulkUploadScreen::buildCard()
     auto* stepTexts = new QVBoxLayout;
     stepTexts->setSpacing(2);
     stepTexts->addWidget(text(QStringLiteral("Need the standard template?"), 14, 600, style::kInk, card));
-    stepTexts->addWidget(text(QStringLiteral("Download and fill in product names, prices, categories, and codes."), 12,
-                              400, style::kSlate, card));
+    stepTexts->addWidget(
+        text(QStringLiteral("Download and fill in product names, prices, categories, and codes."), 12, 400,
+            style::kSlate, card));
     auto* download = style::outlinedButton(s.downloadExcelFormat(), card);
     download->setObjectName(QStringLiteral("bulkDownloadButton"));
     download->setIcon(style::icon(style::Icon::Download, style::kAccent));
@@ -152,14 +153,16 @@ QWidget* BulkUploadScreen::buildCard()
     step->addWidget(download);
     column->addLayout(step);
 
-    column->addWidget(text(QStringLiteral("Step 2: Choose and upload filled Excel file"), 14, 600, style::kInk, card));
+    column->addWidget(
+        text(QStringLiteral("Step 2: Choose and upload filled Excel file"), 14, 600, style::kInk, card));
 
     auto* drop = new DropArea(card);
     drop->setObjectName(QStringLiteral("bulkDropArea"));
     drop->setCursor(Qt::PointingHandCursor);
     drop->setMinimumHeight(130);
-    drop->setStyleSheet(QStringLiteral("#bulkDropArea { background: %1; border: 1.5px dashed %2; border-radius: 14px; }")
-                            .arg(style::kSurface.name(), style::css(style::tint(style::kAccent, 0.4))));
+    drop->setStyleSheet(
+        QStringLiteral("#bulkDropArea { background: %1; border: 1.5px dashed %2; border-radius: 14px; }")
+            .arg(style::kSurface.name(), style::css(style::tint(style::kAccent, 0.4))));
     drop->onClick = [this] { pickAndUploadFile(); };
     auto* dropColumn = new QVBoxLayout(drop);
     dropColumn->setSpacing(4);
@@ -179,8 +182,9 @@ QWidget* BulkUploadScreen::buildCard()
 
     auto* fileRow = new QFrame(card);
     fileRow->setObjectName(QStringLiteral("bulkFileRow"));
-    fileRow->setStyleSheet(QStringLiteral("#bulkFileRow { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                               .arg(style::css(style::tint(style::kGreen, 0.06)), style::css(style::tint(style::kGreen, 0.3))));
+    fileRow->setStyleSheet(
+        QStringLiteral("#bulkFileRow { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(style::css(style::tint(style::kGreen, 0.06)), style::css(style::tint(style::kGreen, 0.3))));
     auto* fileLayout = new QHBoxLayout(fileRow);
     fileLayout->setContentsMargins(12, 10, 10, 10);
     fileLayout->setSpacing(12);
@@ -261,7 +265,7 @@ QCoro::Task<void> BulkUploadScreen::pickAndUploadFile()
         co_return;
     m_busy = true;
     QPointer<BulkUploadScreen> self(this);
-    auto picking = picker->pickFile({QStringLiteral("xlsx"), QStringLiteral("xls"), QStringLiteral("csv")});
+    auto picking = picker->pickFile({ QStringLiteral("xlsx"), QStringLiteral("xls"), QStringLiteral("csv") });
     const std::optional<QString> path = co_await picking;
     if (!self)
         co_return;
@@ -297,8 +301,8 @@ QCoro::Task<void> BulkUploadScreen::startUpload()
     if (overlay)
         overlay->show(S::of(this).uploading());
     bool uploaded = false;
-    auto uploading = BulkUpLoadRepo::uploadBulkFile(crud::requireClientSession(m_container), m_container,
-                                                    *m_selectedFile, &uploaded);
+    auto uploading = BulkUpLoadRepo::uploadBulkFile(
+        crud::requireClientSession(m_container), m_container, *m_selectedFile, &uploaded);
     const BulkUploadMessage message = co_await uploading;
     if (overlay)
         overlay->dismiss();

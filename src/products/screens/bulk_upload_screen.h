@@ -29,8 +29,7 @@ namespace orvella::products {
 // Object names: "bulkUploadState" (a stack of "bulkUploadLoading", "bulkUploadError" and
 // "bulkUploadCard"), "bulkDownloadButton", "bulkDropArea", "bulkFileRow" with "bulkFileName",
 // "bulkFileSize" and "bulkFileClear", "bulkMainButton".
-class BulkUploadScreen final : public QWidget
-{
+class BulkUploadScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BulkUploadScreen)
 public:

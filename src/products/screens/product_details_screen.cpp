@@ -43,8 +43,8 @@ constexpr int kSideMargin = 50;
 
 } // namespace
 
-ProductDetailsScreen::ProductDetailsScreen(AppContext& context, const Product& product, ProductScreenHooks hooks,
-                                           QWidget* parent)
+ProductDetailsScreen::ProductDetailsScreen(
+    AppContext& context, const Product& product, ProductScreenHooks hooks, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
     , m_container(*context.container)
@@ -125,9 +125,10 @@ QWidget* ProductDetailsScreen::buildBar(const Product& product)
     row->setSpacing(10);
     auto* title = new QLabel(s.productDetails(), bar);
     title->setObjectName(QStringLiteral("productDetailsTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
-    auto* type = style::badge(product.productType ? product.productType->toUpper() : QStringLiteral("SINGLE"),
-                              style::kAccent, bar);
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
+    auto* type = style::badge(
+        product.productType ? product.productType->toUpper() : QStringLiteral("SINGLE"), style::kAccent, bar);
     type->setObjectName(QStringLiteral("productTypeBadge"));
     auto* edit = style::outlinedButton(s.edit(), bar);
     edit->setObjectName(QStringLiteral("productDetailsEdit"));
@@ -181,10 +182,11 @@ QWidget* ProductDetailsScreen::buildBody(const Product& product)
     sectionColumn->addWidget(details_sections::datesAndWarrantySection(product));
     if (product.productType == QLatin1String("variant")) {
         QPointer<ProductDetailsScreen> self(this);
-        sectionColumn->addWidget(details_sections::variantsSection(product, symbol, [self](int position, QWidget* button) {
-            if (self)
-                self->openBatchMenu(position, button);
-        }));
+        sectionColumn->addWidget(
+            details_sections::variantsSection(product, symbol, [self](int position, QWidget* button) {
+                if (self)
+                    self->openBatchMenu(position, button);
+            }));
     }
     if (product.productType == QLatin1String("combo"))
         sectionColumn->addWidget(details_sections::comboSection(product, symbol));
@@ -234,19 +236,24 @@ void ProductDetailsScreen::openBatchMenu(int position, QWidget* button)
     });
     // The batch is edited in the purchase line sheet; without it the entry is left out.
     if (m_hooks.editBatch) {
-        menu->addEntry(QStringLiteral("batchEdit"), style::Icon::Edit, s.edit(), [self, product, batch, position] {
-            if (self && self->m_hooks.editBatch)
-                self->m_hooks.editBatch(self, product, batch, position);
-        });
+        menu->addEntry(
+            QStringLiteral("batchEdit"), style::Icon::Edit, s.edit(), [self, product, batch, position] {
+                if (self && self->m_hooks.editBatch)
+                    self->m_hooks.editBatch(self, product, batch, position);
+            });
     }
-    menu->addEntry(QStringLiteral("batchAddStock"), style::Icon::Plus, s.addStock(), [self, product, position] {
-        if (self)
-            [[maybe_unused]] auto running = addStockPopUp(self, self->m_container, product, position, self->m_id);
-    });
-    menu->addEntry(QStringLiteral("batchDelete"), style::Icon::Delete, s.delete_(), [self, batch] {
-        if (self)
-            [[maybe_unused]] auto running = showEditDeletePopUp(self, self->m_container, batch, self->m_id);
-    }, true);
+    menu->addEntry(
+        QStringLiteral("batchAddStock"), style::Icon::Plus, s.addStock(), [self, product, position] {
+            if (self) [[maybe_unused]]
+                auto running = addStockPopUp(self, self->m_container, product, position, self->m_id);
+        });
+    menu->addEntry(
+        QStringLiteral("batchDelete"), style::Icon::Delete, s.delete_(),
+        [self, batch] {
+            if (self) [[maybe_unused]]
+                auto running = showEditDeletePopUp(self, self->m_container, batch, self->m_id);
+        },
+        true);
     menu->popupAt(button->mapToGlobal(QPoint(button->width() - 200, button->height())));
 }
 
@@ -272,7 +279,7 @@ QCoro::Task<void> ProductDetailsScreen::editProduct()
     if (!allowed || !m_product)
         co_return;
     // The product page refreshes these details itself after a save.
-    const std::any arguments = AddProductArguments{*m_product, {}};
+    const std::any arguments = AddProductArguments { *m_product, {} };
     auto opening = openProductRoute(this, m_hooks, QStringLiteral("/AddProducts"), arguments);
     co_await opening;
 }

@@ -40,8 +40,7 @@ namespace orvella::products {
 // "batchMenu-<n>" (its menu "batchMenu" with "batchView", "batchEdit", "batchAddStock",
 // "batchDelete"), "variantSectionTitle", "variantEmpty", "comboSectionTitle", "comboEmpty",
 // "comboRow-<n>" with "comboName-<n>", "comboLine-<n>", "comboPrice-<n>", "comboQty-<n>".
-class ProductDetailsScreen final : public QWidget
-{
+class ProductDetailsScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProductDetailsScreen)
 public:
@@ -49,7 +48,7 @@ public:
     static constexpr int kTwoColumnsAbove = 900;
 
     ProductDetailsScreen(AppContext& context, const Product& product, ProductScreenHooks hooks = {},
-                         QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
     ~ProductDetailsScreen() override;
 
     const QString& productId() const { return m_id; }

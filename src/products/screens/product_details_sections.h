@@ -26,7 +26,7 @@ QWidget* datesAndWarrantySection(const Product& product);
 
 // The variant batches, each row with a menu button; menu(position, button) opens its menu.
 QWidget* variantsSection(const Product& product, const QString& currency,
-                         const std::function<void(int position, QWidget* button)>& menu);
+    const std::function<void(int position, QWidget* button)>& menu);
 // The combo components.
 QWidget* comboSection(const Product& product, const QString& currency);
 

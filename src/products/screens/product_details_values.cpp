@@ -50,8 +50,8 @@ DetailsCosts detailsCosts(const Product& product)
     const double price = first && first->productPurchasePrice ? first->productPurchasePrice->toDouble() : 0.0;
     const double tax = product.vatAmount ? product.vatAmount->toDouble() : 0.0;
     if (product.vatType == QLatin1String("exclusive"))
-        return {price, tax > 0 ? price + tax : price};
-    return {tax > 0 ? price - tax : price, price};
+        return { price, tax > 0 ? price + tax : price };
+    return { tax > 0 ? price - tax : price, price };
 }
 
 QString detailsDate(const std::optional<QString>& text)
@@ -66,7 +66,8 @@ QString detailsDate(const std::optional<QString>& text)
 
 QString warrantyText(const std::optional<QString>& duration, const std::optional<QString>& unit)
 {
-    const QString text = (duration.value_or(QString()) + QLatin1Char(' ') + unit.value_or(QStringLiteral("N/A"))).trimmed();
+    const QString text
+        = (duration.value_or(QString()) + QLatin1Char(' ') + unit.value_or(QStringLiteral("N/A"))).trimmed();
     return text.isEmpty() ? QStringLiteral("N/A") : text;
 }
 

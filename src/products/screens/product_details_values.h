@@ -29,8 +29,7 @@ std::optional<JsonNumber> bannerSalePrice(const Product& product);
 // The purchase price of the first batch (0 when absent) without and with the product's
 // "vat_amount": exclusive products add the tax, any other type takes it off, a tax of 0 leaves
 // the price as it is.
-struct DetailsCosts
-{
+struct DetailsCosts {
     double exclusive = 0;
     double inclusive = 0;
 };

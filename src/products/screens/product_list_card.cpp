@@ -16,8 +16,8 @@ int productGridColumns(double width)
     return 5;
 }
 
-ProductCardValues productCardValues(const Product& product, const QString& currency, const QString& languageCode,
-                                    const ProductTypeLabels& labels, const QString& domain)
+ProductCardValues productCardValues(const Product& product, const QString& currency,
+    const QString& languageCode, const ProductTypeLabels& labels, const QString& domain)
 {
     ProductCardValues card;
     card.name = product.productName.value_or(QStringLiteral("Unnamed Product"));
@@ -45,7 +45,8 @@ ProductCardValues productCardValues(const Product& product, const QString& curre
         if (type == QLatin1String("single"))
             card.typeBadge = labels.single;
         else if (type == QLatin1String("variant"))
-            card.typeBadge = languageCode == QLatin1String("en") ? QStringLiteral("Variant") : labels.variations;
+            card.typeBadge
+                = languageCode == QLatin1String("en") ? QStringLiteral("Variant") : labels.variations;
         else if (type == QLatin1String("combo"))
             card.typeBadge = labels.combo;
         else

@@ -85,7 +85,7 @@ QSize ProductGridView::cardSize() const
 {
     const int cols = columns();
     const int width = qMax(0, (viewport()->width() - (cols - 1) * kGap) / cols);
-    return {width, int(std::lround(width * 0.94))};
+    return { width, int(std::lround(width * 0.94)) };
 }
 
 QRect ProductGridView::contentRect(int card) const
@@ -94,7 +94,8 @@ QRect ProductGridView::contentRect(int card) const
     const QSize size = cardSize();
     const int row = card / cols;
     const int column = card % cols;
-    return {column * (size.width() + kGap), kPadding + row * (size.height() + kGap), size.width(), size.height()};
+    return { column * (size.width() + kGap), kPadding + row * (size.height() + kGap), size.width(),
+        size.height() };
 }
 
 QRect ProductGridView::cardRect(int card) const
@@ -105,7 +106,7 @@ QRect ProductGridView::cardRect(int card) const
 QRect ProductGridView::menuButtonRect(int card) const
 {
     const QRect box = cardRect(card);
-    return {box.right() - 14 - kMenuButton, box.top() + 14, kMenuButton, kMenuButton};
+    return { box.right() - 14 - kMenuButton, box.top() + 14, kMenuButton, kMenuButton };
 }
 
 int ProductGridView::cardAt(QPoint position) const
@@ -199,7 +200,8 @@ void ProductGridView::paintEvent(QPaintEvent* event)
     }
 }
 
-void ProductGridView::paintCard(QPainter& painter, const QRect& box, const ProductCardValues& card, bool hovered)
+void ProductGridView::paintCard(
+    QPainter& painter, const QRect& box, const ProductCardValues& card, bool hovered)
 {
     const QFont base = font();
     painter.save();
@@ -222,7 +224,7 @@ void ProductGridView::paintCard(QPainter& painter, const QRect& box, const Produ
         painter.setClipPath(pictureClip);
         const QSize fitted = image->size().scaled(pictureBox.size(), Qt::KeepAspectRatio);
         const QRect target(pictureBox.center().x() - fitted.width() / 2 + 1,
-                           pictureBox.center().y() - fitted.height() / 2 + 1, fitted.width(), fitted.height());
+            pictureBox.center().y() - fitted.height() / 2 + 1, fitted.width(), fitted.height());
         painter.drawImage(target, *image);
         painter.restore();
     } else {
@@ -239,19 +241,21 @@ void ProductGridView::paintCard(QPainter& painter, const QRect& box, const Produ
     if (!card.typeBadge.isEmpty()) {
         const QFontMetrics metrics(small);
         const QRect badge(pictureBox.left() + 8, pictureBox.top() + 8,
-                          qMin(pictureBox.width() / 2, metrics.horizontalAdvance(card.typeBadge) + 16), 22);
+            qMin(pictureBox.width() / 2, metrics.horizontalAdvance(card.typeBadge) + 16), 22);
         painter.setPen(Qt::NoPen);
         painter.setBrush(style::kAccent);
         painter.drawRoundedRect(badge, 11, 11);
         painter.setPen(Qt::white);
         painter.setFont(small);
-        painter.drawText(badge, Qt::AlignCenter, metrics.elidedText(card.typeBadge, Qt::ElideRight, badge.width() - 8));
+        painter.drawText(
+            badge, Qt::AlignCenter, metrics.elidedText(card.typeBadge, Qt::ElideRight, badge.width() - 8));
     }
     const QRect more(box.right() - 14 - kMenuButton, box.top() + 14, kMenuButton, kMenuButton);
     painter.setPen(QPen(style::kBorder, 1));
     painter.setBrush(Qt::white);
     painter.drawEllipse(more);
-    painter.drawPixmap(more.adjusted(6, 6, -6, -6), style::pixmap(style::Icon::MoreVertical, style::kInk, 16));
+    painter.drawPixmap(
+        more.adjusted(6, 6, -6, -6), style::pixmap(style::Icon::MoreVertical, style::kInk, 16));
 
     // Name, code, then price and stock at the bottom.
     const int inner = box.width() - 24;
@@ -261,7 +265,8 @@ void ProductGridView::paintCard(QPainter& painter, const QRect& box, const Produ
     painter.setFont(nameFont);
     painter.setPen(style::kInk);
     for (const QString& line : wrapped(card.name, nameMetrics, inner, 2)) {
-        painter.drawText(QRect(box.left() + 12, y, inner, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
+        painter.drawText(
+            QRect(box.left() + 12, y, inner, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
         y += nameMetrics.height();
     }
     if (!card.code.isEmpty()) {
@@ -269,8 +274,8 @@ void ProductGridView::paintCard(QPainter& painter, const QRect& box, const Produ
         const QFontMetrics codeMetrics(codeFont);
         painter.setFont(codeFont);
         painter.setPen(style::kSlate);
-        painter.drawText(QRect(box.left() + 12, y + 1, inner, codeMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         codeMetrics.elidedText(card.code, Qt::ElideRight, inner));
+        painter.drawText(QRect(box.left() + 12, y + 1, inner, codeMetrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, codeMetrics.elidedText(card.code, Qt::ElideRight, inner));
     }
 
     const int bottom = box.bottom() - 10;
@@ -287,14 +292,14 @@ void ProductGridView::paintCard(QPainter& painter, const QRect& box, const Produ
     painter.setPen(tone);
     painter.setFont(pillFont);
     painter.drawText(pill.adjusted(16, 0, -6, 0), Qt::AlignCenter,
-                     pillMetrics.elidedText(card.stock, Qt::ElideRight, pill.width() - 22));
+        pillMetrics.elidedText(card.stock, Qt::ElideRight, pill.width() - 22));
     const QFont priceFont = pixelFont(base, 14, QFont::Bold);
     const QFontMetrics priceMetrics(priceFont);
     painter.setFont(priceFont);
     painter.setPen(style::kInk);
     const int priceWidth = qMax(0, pill.left() - 6 - (box.left() + 12));
     painter.drawText(QRect(box.left() + 12, bottom - 22, priceWidth, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                     priceMetrics.elidedText(card.price, Qt::ElideRight, priceWidth));
+        priceMetrics.elidedText(card.price, Qt::ElideRight, priceWidth));
     painter.restore();
 }
 

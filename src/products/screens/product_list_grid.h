@@ -25,13 +25,12 @@ namespace orvella::products {
 // A card: the picture (or a letter placeholder) 120 high with the type badge and a round
 // "more" button on it, the name on up to two lines, "#<code>", and the price beside the stock
 // pill. A click on a card reports cardClicked; on its "more" button, menuRequested.
-class ProductGridView final : public QAbstractScrollArea
-{
+class ProductGridView final : public QAbstractScrollArea {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProductGridView)
 public:
     static constexpr int kGap = 14;
-    static constexpr int kPadding = 16;  // above the first row and below the last
+    static constexpr int kPadding = 16; // above the first row and below the last
     static constexpr int kPictureHeight = 120;
     static constexpr int kMenuButton = 28;
 

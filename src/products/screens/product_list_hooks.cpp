@@ -22,11 +22,12 @@ QWidget* standInPage(const QString& route)
 
 } // namespace
 
-QCoro::Task<std::any> openProductRoute(QWidget* from, const ProductScreenHooks& hooks, QString route, std::any arguments)
+QCoro::Task<std::any> openProductRoute(
+    QWidget* from, const ProductScreenHooks& hooks, QString route, std::any arguments)
 {
     QPointer<navigation::Navigator> navigator = navigation::Navigator::of(from);
     if (!navigator)
-        co_return std::any{};
+        co_return std::any {};
     if (navigator->hasRoute(route)) {
         auto pushing = navigator->push(route, arguments);
         std::any result = co_await pushing;
@@ -35,7 +36,7 @@ QCoro::Task<std::any> openProductRoute(QWidget* from, const ProductScreenHooks& 
     QWidget* page = hooks.routePage ? hooks.routePage(route, arguments) : nullptr;
     if (!page)
         page = standInPage(route);
-    auto pushing = navigator->push(page, navigation::RouteSettings{route, arguments});
+    auto pushing = navigator->push(page, navigation::RouteSettings { route, arguments });
     std::any result = co_await pushing;
     co_return result;
 }

@@ -127,7 +127,8 @@ QWidget* ProductListScreen::buildHeader()
     icon->setPixmap(style::pixmap(style::Icon::Box, style::kAccent, 26));
     auto* title = new QLabel(s.productList(), card);
     title->setObjectName(QStringLiteral("productListTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
     auto* excel = style::outlinedButton(s.excelUploader(), card);
     excel->setObjectName(QStringLiteral("excelUploaderButton"));
     excel->setIcon(style::icon(style::Icon::Upload, style::kAccent));
@@ -136,7 +137,8 @@ QWidget* ProductListScreen::buildHeader()
     add->setObjectName(QStringLiteral("addProductButton"));
     add->setIcon(style::icon(style::Icon::Plus, Qt::white));
     connect(add, &QPushButton::clicked, this, [this] { addProduct(); });
-    m_refreshButton = style::iconButton(style::Icon::Refresh, style::kAccent, QStringLiteral("Refresh"), 38, card);
+    m_refreshButton
+        = style::iconButton(style::Icon::Refresh, style::kAccent, QStringLiteral("Refresh"), 38, card);
     m_refreshButton->setObjectName(QStringLiteral("productRefreshButton"));
     connect(m_refreshButton, &QToolButton::clicked, m_refresh, &ProductListRefresh::refreshData);
     auto* spinnerRow = new QHBoxLayout(m_refreshButton);
@@ -146,7 +148,8 @@ QWidget* ProductListScreen::buildHeader()
     m_refreshSpinner->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_refreshSpinner->hide();
     spinnerRow->addWidget(m_refreshSpinner, 0, Qt::AlignCenter);
-    m_optionsButton = style::iconButton(style::Icon::More, style::kAccent, QStringLiteral("Product Options"), 38, card);
+    m_optionsButton
+        = style::iconButton(style::Icon::More, style::kAccent, QStringLiteral("Product Options"), 38, card);
     m_optionsButton->setObjectName(QStringLiteral("productOptionsButton"));
     connect(m_optionsButton, &QToolButton::clicked, this, &ProductListScreen::openOptions);
     first->addWidget(icon);
@@ -181,7 +184,8 @@ QWidget* ProductListScreen::buildHeader()
         m_searchClear->setVisible(!text.isEmpty());
         showGrid();
     });
-    auto* scan = style::iconButton(style::Icon::Scan, style::kAccent, QStringLiteral("Scan Barcode"), 44, card);
+    auto* scan
+        = style::iconButton(style::Icon::Scan, style::kAccent, QStringLiteral("Scan Barcode"), 44, card);
     scan->setObjectName(QStringLiteral("scanBarcodeButton"));
     connect(scan, &QToolButton::clicked, this, [this] { scanBarcode(); });
     second->addWidget(m_searchField, 1);
@@ -215,7 +219,8 @@ QWidget* ProductListScreen::buildBody()
     addText->setAlignment(Qt::AlignCenter);
     addText->setWordWrap(true);
     addText->setMaximumHeight(2 * addText->fontMetrics().lineSpacing() + 8);
-    addText->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(style::kInk.name()));
+    addText->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(style::kInk.name()));
     m_body->addWidget(notice(QStringLiteral("productListNoProducts"), style::Icon::Box, 48, addText, m_body));
     auto* noMatch = style::centredText(s.noProductMatchYourSearch());
     m_body->addWidget(notice(QStringLiteral("productListNoMatch"), style::Icon::Search, 44, noMatch, m_body));
@@ -223,10 +228,14 @@ QWidget* ProductListScreen::buildBody()
     auto* gridPage = new QWidget(m_body);
     auto* gridColumn = new QVBoxLayout(gridPage);
     gridColumn->setContentsMargins(50, 0, 50, 0);
-    const ProductTypeLabels labels{s.single(), s.variations(), s.combo()};
-    m_grid = new ProductGridView(m_pictures, [labels](const Product& product) {
-        return productCardValues(product, orvella::currency(), languageCode(), labels, APIConfig::domain());
-    }, gridPage);
+    const ProductTypeLabels labels { s.single(), s.variations(), s.combo() };
+    m_grid = new ProductGridView(
+        m_pictures,
+        [labels](const Product& product) {
+            return productCardValues(
+                product, orvella::currency(), languageCode(), labels, APIConfig::domain());
+        },
+        gridPage);
     m_grid->setObjectName(QStringLiteral("productGrid"));
     connect(m_grid, &ProductGridView::cardClicked, this, &ProductListScreen::openDetails);
     connect(m_grid, &ProductGridView::menuRequested, this, &ProductListScreen::openCardMenu);
@@ -280,8 +289,8 @@ void ProductListScreen::showState()
     } else if (!business.hasValue() || !products.hasValue()) {
         m_body->setCurrentIndex(Loading);
     } else {
-        if (products.value()->constData() != m_source.products().constData() ||
-            products.value()->size() != m_source.size())
+        if (products.value()->constData() != m_source.products().constData()
+            || products.value()->size() != m_source.size())
             m_source = ProductSearchIndex(*products.value());
         m_ready = true;
         showGrid();
@@ -319,42 +328,47 @@ void ProductListScreen::openOptions()
     auto* menu = new ProductPopupMenu(QStringLiteral("productOptionsMenu"), this);
     state::ProviderContainer* container = &m_container;
     QPointer<ProductListScreen> self(this);
-    auto list = [self](QWidget* (*make)(state::ProviderContainer&, bool, QWidget*), state::ProviderContainer* c) {
-        return [self, make, c] {
-            if (self)
-                self->pushPage(make(*c, true, nullptr));
-        };
-    };
+    auto list
+        = [self](QWidget* (*make)(state::ProviderContainer&, bool, QWidget*), state::ProviderContainer* c) {
+              return [self, make, c] {
+                  if (self)
+                      self->pushPage(make(*c, true, nullptr));
+              };
+          };
     menu->addEntry(QStringLiteral("optionsCategory"), style::Icon::Category, s.productCategory(),
-                   list(&catalogue::makeCategoryListScreen, container));
-    menu->addEntry(QStringLiteral("optionsBrand"), style::Icon::Tag, s.brand(), list(&catalogue::makeBrandsListScreen, container));
+        list(&catalogue::makeCategoryListScreen, container));
+    menu->addEntry(QStringLiteral("optionsBrand"), style::Icon::Tag, s.brand(),
+        list(&catalogue::makeBrandsListScreen, container));
     menu->addEntry(QStringLiteral("optionsModel"), style::Icon::Layers, s.model(),
-                   list(&catalogue::makeProductModelListScreen, container));
+        list(&catalogue::makeProductModelListScreen, container));
     menu->addEntry(QStringLiteral("optionsUnit"), style::Icon::Ruler, s.productUnit(),
-                   list(&catalogue::makeUnitListScreen, container));
+        list(&catalogue::makeUnitListScreen, container));
     menu->addEntry(QStringLiteral("optionsShelf"), style::Icon::Shelf, s.shelf(),
-                   list(&catalogue::makeProductShelfListScreen, container));
+        list(&catalogue::makeProductShelfListScreen, container));
     menu->addEntry(QStringLiteral("optionsRacks"), style::Icon::Rack, s.racks(),
-                   list(&catalogue::makeProductRackListScreen, container));
-    menu->addEntry(QStringLiteral("optionsVariations"), style::Icon::Variations, s.variations(), [self, container] {
-        if (self)
-            self->pushPage(catalogue::makeProductVariationListScreen(*container));
-    });
+        list(&catalogue::makeProductRackListScreen, container));
+    menu->addEntry(
+        QStringLiteral("optionsVariations"), style::Icon::Variations, s.variations(), [self, container] {
+            if (self)
+                self->pushPage(catalogue::makeProductVariationListScreen(*container));
+        });
     menu->addEntry(QStringLiteral("optionsBulkUpload"), style::Icon::Upload, s.bulk(), [self] {
         if (self)
             self->openBulkUpload();
     });
     if (m_hooks.barcodeGenerator) {
-        menu->addEntry(QStringLiteral("optionsBarcodeGenerator"), style::Icon::Barcode, s.barcodeGen(), [self] {
-            if (self)
-                self->pushPage(self->m_hooks.barcodeGenerator());
-        });
+        menu->addEntry(
+            QStringLiteral("optionsBarcodeGenerator"), style::Icon::Barcode, s.barcodeGen(), [self] {
+                if (self)
+                    self->pushPage(self->m_hooks.barcodeGenerator());
+            });
     }
     if (m_hooks.productSettings) {
-        menu->addEntry(QStringLiteral("optionsProductSettings"), style::Icon::Settings, s.productSetting(), [self] {
-            if (self)
-                self->m_hooks.productSettings(self);
-        });
+        menu->addEntry(
+            QStringLiteral("optionsProductSettings"), style::Icon::Settings, s.productSetting(), [self] {
+                if (self)
+                    self->m_hooks.productSettings(self);
+            });
     }
     menu->popupAt(m_optionsButton->mapToGlobal(QPoint(m_optionsButton->width() - 220, 46)));
 }
@@ -372,10 +386,13 @@ void ProductListScreen::openCardMenu(int card, QPoint global)
         if (self)
             self->editProduct(copy);
     });
-    menu->addEntry(QStringLiteral("productCardDelete"), style::Icon::Delete, s.delete_(), [self, copy] {
-        if (self)
-            self->deleteProduct(copy);
-    }, true);
+    menu->addEntry(
+        QStringLiteral("productCardDelete"), style::Icon::Delete, s.delete_(),
+        [self, copy] {
+            if (self)
+                self->deleteProduct(copy);
+        },
+        true);
     menu->popupAt(global);
 }
 
@@ -423,8 +440,9 @@ QCoro::Task<void> ProductListScreen::addProduct()
     auto opening = openBranchBound([self] {
         if (!self)
             return;
-        const std::any arguments = AddProductArguments{};
-        [[maybe_unused]] auto pushed = openProductRoute(self, self->m_hooks, QStringLiteral("/AddProducts"), arguments);
+        const std::any arguments = AddProductArguments {};
+        [[maybe_unused]] auto pushed
+            = openProductRoute(self, self->m_hooks, QStringLiteral("/AddProducts"), arguments);
     });
     co_await opening;
 }
@@ -435,8 +453,9 @@ QCoro::Task<void> ProductListScreen::editProduct(Product product)
     auto opening = openBranchBound([self, product] {
         if (!self)
             return;
-        const std::any arguments = AddProductArguments{product, {}};
-        [[maybe_unused]] auto pushed = openProductRoute(self, self->m_hooks, QStringLiteral("/AddProducts"), arguments);
+        const std::any arguments = AddProductArguments { product, {} };
+        [[maybe_unused]] auto pushed
+            = openProductRoute(self, self->m_hooks, QStringLiteral("/AddProducts"), arguments);
     });
     co_await opening;
 }
@@ -492,7 +511,7 @@ QCoro::Task<void> ProductListScreen::handleScannedCode(QString code)
     }
     if (m_context.overlay)
         m_context.overlay->showInfo(QStringLiteral("Product not found. Opening Add Product screen..."));
-    const std::any arguments = AddProductArguments{std::nullopt, code};
+    const std::any arguments = AddProductArguments { std::nullopt, code };
     auto opening = openProductRoute(this, m_hooks, QStringLiteral("/AddProducts"), arguments);
     co_await opening;
     if (!self)

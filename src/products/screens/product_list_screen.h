@@ -37,8 +37,7 @@ class ProductListRefresh;
 // "addProductFab", "productListBody" (a stack of "productListLoading", "productListError" with
 // "productListErrorText", "productListDenied", "productListNoProducts", "productListNoMatch",
 // "productGrid"). The options menu is "productOptionsMenu"; a card's menu "productCardMenu".
-class ProductListScreen final : public QWidget
-{
+class ProductListScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProductListScreen)
 public:

@@ -11,7 +11,8 @@ QWidget* makeProductList(AppContext& context, ProductScreenHooks hooks, QWidget*
     return new ProductListScreen(context, std::move(hooks), parent);
 }
 
-QWidget* makeProductDetails(AppContext& context, const Product& product, ProductScreenHooks hooks, QWidget* parent)
+QWidget* makeProductDetails(
+    AppContext& context, const Product& product, ProductScreenHooks hooks, QWidget* parent)
 {
     return new ProductDetailsScreen(context, product, std::move(hooks), parent);
 }

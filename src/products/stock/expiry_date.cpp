@@ -12,10 +12,10 @@ constexpr qint64 kMsPerDay = 86'400'000;
 const QRegularExpression& batchDatePattern()
 {
     // date, then an optional time of day, then an optional zone (only after a time).
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^\s*(\d{4})-?(\d{2})-?(\d{2}))"
-        R"((?:[T ](\d{2})(?::?(\d{2})(?::?(\d{2})(?:[.,](\d+))?)?)?)"
-        R"(( ?[zZ]| ?([-+])(\d{2})(?::?(\d{2}))?)?)?\s*$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*(\d{4})-?(\d{2})-?(\d{2}))"
+                       R"((?:[T ](\d{2})(?::?(\d{2})(?::?(\d{2})(?:[.,](\d+))?)?)?)"
+                       R"(( ?[zZ]| ?([-+])(\d{2})(?::?(\d{2}))?)?)?\s*$)"));
     return pattern;
 }
 

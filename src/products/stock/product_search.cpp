@@ -15,7 +15,8 @@ ProductSearchIndex::ProductSearchIndex(QList<Product> products)
 
 bool ProductSearchIndex::matches(qsizetype row, const QString& lowerQuery) const
 {
-    return lowerQuery.isEmpty() || m_names.at(row).contains(lowerQuery) || m_codes.at(row).contains(lowerQuery);
+    return lowerQuery.isEmpty() || m_names.at(row).contains(lowerQuery)
+        || m_codes.at(row).contains(lowerQuery);
 }
 
 std::vector<int> ProductSearchIndex::search(const QString& lowerQuery) const

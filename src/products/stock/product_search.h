@@ -12,8 +12,7 @@ namespace orvella::products {
 // The product list prepared for searching by name or code on every keystroke: each product's
 // "productName" and "productCode" lower-cased once (a missing one as the empty text), so that
 // a search is a plain substring test over the prepared texts.
-class ProductSearchIndex final
-{
+class ProductSearchIndex final {
 public:
     ProductSearchIndex() = default;
     explicit ProductSearchIndex(QList<Product> products);

@@ -44,7 +44,8 @@ bool isInExpiryWindow(const Product& product, const QString& window, const QDate
     return false;
 }
 
-StockListView buildStockList(const ProductSearchIndex& source, const StockListQuery& query, double serverTotal)
+StockListView buildStockList(
+    const ProductSearchIndex& source, const StockListQuery& query, double serverTotal)
 {
     const QString q = ProductSearchIndex::stockQuery(query.searchText);
     const bool lowStock = query.filter == stock_choice::kLowStock;

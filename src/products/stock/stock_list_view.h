@@ -23,8 +23,14 @@ inline const QString kThirtyDays = QStringLiteral("30 Days");
 inline const QString kSixtyDays = QStringLiteral("60 Days");
 inline const QString kExpired = QStringLiteral("Expired");
 
-inline QStringList filters() { return {kAll, kLowStock, kExpire}; }
-inline QStringList expiryWindows() { return {kSevenDays, kFifteenDays, kThirtyDays, kSixtyDays, kExpired}; }
+inline QStringList filters()
+{
+    return { kAll, kLowStock, kExpire };
+}
+inline QStringList expiryWindows()
+{
+    return { kSevenDays, kFifteenDays, kThirtyDays, kSixtyDays, kExpired };
+}
 } // namespace stock_choice
 
 // Whether one of the product's batches lies in the expiry window: for each batch whose
@@ -34,16 +40,14 @@ inline QStringList expiryWindows() { return {kSevenDays, kFifteenDays, kThirtyDa
 bool isInExpiryWindow(const Product& product, const QString& window, const QDateTime& now);
 
 // What the stock list shows for its search text, filter and window at the instant now.
-struct StockListQuery
-{
+struct StockListQuery {
     QString searchText; // as typed
     QString filter = stock_choice::kAll;
     QString expiryWindow = stock_choice::kSevenDays;
     QDateTime now;
 };
 
-struct StockListView
-{
+struct StockListView {
     std::vector<int> rows; // into the source list, in its order
     double stockValue = 0; // the running sum, or the server's total (see below)
 };
@@ -52,7 +56,8 @@ struct StockListView
 // lower-cased search and the filter ("Low Stock": isLowStock; "Expire": isInExpiryWindow; any
 // other value as "All"); the stock value sums stockValueOf over the kept rows, except that with
 // an empty search text (as typed) and the filter "All" it is serverTotal.
-StockListView buildStockList(const ProductSearchIndex& source, const StockListQuery& query, double serverTotal);
+StockListView buildStockList(
+    const ProductSearchIndex& source, const StockListQuery& query, double serverTotal);
 
 // The low-stock screen's rows: no combos, matching the trimmed, lower-cased search, total stock
 // at or under the alert quantity; the stock value is the sum of stockValueOf over them.

@@ -14,13 +14,12 @@ namespace orvella::products {
 // businessInfoProvider (their fetches run on; they are not awaited), then stays "refreshing"
 // for one second, during which another refresh does nothing. The screen owns it (as a child);
 // once it is gone its pending end never runs.
-class StockRefresh final : public QObject
-{
+class StockRefresh final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StockRefresh)
 
 public:
-    static constexpr std::chrono::milliseconds kGuard{1000};
+    static constexpr std::chrono::milliseconds kGuard { 1000 };
 
     explicit StockRefresh(state::ProviderContainer& container, QObject* parent = nullptr);
 

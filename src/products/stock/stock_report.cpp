@@ -41,16 +41,17 @@ pdf::TextStyle faceStyle(const pdf::FontSet& fonts, double size, bool bold, QCol
 {
     pdf::TextStyle style;
     style.font = fonts.face(bold ? pdf::FontRole::Medium : pdf::FontRole::Regular);
-    style.fontFallback = QList<pdf::FontFace>{fonts.face(pdf::FontRole::Regular), fonts.face(pdf::FontRole::Bengali),
-                                              fonts.face(pdf::FontRole::Arabic),
-                                              fonts.face(pdf::FontRole::Devanagari)};
+    style.fontFallback
+        = QList<pdf::FontFace> { fonts.face(pdf::FontRole::Regular), fonts.face(pdf::FontRole::Bengali),
+              fonts.face(pdf::FontRole::Arabic), fonts.face(pdf::FontRole::Devanagari) };
     style.fontSize = size;
     style.bold = bold;
     style.color = color;
     return style;
 }
 
-pdf::TableRow textRow(const QStringList& texts, const pdf::TextStyle& style, std::optional<QColor> fill, bool repeat)
+pdf::TableRow textRow(
+    const QStringList& texts, const pdf::TextStyle& style, std::optional<QColor> fill, bool repeat)
 {
     pdf::TableRow row;
     row.fill = fill;
@@ -78,9 +79,9 @@ pdf::Table::Options tableOptions(std::vector<double> shares, pdf::TableBorder bo
 QStringList stockReportRow(const Product& product, int position)
 {
     const Stock* last = lastBatch(product);
-    return {QString::number(position), product.productName.value_or(QStringLiteral("n/a")),
-            plainNumber(product.stocksSumProductStock),
-            last ? plainNumber(last->productPurchasePrice) : QStringLiteral("0")};
+    return { QString::number(position), product.productName.value_or(QStringLiteral("n/a")),
+        plainNumber(product.stocksSumProductStock),
+        last ? plainNumber(last->productPurchasePrice) : QStringLiteral("0") };
 }
 
 QString stockReportTotal(const QList<Product>& products, const ProductListResponse& answer, bool lowStock)
@@ -104,14 +105,14 @@ std::optional<QString> stockReportCompany(const BusinessInformationModel& busine
 }
 
 pdf::Document stockReportPdf(const QList<Product>& products, const BusinessInformationModel& business,
-                             const ProductListResponse& answer, bool lowStock, const pdf::FontSet& fonts)
+    const ProductListResponse& answer, bool lowStock, const pdf::FontSet& fonts)
 {
     using namespace orvella::pdf;
     const QString company = stockReportCompany(business).value_or(QString());
     QString developedBy;
     if (business.data)
-        developedBy = business.data->developByLevel.value_or(QString()) + QLatin1Char(' ') +
-                      business.data->developBy.value_or(QString());
+        developedBy = business.data->developByLevel.value_or(QString()) + QLatin1Char(' ')
+            + business.data->developBy.value_or(QString());
 
     Document document;
     document.setTitle(QStringLiteral("Stock Report"));
@@ -123,15 +124,15 @@ pdf::Document stockReportPdf(const QList<Product>& products, const BusinessInfor
     const TextStyle subtitleStyle = faceStyle(fonts, 16, true);
     section.header = [company, titleStyle, subtitleStyle](const PageContext&) {
         return make<Column>(childList(make<Text>(company, titleStyle, TextAlign::Center),
-                                      make<Text>(QStringLiteral("Stock Report"), subtitleStyle, TextAlign::Center),
-                                      SizedBox::gap(4)),
-                            MainAxisAlignment::Start, CrossAxisAlignment::Stretch);
+                                make<Text>(QStringLiteral("Stock Report"), subtitleStyle, TextAlign::Center),
+                                SizedBox::gap(4)),
+            MainAxisAlignment::Start, CrossAxisAlignment::Stretch);
     };
     const TextStyle footerStyle = faceStyle(fonts, 12, false);
     section.footer = [developedBy, footerStyle](const PageContext& page) {
         return make<Row>(childList(make<Text>(developedBy, footerStyle),
-                                   make<Text>(QStringLiteral("Page-%1").arg(page.pageNumber), footerStyle)),
-                         MainAxisAlignment::SpaceBetween);
+                             make<Text>(QStringLiteral("Page-%1").arg(page.pageNumber), footerStyle)),
+            MainAxisAlignment::SpaceBetween);
     };
 
     const TextStyle headStyle = faceStyle(fonts, 12, true, Qt::white);
@@ -141,36 +142,39 @@ pdf::Document stockReportPdf(const QList<Product>& products, const BusinessInfor
     rows.push_back(textRow(stockReportHeader(), headStyle, kRed, true));
     for (qsizetype i = 0; i < products.size(); ++i)
         rows.push_back(textRow(stockReportRow(products.at(i), int(i + 1)), cellStyle,
-                               i % 2 == 0 ? QColor(Qt::white) : kStripe, false));
+            i % 2 == 0 ? QColor(Qt::white) : kStripe, false));
 
-    const BorderSide line{kGrid, 1};
+    const BorderSide line { kGrid, 1 };
     std::vector<TableRow> totalRows;
-    totalRows.push_back(textRow({QStringLiteral("Total"), QString(), QString(), stockReportTotal(products, answer, lowStock)},
-                                headStyle, kRed, false));
+    totalRows.push_back(textRow(
+        { QStringLiteral("Total"), QString(), QString(), stockReportTotal(products, answer, lowStock) },
+        headStyle, kRed, false));
     section.body.push_back(SizedBox::gap(16));
-    section.body.push_back(make<Table>(std::move(rows), tableOptions({1, 3, 4, 4}, TableBorder::all(kGrid, 1))));
     section.body.push_back(
-        make<Table>(std::move(totalRows), tableOptions({2, 2, 4, 4}, TableBorder{{}, line, line, line, {}, {}})));
+        make<Table>(std::move(rows), tableOptions({ 1, 3, 4, 4 }, TableBorder::all(kGrid, 1))));
+    section.body.push_back(make<Table>(
+        std::move(totalRows), tableOptions({ 2, 2, 4, 4 }, TableBorder { {}, line, line, line, {}, {} })));
     document.addMultiPage(std::move(section));
     return document;
 }
 
 void writeStockReportWorkbook(xlsx::Workbook& workbook, const QList<Product>& products,
-                              const BusinessInformationModel& business, const ProductListResponse& answer)
+    const BusinessInformationModel& business, const ProductListResponse& answer)
 {
     // A new workbook starts with its empty first sheet; the report goes on a sheet of its own.
     workbook.addSheet(QStringLiteral("Sheet1"));
     xlsx::Worksheet& sheet = workbook.addSheet(QStringLiteral("Stock Report"));
-    sheet.appendTextRow({stockReportCompany(business).value_or(QString())});
-    sheet.appendTextRow({QStringLiteral("Stock Report")});
+    sheet.appendTextRow({ stockReportCompany(business).value_or(QString()) });
+    sheet.appendTextRow({ QStringLiteral("Stock Report") });
     sheet.appendTextRow(stockReportHeader());
     for (qsizetype i = 0; i < products.size(); ++i)
         sheet.appendTextRow(stockReportRow(products.at(i), int(i + 1)));
-    sheet.appendTextRow({QStringLiteral("Total"), QString(), QString(), stockReportTotal(products, answer, false)});
+    sheet.appendTextRow(
+        { QStringLiteral("Total"), QString(), QString(), stockReportTotal(products, answer, false) });
 }
 
-QCoro::Task<void> generateStockReportPdf(DocumentServices services, QPointer<QObject> caller, QList<Product> products,
-                                         BusinessInformationModel business, ProductListResponse answer, bool lowStock)
+QCoro::Task<void> generateStockReportPdf(DocumentServices services, QPointer<QObject> caller,
+    QList<Product> products, BusinessInformationModel business, ProductListResponse answer, bool lowStock)
 {
     services.feedback.showStatus(QStringLiteral("Generating PDF..."));
     std::optional<pdf::Document> document;
@@ -185,14 +189,14 @@ QCoro::Task<void> generateStockReportPdf(DocumentServices services, QPointer<QOb
         co_return;
     }
     const QString title = stockReportCompany(business).value_or(QStringLiteral("Orvella"));
-    auto saving = PDFCommonFunctions::savePdfAndShowPdf(services, std::move(*document), QStringLiteral("stock-report"),
-                                                        title);
+    auto saving = PDFCommonFunctions::savePdfAndShowPdf(
+        services, std::move(*document), QStringLiteral("stock-report"), title);
     co_await saving;
 }
 
-std::optional<QString> generateStockReportExcel(const DocumentServices& services, const QList<Product>& products,
-                                                const BusinessInformationModel& business,
-                                                const ProductListResponse& answer)
+std::optional<QString> generateStockReportExcel(const DocumentServices& services,
+    const QList<Product>& products, const BusinessInformationModel& business,
+    const ProductListResponse& answer)
 {
     services.feedback.showStatus(QStringLiteral("Generating Excel"));
     xlsx::Workbook workbook;
@@ -205,7 +209,7 @@ std::optional<QString> generateStockReportExcel(const DocumentServices& services
         return std::nullopt;
     }
     return ExcelFileHelper::saveAndOpenExcel(services, stockReportCompany(business), workbook,
-                                             QStringLiteral("stock_report"), QStringLiteral("Report Generated"));
+        QStringLiteral("stock_report"), QStringLiteral("Report Generated"));
 }
 
 } // namespace orvella::products

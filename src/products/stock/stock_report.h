@@ -33,7 +33,8 @@ namespace orvella::products {
 QStringList stockReportRow(const Product& product, int position);
 inline QStringList stockReportHeader()
 {
-    return {QStringLiteral("SL"), QStringLiteral("Product Name"), QStringLiteral("Quantity"), QStringLiteral("Cost")};
+    return { QStringLiteral("SL"), QStringLiteral("Product Name"), QStringLiteral("Quantity"),
+        QStringLiteral("Cost") };
 }
 
 // The total of the "Total" row with two decimals. The stock report takes the server's
@@ -49,27 +50,26 @@ std::optional<QString> stockReportCompany(const BusinessInformationModel& busine
 // below it, and a footer with "develop_by_level develop_by" and "Page-<n>". Texts are set in
 // the document faces (with the Bengali, Arabic and Devanagari faces behind the regular one).
 pdf::Document stockReportPdf(const QList<Product>& products, const BusinessInformationModel& business,
-                             const ProductListResponse& answer, bool lowStock, const pdf::FontSet& fonts);
+    const ProductListResponse& answer, bool lowStock, const pdf::FontSet& fonts);
 
 // Writes the workbook's sheets: the empty "Sheet1", then "Stock Report" with the business
 // name, "Stock Report", the header, one row per product and the total row, all text cells.
 void writeStockReportWorkbook(xlsx::Workbook& workbook, const QList<Product>& products,
-                              const BusinessInformationModel& business, const ProductListResponse& answer);
+    const BusinessInformationModel& business, const ProductListResponse& answer);
 
 // Makes the PDF and saves and opens it as "Orvella-<business>-stock-report.pdf" (the business
 // name "Orvella" when there is none), under "Generating PDF...". A failure while making it
 // dismisses the overlay, logs "Error during PDF generation: <error>" and, while caller exists,
 // shows "Failed to generate PDF: <error>"; saving reports its own failures. Never throws.
 QCoro::Task<void> generateStockReportPdf(DocumentServices services, QPointer<QObject> caller,
-                                         QList<Product> products, BusinessInformationModel business,
-                                         ProductListResponse answer, bool lowStock);
+    QList<Product> products, BusinessInformationModel business, ProductListResponse answer, bool lowStock);
 
 // Makes the workbook under "Generating Excel" and saves and opens it as
 // "<business or Company>_stock_report_<ms>.xlsx" with the notice "Report Generated". A failure
 // while making it shows "Error: <error>" and logs "Error during Excel generation: <error>".
 // Never throws; gives the file written, or nothing.
-std::optional<QString> generateStockReportExcel(const DocumentServices& services, const QList<Product>& products,
-                                                const BusinessInformationModel& business,
-                                                const ProductListResponse& answer);
+std::optional<QString> generateStockReportExcel(const DocumentServices& services,
+    const QList<Product>& products, const BusinessInformationModel& business,
+    const ProductListResponse& answer);
 
 } // namespace orvella::products

@@ -22,7 +22,7 @@ ProductPopupMenu::ProductPopupMenu(const QString& objectName, QWidget* parent)
 }
 
 QPushButton* ProductPopupMenu::addEntry(const QString& objectName, style::Icon icon, const QString& text,
-                                        std::function<void()> action, bool danger)
+    std::function<void()> action, bool danger)
 {
     const QColor color = danger ? style::kRed : style::kInk;
     auto* row = new QPushButton(style::icon(icon, color), text, this);
@@ -30,9 +30,10 @@ QPushButton* ProductPopupMenu::addEntry(const QString& objectName, style::Icon i
     row->setFixedHeight(36);
     row->setIconSize(QSize(18, 18));
     row->setCursor(Qt::PointingHandCursor);
-    row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; border-radius: 6px; padding: 0 12px 0 8px;"
-                                      " color: %1; font-size: 14px; background: transparent; }"
-                                      "QPushButton:hover { background: %2; }")
+    row->setStyleSheet(QStringLiteral(
+        "QPushButton { text-align: left; border: none; border-radius: 6px; padding: 0 12px 0 8px;"
+        " color: %1; font-size: 14px; background: transparent; }"
+        "QPushButton:hover { background: %2; }")
                            .arg(color.name(), style::css(style::tint(style::kAccent, 0.07))));
     connect(row, &QPushButton::clicked, this, [this, action = std::move(action)] {
         close();

@@ -16,16 +16,15 @@ namespace orvella::products {
 // A small popup menu of rows (icon, 10 of space, label), each 36 high, that closes when a row
 // is chosen or the user clicks elsewhere. Rows are buttons with the object names given, so a
 // test finds them: menu->findChild<QPushButton*>("productCardEdit").
-class ProductPopupMenu final : public QFrame
-{
+class ProductPopupMenu final : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProductPopupMenu)
 public:
     explicit ProductPopupMenu(const QString& objectName, QWidget* parent = nullptr);
 
     // A row; danger draws it in red. The action runs after the menu has closed.
-    QPushButton* addEntry(const QString& objectName, style::Icon icon, const QString& text, std::function<void()> action,
-                          bool danger = false);
+    QPushButton* addEntry(const QString& objectName, style::Icon icon, const QString& text,
+        std::function<void()> action, bool danger = false);
     int entryCount() const { return int(m_entries.size()); }
 
     // Shows the menu with its top-left corner at global (kept on the screen), deleted once closed.

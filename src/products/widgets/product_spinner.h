@@ -9,8 +9,7 @@ namespace orvella::products {
 
 // A small turning arc: the loading indicator of the product and stock screens and the
 // refresh button's "working" look. It turns only while shown.
-class ProductSpinner final : public QWidget
-{
+class ProductSpinner final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProductSpinner)
 public:

@@ -99,7 +99,11 @@ QColor tint(QColor color, qreal alpha)
 
 QString css(const QColor& color)
 {
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
 }
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
@@ -107,11 +111,12 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(40);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                                         " padding: 0 16px; font-size: 14px; font-weight: 600; }"
-                                         "QPushButton:hover { background: %2; }"
-                                         "QPushButton:disabled { background: %3; }")
-                              .arg(kAccent.name(), kAccent.lighter(125).name(), kSlate.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                       " padding: 0 16px; font-size: 14px; font-weight: 600; }"
+                       "QPushButton:hover { background: %2; }"
+                       "QPushButton:disabled { background: %3; }")
+            .arg(kAccent.name(), kAccent.lighter(125).name(), kSlate.name()));
     return button;
 }
 
@@ -120,10 +125,11 @@ QPushButton* outlinedButton(const QString& text, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(40);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1;"
-                                         " border-radius: 10px; padding: 0 16px; font-size: 14px; font-weight: 600; }"
-                                         "QPushButton:hover { background: %2; }")
-                              .arg(kAccent.name(), css(tint(kAccent, 0.06))));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1;"
+                       " border-radius: 10px; padding: 0 16px; font-size: 14px; font-weight: 600; }"
+                       "QPushButton:hover { background: %2; }")
+            .arg(kAccent.name(), css(tint(kAccent, 0.06))));
     return button;
 }
 
@@ -132,10 +138,11 @@ QPushButton* dangerButton(const QString& text, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(40);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                                         " padding: 0 16px; font-size: 14px; font-weight: 600; }"
-                                         "QPushButton:hover { background: %2; }")
-                              .arg(kRed.name(), kRed.darker(115).name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                       " padding: 0 16px; font-size: 14px; font-weight: 600; }"
+                       "QPushButton:hover { background: %2; }")
+            .arg(kRed.name(), kRed.darker(115).name()));
     return button;
 }
 
@@ -147,11 +154,12 @@ QToolButton* iconButton(Icon glyph, const QColor& color, const QString& tooltip,
     button->setFixedSize(size, size);
     button->setToolTip(tooltip);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { background: white; border: 1px solid %1; border-radius: %2px; }"
-                                         "QToolButton:hover { background: %3; }")
-                              .arg(kBorder.name())
-                              .arg(size / 4)
-                              .arg(css(tint(kAccent, 0.06))));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { background: white; border: 1px solid %1; border-radius: %2px; }"
+                       "QToolButton:hover { background: %3; }")
+            .arg(kBorder.name())
+            .arg(size / 4)
+            .arg(css(tint(kAccent, 0.06))));
     return button;
 }
 
@@ -166,17 +174,19 @@ void setBadge(QLabel* badge, const QString& text, const QColor& color)
 {
     badge->setText(text);
     badge->setProperty("badgeColor", color);
-    badge->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 9px; padding: 2px 9px;"
-                                        " font-size: 12px; font-weight: 600; }")
-                             .arg(color.name(), css(tint(color, 0.12))));
+    badge->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 9px; padding: 2px 9px;"
+                       " font-size: 12px; font-weight: 600; }")
+            .arg(color.name(), css(tint(color, 0.12))));
 }
 
 QFrame* card(const QString& objectName, QWidget* parent)
 {
     auto* frame = new QFrame(parent);
     frame->setObjectName(objectName);
-    frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 16px; }")
-                             .arg(objectName, kBorder.name()));
+    frame->setStyleSheet(
+        QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 16px; }")
+            .arg(objectName, kBorder.name()));
     return frame;
 }
 
@@ -192,10 +202,11 @@ QLabel* centredText(const QString& text, QWidget* parent)
 void styleSearchField(QWidget* field)
 {
     field->setMinimumHeight(44);
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 12px;"
-                                        " padding: 0 8px; font-size: 14px; }"
-                                        "QLineEdit:focus { border: 1.5px solid %2; }")
-                             .arg(kBorder.name(), kAccent.name()));
+    field->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 12px;"
+                       " padding: 0 8px; font-size: 14px; }"
+                       "QLineEdit:focus { border: 1.5px solid %2; }")
+            .arg(kBorder.name(), kAccent.name()));
 }
 
 void makeTransparent(QScrollArea* scroll)

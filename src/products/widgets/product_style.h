@@ -15,16 +15,16 @@ class QWidget;
 // Colours, icons and small building blocks of the product and stock screens.
 namespace orvella::products::style {
 
-inline const QColor kAccent{0xFF243642};
-inline const QColor kInk{0xFF1E293B};
-inline const QColor kSlate{0xFF64748B};
-inline const QColor kBorder{0xFFE2E8F0};
-inline const QColor kSurface{0xFFF8FAFC};
-inline const QColor kGreen{0xFF16A34A};
-inline const QColor kAmber{0xFFD97706};
-inline const QColor kOrange{0xFFEA580C};
-inline const QColor kRed{0xFFDC2626};
-inline const QColor kStripe{0xFFF5F7FA};
+inline const QColor kAccent { 0xFF243642 };
+inline const QColor kInk { 0xFF1E293B };
+inline const QColor kSlate { 0xFF64748B };
+inline const QColor kBorder { 0xFFE2E8F0 };
+inline const QColor kSurface { 0xFFF8FAFC };
+inline const QColor kGreen { 0xFF16A34A };
+inline const QColor kAmber { 0xFFD97706 };
+inline const QColor kOrange { 0xFFEA580C };
+inline const QColor kRed { 0xFFDC2626 };
+inline const QColor kStripe { 0xFFF5F7FA };
 
 enum class Icon {
     Box,
@@ -67,7 +67,8 @@ QPushButton* outlinedButton(const QString& text, QWidget* parent = nullptr);
 // A red button ("Delete").
 QPushButton* dangerButton(const QString& text, QWidget* parent = nullptr);
 // A square flat icon button with a tooltip.
-QToolButton* iconButton(Icon glyph, const QColor& color, const QString& tooltip, int size, QWidget* parent = nullptr);
+QToolButton* iconButton(
+    Icon glyph, const QColor& color, const QString& tooltip, int size, QWidget* parent = nullptr);
 // A rounded badge: text in colour on a light tint of it.
 QLabel* badge(const QString& text, const QColor& color, QWidget* parent = nullptr);
 // Sets a badge's text and colour again.

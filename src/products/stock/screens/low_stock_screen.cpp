@@ -38,7 +38,8 @@ QWidget* LowStockScreen::buildContent()
     row->setContentsMargins(0, 4, 0, 4);
     auto* title = new QLabel(s.lowStock(), bar);
     title->setObjectName(QStringLiteral("lowStockTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
     auto* pdf = style::iconButton(style::Icon::Pdf, style::kOrange, QStringLiteral("PDF Report"), 40, bar);
     pdf->setObjectName(QStringLiteral("lowStockPdfButton"));
     connect(pdf, &QToolButton::clicked, this, &LowStockScreen::exportPdf);
@@ -59,8 +60,9 @@ QWidget* LowStockScreen::buildContent()
     auto* empty = new EmptyWidget(s.noProductFound(), m_body);
     empty->setObjectName(QStringLiteral("lowStockEmpty"));
     m_body->addWidget(empty);
-    m_body->addWidget(makeTable(int(StockTableModel::Kind::LowStock), {s.product(), s.qty(), s.cost(), s.sale()}, 56));
-    table()->setLeastWidths({150, 70, 100, 100});
+    m_body->addWidget(
+        makeTable(int(StockTableModel::Kind::LowStock), { s.product(), s.qty(), s.cost(), s.sale() }, 56));
+    table()->setLeastWidths({ 150, 70, 100, 100 });
     column->addWidget(m_body, 1);
     column->addWidget(makeValueBar());
     return content;

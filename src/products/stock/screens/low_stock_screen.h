@@ -13,8 +13,7 @@ namespace orvella::products {
 //
 // Object names: "lowStockTitle", "lowStockPdfButton", "lowStockSearchField", "lowStockBody" (a
 // stack of "lowStockEmpty" and the table), and those of StockScreenBase.
-class LowStockScreen final : public StockScreenBase
-{
+class LowStockScreen final : public StockScreenBase {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LowStockScreen)
 public:

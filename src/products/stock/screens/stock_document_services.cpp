@@ -16,7 +16,7 @@ std::optional<DocumentServices> stockDocumentServices(const AppContext& context)
     auto* clock = context.service<Clock>(QString::fromLatin1(channels::clock));
     if (!paths || !opener || !clock || !context.documentFeedback)
         return std::nullopt;
-    DocumentServices services{*paths, *opener, *clock, *context.documentFeedback};
+    DocumentServices services { *paths, *opener, *clock, *context.documentFeedback };
     services.share = context.service<ShareService>(QString::fromLatin1(channels::share));
     return services;
 }

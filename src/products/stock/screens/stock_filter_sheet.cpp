@@ -21,7 +21,8 @@ namespace {
 QLabel* fieldLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(style::kInk.name()));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(style::kInk.name()));
     return label;
 }
 
@@ -31,10 +32,11 @@ QComboBox* choice(const QString& name, const QString& hint, QWidget* parent)
     box->setObjectName(name);
     box->setPlaceholderText(hint);
     box->setMinimumHeight(44);
-    box->setStyleSheet(QStringLiteral("QComboBox { background: white; border: 1px solid %1; border-radius: 10px;"
-                                      " padding: 0 12px; font-size: 14px; }"
-                                      "QComboBox::drop-down { border: none; width: 30px; }")
-                           .arg(style::kBorder.name()));
+    box->setStyleSheet(
+        QStringLiteral("QComboBox { background: white; border: 1px solid %1; border-radius: 10px;"
+                       " padding: 0 12px; font-size: 14px; }"
+                       "QComboBox::drop-down { border: none; width: 30px; }")
+            .arg(style::kBorder.name()));
     return box;
 }
 
@@ -55,7 +57,8 @@ StockFilterSheet::StockFilterSheet(const StockFilterChoice& current, QWidget* pa
 
     auto* head = new QHBoxLayout;
     auto* title = new QLabel(s.filter(), this);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(style::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(style::kInk.name()));
     auto* close = style::iconButton(style::Icon::Close, style::kSlate, s.clear(), 32, this);
     close->setObjectName(QStringLiteral("stockFilterClose"));
     close->setToolTip(QString());
@@ -71,7 +74,7 @@ StockFilterSheet::StockFilterSheet(const StockFilterChoice& current, QWidget* pa
 
     column->addWidget(fieldLabel(s.category(), this));
     m_category = choice(QStringLiteral("stockFilterCategory"), s.selectCategory(), this);
-    const QStringList labels{s.all(), s.lowStock(), s.expire()};
+    const QStringList labels { s.all(), s.lowStock(), s.expire() };
     const QStringList filters = stock_choice::filters();
     for (qsizetype i = 0; i < filters.size(); ++i)
         m_category->addItem(labels.at(i), filters.at(i));
@@ -85,13 +88,14 @@ StockFilterSheet::StockFilterSheet(const StockFilterChoice& current, QWidget* pa
     m_rangeLabel = fieldLabel(QStringLiteral("Expire Range"), this);
     column->addWidget(m_rangeLabel);
     m_range = choice(QStringLiteral("stockFilterRange"), QStringLiteral("Select Days"), this);
-    const QStringList windowLabels{s.sevenDays(), s.fifteenthDays(), s.thirtyDays(), s.sixtyDays(), s.expired()};
+    const QStringList windowLabels { s.sevenDays(), s.fifteenthDays(), s.thirtyDays(), s.sixtyDays(),
+        s.expired() };
     const QStringList windows = stock_choice::expiryWindows();
     for (qsizetype i = 0; i < windows.size(); ++i)
         m_range->addItem(windowLabels.at(i), windows.at(i));
     m_range->setCurrentIndex(m_range->findData(m_pending.expiryWindow));
     connect(m_range, &QComboBox::activated, this,
-            [this](int index) { m_pending.expiryWindow = m_range->itemData(index).toString(); });
+        [this](int index) { m_pending.expiryWindow = m_range->itemData(index).toString(); });
     column->addWidget(m_range);
 
     auto* buttons = new QHBoxLayout;
@@ -122,15 +126,17 @@ void StockFilterSheet::showRange()
     }
 }
 
-QCoro::Task<std::optional<StockFilterChoice>> showStockFilterSheet(QWidget* context, StockFilterChoice current)
+QCoro::Task<std::optional<StockFilterChoice>> showStockFilterSheet(
+    QWidget* context, StockFilterChoice current)
 {
     QPointer<OverlayDialog> dialog = new OverlayDialog(context, false, OverlayDialog::Placement::Bottom);
     auto* sheet = new StockFilterSheet(current);
     std::optional<StockFilterChoice> chosen;
-    QObject::connect(sheet, &StockFilterSheet::applied, dialog, [&chosen, dialog](const StockFilterChoice& choice) {
-        chosen = choice;
-        dialog->done(true);
-    });
+    QObject::connect(
+        sheet, &StockFilterSheet::applied, dialog, [&chosen, dialog](const StockFilterChoice& choice) {
+            chosen = choice;
+            dialog->done(true);
+        });
     QObject::connect(sheet, &StockFilterSheet::cancelled, dialog, [dialog] { dialog->done(); });
     dialog->setContent(sheet);
     dialog->open();

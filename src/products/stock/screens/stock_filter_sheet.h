@@ -12,8 +12,7 @@ class QLabel;
 namespace orvella::products {
 
 // The filter and expiry window the stock list applies.
-struct StockFilterChoice
-{
+struct StockFilterChoice {
     QString filter;
     QString expiryWindow;
 };
@@ -23,8 +22,7 @@ struct StockFilterChoice
 // "Expire Range" choice ("stockFilterRange": 7, 15, 30 or 60 days, Expired), and "Cancel"
 // ("stockFilterCancel") and "Apply" ("stockFilterApply"). It works on pending copies of the two
 // values; Apply hands them over.
-class StockFilterSheet final : public QWidget
-{
+class StockFilterSheet final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StockFilterSheet)
 public:
@@ -47,6 +45,7 @@ private:
 
 // Opens the sheet along the bottom of context's window (a tap outside does not close it) and
 // completes with the applied choice, or nothing when it was closed or cancelled.
-QCoro::Task<std::optional<StockFilterChoice>> showStockFilterSheet(QWidget* context, StockFilterChoice current);
+QCoro::Task<std::optional<StockFilterChoice>> showStockFilterSheet(
+    QWidget* context, StockFilterChoice current);
 
 } // namespace orvella::products

@@ -18,8 +18,8 @@ enum Column { Batch, Quantity, Cost, Expiry };
 
 } // namespace
 
-StockBatchModel::StockBatchModel(QList<Stock> batches, bool showCost, const QDateTime& now, QStringList headers,
-                                 QObject* parent)
+StockBatchModel::StockBatchModel(
+    QList<Stock> batches, bool showCost, const QDateTime& now, QStringList headers, QObject* parent)
     : QAbstractTableModel(parent)
     , m_batches(std::move(batches))
     , m_showCost(showCost)
@@ -88,22 +88,23 @@ QVariant StockBatchModel::headerData(int section, Qt::Orientation orientation, i
     return {};
 }
 
-StockInVariantList::StockInVariantList(state::ProviderContainer& container, const Product& product, QWidget* parent,
-                                       const QDateTime& now)
+StockInVariantList::StockInVariantList(
+    state::ProviderContainer& container, const Product& product, QWidget* parent, const QDateTime& now)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("stockInVariantList"));
     const S& s = S::of(this);
     const bool showCost = PermissionService(container).hasPermission(QStringLiteral("stocks.price"));
-    m_model = new StockBatchModel(product.stocks.value_or(QList<Stock>{}), showCost, now,
-                                  {s.batch(), s.stock(), s.cost(), s.expiry()}, this);
+    m_model = new StockBatchModel(product.stocks.value_or(QList<Stock> {}), showCost, now,
+        { s.batch(), s.stock(), s.cost(), s.expiry() }, this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(50, 16, 50, 24);
     column->setSpacing(14);
     auto* title = new QLabel(s.viewStock(), this);
     title->setObjectName(QStringLiteral("stockBatchTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
     column->addWidget(title);
 
     auto* table = new QTableView(this);
@@ -120,13 +121,14 @@ StockInVariantList::StockInVariantList(state::ProviderContainer& container, cons
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setFixedHeight(42);
-    table->setStyleSheet(QStringLiteral("QTableView { background: white; border: 1px solid %1; border-radius: 12px;"
-                                        " font-size: 14px; }"
-                                        "QTableView::item { border-bottom: 1px solid %1; padding: 0 12px; }"
-                                        "QHeaderView::section { background: %2; color: %3; border: none;"
-                                        " border-bottom: 1px solid %1; padding: 0 12px; font-size: 13px;"
-                                        " font-weight: 700; }")
-                             .arg(style::kBorder.name(), style::kSurface.name(), style::kInk.name()));
+    table->setStyleSheet(
+        QStringLiteral("QTableView { background: white; border: 1px solid %1; border-radius: 12px;"
+                       " font-size: 14px; }"
+                       "QTableView::item { border-bottom: 1px solid %1; padding: 0 12px; }"
+                       "QHeaderView::section { background: %2; color: %3; border: none;"
+                       " border-bottom: 1px solid %1; padding: 0 12px; font-size: 13px;"
+                       " font-weight: 700; }")
+            .arg(style::kBorder.name(), style::kSurface.name(), style::kInk.name()));
     column->addWidget(table, 1);
 }
 

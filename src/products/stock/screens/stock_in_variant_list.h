@@ -19,13 +19,12 @@ namespace orvella::products {
 // the form "dd MMM yyyy"; the stored text when it does not read as a date; "n/a" without one).
 // A batch whose expiry lies before the moment the table was made is drawn in red. It shows the
 // batches of the record it was given and changes nothing.
-class StockBatchModel final : public QAbstractTableModel
-{
+class StockBatchModel final : public QAbstractTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StockBatchModel)
 public:
     StockBatchModel(QList<Stock> batches, bool showCost, const QDateTime& now, QStringList headers,
-                    QObject* parent = nullptr);
+        QObject* parent = nullptr);
 
     bool isExpired(int row) const;
 
@@ -43,13 +42,12 @@ private:
 
 // "View Stock": the batch table of one product (object names "stockBatchTitle",
 // "stockBatchTable").
-class StockInVariantList final : public QWidget
-{
+class StockInVariantList final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StockInVariantList)
 public:
     StockInVariantList(state::ProviderContainer& container, const Product& product, QWidget* parent = nullptr,
-                       const QDateTime& now = QDateTime::currentDateTime());
+        const QDateTime& now = QDateTime::currentDateTime());
 
     StockBatchModel* model() const { return m_model; }
 

@@ -27,7 +27,8 @@ enum BodyPage { Denied, Empty, Table };
 
 } // namespace
 
-StockListScreen::StockListScreen(AppContext& context, bool fromReports, StockScreenHooks hooks, QWidget* parent)
+StockListScreen::StockListScreen(
+    AppContext& context, bool fromReports, StockScreenHooks hooks, QWidget* parent)
     : StockScreenBase(context, QStringLiteral("stockListScreen"), parent)
     , m_fromReports(fromReports)
     , m_hooks(std::move(hooks))
@@ -56,7 +57,8 @@ QWidget* StockListScreen::buildContent()
     auto* empty = new EmptyWidget(s.noProductFound(), m_body);
     empty->setObjectName(QStringLiteral("stockListEmpty"));
     m_body->addWidget(empty);
-    m_body->addWidget(makeTable(int(StockTableModel::Kind::StockList), {s.product(), s.qty(), s.cost(), s.sale()}, 70));
+    m_body->addWidget(
+        makeTable(int(StockTableModel::Kind::StockList), { s.product(), s.qty(), s.cost(), s.sale() }, 70));
     column->addWidget(m_body, 1);
     m_valueBar = makeValueBar();
     column->addWidget(m_valueBar);
@@ -74,7 +76,8 @@ QWidget* StockListScreen::buildTitleBar()
     icon->setPixmap(style::pixmap(style::Icon::Stock, style::kAccent, 26));
     auto* title = new QLabel(s.stockList(), bar);
     title->setObjectName(QStringLiteral("stockListTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
     m_count = style::badge(QStringLiteral("0"), style::kAccent, bar);
     m_count->setObjectName(QStringLiteral("stockListCount"));
     row->addWidget(icon);
@@ -88,10 +91,11 @@ QWidget* StockListScreen::buildTitleBar()
     m_excel = style::iconButton(style::Icon::Sheet, style::kGreen, QStringLiteral("Excel Report"), 40, bar);
     m_excel->setObjectName(QStringLiteral("stockExcelButton"));
     connect(m_excel, &QToolButton::clicked, this, &StockListScreen::exportExcel);
-    m_print = style::iconButton(style::Icon::Printer, style::kAccent, QStringLiteral("Print Invoice"), 40, bar);
+    m_print
+        = style::iconButton(style::Icon::Printer, style::kAccent, QStringLiteral("Print Invoice"), 40, bar);
     m_print->setObjectName(QStringLiteral("stockPrintButton"));
     connect(m_print, &QToolButton::clicked, this, &StockListScreen::printTicket);
-    for (QToolButton* button : {m_pdf, m_excel, m_print})
+    for (QToolButton* button : { m_pdf, m_excel, m_print })
         row->addWidget(button);
     return bar;
 }
@@ -101,13 +105,15 @@ QWidget* StockListScreen::buildSearchRow()
     const S& s = S::of(this);
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("stockSearchRow"));
-    frame->setStyleSheet(QStringLiteral("#stockSearchRow { background: white; border: 1px solid %1; border-radius: 12px; }")
-                             .arg(style::kBorder.name()));
+    frame->setStyleSheet(
+        QStringLiteral("#stockSearchRow { background: white; border: 1px solid %1; border-radius: 12px; }")
+            .arg(style::kBorder.name()));
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(4, 0, 6, 0);
     row->setSpacing(6);
     m_searchField = makeSearchField(QStringLiteral("stockSearchField"));
-    m_searchField->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; font-size: 14px; }"));
+    m_searchField->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; border: none; font-size: 14px; }"));
     connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_search = text;
         m_clear->setVisible(!text.isEmpty());
@@ -144,8 +150,9 @@ void StockListScreen::showFilterButton()
     m_filterButton->setStyleSheet(
         QStringLiteral("QToolButton { background: %1; color: %2; border: 1px solid %3; border-radius: 9px;"
                        " padding: 0 10px; font-size: 13px; font-weight: 600; }")
-            .arg(active ? style::kAccent.name() : QStringLiteral("white"), active ? QStringLiteral("white") : style::kAccent.name(),
-                 active ? style::kAccent.name() : style::kBorder.name()));
+            .arg(active ? style::kAccent.name() : QStringLiteral("white"),
+                active ? QStringLiteral("white") : style::kAccent.name(),
+                active ? style::kAccent.name() : style::kBorder.name()));
 }
 
 void StockListScreen::setChoice(const StockFilterChoice& choice)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "products/stock/screens/stock_filter_sheet.h"
 #include "products/stock/screens/stock_screen_base.h"
 #include "products/stock/screens/stock_screen_hooks.h"
-#include "products/stock/screens/stock_filter_sheet.h"
 #include "products/stock/stock_list_view.h"
 
 #include <QCoroTask>
@@ -25,12 +25,12 @@ namespace orvella::products {
 // "stockPrintButton", "stockSearchField", "stockSearchClear", "stockFilterButton",
 // "stockListBody" (a stack of "stockListDenied", "stockListEmpty" and the table), and those of
 // StockScreenBase.
-class StockListScreen final : public StockScreenBase
-{
+class StockListScreen final : public StockScreenBase {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StockListScreen)
 public:
-    StockListScreen(AppContext& context, bool fromReports, StockScreenHooks hooks = {}, QWidget* parent = nullptr);
+    StockListScreen(
+        AppContext& context, bool fromReports, StockScreenHooks hooks = {}, QWidget* parent = nullptr);
 
     bool fromReports() const { return m_fromReports; }
     const QString& searchText() const { return m_search; }
@@ -59,7 +59,7 @@ private:
     const bool m_fromReports;
     StockScreenHooks m_hooks;
     QString m_search;
-    StockFilterChoice m_choice{stock_choice::kAll, stock_choice::kSevenDays};
+    StockFilterChoice m_choice { stock_choice::kAll, stock_choice::kSevenDays };
     QLabel* m_count = nullptr;
     QLineEdit* m_searchField = nullptr;
     QToolButton* m_clear = nullptr;

@@ -103,7 +103,8 @@ void StockScreenBase::showState()
     m_business = *business.value();
     m_products = *products.value();
     const QList<Product>& from = stockSource(m_products, m_answer.data);
-    if (from.constData() != m_sourceFrom.constData() || from.size() != m_sourceFrom.size() || m_source.size() == 0) {
+    if (from.constData() != m_sourceFrom.constData() || from.size() != m_sourceFrom.size()
+        || m_source.size() == 0) {
         m_sourceFrom = from;
         m_source = ProductSearchIndex(from);
     }
@@ -150,10 +151,12 @@ QWidget* StockScreenBase::makeValueBar()
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(18, 12, 18, 12);
     auto* label = new QLabel(S::of(this).stockValue(), bar);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(style::kInk.name()));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(style::kInk.name()));
     m_valueText = new QLabel(bar);
     m_valueText->setObjectName(QStringLiteral("stockValueText"));
-    m_valueText->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(style::kAccent.name()));
+    m_valueText->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(style::kAccent.name()));
     row->addWidget(label);
     row->addStretch(1);
     row->addWidget(m_valueText);
@@ -176,7 +179,8 @@ void StockScreenBase::openBatchTable(int row)
     if (!product || !opensBatchTable(*product))
         return;
     if (auto* navigator = navigation::Navigator::of(this)) {
-        [[maybe_unused]] auto pushed = navigator->push(new StockInVariantList(m_container, *product, nullptr, now()));
+        [[maybe_unused]] auto pushed
+            = navigator->push(new StockInVariantList(m_container, *product, nullptr, now()));
     }
 }
 

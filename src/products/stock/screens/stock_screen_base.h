@@ -39,8 +39,7 @@ class StockTableView;
 //
 // Object names: "stockScreenState" (a stack of "stockScreenLoading", "stockScreenError" with
 // "stockScreenErrorText", and the screen's content), "stockTable", "stockValueText".
-class StockScreenBase : public QWidget
-{
+class StockScreenBase : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StockScreenBase)
 public:
@@ -63,7 +62,7 @@ protected:
     // hand), then the table and the value bar follow.
     virtual StockListView buildView(const ProductSearchIndex& source, const QDateTime& now) = 0;
     // After the rows changed.
-    virtual void rowsChanged() {}
+    virtual void rowsChanged() { }
     // Whether the table has its cost column: with "stocks.price".
     virtual bool showsCost() const;
 

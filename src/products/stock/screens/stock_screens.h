@@ -14,7 +14,8 @@ namespace orvella::products {
 
 // The stock list ("/Stock", the sidebar's stock item: fromReports false; the reports menu's
 // "Stock Report": true).
-QWidget* makeStockList(AppContext& context, bool fromReports, StockScreenHooks hooks = {}, QWidget* parent = nullptr);
+QWidget* makeStockList(
+    AppContext& context, bool fromReports, StockScreenHooks hooks = {}, QWidget* parent = nullptr);
 // The low-stock list (the reports menu's "Low Stock Report").
 QWidget* makeLowStock(AppContext& context, QWidget* parent = nullptr);
 // The batch table of one product ("View Stock").

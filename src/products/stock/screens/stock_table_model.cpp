@@ -4,25 +4,27 @@
 
 namespace orvella::products {
 
-StockTableModel::StockTableModel(Kind kind, const QStringList& headers, const QString& expiredLabel, QObject* parent)
+StockTableModel::StockTableModel(
+    Kind kind, const QStringList& headers, const QString& expiredLabel, QObject* parent)
     : QAbstractTableModel(parent)
     , m_kind(kind)
     , m_headers(headers)
     , m_expiredLabel(expiredLabel)
-    , m_columns{Column::Product, Column::Quantity, Column::Cost, Column::Sale}
+    , m_columns { Column::Product, Column::Quantity, Column::Cost, Column::Sale }
 {
 }
 
 void StockTableModel::setRows(const ProductSearchIndex* source, std::vector<int> rows, const QDateTime& now,
-                              const QString& currency, bool showCost)
+    const QString& currency, bool showCost)
 {
     beginResetModel();
     m_source = source;
     m_rows = std::move(rows);
     m_now = now;
     m_currency = currency;
-    m_columns = showCost ? std::vector<Column>{Column::Product, Column::Quantity, Column::Cost, Column::Sale}
-                         : std::vector<Column>{Column::Product, Column::Quantity, Column::Sale};
+    m_columns = showCost
+        ? std::vector<Column> { Column::Product, Column::Quantity, Column::Cost, Column::Sale }
+        : std::vector<Column> { Column::Product, Column::Quantity, Column::Sale };
     endResetModel();
 }
 
@@ -96,7 +98,8 @@ QVariant StockTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role == Qt::DisplayRole)
         return m_headers.value(int(columnAt(section)));
     if (role == Qt::TextAlignmentRole)
-        return columnAt(section) == Column::Product ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
+        return columnAt(section) == Column::Product ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                                                    : int(Qt::AlignCenter);
     return {};
 }
 

@@ -16,8 +16,7 @@ namespace orvella::products {
 //
 // Columns: product, quantity, cost (only when shown) and sale. The product cell's parts come
 // through their own roles; the delegate paints them.
-class StockTableModel final : public QAbstractTableModel
-{
+class StockTableModel final : public QAbstractTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StockTableModel)
 public:
@@ -27,20 +26,21 @@ public:
     enum class Column { Product, Quantity, Cost, Sale };
     enum Role {
         NameRole = Qt::UserRole + 1, // "productName", or "N/A"
-        VariantRole,                 // bool: a variant product
-        SkuRole,                     // "SKU: <code>", or empty
-        ExpiredRole,                 // the first expired batch's date ("05 Mar 2025"), or empty
-        ToneRole,                    // int: QuantityTone of the quantity pill
+        VariantRole, // bool: a variant product
+        SkuRole, // "SKU: <code>", or empty
+        ExpiredRole, // the first expired batch's date ("05 Mar 2025"), or empty
+        ToneRole, // int: QuantityTone of the quantity pill
     };
 
     // headers by Column; expiredLabel leads the expired line ("Expired").
-    StockTableModel(Kind kind, const QStringList& headers, const QString& expiredLabel, QObject* parent = nullptr);
+    StockTableModel(
+        Kind kind, const QStringList& headers, const QString& expiredLabel, QObject* parent = nullptr);
 
     const QString& expiredLabel() const { return m_expiredLabel; }
 
     // Shows rows of source (which must outlive the model or the next setRows) as of now.
     void setRows(const ProductSearchIndex* source, std::vector<int> rows, const QDateTime& now,
-                 const QString& currency, bool showCost);
+        const QString& currency, bool showCost);
 
     Kind kind() const { return m_kind; }
     Column columnAt(int column) const { return m_columns.at(std::size_t(column)); }

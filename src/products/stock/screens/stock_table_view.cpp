@@ -33,7 +33,8 @@ QFont sized(QFont font, int pixels, int weight)
     return font;
 }
 
-void paintPill(QPainter* painter, const QRect& cell, const QString& text, const QColor& color, const QFont& font)
+void paintPill(
+    QPainter* painter, const QRect& cell, const QString& text, const QColor& color, const QFont& font)
 {
     const QFontMetrics metrics(font);
     const int width = qMin(cell.width() - 8, metrics.horizontalAdvance(text) + 22);
@@ -47,7 +48,7 @@ void paintPill(QPainter* painter, const QRect& cell, const QString& text, const 
 }
 
 void paintProduct(QPainter* painter, const QRect& cell, const QModelIndex& index, const QFont& base,
-                  const StockTableModel& model)
+    const StockTableModel& model)
 {
     const QRect box = cell.adjusted(14, 6, -10, -6);
     const QString name = index.data(StockTableModel::NameRole).toString();
@@ -67,14 +68,14 @@ void paintProduct(QPainter* painter, const QRect& cell, const QModelIndex& index
     const int badgeWidth = variant ? smallMetrics.horizontalAdvance(badge) + 14 : 0;
     painter->setFont(nameFont);
     painter->setPen(style::kInk);
-    const QString shownName =
-        nameMetrics.elidedText(name, Qt::ElideRight, qMax(0, box.width() - (variant ? badgeWidth + 8 : 0)));
-    painter->drawText(QRect(box.left(), y, box.width(), nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      shownName);
+    const QString shownName
+        = nameMetrics.elidedText(name, Qt::ElideRight, qMax(0, box.width() - (variant ? badgeWidth + 8 : 0)));
+    painter->drawText(
+        QRect(box.left(), y, box.width(), nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, shownName);
     if (variant) {
         const QRect pill(box.left() + nameMetrics.horizontalAdvance(shownName) + 8,
-                         y + (nameMetrics.height() - smallMetrics.height() - 4) / 2, badgeWidth,
-                         smallMetrics.height() + 4);
+            y + (nameMetrics.height() - smallMetrics.height() - 4) / 2, badgeWidth,
+            smallMetrics.height() + 4);
         painter->setPen(Qt::NoPen);
         painter->setBrush(style::tint(style::kAccent, 0.1));
         painter->drawRoundedRect(pill, 8, 8);
@@ -86,8 +87,8 @@ void paintProduct(QPainter* painter, const QRect& cell, const QModelIndex& index
     painter->setFont(smallFont);
     if (!sku.isEmpty()) {
         painter->setPen(style::kSlate);
-        painter->drawText(QRect(box.left(), y, box.width(), smallMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                          smallMetrics.elidedText(sku, Qt::ElideRight, box.width()));
+        painter->drawText(QRect(box.left(), y, box.width(), smallMetrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, smallMetrics.elidedText(sku, Qt::ElideRight, box.width()));
         y += smallMetrics.height() + 2;
     }
     if (!expired.isEmpty()) {
@@ -95,18 +96,20 @@ void paintProduct(QPainter* painter, const QRect& cell, const QModelIndex& index
         const QString lead = model.expiredLabel() + QStringLiteral(": ");
         const bool wholeLine = model.kind() == StockTableModel::Kind::StockList;
         painter->setPen(wholeLine ? style::kRed : style::kSlate);
-        painter->drawText(QRect(box.left(), y, box.width(), smallMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                          lead);
+        painter->drawText(
+            QRect(box.left(), y, box.width(), smallMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, lead);
         painter->setPen(style::kRed);
         const int leadWidth = smallMetrics.horizontalAdvance(lead);
-        painter->drawText(QRect(box.left() + leadWidth, y, qMax(0, box.width() - leadWidth), smallMetrics.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter, expired);
+        painter->drawText(
+            QRect(box.left() + leadWidth, y, qMax(0, box.width() - leadWidth), smallMetrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, expired);
     }
 }
 
 } // namespace
 
-void StockTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void StockTableDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* model = qobject_cast<const StockTableModel*>(index.model());
     if (!model) {
@@ -116,7 +119,8 @@ void StockTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QColor fill = (index.row() % 2 == 0) ? QColor(Qt::white) : style::kStripe;
-    painter->fillRect(option.rect, (option.state & QStyle::State_MouseOver) ? style::tint(style::kAccent, 0.06) : fill);
+    painter->fillRect(
+        option.rect, (option.state & QStyle::State_MouseOver) ? style::tint(style::kAccent, 0.06) : fill);
     switch (model->columnAt(index.column())) {
     case StockTableModel::Column::Product:
         paintProduct(painter, option.rect, index, option.font, *model);
@@ -124,7 +128,8 @@ void StockTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     case StockTableModel::Column::Quantity:
         if (model->kind() == StockTableModel::Kind::StockList) {
             paintPill(painter, option.rect, index.data().toString(),
-                      toneColor(index.data(StockTableModel::ToneRole).toInt()), sized(option.font, 13, QFont::DemiBold));
+                toneColor(index.data(StockTableModel::ToneRole).toInt()),
+                sized(option.font, 13, QFont::DemiBold));
             break;
         }
         [[fallthrough]];
@@ -133,7 +138,7 @@ void StockTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->setFont(sized(option.font, 14, QFont::Normal));
         painter->setPen(style::kInk);
         painter->drawText(option.rect.adjusted(6, 0, -6, 0), Qt::AlignCenter,
-                          option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, option.rect.width() - 12));
+            option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, option.rect.width() - 12));
         break;
     }
     painter->setPen(style::kBorder);
@@ -162,11 +167,13 @@ StockTableView::StockTableView(StockTableModel* model, int rowHeight, QWidget* p
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setFixedHeight(44);
     viewport()->setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("QTableView { background: white; border: 1px solid %1; border-radius: 12px; }"
-                                 "QHeaderView::section { background: %2; color: %3; border: none;"
-                                 " border-bottom: 1px solid %1; padding: 0 14px; font-size: 13px; font-weight: 700; }")
-                      .arg(style::kBorder.name(), style::kSurface.name(), style::kInk.name()));
-    connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) { emit rowTapped(index.row()); });
+    setStyleSheet(
+        QStringLiteral("QTableView { background: white; border: 1px solid %1; border-radius: 12px; }"
+                       "QHeaderView::section { background: %2; color: %3; border: none;"
+                       " border-bottom: 1px solid %1; padding: 0 14px; font-size: 13px; font-weight: 700; }")
+            .arg(style::kBorder.name(), style::kSurface.name(), style::kInk.name()));
+    connect(
+        this, &QTableView::clicked, this, [this](const QModelIndex& index) { emit rowTapped(index.row()); });
     connect(model, &QAbstractItemModel::modelReset, this, &StockTableView::fitColumns);
 }
 
@@ -187,8 +194,8 @@ void StockTableView::fitColumns()
     int used = 0;
     for (int c = 0; c < columns; ++c) {
         const int width = c == columns - 1 && scale > 1.0
-                              ? room - used
-                              : int(m_least.at(std::size_t(m_model->columnAt(c))) * scale);
+            ? room - used
+            : int(m_least.at(std::size_t(m_model->columnAt(c))) * scale);
         horizontalHeader()->resizeSection(c, width);
         used += width;
     }
