@@ -189,14 +189,14 @@ void BM_ProductGridKeystroke(benchmark::State& state)
 }
 BENCHMARK(BM_ProductGridKeystroke)->Unit(benchmark::kMillisecond);
 
-// From making the stock list (lists already decoded) to the first paint of its table.
-void BM_StockListFirstPaint(benchmark::State& state)
+// From making a screen (lists already decoded) to the first paint of the part that shows them.
+template <class Screen, class Make, class Part> void firstPaint(benchmark::State& state, Make make, Part part)
 {
     Loaded loaded;
     for (auto _ : state) {
-        auto screen = std::make_unique<StockListScreen>(loaded.context, false);
+        std::unique_ptr<Screen> screen = make(loaded.context);
         PaintWatch watch;
-        screen->table()->viewport()->installEventFilter(&watch);
+        part(*screen)->viewport()->installEventFilter(&watch);
         screen->resize(1280, 800);
         screen->show();
         while (watch.paints == 0)
@@ -207,25 +207,20 @@ void BM_StockListFirstPaint(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void BM_StockListFirstPaint(benchmark::State& state)
+{
+    firstPaint<StockListScreen>(
+        state, [](AppContext& context) { return std::make_unique<StockListScreen>(context, false); },
+        [](StockListScreen& screen) { return screen.table(); });
+}
 BENCHMARK(BM_StockListFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// From making the product list (list already decoded) to the first paint of its grid.
 void BM_ProductGridFirstPaint(benchmark::State& state)
 {
-    Loaded loaded;
-    for (auto _ : state) {
-        auto screen = std::make_unique<ProductListScreen>(loaded.context);
-        PaintWatch watch;
-        screen->grid()->viewport()->installEventFilter(&watch);
-        screen->resize(1280, 800);
-        screen->show();
-        while (watch.paints == 0)
-            QCoreApplication::processEvents();
-        state.PauseTiming();
-        screen.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    firstPaint<ProductListScreen>(
+        state, [](AppContext& context) { return std::make_unique<ProductListScreen>(context); },
+        [](ProductListScreen& screen) { return screen.grid(); });
 }
 BENCHMARK(BM_ProductGridFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "documents/fakes.h"
+
 #include "core/crud/client_session_provider.h"
-#include "core/documents/document_feedback.h"
 #include "core/platform/fakes/fake_clock.h"
 #include "core/platform/fakes/fake_file_opener.h"
 #include "core/ui/loading_overlay.h"
@@ -16,17 +17,6 @@
 #include <QTest>
 
 namespace product_screens_test {
-
-// Records what the document flows show, in order ("status:…", "dismiss", "success:…",
-// "error:…").
-class RecordedDocumentFeedback final : public orvella::DocumentFeedback {
-public:
-    QStringList events;
-    void showStatus(const QString& text) override { events << QStringLiteral("status:") + text; }
-    void showSuccess(const QString& text) override { events << QStringLiteral("success:") + text; }
-    void showError(const QString& text) override { events << QStringLiteral("error:") + text; }
-    void dismiss() override { events << QStringLiteral("dismiss"); }
-};
 
 // The loading overlay as the repositories reach it, over the fixture's overlay.
 class OverlayPortOver final : public orvella::crud::LoadingOverlayPort {
@@ -52,7 +42,7 @@ private:
 // A signed-in user of "Kiosk" in a 1440 x 900 window against the fake server, with the clock
 // at 2025-03-10 15:00 UTC. visibility: the user's permission matrix (empty: the owner).
 struct ProductScreen : orvella::test::ScreenWindowFixture {
-    RecordedDocumentFeedback documents;
+    orvella::test::TestFeedback documents;
     OverlayPortOver overlayPort { overlay };
 
     explicit ProductScreen(const QByteArray& visibility = {}, const QByteArray& businessData = {})

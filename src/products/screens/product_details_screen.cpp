@@ -1,17 +1,14 @@
 #include "products/screens/product_details_screen.h"
 
 #include "core/crud/client_session_provider.h"
-#include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
-#include "core/session/ui/branch_prompt.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/picture_cache.h"
@@ -21,6 +18,7 @@
 #include "products/models/product_repo.h"
 #include "products/screens/batch_actions.h"
 #include "products/screens/product_details_sections.h"
+#include "products/widgets/product_branch_prompt.h"
 #include "products/widgets/product_popup_menu.h"
 #include "products/widgets/product_spinner.h"
 #include "products/widgets/product_style.h"
@@ -263,19 +261,11 @@ QCoro::Task<void> ProductDetailsScreen::editProduct()
         co_return;
     m_busy = true;
     QPointer<ProductDetailsScreen> self(this);
-    bool allowed = false;
-    QString failure;
-    try {
-        auto checking = checkActionWhenNoBranch(this, m_container);
-        allowed = co_await checking;
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
+    auto checking = branchPromptAllows(this, m_container);
+    const bool allowed = co_await checking;
     if (!self)
         co_return;
     m_busy = false;
-    if (!failure.isEmpty())
-        ui::TolvaneCustomSnackBar::show(this, false, failure);
     if (!allowed || !m_product)
         co_return;
     // The product page refreshes these details itself after a save.

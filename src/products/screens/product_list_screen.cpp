@@ -2,7 +2,6 @@
 
 #include "catalogue/screens/catalogue_screens.h"
 #include "core/crud/client_session_provider.h"
-#include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/net/api_config.h"
@@ -12,11 +11,9 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
-#include "core/session/ui/branch_prompt.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -30,6 +27,7 @@
 #include "products/screens/bulk_upload_screen.h"
 #include "products/screens/product_details_screen.h"
 #include "products/screens/product_list_grid.h"
+#include "products/widgets/product_branch_prompt.h"
 #include "products/widgets/product_popup_menu.h"
 #include "products/widgets/product_spinner.h"
 #include "products/widgets/product_style.h"
@@ -408,19 +406,11 @@ QCoro::Task<void> ProductListScreen::openBranchBound(std::function<void()> open)
         co_return;
     m_busy = true;
     QPointer<ProductListScreen> self(this);
-    bool allowed = false;
-    QString failure;
-    try {
-        auto checking = checkActionWhenNoBranch(this, m_container);
-        allowed = co_await checking;
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
+    auto checking = branchPromptAllows(this, m_container);
+    const bool allowed = co_await checking;
     if (!self)
         co_return;
     m_busy = false;
-    if (!failure.isEmpty())
-        ui::TolvaneCustomSnackBar::show(this, false, failure);
     if (allowed)
         open();
 }

@@ -1,5 +1,6 @@
 #include "products/stock/stock_report.h"
 
+#include "core/crud/error_text.h"
 #include "core/documents/document_feedback.h"
 #include "core/documents/documents_log.h"
 #include "core/documents/excel_file_helper.h"
@@ -23,17 +24,6 @@ const QColor kRed(0xC5, 0x21, 0x27);
 const QColor kGrid(0xD9, 0xD9, 0xD9);
 const QColor kStripe(0xF7, 0xF7, 0xF7);
 constexpr double kCellPadding = 8;
-
-QString errorText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
 
 // The regular (or, for bold text, the medium) face with the script faces behind it, so that a
 // name in Bengali, Arabic or Devanagari finds its glyphs.
@@ -181,7 +171,7 @@ QCoro::Task<void> generateStockReportPdf(DocumentServices services, QPointer<QOb
     try {
         document.emplace(stockReportPdf(products, business, answer, lowStock, pdf::FontSet::load()));
     } catch (...) {
-        const QString text = errorText(std::current_exception());
+        const QString text = crud::errorText(std::current_exception());
         services.feedback.dismiss();
         qCInfo(lcDocuments).noquote() << QStringLiteral("Error during PDF generation: ") + text;
         if (caller)
@@ -203,7 +193,7 @@ std::optional<QString> generateStockReportExcel(const DocumentServices& services
     try {
         writeStockReportWorkbook(workbook, products, business, answer);
     } catch (...) {
-        const QString text = errorText(std::current_exception());
+        const QString text = crud::errorText(std::current_exception());
         services.feedback.showError(QStringLiteral("Error: ") + text);
         qCInfo(lcDocuments).noquote() << QStringLiteral("Error during Excel generation: ") + text;
         return std::nullopt;

@@ -106,44 +106,42 @@ QString css(const QColor& color)
         .arg(color.alpha());
 }
 
-QPushButton* primaryButton(const QString& text, QWidget* parent)
+namespace {
+
+// A rounded button in a fill (or white) with its text colour, a border when given, and the fill
+// it takes under the pointer.
+QPushButton* button(const QString& text, const QString& fill, const QColor& color, const QString& border,
+    const QString& hover, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(40);
     button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+        QStringLiteral("QPushButton { background: %1; color: %2; border: %3; border-radius: 10px;"
                        " padding: 0 16px; font-size: 14px; font-weight: 600; }"
-                       "QPushButton:hover { background: %2; }"
-                       "QPushButton:disabled { background: %3; }")
-            .arg(kAccent.name(), kAccent.lighter(125).name(), kSlate.name()));
+                       "QPushButton:hover { background: %4; }"
+                       "QPushButton:disabled { background: %5; }")
+            .arg(fill, color.name(), border, hover, kSlate.name()));
     return button;
+}
+
+} // namespace
+
+QPushButton* primaryButton(const QString& text, QWidget* parent)
+{
+    return button(
+        text, kAccent.name(), Qt::white, QStringLiteral("none"), kAccent.lighter(125).name(), parent);
 }
 
 QPushButton* outlinedButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(40);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1;"
-                       " border-radius: 10px; padding: 0 16px; font-size: 14px; font-weight: 600; }"
-                       "QPushButton:hover { background: %2; }")
-            .arg(kAccent.name(), css(tint(kAccent, 0.06))));
-    return button;
+    return button(text, QStringLiteral("white"), kAccent, QStringLiteral("1px solid ") + kAccent.name(),
+        css(tint(kAccent, 0.06)), parent);
 }
 
 QPushButton* dangerButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(40);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                       " padding: 0 16px; font-size: 14px; font-weight: 600; }"
-                       "QPushButton:hover { background: %2; }")
-            .arg(kRed.name(), kRed.darker(115).name()));
-    return button;
+    return button(text, kRed.name(), Qt::white, QStringLiteral("none"), kRed.darker(115).name(), parent);
 }
 
 QToolButton* iconButton(Icon glyph, const QColor& color, const QString& tooltip, int size, QWidget* parent)
