@@ -88,7 +88,11 @@ BulkUploadScreen::BulkUploadScreen(AppContext& context, QWidget* parent)
     auto* ready = new QWidget(m_state);
     auto* readyColumn = new QVBoxLayout(ready);
     readyColumn->setContentsMargins(0, 0, 0, 0);
-    readyColumn->addWidget(buildCard(), 0, Qt::AlignTop | Qt::AlignLeft);
+    // The card takes the width it has, up to 620, at the top left.
+    auto* cardRow = new QHBoxLayout;
+    cardRow->addWidget(buildCard(), 1);
+    cardRow->addStretch(0);
+    readyColumn->addLayout(cardRow);
     readyColumn->addStretch(1);
     m_state->addWidget(ready);
     column->addWidget(m_state, 1);
@@ -108,7 +112,7 @@ QWidget* BulkUploadScreen::buildCard()
     const S& s = S::of(this);
     auto* card = style::card(QStringLiteral("bulkUploadCard"));
     card->setMaximumWidth(620);
-    card->setMinimumWidth(qMin(620, 480));
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(22, 18, 22, 22);
     column->setSpacing(14);
