@@ -23,6 +23,8 @@
 #include "pos/ui/pos_screens.h"
 #include "sales/screens/sales_screens.h"
 #include "purchases/screens/purchase_screens.h"
+#include "products/screens/product_list_screens.h"
+#include "products/stock/screens/stock_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -70,6 +72,8 @@ constexpr int kAddProductSection = 2;
 constexpr int kSalesSection = 4;
 constexpr int kSuppliersSection = 5;
 constexpr int kPurchaseOrdersSection = 6;
+constexpr int kProductListSection = 1;
+constexpr int kStockSection = 3;
 constexpr int kSettingsSection = 12;
 
 navigation::RouteBuilder placeholder(const QString& name, const QString& title)
@@ -191,6 +195,25 @@ parties::PartyScreenHooks partyHooks(AppContext& context)
     return hooks;
 }
 
+// What the product screens open: pages of the named routes ("/AddProducts"); the label
+// generator, the field settings, the batch edit sheet are not in this build (their entries stay
+// hidden).
+products::ProductScreenHooks productHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    products::ProductScreenHooks hooks;
+    hooks.routePage = [ctx](const QString& route, const std::any& arguments) {
+        return routePageWith(*ctx, route, arguments);
+    };
+    return hooks;
+}
+
+// The stock list's receipt print is not in this build (its button stays hidden).
+products::StockScreenHooks stockHooks()
+{
+    return {};
+}
+
 // The sections' screens: the ones this build has, else a named stand-in.
 ShellScreens shellScreens(AppContext& context)
 {
@@ -202,6 +225,10 @@ ShellScreens shellScreens(AppContext& context)
             return products::makeAddProduct(*ctx);
         if (index == kSalesSection)
             return sales::makeSalesList(*ctx, salesHooks(*ctx));
+        if (index == kProductListSection)
+            return products::makeProductList(*ctx, productHooks(*ctx));
+        if (index == kStockSection)
+            return products::makeStockList(*ctx, false, stockHooks());
         if (index == 8)
             return parties::makePartyList(*ctx, false, partyHooks(*ctx));
         if (index == kSuppliersSection)
@@ -248,6 +275,12 @@ navigation::RouteTable appRoutes(AppContext& context)
                  [ctx](const navigation::RouteSettings&) { return purchases::makePurchaseContacts(*ctx); });
     table.insert(QStringLiteral("/Purchase List"),
                  [ctx](const navigation::RouteSettings&) { return purchases::makePurchaseList(*ctx); });
+    table.insert(QStringLiteral("/Products"), [ctx](const navigation::RouteSettings&) {
+        return products::makeProductList(*ctx, productHooks(*ctx));
+    });
+    table.insert(QStringLiteral("/Stock"), [ctx](const navigation::RouteSettings&) {
+        return products::makeStockList(*ctx, false, stockHooks());
+    });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
                      [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks(*ctx)); });

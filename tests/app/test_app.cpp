@@ -122,7 +122,9 @@ private slots:
         QTest::newRow("sales list") << "/Sales List" << true;
         QTest::newRow("suppliers") << "/Purchase" << true;
         QTest::newRow("purchase list") << "/Purchase List" << true;
-        QTest::newRow("products, later") << "/Products" << false;
+        QTest::newRow("stock") << "/Stock" << true;
+        QTest::newRow("products") << "/Products" << true;
+        QTest::newRow("reports, later") << "/Reports" << false;
     }
     void builtRoutesOpenTheirScreens()
     {

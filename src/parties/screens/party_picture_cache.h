@@ -4,11 +4,7 @@
 
 namespace orvella::parties {
 
-// The party pictures a list has fetched (see PictureCache).
-class PartyPictureCache final : public PictureCache
-{
-public:
-    using PictureCache::PictureCache;
-};
+// The party pictures a list has fetched (the shared picture cache).
+using PartyPictureCache = orvella::PictureCache;
 
 } // namespace orvella::parties

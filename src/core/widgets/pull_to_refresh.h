@@ -7,7 +7,7 @@
 class QAbstractScrollArea;
 class QWidget;
 
-namespace orvella::home {
+namespace orvella {
 
 // The pull-to-refresh of a scrolling page, as a desktop does it: at the top of the page,
 // turning the wheel up further (two notches within a second) pulls; so do F5 and Ctrl+R
@@ -36,4 +36,4 @@ private:
     QElapsedTimer m_lastWheel;
 };
 
-} // namespace orvella::home
+} // namespace orvella

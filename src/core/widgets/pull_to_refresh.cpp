@@ -1,4 +1,4 @@
-#include "home/ui/pull_to_refresh.h"
+#include "core/widgets/pull_to_refresh.h"
 
 #include <QAbstractScrollArea>
 #include <QKeySequence>
@@ -6,7 +6,7 @@
 #include <QShortcut>
 #include <QWheelEvent>
 
-namespace orvella::home {
+namespace orvella {
 
 PullToRefresh::PullToRefresh(QWidget* page, QAbstractScrollArea* area)
     : QObject(page)
@@ -52,4 +52,4 @@ bool PullToRefresh::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace orvella::home
+} // namespace orvella
