@@ -3,6 +3,7 @@
 #include "core/state/provider_container.h"
 #include "home/logic/recent_activity.h"
 #include "purchases/models/purchase_providers.h"
+#include "sales/returns/return_refresh_hooks.h"
 
 namespace orvella::app {
 
@@ -26,6 +27,10 @@ void wirePurchases(state::ProviderContainer& container)
             }
             co_return records;
         });
+    // An accepted purchase return changes the purchase list.
+    sales::ReturnRefreshHooks returns = container.read(sales::returnRefreshHooksProvider).state();
+    returns.purchases = [](state::ProviderContainer& target) { target.refresh(purchases::purchaseTransactionProvider); };
+    container.read(sales::returnRefreshHooksProvider).setState(returns);
 }
 
 } // namespace orvella::app

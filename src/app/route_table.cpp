@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/placeholder_screen.h"
+#include "app/print_actions.h"
 #include "account/ui/account_screen_hooks.h"
 #include "account/ui/account_screens.h"
 #include "auth/ui/auth_screen_hooks.h"
@@ -20,10 +21,17 @@
 #include "parties/screens/party_screens.h"
 #include "printing/screens/custom_print_screen.h"
 #include "products/screens/add_product_screens.h"
+#include "pos/ui/batch_popup.h"
 #include "pos/ui/pos_screens.h"
+#include "printing/bluetooth/thermal_printer_provider.h"
+#include "purchases/screens/purchase_screen_hooks.h"
+#include "sales/models/cart_provider.h"
 #include "sales/screens/sales_screens.h"
 #include "purchases/screens/purchase_screens.h"
+#include "products/labels/screens/label_screens.h"
+#include "products/models/product_providers.h"
 #include "products/screens/product_list_screens.h"
+#include "products/screens/product_settings_drawer.h"
 #include "products/stock/screens/stock_screens.h"
 #include "tax/screens/tax_screens.h"
 
@@ -166,17 +174,27 @@ sales::SalesScreenHooks salesHooks(AppContext& context)
     hooks.routePage = [ctx](const QString& route, std::any arguments) {
         return routePageWith(*ctx, route, std::move(arguments));
     };
+    hooks.resetPrinter = [](state::ProviderContainer& container) { printing::refreshThermalPrinter(container); };
+    hooks.showAddItemPopup = [ctx](QWidget* screen, const products::Product& product,
+                                   const std::optional<QString>& customerType, std::function<void()> closePicker) {
+        pos::showBatchPopup(screen, ctx->container->read(sales::cartNotifier), customerType, product,
+                            std::move(closePicker));
+    };
     return hooks;
 }
 
-// What the point of sale opens: the pages of named routes. The invoice screen and the receipt
-// printing are not in this build, so their buttons stay hidden.
+// What the point of sale opens: the pages of named routes and the sale's receipt. The invoice
+// screen is not in this build, so its button stays hidden.
 pos::PosScreenHooks posHooks(AppContext& context)
 {
     AppContext* ctx = &context;
     pos::PosScreenHooks hooks;
     hooks.routePage = [ctx](const QString& route, std::any arguments) {
         return routePageWith(*ctx, route, std::move(arguments));
+    };
+    hooks.printSale = [ctx](QWidget* screen, const sales::SalesTransactionModel& sale,
+                            const std::optional<BusinessInformationModel>& business) {
+        printSaleReceipt(*ctx, screen, sale, business);
     };
     return hooks;
 }
@@ -195,9 +213,19 @@ parties::PartyScreenHooks partyHooks(AppContext& context)
     return hooks;
 }
 
-// What the product screens open: pages of the named routes ("/AddProducts"); the label
-// generator, the field settings, the batch edit sheet are not in this build (their entries stay
-// hidden).
+// What the label screens use: the receipt printer for the labels.
+products::labels::LabelScreenHooks labelHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    products::labels::LabelScreenHooks hooks;
+    hooks.printLabels = [ctx](QWidget* screen, const QString& labelSize, const QByteArray& pdf) {
+        printLabelDocument(*ctx, screen, labelSize, pdf);
+    };
+    return hooks;
+}
+
+// What the product screens open: pages of the named routes ("/AddProducts"), the label
+// generator, the field settings drawer and a batch's edit in the purchase line sheet.
 products::ProductScreenHooks productHooks(AppContext& context)
 {
     AppContext* ctx = &context;
@@ -205,13 +233,29 @@ products::ProductScreenHooks productHooks(AppContext& context)
     hooks.routePage = [ctx](const QString& route, const std::any& arguments) {
         return routePageWith(*ctx, route, arguments);
     };
+    hooks.barcodeGenerator = [ctx] { return products::labels::makeBarcodeGenerator(*ctx, labelHooks(*ctx)); };
+    hooks.productSettings = [ctx](QWidget* screen) {
+        const auto value = ctx->container->read(products::fetchSettingProvider);
+        const products::settings::Modules* modules = value.hasValue() ? value.value()->modules() : nullptr;
+        products::openProductSettingsDrawer(screen, *ctx->container, modules, {});
+    };
+    hooks.editBatch = [ctx](QWidget* screen, const products::Product& product, const products::Stock& batch, int) {
+        // The sheet reloads the product and its details itself after a save.
+        purchases::editStockBatch(screen, *ctx, product, batch);
+    };
     return hooks;
 }
 
-// The stock list's receipt print is not in this build (its button stays hidden).
-products::StockScreenHooks stockHooks()
+// The stock list's ticket on the receipt printer.
+products::StockScreenHooks stockHooks(AppContext& context)
 {
-    return {};
+    AppContext* ctx = &context;
+    products::StockScreenHooks hooks;
+    hooks.printStockTicket = [ctx](QWidget* screen, const BusinessInformationModel& business,
+                                   const QList<products::Product>& products, const products::ProductListResponse& answer) {
+        printStockTicket(*ctx, screen, business, products, answer);
+    };
+    return hooks;
 }
 
 // The sections' screens: the ones this build has, else a named stand-in.
@@ -228,7 +272,7 @@ ShellScreens shellScreens(AppContext& context)
         if (index == kProductListSection)
             return products::makeProductList(*ctx, productHooks(*ctx));
         if (index == kStockSection)
-            return products::makeStockList(*ctx, false, stockHooks());
+            return products::makeStockList(*ctx, false, stockHooks(*ctx));
         if (index == 8)
             return parties::makePartyList(*ctx, false, partyHooks(*ctx));
         if (index == kSuppliersSection)
@@ -279,12 +323,22 @@ navigation::RouteTable appRoutes(AppContext& context)
         return products::makeProductList(*ctx, productHooks(*ctx));
     });
     table.insert(QStringLiteral("/Stock"), [ctx](const navigation::RouteSettings&) {
-        return products::makeStockList(*ctx, false, stockHooks());
+        return products::makeStockList(*ctx, false, stockHooks(*ctx));
     });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
                      [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks(*ctx)); });
     return table;
+}
+
+void wireScreenHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    purchases::PurchaseScreenHooks hooks = ctx->container->read(purchases::purchaseScreenHooksProvider).state();
+    hooks.purchaseReturn = [ctx](const purchases::PurchaseTransaction& purchase) {
+        return sales::makeInvoiceReturn(*ctx, purchase);
+    };
+    ctx->container->read(purchases::purchaseScreenHooksProvider).setState(hooks);
 }
 
 QStringList appRouteNames()

@@ -2,6 +2,7 @@
 
 #include "core/state/provider_container.h"
 #include "home/logic/home_providers.h"
+#include "home/logic/recent_activity.h"
 #include "parties/models/party_providers.h"
 #include "products/models/product_providers.h"
 #include "sales/models/sale_providers.h"
@@ -15,6 +16,24 @@ void wireSaleRefreshes(state::ProviderContainer& container)
     hooks.parties = [](state::ProviderContainer& target) { target.refresh(parties::partiesProvider); };
     hooks.summary = [](state::ProviderContainer& target) { target.refresh(home::summaryInfoProvider); };
     container.read(sales::saleRefreshHooksProvider).setState(hooks);
+
+    // Home's Recent Activity follows the sales list.
+    container.overrideWith(home::saleActivityProvider, [](state::Ref& ref) -> QCoro::Task<QList<home::ActivityRecord>> {
+        auto loading = ref.future(sales::salesTransactionProvider);
+        const QList<sales::SalesTransactionModel> sales = co_await loading;
+        QList<home::ActivityRecord> records;
+        records.reserve(sales.size());
+        for (const sales::SalesTransactionModel& sale : sales) {
+            home::ActivityRecord record;
+            record.kind = home::ActivityRecord::Kind::Sale;
+            record.partyName = sale.party.name;
+            record.invoiceNumber = sale.invoiceNumber;
+            record.date = sale.saleDate;
+            record.createdAt = sale.createdAt;
+            records.append(record);
+        }
+        co_return records;
+    });
 }
 
 } // namespace orvella::app

@@ -160,6 +160,7 @@ void VarnosetApp::setUpSession()
     m_container->read(crud::loadingOverlayPortProvider).setState(m_overlayPort.get());
     wireSaleRefreshes(*m_container);
     wirePurchases(*m_container);
+    wireScreenHooks(m_context);
     m_context.documentFeedback = m_overlayPort.get();
     m_imageFetcher = std::make_unique<NetImageFetcher>(*m_sessionContext);
     m_context.imageFetcher = m_imageFetcher.get();

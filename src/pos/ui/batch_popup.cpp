@@ -5,6 +5,7 @@
 #include "l10n/s.h"
 #include "pos/logic/batch_popup_state.h"
 #include "pos/logic/pos_sale_state.h"
+#include "sales/models/cart_notifier.h"
 #include "pos/ui/pos_style.h"
 
 #include <QHBoxLayout>
@@ -24,8 +25,14 @@ namespace ps = pos_style;
 
 OverlayDialog* showBatchPopup(QWidget* context, PosSaleState& state, const products::Product& product)
 {
+    return showBatchPopup(context, state.cart(), state.customerType(), product);
+}
+
+OverlayDialog* showBatchPopup(QWidget* context, sales::CartNotifier& cart, const CustomerType& customerType,
+                              const products::Product& product, std::function<void()> afterAdd)
+{
     const S& s = S::of(context);
-    auto popup = std::make_shared<BatchPopupState>(product, state.cart(), state.customerType());
+    auto popup = std::make_shared<BatchPopupState>(product, cart, customerType);
     const QString money = orvella::currency();
 
     auto* dialog = new OverlayDialog(context, false);
@@ -131,12 +138,14 @@ OverlayDialog* showBatchPopup(QWidget* context, PosSaleState& state, const produ
     for (QLineEdit* field : std::as_const(fields))
         QObject::connect(field, &QLineEdit::returnPressed, add, &QPushButton::click);
     QPointer<OverlayDialog> guard(dialog);
-    QPointer<PosSaleState> target(&state);
-    QObject::connect(add, &QPushButton::clicked, dialog, [popup, target, guard] {
+    QPointer<sales::CartNotifier> target(&cart);
+    QObject::connect(add, &QPushButton::clicked, dialog, [popup, target, guard, afterAdd = std::move(afterAdd)] {
         if (target)
-            popup->addTo(target->cart());
+            popup->addTo(*target);
         if (guard)
             guard->done(true);
+        if (afterAdd)
+            afterAdd();
     });
     QObject::connect(close, &QToolButton::clicked, dialog, [guard] {
         if (guard)
