@@ -6,6 +6,9 @@
 #include <QTest>
 
 #include "app/placeholder_screen.h"
+#include "products/labels/screens/barcode_generator_screen.h"
+#include "products/widgets/product_popup_menu.h"
+#include "purchases/screens/purchase_screen_hooks.h"
 #include "app/route_table.h"
 #include "app/varnoset_app.h"
 #include "core/net/api_config.h"
@@ -482,6 +485,57 @@ private slots:
         QCOMPARE(records.at(0).kind, home::ActivityRecord::Kind::Purchase);
         QCOMPARE(records.at(0).invoiceNumber, std::optional<QString>(QStringLiteral("P-9")));
         QCOMPARE(records.at(0).partyName, std::optional<QString>(QStringLiteral("Metro Supply")));
+        APIConfig::overrideDomain({});
+    }
+
+    // The product list's menu reaches the label generator, Recent Activity carries the sales
+    // and a purchase opens its return screen: what one subsystem opens of another is wired.
+    void signedInScreensReachEachOther()
+    {
+        test::FakeServer server;
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        server.on("GET", "/api/v1/business",
+                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        server.on("GET", "/api/v1/sales",
+                  test::FakeResponse::json(R"({"data":[{"id":4,"invoiceNumber":"S-4","totalAmount":12,"dueAmount":0,
+                      "saleDate":"2025-03-02T10:00:00Z","party":{"name":"Rana"}}]})"));
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-1")) != nullptr; },
+                                10000));
+        const auto click = [](QWidget* widget) {
+            QVERIFY(widget);
+            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        };
+        click(root.findChild<QWidget*>(QStringLiteral("sidebarItem-1")));
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("productOptionsButton")) != nullptr; }));
+        click(root.findChild<QWidget*>(QStringLiteral("productOptionsButton")));
+        QVERIFY(test::waitUntil([] { return products::ProductPopupMenu::open() != nullptr; }));
+        QVERIFY(products::ProductPopupMenu::open()->findChild<QWidget*>(QStringLiteral("optionsProductSettings")));
+        click(products::ProductPopupMenu::open()->findChild<QWidget*>(QStringLiteral("optionsBarcodeGenerator")));
+        QVERIFY(test::waitUntil([&] {
+            auto* labels = root.findChild<products::labels::BarcodeGeneratorScreen*>();
+            return labels && labels->isVisible();
+        }));
+
+        bool done = false;
+        QList<home::ActivityRecord> records;
+        auto read = [&]() -> QCoro::Task<void> {
+            records = co_await root.context().container->future(home::saleActivityProvider);
+            done = true;
+        };
+        auto reading = read();
+        QVERIFY(test::waitUntil([&] { return done; }));
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.at(0).kind, home::ActivityRecord::Kind::Sale);
+        QCOMPARE(records.at(0).invoiceNumber, std::optional<QString>(QStringLiteral("S-4")));
+        QCOMPARE(records.at(0).partyName, std::optional<QString>(QStringLiteral("Rana")));
+
+        const auto hooks = root.context().container->read(purchases::purchaseScreenHooksProvider).state();
+        QVERIFY(hooks.purchaseReturn);
         APIConfig::overrideDomain({});
     }
 
