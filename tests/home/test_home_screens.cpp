@@ -641,6 +641,12 @@ private slots:
         QCOMPARE(static_cast<QToolButton*>(view->bottomBar()->item(0))->iconSize(), QSize(24, 24));
         click(view->bottomBar()->item(1));
         QCOMPARE(view->currentPage()->objectName(), QStringLiteral("page:/Pos Sale"));
+        // The point of sale's foot (its checkout) stays clear of the floating bar.
+        f.settle();
+        const QRect pos(view->currentPage()->mapTo(view, QPoint(0, 0)), view->currentPage()->size());
+        const QRect bar(view->bottomBar()->mapTo(view, QPoint(0, 0)), view->bottomBar()->size());
+        QVERIFY2(pos.bottom() < bar.top() + home::HomeCard::kShadowRoom,
+                 qPrintable(QStringLiteral("page ends at %1, bar starts at %2").arg(pos.bottom()).arg(bar.top())));
         click(view->bottomBar()->item(3));
         QCOMPARE(view->currentPage()->objectName(), QStringLiteral("page:/Reports"));
         click(view->bottomBar()->item(4));

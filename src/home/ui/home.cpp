@@ -169,6 +169,7 @@ Home::Home(AppContext& context, HomeHooks hooks, QWidget* parent)
 
     m_page = makePage(m_selectedIndex);
     m_pages->addWidget(m_page);
+    keepBarClearOfPage();
 
     // After the first frame the shell's "Back" follows what its navigator holds.
     if (context.frames) {
@@ -215,11 +216,20 @@ void Home::handleNavigation(int index)
     m_page = makePage(index);
     m_pages->addWidget(m_page);
     m_pages->setCurrentWidget(m_page);
+    keepBarClearOfPage();
     if (old) {
         m_pages->removeWidget(old);
         old->hide();
         old->deleteLater();
     }
+}
+
+void Home::keepBarClearOfPage()
+{
+    // The point of sale keeps its cart's total and checkout at its foot: the floating bar must
+    // not cover them, so that page ends above the bar. The other pages scroll under it.
+    const int below = m_selectedIndex == PosPage ? HomeBottomBar::kBottomInset + HomeBottomBar::kHeight : 0;
+    m_frame->layout()->setContentsMargins(0, 0, 0, below);
 }
 
 bool Home::eventFilter(QObject* watched, QEvent* event)

@@ -52,6 +52,7 @@ protected:
 private:
     QWidget* makePage(int index);
     void placeBar();
+    void keepBarClearOfPage();
     void leave();
 
     AppContext& m_context;
