@@ -377,6 +377,22 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == 2; }));
     }
 
+    // The add button floats at the body's lower right corner, also after the window is resized.
+    void addButtonFloatsInTheCorner()
+    {
+        ListScreen s;
+        ProductListScreen* list = s.openList();
+        auto* body = list->findChild<QStackedWidget*>("productListBody");
+        auto* fab = list->findChild<QToolButton*>("addProductFab");
+        const auto inCorner = [&] {
+            return fab->geometry().bottomRight() == body->rect().bottomRight() - QPoint(24, 24);
+        };
+        QVERIFY(waitUntil(inCorner));
+        s.window.resize(1100, 700);
+        QVERIFY(waitUntil(inCorner));
+        QVERIFY(fab->isVisible());
+    }
+
     void optionsMenuOpensTheCatalogue()
     {
         ListScreen s;

@@ -251,7 +251,17 @@ QWidget* ProductListScreen::buildBody()
                                         "QToolButton:hover { background: %2; }")
                              .arg(style::kAccent.name(), style::kAccent.lighter(125).name()));
     connect(m_fab, &QToolButton::clicked, this, [this] { addProduct(); });
+    // The body gets its size from the screen's layout after the screen's own resize: the button
+    // follows the body's corner.
+    m_body->installEventFilter(this);
     return m_body;
+}
+
+bool ProductListScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_body && event->type() == QEvent::Resize)
+        placeFab();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ProductListScreen::resizeEvent(QResizeEvent* event)
