@@ -25,6 +25,12 @@ inline const QColor kHintGrey{0xFF828282};
 inline const QColor kBorder{0xFFE2E8F0};
 inline const QColor kDropdownBorder{0xFFD8D8D8};
 inline const QColor kFieldFill{0xFFF5F5F5};
+// The screens' shared tones: a light surface and the status colours.
+inline const QColor kSurface{0xFFF8FAFC};
+inline const QColor kGreen{0xFF16A34A};
+inline const QColor kRed{0xFFDC2626};
+inline const QColor kOrange{0xFFEA580C};
+inline const QColor kBlue{0xFF2563EB};
 
 // The shell's page gradient, top-left to bottom-right.
 inline QGradientStops pageGradient()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/widget_colors.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -19,10 +21,10 @@ class QWidget;
 namespace orvella::parties::party_style {
 
 inline const QColor kAccent{0xFF243642};
-inline const QColor kInk{0xFF1E293B};
-inline const QColor kSlate{0xFF64748B};
-inline const QColor kBorder{0xFFE2E8F0};
-inline const QColor kSurface{0xFFF8FAFC};
+using orvella::widget_colors::kInk;
+using orvella::widget_colors::kSlate;
+using orvella::widget_colors::kBorder;
+using orvella::widget_colors::kSurface;
 inline const QColor kDueOrange{0xFFEA580C};
 inline const QColor kAdvanceGreen{0xFF16A34A};
 inline const QColor kNoDueGrey{0xFF64748B};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/widget_colors.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -14,11 +16,11 @@ class QWidget;
 namespace orvella::pos::pos_style {
 
 inline const QColor kAccent{0xFF243642};
-inline const QColor kInk{0xFF1E293B};
-inline const QColor kSlate{0xFF64748B};
+using orvella::widget_colors::kInk;
+using orvella::widget_colors::kSlate;
 inline const QColor kMuted{0xFF94A3B8};
-inline const QColor kBorder{0xFFE2E8F0};
-inline const QColor kSurface{0xFFF8FAFC};
+using orvella::widget_colors::kBorder;
+using orvella::widget_colors::kSurface;
 inline const QColor kCard{0xFFFFFFFF};
 inline const QColor kDanger{0xFFDC2626};
 inline const QColor kDueOrange{0xFFEA580C};

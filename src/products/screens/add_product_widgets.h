@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/widget_colors.h"
+
 #include <QColor>
 #include <QComboBox>
 #include <QFrame>
@@ -27,10 +29,10 @@ class InputDecorator;
 namespace orvella::products::add_product_ui {
 
 inline const QColor kAccent { 0xFF243642 };
-inline const QColor kInk { 0xFF1E293B };
-inline const QColor kSlate { 0xFF64748B };
-inline const QColor kBorder { 0xFFE2E8F0 };
-inline const QColor kSurface { 0xFFF8FAFC };
+using orvella::widget_colors::kInk;
+using orvella::widget_colors::kSlate;
+using orvella::widget_colors::kBorder;
+using orvella::widget_colors::kSurface;
 inline const QColor kDanger { 0xFFDC2626 };
 inline const QColor kHint { 0xFF828282 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/widget_colors.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -16,14 +18,14 @@ class QWidget;
 namespace orvella::products::style {
 
 inline const QColor kAccent { 0xFF243642 };
-inline const QColor kInk { 0xFF1E293B };
-inline const QColor kSlate { 0xFF64748B };
-inline const QColor kBorder { 0xFFE2E8F0 };
-inline const QColor kSurface { 0xFFF8FAFC };
-inline const QColor kGreen { 0xFF16A34A };
+using orvella::widget_colors::kInk;
+using orvella::widget_colors::kSlate;
+using orvella::widget_colors::kBorder;
+using orvella::widget_colors::kSurface;
+using orvella::widget_colors::kGreen;
 inline const QColor kAmber { 0xFFD97706 };
-inline const QColor kOrange { 0xFFEA580C };
-inline const QColor kRed { 0xFFDC2626 };
+using orvella::widget_colors::kOrange;
+using orvella::widget_colors::kRed;
 inline const QColor kStripe { 0xFFF5F7FA };
 
 enum class Icon {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/widget_colors.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -18,14 +20,14 @@ class QWidget;
 namespace orvella::purchases::purchase_style {
 
 inline const QColor kAccent { 0xFF243642 };
-inline const QColor kInk { 0xFF1E293B };
-inline const QColor kSlate { 0xFF64748B };
-inline const QColor kBorder { 0xFFE2E8F0 };
-inline const QColor kSurface { 0xFFF8FAFC };
-inline const QColor kGreen { 0xFF16A34A };
-inline const QColor kRed { 0xFFDC2626 };
-inline const QColor kOrange { 0xFFEA580C };
-inline const QColor kBlue { 0xFF2563EB };
+using orvella::widget_colors::kInk;
+using orvella::widget_colors::kSlate;
+using orvella::widget_colors::kBorder;
+using orvella::widget_colors::kSurface;
+using orvella::widget_colors::kGreen;
+using orvella::widget_colors::kRed;
+using orvella::widget_colors::kOrange;
+using orvella::widget_colors::kBlue;
 inline const QColor kDarkSlate { 0xFF334155 };
 inline const QColor kGrey { 0xFF6B7280 };
 

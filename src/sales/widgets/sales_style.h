@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/widget_colors.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -15,14 +17,14 @@ class QWidget;
 namespace orvella::sales::sales_style {
 
 inline const QColor kAccent { 0xFF243642 };
-inline const QColor kInk { 0xFF1E293B };
-inline const QColor kSlate { 0xFF64748B };
-inline const QColor kBorder { 0xFFE2E8F0 };
-inline const QColor kSurface { 0xFFF8FAFC };
+using orvella::widget_colors::kInk;
+using orvella::widget_colors::kSlate;
+using orvella::widget_colors::kBorder;
+using orvella::widget_colors::kSurface;
 inline const QColor kDanger { 0xFFED1A3B };
 inline const QColor kGreen { 0xFF0DBF7D };
 inline const QColor kOrange { 0xFFFFA500 };
-inline const QColor kBlue { 0xFF2563EB };
+using orvella::widget_colors::kBlue;
 
 enum class Icon {
     Person,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/widget_colors.h"
+
 #include <QColor>
 #include <QString>
 
@@ -10,10 +12,10 @@ class QWidget;
 // Colours and small building blocks shared by the tax screens.
 namespace orvella::tax::tax_style {
 
-inline const QColor kPrimary{0xFF0077A3};
-inline const QColor kInk{0xFF1E293B};
-inline const QColor kSlate{0xFF64748B};
-inline const QColor kBorder{0xFFE2E8F0};
+using orvella::widget_colors::kPrimary;
+using orvella::widget_colors::kInk;
+using orvella::widget_colors::kSlate;
+using orvella::widget_colors::kBorder;
 inline const QColor kActive{0xFF16A34A};
 inline const QColor kInactive{0xFF6B7280};
 inline const QColor kInactiveTrack{0xFFCBD5E1};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/widget_colors.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -13,9 +15,9 @@ class QWidget;
 namespace orvella::products::labels::label_style {
 
 inline const QColor kAccent{0xFF243642};
-inline const QColor kInk{0xFF1E293B};
-inline const QColor kSlate{0xFF64748B};
-inline const QColor kBorder{0xFFE2E8F0};
+using orvella::widget_colors::kInk;
+using orvella::widget_colors::kSlate;
+using orvella::widget_colors::kBorder;
 inline const QColor kSurface{0xFFF1F5F9};
 inline const QColor kDanger{0xFFDC2626};
 inline const QColor kInStock{0xFF16A34A};
