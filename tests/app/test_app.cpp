@@ -67,6 +67,28 @@ struct Root
         app.show();
         return QTest::qWaitForWindowExposed(&app);
     }
+
+    // A stored token and the network up: the next start lands signed in.
+    void storeToken()
+    {
+        fakes.reachability->setOnline(true);
+        fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+    }
+
+    // Home's recent activity of one kind, as the container computes it.
+    QList<home::ActivityRecord> activity(const state::FutureProvider<QList<home::ActivityRecord>>& provider)
+    {
+        bool done = false;
+        QList<home::ActivityRecord> records;
+        auto read = [&]() -> QCoro::Task<void> {
+            records = co_await app.context().container->future(provider);
+            done = true;
+        };
+        auto reading = read();
+        if (!test::waitUntil([&] { return done; }))
+            qWarning("the activity never came");
+        return records;
+    }
 };
 
 } // namespace
@@ -153,8 +175,7 @@ private slots:
         server.on("GET", "/api/v1/business", test::FakeResponse::json(R"({"data":{"id":1,"user":{"name":"Owner"}}})"));
         APIConfig::overrideDomain(server.baseUrl().toString());
         Root fixture;
-        fixture.fakes.reachability->setOnline(true);
-        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        fixture.storeToken();
         app::VarnosetApp& root = fixture.app;
         navigation::Navigator& nav = root.rootNavigator();
         QVERIFY(fixture.show());
@@ -272,8 +293,7 @@ private slots:
                   test::FakeResponse::json(R"({"data":[{"id":1,"name":"Asha Stores","type":"Retailer","due":20},
                       {"id":2,"name":"Metro Supply","type":"Supplier","phone":"5552220000"}]})"));
         Root fixture;
-        fixture.fakes.reachability->setOnline(true);
-        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        fixture.storeToken();
         app::VarnosetApp& root = fixture.app;
         QVERIFY(fixture.show());
         QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-8")) != nullptr; },
@@ -332,8 +352,7 @@ private slots:
                   test::FakeResponse::json(R"({"data":{"modules":{"show_product_code":"1","show_product_type_single":"1"}}})"));
         server.on("GET", "/api/v1/product/generate-code", test::FakeResponse::json(R"({"data":"G-1"})"));
         Root fixture;
-        fixture.fakes.reachability->setOnline(true);
-        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        fixture.storeToken();
         app::VarnosetApp& root = fixture.app;
         QVERIFY(fixture.show());
         QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-2")) != nullptr; },
@@ -367,8 +386,7 @@ private slots:
         server.on("GET", "/api/v1/parties",
                   test::FakeResponse::json(R"({"data":[{"id":1,"name":"Asha Stores","type":"Retailer","phone":"5550001111"}]})"));
         Root fixture;
-        fixture.fakes.reachability->setOnline(true);
-        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        fixture.storeToken();
         app::VarnosetApp& root = fixture.app;
         QVERIFY(fixture.show());
         // Signed in, the shell stands; the choose-customer route opens over it.
@@ -406,8 +424,7 @@ private slots:
                          "product":{"id":5,"productName":"Kettle","product_type":"single"}}]},
             {"id":42,"invoiceNumber":"S-00042","saleDate":"2025-03-02 09:00:00","totalAmount":120,"dueAmount":0}]})"));
         Root fixture;
-        fixture.fakes.reachability->setOnline(true);
-        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        fixture.storeToken();
         app::VarnosetApp& root = fixture.app;
         QVERIFY(fixture.show());
         QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-4")) != nullptr; },
@@ -452,8 +469,7 @@ private slots:
                   test::FakeResponse::json(R"({"data":[{"id":9,"invoiceNumber":"P-9","totalAmount":10,"dueAmount":0,
                       "purchaseDate":"2025-03-02T10:00:00Z","party":{"name":"Metro Supply"}}]})"));
         Root fixture;
-        fixture.fakes.reachability->setOnline(true);
-        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        fixture.storeToken();
         app::VarnosetApp& root = fixture.app;
         QVERIFY(fixture.show());
         QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-5")) != nullptr; },
@@ -473,14 +489,7 @@ private slots:
             return list && list->isVisible() && list->cards().size() == 1;
         }));
         // Home's Recent Activity follows the purchase list.
-        bool done = false;
-        QList<home::ActivityRecord> records;
-        auto read = [&]() -> QCoro::Task<void> {
-            records = co_await root.context().container->future(home::purchaseActivityProvider);
-            done = true;
-        };
-        auto reading = read();
-        QVERIFY(test::waitUntil([&] { return done; }));
+        const QList<home::ActivityRecord> records = fixture.activity(home::purchaseActivityProvider);
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.at(0).kind, home::ActivityRecord::Kind::Purchase);
         QCOMPARE(records.at(0).invoiceNumber, std::optional<QString>(QStringLiteral("P-9")));
@@ -500,8 +509,7 @@ private slots:
                   test::FakeResponse::json(R"({"data":[{"id":4,"invoiceNumber":"S-4","totalAmount":12,"dueAmount":0,
                       "saleDate":"2025-03-02T10:00:00Z","party":{"name":"Rana"}}]})"));
         Root fixture;
-        fixture.fakes.reachability->setOnline(true);
-        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        fixture.storeToken();
         app::VarnosetApp& root = fixture.app;
         QVERIFY(fixture.show());
         QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-1")) != nullptr; },
@@ -521,14 +529,7 @@ private slots:
             return labels && labels->isVisible();
         }));
 
-        bool done = false;
-        QList<home::ActivityRecord> records;
-        auto read = [&]() -> QCoro::Task<void> {
-            records = co_await root.context().container->future(home::saleActivityProvider);
-            done = true;
-        };
-        auto reading = read();
-        QVERIFY(test::waitUntil([&] { return done; }));
+        const QList<home::ActivityRecord> records = fixture.activity(home::saleActivityProvider);
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.at(0).kind, home::ActivityRecord::Kind::Sale);
         QCOMPARE(records.at(0).invoiceNumber, std::optional<QString>(QStringLiteral("S-4")));
