@@ -110,8 +110,9 @@ WidgetPtr SaleInvoiceLayout::itemTable() const
     }
     const int optional = int(warranty) + int(guarantee);
 
-    // Widths by column: the optional columns push the discount and total price columns to
-    // the width of their content, as wide tables need.
+    // Widths by column: the warranty and guarantee columns take the width of their content,
+    // and with them the discount and total price columns do (both with both), so that every
+    // column keeps a width whichever of the two a sale has.
     struct Column
     {
         QString header;
@@ -124,9 +125,9 @@ WidgetPtr SaleInvoiceLayout::itemTable() const
     columns.push_back({ m_s.item(), Alignment::centerLeft(), Alignment::centerLeft(), TableColumnWidth::flex(3) });
     columns.push_back({ m_s.quantity(), Alignment::center(), Alignment::center(), TableColumnWidth::flex(2) });
     if (warranty)
-        columns.push_back({ m_s.warranty(), Alignment::center(), Alignment::center(), TableColumnWidth::flex(2) });
+        columns.push_back({ m_s.warranty(), Alignment::center(), Alignment::center(), TableColumnWidth::intrinsic() });
     if (guarantee)
-        columns.push_back({ m_s.guarantee(), Alignment::center(), Alignment::center(), TableColumnWidth::flex(2) });
+        columns.push_back({ m_s.guarantee(), Alignment::center(), Alignment::center(), TableColumnWidth::intrinsic() });
     columns.push_back({ m_s.unitPrice(), Alignment::centerRight(), Alignment::center(), TableColumnWidth::flex(2) });
     columns.push_back({ m_s.discount(), Alignment::centerRight(), Alignment::center(),
                         optional == 2 ? TableColumnWidth::intrinsic() : TableColumnWidth::flex(2) });
