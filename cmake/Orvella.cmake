@@ -8,13 +8,21 @@ function(orvella_warnings target)
   endif()
 endfunction()
 
-# orvella_library(<name> DIR <folder under src> [RECURSE] [NO_APP] [LIBS <deps>...])
+# orvella_library(<name> DIR <folder under src> [RECURSE] [NO_APP] [PATTERNS <names>...] [LIBS <deps>...])
 # A static library made of every .cpp/.h in one folder of src/, linked whole into App
-# (NO_APP: for test doubles, which only tests link).
+# (NO_APP: for test doubles, which only tests link). PATTERNS: only the files of the folder whose
+# names match one of the patterns ("add_product*"), so that two libraries can share a folder.
 function(orvella_library name)
-  cmake_parse_arguments(ARG "RECURSE;NO_APP" "DIR" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE;NO_APP" "DIR" "LIBS;SOURCES;PATTERNS" ${ARGN})
   set(dir ${PROJECT_SOURCE_DIR}/src/${ARG_DIR})
-  if(ARG_RECURSE)
+  if(ARG_PATTERNS)
+    set(srcs "")
+    foreach(pattern IN LISTS ARG_PATTERNS)
+      file(GLOB matched CONFIGURE_DEPENDS ${dir}/${pattern}.cpp ${dir}/${pattern}.h)
+      list(APPEND srcs ${matched})
+    endforeach()
+    list(REMOVE_DUPLICATES srcs)
+  elseif(ARG_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   else()
     file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)

@@ -19,6 +19,12 @@
 #include "parties/models/party_providers.h"
 #include "parties/screens/party_screens.h"
 #include "printing/screens/custom_print_screen.h"
+#include "products/screens/add_product_screens.h"
+#include "pos/ui/pos_screens.h"
+#include "sales/screens/sales_screens.h"
+#include "purchases/screens/purchase_screens.h"
+#include "products/screens/product_list_screens.h"
+#include "products/stock/screens/stock_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -62,6 +68,12 @@ constexpr std::array<RouteEntry, 25> kRoutes{{
 
 // Sections of the shell's sidebar.
 constexpr int kHomeSection = 0;
+constexpr int kAddProductSection = 2;
+constexpr int kSalesSection = 4;
+constexpr int kSuppliersSection = 5;
+constexpr int kPurchaseOrdersSection = 6;
+constexpr int kProductListSection = 1;
+constexpr int kStockSection = 3;
 constexpr int kSettingsSection = 12;
 
 navigation::RouteBuilder placeholder(const QString& name, const QString& title)
@@ -82,19 +94,24 @@ QString routeTitle(const QString& name)
 
 ShellScreens shellScreens(AppContext& context);
 
+// The page of a named route with its arguments, as the table builds it (a labelled stand-in for
+// a name the table does not have).
+QWidget* routePageWith(AppContext& context, const QString& route, std::any arguments)
+{
+    const navigation::RouteTable table = appRoutes(context);
+    const auto it = table.constFind(route);
+    if (it == table.constEnd())
+        return new PlaceholderScreen(route, routeTitle(route));
+    return it.value()(navigation::RouteSettings{route, std::move(arguments)});
+}
+
 // What the home screens open: the pages of the named routes (a labelled stand-in for a name
 // the table does not have), the settings hub of the shell's Settings section and the profile.
 home::HomeHooks homeHooks(AppContext& context)
 {
     AppContext* ctx = &context;
     home::HomeHooks hooks;
-    hooks.routePage = [ctx](const QString& route) -> QWidget* {
-        const navigation::RouteTable table = appRoutes(*ctx);
-        const auto it = table.constFind(route);
-        if (it == table.constEnd())
-            return new PlaceholderScreen(route, routeTitle(route));
-        return it.value()(navigation::RouteSettings{route, {}});
-    };
+    hooks.routePage = [ctx](const QString& route) -> QWidget* { return routePageWith(*ctx, route, {}); };
     hooks.settings = [ctx] { return shellScreens(*ctx)(kSettingsSection); };
     hooks.profile = [] { return new PlaceholderScreen(QStringLiteral("/profile"), QStringLiteral("Profile")); };
     hooks.refreshParties = [ctx] { ctx->container->refresh(parties::partiesProvider); };
@@ -129,17 +146,72 @@ AuthScreenHooks authHooks(AppContext& context)
     return hooks;
 }
 
-// What the party list opens of the screens that are not built yet.
-parties::PartyScreenHooks partyHooks()
+// What the sales screens open. The invoices, the receipt printer service and the batch popup
+// of the point of sale are filled in once they are built.
+sales::SalesScreenHooks salesHooks(AppContext& context)
 {
+    AppContext* ctx = &context;
+    sales::SalesScreenHooks hooks;
+    hooks.home = [ctx](navigation::Navigator* navigator) -> QWidget* {
+        // On the root navigator Home is the whole shell; inside the shell, its home page.
+        if (navigator == ctx->rootNavigator)
+            return makeHome(*ctx);
+        if (auto* controller = navigation::InstanceRegistry::global().find<navigation::MainHomeController>()) {
+            controller->setSelectedIndex(kHomeSection);
+            controller->setCurrentTitle(navigation::MainHomeController::defaultTitle());
+            controller->setShowBackButton(false);
+        }
+        return home::makeHome(*ctx, homeHooks(*ctx));
+    };
+    hooks.routePage = [ctx](const QString& route, std::any arguments) {
+        return routePageWith(*ctx, route, std::move(arguments));
+    };
+    return hooks;
+}
+
+// What the point of sale opens: the pages of named routes. The invoice screen and the receipt
+// printing are not in this build, so their buttons stay hidden.
+pos::PosScreenHooks posHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    pos::PosScreenHooks hooks;
+    hooks.routePage = [ctx](const QString& route, std::any arguments) {
+        return routePageWith(*ctx, route, std::move(arguments));
+    };
+    return hooks;
+}
+
+// What the party list opens: a sale for the chosen customer, and the screens not built yet.
+parties::PartyScreenHooks partyHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
     parties::PartyScreenHooks hooks;
-    hooks.posSale = [](const std::optional<parties::Party>&) -> QWidget* {
-        return new PlaceholderScreen(QStringLiteral("/Pos Sale"), QStringLiteral("Point of Sale"));
+    hooks.posSale = [ctx](const std::optional<parties::Party>& customer) -> QWidget* {
+        return pos::makePosSale(*ctx, customer, posHooks(*ctx));
     };
     hooks.customerDetails = [](const parties::Party&) -> QWidget* {
         return new PlaceholderScreen(QStringLiteral("customerDetails"), QStringLiteral("Customer Details"));
     };
     return hooks;
+}
+
+// What the product screens open: pages of the named routes ("/AddProducts"); the label
+// generator, the field settings, the batch edit sheet are not in this build (their entries stay
+// hidden).
+products::ProductScreenHooks productHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    products::ProductScreenHooks hooks;
+    hooks.routePage = [ctx](const QString& route, const std::any& arguments) {
+        return routePageWith(*ctx, route, arguments);
+    };
+    return hooks;
+}
+
+// The stock list's receipt print is not in this build (its button stays hidden).
+products::StockScreenHooks stockHooks()
+{
+    return {};
 }
 
 // The sections' screens: the ones this build has, else a named stand-in.
@@ -149,8 +221,20 @@ ShellScreens shellScreens(AppContext& context)
     return [ctx](int index) -> QWidget* {
         if (index == kHomeSection)
             return home::makeHome(*ctx, homeHooks(*ctx));
+        if (index == kAddProductSection)
+            return products::makeAddProduct(*ctx);
+        if (index == kSalesSection)
+            return sales::makeSalesList(*ctx, salesHooks(*ctx));
+        if (index == kProductListSection)
+            return products::makeProductList(*ctx, productHooks(*ctx));
+        if (index == kStockSection)
+            return products::makeStockList(*ctx, false, stockHooks());
         if (index == 8)
-            return parties::makePartyList(*ctx, false, partyHooks());
+            return parties::makePartyList(*ctx, false, partyHooks(*ctx));
+        if (index == kSuppliersSection)
+            return purchases::makePurchaseContacts(*ctx);
+        if (index == kPurchaseOrdersSection)
+            return purchases::makePurchaseList(*ctx);
         return placeholderShellScreen(index);
     };
 }
@@ -176,10 +260,30 @@ navigation::RouteTable appRoutes(AppContext& context)
                  [ctx](const navigation::RouteSettings&) { return makeForgotPassword(*ctx, accountHooks(*ctx)); });
     table.insert(QStringLiteral("/posHome"), [ctx](const navigation::RouteSettings&) { return makeMainShell(*ctx); });
     table.insert(QStringLiteral("/Parties"),
-                 [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, false, partyHooks()); });
+                 [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, false, partyHooks(*ctx)); });
+    table.insert(QStringLiteral("/AddProducts"), [ctx](const navigation::RouteSettings& settings) {
+        // The arguments: nothing, or products::AddProductArguments (the product to edit, or a
+        // scanned code that matched no product).
+        const auto* arguments = std::any_cast<products::AddProductArguments>(&settings.arguments);
+        return products::makeAddProduct(*ctx, arguments ? *arguments : products::AddProductArguments{});
+    });
+    table.insert(QStringLiteral("/Pos Sale"),
+                 [ctx](const navigation::RouteSettings&) { return pos::makePosSale(*ctx, std::nullopt, posHooks(*ctx)); });
+    table.insert(QStringLiteral("/Sales List"),
+                 [ctx](const navigation::RouteSettings&) { return sales::makeSalesList(*ctx, salesHooks(*ctx)); });
+    table.insert(QStringLiteral("/Purchase"),
+                 [ctx](const navigation::RouteSettings&) { return purchases::makePurchaseContacts(*ctx); });
+    table.insert(QStringLiteral("/Purchase List"),
+                 [ctx](const navigation::RouteSettings&) { return purchases::makePurchaseList(*ctx); });
+    table.insert(QStringLiteral("/Products"), [ctx](const navigation::RouteSettings&) {
+        return products::makeProductList(*ctx, productHooks(*ctx));
+    });
+    table.insert(QStringLiteral("/Stock"), [ctx](const navigation::RouteSettings&) {
+        return products::makeStockList(*ctx, false, stockHooks());
+    });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
-                     [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks()); });
+                     [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks(*ctx)); });
     return table;
 }
 

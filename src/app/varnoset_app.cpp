@@ -8,6 +8,7 @@
 #include "app/overlay_port.h"
 #include "app/printer_setup.h"
 #include "app/route_table.h"
+#include "app/purchase_wiring.h"
 #include "app/sale_refresh_wiring.h"
 #include "core/crud/client_session_provider.h"
 #include "app/scroll_behavior.h"
@@ -158,6 +159,7 @@ void VarnosetApp::setUpSession()
     m_overlayPort = std::make_unique<OverlayPort>(*m_overlay);
     m_container->read(crud::loadingOverlayPortProvider).setState(m_overlayPort.get());
     wireSaleRefreshes(*m_container);
+    wirePurchases(*m_container);
     m_context.documentFeedback = m_overlayPort.get();
     m_imageFetcher = std::make_unique<NetImageFetcher>(*m_sessionContext);
     m_context.imageFetcher = m_imageFetcher.get();

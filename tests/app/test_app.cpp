@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QScroller>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "parties/screens/party_list_screen.h"
+#include "products/screens/add_product.h"
 #include "sales/models/sale_providers.h"
 #include "support/fake_server.h"
 #include "core/navigation/navigator.h"
@@ -34,6 +36,15 @@
 #include "support/wait.h"
 
 #include <QCoroTask>
+#include "parties/screens/party_tile.h"
+#include "pos/logic/pos_sale_state.h"
+#include "pos/ui/pos_sale_screen.h"
+#include "sales/screens/add_sales_screen.h"
+#include "sales/screens/sale_row.h"
+#include "sales/screens/sales_list_screen.h"
+#include "home/logic/recent_activity.h"
+#include "purchases/screens/purchase_contacts.h"
+#include "purchases/screens/purchase_list_screen.h"
 
 using namespace orvella;
 
@@ -106,7 +117,14 @@ private slots:
         QTest::newRow("sale customer") << "/salesCustomer" << true;
         QTest::newRow("sales") << "/Sales" << true;
         QTest::newRow("custom print") << "/customPrint" << true;
-        QTest::newRow("products, later") << "/Products" << false;
+        QTest::newRow("add product") << "/AddProducts" << true;
+        QTest::newRow("point of sale") << "/Pos Sale" << true;
+        QTest::newRow("sales list") << "/Sales List" << true;
+        QTest::newRow("suppliers") << "/Purchase" << true;
+        QTest::newRow("purchase list") << "/Purchase List" << true;
+        QTest::newRow("stock") << "/Stock" << true;
+        QTest::newRow("products") << "/Products" << true;
+        QTest::newRow("reports, later") << "/Reports" << false;
     }
     void builtRoutesOpenTheirScreens()
     {
@@ -297,6 +315,174 @@ private slots:
         QVERIFY(test::waitUntil([&] { return QApplication::font().pixelSize() == bodyPixels(1920.0 / 1440.0); }));
         QCOMPARE(ui::currentTheme().text.titleLarge.pixelSize, qRound(22 * 1920.0 / 1440.0));
         QCOMPARE(ui::currentTheme().inputPaddingVertical, 8 * 1080.0 / 900.0);
+    }
+
+    // The sidebar's "Add Product" opens the product page in the shell, and "/AddProducts" takes
+    // the code a scan found no product for.
+    void addProductFromTheSidebarAndTheRoute()
+    {
+        test::FakeServer server;
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        server.on("GET", "/api/v1/business",
+                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        server.on("GET", "/api/v1/product-settings",
+                  test::FakeResponse::json(R"({"data":{"modules":{"show_product_code":"1","show_product_type_single":"1"}}})"));
+        server.on("GET", "/api/v1/product/generate-code", test::FakeResponse::json(R"({"data":"G-1"})"));
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-2")) != nullptr; },
+                                10000));
+        QWidget* item = root.findChild<QWidget*>(QStringLiteral("sidebarItem-2"));
+        QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+        QVERIFY(test::waitUntil([&] {
+            auto* page = root.findChild<products::AddProduct*>();
+            auto* code = page ? page->findChild<QLineEdit*>(QStringLiteral("productCodeField")) : nullptr;
+            return page && page->isVisible() && code && code->text() == QStringLiteral("G-1");
+        }));
+        if (const QString shots = qEnvironmentVariable("ORVELLA_SHOTS"); !shots.isEmpty()) {
+            test::pump(300);
+            root.grab().save(shots + QStringLiteral("/shell_add_product.png"));
+        }
+
+        navigation::Navigator& nav = root.rootNavigator();
+        nav.push(QStringLiteral("/AddProducts"), products::AddProductArguments{std::nullopt, QStringLiteral("SCAN-9")});
+        auto* page = qobject_cast<products::AddProduct*>(nav.currentPage());
+        QVERIFY(page);
+        QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("productCodeField"))->text(), QStringLiteral("SCAN-9"));
+        APIConfig::overrideDomain({});
+    }
+
+    void aCustomerOfThePartyListStartsASale()
+    {
+        test::FakeServer server;
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        server.on("GET", "/api/v1/business",
+                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        server.on("GET", "/api/v1/parties",
+                  test::FakeResponse::json(R"({"data":[{"id":1,"name":"Asha Stores","type":"Retailer","phone":"5550001111"}]})"));
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        // Signed in, the shell stands; the choose-customer route opens over it.
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-8")) != nullptr; },
+                                10000));
+        root.rootNavigator().push(QStringLiteral("/Sales"));
+        // The tiles are laid out as the list arrives: tap the customer once it stands.
+        QVERIFY(test::waitUntil([&] {
+            if (qobject_cast<pos::PosSaleScreen*>(root.rootNavigator().currentPage()))
+                return true;
+            auto* list = qobject_cast<parties::PartyListScreen*>(root.rootNavigator().currentPage());
+            const auto tiles = list ? list->findChildren<parties::PartyTile*>() : QList<parties::PartyTile*>();
+            if (!tiles.isEmpty() && tiles.first()->isVisible())
+                QTest::mouseClick(tiles.first(), Qt::LeftButton, {}, tiles.first()->rect().center());
+            return false;
+        }));
+        const auto* screen = qobject_cast<pos::PosSaleScreen*>(root.rootNavigator().currentPage());
+        QCOMPARE(screen->state().selectedCustomer()->name, std::optional<QString>(QStringLiteral("Asha Stores")));
+        QCOMPARE(screen->state().customerPhoneController.text(), QStringLiteral("5550001111"));
+        APIConfig::overrideDomain({});
+    }
+
+    void signedInSidebarOpensTheSalesList()
+    {
+        test::FakeServer server;
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        server.on("GET", "/api/v1/business",
+                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        server.on("GET", "/api/v1/sales", test::FakeResponse::json(R"({"data":[
+            {"id":41,"invoiceNumber":"S-00041","saleDate":"2025-03-01 10:15:00","totalAmount":415,"dueAmount":115,
+             "discountAmount":10,"discount_type":"flat","shipping_charge":"5","vat_amount":30,"paidAmount":300,
+             "party":{"id":12,"name":"Rahim","phone":"0171234567"},
+             "details":[{"id":901,"product_id":5,"price":100,"discount":0,"quantities":2,"vat_rate":"10",
+                         "vat_type":"exclusive","stock":{"id":50,"batch_no":"A-1","productStock":4},
+                         "product":{"id":5,"productName":"Kettle","product_type":"single"}}]},
+            {"id":42,"invoiceNumber":"S-00042","saleDate":"2025-03-02 09:00:00","totalAmount":120,"dueAmount":0}]})"));
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-4")) != nullptr; },
+                                10000));
+        QWidget* item = root.findChild<QWidget*>(QStringLiteral("sidebarItem-4"));
+        QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+        sales::SalesListScreen* list = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            list = root.findChild<sales::SalesListScreen*>();
+            return list && list->isVisible() && list->cards().size() == 2 && list->cards().last()->isVisible();
+        }));
+        const QString shots = qEnvironmentVariable("ORVELLA_SHOTS");
+        if (!shots.isEmpty()) {
+            test::pump(300);
+            root.grab().save(shots + QStringLiteral("/shell_sales_list.png"));
+        }
+        // The edit action opens the sale inside the shell; Cancel goes back to Home.
+        list->cards().first()->openEdit();
+        sales::AddSalesScreen* edit = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            edit = root.findChild<sales::AddSalesScreen*>();
+            return edit && edit->isVisible();
+        }));
+        if (!shots.isEmpty()) {
+            test::pump(700); // past the page's fade-in
+            root.grab().save(shots + QStringLiteral("/shell_edit_sale.png"));
+        }
+        edit->cancel();
+        QVERIFY(test::waitUntil([&] { return root.findChild<home::Home*>() != nullptr && !root.findChild<sales::AddSalesScreen*>(); }));
+        APIConfig::overrideDomain({});
+    }
+
+    void signedInSidebarOpensThePurchases()
+    {
+        test::FakeServer server;
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        server.on("GET", "/api/v1/business",
+                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        server.on("GET", "/api/v1/parties",
+                  test::FakeResponse::json(R"({"data":[{"id":2,"name":"Metro Supply","type":"Supplier"}]})"));
+        server.on("GET", "/api/v1/purchase",
+                  test::FakeResponse::json(R"({"data":[{"id":9,"invoiceNumber":"P-9","totalAmount":10,"dueAmount":0,
+                      "purchaseDate":"2025-03-02T10:00:00Z","party":{"name":"Metro Supply"}}]})"));
+        Root fixture;
+        fixture.fakes.reachability->setOnline(true);
+        fixture.fakes.credentialStore->entries.insert(QStringLiteral("pos_token"), QStringLiteral("tok"));
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-5")) != nullptr; },
+                                10000));
+        const auto open = [&](const char* item) {
+            QWidget* widget = root.findChild<QWidget*>(QString::fromLatin1(item));
+            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        };
+        open("sidebarItem-5");
+        QVERIFY(test::waitUntil([&] {
+            auto* contacts = root.findChild<purchases::PurchaseContacts*>();
+            return contacts && contacts->isVisible() && contacts->cards().size() == 1;
+        }));
+        open("sidebarItem-6");
+        QVERIFY(test::waitUntil([&] {
+            auto* list = root.findChild<purchases::PurchaseListScreen*>();
+            return list && list->isVisible() && list->cards().size() == 1;
+        }));
+        // Home's Recent Activity follows the purchase list.
+        bool done = false;
+        QList<home::ActivityRecord> records;
+        auto read = [&]() -> QCoro::Task<void> {
+            records = co_await root.context().container->future(home::purchaseActivityProvider);
+            done = true;
+        };
+        auto reading = read();
+        QVERIFY(test::waitUntil([&] { return done; }));
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.at(0).kind, home::ActivityRecord::Kind::Purchase);
+        QCOMPARE(records.at(0).invoiceNumber, std::optional<QString>(QStringLiteral("P-9")));
+        QCOMPARE(records.at(0).partyName, std::optional<QString>(QStringLiteral("Metro Supply")));
+        APIConfig::overrideDomain({});
     }
 
     void listsDragWithTheMouseWithoutScrollBars()

@@ -15,43 +15,19 @@
 #include "home/ui/home.h"
 #include "home/ui/home_grid_cards.h"
 #include "home/ui/home_screen.h"
+#include "support/dev_fixture.h"
 #include "support/fake_server.h"
 #include "support/wait.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextStream>
 
-#include <nlohmann/json.hpp>
 
 using namespace orvella;
-
-namespace {
-
-// The fixture's answers ("METHOD /path": {"status", "body"}), as the development server serves them.
-void serveFixture(test::FakeServer& server, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const auto fixture = nlohmann::ordered_json::parse(file.readAll().toStdString(), nullptr, false);
-    if (!fixture.is_object())
-        return;
-    for (const auto& [name, answer] : fixture.items()) {
-        const QString key = QString::fromStdString(name);
-        const qsizetype blank = key.indexOf(u' ');
-        if (blank < 0 || !answer.is_object())
-            continue;
-        const QByteArray body = QByteArray::fromStdString(answer.value("body", nlohmann::ordered_json::object()).dump());
-        server.on(key.left(blank).toLatin1(), key.mid(blank + 1), test::FakeResponse::json(answer.value("status", 200), body));
-    }
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -60,7 +36,7 @@ int main(int argc, char** argv)
     const QString fixture = argc > 2 ? QString::fromLocal8Bit(argv[2])
                                      : QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.json");
     test::FakeServer server;
-    serveFixture(server, fixture);
+    test::serveDevFixture(server, fixture);
     APIConfig::overrideDomain(server.baseUrl().toString());
 
     navigation::InstanceRegistry::Scope registryScope;

@@ -202,10 +202,6 @@ private Q_SLOTS:
         QTest::newRow("bad party dropped") << 200 << kMixedList << QStringLiteral("Asha Stores,Metro Supply,Kofi");
         QTest::newRow("element not an object") << 200 << QByteArray(R"({"data":[5,{"name":"B"}]})")
                                                << QStringLiteral("B");
-        QTest::newRow("data not a list") << 200 << QByteArray(R"({"data":{"name":"A"}})") << QString();
-        QTest::newRow("status 500") << 500 << kMixedList << QString();
-        QTest::newRow("not JSON") << 200 << QByteArray("<html><body>Bad gateway</body></html>") << QString();
-        QTest::newRow("empty body") << 200 << QByteArray() << QString();
     }
 
     void listAnswers()
@@ -221,11 +217,40 @@ private Q_SLOTS:
         QCOMPARE(f.server.lastRequest().path, QStringLiteral("/api/v1/parties"));
     }
 
-    void listFailsOnlyWithoutSession()
+    // A failed fetch is the provider's error, never an empty list.
+    void listFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("status 500") << 500 << kMixedList << "Failed to fetch parties. Status code: 500";
+        QTest::newRow("not JSON") << 200 << QByteArray("<html><body>Bad gateway</body></html>")
+                                  << "The server sent an HTML page where JSON was expected";
+        QTest::newRow("empty body") << 200 << QByteArray() << QString();
+        QTest::newRow("data not a list") << 200 << QByteArray(R"({"data":{"name":"A"}})") << QString();
+    }
+
+    void listFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        Fixture f;
+        f.answerParties(body, status);
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(f.container.future(partiesProvider)));
+        const auto value = f.container.read(partiesProvider);
+        QVERIFY(value.hasError());
+        if (!message.isEmpty())
+            QVERIFY2(value.errorMessage().contains(message), qPrintable(value.errorMessage()));
+        if (status == 200)
+            QVERIFY(partiesFromBody(body).isEmpty());
+    }
+
+    void listFailsWithoutConnectionOrSession()
     {
         Fixture f;
         APIConfig::overrideDomain(QStringLiteral("http://127.0.0.1:1/")); // nothing listens there
-        QVERIFY(awaitTask(f.container.future(partiesProvider)).isEmpty());
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(f.container.future(partiesProvider)));
 
         orvella::state::ProviderContainer lone;
         QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(lone.future(partiesProvider)));

@@ -333,6 +333,18 @@ private Q_SLOTS:
         QCOMPARE(s.tileNames(list).size(), 4);
     }
 
+    void aFailedFetchOffersRetry()
+    {
+        Screen s;
+        s.server.on("GET", "/api/v1/parties", FakeResponse::json(500, R"({"message":"down"})"));
+        auto* list = new PartyListScreen(s.context, true);
+        s.nav->push(list);
+        QVERIFY(waitUntil([&] { return s.areaPage(list) == 1; }));
+        s.answerParties(kParties);
+        click(list->findChild<QPushButton*>("partyRetryButton"));
+        QVERIFY(waitUntil([&] { return s.areaPage(list) == 3; }));
+    }
+
     void deleteAsksThenRemovesTheParty()
     {
         Screen s;

@@ -53,12 +53,12 @@ namespace {
 
 // Runs a task to its end on the event loop.
 template <class T>
-T await(QCoro::Task<T> task)
+T await(QCoro::Task<T> task, int timeoutMs = 15000)
 {
     std::optional<T> result;
     auto runner = [&]() -> QCoro::Task<> { result = co_await std::move(task); };
     auto running = runner();
-    test::waitUntil([&] { return result.has_value(); }, 15000);
+    test::waitUntil([&] { return result.has_value(); }, timeoutMs);
     if (!result)
         qFatal("task did not finish");
     return *result;
@@ -167,8 +167,11 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("credentials.json"));
         KeychainCredentialStore store(QStringLiteral("orvella-test"), std::make_unique<FileCredentialStore>(path));
         store.setTimeout(std::chrono::seconds(3));
+        // The bus library can take long to give up on a missing bus on a loaded machine; only
+        // the first call asks it.
+        constexpr int kBusWait = 60000;
 
-        QVERIFY(await(store.write(QStringLiteral("pos_token"), QStringLiteral("abc"))));
+        QVERIFY(await(store.write(QStringLiteral("pos_token"), QStringLiteral("abc")), kBusWait));
         QVERIFY(store.usesFallback());
         QCOMPARE(modeOf(path), 0600);
         QCOMPARE(await(store.read(QStringLiteral("pos_token"))), std::optional<QString>(QStringLiteral("abc")));

@@ -229,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(form.cheque(0)->text(), QStringLiteral("CH-1"));
         QCOMPARE(form.amount(0)->text(), QStringLiteral("120.5"));
         QCOMPARE(form.type(1)->currentText(), QStringLiteral("City Bank"));
-        QCOMPARE(form.type(2)->currentText(), QStringLiteral("Cash")); // a wallet payment comes back as cash
+        QCOMPARE(form.type(2)->currentText(), QStringLiteral("Wallet")); // a wallet payment stays a wallet payment
         QCOMPARE(form.amount(2)->text(), QStringLiteral("0"));
         // An account no longer listed: the hint shows, the row keeps its type.
         QCOMPARE(form.type(3)->currentIndex(), -1);

@@ -9,7 +9,9 @@
 #include "core/ui/snack_bar_host.h"
 #include "l10n/s.h"
 #include "support/session_fixture.h"
+#include "support/wait.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -70,6 +72,17 @@ struct ScreenWindowFixture : SessionFixture
     T* find(const char* name) const
     {
         return window.findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Saves what the window shows as <name>.png when ORVELLA_SHOTS names a folder.
+    void shot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("ORVELLA_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        pump(250);
+        window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
     }
 
     QString snackText() const { return snacks->current() ? snacks->current()->message : QString(); }

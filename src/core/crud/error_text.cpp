@@ -15,6 +15,15 @@ QString overlayErrorText(const QString& text)
     return QStringLiteral("Error: ") + text;
 }
 
+QString withoutExceptionPrefix(QString text)
+{
+    const QLatin1String marker("Exception: ");
+    const qsizetype at = text.indexOf(marker);
+    if (at >= 0)
+        text.remove(at, marker.size());
+    return text;
+}
+
 QString errorText(const std::exception& error)
 {
     if (const auto* api = dynamic_cast<const ApiError*>(&error))

@@ -18,4 +18,7 @@ QString exceptionText(const QString& message);
 // "Error: " + text: how reads that report in the loading overlay show a failure.
 QString overlayErrorText(const QString& text);
 
+// The text with its first "Exception: " taken out, as error bars show a failure.
+QString withoutExceptionPrefix(QString text);
+
 } // namespace orvella::crud

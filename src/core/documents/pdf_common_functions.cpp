@@ -9,6 +9,7 @@
 #include "core/platform/standard_paths.h"
 
 #include <QCoroTimer>
+#include <QDir>
 #include <QFile>
 #include <QUrl>
 
@@ -121,6 +122,26 @@ QCoro::Task<PdfSaveResult> PDFCommonFunctions::savePdfAndShowPdf(DocumentService
         result.outcome = PdfSaveResult::Outcome::Failed;
     }
     co_return result;
+}
+
+ShareOutcome PDFCommonFunctions::shareBytes(StandardPaths& paths, ShareService* share, const QByteArray& bytes,
+                                            const QString& fileName, const QString& mimeType)
+{
+    if (!share)
+        throw std::runtime_error("Sharing is not available");
+    const QString data = paths.appData();
+    if (data.isEmpty())
+        throw std::runtime_error("There is no folder to keep the file in");
+    const QString folder = QDir(data).filePath(QStringLiteral("shared"));
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error(("Cannot create " + folder).toStdString());
+    const QString name = FileNames::safeFileName(FileNames::cleanPart(fileName));
+    const QString path = FileNames::pathInFolder(folder, name);
+    FileNames::writeWholeFile(path, bytes);
+    const ShareOutcome outcome = share->shareFile(path, mimeType, name);
+    if (outcome == ShareOutcome::Failed)
+        throw std::runtime_error("The file could not be shared");
+    return outcome;
 }
 
 QString PDFCommonFunctions::numberToWords(double amount) const

@@ -14,6 +14,9 @@
 namespace orvella {
 
 class ImageFetcher;
+class ShareService;
+class StandardPaths;
+enum class ShareOutcome;
 
 // A logo fetched from the server: image bytes, or the text of an SVG.
 struct NetworkImage
@@ -52,6 +55,15 @@ public:
     static QCoro::Task<PdfSaveResult> savePdfAndShowPdf(DocumentServices services, pdf::Document document,
                                                         QString documentNumber, QString companyName,
                                                         bool download = false, bool isShare = false);
+
+    // Offers finished bytes to the share service under fileName, as a share sheet takes a
+    // file: they are written whole, under the cleaned name, into the folder "shared" of the
+    // application's data folder (not the documents folder), replacing an earlier copy there.
+    // Answers Shared or Cancelled; throws std::runtime_error when the file cannot be written,
+    // there is no share service or the share fails.
+    static ShareOutcome shareBytes(StandardPaths& paths, ShareService* share, const QByteArray& bytes,
+                                   const QString& fileName,
+                                   const QString& mimeType = QStringLiteral("application/pdf"));
 
     // English wording of an amount with Lakh and Crore: 1250 -> "One Thousand Two Hundred
     // Fifty Only", 12.5 -> "Twelve and Fifty Cents Only". Cents that round to 100 carry into

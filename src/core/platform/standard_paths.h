@@ -5,7 +5,9 @@
 
 namespace orvella {
 
-// The per-user folders: documents (where documents are saved), application data, temporary.
+// The per-user folders: documents (where documents are saved), application data, temporary,
+// and downloads (where files fetched for the user go; the documents folder where a platform
+// has none of its own).
 class StandardPaths : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,7 @@ public:
     virtual QString documents() const = 0;
     virtual QString appData() const = 0;
     virtual QString temporary() const = 0;
+    virtual QString downloads() const { return documents(); }
 };
 
 // The application's name and version.

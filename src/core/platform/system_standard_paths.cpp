@@ -37,4 +37,10 @@ QString SystemStandardPaths::temporary() const
     return ensured(QStandardPaths::TempLocation);
 }
 
+QString SystemStandardPaths::downloads() const
+{
+    const QString path = ensured(QStandardPaths::DownloadLocation);
+    return path.isEmpty() ? documents() : path;
+}
+
 } // namespace orvella

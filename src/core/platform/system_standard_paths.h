@@ -14,6 +14,7 @@ public:
     QString documents() const override;
     QString appData() const override;
     QString temporary() const override;
+    QString downloads() const override;
 };
 
 } // namespace orvella

@@ -23,7 +23,7 @@
 #include "home/ui/home_sections.h"
 #include "home/ui/home_style.h"
 #include "home/ui/period_dropdown.h"
-#include "home/ui/pull_to_refresh.h"
+#include "core/widgets/pull_to_refresh.h"
 #include "home/ui/shimmer_block.h"
 #include "l10n/s.h"
 

@@ -11,8 +11,8 @@ namespace orvella::parties {
 // PartyRepository::fetchAllParties with the session of crud::clientSessionProvider and kept
 // for the rest of the run (also while no screen watches it), until a screen refreshes it
 // (computed again at once) or invalidates it (computed again when next watched or read).
-// Dropped with the session. Its error state is reached only without a signed-in session: the
-// fetch itself never fails.
+// Dropped with the session. A failed fetch (no session, no connection, a refused or unreadable
+// answer) is its error state, so that screens can offer to try again.
 extern const state::FutureProvider<QList<Party>> partiesProvider;
 
 } // namespace orvella::parties

@@ -5,6 +5,7 @@
 #include "core/crud/write_report.h"
 #include "core/json/json_error.h"
 #include "core/net/api_config.h"
+#include "core/net/api_error.h"
 #include "core/net/client_session.h"
 #include "core/net/custom_http_client.h"
 #include "core/net/custom_http_client_get.h"
@@ -59,31 +60,39 @@ std::optional<Party> answeredParty(const QByteArray& body)
 
 } // namespace
 
+QList<Party> partiesFromAnswer(const QByteArray& body)
+{
+    const JsonDocument document = JsonDocument::parse(body);
+    JsonView list = document.root();
+    if (list.isObject())
+        list = list["data"];
+    QList<Party> parties;
+    if (list.isNullish())
+        return parties;
+    if (!list.isArray())
+        throw JsonError(JsonError::Reason::WrongKind, "The party list answer holds no list under \"data\"", "data");
+    parties.reserve(qsizetype(list.size()));
+    int dropped = 0;
+    list.forEachElement([&parties, &dropped](JsonView element) {
+        try {
+            parties.append(Party::fromJson(element));
+        } catch (const JsonError&) {
+            ++dropped;
+        }
+    });
+    if (dropped > 0)
+        qCWarning(lcParties) << "Parties left out of the list, not readable:" << dropped;
+    return parties;
+}
+
 QList<Party> partiesFromBody(const QByteArray& body)
 {
-    QList<Party> parties;
     try {
-        const JsonDocument document = JsonDocument::parse(body);
-        JsonView list = document.root();
-        if (list.isObject())
-            list = list["data"];
-        if (!list.isArray())
-            return parties;
-        parties.reserve(qsizetype(list.size()));
-        int dropped = 0;
-        list.forEachElement([&parties, &dropped](JsonView element) {
-            try {
-                parties.append(Party::fromJson(element));
-            } catch (const JsonError&) {
-                ++dropped;
-            }
-        });
-        if (dropped > 0)
-            qCWarning(lcParties) << "Parties left out of the list, not readable:" << dropped;
+        return partiesFromAnswer(body);
     } catch (const JsonError& error) {
         qCWarning(lcParties).noquote() << "Party list not readable:" << error.message();
     }
-    return parties;
+    return {};
 }
 
 QCoro::Task<QList<Party>> PartyRepository::fetchAllParties(ClientSession& session) const
@@ -93,13 +102,14 @@ QCoro::Task<QList<Party>> PartyRepository::fetchAllParties(ClientSession& sessio
         CustomHttpClientGet client(http, session);
         auto awaited = client.get(partiesUrl());
         const HttpResponse response = co_await awaited;
-        if (response.statusCode == 200)
-            co_return partiesFromBody(response.bodyBytes);
-        qCWarning(lcParties) << "Party list answered with status" << response.statusCode;
+        if (response.statusCode != 200)
+            throw ApiError(QString::fromLatin1(kListFailed) + QString::number(response.statusCode), response.statusCode);
+        QList<Party> parties = partiesFromAnswer(response.bodyBytes);
+        co_return parties;
     } catch (const std::exception& error) {
         qCWarning(lcParties).noquote() << "Party list not loaded:" << crud::errorText(error);
+        throw;
     }
-    co_return QList<Party>();
 }
 
 QCoro::Task<PartySaveResult> PartyRepository::addParty(Feedback feedback, state::ProviderContainer& container,

@@ -40,9 +40,11 @@ class PartyRepository final
 public:
     using Feedback = std::shared_ptr<crud::WriteFeedback>;
 
-    // GET "/parties": the parties in the server's order. Never fails: a status other than 200,
-    // a body that is not JSON or of another shape gives the empty list, and a party that
-    // cannot be read is left out while the others stay.
+    // GET "/parties": the parties in the server's order; a party that cannot be read is left
+    // out while the others stay, and an answer without a list ("data" null or missing) is the
+    // empty list. A failed fetch is reported, never passed off as an empty list: a status other
+    // than 200 throws ApiError("Failed to fetch parties. Status code: <code>"), a body that is
+    // not JSON or whose "data" is not a list throws JsonError, a transport failure its ApiError.
     QCoro::Task<QList<Party>> fetchAllParties(ClientSession& session) const;
 
     // Multipart POST "/parties" (create) or "/parties/<id>" with "_method" = "put" (update),
@@ -63,6 +65,7 @@ public:
     QCoro::Task<bool> deleteParty(Feedback feedback, state::ProviderContainer& container, QString id,
                                   bool closePage) const;
 
+    static constexpr char kListFailed[] = "Failed to fetch parties. Status code: ";
     static constexpr char kAdded[] = "Added successfully!";
     static constexpr char kUpdated[] = "Updated successfully!";
     static constexpr char kCreateFailed[] = "Party creation failed: ";
@@ -79,7 +82,10 @@ private:
 
 // The list answer of "/parties" as fetchAllParties reads it: a body whose "data" holds a list,
 // or a bare list; each element read with Party::fromJson on the fast parser, the ones that
-// fail left out. Anything else gives the empty list; never throws.
+// fail left out; "data" null or missing gives the empty list. Throws JsonError for a body that
+// is not JSON or whose "data" is of another kind.
+QList<Party> partiesFromAnswer(const QByteArray& body);
+// As partiesFromAnswer, with the empty list in place of the error.
 QList<Party> partiesFromBody(const QByteArray& body);
 
 // The process-wide repository.

@@ -1,25 +1,21 @@
 #pragma once
 
 #include <QCoroTask>
-#include <QWidget>
+
+class QWidget;
 
 namespace orvella::parties {
 
 // The party list's delete confirmation: the title "Delete", "Are you sure you want to delete
 // this party?", "Cancel" ("partyDeleteCancel") and a red "Delete" ("partyDeleteConfirm").
-class PartyDeleteDialog final : public QWidget
+class PartyDeleteDialog final
 {
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(PartyDeleteDialog)
 public:
-    explicit PartyDeleteDialog(QWidget* parent = nullptr);
+    PartyDeleteDialog() = delete;
 
     // Opens the dialog over context's window: true only when "Delete" is pressed; "Cancel", a
     // tap outside, Escape or the window going away give false.
     static QCoro::Task<bool> confirm(QWidget* context);
-
-Q_SIGNALS:
-    void answered(bool confirmed);
 };
 
 } // namespace orvella::parties

@@ -19,6 +19,7 @@ class QToolButton;
 
 namespace orvella {
 struct AppContext;
+class PictureCache;
 class TileGrid;
 namespace state {
 class ProviderContainer;
@@ -28,7 +29,7 @@ class ProviderContainer;
 namespace orvella::parties {
 
 class PartyComboBox;
-class PartyPictureCache;
+using PartyPictureCache = orvella::PictureCache;
 
 // The parties of the business, in one of two modes fixed when it is made.
 //

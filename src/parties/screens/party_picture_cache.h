@@ -1,37 +1,10 @@
 #pragma once
 
-#include <QHash>
-#include <QImage>
-#include <QList>
-#include <QObject>
-#include <QPointer>
-#include <QUrl>
-
-#include <functional>
+#include "core/widgets/picture_cache.h"
 
 namespace orvella::parties {
 
-// The party pictures a list has fetched, by address: each is fetched once (without
-// credentials) while the list lives, and every tile that asks for it meanwhile gets it.
-class PartyPictureCache final : public QObject
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(PartyPictureCache)
-public:
-    explicit PartyPictureCache(QObject* parent = nullptr);
-
-    // done runs with the picture (a null image when it could not be had), at once when it is
-    // known, else when it arrives, and never once context is gone.
-    void request(const QUrl& url, QObject* context, std::function<void(const QImage&)> done);
-
-private:
-    struct Waiter
-    {
-        QPointer<QObject> context;
-        std::function<void(const QImage&)> done;
-    };
-    QHash<QUrl, QImage> m_pictures;
-    QHash<QUrl, QList<Waiter>> m_waiting;
-};
+// The party pictures a list has fetched (the shared picture cache).
+using PartyPictureCache = orvella::PictureCache;
 
 } // namespace orvella::parties

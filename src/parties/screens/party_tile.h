@@ -8,9 +8,13 @@
 class QLabel;
 class QToolButton;
 
+namespace orvella {
+class PictureCache;
+}
+
 namespace orvella::parties {
 
-class PartyPictureCache;
+using PartyPictureCache = orvella::PictureCache;
 
 // One party of the list: the avatar (the picture, else the name's initial on a tint of the type
 // colour), the name and the phone or type, the due or advance amount with its badge ("Due",

@@ -1,5 +1,6 @@
 #include "purchases/models/purchase_transaction.h"
 
+#include "core/json/json_list_reader.h"
 #include "core/json/lenient.h"
 #include "core/json/record_io.h"
 #include "core/json/strict.h"
@@ -58,6 +59,18 @@ PurchaseTransaction PurchaseTransaction::fromJson(JsonView json)
     purchase.purchaseReturns = records::list<PurchaseReturn>(json, "purchase_returns", kRecord);
     purchase.transactions = records::list<sales::PaymentsTransaction>(json, "transactions", kRecord);
     return purchase;
+}
+
+QList<PurchaseTransaction> purchaseListFromJson(JsonView answer)
+{
+    constexpr std::string_view kList = "purchase list";
+    strict::requireObject(answer, kList);
+    const JsonView data = strict::array(answer, "data", kList);
+    if (!data.isArray())
+        strict::throwWrongKind("data", "a list", data, kList);
+    return readListElements<PurchaseTransaction>(data, [](JsonView element) {
+        return std::optional<PurchaseTransaction>(PurchaseTransaction::fromJson(element));
+    });
 }
 
 } // namespace orvella::purchases

@@ -60,4 +60,9 @@ struct PurchaseTransaction {
     friend bool operator==(const PurchaseTransaction&, const PurchaseTransaction&) = default;
 };
 
+// The purchase list answer: an object whose "data" is a list of purchases, each read by
+// PurchaseTransaction::fromJson, in the server's order. Any other shape, or a purchase that does
+// not read, throws JsonError: the whole list fails.
+QList<PurchaseTransaction> purchaseListFromJson(JsonView answer);
+
 } // namespace orvella::purchases

@@ -251,9 +251,25 @@ void CartNotifier::updateProduct(
         [&](const SaleCartModel& item) { return item.productId == productId; });
     if (found == cartItemList.end())
         return;
-    found->unitPrice = JsonNumber::parse(price);
-    found->quantity = parsed(quantity);
-    found->lineDiscount = std::move(discount);
+    updateLine(*found, std::move(discount), price, quantity);
+}
+
+void CartNotifier::updateProduct(std::optional<JsonNumber> discount, const QString& price, qint64 productId,
+    const QString& quantity, qint64 stockId)
+{
+    const auto found = std::find_if(cartItemList.begin(), cartItemList.end(),
+        [&](const SaleCartModel& item) { return item.productId == productId && item.stockId == stockId; });
+    if (found == cartItemList.end())
+        return;
+    updateLine(*found, std::move(discount), price, quantity);
+}
+
+void CartNotifier::updateLine(
+    SaleCartModel& line, std::optional<JsonNumber> discount, const QString& price, const QString& quantity)
+{
+    line.unitPrice = JsonNumber::parse(price);
+    line.quantity = parsed(quantity);
+    line.lineDiscount = std::move(discount);
     calculatePrice();
 }
 

@@ -95,6 +95,10 @@ public:
     // read leaves the line without one, a quantity that does not read is 0) and the discount.
     void updateProduct(
         std::optional<JsonNumber> discount, const QString& price, qint64 productId, const QString& quantity);
+    // The same for the first line of productId sold from the batch stockId, so that two lines of
+    // one product from two batches are edited apart.
+    void updateProduct(std::optional<JsonNumber> discount, const QString& price, qint64 productId,
+        const QString& quantity, qint64 stockId);
 
     // A shipping charge text as the cart takes it: blanks around allowed, a text that is no
     // number counts as 0; a negative or non-finite charge is refused (no value).
@@ -115,6 +119,8 @@ signals:
     void overlayError(const QString& text);
 
 private:
+    void updateLine(
+        SaleCartModel& line, std::optional<JsonNumber> discount, const QString& price, const QString& quantity);
     void finish(bool stopRebuild);
 };
 

@@ -16,13 +16,16 @@ Json PaymentEntry::toJson() const
     return json;
 }
 
-PaymentEntry PaymentEntry::fromTransaction(const PaymentsTransaction& payment)
+PaymentEntry PaymentEntry::fromTransaction(const PaymentsTransaction& payment, bool walletOffered)
 {
     PaymentEntry entry;
     if (payment.isCheque()) {
         entry.type = QString::fromLatin1(payment_types::kCheque);
         if (payment.meta && payment.meta->chequeNumber)
             entry.chequeNumber = *payment.meta->chequeNumber;
+    } else if (walletOffered && payment.transactionType
+        && payment.transactionType->toLower().contains(QLatin1String("wallet"))) {
+        entry.type = QString::fromLatin1(payment_types::kWallet);
     } else if (payment.paymentTypeId) {
         entry.type = payment.paymentTypeId->toString();
     } else {
@@ -32,11 +35,11 @@ PaymentEntry PaymentEntry::fromTransaction(const PaymentsTransaction& payment)
     return entry;
 }
 
-QList<PaymentEntry> initialPaymentEntries(const QList<PaymentsTransaction>& payments)
+QList<PaymentEntry> initialPaymentEntries(const QList<PaymentsTransaction>& payments, bool walletOffered)
 {
     QList<PaymentEntry> entries;
     for (const PaymentsTransaction& payment : payments)
-        entries.append(PaymentEntry::fromTransaction(payment));
+        entries.append(PaymentEntry::fromTransaction(payment, walletOffered));
     if (entries.isEmpty())
         entries.append(PaymentEntry { QString::fromLatin1(payment_types::kCash), {}, {} });
     return entries;

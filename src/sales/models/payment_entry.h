@@ -24,15 +24,16 @@ struct PaymentEntry {
     Json toJson() const;
 
     // A recorded payment as a row: "Cheque" when its transaction type holds "cheque" (any
-    // case), else its bank account's id, else "Cash"; the amount as the server sent it ("0"
-    // without one); the cheque number only for a cheque.
-    static PaymentEntry fromTransaction(const PaymentsTransaction& payment);
+    // case), else "wallet" when it holds "wallet" and the form offers a wallet, else its bank
+    // account's id, else "Cash"; the amount as the server sent it ("0" without one); the cheque
+    // number only for a cheque.
+    static PaymentEntry fromTransaction(const PaymentsTransaction& payment, bool walletOffered = true);
 
     friend bool operator==(const PaymentEntry&, const PaymentEntry&) = default;
 };
 
 // The rows a form starts with: one per recorded payment, or a single empty "Cash" row.
-QList<PaymentEntry> initialPaymentEntries(const QList<PaymentsTransaction>& payments);
+QList<PaymentEntry> initialPaymentEntries(const QList<PaymentsTransaction>& payments, bool walletOffered = true);
 
 // The JSON text of the rows' maps, in order: what the forms send as their payments.
 QString paymentsJsonText(const QList<PaymentEntry>& entries);

@@ -13,18 +13,18 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcSaleRefresh, "SaleRepo")
 
-template <typename F> void attempt(const char* what, F&& refresh)
+} // namespace
+
+void attemptRefresh(const char* what, const std::function<void()>& refresh)
 {
     try {
         refresh();
     } catch (const std::exception& error) {
-        qCWarning(lcSaleRefresh) << "Refreshing" << what << "after a sale write failed:" << error.what();
+        qCWarning(lcSaleRefresh) << "Refreshing" << what << "after a write failed:" << error.what();
     } catch (...) {
-        qCWarning(lcSaleRefresh) << "Refreshing" << what << "after a sale write failed";
+        qCWarning(lcSaleRefresh) << "Refreshing" << what << "after a write failed";
     }
 }
-
-} // namespace
 
 const state::FutureProvider<QList<SalesTransactionModel>> salesTransactionProvider {
     [](state::Ref& ref) -> QCoro::Task<QList<SalesTransactionModel>> {
@@ -37,15 +37,15 @@ const state::FutureProvider<QList<SalesTransactionModel>> salesTransactionProvid
 void refreshAfterSaleWrite(state::ProviderContainer& container)
 {
     SaleRefreshHooks hooks;
-    attempt("the hooks", [&] { hooks = container.read(saleRefreshHooksProvider).state(); });
+    attemptRefresh("the hooks", [&] { hooks = container.read(saleRefreshHooksProvider).state(); });
     if (hooks.products)
-        attempt("the products", [&] { hooks.products(container); });
+        attemptRefresh("the products", [&] { hooks.products(container); });
     if (hooks.parties)
-        attempt("the parties", [&] { hooks.parties(container); });
-    attempt("the sales", [&] { container.refresh(salesTransactionProvider); });
-    attempt("the business record", [&] { container.refresh(businessInfoProvider); });
+        attemptRefresh("the parties", [&] { hooks.parties(container); });
+    attemptRefresh("the sales", [&] { container.refresh(salesTransactionProvider); });
+    attemptRefresh("the business record", [&] { container.refresh(businessInfoProvider); });
     if (hooks.summary)
-        attempt("today's summary", [&] { hooks.summary(container); });
+        attemptRefresh("today's summary", [&] { hooks.summary(container); });
 }
 
 } // namespace orvella::sales

@@ -31,6 +31,10 @@ inline const state::StateProvider<SaleRefreshHooks> saleRefreshHooksProvider {
     [](state::Ref&) { return SaleRefreshHooks {}; }, state::Lifetime::KeepAlive, state::Scope::App
 };
 
+// Runs one refresh after a write: a list that cannot be refreshed is logged and skipped, since
+// the write itself is done.
+void attemptRefresh(const char* what, const std::function<void()>& refresh);
+
 // After a sale write, in this order: products, parties, the sales, the business record and
 // today's summary. A list that cannot be refreshed is skipped: the sale itself is saved.
 void refreshAfterSaleWrite(state::ProviderContainer& container);

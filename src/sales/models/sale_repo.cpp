@@ -42,17 +42,6 @@ bool given(const std::optional<QString>& text)
     return text && !text->isEmpty();
 }
 
-// The text of an error as the error bar shows it: without its first "Exception: ".
-QString barText(const QString& text)
-{
-    static const QString prefix = QStringLiteral("Exception: ");
-    const qsizetype at = text.indexOf(prefix);
-    if (at < 0)
-        return text;
-    QString out = text;
-    return out.remove(at, prefix.size());
-}
-
 void showErrorBar(crud::WriteFeedback& feedback, const QString& text)
 {
     feedback.dismissBusy();
@@ -120,7 +109,7 @@ QCoro::Task<Submitted> submit(
                                    .arg(multipartFileName(*file), picture.errorString()));
         }
     } catch (const std::exception& error) {
-        out.failureText = barText(crud::errorText(error));
+        out.failureText = crud::withoutExceptionPrefix(crud::errorText(error));
         co_return out;
     }
 
@@ -135,9 +124,9 @@ QCoro::Task<Submitted> submit(
         out.response = co_await sent;
     } catch (const ApiError& error) {
         out.failure = error.status() == 0 ? SaleWriteStatus::Unconfirmed : SaleWriteStatus::Failed;
-        out.failureText = barText(crud::errorText(error));
+        out.failureText = crud::withoutExceptionPrefix(crud::errorText(error));
     } catch (const std::exception& error) {
-        out.failureText = barText(crud::errorText(error));
+        out.failureText = crud::withoutExceptionPrefix(crud::errorText(error));
     }
     co_return out;
 }

@@ -86,7 +86,7 @@ MultiPaymentWidget::MultiPaymentWidget(state::ProviderContainer& container, QLin
 
     // The rows start from the recorded payments; only then do they feed the owner's field, so
     // starting writes nothing into it.
-    for (const PaymentEntry& entry : initialPaymentEntries(m_options.initialPayments))
+    for (const PaymentEntry& entry : initialPaymentEntries(m_options.initialPayments, m_options.showWalletOption))
         appendRow(entry);
     if (m_total) {
         connect(m_total, &QLineEdit::textChanged, this, &MultiPaymentWidget::onTotalAmountSync);

@@ -67,6 +67,11 @@ QSizeF Barcode::performLayout(LayoutContext& context, const Constraints& c)
         // The bars take what the code text (its size in points) and the gap leave.
         const double fontSize = m_textStyle.mergedOver(context.defaultStyle).fontSize.value_or(12.0);
         m_barHeight = std::max(0.0, size.height() - fontSize - m_textGap);
+        // A line of text is taller than its font size: the element grows to hold it, where
+        // the constraints let it, rather than let the code run into what lies below.
+        const double needed = m_barHeight + m_textGap + m_text->size().height();
+        if (needed > size.height())
+            return c.constrain({ size.width(), needed });
     }
     return size;
 }

@@ -10,7 +10,8 @@ namespace orvella::pdf {
 
 // A Code 128 barcode (code sets chosen automatically) of width × height points in black.
 // With drawText the code is printed centred under the bars, textGap below them, and the bars
-// take the rest of the height. Content Code 128 cannot carry fails the layout with
+// take the rest of the height less the font size; the element is as much taller as the code's
+// line is taller than its font size, where the constraints allow. Content Code 128 cannot carry fails the layout with
 // DocumentError.
 class Barcode final : public Widget
 {

@@ -393,17 +393,41 @@ SheetData XlsxReader::readFirstSheetFile(const QString& path)
 
 SheetData XlsxReader::readFirstSheet(const QByteArray& bytes)
 {
+    return readSheet(bytes, 0);
+}
+
+QStringList XlsxReader::sheetNames(const QByteArray& bytes)
+{
+    const Archive archive(bytes);
+    const auto workbook = archive.entry(QStringLiteral("xl/workbook.xml"));
+    if (!workbook)
+        refuse(QStringLiteral("no workbook part"));
+    QStringList names;
+    QXmlStreamReader xml(*workbook);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
+            names.append(xml.attributes().value(QLatin1String("name")).toString());
+    }
+    if (xml.hasError())
+        refuse(QStringLiteral("broken workbook: ") + xml.errorString());
+    return names;
+}
+
+SheetData XlsxReader::readSheet(const QByteArray& bytes, int position)
+{
     const Archive archive(bytes);
     const auto workbook = archive.entry(QStringLiteral("xl/workbook.xml"));
     if (!workbook)
         refuse(QStringLiteral("no workbook part"));
 
-    // First sheet in workbook order, its relation id, and the workbook's date system.
+    // The sheet at position in workbook order, its relation id, and the workbook's date system.
     SheetData result;
     QString relationId;
     bool date1904 = false;
     {
         QXmlStreamReader xml(*workbook);
+        int sheetIndex = 0;
         while (!xml.atEnd()) {
             xml.readNext();
             if (!xml.isStartElement())
@@ -411,7 +435,7 @@ SheetData XlsxReader::readFirstSheet(const QByteArray& bytes)
             if (xml.name() == QLatin1String("workbookPr")) {
                 const auto flag = xml.attributes().value(QLatin1String("date1904"));
                 date1904 = flag == QLatin1String("1") || flag == QLatin1String("true");
-            } else if (xml.name() == QLatin1String("sheet")) {
+            } else if (xml.name() == QLatin1String("sheet") && sheetIndex++ == position) {
                 result.name = xml.attributes().value(QLatin1String("name")).toString();
                 for (const QXmlStreamAttribute& a : xml.attributes())
                     if (a.name() == QLatin1String("id"))
@@ -421,17 +445,17 @@ SheetData XlsxReader::readFirstSheet(const QByteArray& bytes)
         }
     }
     if (relationId.isEmpty())
-        refuse(QStringLiteral("the workbook has no sheet"));
+        refuse(QStringLiteral("the workbook has no sheet %1").arg(position + 1));
 
     std::map<QString, Relation> relations;
     if (const auto rels = archive.entry(QStringLiteral("xl/_rels/workbook.xml.rels")))
         relations = readRelations(*rels);
     const auto sheetRelation = relations.find(relationId);
     if (sheetRelation == relations.end())
-        refuse(QStringLiteral("the workbook does not say where its first sheet is"));
+        refuse(QStringLiteral("the workbook does not say where its sheet is"));
     const QString sheetPath = resolvePartName(QStringLiteral("xl"), sheetRelation->second.target);
     if (sheetPath.isEmpty())
-        refuse(QStringLiteral("the first sheet's place leaves the package: ") + sheetRelation->second.target);
+        refuse(QStringLiteral("the sheet's place leaves the package: ") + sheetRelation->second.target);
 
     std::vector<QString> shared;
     const QString sharedPath = partOfType(relations, QLatin1String("/sharedStrings"), QStringLiteral("xl/sharedStrings.xml"));

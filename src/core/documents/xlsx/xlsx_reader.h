@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     // Throws XlsxError (notReadableText(), with what was wrong as its detail) for data that is
     // no readable xlsx workbook; never crashes on one.
     static SheetData readFirstSheet(const QByteArray& bytes);
+    // The sheet at position (from 0) in workbook order, read the same way.
+    static SheetData readSheet(const QByteArray& bytes, int position);
+    // The names of the sheets in workbook order.
+    static QStringList sheetNames(const QByteArray& bytes);
     // Also throws XlsxError when the file cannot be opened.
     static SheetData readFirstSheetFile(const QString& path);
 };

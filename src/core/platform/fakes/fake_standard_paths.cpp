@@ -31,4 +31,9 @@ QString FakeStandardPaths::temporary() const
     return sub(QStringLiteral("Temp"));
 }
 
+QString FakeStandardPaths::downloads() const
+{
+    return sub(QStringLiteral("Downloads"));
+}
+
 } // namespace orvella::fakes

@@ -6,7 +6,7 @@
 
 namespace orvella::fakes {
 
-// Documents, application data and temporary folders inside one QTemporaryDir, removed with it.
+// Documents, application data, temporary and downloads folders inside one QTemporaryDir, removed with it.
 class FakeStandardPaths final : public StandardPaths
 {
     Q_OBJECT
@@ -16,6 +16,7 @@ public:
     QString documents() const override;
     QString appData() const override;
     QString temporary() const override;
+    QString downloads() const override;
 
     QString root() const { return m_dir.path(); }
 

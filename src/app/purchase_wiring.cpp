@@ -1,0 +1,31 @@
+#include "app/purchase_wiring.h"
+
+#include "core/state/provider_container.h"
+#include "home/logic/recent_activity.h"
+#include "purchases/models/purchase_providers.h"
+
+namespace orvella::app {
+
+void wirePurchases(state::ProviderContainer& container)
+{
+    container.overrideWith(
+        home::purchaseActivityProvider, [](state::Ref& ref) -> QCoro::Task<QList<home::ActivityRecord>> {
+            auto loading = ref.future(purchases::purchaseTransactionProvider);
+            const QList<purchases::PurchaseTransaction> purchases = co_await loading;
+            QList<home::ActivityRecord> records;
+            records.reserve(purchases.size());
+            for (const purchases::PurchaseTransaction& purchase : purchases) {
+                home::ActivityRecord record;
+                record.kind = home::ActivityRecord::Kind::Purchase;
+                if (purchase.party)
+                    record.partyName = purchase.party->name;
+                record.invoiceNumber = purchase.invoiceNumber;
+                record.date = purchase.purchaseDate;
+                record.createdAt = purchase.createdAt;
+                records.append(record);
+            }
+            co_return records;
+        });
+}
+
+} // namespace orvella::app

@@ -1,0 +1,674 @@
+#include "pos/logic/pos_sale_state.h"
+
+#include "catalogue/models/catalogue_providers.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/error_text.h"
+#include "core/crud/session_http.h"
+#include "core/net/api_error.h"
+#include "core/session/business_info_provider.h"
+#include "core/session/permission_service.h"
+#include "core/session/user_permission_notifier.h"
+#include "core/state/provider_container.h"
+#include "l10n/s.h"
+#include "parties/models/party_providers.h"
+#include "pos/logic/customer_search.h"
+#include "pos/logic/next_invoice_number.h"
+#include "pos/logic/sale_checkout.h"
+#include "products/models/product_providers.h"
+#include "products/models/product_list_decoding.h"
+#include "sales/models/cart_notifier.h"
+#include "sales/models/cart_provider.h"
+#include "sales/models/sale_repo.h"
+#include "tax/models/tax_providers.h"
+#include "tax/models/tax_repo.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QLoggingCategory>
+
+namespace orvella::pos {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPos, "pos")
+
+// A write feedback that reports nothing, for a state without a screen.
+class SilentFeedback final : public crud::WriteFeedback
+{
+public:
+    void showBusy(const QString&) override {}
+    void dismissBusy() override {}
+    void showOverlayNotice(bool, const QString&) override {}
+    void showSnackBar(const QString&, Tone) override {}
+    void closePage() override {}
+};
+
+template <class T>
+struct Settled
+{
+    std::optional<T> value;
+    QString error;
+};
+
+// Waits for a task that has already started, keeping its failure as text.
+template <class T>
+QCoro::Task<Settled<T>> settle(QCoro::Task<T> task)
+{
+    Settled<T> out;
+    try {
+        T value = co_await task;
+        out.value = std::move(value);
+    } catch (const std::exception& error) {
+        out.error = crud::errorText(error);
+    }
+    co_return out;
+}
+
+// The product list answer of the silent refresh, as the server sent it.
+QCoro::Task<QByteArray> fetchProductList(ClientSession& session)
+{
+    auto request = crud::http::get(&session, QStringLiteral("/products"));
+    const HttpResponse response = co_await request;
+    if (response.statusCode != 200)
+        throw ApiError(QStringLiteral("Failed to fetch Products (%1)").arg(response.statusCode), response.statusCode);
+    QByteArray body = response.bodyBytes;
+    co_return body;
+}
+
+QString inventoryPermissionText()
+{
+    const S* s = S::maybeCurrent();
+    return s ? s->inventoryPermission() : QStringLiteral("You don't have inventory permission");
+}
+
+} // namespace
+
+PosSaleState::PosSaleState(state::ProviderContainer& container, std::optional<parties::Party> customer, QObject* parent)
+    : QObject(parent)
+    , m_container(container)
+{
+    if (customer) {
+        m_selectedCustomer = customer;
+        customerNameController.setText(customer->name.value_or(QString()));
+        customerPhoneController.setText(customer->phone.value_or(QString()));
+    }
+
+    const auto products = m_container.read(products::productProvider);
+    if (products.hasValue())
+        setIndex(*products.value());
+    refilter();
+
+    connect(&searchController, &state::TextController::textChanged, this, [this] { applyFilters(); });
+    connect(&receivedAmountController, &state::TextController::textChanged, this, [this](const QString& text) {
+        sales::CartPriceInput input;
+        input.receivedAmount = text;
+        cart().calculatePrice(input);
+    });
+    connect(&discountController, &state::TextController::textChanged, this,
+            [this](const QString& text) { cart().calculateDiscount(text, QStringLiteral("Flat")); });
+    connect(&customerNameController, &state::TextController::textChanged, this, [this] { emit customerChanged(); });
+    connect(&customerPhoneController, &state::TextController::textChanged, this, &PosSaleState::phoneEdited);
+    connect(&partialPaymentController, &state::TextController::textChanged, this, [this] { emit checkoutChanged(); });
+
+    m_refreshTimer.setInterval(kRefreshIntervalMs);
+    connect(&m_refreshTimer, &QTimer::timeout, this, [this] { [[maybe_unused]] auto tick = silentRefreshData(); });
+
+    bindCart(cart());
+    m_cartWatch = m_container.watch(sales::cartNotifier, this, [this](sales::CartNotifier& notifier) {
+        if (&notifier != m_boundCart.data())
+            bindCart(notifier);
+        emit cartChanged();
+        emit checkoutChanged();
+    });
+    m_productsWatch = m_container.watch(products::productProvider, this,
+                                        [this](const state::AsyncValue<QList<products::Product>>& value) {
+                                            productsDelivered(value);
+                                        });
+    m_categoriesWatch = m_container.watch(catalogue::categoryProvider, this, [this] { emit catalogueChanged(); });
+    m_partiesWatch = m_container.watch(parties::partiesProvider, this, [this] { emit customerChanged(); });
+    m_taxesWatch = m_container.watch(tax::taxProvider, this, [this](const state::AsyncValue<QList<tax::VatModel>>& value) {
+        if (value.hasData() && !m_index.isEmpty())
+            syncCartWithUpdatedProducts();
+        emit cartChanged();
+    });
+    m_businessWatch = m_container.watch(businessInfoProvider, this, [this] { emit bodyChanged(); });
+    m_permissionsWatch = m_container.watch(userPermissionProvider, this, [this] { emit bodyChanged(); });
+}
+
+PosSaleState::~PosSaleState()
+{
+    m_refreshTimer.stop();
+    for (const QMetaObject::Connection& connection : std::as_const(m_cartConnections))
+        disconnect(connection);
+}
+
+void PosSaleState::start()
+{
+    sales::CartNotifier& current = cart();
+    current.cartItemList.clear();
+    current.calculatePrice();
+    [[maybe_unused]] auto lookup = fetchNextInvoiceNumber();
+    m_refreshTimer.start();
+}
+
+// --- Providers ----------------------------------------------------------------------------------
+
+sales::CartNotifier& PosSaleState::cart() const
+{
+    return m_container.read(sales::cartNotifier);
+}
+
+void PosSaleState::bindCart(sales::CartNotifier& notifier)
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_cartConnections))
+        disconnect(connection);
+    m_cartConnections.clear();
+    m_boundCart = &notifier;
+    m_cartConnections.append(connect(&notifier, &sales::CartNotifier::shortToast, this, &PosSaleState::toast));
+    m_cartConnections.append(connect(&notifier, &sales::CartNotifier::overlayError, this, &PosSaleState::overlayError));
+    notifier.applyBusinessRounding();
+}
+
+state::AsyncValue<QList<parties::Party>> PosSaleState::partiesValue() const
+{
+    return m_container.read(parties::partiesProvider);
+}
+
+void PosSaleState::reloadParties()
+{
+    m_container.refresh(parties::partiesProvider);
+}
+
+QList<parties::Party> PosSaleState::parties() const
+{
+    const auto value = partiesValue();
+    return value.hasData() ? *value.value() : QList<parties::Party>();
+}
+
+QList<tax::VatModel> PosSaleState::taxes() const
+{
+    const auto value = m_container.read(tax::taxProvider);
+    return value.hasData() ? *value.value() : QList<tax::VatModel>();
+}
+
+state::AsyncValue<QList<catalogue::CategoryModel>> PosSaleState::categoriesValue() const
+{
+    return m_container.read(catalogue::categoryProvider);
+}
+
+std::optional<BusinessInformationModel> PosSaleState::business() const
+{
+    const auto value = m_container.read(businessInfoProvider);
+    return value.hasValue() ? value.value() : std::nullopt;
+}
+
+PosBody PosSaleState::body() const
+{
+    if (m_index.isEmpty()) {
+        const auto products = m_container.read(products::productProvider);
+        if (products.isLoading())
+            return PosBody::Loading;
+        if (products.hasError())
+            return PosBody::Error;
+    }
+    // The user's rights come with the business record.
+    const auto record = m_container.read(businessInfoProvider);
+    if (!record.hasValue() && !record.hasError())
+        return PosBody::Loading;
+    if (!PermissionService(m_container).hasPermission(QStringLiteral("inventory.read")))
+        return PosBody::Denied;
+    return PosBody::Ready;
+}
+
+QString PosSaleState::bodyError() const
+{
+    return QStringLiteral("Error: ") + m_container.read(products::productProvider).errorMessage();
+}
+
+void PosSaleState::productsDelivered(const state::AsyncValue<QList<products::Product>>& value)
+{
+    if (value.hasData()) {
+        applyFilters(*value.value());
+        syncCartWithUpdatedProducts();
+    }
+    emit bodyChanged();
+}
+
+// --- Catalogue ------------------------------------------------------------------------------------
+
+void PosSaleState::setIndex(QList<products::Product> products)
+{
+    m_index = CatalogueIndex(std::move(products));
+}
+
+void PosSaleState::refilter()
+{
+    CatalogueQuery query;
+    query.search = searchController.text();
+    query.categoryId = m_selectedCategory;
+    // The first filter of a list applies the search and the category only.
+    if (m_initialFilterApplied)
+        query.priceFilter = m_selectedPriceFilter;
+    query.customerType = customerType();
+    m_filtered = m_index.filter(query);
+    if (!m_index.isEmpty())
+        m_initialFilterApplied = true;
+    emit catalogueChanged();
+}
+
+void PosSaleState::applyFilters()
+{
+    refilter();
+}
+
+void PosSaleState::applyFilters(QList<products::Product> products)
+{
+    setIndex(std::move(products));
+    refilter();
+}
+
+void PosSaleState::selectCategory(std::optional<qint64> categoryId)
+{
+    if (categoryId == m_selectedCategory)
+        return;
+    m_selectedCategory = categoryId;
+    refilter();
+}
+
+void PosSaleState::selectPriceFilter(std::optional<QString> value)
+{
+    m_selectedPriceFilter = std::move(value);
+    refilter();
+}
+
+void PosSaleState::resetFilters()
+{
+    m_selectedCategory.reset();
+    m_selectedPriceFilter.reset();
+    // Emptying the search filters again through its listener.
+    if (searchController.text().isEmpty())
+        refilter();
+    else
+        searchController.clear();
+}
+
+CustomerType PosSaleState::customerType() const
+{
+    return m_selectedCustomer ? m_selectedCustomer->type : std::nullopt;
+}
+
+JsonNumber PosSaleState::cardPrice(const products::Product& product) const
+{
+    return effectivePrice(product, nullptr, customerType());
+}
+
+DirectAdd PosSaleState::directAdd(const products::Product& product)
+{
+    return handleDirectAdd(cart(), product, taxes(), customerType());
+}
+
+std::optional<products::Product> PosSaleState::productWithCode(const QString& code) const
+{
+    const QString wanted = code.trimmed().toLower();
+    for (const products::Product& product : m_index.products()) {
+        if (product.productCode && product.productCode->trimmed().toLower() == wanted)
+            return product;
+    }
+    return std::nullopt;
+}
+
+// --- Customer --------------------------------------------------------------------------------------
+
+void PosSaleState::setCustomerFields(const std::optional<parties::Party>& party, bool withSearch)
+{
+    m_settingCustomer = true;
+    customerNameController.setText(party ? party->name.value_or(QString()) : QString());
+    customerPhoneController.setText(party ? party->phone.value_or(QString()) : QString());
+    if (withSearch)
+        customerSearchController.setText(party ? party->name.value_or(QString()) : QString());
+    m_settingCustomer = false;
+}
+
+void PosSaleState::chooseCustomer(const std::optional<parties::Party>& party)
+{
+    m_selectedCustomer = party;
+    setCustomerFields(party, true);
+    if (!m_selectedCustomer)
+        fallBackToCash();
+    emit customerChanged();
+    emit catalogueChanged(); // the cards' prices follow the customer's type
+}
+
+void PosSaleState::chooseCustomerInPanel(const std::optional<parties::Party>& party)
+{
+    chooseCustomer(party);
+    setCustomerPanel(false);
+}
+
+void PosSaleState::clearCustomer()
+{
+    chooseCustomer(std::nullopt);
+}
+
+void PosSaleState::partyCreated(const parties::Party& party)
+{
+    m_selectedCustomer = party;
+    setCustomerFields(party, false);
+    m_showAddCustomerForm = false;
+    setCustomerPanel(false);
+    emit customerChanged();
+    emit catalogueChanged();
+    m_container.invalidate(parties::partiesProvider);
+}
+
+void PosSaleState::phoneEdited(const QString& text)
+{
+    if (!m_settingCustomer && !m_selectedCustomer) {
+        if (std::optional<parties::Party> match = partyWithPhone(parties(), digitsOnly(text))) {
+            m_selectedCustomer = match;
+            m_settingCustomer = true;
+            customerNameController.setText(match->name.value_or(QString()));
+            m_settingCustomer = false;
+            emit catalogueChanged();
+        }
+    }
+    emit customerChanged();
+}
+
+void PosSaleState::setCustomerPanel(bool open)
+{
+    m_showCustomerPanel = open;
+    m_showAddCustomerForm = false;
+    emit panelChanged();
+}
+
+void PosSaleState::setShowAddCustomerForm(bool show)
+{
+    m_showAddCustomerForm = show;
+    emit panelChanged();
+}
+
+bool PosSaleState::customerCardHasEntry() const
+{
+    return m_selectedCustomer || !customerNameController.text().isEmpty() || !customerPhoneController.text().isEmpty();
+}
+
+// --- Checkout ---------------------------------------------------------------------------------------
+
+bool PosSaleState::choosePaymentMode(PaymentMode mode)
+{
+    if (mode == PaymentMode::Due && !m_selectedCustomer)
+        return false;
+    m_paymentMode = mode;
+    emit checkoutChanged();
+    return true;
+}
+
+void PosSaleState::fallBackToCash()
+{
+    // Due needs a party: without one the mode returns to Cash.
+    if (m_paymentMode == PaymentMode::Due) {
+        m_paymentMode = PaymentMode::Cash;
+        emit checkoutChanged();
+    }
+}
+
+bool PosSaleState::canCheckout() const
+{
+    return !m_completing && !m_processing && !cart().cartItemList.isEmpty();
+}
+
+QString PosSaleState::checkoutLabel(const QString& currency) const
+{
+    return pos::checkoutLabel(m_paymentMode, cart().totalPayableAmount.toDouble(), partialPaymentController.text(),
+                              currency);
+}
+
+QString PosSaleState::orderTitle() const
+{
+    return m_nextInvoiceNumber ? QStringLiteral("Invoice ") + *m_nextInvoiceNumber : QStringLiteral("New Order");
+}
+
+void PosSaleState::setMobileTabIndex(int index)
+{
+    m_mobileTabIndex = index == 1 ? 1 : 0;
+    emit panelChanged();
+}
+
+void PosSaleState::applyShipping()
+{
+    sales::CartPriceInput input;
+    input.shippingCharge = shippingController.text();
+    cart().calculatePrice(input);
+}
+
+void PosSaleState::removeShipping()
+{
+    shippingController.clear();
+    sales::CartPriceInput input;
+    input.shippingCharge = QStringLiteral("0");
+    cart().calculatePrice(input);
+}
+
+void PosSaleState::resetCartState()
+{
+    sales::CartNotifier& current = cart();
+    current.cartItemList.clear();
+    current.calculatePrice();
+    receivedAmountController.clear();
+    discountController.clear();
+    noteController.clear();
+    partialPaymentController.clear();
+    m_selectedCustomer.reset();
+    setCustomerFields(std::nullopt, false);
+    fallBackToCash();
+    emit customerChanged();
+    emit catalogueChanged();
+    emit checkoutChanged();
+}
+
+void PosSaleState::endCompletion()
+{
+    m_processing = false;
+    m_completing = false;
+    emit checkoutChanged();
+}
+
+QCoro::Task<void> PosSaleState::handleCompleteSale()
+{
+    if (m_completing || m_processing)
+        co_return;
+    // Busy from the first press: a second press, Return or a shortcut sends nothing more.
+    m_completing = true;
+    emit checkoutChanged();
+    QPointer<PosSaleState> self(this);
+
+    if (!PermissionService(m_container).hasPermission(QStringLiteral("sale-returns.read"))) {
+        endCompletion();
+        emit floatingError(inventoryPermissionText());
+        co_return;
+    }
+    CheckoutEntry entry;
+    entry.customer = m_selectedCustomer;
+    entry.name = customerNameController.text();
+    entry.phone = customerPhoneController.text();
+    entry.mode = m_paymentMode;
+    entry.paidText = partialPaymentController.text();
+    entry.note = noteController.text();
+    if (const std::optional<QString> failure = customerCheckFailure(entry)) {
+        endCompletion();
+        emit floatingError(*failure);
+        co_return;
+    }
+    if (m_ports.branchCheck) {
+        bool allowed = false;
+        try {
+            auto asking = m_ports.branchCheck();
+            allowed = co_await asking;
+        } catch (const std::exception& error) {
+            qCWarning(lcPos).noquote() << "Branch check failed:" << crud::errorText(error);
+        }
+        if (!self)
+            co_return;
+        if (!allowed) {
+            endCompletion();
+            co_return;
+        }
+    }
+
+    m_processing = true;
+    emit checkoutChanged();
+    QString failure;
+    try {
+        const std::optional<BusinessInformationModel> record = business();
+        const SaleCheckout checkout = buildSaleCheckout(cart(), entry, QDateTime::currentDateTime());
+        std::shared_ptr<crud::WriteFeedback> feedback = m_ports.feedback ? m_ports.feedback() : nullptr;
+        if (!feedback)
+            feedback = std::make_shared<SilentFeedback>();
+        auto sending = sales::saleRepo().createSale(feedback, m_container, checkout.request, checkout.customerName,
+                                                    checkout.customerPhone);
+        const sales::SaleCreateOutcome outcome = co_await sending;
+        if (!self)
+            co_return;
+        if (!outcome.created() || !outcome.sale) {
+            // Refused or not confirmed: the repository has shown why; the cart stays for a retry.
+            endCompletion();
+            co_return;
+        }
+
+        // The sale is recorded: from here on it is finished as a success, whatever else fails.
+        CompletedSale done;
+        done.sale = *outcome.sale;
+        done.business = record && record->data ? record : std::nullopt;
+        const qint64 id = outcome.sale->id ? outcome.sale->id->toInteger() : 0;
+        try {
+            auto reading = sales::saleRepo().getSingleSale(crud::requireClientSession(m_container),
+                                                           JsonNumber::integer(id));
+            sales::SalesTransactionModel full = co_await reading;
+            done.sale = std::move(full);
+        } catch (const std::exception& error) {
+            qCWarning(lcPos).noquote() << "The created sale could not be read back:" << crud::errorText(error);
+        }
+        if (!self)
+            co_return;
+        done.customer = m_selectedCustomer;
+        resetCartState();
+        customerSearchController.clear();
+        const QString invoice = done.sale.invoiceNumber.value_or(outcome.sale->invoiceNumber.value_or(QString()));
+        if (!invoice.isEmpty()) {
+            if (const std::optional<QString> next = nextInvoiceAfter(invoice))
+                m_nextInvoiceNumber = next;
+        }
+        [[maybe_unused]] auto lookup = fetchNextInvoiceNumber();
+        endCompletion();
+        emit saleCompleted(done);
+        co_return;
+    } catch (const std::exception& error) {
+        failure = crud::errorText(error);
+    }
+    if (!self)
+        co_return;
+    endCompletion();
+    emit floatingError(QStringLiteral("Error creating sale: ") + failure);
+}
+
+QCoro::Task<void> PosSaleState::fetchNextInvoiceNumber()
+{
+    QPointer<PosSaleState> self(this);
+    try {
+        auto fetching = sales::saleRepo().fetchSalesList(crud::requireClientSession(m_container));
+        const QList<sales::SalesTransactionModel> sales = co_await fetching;
+        if (!self)
+            co_return;
+        if (const std::optional<QString> next = nextInvoiceFromSales(sales)) {
+            m_nextInvoiceNumber = next;
+            emit checkoutChanged();
+        }
+    } catch (const std::exception& error) {
+        qCDebug(lcPos).noquote() << "Next invoice number not found:" << crud::errorText(error);
+    }
+}
+
+QCoro::Task<void> PosSaleState::silentRefreshData()
+{
+    if (m_silentRefreshing)
+        co_return;
+    m_silentRefreshing = true;
+    QPointer<PosSaleState> self(this);
+    QString failure;
+    std::optional<QList<products::Product>> fresh;
+    bool unchanged = false;
+    try {
+        ClientSession& session = crud::requireClientSession(m_container);
+        // Both requests go out at once; the refresh counts only when both arrive.
+        auto productTask = settle(fetchProductList(session));
+        auto taxTask = settle(tax::taxRepo().fetchAllTaxes(session, QString()));
+        Settled<QByteArray> body = co_await productTask;
+        const Settled<QList<tax::VatModel>> taxes = co_await taxTask;
+        if (!body.value) {
+            failure = body.error;
+        } else if (!taxes.value) {
+            failure = taxes.error;
+        } else {
+            // An answer like the last one is not decoded again: the catalogue stands as it is,
+            // and a list of tens of thousands of products is not held twice for nothing.
+            const QByteArray digest = QCryptographicHash::hash(*body.value, QCryptographicHash::Sha1);
+            unchanged = digest == m_lastRefreshDigest;
+            if (!unchanged) {
+                QList<products::Product> decoded = products::decodeAllProducts(*body.value);
+                if (!decoded.isEmpty())
+                    m_lastRefreshDigest = digest;
+                fresh = std::move(decoded);
+            }
+        }
+    } catch (const std::exception& error) {
+        failure = crud::errorText(error);
+    }
+    if (!self)
+        co_return;
+    if (!failure.isEmpty()) {
+        qCWarning(lcPos).noquote() << "Silent refresh error:" << failure;
+    } else if (unchanged) {
+        syncCartWithUpdatedProducts();
+    } else if (fresh && !fresh->isEmpty()) {
+        applyFilters(std::move(*fresh));
+        syncCartWithUpdatedProducts();
+    }
+    m_silentRefreshing = false;
+}
+
+void PosSaleState::syncCartWithUpdatedProducts()
+{
+    sales::CartNotifier& current = cart();
+    if (current.cartItemList.isEmpty())
+        return;
+    try {
+        const QList<tax::VatModel> taxList = taxes();
+        bool changed = false;
+        for (sales::SaleCartModel& line : current.cartItemList) {
+            const int position = m_index.positionOf(line.productId);
+            if (position < 0)
+                continue;
+            const products::Product& product = m_index.products().at(position);
+            const QString vatType = refreshedVatType(product);
+            if (line.vatType != vatType) {
+                line.vatType = vatType;
+                changed = true;
+            }
+            std::optional<tax::VatModel> vat = productVat(product, taxList);
+            if (vatDiffers(line.vat, vat)) {
+                line.vat = std::move(vat);
+                changed = true;
+            }
+        }
+        if (changed) {
+            sales::CartPriceInput input;
+            input.receivedAmount = receivedAmountController.text();
+            current.calculatePrice(input);
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcPos).noquote() << "Error syncing cart with updated products:" << crud::errorText(error);
+    }
+}
+
+} // namespace orvella::pos

@@ -1,0 +1,283 @@
+#include "pos/ui/checkout_column.h"
+
+#include "core/session/session.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/decimal_input_filter.h"
+#include "pos/logic/checkout_texts.h"
+#include "pos/logic/pos_sale_state.h"
+#include "pos/ui/busy_ring.h"
+#include "pos/ui/cart_line_tile.h"
+#include "pos/ui/customer_card.h"
+#include "pos/ui/dashed_divider.h"
+#include "pos/ui/pos_style.h"
+#include "pos/ui/text_binding.h"
+#include "sales/models/cart_notifier.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella::pos {
+
+namespace ps = pos_style;
+
+namespace {
+
+QLabel* totalRow(QVBoxLayout* column, QWidget* parent, const QString& caption, const QString& name, int size, int weight)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(ps::label(caption, size, weight == 700 ? 700 : 500, weight == 700 ? ps::kInk : ps::kSlate, parent));
+    row->addStretch(1);
+    QLabel* value = ps::label(QString(), size, weight, ps::kInk, parent);
+    value->setObjectName(name);
+    row->addWidget(value);
+    column->addLayout(row);
+    return value;
+}
+
+void styleSegment(QPushButton* button, bool selected, const QColor& tone, bool greyed)
+{
+    const QColor text = greyed && !selected ? ps::kMuted : (selected ? tone : ps::kSlate);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: %3px solid %4; border-radius: 8px;"
+                                         " padding: 4px 18px; font-weight: %5; }")
+                              .arg(text.name(), selected ? ps::css(ps::tint(tone, 0.1)) : QStringLiteral("white"))
+                              .arg(selected ? 2 : 1)
+                              .arg(selected ? tone.name() : ps::kBorder.name())
+                              .arg(selected ? 700 : 500));
+}
+
+} // namespace
+
+CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
+    : QWidget(parent)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("posCheckoutColumn"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#posCheckoutColumn { background: %1; border: 1px solid %2; border-radius: 16px; }")
+                      .arg(ps::css(ps::tint(Qt::white, 0.8)), ps::kBorder.name()));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(8);
+
+    m_customer = new CustomerCard(m_state, this);
+    connect(m_customer, &CustomerCard::selectRequested, this, &CheckoutColumn::selectCustomerRequested);
+    column->addWidget(m_customer);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(6);
+    m_title = ps::label(QString(), 15, 700, ps::kInk, this);
+    m_title->setObjectName(QStringLiteral("posOrderTitle"));
+    header->addWidget(m_title, 1);
+    m_shipping = ps::iconButton(ps::Icon::Truck, QStringLiteral("Shipping Charge"), this, 28);
+    m_shipping->setObjectName(QStringLiteral("posShippingButton"));
+    m_shipping->setAutoRaise(false);
+    connect(m_shipping, &QToolButton::clicked, this, &CheckoutColumn::shippingRequested);
+    header->addWidget(m_shipping);
+    m_clear = ps::textButton(QStringLiteral("Clear"), ps::kDanger, this);
+    m_clear->setObjectName(QStringLiteral("posClearCart"));
+    connect(m_clear, &QPushButton::clicked, this, [this] { m_state.resetCartState(); });
+    header->addWidget(m_clear);
+    column->addLayout(header);
+
+    m_cartArea = new QStackedWidget(this);
+    m_cartScroll = new QScrollArea(m_cartArea);
+    m_cartScroll->setObjectName(QStringLiteral("posCartList"));
+    m_cartScroll->setWidgetResizable(true);
+    m_cartScroll->setFrameShape(QFrame::NoFrame);
+    m_cartScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_cartScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    auto* holder = new QWidget(m_cartScroll);
+    holder->setObjectName(QStringLiteral("posCartHolder"));
+    holder->setStyleSheet(QStringLiteral("#posCartHolder { background: transparent; }"));
+    m_lines = new QVBoxLayout(holder);
+    m_lines->setContentsMargins(0, 0, 2, 0);
+    m_lines->setSpacing(8);
+    m_lines->addStretch(1);
+    m_cartScroll->setWidget(holder);
+    m_cartScroll->viewport()->setAutoFillBackground(false);
+    m_cartArea->addWidget(m_cartScroll);
+
+    auto* empty = new QWidget(m_cartArea);
+    empty->setObjectName(QStringLiteral("posCartEmpty"));
+    auto* emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addStretch(1);
+    auto* picture = new QLabel(empty);
+    picture->setFixedSize(140, 140);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(ps::pixmap(ps::Icon::Cart, ps::kMuted, 64));
+    picture->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 70px; }").arg(ps::kSurface.name()));
+    emptyColumn->addWidget(picture, 0, Qt::AlignHCenter);
+    auto* emptyTitle = ps::label(QStringLiteral("Your Cart is Empty"), 15, 700, ps::kInk, empty);
+    emptyTitle->setAlignment(Qt::AlignCenter);
+    emptyColumn->addWidget(emptyTitle);
+    auto* emptyHint = ps::label(QStringLiteral("Select items from the catalog to build order"), 12, 400, ps::kSlate, empty);
+    emptyHint->setAlignment(Qt::AlignCenter);
+    emptyHint->setWordWrap(true);
+    emptyColumn->addWidget(emptyHint);
+    emptyColumn->addStretch(1);
+    m_cartArea->addWidget(empty);
+    column->addWidget(m_cartArea, 1);
+
+    column->addWidget(new DashedDivider(this));
+    m_items = totalRow(column, this, QStringLiteral("Item(s)"), QStringLiteral("posItemsCount"), 13, 600);
+    m_subTotal = totalRow(column, this, QStringLiteral("Sub Total"), QStringLiteral("posSubTotal"), 13, 600);
+    column->addWidget(new DashedDivider(this));
+    m_total = totalRow(column, this, QStringLiteral("Total Payable"), QStringLiteral("posTotalPayable"), 17, 700);
+
+    auto* modes = new QHBoxLayout;
+    modes->setSpacing(6);
+    m_cash = new QPushButton(QStringLiteral("Cash"), this);
+    m_cash->setObjectName(QStringLiteral("posModeCash"));
+    m_due = new QPushButton(QStringLiteral("Due"), this);
+    m_due->setObjectName(QStringLiteral("posModeDue"));
+    for (QPushButton* segment : {m_cash, m_due}) {
+        segment->setCursor(Qt::PointingHandCursor);
+        segment->setFixedHeight(32);
+        modes->addWidget(segment);
+    }
+    modes->addStretch(1);
+    connect(m_cash, &QPushButton::clicked, this, [this] { m_state.choosePaymentMode(PaymentMode::Cash); });
+    connect(m_due, &QPushButton::clicked, this, [this] {
+        if (!m_state.choosePaymentMode(PaymentMode::Due))
+            ui::TolvaneCustomSnackBar::show(
+                this, false,
+                QStringLiteral("Cannot make due payment for Walk-in customer. Please select or add a customer first."));
+    });
+    column->addLayout(modes);
+
+    m_dueSection = new QWidget(this);
+    m_dueSection->setObjectName(QStringLiteral("posDueSection"));
+    auto* dueColumn = new QVBoxLayout(m_dueSection);
+    dueColumn->setContentsMargins(0, 0, 0, 0);
+    dueColumn->setSpacing(6);
+    auto* dueRow = new QHBoxLayout;
+    dueRow->setSpacing(8);
+    auto* paidColumn = new QVBoxLayout;
+    paidColumn->setSpacing(3);
+    paidColumn->addWidget(ps::label(QStringLiteral("Paid Amount (Now)"), 11, 600, ps::kSlate, m_dueSection));
+    m_paid = new QLineEdit(m_dueSection);
+    m_paid->setObjectName(QStringLiteral("posPaidAmount"));
+    m_paid->setPlaceholderText(QStringLiteral("0.00"));
+    m_paid->setFixedHeight(36);
+    m_paid->setValidator(new DecimalInputFilter(m_paid));
+    m_paid->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    auto* symbol = ps::label(orvella::currency(), 13, 600, ps::kSlate, m_paid);
+    symbol->adjustSize();
+    symbol->move(9, (36 - symbol->height()) / 2);
+    m_paid->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 8px;"
+                                         " padding: 0 8px 0 %3px; }QLineEdit:focus { border: 1.5px solid %2; }")
+                              .arg(ps::kBorder.name(), ps::kAccent.name())
+                              .arg(14 + symbol->width()));
+    bindText(m_paid, m_state.partialPaymentController);
+    paidColumn->addWidget(m_paid);
+    dueRow->addLayout(paidColumn, 1);
+    auto* remainingColumn = new QVBoxLayout;
+    remainingColumn->setSpacing(3);
+    remainingColumn->addWidget(ps::label(QStringLiteral("Remaining Due"), 11, 600, ps::kDueOrange, m_dueSection));
+    m_remaining = ps::label(QString(), 14, 700, ps::kDueOrange, m_dueSection);
+    m_remaining->setObjectName(QStringLiteral("posRemainingDue"));
+    m_remaining->setFixedHeight(36);
+    m_remaining->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    m_remaining->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 0 10px; }")
+                                   .arg(ps::kDueOrange.name(), ps::css(ps::tint(ps::kDueOrange, 0.08))));
+    remainingColumn->addWidget(m_remaining);
+    dueRow->addLayout(remainingColumn, 1);
+    dueColumn->addLayout(dueRow);
+    auto* shortcuts = new QHBoxLayout;
+    auto* fullDue = ps::outlinedButton(QStringLiteral("Full Due (Pay 0)"), m_dueSection, ps::kDueOrange);
+    fullDue->setObjectName(QStringLiteral("posFullDue"));
+    connect(fullDue, &QPushButton::clicked, this, [this] { m_state.partialPaymentController.setText(QStringLiteral("0")); });
+    auto* payFull = ps::outlinedButton(QStringLiteral("Pay Full"), m_dueSection, ps::kPaidGreen);
+    payFull->setObjectName(QStringLiteral("posPayFull"));
+    connect(payFull, &QPushButton::clicked, this, [this] {
+        m_state.partialPaymentController.setText(payFullText(m_state.cart().totalPayableAmount.toDouble()));
+    });
+    shortcuts->addWidget(fullDue, 1);
+    shortcuts->addWidget(payFull, 1);
+    dueColumn->addLayout(shortcuts);
+    column->addWidget(m_dueSection);
+
+    m_checkout = new QPushButton(this);
+    m_checkout->setObjectName(QStringLiteral("posCheckoutButton"));
+    m_checkout->setFixedHeight(42);
+    m_checkout->setToolTip(QStringLiteral("Complete the sale (F12)"));
+    connect(m_checkout, &QPushButton::clicked, this, &CheckoutColumn::completeRequested);
+    auto* ringRow = new QHBoxLayout(m_checkout);
+    ringRow->setContentsMargins(0, 0, 0, 0);
+    m_ring = new BusyRing(Qt::white, m_checkout);
+    m_ring->setObjectName(QStringLiteral("posCheckoutBusy"));
+    ringRow->addWidget(m_ring, 0, Qt::AlignCenter);
+    column->addWidget(m_checkout);
+
+    connect(&m_state, &PosSaleState::cartChanged, this, &CheckoutColumn::refreshCart);
+    connect(&m_state, &PosSaleState::checkoutChanged, this, &CheckoutColumn::refreshCheckout);
+    connect(&m_state, &PosSaleState::customerChanged, this, &CheckoutColumn::refreshCheckout);
+    refreshCart();
+}
+
+void CheckoutColumn::refreshCart()
+{
+    sales::CartNotifier& cart = m_state.cart();
+    const QList<sales::SaleCartModel>& lines = cart.cartItemList;
+    while (m_tiles.size() > lines.size())
+        delete m_tiles.takeLast();
+    while (m_tiles.size() < lines.size()) {
+        auto* tile = new CartLineTile(m_cartScroll->widget());
+        connect(tile, &CartLineTile::decreaseRequested, this, [this](int index) {
+            sales::CartNotifier& c = m_state.cart();
+            if (index < 0 || index >= c.cartItemList.size())
+                return;
+            if (c.cartItemList.at(index).quantity.toDouble() <= 1)
+                c.deleteToCart(index);
+            else
+                c.quantityDecrease(index);
+        });
+        connect(tile, &CartLineTile::increaseRequested, this, [this](int index) { m_state.cart().quantityIncrease(index); });
+        connect(tile, &CartLineTile::deleteRequested, this, [this](int index) { m_state.cart().deleteToCart(index); });
+        connect(tile, &CartLineTile::taxRequested, this, &CheckoutColumn::taxRequested);
+        m_lines->insertWidget(m_lines->count() - 1, tile);
+        m_tiles.append(tile);
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        m_tiles.at(i)->setLine(lines.at(i), int(i));
+    m_cartArea->setCurrentIndex(lines.isEmpty() ? 1 : 0);
+    m_clear->setVisible(!lines.isEmpty());
+
+    const QString money = orvella::currency();
+    m_items->setText(QString::number(lines.size()));
+    m_subTotal->setText(amountText(money, cart.subTotal.toDouble()));
+    m_total->setText(amountText(money, cart.totalPayableAmount.toDouble()));
+    const bool shipped = cart.shippingCharge.toDouble() > 0;
+    const QColor tone = shipped ? ps::kAccent : ps::kMuted;
+    m_shipping->setIcon(ps::icon(ps::Icon::Truck, tone));
+    m_shipping->setStyleSheet(QStringLiteral("QToolButton { border: %1px solid %2; border-radius: 8px; background: white; }")
+                                  .arg(shipped ? 2 : 1)
+                                  .arg(shipped ? ps::kAccent.name() : ps::kBorder.name()));
+    refreshCheckout();
+}
+
+void CheckoutColumn::refreshCheckout()
+{
+    m_title->setText(m_state.orderTitle());
+    const bool due = m_state.paymentMode() == PaymentMode::Due;
+    styleSegment(m_cash, !due, ps::kAccent, false);
+    styleSegment(m_due, due, ps::kDanger, !m_state.selectedCustomer());
+    m_dueSection->setVisible(due);
+    const QString money = orvella::currency();
+    const double total = m_state.cart().totalPayableAmount.toDouble();
+    m_remaining->setText(amountText(money, remainingDue(total, paidNow(m_paid->text()).toDouble())));
+
+    const bool processing = m_state.isProcessing();
+    m_checkout->setEnabled(m_state.canCheckout());
+    m_checkout->setText(processing ? QString() : m_state.checkoutLabel(money));
+    m_ring->setVisible(processing);
+    ps::styleFilled(m_checkout, due ? ps::kDanger : ps::kAccent, 10);
+}
+
+} // namespace orvella::pos

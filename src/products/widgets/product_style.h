@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QWidget;
+
+// Colours, icons and small building blocks of the product and stock screens.
+namespace orvella::products::style {
+
+inline const QColor kAccent { 0xFF243642 };
+inline const QColor kInk { 0xFF1E293B };
+inline const QColor kSlate { 0xFF64748B };
+inline const QColor kBorder { 0xFFE2E8F0 };
+inline const QColor kSurface { 0xFFF8FAFC };
+inline const QColor kGreen { 0xFF16A34A };
+inline const QColor kAmber { 0xFFD97706 };
+inline const QColor kOrange { 0xFFEA580C };
+inline const QColor kRed { 0xFFDC2626 };
+inline const QColor kStripe { 0xFFF5F7FA };
+
+enum class Icon {
+    Box,
+    Upload,
+    Download,
+    Plus,
+    Minus,
+    Refresh,
+    More,
+    MoreVertical,
+    Search,
+    Scan,
+    Close,
+    Filter,
+    Pdf,
+    Sheet,
+    Printer,
+    Edit,
+    Delete,
+    Eye,
+    Cloud,
+    Folder,
+    Tag,
+    Layers,
+    Ruler,
+    Shelf,
+    Rack,
+    Variations,
+    Barcode,
+    Settings,
+    Stock,
+    Category,
+};
+QPixmap pixmap(Icon icon, const QColor& color, int size);
+QIcon icon(Icon icon, const QColor& color);
+
+// The filled accent button and the outlined one.
+QPushButton* primaryButton(const QString& text, QWidget* parent = nullptr);
+QPushButton* outlinedButton(const QString& text, QWidget* parent = nullptr);
+// A red button ("Delete").
+QPushButton* dangerButton(const QString& text, QWidget* parent = nullptr);
+// A square flat icon button with a tooltip.
+QToolButton* iconButton(
+    Icon glyph, const QColor& color, const QString& tooltip, int size, QWidget* parent = nullptr);
+// A rounded badge: text in colour on a light tint of it.
+QLabel* badge(const QString& text, const QColor& color, QWidget* parent = nullptr);
+// Sets a badge's text and colour again.
+void setBadge(QLabel* badge, const QString& text, const QColor& color);
+// A white rounded card with a thin border (its object name is used in its style sheet).
+QFrame* card(const QString& objectName, QWidget* parent = nullptr);
+// A centred label in the muted colour.
+QLabel* centredText(const QString& text, QWidget* parent = nullptr);
+// A line edit with a search icon and the hint, 44 high and rounded.
+void styleSearchField(QWidget* field);
+
+// A scroll area that lets the page behind it show.
+void makeTransparent(QScrollArea* scroll);
+
+QColor tint(QColor color, qreal alpha);
+QString css(const QColor& color);
+
+} // namespace orvella::products::style

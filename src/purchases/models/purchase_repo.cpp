@@ -1,0 +1,288 @@
+#include "purchases/models/purchase_repo.h"
+
+#include "core/crud/client_session_provider.h"
+#include "core/crud/error_text.h"
+#include "core/crud/session_http.h"
+#include "core/crud/write_report.h"
+#include "core/json/json_error.h"
+#include "core/json/lenient.h"
+#include "core/json/number_math.h"
+#include "core/json/strict.h"
+#include "core/net/api_config.h"
+#include "core/net/api_error.h"
+#include "core/net/custom_http_client_get.h"
+#include "core/net/http_client.h"
+#include "core/net/url_query.h"
+#include "purchases/models/purchase_providers.h"
+
+#include <QLoggingCategory>
+
+namespace orvella::purchases {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPurchaseRepo, "PurchaseRepo")
+
+bool given(const std::optional<QString>& text)
+{
+    return text && !text->isEmpty();
+}
+
+Json paymentsJson(const QList<sales::PaymentEntry>& payments)
+{
+    Json list = Json::array();
+    for (const sales::PaymentEntry& payment : payments)
+        list.push_back(payment.toJson());
+    return list;
+}
+
+Json productsJson(const QList<CartProductModelPurchase>& lines)
+{
+    Json list = Json::array();
+    for (const CartProductModelPurchase& line : lines)
+        list.push_back(line.toJson());
+    return list;
+}
+
+// The keys a create and an update share, from "party_id" to "isPaid"; the create's discount
+// percentage after "discountAmount" when asked for.
+void writeCommon(Json& body, const PurchaseRequest& r, bool withPercent)
+{
+    body["party_id"] = r.partyId.toJson();
+    body["vat_id"] = r.vatId ? r.vatId->toJson() : Json(nullptr);
+    body["purchaseDate"] = fromQString(r.purchaseDate);
+    body["discountAmount"] = r.discountAmount.toJson();
+    if (withPercent)
+        body["discount_percent"] = r.discountPercent.toJson();
+    body["totalAmount"] = r.totalAmount.toJson();
+    body["vat_amount"] = r.vatAmount.toJson();
+    body["vat_percent"] = r.vatPercent.toJson();
+    body["dueAmount"] = r.dueAmount.toJson();
+    body["paidAmount"] = (r.totalAmount - r.dueAmount).toJson();
+    body["change_amount"] = r.changeAmount.toJson();
+    body["isPaid"] = r.isPaid;
+    body["payments"] = paymentsJson(r.payments);
+}
+
+// The refusal's text: the answer's "message", else its "error", else "Unknown error"; an
+// answer that is not JSON gives the reading error instead.
+QString refusalText(const HttpResponse& response)
+{
+    try {
+        const Json body = parseJson(response.bodyBytes);
+        if (auto message = crud::answerMessage(body))
+            return QString::fromLatin1(PurchaseRepo::kRefused) + *message;
+        if (auto error = crud::answerError(body))
+            return QString::fromLatin1(PurchaseRepo::kRefused) + *error;
+        return QString::fromLatin1(PurchaseRepo::kRefused) + QStringLiteral("Unknown error");
+    } catch (const std::exception& error) {
+        return QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error);
+    }
+}
+
+void showFailure(crud::WriteFeedback& feedback, const QString& text)
+{
+    feedback.dismissBusy();
+    feedback.showSnackBar(text, crud::WriteFeedback::Tone::Error);
+}
+
+// The answer of one write, or the failure text when none came. Unconfirmed: the request went
+// out and nothing came back, so the server may have recorded it.
+struct Sent {
+    std::optional<HttpResponse> response;
+    PurchaseWriteStatus failure = PurchaseWriteStatus::Failed;
+    QString failureText;
+};
+
+template <typename Send> QCoro::Task<Sent> sendOnce(Send send)
+{
+    Sent out;
+    try {
+        auto sending = send();
+        out.response = co_await sending;
+    } catch (const ApiError& error) {
+        out.failure = error.status() == 0 ? PurchaseWriteStatus::Unconfirmed : PurchaseWriteStatus::Failed;
+        out.failureText = QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error);
+    } catch (const std::exception& error) {
+        out.failureText = QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error);
+    }
+    co_return out;
+}
+
+void logAnswer(const HttpResponse& response)
+{
+    qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << response.statusCode;
+    qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << response.body.left(2000);
+}
+
+} // namespace
+
+QString PurchaseRepo::purchaseListUrl(const std::optional<QString>& type,
+    const std::optional<QString>& fromDate, const std::optional<QString>& toDate, bool salesReturn)
+{
+    FormFields query;
+    if (salesReturn)
+        query.append({ QStringLiteral("returned-purchase"), QStringLiteral("true") });
+    if (given(type)) {
+        query.append({ QStringLiteral("duration"), *type });
+        if (*type == QLatin1String("custom_date") && given(fromDate) && given(toDate)) {
+            query.append({ QStringLiteral("from_date"), *fromDate });
+            query.append({ QStringLiteral("to_date"), *toDate });
+        }
+    }
+    return withQuery(APIConfig::url() + QStringLiteral("/purchase"), query);
+}
+
+QCoro::Task<QList<PurchaseTransaction>> PurchaseRepo::fetchPurchaseList(ClientSession& session,
+    std::optional<QString> type, std::optional<QString> fromDate, std::optional<QString> toDate,
+    bool salesReturn) const
+{
+    const QString url = purchaseListUrl(type, fromDate, toDate, salesReturn);
+    qCDebug(lcPurchaseRepo).noquote() << "Purchase list:" << url;
+    HttpClient http;
+    CustomHttpClientGet client(http, session);
+    auto fetched = client.get(url);
+    const HttpResponse response = co_await fetched;
+    if (response.statusCode != 200)
+        throw ApiError(
+            QString::fromLatin1(kListFailed) + QString::number(response.statusCode), response.statusCode);
+    const JsonDocument document = JsonDocument::parse(response.bodyBytes);
+    QList<PurchaseTransaction> purchases = purchaseListFromJson(document.root());
+    co_return purchases;
+}
+
+QCoro::Task<PurchaseTransaction> PurchaseRepo::getSinglePurchase(ClientSession& session, qint64 id) const
+{
+    QString failure;
+    int status = 0;
+    try {
+        auto fetched = crud::http::get(&session, QStringLiteral("/purchase/") + QString::number(id));
+        const HttpResponse response = co_await fetched;
+        status = response.statusCode;
+        qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Status:" << response.statusCode;
+        qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Body:" << response.body.left(2000);
+        if (response.statusCode != 200)
+            throw ApiError(QString::fromLatin1(kPurchaseFailed), response.statusCode);
+        const Json body = parseJson(response.bodyBytes);
+        PurchaseTransaction purchase
+            = PurchaseTransaction::fromJson(strict::object(JsonView(body), "data", "purchase answer"));
+        co_return purchase;
+    } catch (const std::exception& error) {
+        failure = crud::errorText(error);
+    }
+    throw ApiError(QString::fromLatin1(kPurchaseError) + failure, status);
+}
+
+Json PurchaseRepo::createBody(const PurchaseRequest& request)
+{
+    Json body = Json::object();
+    writeCommon(body, request, true);
+    body["discount_type"] = fromQString(request.discountType);
+    body["shipping_charge"] = request.shippingCharge.toJson();
+    body["products"] = productsJson(request.products);
+    return body;
+}
+
+Json PurchaseRepo::updateBody(const PurchaseRequest& request)
+{
+    Json body = Json::object();
+    body["_method"] = "put";
+    writeCommon(body, request, false);
+    body["products"] = productsJson(request.products);
+    return body;
+}
+
+QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
+    Feedback feedback, state::ProviderContainer& container, PurchaseRequest request) const
+{
+    PurchaseCreateOutcome outcome;
+    ClientSession* session = nullptr;
+    try {
+        session = &crud::requireClientSession(container);
+    } catch (const std::exception& error) {
+        showFailure(*feedback, QString::fromLatin1(kError) + crud::errorText(error));
+        co_return outcome;
+    }
+
+    const QString json = toQString(toJsonText(createBody(request)));
+    qCDebug(lcPurchaseRepo).noquote() << "Purchase Posted data :" << json;
+    auto sending
+        = sendOnce([&] { return crud::http::plainPostJson(session, QStringLiteral("/purchase"), json); });
+    const Sent sent = co_await sending;
+    if (!sent.response) {
+        outcome.status = sent.failure;
+        showFailure(*feedback,
+            sent.failure == PurchaseWriteStatus::Unconfirmed
+                ? sent.failureText + u' ' + QString::fromLatin1(kCreateUnconfirmed)
+                : sent.failureText);
+        co_return outcome;
+    }
+    const HttpResponse& response = *sent.response;
+    logAnswer(response);
+    if (!crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
+        outcome.status = PurchaseWriteStatus::Refused;
+        showFailure(*feedback, refusalText(response));
+        co_return outcome;
+    }
+
+    // Recorded: whatever the answer holds, the purchase is saved and never offered again.
+    outcome.status = PurchaseWriteStatus::Done;
+    feedback->showOverlayNotice(true, QString::fromLatin1(kSaved));
+    refreshAfterPurchaseWrite(container, PurchaseRefresh::AfterCreate);
+    try {
+        const Json body = parseJson(response.bodyBytes);
+        const JsonView data = lenient::object(JsonView(body), "data");
+        outcome.id = lenient::optJsonNumber(data, "id");
+        try {
+            outcome.purchase
+                = PurchaseTransaction::fromJson(strict::object(JsonView(body), "data", "purchase answer"));
+        } catch (const std::exception& error) {
+            qCWarning(lcPurchaseRepo)
+                << "The created purchase's answer does not read as a purchase:" << error.what();
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcPurchaseRepo) << "The created purchase's answer could not be read:" << error.what();
+    }
+    co_return outcome;
+}
+
+QCoro::Task<PurchaseWriteStatus> PurchaseRepo::updatePurchase(
+    Feedback feedback, state::ProviderContainer& container, JsonNumber id, PurchaseRequest request) const
+{
+    ClientSession* session = nullptr;
+    try {
+        session = &crud::requireClientSession(container);
+    } catch (const std::exception& error) {
+        showFailure(*feedback, QString::fromLatin1(kError) + crud::errorText(error));
+        co_return PurchaseWriteStatus::Failed;
+    }
+
+    const QString json = toQString(toJsonText(updateBody(request)));
+    const QString path = QStringLiteral("/purchase/") + id.toString();
+    auto sending = sendOnce([&] { return crud::http::postJson(session, path, json); });
+    const Sent sent = co_await sending;
+    if (!sent.response) {
+        showFailure(*feedback,
+            sent.failure == PurchaseWriteStatus::Unconfirmed
+                ? sent.failureText + u' ' + QString::fromLatin1(kUpdateUnconfirmed)
+                : sent.failureText);
+        co_return sent.failure;
+    }
+    logAnswer(*sent.response);
+    if (sent.response->statusCode != 200) {
+        showFailure(*feedback, refusalText(*sent.response));
+        co_return PurchaseWriteStatus::Refused;
+    }
+    feedback->showOverlayNotice(true, QString::fromLatin1(kSaved));
+    refreshAfterPurchaseWrite(container, PurchaseRefresh::AfterUpdate);
+    feedback->closePage();
+    co_return PurchaseWriteStatus::Done;
+}
+
+const PurchaseRepo& purchaseRepo()
+{
+    static const PurchaseRepo repo;
+    return repo;
+}
+
+} // namespace orvella::purchases

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/state/watch_handle.h"
+#include "parties/models/party.h"
+
+#include <QFrame>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace orvella {
+struct AppContext;
+namespace state {
+class ProviderContainer;
+} // namespace state
+} // namespace orvella
+
+namespace orvella::purchases {
+
+// One supplier in the chooser's grid: avatar, name, "Supplier" badge, and the balance with its
+// Due / No Due chip. The whole card is one tap target.
+//
+// Object names: "supplierCardName", "supplierCardInitials", "supplierCardBalance",
+// "supplierCardChip".
+class SupplierCard final : public QFrame {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SupplierCard)
+public:
+    SupplierCard(const parties::Party& party, const QString& currency, QWidget* parent = nullptr);
+
+    const parties::Party& party() const { return m_party; }
+
+signals:
+    void tapped();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    parties::Party m_party;
+};
+
+// The first step of a new purchase (route "/Purchase", the sidebar's "Suppliers"): the
+// suppliers as cards in rows of two, searched by name. A card starts a purchase for the
+// supplier on a new, empty cart; "Add Supplier" opens the add-party page.
+//
+// Object names: "purchaseContactsTitle", "supplierSearch", "supplierSearchClear",
+// "supplierCount", "supplierGrid", "addSupplierButton", "purchaseContactsArea" (a stack of
+// "purchaseContactsLoading", "purchaseContactsError", "purchaseContactsEmpty",
+// "purchaseContactsList").
+class PurchaseContacts final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PurchaseContacts)
+public:
+    explicit PurchaseContacts(AppContext& context, QWidget* parent = nullptr);
+    ~PurchaseContacts() override;
+
+    // The search as the filter uses it: lower-cased and trimmed.
+    const QString& searchText() const { return m_search; }
+    QList<SupplierCard*> cards() const;
+
+    void choose(const parties::Party& supplier);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showState();
+    void showCards();
+    void placeAddButton();
+
+    AppContext& m_context;
+    state::ProviderContainer& m_container;
+    QString m_search;
+    QList<parties::Party> m_parties;
+    QStackedWidget* m_page = nullptr;
+    QStackedWidget* m_area = nullptr;
+    QLabel* m_pageMessage = nullptr;
+    QLabel* m_error = nullptr;
+    QLineEdit* m_searchField = nullptr;
+    QToolButton* m_clear = nullptr;
+    QLabel* m_count = nullptr;
+    QWidget* m_gridHolder = nullptr;
+    QGridLayout* m_grid = nullptr;
+    QPushButton* m_add = nullptr;
+    state::WatchHandle m_partiesWatch;
+    state::WatchHandle m_businessWatch;
+};
+
+} // namespace orvella::purchases

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/navigation/pop_guard.h"
+#include "core/state/watch_handle.h"
+#include "purchases/models/purchase_transaction.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+
+class QGridLayout;
+class QScrollArea;
+class QStackedWidget;
+class QLabel;
+
+namespace orvella {
+struct AppContext;
+namespace state {
+class ProviderContainer;
+} // namespace state
+} // namespace orvella
+
+namespace orvella::purchases {
+
+class PurchaseCard;
+
+// Every purchase of the business as cards, three to a row, in the server's order (route
+// "/Purchase List", the sidebar's "Purchase Orders", and the page after an edited purchase is
+// saved). It needs "purchases.read" to show any; an empty list says "Please Add A Purchase"
+// to anyone. A back request opens Home.
+//
+// Object names: "purchaseListTitle", "purchaseListRefresh", "purchaseListArea" (a stack of
+// "purchaseListLoading", "purchaseListError", "purchaseListEmpty", "purchaseListDenied",
+// "purchaseListGrid"), and the cards' (PurchaseCard).
+class PurchaseListScreen final : public QWidget, public navigation::PopGuard {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PurchaseListScreen)
+public:
+    static constexpr int kRefreshGuardMs = 1000;
+    static constexpr int kCardBatch = 60;
+
+    explicit PurchaseListScreen(AppContext& context, QWidget* parent = nullptr);
+    ~PurchaseListScreen() override;
+
+    QList<PurchaseCard*> cards() const;
+    // Refreshes the list (without waiting for it), then ignores further calls for a second.
+    void refreshData();
+    bool isRefreshing() const { return m_refreshing; }
+
+    bool allowPop() override;
+
+private:
+    void showState();
+    void showCards();
+    void buildMoreCards();
+    void openEdit(const PurchaseTransaction& purchase);
+    QCoro::Task<void> openReturn(PurchaseTransaction purchase);
+
+    AppContext& m_context;
+    state::ProviderContainer& m_container;
+    QList<PurchaseTransaction> m_purchases;
+    QStackedWidget* m_area = nullptr;
+    QLabel* m_error = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_gridHolder = nullptr;
+    QGridLayout* m_grid = nullptr;
+    bool m_refreshing = false;
+    bool m_returning = false;
+    int m_built = 0;
+    state::WatchHandle m_purchasesWatch;
+    state::WatchHandle m_businessWatch;
+};
+
+} // namespace orvella::purchases

@@ -1,0 +1,221 @@
+#include "purchases/screens/purchase_style.h"
+
+#include "core/widgets/outline_icon.h"
+#include "core/widgets/widget_colors.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella::purchases::purchase_style {
+
+namespace {
+
+const char* outline(Icon icon)
+{
+    switch (icon) {
+    case Icon::Cart:
+        return R"(<path d="M3 4h2l2.4 10.2a1 1 0 0 0 1 .8h8.9a1 1 0 0 0 1-.8L20 8H6.2"/><circle cx="9.5" cy="19" r="1.5"/><circle cx="17" cy="19" r="1.5"/>)";
+    case Icon::Upload:
+        return R"(<path d="M12 16V4M7 9l5-5 5 5"/><path d="M4 15v4a1 1 0 0 0 1 1h14a1 1 0 0 0 1-1v-4"/>)";
+    case Icon::Calendar:
+        return R"(<rect x="3.5" y="5" width="17" height="15" rx="2"/><path d="M3.5 10h17M8 3v4M16 3v4"/>)";
+    case Icon::Plus:
+        return R"(<path d="M12 5v14M5 12h14"/>)";
+    case Icon::Minus:
+        return R"(<path d="M5 12h14"/>)";
+    case Icon::Delete:
+        return R"(<path d="M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13"/><path d="M10 11v6M14 11v6"/>)";
+    case Icon::Close:
+        return R"(<path d="M6 6l12 12M18 6L6 18"/>)";
+    case Icon::Search:
+        return R"(<circle cx="11" cy="11" r="6"/><path d="M16 16l4 4"/>)";
+    case Icon::Store:
+        return R"(<path d="M4 9l1.5-5h13L20 9"/><path d="M4 9a2.7 2.7 0 0 0 5.3 0 2.7 2.7 0 0 0 5.4 0A2.7 2.7 0 0 0 20 9"/><path d="M5 11v9h14v-9M10 20v-5h4v5"/>)";
+    case Icon::ChevronRight:
+        return R"(<path d="M9 6l6 6-6 6"/>)";
+    case Icon::ChevronDown:
+        return R"(<path d="M6 9l6 6 6-6"/>)";
+    case Icon::Pdf:
+        return R"(<path d="M6 3h8l4 4v14H6z"/><path d="M14 3v4h4"/><path d="M9 13h6M9 17h4"/>)";
+    case Icon::Eye:
+        return R"(<path d="M2.5 12S6 5.5 12 5.5 21.5 12 21.5 12 18 18.5 12 18.5 2.5 12 2.5 12z"/><circle cx="12" cy="12" r="3"/>)";
+    case Icon::Download:
+        return R"(<path d="M12 4v12M7 11l5 5 5-5"/><path d="M4 20h16"/>)";
+    case Icon::Share:
+        return R"(<circle cx="18" cy="5.5" r="2.5"/><circle cx="6" cy="12" r="2.5"/><circle cx="18" cy="18.5" r="2.5"/><path d="M8.2 10.8l7.6-4.1M8.2 13.2l7.6 4.1"/>)";
+    case Icon::Edit:
+        return R"(<path d="M4 20h4L19 9l-4-4L4 16z"/><path d="M13.5 6.5l4 4"/>)";
+    case Icon::More:
+        return R"(<circle cx="12" cy="5" r="1"/><circle cx="12" cy="12" r="1"/><circle cx="12" cy="19" r="1"/>)";
+    case Icon::Return:
+        return R"(<path d="M9 14L4 9l5-5"/><path d="M4 9h10a6 6 0 0 1 0 12h-3"/>)";
+    case Icon::Refresh:
+        return R"(<path d="M19 12a7 7 0 1 1-2.1-5"/><path d="M19 4v4h-4"/>)";
+    case Icon::Sheet:
+        return R"(<rect x="4" y="3" width="16" height="18" rx="2"/><path d="M4 9h16M4 15h16M10 3v18"/>)";
+    case Icon::FileUpload:
+        return R"(<path d="M6 3h8l4 4v14H6z"/><path d="M14 3v4h4"/><path d="M12 18v-6M9.5 14.5L12 12l2.5 2.5"/>)";
+    case Icon::Barcode:
+        return R"(<path d="M4 5v14M7 5v14M10 5v14M14 5v14M16 5v14M20 5v14"/>)";
+    }
+    return "";
+}
+
+} // namespace
+
+QPixmap pixmap(Icon icon, const QColor& color, int size)
+{
+    return outlineIconPixmap(QByteArray(outline(icon)), color, size, 1.8);
+}
+
+QIcon icon(Icon icon, const QColor& color)
+{
+    return QIcon(pixmap(icon, color, 24));
+}
+
+QColor tint(QColor color, qreal alpha)
+{
+    return widget_colors::withAlpha(color, alpha);
+}
+
+QString css(const QColor& color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+QPushButton* primaryButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(42);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                       " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
+                       "QPushButton:hover { background: #2F4756; }"
+                       "QPushButton:disabled { background: #5B6D78; color: white; }")
+            .arg(kAccent.name()));
+    return button;
+}
+
+QPushButton* secondaryButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(42);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
+                       " border-radius: 10px; padding: 8px 22px; font-weight: 600; font-size: 14px; }"
+                       "QPushButton:hover { background: %3; }")
+            .arg(kInk.name(), kBorder.name(), kSurface.name()));
+    return button;
+}
+
+QToolButton* actionButton(Icon glyph, const QColor& color, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(QIcon(pixmap(glyph, color, 16)));
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(32, 32);
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton { background: %1; border: 1px solid %2; border-radius: 8px; padding: 7px; }"
+        "QToolButton:hover { background: %3; }"
+        "QToolButton::menu-indicator { image: none; }")
+                              .arg(css(tint(color, 0.10)), css(tint(color, 0.20)), css(tint(color, 0.18))));
+    return button;
+}
+
+QLabel* heading(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 16px; font-weight: 700; padding-top: 6px;").arg(kInk.name()));
+    return label;
+}
+
+QFrame* card(const QString& name, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setStyleSheet(
+        QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 14px; }")
+            .arg(name, kBorder.name()));
+    return frame;
+}
+
+QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 2px 8px;"
+                       " font-size: 11px; font-weight: 700; }")
+            .arg(color.name(), css(tint(color, 0.12))));
+    return label;
+}
+
+void styleInput(QLineEdit* edit)
+{
+    edit->setMinimumHeight(38);
+    edit->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: white; border: 1px solid %1; border-radius: 10px; padding: 0 10px;"
+        " font-size: 14px; color: %2; }"
+        "QLineEdit:focus { border: 1.5px solid %3; }"
+        "QLineEdit:read-only { background: %4; }")
+                            .arg(kBorder.name(), kInk.name(), kAccent.name(), kSurface.name()));
+}
+
+void styleCombo(QComboBox* combo)
+{
+    combo->setMinimumHeight(38);
+    combo->setStyleSheet(QStringLiteral(
+        "QComboBox { background: white; border: 1px solid %1; border-radius: 10px; padding: 0 10px;"
+        " font-size: 14px; color: %2; }"
+        "QComboBox:focus { border: 1.5px solid %3; }")
+                             .arg(kBorder.name(), kInk.name(), kAccent.name()));
+}
+
+QWidget* loadingPage(const QString& name, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    auto* column = new QVBoxLayout(page);
+    auto* bar = new QProgressBar(page);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(160, 6);
+    column->addWidget(bar, 0, Qt::AlignCenter);
+    return page;
+}
+
+QLabel* centredMessage(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(kSlate.name()));
+    return label;
+}
+
+void makeTransparent(QScrollArea* scroll)
+{
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->viewport()->setObjectName(QStringLiteral("purchaseScrollViewport"));
+    scroll->viewport()->setStyleSheet(QStringLiteral("#purchaseScrollViewport { background: transparent; }"));
+}
+
+} // namespace orvella::purchases::purchase_style

@@ -1,0 +1,471 @@
+#include "pos_fixtures.h"
+
+#include "core/crud/client_session_provider.h"
+#include "core/widgets/overlay_dialog.h"
+#include "l10n/s.h"
+#include "pos/logic/pos_sale_state.h"
+#include "pos/ui/cart_line_tile.h"
+#include "pos/ui/catalogue_panel.h"
+#include "pos/ui/checkout_column.h"
+#include "pos/ui/customer_panel.h"
+#include "pos/ui/pos_sale_screen.h"
+#include "pos/ui/product_grid.h"
+#include "products/models/add_product_arguments.h"
+#include "sales/models/cart_notifier.h"
+#include "support/screen_window_fixture.h"
+#include "support/wait.h"
+#include "tax/models/tax_providers.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvella;
+using namespace orvella::pos;
+using orvella::test::FakeResponse;
+using orvella::test::waitUntil;
+
+namespace {
+
+const QString kSales = QStringLiteral("/api/v1/sales");
+
+const QByteArray kProducts = pos_test::productList({
+    R"({"id":1,"productName":"Basmati Rice 5kg","productCode":"100001","category_id":1,"productSalePrice":12,
+        "vat_id":1,"vat_type":"exclusive","productManufacturer":"1006.30","category":{"id":1,"categoryName":"Grocery"},
+        "stocks_sum_product_stock":40,"stocks":[{"id":11,"batch_no":"R-1","productStock":40,"productSalePrice":12}]})",
+    R"({"id":2,"productName":"Cotton T-Shirt","productCode":"100002","product_type":"variant","category_id":2,
+        "productSalePrice":15,"vat_id":3,"vat_type":"inclusive","category":{"id":2,"categoryName":"Clothing"},
+        "stocks_sum_product_stock":12,"stocks":[{"id":21,"batch_no":"M","productStock":8,"productSalePrice":15},
+        {"id":22,"batch_no":"L","productStock":4,"productSalePrice":16}]})",
+    R"({"id":3,"productName":"Breakfast Combo","productCode":"100003","product_type":"combo","productSalePrice":20,
+        "stocks_sum_product_stock":0,"stocks":[]})",
+    R"({"id":4,"productName":"Green Tea 100g","productCode":"100004","category_id":1,"productSalePrice":3.5,
+        "stocks_sum_product_stock":0,"stocks":[{"id":41,"productStock":0,"productSalePrice":3.5}]})",
+});
+
+const QByteArray kParties = R"({"data":[{"id":1,"name":"Asha Stores","type":"Retailer","phone":"5550001111"},
+  {"id":2,"name":"Kofi Mensah","type":"Wholesaler","phone":"5550002222"}]})";
+
+const QByteArray kTaxes = R"({"data":[{"id":1,"name":"Vat 5%","rate":5},{"id":2,"name":"IGST","rate":18},
+  {"id":3,"name":"GST","rate":12,"sub_vat":[{"id":1,"name":"CGST","rate":6},{"id":2,"name":"SGST","rate":6}]}]})";
+
+struct Screen : orvella::test::ScreenWindowFixture
+{
+    explicit Screen(int width = 1440, const QByteArray& partiesAnswer = kParties, int partiesStatus = 200)
+        : ScreenWindowFixture(false)
+    {
+        storeToken(QStringLiteral("tok"));
+        container.read(crud::clientSessionProvider).setState(&sessionContext);
+        server.on("GET", "/api/v1/business",
+                  FakeResponse::json(R"({"message":"ok","data":{"companyName":"Corner Shop","user":{"id":1,"name":"Owner",
+                      "active_branch":{"id":2,"name":"High Street"}}}})"));
+        server.on("GET", "/api/v1/products", FakeResponse::json(kProducts));
+        server.on("GET", "/api/v1/vats", FakeResponse::json(kTaxes));
+        server.on("GET", "/api/v1/parties", FakeResponse::json(partiesStatus, partiesAnswer));
+        server.on("GET", "/api/v1/categories",
+                  FakeResponse::json(R"({"data":[{"id":1,"categoryName":"Grocery"},{"id":2,"categoryName":"Clothing"}]})"));
+        server.on("GET", kSales, FakeResponse::json(R"({"data":[{"id":40,"invoiceNumber":"INV-0040"}]})"));
+        server.on("POST", kSales, FakeResponse::json(R"({"message":"ok","data":{"id":41,"invoiceNumber":"INV-0041"}})"));
+        server.on("GET", kSales + QStringLiteral("/41"),
+                  FakeResponse::json(R"({"data":{"id":41,"invoiceNumber":"INV-0041","totalAmount":27.6,"dueAmount":0,
+                      "paidAmount":27.6,"isPaid":true,"details":[{"id":1},{"id":2}]}})"));
+        window.resize(width, 900);
+        show();
+    }
+
+    PosSaleScreen* open(std::optional<parties::Party> customer = std::nullopt, PosScreenHooks hooks = {},
+                        AppContext* with = nullptr)
+    {
+        auto* screen = new PosSaleScreen(with ? *with : context, std::move(customer), std::move(hooks));
+        nav->push(screen);
+        frames.flush();
+        waitUntil([&] {
+            return screen->state().body() == PosBody::Ready && screen->state().catalogue().size() == 4
+                && container.read(tax::taxProvider).hasData();
+        });
+        waitUntil([&] { return screen->state().nextInvoiceNumber().has_value(); });
+        orvella::test::pump(50);
+        return screen;
+    }
+
+    void shot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("ORVELLA_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        orvella::test::pump(250);
+        window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+
+    OverlayDialog* dialog() { return OverlayDialog::topmost(&window); }
+};
+
+void click(QWidget* widget)
+{
+    QVERIFY(widget);
+    QVERIFY(widget->isVisible());
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+template <class T = QWidget>
+T* child(QWidget* root, const char* name)
+{
+    return root->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Clicks the "Add" of the card in row of the filtered list.
+void addCard(PosSaleScreen* screen, int row)
+{
+    ProductGridView* grid = screen->catalogue()->grid();
+    const CardGeometry g = CardGeometry::of(grid->cardRect(row));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, g.add.center());
+}
+
+QString labelText(QWidget* root, const char* name)
+{
+    auto* label = child<QLabel>(root, name);
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class TestPosScreen final : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { S::load(QStringLiteral("en")); }
+
+    void wideLayoutWithACart()
+    {
+        Screen s;
+        PosSaleScreen* screen = s.open();
+        QVERIFY(screen->isWide());
+        QCOMPARE(screen->checkout()->width(), 380);
+        QVERIFY(!child(screen, "posMobileTabs")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), screen->catalogue()->searchField());
+        QCOMPARE(labelText(screen, "posBusinessName"), QStringLiteral("Corner Shop"));
+        QCOMPARE(labelText(screen, "posBranchName"), QStringLiteral("High Street"));
+        QCOMPARE(labelText(screen, "posOrderTitle"), QStringLiteral("Invoice #INV-0041"));
+        QVERIFY(child(screen, "posCartEmpty")->isVisible());
+        QVERIFY(!child(screen, "posClearCart")->isVisible());
+        QCOMPARE(child<QPushButton>(screen, "posCheckoutButton")->text(), QStringLiteral("Pay $0.00"));
+        QVERIFY(!child<QPushButton>(screen, "posCheckoutButton")->isEnabled());
+        s.shot(QStringLiteral("pos_wide_empty"));
+
+        addCard(screen, 0); // rice
+        addCard(screen, 2); // combo without stock is still sold
+        addCard(screen, 3); // tea: out of stock
+        QCOMPARE(s.snackText(), QStringLiteral("Green Tea 100g is Out of Stock!"));
+        QCOMPARE(screen->state().cart().cartItemList.size(), 2);
+        // The card of a product in the cart carries a stepper: plus raises the line.
+        ProductGridView* grid = screen->catalogue()->grid();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CardGeometry::of(grid->cardRect(0)).plus.center());
+        QCOMPARE(screen->state().cart().cartItemList.at(0).quantity.toString(), QStringLiteral("2"));
+        QCOMPARE(labelText(screen, "posItemsCount"), QStringLiteral("2"));
+        QCOMPARE(labelText(screen, "posSubTotal"), QStringLiteral("$44.00"));
+        QCOMPARE(labelText(screen, "posTotalPayable"), QStringLiteral("$45.20"));
+        QCOMPARE(child<QLabel>(screen, "posCartBadge")->text(), QStringLiteral("2"));
+
+        const QList<CartLineTile*> tiles = screen->checkout()->tiles();
+        QCOMPARE(tiles.size(), 2);
+        QCOMPARE(labelText(tiles.at(0), "posLineTaxBadge"), QStringLiteral("Vat 5% (Excl.) \u2022 +$1.20"));
+        QCOMPARE(labelText(tiles.at(0), "posLineTaxBreakdown"), QStringLiteral("CGST 2.5%: $0.60  |  SGST 2.5%: $0.60"));
+        QCOMPARE(labelText(tiles.at(0), "posLineHsn"), QStringLiteral("HSN: 1006.30"));
+        QCOMPARE(labelText(tiles.at(0), "posLineBatch"), QStringLiteral("Batch: R-1"));
+        QCOMPARE(child<QLabel>(tiles.at(0), "posLineAmounts")->accessibleName(), QStringLiteral("$12.00 \u00d7 2 = $24.00"));
+        QVERIFY(waitUntil([&] { return child(tiles.at(1), "posLineAddTax")->isVisible(); }));
+
+        // The tax sheet of the combo line: the group, inclusive.
+        click(child(tiles.at(1), "posLineAddTax"));
+        QVERIFY(s.dialog());
+        click(child(s.dialog(), "posTaxInclusive"));
+        click(child(s.dialog(), "posTaxChip-2"));
+        s.shot(QStringLiteral("pos_tax_sheet"));
+        click(child(s.dialog(), "posTaxApply"));
+        QVERIFY(waitUntil([&] { return !s.dialog(); }));
+        QCOMPARE(labelText(screen->checkout()->tiles().at(1), "posLineTaxBadge"), QStringLiteral("GST 12% (Incl.) \u2022 $2.14"));
+        QCOMPARE(labelText(screen->checkout()->tiles().at(1), "posLineTaxBreakdown"),
+                 QStringLiteral("CGST 6%: $1.07  |  SGST 6%: $1.07"));
+
+        // The variant through its sheet, second batch.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CardGeometry::of(grid->cardRect(1)).name.center());
+        QVERIFY(s.dialog());
+        QVERIFY(child(s.dialog(), "posSheetMultipleBatches"));
+        click(child(s.dialog(), "posSheetBatch-1"));
+        click(child(s.dialog(), "posSheetPlus"));
+        QCOMPARE(child<QPushButton>(s.dialog(), "posSheetAdd")->text(), QStringLiteral("Add  \u2022  $32.00"));
+        s.shot(QStringLiteral("pos_product_sheet"));
+        click(child(s.dialog(), "posSheetAdd"));
+        QVERIFY(waitUntil([&] { return !s.dialog(); }));
+        QCOMPARE(screen->state().cart().cartItemList.size(), 3);
+        QCOMPARE(screen->state().cart().cartItemList.at(2).stockId, 22);
+
+        screen->state().chooseCustomer(screen->state().parties().at(0));
+        s.shot(QStringLiteral("pos_wide_cart"));
+        click(child(screen, "posModeDue"));
+        child<QLineEdit>(screen, "posPaidAmount")->setFocus();
+        QTest::keyClicks(child<QLineEdit>(screen, "posPaidAmount"), QStringLiteral("20.555"));
+        QCOMPARE(child<QLineEdit>(screen, "posPaidAmount")->text(), QStringLiteral("20.55"));
+        QCOMPARE(child<QPushButton>(screen, "posCheckoutButton")->text(),
+                 QStringLiteral("Pay $20.55 \u2022 Due $56.65"));
+        QCOMPARE(labelText(screen, "posRemainingDue"), QStringLiteral("$56.65"));
+        s.shot(QStringLiteral("pos_wide_due"));
+        click(child(screen, "posCustomerClear"));
+        QCOMPARE(screen->state().paymentMode(), PaymentMode::Cash);
+        QVERIFY(!child(screen, "posDueSection")->isVisible());
+    }
+
+    void narrowLayoutHasTabs()
+    {
+        Screen s(820);
+        PosSaleScreen* screen = s.open();
+        QVERIFY(!screen->isWide());
+        QCOMPARE(child<QPushButton>(screen, "posTabProducts")->text(), QStringLiteral("Products (4)"));
+        addCard(screen, 0);
+        addCard(screen, 2);
+        QCOMPARE(child<QPushButton>(screen, "posTabCart")->text(), QStringLiteral("Cart && Bill (2)")); // "&&" shows one "&"
+        QVERIFY(!screen->checkout()->isVisible());
+        s.shot(QStringLiteral("pos_narrow_products"));
+        click(child(screen, "posTabCart"));
+        QVERIFY(screen->checkout()->isVisible());
+        QVERIFY(!screen->catalogue()->isVisible());
+        s.shot(QStringLiteral("pos_narrow_cart"));
+        // A narrow window picks the customer in a sheet.
+        click(child(screen, "posCustomerSelect"));
+        QVERIFY(s.dialog());
+        auto* list = child<QListWidget>(s.dialog(), "posCustomerSuggestions");
+        QVERIFY(waitUntil([&] { return list->count() == 2; }));
+        s.shot(QStringLiteral("pos_narrow_customer_sheet"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QVERIFY(waitUntil([&] { return !s.dialog(); }));
+        QCOMPARE(screen->state().selectedCustomer()->name, std::optional<QString>("Kofi Mensah"));
+        QCOMPARE(child<QLineEdit>(screen, "posCustomerPhone")->text(), QStringLiteral("5550002222"));
+    }
+
+    void theCustomerPanel()
+    {
+        Screen s;
+        PosSaleScreen* screen = s.open();
+        click(child(screen, "posCustomerSelect"));
+        QVERIFY(screen->customerPanel()->isVisible());
+        QVERIFY(!screen->checkout()->isVisible());
+        QCOMPARE(labelText(screen, "posCustomerPanelTitle"), QStringLiteral("Select Customer"));
+        QTest::keyClicks(child<QLineEdit>(screen, "posCustomerSearch"), QStringLiteral("kofi"));
+        auto* list = child<QListWidget>(screen, "posCustomerSuggestions");
+        QCOMPARE(list->count(), 1);
+        click(child(screen, "posCreateCustomer"));
+        QCOMPARE(labelText(screen, "posCustomerPanelTitle"), QStringLiteral("New Customer"));
+        QVERIFY(child(screen, "pos_inline_add_party_form"));
+        s.shot(QStringLiteral("pos_customer_panel_form"));
+        click(child(screen, "posCustomerPanelBack"));
+        QCOMPARE(labelText(screen, "posCustomerPanelTitle"), QStringLiteral("Select Customer"));
+        click(child(screen, "posWalkInRow"));
+        QVERIFY(!screen->customerPanel()->isVisible());
+        QVERIFY(screen->checkout()->isVisible());
+        QVERIFY(!screen->state().selectedCustomer());
+        QCOMPARE(screen->state().customerSearchController.text(), QString());
+    }
+
+    void aFailedPartyListOffersRetry()
+    {
+        Screen s(1440, R"({"message":"down"})", 500);
+        PosSaleScreen* screen = s.open();
+        click(child(screen, "posCustomerSelect"));
+        QVERIFY(waitUntil([&] { return child(screen, "posCustomersError")->isVisible(); }));
+        QVERIFY(labelText(screen, "posCustomersErrorText").contains(QStringLiteral("Status code: 500")));
+        QVERIFY(child(screen, "posWalkInRow")->isVisible());
+        s.shot(QStringLiteral("pos_customers_failed"));
+        s.server.on("GET", "/api/v1/parties", FakeResponse::json(kParties));
+        click(child(screen, "posCustomersRetry"));
+        auto* list = child<QListWidget>(screen, "posCustomerSuggestions");
+        QVERIFY(waitUntil([&] { return list->count() == 2; }));
+        QVERIFY(!child(screen, "posCustomersError")->isVisible());
+    }
+
+    void aScannedCodeAndReturnAddTheProduct()
+    {
+        Screen s;
+        PosSaleScreen* screen = s.open();
+        QLineEdit* search = screen->catalogue()->searchField();
+        QTest::keyClicks(search, QStringLiteral("100001"));
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(screen->state().cart().cartItemList.size(), 1);
+        QCOMPARE(search->text(), QString());
+        QTest::keyClicks(search, QStringLiteral("100001"));
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(screen->state().cart().cartItemList.at(0).quantity.toString(), QStringLiteral("2"));
+        // A product of several batches opens its batch popup.
+        QTest::keyClicks(search, QStringLiteral("100002"));
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(s.dialog());
+        QCOMPARE(s.dialog()->objectName(), QStringLiteral("posBatchPopup"));
+        s.shot(QStringLiteral("pos_batch_popup"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return !s.dialog(); }));
+        QCOMPARE(screen->state().cart().cartItemList.size(), 2);
+        QCOMPARE(screen->state().cart().cartItemList.at(1).stockId, 21);
+
+        // Arrows move in the cards, Return adds the focused one.
+        QTest::keyClicks(search, QStringLiteral("Breakfast"));
+        QTest::keyClick(search, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), screen->catalogue()->grid());
+        QTest::keyClick(screen->catalogue()->grid(), Qt::Key_Return);
+        QCOMPARE(screen->state().cart().cartItemList.size(), 3);
+        QCOMPARE(screen->state().cart().cartItemList.at(2).productId, 3);
+    }
+
+    void aScanOfAnUnknownCodeOpensTheProductPage()
+    {
+        Screen s;
+        PosScreenHooks hooks;
+        QStringList opened;
+        QString code;
+        bool editing = false;
+        hooks.routePage = [&](const QString& route, std::any arguments) -> QWidget* {
+            opened.append(route);
+            if (const auto* args = std::any_cast<products::AddProductArguments>(&arguments)) {
+                code = args->initialCode;
+                editing = args->product.has_value();
+            }
+            return orvella::test::standInPage(QStringLiteral("addProductPage"));
+        };
+        // Without a camera the scanner takes a typed code.
+        AppContext noCamera = s.context;
+        noCamera.services = nullptr;
+        PosSaleScreen* screen = s.open(std::nullopt, hooks, &noCamera);
+        click(child(screen, "posScanButton"));
+        QVERIFY(s.dialog());
+        auto* manual = child<QLineEdit>(s.dialog(), "scannerManualCode");
+        QVERIFY(manual);
+        QTest::keyClicks(manual, QStringLiteral(" 999-NEW"));
+        QTest::keyClick(manual, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return s.pageName() == QStringLiteral("addProductPage"); }));
+        QCOMPARE(opened, QStringList{"/AddProducts"});
+        QCOMPARE(code, QStringLiteral("999-NEW"));
+        QVERIFY(!editing); // a new product
+        const qsizetype fetched = s.server.requestsTo("GET", "/api/v1/products").size();
+        s.nav->pop();
+        QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/products").size() > fetched; }));
+
+        // A known code opens the product's batch popup.
+        click(child(screen, "posScanButton"));
+        manual = child<QLineEdit>(s.dialog(), "scannerManualCode");
+        QTest::keyClicks(manual, QStringLiteral("100001"));
+        QTest::keyClick(manual, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return s.dialog() && s.dialog()->objectName() == QStringLiteral("posBatchPopup"); }));
+    }
+
+    void oneSaleForADoubleClick()
+    {
+        Screen s;
+        s.server.on("POST", kSales, FakeResponse::json(R"({"message":"ok","data":{"id":41,"invoiceNumber":"INV-0041"}})")
+                                        .withDelay(700));
+        PosSaleScreen* screen = s.open(pos_test::party(R"({"id":1,"name":"Asha Stores","phone":"5550001111","type":"Retailer"})"));
+        // Once the sale is recorded the sales list holds it.
+        s.server.on("GET", kSales, [&s](const orvella::test::RecordedRequest&) {
+            return FakeResponse::json(s.server.requestsTo("POST", kSales).isEmpty()
+                                          ? QByteArray(R"({"data":[{"id":40,"invoiceNumber":"INV-0040"}]})")
+                                          : QByteArray(R"({"data":[{"id":41,"invoiceNumber":"INV-0041"},{"id":40,"invoiceNumber":"INV-0040"}]})"));
+        });
+        addCard(screen, 0);
+        auto* pay = child<QPushButton>(screen, "posCheckoutButton");
+        QCOMPARE(pay->text(), QStringLiteral("Pay $12.60"));
+        QTest::mouseDClick(pay, Qt::LeftButton);
+        QTest::mouseClick(pay, Qt::LeftButton);
+        QTest::keyClick(screen, Qt::Key_F12);
+        QVERIFY(!pay->isEnabled());
+        QVERIFY(waitUntil([&] { return screen->state().isProcessing(); }));
+        QVERIFY(child(screen, "posCheckoutBusy")->isVisible());
+        s.shot(QStringLiteral("pos_processing"));
+        QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }, 5000));
+        QCOMPARE(s.server.requestsTo("POST", kSales).size(), 1);
+        QCOMPARE(labelText(s.dialog(), "posSuccessTitle"), QStringLiteral("Payment Successful!"));
+        QCOMPARE(labelText(s.dialog(), "posSuccessInvoice"), QStringLiteral("Invoice: INV-0041"));
+        QCOMPARE(labelText(s.dialog(), "posSuccessCustomer"), QStringLiteral("Asha Stores"));
+        QCOMPARE(labelText(s.dialog(), "posSuccessItems"), QStringLiteral("2 items"));
+        QVERIFY(!child(s.dialog(), "posSuccessViewInvoice"));
+        QVERIFY(!child(s.dialog(), "posSuccessPrint"));
+        s.shot(QStringLiteral("pos_success"));
+        click(child(s.dialog(), "posSuccessNewSale"));
+        QVERIFY(waitUntil([&] { return !s.dialog(); }));
+        QVERIFY(screen->state().cart().cartItemList.isEmpty());
+        QVERIFY(waitUntil([&] { return labelText(screen, "posOrderTitle") == QStringLiteral("Invoice #INV-0042"); }));
+        QVERIFY(waitUntil([&] { return QApplication::focusWidget() == screen->catalogue()->searchField(); }));
+    }
+
+    void theInvoiceAndPrintHooksShowTheirButtons()
+    {
+        Screen s;
+        PosScreenHooks hooks;
+        int printed = 0;
+        hooks.viewInvoice = [](const sales::SalesTransactionModel&, const std::optional<BusinessInformationModel>& business) {
+            auto* page = orvella::test::standInPage(QStringLiteral("invoicePage"));
+            page->setText(business ? QStringLiteral("with business") : QStringLiteral("no business"));
+            return page;
+        };
+        hooks.printSale = [&printed](QWidget*, const sales::SalesTransactionModel& sale,
+                                     const std::optional<BusinessInformationModel>&) {
+            if (sale.invoiceNumber == QStringLiteral("INV-0041"))
+                ++printed;
+        };
+        PosSaleScreen* screen = s.open(std::nullopt, hooks);
+        addCard(screen, 0);
+        child<QLineEdit>(screen, "posCustomerName")->setText(QStringLiteral("Rahim"));
+        child<QLineEdit>(screen, "posCustomerPhone")->setText(QStringLiteral("5559990000"));
+        click(child(screen, "posCheckoutButton"));
+        QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }));
+        click(child(s.dialog(), "posSuccessPrint"));
+        QVERIFY(waitUntil([&] { return !s.dialog(); }));
+        QCOMPARE(printed, 1);
+
+        addCard(screen, 0);
+        child<QLineEdit>(screen, "posCustomerName")->setText(QStringLiteral("Rahim"));
+        child<QLineEdit>(screen, "posCustomerPhone")->setText(QStringLiteral("5559990000"));
+        click(child(screen, "posCheckoutButton"));
+        QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }));
+        click(child(s.dialog(), "posSuccessViewInvoice"));
+        QVERIFY(waitUntil([&] { return s.pageName() == QStringLiteral("invoicePage"); }));
+        QCOMPARE(qobject_cast<QLabel*>(s.nav->currentPage())->text(), QStringLiteral("with business"));
+    }
+
+    void aServerErrorKeepsTheCart()
+    {
+        Screen s;
+        s.server.on("POST", kSales, FakeResponse::json(500, R"({"message":"Server Error"})"));
+        PosSaleScreen* screen = s.open();
+        addCard(screen, 0);
+        child<QLineEdit>(screen, "posCustomerName")->setText(QStringLiteral("Rahim"));
+        child<QLineEdit>(screen, "posCustomerPhone")->setText(QStringLiteral("5559990000"));
+        click(child(screen, "posCheckoutButton"));
+        QVERIFY(waitUntil([&] { return s.snackText() == QStringLiteral("Server Error"); }));
+        QVERIFY(!s.dialog());
+        QCOMPARE(screen->checkout()->tiles().size(), 1);
+        QCOMPARE(child<QLineEdit>(screen, "posCustomerName")->text(), QStringLiteral("Rahim"));
+        QVERIFY(child<QPushButton>(screen, "posCheckoutButton")->isEnabled());
+    }
+
+    void dueIsRefusedForAWalkIn()
+    {
+        Screen s;
+        PosSaleScreen* screen = s.open();
+        child<QLineEdit>(screen, "posCustomerName")->setText(QStringLiteral("Typed Only"));
+        click(child(screen, "posModeDue"));
+        QCOMPARE(s.snackText(),
+                 QStringLiteral("Cannot make due payment for Walk-in customer. Please select or add a customer first."));
+        QCOMPARE(screen->state().paymentMode(), PaymentMode::Cash);
+        QCOMPARE(labelText(screen, "posCustomerTitle"), QStringLiteral("Customer Details"));
+        QVERIFY(child(screen, "posCustomerClear")->isVisible());
+
+        click(child(screen, "posShippingButton"));
+        QCOMPARE(s.snackText(), QStringLiteral("Cart is empty! Add product to apply shipping."));
+        QVERIFY(!s.dialog());
+    }
+};
+
+QTEST_MAIN(TestPosScreen)
+#include "test_pos_screen.moc"
