@@ -7,6 +7,7 @@
 #include "support/fake_server.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QPageSize>
 #include <QTemporaryDir>
@@ -80,7 +81,14 @@ private Q_SLOTS:
         secret.write("Private file contents");
         secret.close();
         const QString fileUrl = QUrl::fromLocalFile(secret.fileName()).toString();
-        const QString html = qEnvironmentVariable("THTML").arg(server.baseUrl().toString(), elsewhere.baseUrl().toString(), fileUrl);
+        // The server's own picture, a tracker elsewhere, a local file in a frame and as a
+        // style sheet, and a relative address (which has no base to resolve against).
+        const QString html = QStringLiteral(
+            "<html><head><link rel='stylesheet' href='%2/style.css'></head><body>"
+            "<h1>Invoice 41</h1><img src='%1/logo.png'><img src='%2/track.png'>"
+            "<iframe src='%3'></iframe><link rel='stylesheet' href='%3'>"
+            "<img src='relative.png'></body></html>")
+            .arg(server.baseUrl().toString(), elsewhere.baseUrl().toString(), fileUrl);
         WebEngineHtmlToPdf renderer;
         const QByteArray pdf = awaitTask(renderer.render(html, a4(), server.baseUrl()), 60000);
         const QString text = pdfText(pdf);
