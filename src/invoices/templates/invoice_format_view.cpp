@@ -120,8 +120,17 @@ public:
     QSize sizeHint() const override { return { 320, heightForWidth(320) }; }
     QSize minimumSizeHint() const override { return { 120, heightForWidth(120) }; }
 
+    // Places the buttons again (after a label changed their widths).
+    void relayout()
+    {
+        // The rows the width allows decide the height the layout must give.
+        const int height = placeInWrappingRows(visibleWidgets(), width(), 8, true);
+        if (height != minimumHeight())
+            setMinimumHeight(height);
+    }
+
 protected:
-    void resizeEvent(QResizeEvent*) override { placeInWrappingRows(visibleWidgets(), width(), 8, true); }
+    void resizeEvent(QResizeEvent*) override { relayout(); }
 
 private:
     QList<QWidget*> visibleWidgets() const
@@ -163,7 +172,6 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent, cons
     auto* widget = new QPushButton(text, parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setCursor(Qt::PointingHandCursor);
-    widget->setMinimumHeight(36);
     if (!style.isEmpty())
         widget->setStyleSheet(style);
     return widget;
@@ -345,14 +353,15 @@ QWidget* InvoiceFormatView::buildRightPanel()
     shareLayout->addWidget(linkBox);
 
     auto* buttons = new ButtonWrap(shareCard);
-    m_copy = button(QStringLiteral("Copy Link"), "invoiceFormatCopy", buttons);
+    m_buttons = buttons;
+    m_copy = button(QStringLiteral("Copy Link"), "invoiceFormatCopy", buttons, QStringLiteral("QPushButton { padding: 8px 12px; }"));
     m_share = button(QStringLiteral("Share"), "invoiceFormatShare", buttons,
-                     QStringLiteral("QPushButton { background: #2563EB; color: white; border-radius: 6px; padding: 0 16px; }"
+                     QStringLiteral("QPushButton { background: #2563EB; color: white; border-radius: 6px; padding: 8px 16px; }"
                                     "QPushButton:disabled { background: #93C5FD; }"));
     m_default = button(QStringLiteral("Set as Default"), "invoiceFormatDefault", buttons);
     m_print = button(QStringLiteral("Print"), "invoiceFormatPrint", buttons,
                      QStringLiteral("QPushButton { background: palette(highlight); color: palette(highlighted-text);"
-                                    " border-radius: 6px; padding: 0 16px; } QPushButton:disabled { background: palette(mid); }"));
+                                    " border-radius: 6px; padding: 8px 16px; } QPushButton:disabled { background: palette(mid); }"));
     for (QPushButton* each : { m_copy, m_share, m_default, m_print })
         buttons->add(each);
     connect(m_copy, &QPushButton::clicked, this, [this] { copyShareLink(); });
@@ -414,12 +423,14 @@ void InvoiceFormatView::refresh()
     const bool isDefault = m_defaultTemplateId && *m_defaultTemplateId == m_selectedTemplateId;
     m_default->setText(isDefault ? QStringLiteral("\u2714 Default Format")
                                  : m_isSavingDefault ? QStringLiteral("Saving...") : QStringLiteral("\U0001F516 Set as Default"));
-    m_default->setStyleSheet(isDefault ? QStringLiteral("QPushButton { color: #16A34A; font-weight: bold; }") : QString());
+    m_default->setStyleSheet(isDefault ? QStringLiteral("QPushButton { color: #16A34A; font-weight: bold; padding: 8px 12px; }")
+                                       : QStringLiteral("QPushButton { padding: 8px 12px; }"));
     m_default->setEnabled(!m_isSavingDefault && !isDefault);
     m_share->setEnabled(!m_isSharing);
     m_share->setText(m_isSharing ? QStringLiteral("Sharing...") : QStringLiteral("Share"));
     m_print->setEnabled(!m_isPrinting);
     m_print->setText(m_isPrinting ? QStringLiteral("Printing...") : QStringLiteral("Print"));
+    static_cast<ButtonWrap*>(m_buttons)->relayout();
 }
 
 void InvoiceFormatView::resizeEvent(QResizeEvent* event)

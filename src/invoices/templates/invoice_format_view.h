@@ -113,6 +113,7 @@ private:
     QPushButton* m_share = nullptr;
     QPushButton* m_default = nullptr;
     QPushButton* m_print = nullptr;
+    QWidget* m_buttons = nullptr;
     bool m_wide = true;
 };
 
