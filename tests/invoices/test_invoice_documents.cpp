@@ -11,7 +11,9 @@
 #include "l10n/s.h"
 #include "support/await_task.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -195,6 +197,49 @@ private Q_SLOTS:
         }
         QCOMPARE(seen, 300);
         QVERIFY(pdf.text(pdf.pageCount() - 1).contains(QStringLiteral("Total Amount: 3000")));
+    }
+
+    void theLogoIsOnEveryPageAndStoredOnce()
+    {
+        // A wide logo: the 200 x 54 pt box shows its middle (cover), on every page.
+        QImage logo(600, 80, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QPainter painter(&logo);
+        painter.fillRect(QRect(100, 0, 400, 80), QColor(0, 0, 255));
+        painter.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        Json json = fx::saleJson();
+        Json lines = Json::array();
+        for (int i = 1; i <= 40; ++i)
+            lines.push_back(fx::saleLine(i, QStringLiteral("Item %1").arg(i).toUtf8().constData(), 10, 0, 1));
+        json["details"] = lines;
+        const QByteArray bytes = SalesInvoicePdf::buildDocument(fx::sale(json), fx::business(fx::businessData()), kit(),
+                                                                pdf::ImageValue(png), S::current())
+                                     .save();
+        PdfReader pdf(bytes);
+        QVERIFY(pdf.pageCount() >= 3);
+        QCOMPARE(bytes.count("/Subtype /Image"), 1);
+        for (int page = 0; page < pdf.pageCount(); ++page) {
+            const QImage shown = pdf.render(page, 1.0).convertToFormat(QImage::Format_RGB32);
+            QRect blue;
+            bool red = false;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 300; ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    if (c.blue() > 200 && c.red() < 60 && c.green() < 60)
+                        blue |= QRect(x, y, 1, 1);
+                    red = red || (c.red() > 200 && c.blue() < 60 && c.green() < 60);
+                }
+            QVERIFY2(!blue.isEmpty(), qPrintable(QString::number(page)));
+            // 80 px high fills the 54 pt height; the 600 px width is cut to the middle 200 pt,
+            // all of it blue.
+            QVERIFY2(qAbs(blue.height() - 54) <= 2 && qAbs(blue.width() - 200) <= 2,
+                     qPrintable(QStringLiteral("%1 x %2").arg(blue.width()).arg(blue.height())));
+            QVERIFY(!red);
+        }
     }
 
     void namesInTheirScripts()
