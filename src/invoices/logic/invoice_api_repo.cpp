@@ -16,17 +16,6 @@ namespace orvella::invoices {
 
 namespace {
 
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
 // The body of a 200 answer as a JSON object; none (and nothing shown) for valid JSON of
 // another kind. Throws when the body is no JSON.
 std::optional<Json> objectBody(const HttpResponse& response)

@@ -11,21 +11,6 @@
 
 namespace orvella::invoices {
 
-namespace {
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
-} // namespace
-
 QCoro::Task<PdfSaveResult> runInvoicePdf(InvoicePdfServices services, const BusinessInfoData* business,
                                          PdfAction action, InvoicePdfRunOptions options,
                                          InvoiceDocumentBuilder build)

@@ -38,17 +38,6 @@ namespace orvella::invoices {
 
 namespace {
 
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
 // The repositories' notices in the screen's loading overlay.
 class OverlayNotices final : public crud::LoadingOverlayPort
 {
