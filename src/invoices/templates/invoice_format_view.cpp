@@ -410,15 +410,17 @@ void InvoiceFormatView::refresh()
     m_link->setText(shareUrl());
 
     const bool isDefault = m_defaultTemplateId && *m_defaultTemplateId == m_selectedTemplateId;
+    // A running action shows an hourglass in place of its button's icon.
+    const QString busy = QStringLiteral("\u23F3 ");
     m_default->setText(isDefault ? QStringLiteral("\u2714 Default Format")
-                                 : m_isSavingDefault ? QStringLiteral("Saving...") : QStringLiteral("\U0001F516 Set as Default"));
+                                 : (m_isSavingDefault ? busy : QStringLiteral("\U0001F516 ")) + QStringLiteral("Set as Default"));
     m_default->setStyleSheet(isDefault ? QStringLiteral("QPushButton { color: #16A34A; font-weight: bold; padding: 8px 12px; }")
                                        : QStringLiteral("QPushButton { padding: 8px 12px; }"));
     m_default->setEnabled(!m_isSavingDefault && !isDefault);
     m_share->setEnabled(!m_isSharing);
-    m_share->setText(m_isSharing ? QStringLiteral("Sharing...") : QStringLiteral("Share"));
+    m_share->setText((m_isSharing ? busy : QString()) + QStringLiteral("Share"));
     m_print->setEnabled(!m_isPrinting);
-    m_print->setText(m_isPrinting ? QStringLiteral("Printing...") : QStringLiteral("Print"));
+    m_print->setText((m_isPrinting ? busy : QString()) + QStringLiteral("Print"));
     static_cast<ButtonWrap*>(m_buttons)->relayout();
 }
 
