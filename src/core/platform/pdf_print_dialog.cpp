@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <memory>
 
 namespace orvella {
 
@@ -72,6 +73,23 @@ bool PdfPrintDialog::printPdf(const QByteArray& pdf, const QString& jobName)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     return renderToPrinter(pdf, printer);
+}
+
+QCoro::Task<bool> PdfPrintDialog::printLaidOut(QString jobName, QPageLayout initial, LayoutProducer produce)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(jobName);
+    printer->setPageLayout(initial);
+    {
+        QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+        dialog.setWindowTitle(jobName);
+        if (dialog.exec() != QDialog::Accepted)
+            co_return false;
+    }
+    const QPageLayout chosen = printer->pageLayout();
+    const QByteArray pdf = co_await produce(chosen);
+    printer->setFullPage(true);
+    co_return renderToPrinter(pdf, *printer);
 }
 
 } // namespace orvella

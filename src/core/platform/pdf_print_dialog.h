@@ -15,6 +15,9 @@ public:
     explicit PdfPrintDialog(QObject* parent = nullptr);
     // False when the PDF cannot be read, the user cancels, or printing fails.
     bool printPdf(const QByteArray& pdf, const QString& jobName) override;
+    // The dialog first, on initial; the document is then made for the paper and margins chosen
+    // and printed on the whole sheet (its own margins give the white border).
+    QCoro::Task<bool> printLaidOut(QString jobName, QPageLayout initial, LayoutProducer produce) override;
 
     // Renders the chosen pages onto an already configured printer (no dialog).
     static bool renderToPrinter(const QByteArray& pdf, QPrinter& printer);

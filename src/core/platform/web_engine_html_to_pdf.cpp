@@ -2,17 +2,25 @@
 
 #include "core/platform/platform_error.h"
 
-#include <QPointer>
-#include <QTemporaryDir>
+#include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QCoroSignal>
 
+#include <functional>
 #include <memory>
 
 namespace orvella {
+
+Q_LOGGING_CATEGORY(lcHtmlToPdf, "orvella.html_to_pdf")
 
 namespace {
 
@@ -29,6 +37,100 @@ Q_SIGNALS:
 // setHtml goes through a data URL, which is limited to 2 MB; larger documents go via a file.
 constexpr qsizetype kInlineLimit = 1'500'000;
 
+// What a rendering page may load: inline data, the document itself, and the allowed origin.
+struct RequestRule
+{
+    QUrl allowedOrigin;
+    QUrl document; // the document's own file, when it is read from one
+
+    bool allows(const QUrl& url) const
+    {
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("data"))
+            return true;
+        if (scheme == QLatin1String("about"))
+            return url.path() == QLatin1String("blank");
+        if (!document.isEmpty() && url.adjusted(QUrl::RemoveFragment) == document)
+            return true;
+        if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && allowedOrigin.isValid()
+            && !allowedOrigin.isEmpty()) {
+            return scheme == allowedOrigin.scheme().toLower()
+                && url.host().compare(allowedOrigin.host(), Qt::CaseInsensitive) == 0
+                && url.port(defaultPort(scheme)) == allowedOrigin.port(defaultPort(allowedOrigin.scheme().toLower()));
+        }
+        return false;
+    }
+    static int defaultPort(const QString& scheme) { return scheme == QLatin1String("https") ? 443 : 80; }
+};
+
+class RequestFilter final : public QWebEngineUrlRequestInterceptor
+{
+public:
+    RequestFilter(RequestRule rule, QStringList& blocked)
+        : m_rule(std::move(rule))
+        , m_blocked(blocked)
+    {
+    }
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (m_rule.allows(info.requestUrl()))
+            return;
+        info.block(true);
+        m_blocked << info.requestUrl().toString();
+        qCInfo(lcHtmlToPdf).noquote() << QStringLiteral("Blocked a request of the printed document: ")
+                + info.requestUrl().toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    }
+
+private:
+    RequestRule m_rule;
+    QStringList& m_blocked;
+};
+
+// A page that goes nowhere after its document: no redirects, refreshes, links or frames
+// outside what the rule allows.
+class PrintPage final : public QWebEnginePage
+{
+public:
+    PrintPage(QWebEngineProfile* profile, RequestRule rule)
+        : QWebEnginePage(profile)
+        , m_rule(std::move(rule))
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    {
+        if (isMainFrame) {
+            if (m_documentLoaded)
+                return false;
+            m_documentLoaded = true;
+            return true;
+        }
+        Q_UNUSED(url);
+        return true;
+    }
+
+private:
+    RequestRule m_rule;
+    bool m_documentLoaded = false;
+};
+
+void lockDown(QWebEngineSettings* settings)
+{
+    using S = QWebEngineSettings;
+    for (S::WebAttribute off :
+         { S::JavascriptEnabled, S::JavascriptCanOpenWindows, S::JavascriptCanAccessClipboard, S::JavascriptCanPaste,
+           S::LocalStorageEnabled, S::LocalContentCanAccessRemoteUrls, S::LocalContentCanAccessFileUrls,
+           S::PluginsEnabled, S::AutoLoadIconsForPage, S::TouchIconsEnabled, S::HyperlinkAuditingEnabled,
+           S::ErrorPageEnabled, S::WebGLEnabled, S::Accelerated2dCanvasEnabled, S::AllowRunningInsecureContent,
+           S::AllowGeolocationOnInsecureOrigins, S::AllowWindowActivationFromJavaScript, S::ScreenCaptureEnabled,
+           S::DnsPrefetchEnabled, S::PdfViewerEnabled, S::NavigateOnDropEnabled, S::FullScreenSupportEnabled })
+        settings->setAttribute(off, false);
+    settings->setAttribute(S::WebRTCPublicInterfacesOnly, true);
+    settings->setAttribute(S::PrintElementBackgrounds, true);
+    settings->setUnknownUrlSchemePolicy(S::DisallowUnknownUrlSchemes);
+}
+
 } // namespace
 
 WebEngineHtmlToPdf::WebEngineHtmlToPdf(QObject* parent)
@@ -36,30 +138,43 @@ WebEngineHtmlToPdf::WebEngineHtmlToPdf(QObject* parent)
 {
 }
 
-QCoro::Task<QByteArray> WebEngineHtmlToPdf::render(QString html, QPageLayout layout)
+QCoro::Task<QByteArray> WebEngineHtmlToPdf::render(QString html, QPageLayout layout, QUrl allowedOrigin)
 {
-    auto profile = std::make_unique<QWebEngineProfile>(); // off the record
-    auto page = std::make_unique<QWebEnginePage>(profile.get());
-    QWebEngineSettings* settings = page->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-
-    const auto timeout = m_timeout;
-    auto loaded = qCoro(page.get(), &QWebEnginePage::loadFinished, timeout);
+    m_blocked.clear();
+    // A refresh would replace the document (and, refused, it stops the load from ending).
+    static const QRegularExpression refresh(QStringLiteral("<meta\\b[^>]*http-equiv\\s*=\\s*[\"']?\\s*refresh[^>]*>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    html.remove(refresh);
     QTemporaryDir dir;
+    RequestRule rule { allowedOrigin, {} };
     const QByteArray utf8 = html.toUtf8();
-    if (utf8.size() < kInlineLimit) {
-        page->setHtml(html, QUrl(QStringLiteral("about:blank")));
-    } else {
-        QFile file(dir.filePath(QStringLiteral("document.html")));
+    const bool inline_ = utf8.size() < kInlineLimit;
+    QString documentPath;
+    if (!inline_) {
+        documentPath = QDir(dir.path()).filePath(QStringLiteral("document.html"));
+        QFile file(documentPath);
         if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size())
             throw PlatformError(QStringLiteral("The document could not be prepared for PDF."));
         file.close();
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-        page->load(QUrl::fromLocalFile(file.fileName()));
+        rule.document = QUrl::fromLocalFile(documentPath);
     }
+
+    // The filter outlives the profile that consults it.
+    RequestFilter filter(rule, m_blocked);
+    auto profile = std::make_unique<QWebEngineProfile>(); // off the record
+    profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    profile->setSpellCheckEnabled(false);
+    profile->setUrlRequestInterceptor(&filter);
+    auto page = std::make_unique<PrintPage>(profile.get(), rule);
+    lockDown(page->settings());
+
+    const auto timeout = m_timeout;
+    auto loaded = qCoro(page.get(), &QWebEnginePage::loadFinished, timeout);
+    if (inline_)
+        page->setHtml(html, QUrl()); // no base address for relative references
+    else
+        page->load(rule.document);
     const auto ok = co_await std::move(loaded);
     if (!ok.has_value())
         throw PlatformError(QStringLiteral("The document took too long to load."));
@@ -76,6 +191,8 @@ QCoro::Task<QByteArray> WebEngineHtmlToPdf::render(QString html, QPageLayout lay
         },
         layout);
     const auto pdf = co_await std::move(ready);
+    page.reset();
+    profile->setUrlRequestInterceptor(nullptr);
     if (!pdf.has_value())
         throw PlatformError(QStringLiteral("The PDF took too long to make."));
     if (pdf->isEmpty())

@@ -2,11 +2,17 @@
 
 #include "core/platform/html_to_pdf.h"
 
+#include <QStringList>
+
 #include <chrono>
 
 namespace orvella {
 
-// HTML to PDF through an off-the-record QWebEnginePage with JavaScript off.
+// HTML to PDF through an off-the-record QWebEnginePage that is never shown. Scripts, plugins,
+// storage, caches and link prefetching are off; every request but one to the allowed origin
+// (and inline data) is blocked, and so is every navigation after the document's own. The
+// document is handed over inline, without a base address; one too large for that is read
+// from a private temporary folder that holds nothing else, and still reaches no other file.
 class WebEngineHtmlToPdf final : public HtmlToPdf
 {
     Q_OBJECT
@@ -14,12 +20,15 @@ class WebEngineHtmlToPdf final : public HtmlToPdf
 public:
     explicit WebEngineHtmlToPdf(QObject* parent = nullptr);
     // Throws PlatformError when the page does not load or gives no PDF in time.
-    QCoro::Task<QByteArray> render(QString html, QPageLayout layout) override;
+    QCoro::Task<QByteArray> render(QString html, QPageLayout layout, QUrl allowedOrigin = {}) override;
 
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    // The addresses the last render refused (for the developer log and tests).
+    const QStringList& blockedRequests() const { return m_blocked; }
 
 private:
     std::chrono::milliseconds m_timeout{30000};
+    QStringList m_blocked;
 };
 
 } // namespace orvella

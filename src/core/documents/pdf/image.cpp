@@ -11,8 +11,22 @@ ImageSource ImageSource::fromBytes(const QByteArray& bytes)
     const QByteArray head = bytes.left(512).trimmed();
     if (head.startsWith("<svg") || (head.startsWith("<?xml") && bytes.contains("<svg")))
         return fromSvg(QString::fromUtf8(bytes));
+    // The pages of one document draw the same bytes again and again (a logo in every page's
+    // header): the last picture decoded is kept, so the pages share one image and the PDF holds
+    // it once. The key keeps its buffer alive, so a buffer at the same place is the same bytes.
+    struct LastDecoded
+    {
+        QByteArray bytes;
+        QImage raster;
+    };
+    thread_local LastDecoded last;
     ImageSource source;
+    if (!last.bytes.isNull() && last.bytes.isSharedWith(bytes)) {
+        source.m_raster = last.raster;
+        return source;
+    }
     source.m_raster.loadFromData(bytes);
+    last = { bytes, source.m_raster };
     return source;
 }
 
@@ -106,11 +120,15 @@ void Image::paint(QPainter& painter, QPointF origin) const
     switch (m_fit) {
     case BoxFit::Fill: m_source.draw(painter, box, QRectF(QPointF(0, 0), natural)); break;
     case BoxFit::Cover: {
+        // The whole picture, scaled to cover the box and clipped to it: a part of a picture
+        // would be a new image on every page, the whole one is stored once.
         const double scale = std::max(box.width() / natural.width(), box.height() / natural.height());
-        const QSizeF shown(box.width() / scale, box.height() / scale);
-        const QRectF source(QPointF((natural.width() - shown.width()) / 2, (natural.height() - shown.height()) / 2),
-                            shown);
-        m_source.draw(painter, box, source);
+        const QSizeF drawn(natural.width() * scale, natural.height() * scale);
+        const QRectF target(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn);
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+        m_source.draw(painter, target, QRectF(QPointF(0, 0), natural));
+        painter.restore();
         break;
     }
     case BoxFit::Contain: {

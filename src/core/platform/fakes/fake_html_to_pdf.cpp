@@ -9,10 +9,11 @@ FakeHtmlToPdf::FakeHtmlToPdf(QObject* parent)
 {
 }
 
-QCoro::Task<QByteArray> FakeHtmlToPdf::render(QString html, QPageLayout layout)
+QCoro::Task<QByteArray> FakeHtmlToPdf::render(QString html, QPageLayout layout, QUrl allowedOrigin)
 {
-    Q_UNUSED(layout);
     documents.append(html);
+    layouts.append(layout);
+    origins.append(allowedOrigin);
     if (failure)
         throw PlatformError(*failure);
     co_return pdf;

@@ -8,16 +8,19 @@
 
 namespace orvella::fakes {
 
-// Records the HTML it is given and answers `pdf`, or throws PlatformError(failure) when set.
+// Records the HTML, page layout and allowed origin it is given and answers `pdf`, or throws
+// PlatformError(failure) when set.
 class FakeHtmlToPdf final : public HtmlToPdf
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakeHtmlToPdf)
 public:
     explicit FakeHtmlToPdf(QObject* parent = nullptr);
-    QCoro::Task<QByteArray> render(QString html, QPageLayout layout) override;
+    QCoro::Task<QByteArray> render(QString html, QPageLayout layout, QUrl allowedOrigin = {}) override;
 
     QStringList documents;
+    QList<QPageLayout> layouts;
+    QList<QUrl> origins;
     QByteArray pdf = QByteArrayLiteral("%PDF-1.4\n%%EOF\n");
     std::optional<QString> failure;
 };

@@ -1,0 +1,240 @@
+#include "invoices/logic/due_invoice_pdf.h"
+
+#include "core/documents/format/number_format.h"
+#include "core/documents/format/server_date.h"
+#include "core/documents/pdf/flex.h"
+#include "core/documents/pdf/flexible.h"
+#include "core/documents/pdf/padding.h"
+#include "core/documents/pdf/table.h"
+#include "core/documents/pdf_common_functions.h"
+#include "invoices/logic/invoice_texts.h"
+
+#include <memory>
+
+namespace orvella::invoices {
+
+using namespace orvella::pdf;
+
+namespace {
+
+WidgetPtr column(WidgetList children, CrossAxisAlignment cross)
+{
+    return make<Column>(std::move(children), MainAxisAlignment::Start, cross, MainAxisSize::Min);
+}
+
+class DueInvoiceLayout final
+{
+public:
+    DueInvoiceLayout(dues::DueCollection due, BusinessInformationModel business, InvoicePdfKit kit, ImageValue logo)
+        : m_due(std::move(due))
+        , m_business(std::move(business))
+        , m_kit(std::move(kit))
+        , m_logo(std::move(logo))
+        , m_lastBank(lastBankPayment(m_due.transactions))
+    {
+    }
+    DueInvoiceLayout(const DueInvoiceLayout&) = delete;
+    DueInvoiceLayout& operator=(const DueInvoiceLayout&) = delete;
+
+    WidgetPtr header() const;
+    WidgetPtr footer() const;
+    WidgetPtr body() const;
+
+private:
+    const BusinessInfoData* business() const { return m_business.data ? &*m_business.data : nullptr; }
+    double paid() const
+    {
+        return (m_due.totalDue ? m_due.totalDue->toDouble() : 0.0)
+            - (m_due.dueAmountAfterPay ? m_due.dueAmountAfterPay->toDouble() : 0.0);
+    }
+    WidgetPtr amountsTable() const;
+    WidgetPtr leftBlock() const;
+    WidgetPtr totalsColumn() const;
+
+    dues::DueCollection m_due;
+    BusinessInformationModel m_business;
+    InvoicePdfKit m_kit;
+    ImageValue m_logo;
+    std::optional<sales::PaymentsTransaction> m_lastBank;
+    S m_s;
+};
+
+WidgetPtr DueInvoiceLayout::header() const
+{
+    const TextStyle label = m_kit.labelStyle();
+    const DocumentSwitches on = DocumentSwitches::of(business());
+    const parties::Party party = m_due.party.value_or(parties::Party {});
+    WidgetList left;
+    if (on.companyName)
+        left.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.customer(), label), 60,
+                                                m_kit.scriptText(textOf(party.name)), 100));
+    if (on.address)
+        left.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.address(), label), 60,
+                                                m_kit.scriptText(party.address.value_or(QStringLiteral("N/a"))), 150));
+    if (on.phoneNumber)
+        left.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.mobile(), label), 60,
+                                                m_kit.text(party.phone.value_or(m_s.guest()), label), 100));
+    if (business() && isOn(business()->showNote))
+        left.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.remark(), label), 60,
+                                                m_kit.text(business()->note.value_or(QStringLiteral("N/A")), label), 100));
+
+    const std::optional<QDateTime> when = parseServerDate(m_due.paymentDate);
+    const QString collector = m_due.user ? madeBy(m_due.user->role, m_due.user->name, m_s.admin()) : QString();
+    WidgetList right;
+    right.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.invoiceNumber(), label), 100,
+                                             InvoicePdfKit::plain(u'#' + textOf(m_due.invoiceNumber)), 75));
+    right.push_back(InvoicePdfKit::labelLine(
+        m_kit.text(m_s.date(), label), 100,
+        m_kit.text(when ? localePattern(*when, QStringLiteral("d MMM, yyyy")) : QString(), label), 75));
+    right.push_back(InvoicePdfKit::labelLine(
+        m_kit.text(m_s.time(), label), 100,
+        m_kit.text(when ? localePattern(*when, QStringLiteral("hh:mm AP")) : QString(), label), 75));
+    right.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.collectedBy(), label), 100, m_kit.scriptText(collector), 75));
+
+    WidgetList parts;
+    parts.push_back(m_kit.logoRow(m_logo, m_kit.businessLines(business(), m_s.address(), m_s.mobile(), m_s.emailText(),
+                                                               m_s.vatNumber())));
+    parts.push_back(gap(16));
+    parts.push_back(m_kit.titleBox(m_s.INVOICE()));
+    parts.push_back(gap(20));
+    parts.push_back(make<Row>(childList(column(std::move(left), CrossAxisAlignment::Start),
+                                        column(std::move(right), CrossAxisAlignment::Start)),
+                              MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Center));
+    return make<Padding>(EdgeInsets::all(20), column(std::move(parts), CrossAxisAlignment::Center));
+}
+
+WidgetPtr DueInvoiceLayout::footer() const
+{
+    WidgetList inner;
+    inner.push_back(m_kit.signatures(m_s.customerSignature(), m_s.authorizedSignature()));
+    inner.push_back(gap(8.5));
+    if (WidgetPtr notice = m_kit.warrantyNotice(business()))
+        inner.push_back(std::move(notice));
+    WidgetList parts;
+    parts.push_back(make<Padding>(EdgeInsets::all(10), column(std::move(inner), CrossAxisAlignment::Stretch)));
+    parts.push_back(gap(8.5));
+    parts.push_back(make<Padding>(EdgeInsets::symmetric(10, 0), InvoicePdfKit::creditLine(business())));
+    return column(std::move(parts), CrossAxisAlignment::Stretch);
+}
+
+WidgetPtr DueInvoiceLayout::amountsTable() const
+{
+    Table::Options options;
+    options.border = InvoicePdfKit::gridBorder();
+    options.cellPadding = EdgeInsets::all(InvoicePdfKit::kCellPadding);
+    options.columnWidths = { TableColumnWidth::flex(1), TableColumnWidth::flex(3), TableColumnWidth::flex(3),
+                             TableColumnWidth::flex(3) };
+    options.headerAlignments = { Alignment::center(), Alignment::centerLeft(), Alignment::center(),
+                                 Alignment::centerRight() };
+    options.cellAlignments = { Alignment::centerLeft(), Alignment::center(), Alignment::center(), Alignment::centerRight() };
+    const TextStyle bold = m_kit.labelStyle(true);
+    const TextStyle cell = m_kit.labelStyle();
+    std::vector<TableRow> rows;
+    TableRow head;
+    head.repeat = true;
+    head.cells.push_back(m_kit.text(m_s.sl(), bold, TextAlign::Center));
+    head.cells.push_back(m_kit.text(m_s.totalDue(), bold));
+    head.cells.push_back(m_kit.text(m_s.paymentsAmount(), bold, TextAlign::Center));
+    head.cells.push_back(m_kit.text(m_s.remainingDue(), bold, TextAlign::Right));
+    rows.push_back(std::move(head));
+    TableRow values;
+    values.cells.push_back(m_kit.text(QStringLiteral("1"), cell));
+    values.cells.push_back(m_kit.text(m_due.totalDue ? m_due.totalDue->toString() : QStringLiteral("0"), cell,
+                                      TextAlign::Center));
+    values.cells.push_back(m_kit.text(toFixed2(paid()), cell, TextAlign::Center));
+    values.cells.push_back(m_kit.text(toFixed2(m_due.dueAmountAfterPay ? m_due.dueAmountAfterPay->toDouble() : 0.0),
+                                      cell, TextAlign::Right));
+    rows.push_back(std::move(values));
+    return make<Table>(std::move(rows), std::move(options));
+}
+
+WidgetPtr DueInvoiceLayout::leftBlock() const
+{
+    const PDFCommonFunctions common;
+    WidgetList parts;
+    parts.push_back(gap(22));
+    parts.push_back(m_kit.amountInWords(common.numberToWords(m_due.totalDue ? m_due.totalDue->toDouble() : 0.0), false, 3));
+    parts.push_back(gap(18));
+    parts.push_back(m_kit.paymentsLine(m_s.paidVia(), documentPaymentLabels(m_due.transactions),
+                                       m_kit.style(m_kit.getFont(true), std::nullopt, true, false)));
+    parts.push_back(gap(12));
+    if (WidgetPtr note = m_kit.noteParagraph(business()))
+        parts.push_back(std::move(note));
+    parts.push_back(gap(12));
+    if (m_lastBank) {
+        const std::optional<sales::PaymentType>& type = m_lastBank->paymentType;
+        const sales::PaymentTypeMeta meta = type ? type->meta.value_or(sales::PaymentTypeMeta {}) : sales::PaymentTypeMeta {};
+        parts.push_back(m_kit.bankDetailsBox(m_s.bankDetails(), false,
+                                             { { m_s.name(), type ? textOf(type->name) : QString() },
+                                               { m_s.accountNumber(), textOf(meta.accountNumber) },
+                                               { m_s.ifscCode(), textOf(meta.routingNumber) },
+                                               { m_s.holderName(), textOf(meta.accountHolder) } },
+                                             4, m_kit.style(m_kit.getFont(), 12)));
+    }
+    return column(std::move(parts), CrossAxisAlignment::Start);
+}
+
+WidgetPtr DueInvoiceLayout::totalsColumn() const
+{
+    WidgetList lines;
+    lines.push_back(gap(10));
+    lines.push_back(m_kit.totalsLine(m_s.payableAmount(),
+                                     m_due.totalDue ? toFixed2(m_due.totalDue->toDouble()) : QStringLiteral("0")));
+    lines.push_back(gap(5));
+    lines.push_back(m_kit.totalsLine(m_s.receivedAmount(), toFixed2(paid()), QStringLiteral(" : ")));
+    lines.push_back(gap(5));
+    lines.push_back(m_kit.totalsLine(m_s.dueAmount(),
+                                     m_due.dueAmountAfterPay ? toFixed2(m_due.dueAmountAfterPay->toDouble())
+                                                             : QStringLiteral("0"),
+                                     QStringLiteral(" : ")));
+    lines.push_back(gap(5));
+    return column(std::move(lines), CrossAxisAlignment::End);
+}
+
+WidgetPtr DueInvoiceLayout::body() const
+{
+    WidgetList blocks;
+    blocks.push_back(amountsTable());
+    blocks.push_back(make<Row>(childList(make<Flexible>(leftBlock(), 1, true), totalsColumn()),
+                               MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Start));
+    blocks.push_back(gap(20));
+    if (business() && isOn(business()->showGratitudeMsg) && !isBlankText(business()->gratitudeMessage))
+        blocks.push_back(InvoicePdfKit::centredMessage(*business()->gratitudeMessage));
+    blocks.push_back(gap(20));
+    return make<Padding>(EdgeInsets::only(20, 0, 20, 20), column(std::move(blocks), CrossAxisAlignment::Stretch));
+}
+
+} // namespace
+
+Document DueInvoicePdf::buildDocument(const dues::DueCollection& dueCollection, const BusinessInformationModel& business,
+                                      const InvoicePdfKit& kit, const ImageValue& logo, const S&)
+{
+    auto layout = std::make_shared<const DueInvoiceLayout>(dueCollection, business, kit, logo);
+    Document document = kit.document();
+    document.setTitle(QStringLiteral("Money Receipt ") + textOf(dueCollection.invoiceNumber));
+    MultiPage section = InvoicePdfKit::multiPage();
+    section.header = [layout](const PageContext&) { return layout->header(); };
+    section.footer = [layout](const PageContext&) { return layout->footer(); };
+    section.body.push_back(layout->body());
+    document.addMultiPage(std::move(section));
+    return document;
+}
+
+QCoro::Task<PdfSaveResult> DueInvoicePdf::generateDueDocument(InvoicePdfServices services,
+                                                              dues::DueCollection dueCollection,
+                                                              BusinessInformationModel businessInfo, PdfAction action)
+{
+    InvoicePdfRunOptions options;
+    options.documentNumber = textOf(dueCollection.invoiceNumber);
+    options.companyName = businessInfo.data ? textOf(businessInfo.data->companyName) : QString();
+    options.statusFirst = true;
+    options.successText = S::current().pdfGenerateSuccessfully();
+    const BusinessInfoData* business = businessInfo.data ? &*businessInfo.data : nullptr;
+    InvoiceDocumentBuilder build = [&](const InvoicePdfKit& kit, const ImageValue& logo) {
+        return buildDocument(dueCollection, businessInfo, kit, logo, S::current());
+    };
+    PdfSaveResult result = co_await runInvoicePdf(services, business, action, std::move(options), std::move(build));
+    co_return result;
+}
+
+} // namespace orvella::invoices

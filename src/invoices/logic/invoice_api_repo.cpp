@@ -1,0 +1,229 @@
+#include "invoices/logic/invoice_api_repo.h"
+
+#include "core/crud/loading_overlay_port.h"
+#include "core/net/api_config.h"
+#include "core/net/client_session.h"
+#include "core/net/http_client.h"
+#include "core/net/url_query.h"
+#include "invoices/logic/invoices_log.h"
+
+#include <QUrl>
+
+#include <functional>
+#include <stdexcept>
+
+namespace orvella::invoices {
+
+namespace {
+
+// The body of a 200 answer as a JSON object; none (and nothing shown) for valid JSON of
+// another kind. Throws when the body is no JSON.
+std::optional<Json> objectBody(const HttpResponse& response)
+{
+    Json json = parseJson(response.body);
+    if (!json.is_object())
+        return std::nullopt;
+    return json;
+}
+
+void logLines(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        qCInfo(lcInvoices).noquote() << line;
+}
+
+// The developer log's block of one call: banner, address, method, what was asked, and then the
+// answer.
+struct CallLog
+{
+    QStringList lines;
+
+    CallLog(const char* banner, const QString& url, const char* method)
+    {
+        lines << QString::fromLatin1(banner) << QStringLiteral("URL: ") + url
+              << QStringLiteral("Method: ") + QString::fromLatin1(method);
+    }
+    void answer(const HttpResponse& response, std::optional<qsizetype> cut = std::nullopt)
+    {
+        lines << QStringLiteral("Status: ") + QString::number(response.statusCode);
+        if (cut) {
+            lines << QStringLiteral("Body length: ") + QString::number(response.body.size());
+            lines << QStringLiteral("Body: ") + response.body.left(*cut)
+                    + (response.body.size() > *cut ? QStringLiteral("...") : QString());
+        } else {
+            lines << QStringLiteral("Body: ") + response.body;
+        }
+    }
+    ~CallLog() { logLines(lines); }
+    CallLog(const CallLog&) = delete;
+    CallLog& operator=(const CallLog&) = delete;
+};
+
+} // namespace
+
+InvoiceApiRepo::InvoiceApiRepo(ClientSession* session, crud::LoadingOverlayPort* overlay)
+    : m_session(session)
+    , m_overlay(overlay)
+{
+}
+
+namespace {
+
+QCoro::Task<HttpHeaders> headersOf(ClientSession* session)
+{
+    QString authorization = QStringLiteral("Bearer ");
+    if (session)
+        authorization = co_await session->authorization();
+    HttpHeaders headers;
+    headers.append({ QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json") });
+    headers.append({ QByteArrayLiteral("Authorization"), authorization.toUtf8() });
+    co_return headers;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<SingleInvoiceHtmlResponse>>
+InvoiceApiRepo::getSingleInvoiceHtml(qint64 saleId, bool showLoading, std::optional<QString> templateId)
+{
+    QString url = APIConfig::url() + QStringLiteral("/sales/") + QString::number(saleId) + QStringLiteral("/invoice-html");
+    if (templateId && !templateId->isEmpty())
+        url = withQuery(url, { { QStringLiteral("template"), *templateId } });
+    CallLog log("[4. GET SINGLE INVOICE HTML]", url, "GET");
+    if (templateId)
+        log.lines << QStringLiteral("Template: ") + *templateId;
+    crud::LoadingOverlayPort* overlay = showLoading ? m_overlay : nullptr;
+    if (overlay)
+        overlay->showBusy(QStringLiteral("Generating invoice..."));
+    try {
+        HttpHeaders headers = co_await headersOf(m_session);
+        HttpClient client;
+        const HttpResponse response
+            = co_await client.send(QByteArrayLiteral("GET"), QUrl(url), std::move(headers), {}, m_timeout);
+        log.answer(response, 500);
+        if (overlay)
+            overlay->dismissBusy();
+        if (response.statusCode == 200) {
+            const std::optional<Json> json = objectBody(response);
+            if (!json)
+                co_return std::nullopt;
+            co_return SingleInvoiceHtmlResponse::fromJson(*json);
+        }
+        const QString message = extractErrorMessage(response.body).value_or(QStringLiteral("Failed to generate invoice"));
+        log.lines << QStringLiteral("Error: ") + message;
+        if (overlay)
+            overlay->showOverlayNotice(false, message);
+    } catch (...) {
+        const QString error = errorText(std::current_exception());
+        log.lines << QStringLiteral("Exception: ") + error;
+        if (overlay) {
+            overlay->dismissBusy();
+            overlay->showOverlayNotice(false, QStringLiteral("Error: ") + error);
+        }
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<AllInvoiceHtmlResponse>> InvoiceApiRepo::getAllInvoiceHtml(qint64 saleId)
+{
+    const QString url = APIConfig::url() + QStringLiteral("/sales/") + QString::number(saleId)
+        + QStringLiteral("/all-invoice-html");
+    CallLog log("[1. GET ALL INVOICE HTML]", url, "GET");
+    try {
+        HttpHeaders headers = co_await headersOf(m_session);
+        HttpClient client;
+        const HttpResponse response
+            = co_await client.send(QByteArrayLiteral("GET"), QUrl(url), std::move(headers), {}, m_timeout);
+        log.answer(response);
+        if (response.statusCode == 200) {
+            const std::optional<Json> json = objectBody(response);
+            if (!json)
+                co_return std::nullopt;
+            co_return AllInvoiceHtmlResponse::fromJson(*json);
+        }
+        log.lines << QStringLiteral("Error: ")
+                + extractErrorMessage(response.body).value_or(QStringLiteral("Failed to fetch invoice formats"));
+    } catch (...) {
+        log.lines << QStringLiteral("Exception: ") + errorText(std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<InvoiceSettingsResponse>> InvoiceApiRepo::getInvoiceSettings()
+{
+    const QString url = APIConfig::url() + QStringLiteral("/invoice-settings");
+    CallLog log("[3. GET INVOICE SETTINGS]", url, "GET");
+    try {
+        HttpHeaders headers = co_await headersOf(m_session);
+        HttpClient client;
+        const HttpResponse response
+            = co_await client.send(QByteArrayLiteral("GET"), QUrl(url), std::move(headers), {}, m_timeout);
+        log.answer(response);
+        if (response.statusCode == 200) {
+            const std::optional<Json> json = objectBody(response);
+            if (!json)
+                co_return std::nullopt;
+            co_return InvoiceSettingsResponse::fromJson(*json);
+        }
+        log.lines << QStringLiteral("Error: ")
+                + extractErrorMessage(response.body).value_or(QStringLiteral("Failed to fetch invoice settings"));
+    } catch (...) {
+        log.lines << QStringLiteral("Exception: ") + errorText(std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> InvoiceApiRepo::updateInvoiceSettings(QString invoiceSize)
+{
+    const QString url = APIConfig::url() + QStringLiteral("/invoice-settings/update");
+    CallLog log("[2. UPDATE INVOICE SETTINGS]", url, "POST");
+    const FormFields fields { { QStringLiteral("invoice_size"), invoiceSize } };
+    log.lines << QStringLiteral("Payload: invoice_size=") + invoiceSize;
+    if (m_session && !m_session->hasPermission(QString::fromLatin1(kInvoiceSettingsPermission))) {
+        log.lines << QStringLiteral("Error: Permission denied");
+        if (m_overlay)
+            m_overlay->showOverlayNotice(false, QStringLiteral("Permission denied"));
+        co_return false;
+    }
+    if (m_overlay)
+        m_overlay->showBusy(QStringLiteral("Saving format..."));
+    bool saved = false;
+    try {
+        HttpHeaders headers = co_await headersOf(m_session);
+        headers.append({ QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded") });
+        HttpClient client;
+        const HttpResponse response
+            = co_await client.send(QByteArrayLiteral("POST"), QUrl(url), std::move(headers), encodeForm(fields), m_timeout);
+        log.answer(response);
+        saved = response.statusCode == 200;
+        // The server's own message when the body is an object that has one; a 200 is a success
+        // whatever its body holds.
+        std::optional<QString> message;
+        try {
+            const Json json = parseJson(response.body);
+            if (json.is_object())
+                message = memberText(json, "message");
+        } catch (...) {
+            if (!saved)
+                throw;
+        }
+        const QString text = message.value_or(saved ? QStringLiteral("Invoice format updated successfully.")
+                                                    : QStringLiteral("Update failed"));
+        if (!saved)
+            log.lines << QStringLiteral("Error: ") + text;
+        if (m_overlay) {
+            m_overlay->dismissBusy();
+            m_overlay->showOverlayNotice(saved, text);
+        }
+    } catch (...) {
+        const QString error = errorText(std::current_exception());
+        log.lines << QStringLiteral("Exception: ") + error;
+        saved = false;
+        if (m_overlay) {
+            m_overlay->dismissBusy();
+            m_overlay->showOverlayNotice(false, QStringLiteral("Error: ") + error);
+        }
+    }
+    co_return saved;
+}
+
+} // namespace orvella::invoices

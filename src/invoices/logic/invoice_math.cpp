@@ -1,0 +1,292 @@
+#include "invoices/logic/invoice_math.h"
+
+#include "core/json/number_math.h"
+
+namespace orvella::invoices {
+
+namespace {
+
+const JsonNumber kZero;
+
+bool positive(const std::optional<JsonNumber>& value)
+{
+    return value && *value > kZero;
+}
+
+bool sameId(const std::optional<JsonNumber>& a, const std::optional<JsonNumber>& b)
+{
+    return orZero(a).toDouble() == orZero(b).toDouble();
+}
+
+template <class Line>
+const Line* firstLine(const std::optional<QList<Line>>& lines, const std::optional<JsonNumber>& id)
+{
+    if (!lines)
+        return nullptr;
+    for (const Line& line : *lines)
+        if (sameId(line.id, id))
+            return &line;
+    return nullptr;
+}
+
+// Calls f(returnLine) for every line of every return, returns and lines in list order.
+template <class Return, class F>
+void forEachReturnLine(const std::optional<QList<Return>>& returns, F&& f)
+{
+    if (!returns)
+        return;
+    for (const Return& r : *returns) {
+        if constexpr (requires { r.salesReturnDetails; }) {
+            if (r.salesReturnDetails)
+                for (const auto& line : *r.salesReturnDetails)
+                    f(line);
+        } else {
+            if (r.details)
+                for (const auto& line : *r.details)
+                    f(line);
+        }
+    }
+}
+
+template <class Return, class DetailId>
+JsonNumber returnedQuantity(const std::optional<QList<Return>>& returns, const std::optional<JsonNumber>& id,
+                            DetailId detailId)
+{
+    JsonNumber sum;
+    forEachReturnLine(returns, [&](const auto& line) {
+        if (sameId(detailId(line), id))
+            sum += orZero(line.returnQty);
+    });
+    return sum;
+}
+
+template <class Return>
+JsonNumber returnedAmount(const std::optional<QList<Return>>& returns)
+{
+    JsonNumber sum;
+    forEachReturnLine(returns, [&](const auto& line) { sum += orZero(line.returnAmount); });
+    return sum;
+}
+
+template <class Return, class Price>
+JsonNumber returnedDiscount(const std::optional<QList<Return>>& returns, Price price)
+{
+    JsonNumber sum;
+    forEachReturnLine(returns, [&](const auto& line) {
+        sum += price(line) * orZero(line.returnQty) - orZero(line.returnAmount);
+    });
+    return sum;
+}
+
+template <class Line, class F>
+JsonNumber sumOver(const std::optional<QList<Line>>& lines, F&& f)
+{
+    JsonNumber sum;
+    if (lines)
+        for (const Line& line : *lines)
+            sum += f(line);
+    return sum;
+}
+
+QString nameWithBatch(const std::optional<QString>& name, const std::optional<QString>& type, const QString& batch)
+{
+    QString text = name.value_or(QString());
+    if (type && *type == QLatin1String("variant"))
+        text += QStringLiteral(" [") + batch + u']';
+    return text;
+}
+
+} // namespace
+
+// Sale ------------------------------------------------------------------------------------
+
+const sales::SalesDetails* SaleInvoiceMath::line(const std::optional<JsonNumber>& id) const
+{
+    return firstLine(m_sale.salesDetails, id);
+}
+
+QString SaleInvoiceMath::productName(const std::optional<JsonNumber>& detailsId) const
+{
+    const sales::SalesDetails* found = line(detailsId);
+    if (!found || !found->product)
+        return {};
+    return nameWithBatch(found->product->productName, found->product->productType,
+                         found->stock ? found->stock->batchNo : QString());
+}
+
+QString SaleInvoiceMath::productNameOnly(const std::optional<JsonNumber>& detailsId) const
+{
+    const sales::SalesDetails* found = line(detailsId);
+    return found && found->product ? found->product->productName.value_or(QString()) : QString();
+}
+
+JsonNumber SaleInvoiceMath::productPrice(const std::optional<JsonNumber>& detailsId) const
+{
+    const sales::SalesDetails* found = line(detailsId);
+    return found ? orZero(found->price) : kZero;
+}
+
+JsonNumber SaleInvoiceMath::getProductQuantity(const std::optional<JsonNumber>& detailsId) const
+{
+    const sales::SalesDetails* found = line(detailsId);
+    const JsonNumber kept = found ? orZero(found->quantities) : kZero;
+    return kept
+        + returnedQuantity(m_sale.salesReturns, detailsId, [](const sales::SalesReturnDetails& r) { return r.saleDetailId; });
+}
+
+JsonNumber SaleInvoiceMath::getTotalReturndAmount() const
+{
+    return returnedAmount(m_sale.salesReturns);
+}
+
+JsonNumber SaleInvoiceMath::getReturndDiscountAmount() const
+{
+    return returnedDiscount(m_sale.salesReturns,
+                            [this](const sales::SalesReturnDetails& r) { return productPrice(r.saleDetailId); });
+}
+
+JsonNumber SaleInvoiceMath::lineTotal(const sales::SalesDetails& line) const
+{
+    const JsonNumber q = soldQuantity(line);
+    return orZero(line.price) * q - orZero(line.discount) * q;
+}
+
+JsonNumber SaleInvoiceMath::getTotalForOldInvoice() const
+{
+    return sumOver(m_sale.salesDetails, [this](const sales::SalesDetails& l) { return lineTotal(l); });
+}
+
+JsonNumber SaleInvoiceMath::getGrossSubtotal() const
+{
+    return sumOver(m_sale.salesDetails, [this](const sales::SalesDetails& l) { return orZero(l.price) * soldQuantity(l); });
+}
+
+JsonNumber SaleInvoiceMath::getTotalItemDiscount() const
+{
+    return sumOver(m_sale.salesDetails,
+                   [this](const sales::SalesDetails& l) { return orZero(l.discount) * soldQuantity(l); });
+}
+
+bool SaleInvoiceMath::isItemInclusive(const sales::SalesDetails& line)
+{
+    std::optional<QString> type = line.vatType;
+    if (!type && line.product)
+        type = line.product->vatType;
+    return type && type->toLower() == QLatin1String("inclusive");
+}
+
+JsonNumber SaleInvoiceMath::itemVatRate(const sales::SalesDetails& line)
+{
+    JsonNumber rate;
+    if (line.vatRate)
+        rate = *line.vatRate;
+    else if (line.vat && line.vat->rate)
+        rate = *line.vat->rate;
+    else if (line.product && line.product->vat && line.product->vat->rate)
+        rate = *line.product->vat->rate;
+    if (rate.toDouble() == 0 && (positive(line.cgstRate) || positive(line.sgstRate)))
+        return orZero(line.cgstRate) + orZero(line.sgstRate);
+    return rate;
+}
+
+JsonNumber SaleInvoiceMath::itemVatAmount(const sales::SalesDetails& line) const
+{
+    if (positive(line.vatAmount))
+        return *line.vatAmount;
+    if (positive(line.cgstAmount) || positive(line.sgstAmount))
+        return orZero(line.cgstAmount) + orZero(line.sgstAmount);
+    const JsonNumber rate = itemVatRate(line);
+    if (!(rate > kZero))
+        return kZero;
+    const JsonNumber taxable = lineTotal(line);
+    const JsonNumber share = rate / num(100);
+    if (isItemInclusive(line))
+        return taxable - taxable / (share + num(1));
+    return taxable * share;
+}
+
+JsonNumber SaleInvoiceMath::itemCgstAmount(const sales::SalesDetails& line) const
+{
+    return positive(line.cgstAmount) ? *line.cgstAmount : itemVatAmount(line) / num(2);
+}
+
+JsonNumber SaleInvoiceMath::itemSgstAmount(const sales::SalesDetails& line) const
+{
+    return positive(line.sgstAmount) ? *line.sgstAmount : itemVatAmount(line) / num(2);
+}
+
+JsonNumber SaleInvoiceMath::getTotalExclusiveVat() const
+{
+    return sumOver(m_sale.salesDetails, [this](const sales::SalesDetails& l) {
+        return isItemInclusive(l) ? kZero : itemVatAmount(l);
+    });
+}
+
+JsonNumber SaleInvoiceMath::getTotalItemVat() const
+{
+    return sumOver(m_sale.salesDetails, [](const sales::SalesDetails& l) { return orZero(l.vatAmount); });
+}
+
+JsonNumber SaleInvoiceMath::getTotalCgst() const
+{
+    return sumOver(m_sale.salesDetails, [](const sales::SalesDetails& l) { return orZero(l.cgstAmount); });
+}
+
+JsonNumber SaleInvoiceMath::getTotalSgst() const
+{
+    return sumOver(m_sale.salesDetails, [](const sales::SalesDetails& l) { return orZero(l.sgstAmount); });
+}
+
+// Purchase --------------------------------------------------------------------------------
+
+const purchases::PurchaseDetails* PurchaseInvoiceMath::line(const std::optional<JsonNumber>& id) const
+{
+    return firstLine(m_purchase.details, id);
+}
+
+QString PurchaseInvoiceMath::productName(const std::optional<JsonNumber>& detailsId) const
+{
+    const purchases::PurchaseDetails* found = line(detailsId);
+    if (!found || !found->product)
+        return {};
+    return nameWithBatch(found->product->productName, found->product->productType,
+                         found->stock ? found->stock->batchNo : QString());
+}
+
+JsonNumber PurchaseInvoiceMath::productPrice(const std::optional<JsonNumber>& detailsId) const
+{
+    const purchases::PurchaseDetails* found = line(detailsId);
+    return found ? orZero(found->productPurchasePrice) : kZero;
+}
+
+JsonNumber PurchaseInvoiceMath::getProductQuantity(const std::optional<JsonNumber>& detailsId) const
+{
+    const purchases::PurchaseDetails* found = line(detailsId);
+    const JsonNumber kept = found ? orZero(found->quantities) : kZero;
+    return kept + returnedQuantity(m_purchase.purchaseReturns, detailsId,
+                                   [](const purchases::PurchaseReturnDetails& r) { return r.purchaseDetailId; });
+}
+
+JsonNumber PurchaseInvoiceMath::lineTotal(const purchases::PurchaseDetails& line) const
+{
+    return orZero(line.productPurchasePrice) * boughtQuantity(line);
+}
+
+JsonNumber PurchaseInvoiceMath::getTotalReturndAmount() const
+{
+    return returnedAmount(m_purchase.purchaseReturns);
+}
+
+JsonNumber PurchaseInvoiceMath::getReturndDiscountAmount() const
+{
+    return returnedDiscount(m_purchase.purchaseReturns, [this](const purchases::PurchaseReturnDetails& r) {
+        return productPrice(r.purchaseDetailId);
+    });
+}
+
+JsonNumber PurchaseInvoiceMath::getTotalForOldInvoice() const
+{
+    return sumOver(m_purchase.details, [this](const purchases::PurchaseDetails& l) { return lineTotal(l); });
+}
+
+} // namespace orvella::invoices

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/json/json_number.h"
+#include "purchases/models/purchase_transaction.h"
+#include "sales/models/sales_transaction_model.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace orvella::invoices {
+
+// The figures every invoice of a sale or a purchase shows: the invoice as it was first issued,
+// even after some of its items went back. A line's quantity is the one the server keeps now
+// plus every quantity returned against it; the totals are rebuilt from those quantities, and
+// the money given back and the discount that went back with the returned units are kept apart.
+//
+// Each member reads its one record and nothing else: no state, no rounding (documents round
+// when they format). Absent numbers count as 0. Results keep the kinds of the numbers they come
+// from (3 and 1 give the integer 4, 10.5 × 4 gives the real 42.0), which the purchase invoice
+// screen shows as they are; divisions give reals.
+
+// The value, or the integer 0 when it is absent.
+inline JsonNumber orZero(const std::optional<JsonNumber>& value)
+{
+    return value.value_or(JsonNumber());
+}
+
+class SaleInvoiceMath final
+{
+public:
+    explicit SaleInvoiceMath(const sales::SalesTransactionModel& sale)
+        : m_sale(sale)
+    {
+    }
+
+    // The first line whose id equals id numerically (an absent id counts as 0); none when the
+    // sale has no lines or no line matches.
+    const sales::SalesDetails* line(const std::optional<JsonNumber>& id) const;
+
+    // The product's name, with " [<batch>]" for a variant; empty without a matching line.
+    QString productName(const std::optional<JsonNumber>& detailsId) const;
+    // The product's name alone (the spreadsheet's returned items).
+    QString productNameOnly(const std::optional<JsonNumber>& detailsId) const;
+    // The unit price of the line; 0 without one.
+    JsonNumber productPrice(const std::optional<JsonNumber>& detailsId) const;
+    // The quantity first sold: the line's quantities plus every return_qty against it.
+    JsonNumber getProductQuantity(const std::optional<JsonNumber>& detailsId) const;
+    // Q of a line: getProductQuantity of its own id.
+    JsonNumber soldQuantity(const sales::SalesDetails& line) const { return getProductQuantity(line.id); }
+
+    // The money given back over all return lines.
+    JsonNumber getTotalReturndAmount() const;
+    // Over all return lines: unit price × return_qty − return_amount (a term may be negative).
+    JsonNumber getReturndDiscountAmount() const;
+    // Over the lines: price × Q − discount × Q.
+    JsonNumber getTotalForOldInvoice() const;
+    // price × Q − discount × Q of one line (the two products formed first).
+    JsonNumber lineTotal(const sales::SalesDetails& line) const;
+    // Over the lines: price × Q, and discount × Q.
+    JsonNumber getGrossSubtotal() const;
+    JsonNumber getTotalItemDiscount() const;
+
+    // Whether the line's VAT type (else its product's), in any letter case, is "inclusive".
+    static bool isItemInclusive(const sales::SalesDetails& line);
+    // The line's rate: its vat_rate, else its VAT's rate, else its product VAT's rate, else 0;
+    // a 0 with CGST or SGST rates above 0 is their sum.
+    static JsonNumber itemVatRate(const sales::SalesDetails& line);
+    // The line's VAT: its stored vat_amount when above 0, else CGST + SGST amounts when either
+    // is above 0, else worked out from the rate on price × Q − discount × Q (inclusive lines:
+    // the part of the price that is tax).
+    JsonNumber itemVatAmount(const sales::SalesDetails& line) const;
+    // The stored CGST (SGST) amount when above 0, else half the line's VAT.
+    JsonNumber itemCgstAmount(const sales::SalesDetails& line) const;
+    JsonNumber itemSgstAmount(const sales::SalesDetails& line) const;
+    // The VAT of the exclusive lines (inclusive VAT is in the prices already).
+    JsonNumber getTotalExclusiveVat() const;
+
+    // The sums of what the server stored on the lines (never worked out from rates).
+    JsonNumber getTotalItemVat() const;
+    JsonNumber getTotalCgst() const;
+    JsonNumber getTotalSgst() const;
+
+private:
+    const sales::SalesTransactionModel& m_sale;
+};
+
+class PurchaseInvoiceMath final
+{
+public:
+    explicit PurchaseInvoiceMath(const purchases::PurchaseTransaction& purchase)
+        : m_purchase(purchase)
+    {
+    }
+
+    const purchases::PurchaseDetails* line(const std::optional<JsonNumber>& id) const;
+
+    // The product's name, with " [<batch>]" for a variant ("N/A" when the server sent no
+    // batch, empty when the line has no stock); empty without a matching line.
+    QString productName(const std::optional<JsonNumber>& detailsId) const;
+    // productPurchasePrice of the line; 0 without one.
+    JsonNumber productPrice(const std::optional<JsonNumber>& detailsId) const;
+    // The quantity first bought: quantities plus every return_qty against the line.
+    JsonNumber getProductQuantity(const std::optional<JsonNumber>& detailsId) const;
+    JsonNumber boughtQuantity(const purchases::PurchaseDetails& line) const { return getProductQuantity(line.id); }
+    // productPurchasePrice × Q of one line.
+    JsonNumber lineTotal(const purchases::PurchaseDetails& line) const;
+
+    JsonNumber getTotalReturndAmount() const;
+    // Over all return lines: productPurchasePrice × return_qty − return_amount.
+    JsonNumber getReturndDiscountAmount() const;
+    // Over the lines: productPurchasePrice × Q (purchase lines carry no discount).
+    JsonNumber getTotalForOldInvoice() const;
+
+private:
+    const purchases::PurchaseTransaction& m_purchase;
+};
+
+} // namespace orvella::invoices

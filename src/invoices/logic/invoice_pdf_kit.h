@@ -1,0 +1,138 @@
+#pragma once
+
+#include "core/documents/pdf/document.h"
+#include "core/documents/pdf/font_set.h"
+#include "core/documents/pdf/page.h"
+#include "core/documents/pdf/table.h"
+#include "core/documents/pdf/text.h"
+#include "core/documents/pdf/universal_image.h"
+#include "core/session/business_information_model.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <optional>
+
+namespace orvella {
+class ImageFetcher;
+}
+
+namespace orvella::invoices {
+
+// The set-up the three invoice PDFs share: US Letter pages whose header, body and footer span
+// the whole sheet (the white border comes from the paddings of each part), the six faces and
+// how a face is chosen, the text elements every label and value goes through, the business
+// logo, and the pieces the page headers and footers of all three have in common.
+class InvoicePdfKit final
+{
+public:
+    // The faces and the document language of one run ("en", "bn", "ar", "hi", "fr"; any other
+    // code is treated like "en").
+    InvoicePdfKit(pdf::FontSet fonts, QString documentLanguage);
+    // The build's faces and the document language in force now.
+    static InvoicePdfKit load();
+
+    const pdf::FontSet& fonts() const { return m_fonts; }
+    const QString& language() const { return m_language; }
+
+    // The face for the document language (medium for bold texts in English and languages
+    // without a face of their own): labels, numbers, dates and the business's own data.
+    pdf::FontFace getFont(bool bold = false) const;
+    // The face for the script of a text that may be written in any script (names, addresses).
+    pdf::FontFace getFontWithLangMatching(const QString& text) const;
+
+    // Black text in a face, with the regular face as its fallback (or no fallback).
+    pdf::TextStyle style(pdf::FontFace face, std::optional<double> size = std::nullopt, bool bold = false,
+                         bool fallback = true) const;
+    pdf::TextStyle labelStyle(bool bold = false, std::optional<double> size = std::nullopt) const
+    {
+        return style(getFont(bold), size, bold);
+    }
+
+    // A text in the document language (Bengali prepared when the document is "bn", long texts
+    // shrunk when the style has a size).
+    pdf::WidgetPtr text(const QString& text, const pdf::TextStyle& style,
+                        pdf::TextAlign align = pdf::TextAlign::Left) const;
+    // The same, the preparation decided by the text's own script.
+    pdf::WidgetPtr textWithLanguage(const QString& text, const pdf::TextStyle& style,
+                                    pdf::TextAlign align = pdf::TextAlign::Left) const;
+    // A text in the page's default style and its face chosen by its script (names, addresses).
+    pdf::WidgetPtr scriptText(const QString& text, std::optional<double> size = std::nullopt,
+                              bool bold = false) const;
+    // A text in the page's default style ("#INV-7", ":").
+    static pdf::WidgetPtr plain(const QString& text, pdf::TextAlign align = pdf::TextAlign::Left,
+                                std::optional<pdf::TextStyle> style = std::nullopt);
+
+    // A new document whose default texts are in the regular face, 12 pt, black.
+    pdf::Document document() const;
+    // The page set-up: US Letter, every margin zero (the format's own 72 pt margins give way).
+    static pdf::MultiPage multiPage();
+
+    // The header's right column: "Address: …", "Mobile:: …", "Email: …" and the tax number line,
+    // each only when its document switch is on (the tax number also needs a vat_no), each
+    // right-aligned in a 200 pt box.
+    pdf::WidgetPtr businessLines(const BusinessInfoData* business, const QString& addressLabel,
+                                 const QString& mobileLabel, const QString& emailLabel,
+                                 const QString& vatNumberLabel) const;
+    // The logo at the left, the business lines at the right.
+    pdf::WidgetPtr logoRow(const pdf::ImageValue& logo, pdf::WidgetPtr businessLines) const;
+    // The bold 18 pt title in a rounded, bordered box ("INVOICE").
+    pdf::WidgetPtr titleBox(const QString& title) const;
+    // A line of the header's two columns: label, ":" and value in boxes of fixed widths.
+    static pdf::WidgetPtr labelLine(pdf::WidgetPtr label, double labelWidth, pdf::WidgetPtr value, double valueWidth);
+
+    // The signature bar with its label below, as the footers place it.
+    pdf::WidgetPtr signature(const QString& label) const;
+    // The two signature blocks, customer left and authorised right.
+    pdf::WidgetPtr signatures(const QString& customerLabel, const QString& authorizedLabel) const;
+    // The bordered warranty notice ("<label>- " bold, then the text), or nothing when the
+    // business asks for none (show_warranty not 1, or neither text present).
+    pdf::WidgetPtr warrantyNotice(const BusinessInfoData* business) const;
+    // The bold credit line "<develop_by_level> <develop_by>" in the page's default face.
+    static pdf::WidgetPtr creditLine(const BusinessInfoData* business);
+
+    // The summaries' pieces. The amount in words, bold, in a 350 pt box.
+    pdf::WidgetPtr amountInWords(const QString& words, bool fallback, std::optional<int> maxLines) const;
+    // "Paid via :" in the page's default style, then the payment labels in labelStyle; 6 pt
+    // between items, 4 pt between lines.
+    pdf::WidgetPtr paymentsLine(const QString& paidVia, const QStringList& labels, const pdf::TextStyle& labelStyle) const;
+    // "<note_label>: <note>" in the bold document face, when show_note is 1 and one of the two
+    // is not empty; else nothing.
+    pdf::WidgetPtr noteParagraph(const BusinessInfoData* business) const;
+    // The 256 × 120 pt bordered bank box: the bold 12 pt title (or the plain document face),
+    // a rule, and four "label | : value" rows split in halves, rowGap apart.
+    struct BankRow
+    {
+        QString label;
+        QString value;
+    };
+    pdf::WidgetPtr bankDetailsBox(const QString& title, bool plainTitle, const std::vector<BankRow>& rows,
+                                  double rowGap, std::optional<pdf::TextStyle> labelStyle) const;
+    // The bold right-aligned line "<label>: <value>" of a totals column.
+    pdf::WidgetPtr totalsLine(const QString& label, const QString& value, const QString& separator = QStringLiteral(": ")) const;
+    // A plain text centred across the width with 8 pt below it (the gratitude message).
+    static pdf::WidgetPtr centredMessage(const QString& text);
+
+    // The grid of the item and returns tables: light grey lines everywhere, 8 pt cell padding.
+    static pdf::TableBorder gridBorder();
+    static constexpr double kCellPadding = 8;
+    // The amounts table's fill for rows on a pale red background.
+    static QColor paleRed() { return QColor(0xFF, 0xEB, 0xEE); }
+
+    // The logo of an invoice: the business's "a4_invoice_logo" under the server's root address
+    // when show_a4_invoice_logo is 1 (else the root address alone, which gives nothing), loaded
+    // as bytes or SVG text; when that gives nothing and the logo is switched on, the
+    // application's default logo. Nothing when neither gives a picture. Never throws.
+    static QCoro::Task<pdf::ImageValue> loadLogo(const BusinessInfoData* business, ImageFetcher* fetcher);
+
+private:
+    pdf::FontSet m_fonts;
+    QString m_language;
+};
+
+// A body block of fixed height (a gap).
+pdf::WidgetPtr gap(double height);
+// A box of a fixed width holding the child.
+pdf::WidgetPtr fixedWidth(double width, pdf::WidgetPtr child);
+
+} // namespace orvella::invoices

@@ -1,0 +1,59 @@
+#include "invoices/logic/invoice_pdf_run.h"
+
+#include "core/documents/document_feedback.h"
+#include "core/platform/print_dialog.h"
+#include "invoices/logic/invoices_log.h"
+
+#include <QCoroTimer>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace orvella::invoices {
+
+QCoro::Task<PdfSaveResult> runInvoicePdf(InvoicePdfServices services, const BusinessInfoData* business,
+                                         PdfAction action, InvoicePdfRunOptions options,
+                                         InvoiceDocumentBuilder build)
+{
+    DocumentFeedback& feedback = services.documents.feedback;
+    const bool preview = action == PdfAction::Preview;
+    if (options.statusFirst) {
+        feedback.showStatus(QStringLiteral("Generating PDF"));
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    }
+    // The business record is read before the first wait: the caller's copy may go while the
+    // logo loads.
+    const pdf::ImageValue logo = co_await InvoicePdfKit::loadLogo(business, services.images);
+    PdfSaveResult result;
+    std::optional<pdf::Document> document;
+    try {
+        const InvoicePdfKit kit = InvoicePdfKit::load();
+        document.emplace(build(kit, logo));
+        if (preview) {
+            if (!services.printDialog)
+                throw std::runtime_error("Printing is not available");
+            const QByteArray bytes = document->save();
+            feedback.dismiss();
+            if (options.successText)
+                feedback.showSuccess(*options.successText);
+            const bool printed = services.printDialog->printPdf(bytes, options.companyName);
+            result.outcome = printed ? PdfSaveResult::Outcome::Opened : PdfSaveResult::Outcome::NotOpened;
+            co_return result;
+        }
+    } catch (...) {
+        const QString error = errorText(std::current_exception());
+        qCWarning(lcInvoices).noquote() << QStringLiteral("Invoice PDF error: ") + error;
+        feedback.dismiss();
+        feedback.showError(QStringLiteral("Error generating PDF: ") + error);
+        result.outcome = PdfSaveResult::Outcome::Failed;
+        co_return result;
+    }
+    result = co_await PDFCommonFunctions::savePdfAndShowPdf(services.documents, std::move(*document),
+                                                            options.documentNumber, options.companyName,
+                                                            action == PdfAction::Download, action == PdfAction::Share);
+    if (!result.path.isEmpty() && result.outcome != PdfSaveResult::Outcome::Failed && options.successText)
+        feedback.showSuccess(*options.successText);
+    co_return result;
+}
+
+} // namespace orvella::invoices

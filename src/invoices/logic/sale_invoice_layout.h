@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/documents/pdf/widget.h"
+#include "core/session/business_information_model.h"
+#include "invoices/logic/invoice_math.h"
+#include "invoices/logic/invoice_pdf_kit.h"
+#include "l10n/s.h"
+#include "sales/models/sales_transaction_model.h"
+
+#include <optional>
+
+namespace orvella::invoices {
+
+// The parts of one sale invoice PDF, built from one sale and one business record (both kept
+// for the run, so that the page builders can make a header and a footer for every page).
+class SaleInvoiceLayout final
+{
+public:
+    SaleInvoiceLayout(sales::SalesTransactionModel sale, BusinessInformationModel business, InvoicePdfKit kit,
+                      pdf::ImageValue logo);
+
+    pdf::WidgetPtr header() const;
+    pdf::WidgetPtr footer() const;
+    pdf::WidgetPtr body() const;
+
+    // The body's blocks (sale_invoice_pdf.cpp and sale_invoice_pdf_summary.cpp).
+    pdf::WidgetPtr itemTable() const;
+    pdf::WidgetPtr summaryRow() const;
+    pdf::WidgetPtr returnsSection() const;
+    pdf::WidgetPtr closing() const;
+
+private:
+    const BusinessInfoData* business() const { return m_business.data ? &*m_business.data : nullptr; }
+    bool hasReturns() const { return m_sale.salesReturns && !m_sale.salesReturns->isEmpty(); }
+    pdf::WidgetPtr customerColumn() const;
+    pdf::WidgetPtr invoiceColumn() const;
+    pdf::WidgetPtr totalsColumn() const;
+    pdf::WidgetPtr taxLines() const;
+    pdf::WidgetPtr leftBlock(bool afterReturns) const;
+    pdf::WidgetPtr returnTotals() const;
+    pdf::WidgetPtr bankBox(bool afterReturns) const;
+    QString dueLine() const;
+
+    sales::SalesTransactionModel m_sale;
+    BusinessInformationModel m_business;
+    InvoicePdfKit m_kit;
+    pdf::ImageValue m_logo;
+    SaleInvoiceMath m_math;
+    std::optional<sales::PaymentsTransaction> m_lastBank;
+    S m_s;
+};
+
+} // namespace orvella::invoices

@@ -1,0 +1,214 @@
+#include "invoices/logic/sale_invoice_pdf.h"
+
+#include "core/documents/format/number_format.h"
+#include "core/documents/format/server_date.h"
+#include "core/documents/pdf/flex.h"
+#include "core/documents/pdf/padding.h"
+#include "core/documents/pdf/table.h"
+#include "invoices/logic/invoice_texts.h"
+#include "invoices/logic/sale_invoice_layout.h"
+
+#include <memory>
+
+namespace orvella::invoices {
+
+using namespace orvella::pdf;
+
+SaleInvoiceLayout::SaleInvoiceLayout(sales::SalesTransactionModel sale, BusinessInformationModel business,
+                                     InvoicePdfKit kit, ImageValue logo)
+    : m_sale(std::move(sale))
+    , m_business(std::move(business))
+    , m_kit(std::move(kit))
+    , m_logo(std::move(logo))
+    , m_math(m_sale)
+    , m_lastBank(lastBankPayment(m_sale.transactions))
+{
+}
+
+WidgetPtr SaleInvoiceLayout::header() const
+{
+    WidgetList parts;
+    parts.push_back(m_kit.logoRow(m_logo, m_kit.businessLines(business(), m_s.address(), m_s.mobile(),
+                                                               m_s.emailText(), m_s.vatNumber())));
+    parts.push_back(gap(16));
+    parts.push_back(m_kit.titleBox(m_s.INVOICE()));
+    parts.push_back(gap(20));
+    parts.push_back(make<Row>(childList(customerColumn(), invoiceColumn()), MainAxisAlignment::SpaceBetween,
+                              CrossAxisAlignment::Start));
+    return make<Padding>(EdgeInsets::all(20), make<Column>(std::move(parts), MainAxisAlignment::Start,
+                                                           CrossAxisAlignment::Center, MainAxisSize::Min));
+}
+
+WidgetPtr SaleInvoiceLayout::customerColumn() const
+{
+    const TextStyle label = m_kit.labelStyle();
+    const sales::SalesParty& party = m_sale.party;
+    const QString name = textOf(party.name);
+    const QString address = party.address.value_or(QStringLiteral("N/a"));
+    WidgetList lines;
+    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.customer(), label), 60, m_kit.scriptText(name), 100));
+    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.address(), label), 60, m_kit.scriptText(address), 150));
+    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.mobile(), label), 60,
+                                             m_kit.text(party.phone.value_or(m_s.guest()), label), 100));
+    if (business() && isOn(business()->showNote))
+        lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.remark(), label), 60,
+                                                 m_kit.text(business()->note.value_or(QStringLiteral("N/A")), label), 100));
+    return make<Column>(std::move(lines), MainAxisAlignment::Start, CrossAxisAlignment::Start, MainAxisSize::Min);
+}
+
+WidgetPtr SaleInvoiceLayout::invoiceColumn() const
+{
+    const TextStyle label = m_kit.labelStyle();
+    const std::optional<QDateTime> when = parseServerDate(m_sale.saleDate);
+    const QString date = when ? localePattern(*when, QStringLiteral("d MMM, yyyy")) : QString();
+    const QString time = when ? localePattern(*when, QStringLiteral("hh:mm AP")) : QString();
+    const QString seller = m_sale.user ? madeBy(m_sale.user->role, m_sale.user->name, m_s.admin()) : QString();
+    WidgetList lines;
+    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.invoiceNumber(), label), 100,
+                                             InvoicePdfKit::plain(u'#' + textOf(m_sale.invoiceNumber)), 75));
+    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.date(), label), 100, m_kit.text(date, label), 75));
+    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.time(), label), 100, m_kit.text(time, label), 75));
+    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.sellsBy(), label), 100, m_kit.scriptText(seller), 75));
+    return make<Column>(std::move(lines), MainAxisAlignment::Start, CrossAxisAlignment::Start, MainAxisSize::Min);
+}
+
+WidgetPtr SaleInvoiceLayout::footer() const
+{
+    WidgetList parts;
+    parts.push_back(make<Padding>(EdgeInsets::all(10), m_kit.signatures(m_s.customerSignature(), m_s.authorizedSignature())));
+    if (WidgetPtr notice = m_kit.warrantyNotice(business()))
+        parts.push_back(make<Padding>(EdgeInsets::symmetric(10, 0), std::move(notice)));
+    parts.push_back(gap(10));
+    parts.push_back(make<Padding>(EdgeInsets::symmetric(10, 0), InvoicePdfKit::creditLine(business())));
+    return make<Column>(std::move(parts), MainAxisAlignment::Start, CrossAxisAlignment::Stretch, MainAxisSize::Min);
+}
+
+WidgetPtr SaleInvoiceLayout::body() const
+{
+    WidgetList blocks;
+    blocks.push_back(itemTable());
+    blocks.push_back(summaryRow());
+    if (hasReturns())
+        blocks.push_back(returnsSection());
+    blocks.push_back(closing());
+    return make<Padding>(EdgeInsets::only(20, 0, 20, 20), make<Column>(std::move(blocks), MainAxisAlignment::Start,
+                                                                       CrossAxisAlignment::Stretch, MainAxisSize::Min));
+}
+
+WidgetPtr SaleInvoiceLayout::itemTable() const
+{
+    // The optional columns show when any line carries their data.
+    bool warranty = false;
+    bool guarantee = false;
+    if (m_sale.salesDetails) {
+        for (const sales::SalesDetails& line : *m_sale.salesDetails) {
+            if (line.warrantyGuaranteeInfo) {
+                warranty = warranty || line.warrantyGuaranteeInfo->warrantyDuration.has_value();
+                guarantee = guarantee || line.warrantyGuaranteeInfo->guaranteeDuration.has_value();
+            }
+        }
+    }
+    const int optional = int(warranty) + int(guarantee);
+
+    // Widths by column: the warranty and guarantee columns take the width of their content,
+    // and with them the discount and total price columns do (both with both), so that every
+    // column keeps a width whichever of the two a sale has.
+    struct Column
+    {
+        QString header;
+        Alignment headerAlign;
+        Alignment cellAlign;
+        TableColumnWidth width;
+    };
+    std::vector<Column> columns;
+    columns.push_back({ m_s.sl(), Alignment::center(), Alignment::center(), TableColumnWidth::flex(1) });
+    columns.push_back({ m_s.item(), Alignment::centerLeft(), Alignment::centerLeft(), TableColumnWidth::flex(3) });
+    columns.push_back({ m_s.quantity(), Alignment::center(), Alignment::center(), TableColumnWidth::flex(2) });
+    if (warranty)
+        columns.push_back({ m_s.warranty(), Alignment::center(), Alignment::center(), TableColumnWidth::intrinsic() });
+    if (guarantee)
+        columns.push_back({ m_s.guarantee(), Alignment::center(), Alignment::center(), TableColumnWidth::intrinsic() });
+    columns.push_back({ m_s.unitPrice(), Alignment::centerRight(), Alignment::center(), TableColumnWidth::flex(2) });
+    columns.push_back({ m_s.discount(), Alignment::centerRight(), Alignment::center(),
+                        optional == 2 ? TableColumnWidth::intrinsic() : TableColumnWidth::flex(2) });
+    columns.push_back({ m_s.totalPrice(), Alignment::centerRight(), Alignment::centerRight(),
+                        optional >= 1 ? TableColumnWidth::intrinsic() : TableColumnWidth::flex(2) });
+
+    Table::Options options;
+    options.border = InvoicePdfKit::gridBorder();
+    options.cellPadding = EdgeInsets::all(InvoicePdfKit::kCellPadding);
+    for (const Column& c : columns) {
+        options.columnWidths.push_back(c.width);
+        options.headerAlignments.push_back(c.headerAlign);
+        options.cellAlignments.push_back(c.cellAlign);
+    }
+
+    std::vector<TableRow> rows;
+    TableRow head;
+    head.repeat = true;
+    const TextStyle headerStyle = m_kit.labelStyle(true);
+    for (const Column& c : columns)
+        head.cells.push_back(m_kit.text(c.header, headerStyle, c.headerAlign.x > 0 ? TextAlign::Right
+                                                                : c.headerAlign.x < 0 ? TextAlign::Left
+                                                                                      : TextAlign::Center));
+    rows.push_back(std::move(head));
+
+    const TextStyle cell = m_kit.labelStyle();
+    auto duration = [](const std::optional<QString>& amount, const std::optional<QString>& unit) {
+        return textOf(amount) + u' ' + textOf(unit);
+    };
+    if (m_sale.salesDetails) {
+        int serial = 0;
+        for (const sales::SalesDetails& line : *m_sale.salesDetails) {
+            TableRow row;
+            row.cells.push_back(InvoicePdfKit::plain(QString::number(++serial), TextAlign::Center));
+            const QString name = m_math.productName(line.id);
+            row.cells.push_back(m_kit.textWithLanguage(name, m_kit.style(m_kit.getFontWithLangMatching(name))));
+            row.cells.push_back(m_kit.text(formatPointNumber(m_math.soldQuantity(line).toDouble()), cell, TextAlign::Center));
+            const sales::WarrantyGuaranteeInfo info = line.warrantyGuaranteeInfo.value_or(sales::WarrantyGuaranteeInfo {});
+            if (warranty)
+                row.cells.push_back(m_kit.text(duration(info.warrantyDuration, info.warrantyUnit), cell, TextAlign::Center));
+            if (guarantee)
+                row.cells.push_back(m_kit.text(duration(info.guaranteeDuration, info.guaranteeUnit), cell, TextAlign::Center));
+            row.cells.push_back(m_kit.text(formatPointNumber(orZero(line.price).toDouble()), cell, TextAlign::Center));
+            row.cells.push_back(m_kit.text(formatPointNumber(orZero(line.discount).toDouble()), cell, TextAlign::Center));
+            row.cells.push_back(m_kit.text(formatPointNumber(m_math.lineTotal(line).toDouble()), cell, TextAlign::Right));
+            rows.push_back(std::move(row));
+        }
+    }
+    return make<Table>(std::move(rows), std::move(options));
+}
+
+Document SalesInvoicePdf::buildDocument(const sales::SalesTransactionModel& sale, const BusinessInformationModel& business,
+                                        const InvoicePdfKit& kit, const ImageValue& logo, const S&)
+{
+    auto layout = std::make_shared<const SaleInvoiceLayout>(sale, business, kit, logo);
+    Document document = kit.document();
+    document.setTitle(QStringLiteral("Invoice ") + textOf(sale.invoiceNumber));
+    MultiPage section = InvoicePdfKit::multiPage();
+    section.header = [layout](const PageContext&) { return layout->header(); };
+    section.footer = [layout](const PageContext&) { return layout->footer(); };
+    section.body.push_back(layout->body());
+    document.addMultiPage(std::move(section));
+    return document;
+}
+
+QCoro::Task<PdfSaveResult> SalesInvoicePdf::generateSaleDocument(InvoicePdfServices services,
+                                                                 sales::SalesTransactionModel transaction,
+                                                                 BusinessInformationModel businessInformation,
+                                                                 PdfAction action)
+{
+    if (action == PdfAction::Preview)
+        action = PdfAction::Open;
+    InvoicePdfRunOptions options;
+    options.documentNumber = textOf(transaction.invoiceNumber);
+    options.companyName = businessInformation.data ? textOf(businessInformation.data->companyName) : QString();
+    const BusinessInfoData* business = businessInformation.data ? &*businessInformation.data : nullptr;
+    InvoiceDocumentBuilder build = [&](const InvoicePdfKit& kit, const ImageValue& logo) {
+        return buildDocument(transaction, businessInformation, kit, logo, S::current());
+    };
+    PdfSaveResult result = co_await runInvoicePdf(services, business, action, std::move(options), std::move(build));
+    co_return result;
+}
+
+} // namespace orvella::invoices
