@@ -257,13 +257,22 @@ QHBoxLayout* invoicePage(QWidget* page, QWidget* content, int maxWidth)
     scroll->setWidget(holder);
     column->addWidget(scroll, 1);
 
-    auto* bar = new QFrame(page);
+    // The bar scrolls sideways when its buttons do not fit.
+    auto* sideways = new QScrollArea(page);
+    sideways->setObjectName(QStringLiteral("invoiceActionScroll"));
+    sideways->setWidgetResizable(true);
+    sideways->setFrameShape(QFrame::NoFrame);
+    sideways->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideways->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("invoiceActionBar"));
     bar->setStyleSheet(QStringLiteral("#invoiceActionBar { background: white; border-top: 1px solid #E2E8F0; }"));
     auto* buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(16, 10, 16, 10);
     buttons->setSpacing(10);
-    column->addWidget(bar);
+    sideways->setWidget(bar);
+    sideways->setFixedHeight(76); // the buttons, their margins and room for the scroll bar
+    column->addWidget(sideways);
     return buttons;
 }
 
