@@ -4,6 +4,7 @@
 #include "core/platform/fakes/fake_print_dialog.h"
 #include "core/platform/fakes/fake_share_service.h"
 #include "core/platform/fakes/fake_standard_paths.h"
+#include "invoices/screens/invoice_screen_kit.h"
 #include "invoices/screens/invoice_screens.h"
 
 #include <QDirIterator>
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void saleTaxSummary_data();
     void saleTaxSummary();
     void saleHeaderWithoutBusiness();
+    void logos_data();
+    void logos();
     void saleShare_data();
     void saleShare();
     void saleShareWithoutId();
@@ -289,6 +292,49 @@ void TestInvoiceScreens::saleHeaderWithoutBusiness()
     for (const char* name : { "saleInvoiceLogo", "saleInvoiceCompany", "saleInvoiceTaxNumber", "saleInvoiceNote",
                               "saleInvoiceGratitude", "saleInvoiceContact", "saleInvoiceReturns" })
         QVERIFY2(!f.has(QString::fromLatin1(name)), name);
+}
+
+void TestInvoiceScreens::logos_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("path"); // empty: none
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("source"); // after the server's root address; "qrc": the application's own
+
+    QTest::newRow("sale, none") << u"sale"_s << QString() << QSize(70, 70) << u"qrc"_s;
+    QTest::newRow("sale, picture") << u"sale"_s << u"uploads/logo.png"_s << QSize(70, 70) << u"uploads/logo.png"_s;
+    QTest::newRow("sale, svg") << u"sale"_s << u"uploads/logo.svg"_s << QSize(48, 48) << u"uploads/logo.svg"_s;
+    QTest::newRow("purchase, svg") << u"purchase"_s << u"u/l.svg"_s << QSize(44, 46) << u"u/l.svg"_s;
+    QTest::newRow("due, null") << u"due"_s << u"null"_s << QSize(50, 50) << u"qrc"_s;
+    QTest::newRow("due, svg") << u"due"_s << u"u/l.svg"_s << QSize(64, 64) << u"u/l.svg"_s;
+    QTest::newRow("due, capital SVG is a picture") << u"due"_s << u"u/L.SVG"_s << QSize(50, 50) << u"u/L.SVG"_s;
+}
+
+void TestInvoiceScreens::logos()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(QString, source);
+    InvoiceScreen f;
+    Json shop = businessData();
+    shop["show_thermal_invoice_logo"] = 1;
+    if (!path.isEmpty())
+        shop["thermal_invoice_logo"] = path.toStdString();
+    QWidget* page = screen == u"sale"_s
+        ? orvella::invoices::makeSaleInvoice(f.context, sale(saleJson()), business(shop))
+        : screen == u"purchase"_s ? orvella::invoices::makePurchaseInvoice(f.context, purchase(Json::object()), business(shop))
+                                  : orvella::invoices::makeDueInvoice(f.context, due(Json::object()), business(shop));
+    f.open(page);
+    auto* logo = f.window.findChild<orvella::invoices::screen_kit::InvoicePicture*>(screen + u"InvoiceLogo"_s);
+    QVERIFY(logo);
+    QCOMPARE(logo->size(), size);
+    if (source == u"qrc"_s) {
+        QCOMPARE(logo->source().scheme(), u"qrc"_s);
+        QVERIFY2(logo->hasPicture(), "the application's own logo is drawn");
+    } else {
+        QCOMPARE(logo->source().toString(), APIConfig::domain() + source);
+    }
 }
 
 void TestInvoiceScreens::saleShare_data()

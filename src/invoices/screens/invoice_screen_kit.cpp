@@ -14,7 +14,14 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
+
+// Outside every namespace, as the resource system asks.
+static void initInvoiceScreenResources()
+{
+    Q_INIT_RESOURCE(invoice_screens);
+}
 
 namespace orvella::invoices::screen_kit {
 
@@ -126,7 +133,20 @@ void InvoicePicture::load(const QUrl& url)
 void InvoicePicture::setResource(const QString& path)
 {
     m_source = QUrl(QStringLiteral("qrc") + path);
-    setImage(QImage(path));
+    if (!path.endsWith(QLatin1String(".svg"))) {
+        setImage(QImage(path));
+        return;
+    }
+    // Drawn at twice the box so that it stays sharp on dense screens.
+    QSvgRenderer renderer(path);
+    QImage image;
+    if (renderer.isValid()) {
+        image = QImage(m_size * 2, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    setImage(image);
 }
 
 void InvoicePicture::setImage(const QImage& image)
@@ -235,6 +255,11 @@ InvoicePicture* buildInvoiceLogo(QWidget* parent)
 
 QString appLogoResource()
 {
+    static const bool loaded = [] {
+        initInvoiceScreenResources();
+        return true;
+    }();
+    Q_UNUSED(loaded);
     return QStringLiteral(":/invoices/images/app_logo.svg");
 }
 
@@ -250,10 +275,16 @@ QHBoxLayout* invoicePage(QWidget* page, QWidget* content, int maxWidth)
     scroll->setFrameShape(QFrame::NoFrame);
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("invoiceHolder"));
-    auto* centre = new QHBoxLayout(holder);
-    centre->setContentsMargins(16, 16, 16, 16);
+    // The content takes the width it may have, up to maxWidth, centred, at the top.
+    auto* rows = new QVBoxLayout(holder);
+    rows->setContentsMargins(16, 16, 16, 16);
+    auto* centre = new QHBoxLayout;
     content->setMaximumWidth(maxWidth);
-    centre->addWidget(content, 1, Qt::AlignTop | Qt::AlignHCenter);
+    centre->addStretch(1);
+    centre->addWidget(content, 1000);
+    centre->addStretch(1);
+    rows->addLayout(centre);
+    rows->addStretch(1);
     scroll->setWidget(holder);
     column->addWidget(scroll, 1);
 
