@@ -8,6 +8,7 @@
 #include "core/navigation/navigator.h"
 #include "core/platform/fakes/fake_clock.h"
 #include "core/platform/fakes/fake_preferences.h"
+#include "core/shell/internet_connection_provider.h"
 #include "printing/bluetooth/fakes/fake_printer_transport.h"
 #include "printing/bluetooth/thermal_printer_provider.h"
 #include "support/screen_window_fixture.h"
@@ -56,6 +57,7 @@ struct InvoiceScreen : ScreenWindowFixture
         storeToken(QStringLiteral("tok"));
         container.read(crud::clientSessionProvider).setState(&sessionContext);
         context.documentFeedback = &documents;
+        installConnectivityServices(container, registry);
         if (withPrinter) {
             printing::PrinterServices printer;
             printer.transport = &transport;

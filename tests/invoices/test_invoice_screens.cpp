@@ -2,6 +2,8 @@
 
 #include "core/platform/fakes/fake_file_opener.h"
 #include "core/platform/fakes/fake_print_dialog.h"
+#include "core/platform/fakes/fake_reachability.h"
+#include "core/shell/global_popup.h"
 #include "core/platform/fakes/fake_share_service.h"
 #include "core/platform/fakes/fake_standard_paths.h"
 #include "invoices/screens/invoice_screen_kit.h"
@@ -82,6 +84,7 @@ private Q_SLOTS:
     void purchasePaper();
     void purchaseFigures();
     void purchaseCancelAfterSave();
+    void receiptsSitUnderTheOfflineCover();
 
     // --- the due receipt -----------------------------------------------------------------
     void dueAmounts_data();
@@ -577,6 +580,19 @@ void TestInvoiceScreens::purchaseCancelAfterSave()
     QVERIFY(waitUntil([&] { return f.pageName() == u"purchaseInvoice"_s; }));
     f.click(u"purchaseInvoiceCancel"_s);
     QVERIFY(waitUntil([&] { return f.pageName() == u"opener"_s; }));
+}
+
+void TestInvoiceScreens::receiptsSitUnderTheOfflineCover()
+{
+    InvoiceScreen f;
+    f.open(orvella::invoices::makePurchaseInvoice(f.context, purchase(purchaseJson()), business(businessData())));
+    auto* popup = f.window.findChild<GlobalPopup*>();
+    QVERIFY(popup);
+    QVERIFY(!popup->isPanelShown());
+    f.fakes.reachability->setOnline(false);
+    QVERIFY(waitUntil([&] { return popup->isPanelShown(); }));
+    f.fakes.reachability->setOnline(true);
+    QVERIFY(waitUntil([&] { return !popup->isPanelShown(); }));
 }
 
 // --- the due receipt ---------------------------------------------------------------------

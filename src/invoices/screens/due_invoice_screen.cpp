@@ -55,7 +55,7 @@ DueInvoiceScreen::DueInvoiceScreen(AppContext& context, dues::DueCollection dueC
     palette.setColor(QPalette::Window, QColor(0xFFF1F5F9));
     setPalette(palette);
 
-    QHBoxLayout* bar = kit::invoicePage(this, buildReceipt(), kMaxWidth);
+    QHBoxLayout* bar = kit::invoicePage(this, buildReceipt(), kMaxWidth, context.container);
     const S& s = S::current();
     auto* cancel = kit::outlinedButton(s.cancel(), QStringLiteral("dueInvoiceCancel"));
     connect(cancel, &QPushButton::clicked, this, [this] { kit::closePages(this, m_fromDueCollectionScreen ? 2 : 1); });

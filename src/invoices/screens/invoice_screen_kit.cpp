@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/navigation/navigator.h"
+#include "core/shell/global_popup.h"
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
 #include "core/session/session.h"
@@ -263,13 +264,20 @@ QString appLogoResource()
     return QStringLiteral(":/invoices/images/app_logo.svg");
 }
 
-QHBoxLayout* invoicePage(QWidget* page, QWidget* content, int maxWidth)
+QHBoxLayout* invoicePage(QWidget* page, QWidget* content, int maxWidth, state::ProviderContainer* offlineCover)
 {
-    auto* column = new QVBoxLayout(page);
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget;
+    if (offlineCover)
+        outer->addWidget(new GlobalPopup(body, *offlineCover, page));
+    else
+        outer->addWidget(body);
+    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* scroll = new QScrollArea(page);
+    auto* scroll = new QScrollArea(body);
     scroll->setObjectName(QStringLiteral("invoiceScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -289,7 +297,7 @@ QHBoxLayout* invoicePage(QWidget* page, QWidget* content, int maxWidth)
     column->addWidget(scroll, 1);
 
     // The bar scrolls sideways when its buttons do not fit.
-    auto* sideways = new QScrollArea(page);
+    auto* sideways = new QScrollArea(body);
     sideways->setObjectName(QStringLiteral("invoiceActionScroll"));
     sideways->setWidgetResizable(true);
     sideways->setFrameShape(QFrame::NoFrame);

@@ -17,8 +17,8 @@ class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
-namespace orvella {
-struct AppContext;
+namespace orvella::state {
+class ProviderContainer;
 }
 
 // Colours, texts and building blocks the invoice screens share.
@@ -138,8 +138,10 @@ InvoicePicture* buildInvoiceLogo(QWidget* parent = nullptr);
 QString appLogoResource();
 
 // The page of an invoice screen: content in a scroll area (centred, at most maxWidth wide),
-// and a fixed bar at the bottom. Answers the layout to put the bar's buttons in.
-QHBoxLayout* invoicePage(QWidget* page, QWidget* content, int maxWidth);
+// and a fixed bar at the bottom; with offlineCover, all of it under the offline cover of that
+// container. Answers the layout to put the bar's buttons in.
+QHBoxLayout* invoicePage(QWidget* page, QWidget* content, int maxWidth,
+                         state::ProviderContainer* offlineCover = nullptr);
 
 // Closes count pages of page's navigator (the page on top first); the last page stays.
 void closePages(QWidget* page, int count);

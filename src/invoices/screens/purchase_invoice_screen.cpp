@@ -67,7 +67,7 @@ PurchaseInvoiceScreen::PurchaseInvoiceScreen(AppContext& context, purchases::Pur
     setPalette(palette);
 
     QWidget* paper = buildPaper();
-    QHBoxLayout* bar = kit::invoicePage(this, paper, qCeil(paperWidth(businessData())));
+    QHBoxLayout* bar = kit::invoicePage(this, paper, qCeil(paperWidth(businessData())), context.container);
     const S& s = S::current();
     auto* cancel = kit::outlinedButton(s.cancel(), QStringLiteral("purchaseInvoiceCancel"));
     connect(cancel, &QPushButton::clicked, this, [this] { kit::closePages(this, 1); });

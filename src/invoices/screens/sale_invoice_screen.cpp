@@ -129,7 +129,6 @@ void SaleInvoiceScreen::addActions()
 {
     QWidget* invoice = buildInvoice();
     QHBoxLayout* bar = kit::invoicePage(this, invoice, kMaxWidth);
-    m_bar = bar->parentWidget();
     const S& s = S::current();
     bar->addStretch(1);
 

@@ -59,7 +59,6 @@ private:
     const InvoiceScreenHooks m_hooks;
     const SaleInvoiceMath m_math { m_sale };
     QPushButton* m_format = nullptr;
-    QWidget* m_bar = nullptr;
 };
 
 } // namespace orvella::invoices
