@@ -50,10 +50,6 @@ DueInvoiceScreen::DueInvoiceScreen(AppContext& context, dues::DueCollection dueC
     , m_fromDueCollectionScreen(fromDueCollectionScreen)
 {
     setObjectName(QStringLiteral("dueInvoice"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xFFF1F5F9));
-    setPalette(palette);
 
     QHBoxLayout* bar = kit::invoicePage(this, buildReceipt(), kMaxWidth, context.container);
     const S& s = S::current();
@@ -68,10 +64,7 @@ DueInvoiceScreen::DueInvoiceScreen(AppContext& context, dues::DueCollection dueC
 
 QWidget* DueInvoiceScreen::buildReceipt()
 {
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("dueInvoiceCard"));
-    card->setStyleSheet(QStringLiteral("#dueInvoiceCard { background: white; border: 1px solid #E2E8F0;"
-                                       " border-radius: 12px; }"));
+    auto* card = kit::box(QStringLiteral("dueInvoiceCard"), QStringLiteral("white"), QStringLiteral("#E2E8F0"), 12);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(6);
@@ -90,26 +83,15 @@ void DueInvoiceScreen::addHeader(QVBoxLayout* column)
     const BusinessInfoData* business = businessData();
     const DocumentSwitches show = DocumentSwitches::of(business);
     if (business && isOn(business->showThermalInvoiceLogo)) {
-        const std::optional<QString>& path = business->thermalInvoiceLogo;
-        auto* badge = new QFrame;
-        badge->setObjectName(QStringLiteral("dueInvoiceLogoBadge"));
+        const QString path = isBlankText(business->thermalInvoiceLogo) ? QString() : *business->thermalInvoiceLogo;
+        auto* badge = kit::box(QStringLiteral("dueInvoiceLogoBadge"), QStringLiteral("rgba(0,119,163,0.12)"), {}, 40);
         badge->setFixedSize(80, 80);
-        badge->setStyleSheet(QStringLiteral("#dueInvoiceLogoBadge { background: rgba(0,119,163,0.12); border-radius: 40px; }"));
         auto* inside = new QVBoxLayout(badge);
         inside->setContentsMargins(0, 0, 0, 0);
-        kit::InvoicePicture* logo = nullptr;
-        if (isBlankText(path)) {
-            logo = new kit::InvoicePicture(QSize(50, 50), kit::InvoicePicture::Fit::Contain);
-            logo->setResource(kit::appLogoResource());
-        } else if (path->endsWith(QLatin1String(".svg"))) {
-            logo = new kit::InvoicePicture(QSize(64, 64), kit::InvoicePicture::Fit::Contain);
-            logo->load(kit::businessPictureUrl(*path));
-        } else {
-            logo = new kit::InvoicePicture(QSize(50, 50), kit::InvoicePicture::Fit::Contain);
-            logo->load(kit::businessPictureUrl(*path));
-        }
-        logo->setObjectName(QStringLiteral("dueInvoiceLogo"));
-        inside->addWidget(logo, 0, Qt::AlignCenter);
+        // The receipt draws its logo whole, 50 × 50, not cut to a circle.
+        const kit::LogoLook look { QSize(64, 64), kit::InvoicePicture::Fit::Contain, QSize(50, 50),
+                                   kit::InvoicePicture::Fit::Contain };
+        inside->addWidget(kit::businessLogo(path, look, QStringLiteral("dueInvoiceLogo")), 0, Qt::AlignCenter);
         column->addWidget(badge, 0, Qt::AlignHCenter);
     }
     if (show.companyName)
@@ -167,11 +149,7 @@ void DueInvoiceScreen::addDetails(QVBoxLayout* column, qreal size)
         align = Qt::AlignRight;
     }
     const std::optional<QDateTime> paid = parseServerDate(m_due.paymentDate);
-    QDateTime now;
-    if (!paid) {
-        auto* clock = m_context.service<Clock>(QString::fromLatin1(channels::clock));
-        now = clock ? clock->now() : QDateTime::currentDateTime();
-    }
+    const QDateTime now = kit::shownDateTime(m_due.paymentDate, m_context);
     // Without a payment date the receipt cannot name its day: the Date line stays empty.
     right->addWidget(text(s.date() + QStringLiteral(" : ") + (paid ? abbreviatedDate(paid->date()) : QString()),
                           QStringLiteral("dueInvoiceDate"), size, 400, align));
@@ -238,27 +216,13 @@ void DueInvoiceScreen::addAmounts(QVBoxLayout* column, qreal size)
 
 void DueInvoiceScreen::addClosing(QVBoxLayout* column, qreal size)
 {
-    const BusinessInfoData* business = businessData();
-    if (!business)
-        return;
-    if (isOn(business->showNote))
-        column->addWidget(text(textOf(business->noteLabel) + QStringLiteral(": ") + textOf(business->note),
-                               QStringLiteral("dueInvoiceNote"), size, 400, Qt::AlignLeft, kGrey));
-    if (isOn(business->showGratitudeMsg)) {
-        QLabel* thanks = text(textOf(business->gratitudeMessage), QStringLiteral("dueInvoiceGratitude"), size, 400,
-                              Qt::AlignHCenter, kGrey);
-        thanks->setMaximumHeight(thanks->fontMetrics().lineSpacing() * 3 + 2);
-        column->addWidget(thanks);
-    }
-    if (isOn(business->showInvoiceScannerLogo)) {
-        auto* scanner = new kit::InvoicePicture(QSize(120, 120), kit::InvoicePicture::Fit::Contain);
-        scanner->setObjectName(QStringLiteral("dueInvoiceScanner"));
-        scanner->load(kit::businessPictureUrl(textOf(business->invoiceScannerLogo)));
-        column->addWidget(scanner, 0, Qt::AlignHCenter);
-    }
-    if (business->developByLevel || business->developBy)
-        column->addWidget(text(textOf(business->developByLevel) + u' ' + textOf(business->developBy),
-                               QStringLiteral("dueInvoiceCredit"), size, 400, Qt::AlignHCenter, kGrey));
+    if (const BusinessInfoData* business = businessData())
+        kit::addReceiptClosing(column, *business, QStringLiteral("dueInvoice"),
+                               [size](const QString& value, const QString& name, Qt::Alignment align) {
+                                   // The note stands at the left, the rest centred.
+                                   const bool note = name.endsWith(u"Note");
+                                   return text(value, name, size, 400, note ? Qt::AlignLeft : align, kGrey);
+                               });
 }
 
 } // namespace orvella::invoices

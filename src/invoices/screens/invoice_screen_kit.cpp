@@ -1,6 +1,12 @@
 #include "invoices/screens/invoice_screen_kit.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/documents/format/server_date.h"
+#include "core/platform/channels.h"
+#include "core/platform/clock.h"
+#include "core/runtime/app_context.h"
+#include "core/session/business_information_model.h"
+#include "invoices/logic/invoice_texts.h"
 #include "core/navigation/navigator.h"
 #include "core/shell/global_popup.h"
 #include "core/net/api_config.h"
@@ -25,6 +31,8 @@ static void initInvoiceScreenResources()
 }
 
 namespace orvella::invoices::screen_kit {
+
+using namespace Qt::StringLiterals;
 
 QString money(double value)
 {
@@ -254,6 +262,63 @@ InvoicePicture* buildInvoiceLogo(QWidget* parent)
     return new InvoicePicture(QSize(70, 70), InvoicePicture::Fit::Circle, parent);
 }
 
+QFrame* box(const QString& name, const QString& fill, const QString& border, int radius, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setStyleSheet(QStringLiteral("#%1 { background: %2; border: %3; border-radius: %4px; }")
+                             .arg(name, fill, border.isEmpty() ? QStringLiteral("none") : u"1px solid "_s + border)
+                             .arg(radius));
+    return frame;
+}
+
+QDateTime shownDateTime(const std::optional<QString>& text, const AppContext& context)
+{
+    if (const auto parsed = parseServerDate(text))
+        return *parsed;
+    auto* clock = context.service<Clock>(QString::fromLatin1(channels::clock));
+    return clock ? clock->now() : QDateTime::currentDateTime();
+}
+
+InvoicePicture* businessLogo(const QString& path, const LogoLook& look, const QString& name)
+{
+    InvoicePicture* logo = nullptr;
+    if (path.endsWith(QLatin1String(".svg"))) {
+        logo = new InvoicePicture(look.svgSize, look.svgFit);
+        logo->load(businessPictureUrl(path));
+    } else {
+        logo = new InvoicePicture(look.pictureSize, look.pictureFit);
+        if (path.isEmpty())
+            logo->setResource(appLogoResource());
+        else
+            logo->load(businessPictureUrl(path));
+    }
+    logo->setObjectName(name);
+    return logo;
+}
+
+void addReceiptClosing(QBoxLayout* column, const BusinessInfoData& business, const QString& prefix,
+                       const std::function<QLabel*(const QString&, const QString&, Qt::Alignment)>& line)
+{
+    if (isOn(business.showNote))
+        column->addWidget(line(textOf(business.noteLabel) + QStringLiteral(": ") + textOf(business.note),
+                               prefix + QStringLiteral("Note"), Qt::AlignHCenter));
+    if (isOn(business.showGratitudeMsg)) {
+        QLabel* thanks = line(textOf(business.gratitudeMessage), prefix + QStringLiteral("Gratitude"), Qt::AlignHCenter);
+        thanks->setMaximumHeight(thanks->fontMetrics().lineSpacing() * 3 + 2);
+        column->addWidget(thanks);
+    }
+    if (isOn(business.showInvoiceScannerLogo)) {
+        auto* scanner = new InvoicePicture(QSize(120, 120), InvoicePicture::Fit::Contain);
+        scanner->setObjectName(prefix + QStringLiteral("Scanner"));
+        scanner->load(businessPictureUrl(textOf(business.invoiceScannerLogo)));
+        column->addWidget(scanner, 0, Qt::AlignHCenter);
+    }
+    if (business.developByLevel || business.developBy)
+        column->addWidget(line(textOf(business.developByLevel) + u' ' + textOf(business.developBy),
+                               prefix + QStringLiteral("Credit"), Qt::AlignHCenter));
+}
+
 QString appLogoResource()
 {
     static const bool loaded = [] {
@@ -266,6 +331,10 @@ QString appLogoResource()
 
 QHBoxLayout* invoicePage(QWidget* page, QWidget* content, int maxWidth, state::ProviderContainer* offlineCover)
 {
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, QColor(0xFFF1F5F9));
+    page->setPalette(palette);
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* body = new QWidget;

@@ -3,6 +3,7 @@
 #include "core/json/json_number.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -17,6 +18,10 @@ class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
+namespace orvella {
+struct AppContext;
+struct BusinessInfoData;
+}
 namespace orvella::state {
 class ProviderContainer;
 }
@@ -130,6 +135,32 @@ private:
 
 // A rounded chip: text in colour on a light tint of it.
 QLabel* chip(const QString& text, const QColor& color, const QString& name = {}, QWidget* parent = nullptr);
+
+// A rounded box named name: a fill, a border (none when invalid) and a corner radius.
+QFrame* box(const QString& name, const QString& fill, const QString& border, int radius, QWidget* parent = nullptr);
+
+// A date and time as the server wrote it (the fields as written, or in UTC when it names a
+// zone); the clock's time when the text is absent or does not read.
+QDateTime shownDateTime(const std::optional<QString>& text, const AppContext& context);
+
+// How one screen draws the business's logo: a vector logo (a path ending in ".svg", letter case
+// kept) and any other picture; without a path the application's own logo is drawn like a
+// picture.
+struct LogoLook
+{
+    QSize svgSize;
+    InvoicePicture::Fit svgFit;
+    QSize pictureSize { 70, 70 };
+    InvoicePicture::Fit pictureFit = InvoicePicture::Fit::Circle;
+};
+InvoicePicture* businessLogo(const QString& path, const LogoLook& look, const QString& name);
+
+// The closing texts of the receipt-shaped screens, each under its switch: the note, the
+// gratitude message (at most three lines), the scanner picture and the credit line. line makes
+// one text (value, object name, alignment); names are prefix + "Note", "Gratitude", "Scanner",
+// "Credit".
+void addReceiptClosing(QBoxLayout* column, const BusinessInfoData& business, const QString& prefix,
+                       const std::function<QLabel*(const QString&, const QString&, Qt::Alignment)>& line);
 
 // The 70 × 70 circle filled with a picture: the business's logo, or the application's own
 // when the business has none.

@@ -33,14 +33,6 @@ QLabel* line(const QString& text, const QString& name, Qt::Alignment align = Qt:
     return l;
 }
 
-QDateTime shownTime(const std::optional<QString>& text, const AppContext& context)
-{
-    if (const auto parsed = parseServerDate(text))
-        return *parsed;
-    auto* clock = context.service<Clock>(QString::fromLatin1(channels::clock));
-    return clock ? clock->now() : QDateTime::currentDateTime();
-}
-
 // A table row of cells with relative widths.
 QHBoxLayout* tableRow(const QList<QPair<QLabel*, int>>& cells)
 {
@@ -61,10 +53,6 @@ PurchaseInvoiceScreen::PurchaseInvoiceScreen(AppContext& context, purchases::Pur
     , m_business(std::move(business))
 {
     setObjectName(QStringLiteral("purchaseInvoice"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xFFF1F5F9));
-    setPalette(palette);
 
     QWidget* paper = buildPaper();
     QHBoxLayout* bar = kit::invoicePage(this, paper, qCeil(paperWidth(businessData())), context.container);
@@ -116,19 +104,11 @@ void PurchaseInvoiceScreen::addHeader(QVBoxLayout* column)
     const DocumentSwitches show = DocumentSwitches::of(business);
     if (business && isOn(business->showThermalInvoiceLogo)) {
         const QString path = textOf(business->thermalInvoiceLogo);
-        kit::InvoicePicture* logo = nullptr;
-        if (path.isEmpty()) {
-            logo = kit::buildInvoiceLogo();
-            logo->setResource(kit::appLogoResource());
-        } else if (path.endsWith(QLatin1String(".svg"))) {
-            logo = new kit::InvoicePicture(QSize(44, 46), kit::InvoicePicture::Fit::Cover);
+        kit::InvoicePicture* logo = kit::businessLogo(path, { QSize(44, 46), kit::InvoicePicture::Fit::Cover },
+                                                      QStringLiteral("purchaseInvoiceLogo"));
+        // A vector logo is printed in black.
+        if (path.endsWith(QLatin1String(".svg")))
             logo->setTint(Qt::black);
-            logo->load(kit::businessPictureUrl(path));
-        } else {
-            logo = kit::buildInvoiceLogo();
-            logo->load(kit::businessPictureUrl(path));
-        }
-        logo->setObjectName(QStringLiteral("purchaseInvoiceLogo"));
         column->addWidget(logo, 0, Qt::AlignHCenter);
     }
     if (show.companyName)
@@ -181,7 +161,7 @@ void PurchaseInvoiceScreen::addPurchaseBlock(QVBoxLayout* column)
         right->setSpacing(2);
         align = Qt::AlignRight;
     }
-    const QDateTime when = shownTime(m_purchase.purchaseDate, m_context);
+    const QDateTime when = kit::shownDateTime(m_purchase.purchaseDate, m_context);
     right->addWidget(line(s.date() + QStringLiteral(" : ") + abbreviatedDate(when.date()),
                           QStringLiteral("purchaseInvoiceDate"), align));
     right->addWidget(line(s.time() + QStringLiteral(": ") + hourAndMinute(when.time()), QStringLiteral("purchaseInvoiceTime"),
@@ -269,7 +249,7 @@ void PurchaseInvoiceScreen::addReturns(QVBoxLayout* column)
     column->addWidget(kit::divider(true));
     m_serialNumber = 1;
     for (const purchases::PurchaseReturn& giveBack : *m_purchase.purchaseReturns) {
-        const QDate date = shownTime(giveBack.returnDate, m_context).date();
+        const QDate date = kit::shownDateTime(giveBack.returnDate, m_context).date();
         for (const purchases::PurchaseReturnDetails& detail :
              giveBack.details.value_or(QList<purchases::PurchaseReturnDetails>())) {
             const QString cell = QStringLiteral("purchaseInvoiceReturn-%1-").arg(m_serialNumber);
@@ -320,26 +300,11 @@ void PurchaseInvoiceScreen::addPayments(QVBoxLayout* column)
 
 void PurchaseInvoiceScreen::addClosing(QVBoxLayout* column)
 {
-    const BusinessInfoData* business = businessData();
-    if (!business)
-        return;
-    if (isOn(business->showNote))
-        column->addWidget(line(textOf(business->noteLabel) + QStringLiteral(": ") + textOf(business->note),
-                               QStringLiteral("purchaseInvoiceNote"), Qt::AlignHCenter));
-    if (isOn(business->showGratitudeMsg)) {
-        QLabel* thanks = line(textOf(business->gratitudeMessage), QStringLiteral("purchaseInvoiceGratitude"), Qt::AlignHCenter);
-        thanks->setMaximumHeight(thanks->fontMetrics().lineSpacing() * 3 + 2);
-        column->addWidget(thanks);
-    }
-    if (isOn(business->showInvoiceScannerLogo)) {
-        auto* scanner = new kit::InvoicePicture(QSize(120, 120), kit::InvoicePicture::Fit::Contain);
-        scanner->setObjectName(QStringLiteral("purchaseInvoiceScanner"));
-        scanner->load(kit::businessPictureUrl(textOf(business->invoiceScannerLogo)));
-        column->addWidget(scanner, 0, Qt::AlignHCenter);
-    }
-    if (business->developByLevel || business->developBy)
-        column->addWidget(line(textOf(business->developByLevel) + u' ' + textOf(business->developBy),
-                               QStringLiteral("purchaseInvoiceCredit"), Qt::AlignHCenter, 11));
+    if (const BusinessInfoData* business = businessData())
+        kit::addReceiptClosing(column, *business, QStringLiteral("purchaseInvoice"),
+                               [](const QString& value, const QString& name, Qt::Alignment align) {
+                                   return line(value, name, align, name.endsWith(u"Credit") ? 11 : 13);
+                               });
 }
 
 } // namespace orvella::invoices

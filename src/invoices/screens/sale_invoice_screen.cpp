@@ -74,10 +74,6 @@ SaleInvoiceScreen::SaleInvoiceScreen(AppContext& context, sales::SalesTransactio
     , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("saleInvoice"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xFFF1F5F9));
-    setPalette(palette);
     addActions();
 }
 
@@ -170,10 +166,7 @@ void SaleInvoiceScreen::resizeEvent(QResizeEvent* event)
 
 QWidget* SaleInvoiceScreen::buildInvoice()
 {
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("saleInvoiceCard"));
-    card->setStyleSheet(QStringLiteral("#saleInvoiceCard { background: white; border: 1px solid #E2E8F0;"
-                                       " border-radius: 12px; }"));
+    auto* card = kit::box(QStringLiteral("saleInvoiceCard"), QStringLiteral("white"), QStringLiteral("#E2E8F0"), 12);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(10);
@@ -194,20 +187,8 @@ void SaleInvoiceScreen::addHeader(QVBoxLayout* column)
     const auto centred = [column](QWidget* widget) { column->addWidget(widget, 0, Qt::AlignHCenter); };
 
     if (business && isOn(business->showThermalInvoiceLogo)) {
-        const QString path = textOf(business->thermalInvoiceLogo);
-        kit::InvoicePicture* logo = nullptr;
-        if (path.isEmpty()) {
-            logo = kit::buildInvoiceLogo();
-            logo->setResource(kit::appLogoResource());
-        } else if (path.endsWith(QLatin1String(".svg"))) {
-            logo = new kit::InvoicePicture(QSize(48, 48), kit::InvoicePicture::Fit::Contain);
-            logo->load(kit::businessPictureUrl(path));
-        } else {
-            logo = kit::buildInvoiceLogo();
-            logo->load(kit::businessPictureUrl(path));
-        }
-        logo->setObjectName(QStringLiteral("saleInvoiceLogo"));
-        centred(logo);
+        centred(kit::businessLogo(textOf(business->thermalInvoiceLogo),
+                                  { QSize(48, 48), kit::InvoicePicture::Fit::Contain }, QStringLiteral("saleInvoiceLogo")));
     }
     if (business && business->meta && isOn(business->meta->showCompanyName))
         centred(kit::label(textOf(business->companyName).toUpper(), 22, 800, kit::kInk,
@@ -237,20 +218,11 @@ void SaleInvoiceScreen::addHeader(QVBoxLayout* column)
 
 void SaleInvoiceScreen::addInformation(QVBoxLayout* column)
 {
-    auto* box = new QFrame;
-    box->setObjectName(QStringLiteral("saleInvoiceInformation"));
-    box->setStyleSheet(QStringLiteral("#saleInvoiceInformation { background: #F8FAFC; border: 1px solid #E2E8F0;"
-                                      " border-radius: 10px; }"));
+    auto* box = kit::box(QStringLiteral("saleInvoiceInformation"), QStringLiteral("#F8FAFC"), QStringLiteral("#E2E8F0"), 10);
     auto* lines = new QVBoxLayout(box);
     lines->setContentsMargins(14, 12, 14, 12);
 
-    QDateTime when;
-    if (const auto parsed = parseServerDate(m_sale.saleDate)) {
-        when = *parsed;
-    } else {
-        auto* clock = m_context.service<Clock>(QString::fromLatin1(channels::clock));
-        when = clock ? clock->now() : QDateTime::currentDateTime();
-    }
+    const QDateTime when = kit::shownDateTime(m_sale.saleDate, m_context);
     const bool due = kit::valueOf(m_sale.dueAmount) > 0;
     auto* first = new QHBoxLayout;
     first->addWidget(kit::label(QStringLiteral("\U0001F4C5 ") + localePattern(when, QStringLiteral("dd MMM yyyy, hh:mm AP")),
@@ -289,9 +261,7 @@ void SaleInvoiceScreen::addInformation(QVBoxLayout* column)
 void SaleInvoiceScreen::addItems(QVBoxLayout* column)
 {
     const S& s = S::current();
-    auto* table = new QFrame;
-    table->setObjectName(QStringLiteral("saleInvoiceItems"));
-    table->setStyleSheet(QStringLiteral("#saleInvoiceItems { border: 1px solid #E2E8F0; border-radius: 8px; }"));
+    auto* table = kit::box(QStringLiteral("saleInvoiceItems"), QStringLiteral("transparent"), QStringLiteral("#E2E8F0"), 8);
     auto* rows = new QVBoxLayout(table);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
@@ -385,10 +355,7 @@ void SaleInvoiceScreen::addReturns(QVBoxLayout* column)
 {
     if (!m_sale.salesReturns || m_sale.salesReturns->isEmpty())
         return;
-    auto* box = new QFrame;
-    box->setObjectName(QStringLiteral("saleInvoiceReturns"));
-    box->setStyleSheet(QStringLiteral("#saleInvoiceReturns { background: #FEF2F2; border: 1px solid #FECACA;"
-                                      " border-radius: 8px; }"));
+    auto* box = kit::box(QStringLiteral("saleInvoiceReturns"), QStringLiteral("#FEF2F2"), QStringLiteral("#FECACA"), 8);
     auto* lines = new QVBoxLayout(box);
     lines->setContentsMargins(12, 10, 12, 10);
     lines->addWidget(kit::label(kit::englishLanguage() ? QStringLiteral("RETURNED ITEMS") : S::current().returnedItem(), 12,
@@ -447,9 +414,7 @@ void SaleInvoiceScreen::addTaxSummary(QVBoxLayout* column)
 QWidget* SaleInvoiceScreen::taxCard(const QString& name, const QString& title, const QColor& accent,
                                     const QList<const sales::SalesDetails*>& lines, bool inclusive)
 {
-    auto* card = new QFrame;
-    card->setObjectName(name);
-    card->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 8px; }").arg(name, accent.name()));
+    auto* card = kit::box(name, QStringLiteral("transparent"), accent.name(), 8);
     auto* rows = new QVBoxLayout(card);
     rows->setContentsMargins(12, 10, 12, 10);
     rows->setSpacing(4);
@@ -484,10 +449,7 @@ QWidget* SaleInvoiceScreen::taxCard(const QString& name, const QString& title, c
 void SaleInvoiceScreen::addTotals(QVBoxLayout* column)
 {
     const S& s = S::current();
-    auto* box = new QFrame;
-    box->setObjectName(QStringLiteral("saleInvoiceTotals"));
-    box->setStyleSheet(QStringLiteral("#saleInvoiceTotals { background: #F8FAFC; border: 1px solid #E2E8F0;"
-                                      " border-radius: 10px; }"));
+    auto* box = kit::box(QStringLiteral("saleInvoiceTotals"), QStringLiteral("#F8FAFC"), QStringLiteral("#E2E8F0"), 10);
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(14, 12, 14, 12);
     rows->setSpacing(2);
@@ -523,9 +485,7 @@ void SaleInvoiceScreen::addTotals(QVBoxLayout* column)
         rows->addWidget(receiptRow(QStringLiteral("returned"), s.totalReturnAmount(), u'-' + kit::money(returned), kit::kRed));
     rows->addWidget(kit::divider());
 
-    auto* band = new QFrame;
-    band->setObjectName(QStringLiteral("saleInvoiceTotalBand"));
-    band->setStyleSheet(QStringLiteral("#saleInvoiceTotalBand { background: rgba(0,119,163,0.08); border-radius: 8px; }"));
+    auto* band = kit::box(QStringLiteral("saleInvoiceTotalBand"), QStringLiteral("rgba(0,119,163,0.08)"), {}, 8);
     auto* bandLine = new QVBoxLayout(band);
     bandLine->setContentsMargins(10, 6, 10, 6);
     bandLine->addWidget(receiptRow(QStringLiteral("total"), s.totalAmount(), kit::money(total + returned), kit::kPrimary, 18, 700));
