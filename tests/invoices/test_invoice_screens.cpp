@@ -103,7 +103,9 @@ private Q_SLOTS:
 void TestInvoiceScreens::saleTotals_data()
 {
     QTest::addColumn<QString>("saleText");
-    QTest::addColumn<QStringList>("shown"); // key=value
+    // key=value: a row of the totals box, or a whole object name (the line amount is grouped,
+    // without trailing fraction zeros; the totals are not).
+    QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("hidden");
 
     QTest::newRow("returns") << QString::fromStdString(returnedSale().dump())
@@ -133,7 +135,8 @@ void TestInvoiceScreens::saleTotals_data()
     grouped["details"] = Json::array({ saleLine(1, "Fridge", 1234.5, 0, 1) });
     grouped["totalAmount"] = 1234.5;
     QTest::newRow("no transactions, big amount") << QString::fromStdString(grouped.dump())
-                                                 << QStringList { u"subTotal=$1234.50"_s, u"total=$1234.50"_s }
+                                                 << QStringList { u"subTotal=$1234.50"_s, u"total=$1234.50"_s,
+                                                                  u"saleInvoiceCell-1-amount=$1,234.5"_s }
                                                  << QStringList { u"discount"_s };
 }
 
@@ -147,12 +150,14 @@ void TestInvoiceScreens::saleTotals()
     f.open(orvella::invoices::makeSaleInvoice(f.context, record, business(businessData())));
     for (const QString& entry : shown) {
         const QString key = entry.section(u'=', 0, 0);
-        QCOMPARE(f.text(u"saleInvoiceTotal-"_s + key), entry.section(u'=', 1));
+        const QString name = key.startsWith(u"saleInvoice"_s) ? key : u"saleInvoiceTotal-"_s + key;
+        QCOMPARE(f.text(name), entry.section(u'=', 1));
     }
     for (const QString& key : hidden)
         QVERIFY2(!f.has(u"saleInvoiceTotal-"_s + key), qPrintable(key));
     const bool due = record.dueAmount && record.dueAmount->toDouble() > 0;
     QVERIFY(f.text(u"saleInvoiceStatus"_s).endsWith(due ? u"DUE"_s : u"PAID"_s));
+
     f.shot(u"sale-invoice-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
 }
 
