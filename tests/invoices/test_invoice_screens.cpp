@@ -85,6 +85,7 @@ private Q_SLOTS:
     void purchaseFigures();
     void purchaseCancelAfterSave();
     void receiptsSitUnderTheOfflineCover();
+    void labelsFollowTheLanguage();
 
     // --- the due receipt -----------------------------------------------------------------
     void dueAmounts_data();
@@ -598,6 +599,26 @@ void TestInvoiceScreens::receiptsSitUnderTheOfflineCover()
     QVERIFY(waitUntil([&] { return popup->isPanelShown(); }));
     f.fakes.reachability->setOnline(true);
     QVERIFY(waitUntil([&] { return !popup->isPanelShown(); }));
+}
+
+void TestInvoiceScreens::labelsFollowTheLanguage()
+{
+    InvoiceScreen f;
+    f.open(orvella::invoices::makePurchaseInvoice(f.context, purchase(purchaseJson()), business(businessData())));
+    QCOMPARE(f.text(u"purchaseInvoiceHead-lastButOne"_s), u"U.Price"_s);
+    QCOMPARE(f.text(u"purchaseInvoiceReturnsHead-item"_s), u"R.Item"_s);
+    S::load(u"de"_s);
+    const S s = S::current();
+    QCOMPARE(f.text(u"purchaseInvoiceHead-lastButOne"_s), s.unitPrice());
+    QCOMPARE(f.text(u"purchaseInvoiceReturnsHead-item"_s), s.returnedItem());
+    QCOMPARE(f.text(u"purchaseInvoiceTitle"_s), s.invoice().toUpper());
+    QCOMPARE(f.button(u"purchaseInvoicePrint"_s)->text(), s.print());
+    // Made anew, the returned rows are numbered from 1 again.
+    QCOMPARE(f.text(u"purchaseInvoiceReturn-1-sl"_s), u"1"_s);
+    QCOMPARE(f.text(u"purchaseInvoiceReturn-3-sl"_s), u"3"_s);
+    QVERIFY(!f.has(u"purchaseInvoiceReturn-4-sl"_s));
+    S::load(u"en"_s);
+    QCOMPARE(f.text(u"purchaseInvoiceHead-lastButOne"_s), u"U.Price"_s);
 }
 
 // --- the due receipt ---------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "invoices/logic/invoice_texts.h"
 #include "invoices/screens/invoice_screen_kit.h"
 #include "invoices/screens/invoice_screen_printing.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -51,12 +52,14 @@ DueInvoiceScreen::DueInvoiceScreen(AppContext& context, dues::DueCollection dueC
 {
     setObjectName(QStringLiteral("dueInvoice"));
 
-    QHBoxLayout* bar = kit::invoicePage(this, buildReceipt(), kMaxWidth, context.container);
+    QHBoxLayout* bar = kit::invoicePage(this, [this] { return buildReceipt(); }, kMaxWidth, context.container);
     const S& s = S::current();
     auto* cancel = kit::outlinedButton(s.cancel(), QStringLiteral("dueInvoiceCancel"));
+    l10n::bindText(cancel, &S::cancel);
     connect(cancel, &QPushButton::clicked, this, [this] { kit::closePages(this, m_fromDueCollectionScreen ? 2 : 1); });
     bar->addWidget(cancel, 1);
     auto* print = kit::filledButton(s.print(), kit::kPrimary, QStringLiteral("dueInvoicePrint"));
+    l10n::bindText(print, &S::print);
     connect(print, &QPushButton::clicked, this,
             [this] { printDueReceipt(this, m_context, printing::PrintDueTransactionModel { m_due, m_business }); });
     bar->addWidget(print, 1);

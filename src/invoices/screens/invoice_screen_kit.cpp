@@ -14,6 +14,7 @@
 #include "core/session/session.h"
 #include "core/widgets/picture_url.h"
 #include "core/widgets/row_wrap.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -329,7 +330,8 @@ QString appLogoResource()
     return QStringLiteral(":/invoices/images/app_logo.svg");
 }
 
-QHBoxLayout* invoicePage(QWidget* page, QWidget* content, int maxWidth, state::ProviderContainer* offlineCover)
+QHBoxLayout* invoicePage(QWidget* page, const std::function<QWidget*()>& build, int maxWidth,
+                         state::ProviderContainer* offlineCover)
 {
     page->setAutoFillBackground(true);
     QPalette palette = page->palette();
@@ -356,7 +358,19 @@ QHBoxLayout* invoicePage(QWidget* page, QWidget* content, int maxWidth, state::P
     auto* rows = new QVBoxLayout(holder);
     rows->setContentsMargins(16, 16, 16, 16);
     auto* centre = new QHBoxLayout;
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("invoiceContent"));
     content->setMaximumWidth(maxWidth);
+    auto* slot = new QVBoxLayout(content);
+    slot->setContentsMargins(0, 0, 0, 0);
+    // Everything shown is made anew in the language of the moment.
+    l10n::followLanguage(content, [slot, build] {
+        while (QLayoutItem* item = slot->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        slot->addWidget(build());
+    });
     centre->addStretch(1);
     centre->addWidget(content, 1000);
     centre->addStretch(1);

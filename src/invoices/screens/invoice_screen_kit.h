@@ -168,10 +168,11 @@ InvoicePicture* buildInvoiceLogo(QWidget* parent = nullptr);
 // The application's own logo, shown when the business names none.
 QString appLogoResource();
 
-// The page of an invoice screen: content in a scroll area (centred, at most maxWidth wide),
-// and a fixed bar at the bottom; with offlineCover, all of it under the offline cover of that
-// container. Answers the layout to put the bar's buttons in.
-QHBoxLayout* invoicePage(QWidget* page, QWidget* content, int maxWidth,
+// The page of an invoice screen: the content build makes, in a scroll area (centred, at most
+// maxWidth wide; made again whenever the language changes), and a fixed bar at the bottom; with
+// offlineCover, all of it under the offline cover of that container. Answers the layout to put
+// the bar's buttons in.
+QHBoxLayout* invoicePage(QWidget* page, const std::function<QWidget*()>& build, int maxWidth,
                          state::ProviderContainer* offlineCover = nullptr);
 
 // Closes count pages of page's navigator (the page on top first); the last page stays.

@@ -9,6 +9,7 @@
 #include "invoices/logic/invoice_texts.h"
 #include "invoices/screens/invoice_screen_kit.h"
 #include "invoices/screens/invoice_screen_printing.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -54,13 +55,15 @@ PurchaseInvoiceScreen::PurchaseInvoiceScreen(AppContext& context, purchases::Pur
 {
     setObjectName(QStringLiteral("purchaseInvoice"));
 
-    QWidget* paper = buildPaper();
-    QHBoxLayout* bar = kit::invoicePage(this, paper, qCeil(paperWidth(businessData())), context.container);
+    QHBoxLayout* bar = kit::invoicePage(
+        this, [this] { return buildPaper(); }, qCeil(paperWidth(businessData())), context.container);
     const S& s = S::current();
     auto* cancel = kit::outlinedButton(s.cancel(), QStringLiteral("purchaseInvoiceCancel"));
+    l10n::bindText(cancel, &S::cancel);
     connect(cancel, &QPushButton::clicked, this, [this] { kit::closePages(this, 1); });
     bar->addWidget(cancel, 1);
     auto* print = kit::filledButton(s.print(), kit::kPrimary, QStringLiteral("purchaseInvoicePrint"));
+    l10n::bindText(print, &S::print);
     connect(print, &QPushButton::clicked, this, [this] {
         printPurchaseReceipt(this, m_context, printing::PrintPurchaseTransactionModel { m_business, m_purchase });
     });
@@ -191,6 +194,7 @@ void PurchaseInvoiceScreen::addItems(QVBoxLayout* column)
                                        { header(s.qty(), Qt::AlignHCenter), 2 } };
     if (wide)
         heads.append({ header(kit::englishLanguage() ? QStringLiteral("U.Price") : s.unitPrice(), Qt::AlignHCenter), 3 });
+    heads.last().first->setObjectName(QStringLiteral("purchaseInvoiceHead-lastButOne"));
     heads.append({ header(s.amount(), Qt::AlignRight), 3 });
     column->addLayout(tableRow(heads));
     column->addWidget(kit::divider(true));
@@ -237,11 +241,13 @@ void PurchaseInvoiceScreen::addReturns(QVBoxLayout* column)
     if (!m_purchase.purchaseReturns || m_purchase.purchaseReturns->isEmpty())
         return;
     const S& s = S::current();
-    const auto header = [](const QString& text, Qt::Alignment align) { return line(text, {}, align, 12, 600); };
+    const auto header = [](const QString& text, Qt::Alignment align, const QString& name = {}) {
+        return line(text, name, align, 12, 600);
+    };
     column->addWidget(kit::divider(true));
     column->addLayout(tableRow({ { header(s.sl(), Qt::AlignLeft), 1 },
                                  { header(kit::englishLanguage() ? QStringLiteral("R.Item") : s.returnedItem(),
-                                          Qt::AlignHCenter),
+                                          Qt::AlignHCenter, QStringLiteral("purchaseInvoiceReturnsHead-item")),
                                    3 },
                                  { header(s.returnedDate(), Qt::AlignLeft), 3 },
                                  { header(s.qty(), Qt::AlignHCenter), 1 },

@@ -19,6 +19,7 @@
 #include "invoices/logic/invoices_log.h"
 #include "invoices/screens/invoice_screen_kit.h"
 #include "invoices/screens/invoice_screen_printing.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QGridLayout>
@@ -123,12 +124,12 @@ QString SaleInvoiceScreen::paymentChipText(const sales::PaymentsTransaction& pay
 
 void SaleInvoiceScreen::addActions()
 {
-    QWidget* invoice = buildInvoice();
-    QHBoxLayout* bar = kit::invoicePage(this, invoice, kMaxWidth);
+    QHBoxLayout* bar = kit::invoicePage(this, [this] { return buildInvoice(); }, kMaxWidth);
     const S& s = S::current();
     bar->addStretch(1);
 
     auto* cancel = kit::outlinedButton(s.cancel(), QStringLiteral("saleInvoiceCancel"));
+    l10n::bindText(cancel, &S::cancel);
     connect(cancel, &QPushButton::clicked, this, [this] { kit::closePages(this, 1); });
     bar->addWidget(cancel);
 
@@ -153,6 +154,7 @@ void SaleInvoiceScreen::addActions()
     bar->addWidget(m_format);
 
     auto* print = kit::filledButton(s.print(), kit::kPrimary, QStringLiteral("saleInvoicePrint"));
+    l10n::bindText(print, &S::print);
     connect(print, &QPushButton::clicked, this, [this] { this->print(); });
     bar->addWidget(print);
 }
