@@ -16,6 +16,8 @@
 #include "core/shell/pos_main_shell.h"
 #include "core/shell/shell_screens.h"
 #include "home/ui/home_screens.h"
+#include "invoices/screens/invoice_screens.h"
+#include "invoices/templates/invoice_format_screens.h"
 #include "core/state/provider_container.h"
 #include "parties/models/party_providers.h"
 #include "parties/screens/party_screens.h"
@@ -154,8 +156,45 @@ AuthScreenHooks authHooks(AppContext& context)
     return hooks;
 }
 
-// What the sales screens open. The invoices, the receipt printer service and the batch popup
-// of the point of sale are filled in once they are built.
+// What the invoice screens open: the server's invoice formats for the sale.
+invoices::InvoiceScreenHooks invoiceHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    invoices::InvoiceScreenHooks hooks;
+    hooks.invoiceFormat = [ctx](std::optional<qint64> saleId, std::optional<QString> invoiceNumber) {
+        return invoices::makeInvoiceFormat(*ctx, saleId, std::move(invoiceNumber));
+    };
+    return hooks;
+}
+
+invoices::PdfAction pdfAction(sales::SalePdfAction action)
+{
+    switch (action) {
+    case sales::SalePdfAction::Download:
+        return invoices::PdfAction::Download;
+    case sales::SalePdfAction::Share:
+        return invoices::PdfAction::Share;
+    case sales::SalePdfAction::Open:
+        break;
+    }
+    return invoices::PdfAction::Open;
+}
+
+invoices::PdfAction pdfAction(purchases::PurchaseScreenHooks::PdfAction action)
+{
+    switch (action) {
+    case purchases::PurchaseScreenHooks::PdfAction::Download:
+        return invoices::PdfAction::Download;
+    case purchases::PurchaseScreenHooks::PdfAction::Share:
+        return invoices::PdfAction::Share;
+    case purchases::PurchaseScreenHooks::PdfAction::Open:
+        break;
+    }
+    return invoices::PdfAction::Open;
+}
+
+// What the sales screens open: Home, the sale's invoice, its PDF and spreadsheet, a fresh
+// receipt printer, the pages of named routes and the point of sale's batch popup.
 sales::SalesScreenHooks salesHooks(AppContext& context)
 {
     AppContext* ctx = &context;
@@ -174,6 +213,17 @@ sales::SalesScreenHooks salesHooks(AppContext& context)
     hooks.routePage = [ctx](const QString& route, std::any arguments) {
         return routePageWith(*ctx, route, std::move(arguments));
     };
+    hooks.invoiceDetails = [ctx](const sales::SalesTransactionModel& sale, const BusinessInformationModel& business) {
+        return invoices::makeSaleInvoice(*ctx, sale, business, invoiceHooks(*ctx));
+    };
+    hooks.pdfInvoice = [ctx](QWidget* screen, const sales::SalesTransactionModel& sale,
+                             const BusinessInformationModel& business, sales::SalePdfAction action) {
+        invoices::saleInvoicePdf(screen, *ctx, sale, business, pdfAction(action));
+    };
+    hooks.excelInvoice = [ctx](QWidget* screen, const sales::SalesTransactionModel& sale,
+                               const BusinessInformationModel& business) {
+        invoices::saleInvoiceExcel(screen, *ctx, sale, business);
+    };
     hooks.resetPrinter = [](state::ProviderContainer& container) { printing::refreshThermalPrinter(container); };
     hooks.showAddItemPopup = [ctx](QWidget* screen, const products::Product& product,
                                    const std::optional<QString>& customerType, std::function<void()> closePicker) {
@@ -183,14 +233,17 @@ sales::SalesScreenHooks salesHooks(AppContext& context)
     return hooks;
 }
 
-// What the point of sale opens: the pages of named routes and the sale's receipt. The invoice
-// screen is not in this build, so its button stays hidden.
+// What the point of sale opens: the pages of named routes, the sale's invoice and its receipt.
 pos::PosScreenHooks posHooks(AppContext& context)
 {
     AppContext* ctx = &context;
     pos::PosScreenHooks hooks;
     hooks.routePage = [ctx](const QString& route, std::any arguments) {
         return routePageWith(*ctx, route, std::move(arguments));
+    };
+    hooks.viewInvoice = [ctx](const sales::SalesTransactionModel& sale,
+                              const std::optional<BusinessInformationModel>& business) {
+        return invoices::makeSaleInvoice(*ctx, sale, business.value_or(BusinessInformationModel{}), invoiceHooks(*ctx));
     };
     hooks.printSale = [ctx](QWidget* screen, const sales::SalesTransactionModel& sale,
                             const std::optional<BusinessInformationModel>& business) {
@@ -337,6 +390,16 @@ void wireScreenHooks(AppContext& context)
     purchases::PurchaseScreenHooks hooks = ctx->container->read(purchases::purchaseScreenHooksProvider).state();
     hooks.purchaseReturn = [ctx](const purchases::PurchaseTransaction& purchase) {
         return sales::makeInvoiceReturn(*ctx, purchase);
+    };
+    // After a save the purchase screen has already been replaced by the invoice, so closing the
+    // invoice lands on what was under the purchase: afterSave needs nothing of its own.
+    hooks.invoiceScreen = [ctx](const purchases::PurchaseTransaction& purchase,
+                                const BusinessInformationModel& business, bool) {
+        return invoices::makePurchaseInvoice(*ctx, purchase, business);
+    };
+    hooks.invoicePdf = [ctx](QWidget* screen, const purchases::PurchaseTransaction& purchase,
+                             const BusinessInformationModel& business, purchases::PurchaseScreenHooks::PdfAction action) {
+        invoices::purchaseInvoicePdf(screen, *ctx, purchase, business, pdfAction(action));
     };
     ctx->container->read(purchases::purchaseScreenHooksProvider).setState(hooks);
 }

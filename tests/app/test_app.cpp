@@ -9,6 +9,8 @@
 #include "products/labels/screens/barcode_generator_screen.h"
 #include "products/widgets/product_popup_menu.h"
 #include "purchases/screens/purchase_screen_hooks.h"
+#include "sales/screens/sales_list_screen.h"
+#include "sales/screens/sale_row.h"
 #include "app/route_table.h"
 #include "app/varnoset_app.h"
 #include "core/net/api_config.h"
@@ -537,6 +539,27 @@ private slots:
 
         const auto hooks = root.context().container->read(purchases::purchaseScreenHooksProvider).state();
         QVERIFY(hooks.purchaseReturn);
+        QVERIFY(hooks.invoiceScreen);
+        QVERIFY(hooks.invoicePdf);
+
+        // A sale card opens the sale's invoice, whose "Change Format" opens the server's formats.
+        click(root.findChild<QWidget*>(QStringLiteral("sidebarItem-4")));
+        QVERIFY(test::waitUntil([&] {
+            auto* list = root.findChild<sales::SalesListScreen*>();
+            return list && list->isVisible() && list->cards().size() == 1;
+        }));
+        click(root.findChild<sales::SalesListScreen*>()->cards().at(0));
+        QVERIFY(test::waitUntil([&] {
+            auto* invoice = root.findChild<QWidget*>(QStringLiteral("saleInvoice"));
+            return invoice && invoice->isVisible();
+        }));
+        auto* format = root.findChild<QWidget*>(QStringLiteral("saleInvoice"))->findChild<QWidget*>(QStringLiteral("saleInvoiceFormat"));
+        QVERIFY(format && format->isVisible());
+        click(format);
+        QVERIFY(test::waitUntil([&] {
+            auto* formats = root.findChild<QWidget*>(QStringLiteral("invoiceFormatScreen"));
+            return formats && formats->isVisible();
+        }));
         APIConfig::overrideDomain({});
     }
 
