@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace orvella;
 using namespace orvella::test;
 
@@ -127,8 +129,12 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    // Chromium's sandbox refuses to start for the root user of the build machines.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Chromium's sandbox refuses to start for the root user of the build machines; any other
+    // user keeps it.
+    if (::geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu --disable-gpu-compositing");
+    }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestHtmlPrint test;
