@@ -17,11 +17,6 @@ using namespace orvella::pdf;
 
 namespace {
 
-WidgetPtr column(WidgetList children, CrossAxisAlignment cross)
-{
-    return make<Column>(std::move(children), MainAxisAlignment::Start, cross, MainAxisSize::Min);
-}
-
 class DueInvoiceLayout final
 {
 public:
@@ -91,16 +86,9 @@ WidgetPtr DueInvoiceLayout::header() const
         m_kit.text(when ? localePattern(*when, QStringLiteral("hh:mm AP")) : QString(), label), 75));
     right.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.collectedBy(), label), 100, m_kit.scriptText(collector), 75));
 
-    WidgetList parts;
-    parts.push_back(m_kit.logoRow(m_logo, m_kit.businessLines(business(), m_s.address(), m_s.mobile(), m_s.emailText(),
-                                                               m_s.vatNumber())));
-    parts.push_back(gap(16));
-    parts.push_back(m_kit.titleBox(m_s.INVOICE()));
-    parts.push_back(gap(20));
-    parts.push_back(make<Row>(childList(column(std::move(left), CrossAxisAlignment::Start),
-                                        column(std::move(right), CrossAxisAlignment::Start)),
-                              MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Center));
-    return make<Padding>(EdgeInsets::all(20), column(std::move(parts), CrossAxisAlignment::Center));
+    return m_kit.documentHeader(
+        m_kit.logoRow(m_logo, m_kit.businessLines(business(), m_s.address(), m_s.mobile(), m_s.emailText(), m_s.vatNumber())),
+        m_s.INVOICE(), std::move(left), std::move(right));
 }
 
 WidgetPtr DueInvoiceLayout::footer() const
@@ -209,15 +197,7 @@ WidgetPtr DueInvoiceLayout::body() const
 Document DueInvoicePdf::buildDocument(const dues::DueCollection& dueCollection, const BusinessInformationModel& business,
                                       const InvoicePdfKit& kit, const ImageValue& logo, const S&)
 {
-    auto layout = std::make_shared<const DueInvoiceLayout>(dueCollection, business, kit, logo);
-    Document document = kit.document();
-    document.setTitle(QStringLiteral("Money Receipt ") + textOf(dueCollection.invoiceNumber));
-    MultiPage section = InvoicePdfKit::multiPage();
-    section.header = [layout](const PageContext&) { return layout->header(); };
-    section.footer = [layout](const PageContext&) { return layout->footer(); };
-    section.body.push_back(layout->body());
-    document.addMultiPage(std::move(section));
-    return document;
+    return kit.layoutDocument(std::make_shared<const DueInvoiceLayout>(dueCollection, business, kit, logo), QStringLiteral("Money Receipt ") + textOf(dueCollection.invoiceNumber));
 }
 
 QCoro::Task<PdfSaveResult> DueInvoicePdf::generateDueDocument(InvoicePdfServices services,

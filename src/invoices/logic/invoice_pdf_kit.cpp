@@ -19,6 +19,11 @@ namespace orvella::invoices {
 
 using namespace orvella::pdf;
 
+WidgetPtr column(WidgetList children, CrossAxisAlignment cross)
+{
+    return make<Column>(std::move(children), MainAxisAlignment::Start, cross, MainAxisSize::Min);
+}
+
 WidgetPtr gap(double height)
 {
     return SizedBox::gap(height);
@@ -120,6 +125,19 @@ WidgetPtr InvoicePdfKit::logoRow(const ImageValue& logo, WidgetPtr businessLines
 {
     return make<Row>(childList(universalImage(logo, 200, 54.12), std::move(businessLines)),
                      MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Center);
+}
+
+WidgetPtr InvoicePdfKit::documentHeader(WidgetPtr logoRow, const QString& title, WidgetList left, WidgetList right) const
+{
+    WidgetList parts;
+    parts.push_back(std::move(logoRow));
+    parts.push_back(gap(16));
+    parts.push_back(titleBox(title));
+    parts.push_back(gap(20));
+    parts.push_back(make<Row>(childList(column(std::move(left), CrossAxisAlignment::Start),
+                                        column(std::move(right), CrossAxisAlignment::Start)),
+                              MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Center));
+    return make<Padding>(EdgeInsets::all(20), column(std::move(parts), CrossAxisAlignment::Center));
 }
 
 WidgetPtr InvoicePdfKit::titleBox(const QString& title) const

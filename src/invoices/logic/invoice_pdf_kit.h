@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/pdf/document.h"
+#include "core/documents/pdf/flex.h"
 #include "core/documents/pdf/font_set.h"
 #include "core/documents/pdf/page.h"
 #include "core/documents/pdf/table.h"
@@ -11,6 +12,7 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace orvella {
@@ -67,6 +69,20 @@ public:
     pdf::Document document() const;
     // The page set-up: US Letter, every margin zero (the format's own 72 pt margins give way).
     static pdf::MultiPage multiPage();
+    // A document of one multi-page section whose every page repeats the layout's header and
+    // footer around its body. Layout gives header(), footer() and body().
+    template <class Layout>
+    pdf::Document layoutDocument(std::shared_ptr<const Layout> layout, const QString& title) const
+    {
+        pdf::Document result = document();
+        result.setTitle(title);
+        pdf::MultiPage section = multiPage();
+        section.header = [layout](const pdf::PageContext&) { return layout->header(); };
+        section.footer = [layout](const pdf::PageContext&) { return layout->footer(); };
+        section.body.push_back(layout->body());
+        result.addMultiPage(std::move(section));
+        return result;
+    }
 
     // The header's right column: "Address: …", "Mobile:: …", "Email: …" and the tax number line,
     // each only when its document switch is on (the tax number also needs a vat_no), each
@@ -78,6 +94,10 @@ public:
     pdf::WidgetPtr logoRow(const pdf::ImageValue& logo, pdf::WidgetPtr businessLines) const;
     // The bold 18 pt title in a rounded, bordered box ("INVOICE").
     pdf::WidgetPtr titleBox(const QString& title) const;
+    // The page header of the purchase and due documents: the logo row, the title box, then the
+    // party column at the left and the document's own lines at the right, 20 pt all round.
+    pdf::WidgetPtr documentHeader(pdf::WidgetPtr logoRow, const QString& title, pdf::WidgetList left,
+                                  pdf::WidgetList right) const;
     // A line of the header's two columns: label, ":" and value in boxes of fixed widths.
     static pdf::WidgetPtr labelLine(pdf::WidgetPtr label, double labelWidth, pdf::WidgetPtr value, double valueWidth);
 
@@ -130,6 +150,8 @@ private:
     QString m_language;
 };
 
+// A column as tall as its children, aligned across by cross.
+pdf::WidgetPtr column(pdf::WidgetList children, pdf::CrossAxisAlignment cross);
 // A body block of fixed height (a gap).
 pdf::WidgetPtr gap(double height);
 // A box of a fixed width holding the child.

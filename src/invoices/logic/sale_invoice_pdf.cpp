@@ -182,15 +182,7 @@ WidgetPtr SaleInvoiceLayout::itemTable() const
 Document SalesInvoicePdf::buildDocument(const sales::SalesTransactionModel& sale, const BusinessInformationModel& business,
                                         const InvoicePdfKit& kit, const ImageValue& logo, const S&)
 {
-    auto layout = std::make_shared<const SaleInvoiceLayout>(sale, business, kit, logo);
-    Document document = kit.document();
-    document.setTitle(QStringLiteral("Invoice ") + textOf(sale.invoiceNumber));
-    MultiPage section = InvoicePdfKit::multiPage();
-    section.header = [layout](const PageContext&) { return layout->header(); };
-    section.footer = [layout](const PageContext&) { return layout->footer(); };
-    section.body.push_back(layout->body());
-    document.addMultiPage(std::move(section));
-    return document;
+    return kit.layoutDocument(std::make_shared<const SaleInvoiceLayout>(sale, business, kit, logo), QStringLiteral("Invoice ") + textOf(sale.invoiceNumber));
 }
 
 QCoro::Task<PdfSaveResult> SalesInvoicePdf::generateSaleDocument(InvoicePdfServices services,
