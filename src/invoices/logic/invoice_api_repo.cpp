@@ -80,6 +80,32 @@ QCoro::Task<HttpHeaders> headersOf(ClientSession* session)
     co_return headers;
 }
 
+// A read without feedback: the record of a 200 whose body is a JSON object, else nothing, with
+// what went wrong in the log. Never throws.
+template <class Record>
+QCoro::Task<std::optional<Record>> quietRead(ClientSession* session, QString url, CallLog& log, QString failure,
+                                             std::chrono::milliseconds timeout)
+{
+    try {
+        HttpHeaders headers = co_await headersOf(session);
+        HttpClient client;
+        const HttpResponse response
+            = co_await client.send(QByteArrayLiteral("GET"), QUrl(url), std::move(headers), {}, timeout);
+        log.answer(response);
+        if (response.statusCode == 200) {
+            const std::optional<Json> json = objectBody(response);
+            if (!json)
+                co_return std::nullopt;
+            std::optional<Record> record = Record::fromJson(*json);
+            co_return record;
+        }
+        log.lines << QStringLiteral("Error: ") + extractErrorMessage(response.body).value_or(failure);
+    } catch (...) {
+        log.lines << QStringLiteral("Exception: ") + errorText(std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
 } // namespace
 
 QCoro::Task<std::optional<SingleInvoiceHtmlResponse>>
@@ -128,48 +154,20 @@ QCoro::Task<std::optional<AllInvoiceHtmlResponse>> InvoiceApiRepo::getAllInvoice
     const QString url = APIConfig::url() + QStringLiteral("/sales/") + QString::number(saleId)
         + QStringLiteral("/all-invoice-html");
     CallLog log("[1. GET ALL INVOICE HTML]", url, "GET");
-    try {
-        HttpHeaders headers = co_await headersOf(m_session);
-        HttpClient client;
-        const HttpResponse response
-            = co_await client.send(QByteArrayLiteral("GET"), QUrl(url), std::move(headers), {}, m_timeout);
-        log.answer(response);
-        if (response.statusCode == 200) {
-            const std::optional<Json> json = objectBody(response);
-            if (!json)
-                co_return std::nullopt;
-            co_return AllInvoiceHtmlResponse::fromJson(*json);
-        }
-        log.lines << QStringLiteral("Error: ")
-                + extractErrorMessage(response.body).value_or(QStringLiteral("Failed to fetch invoice formats"));
-    } catch (...) {
-        log.lines << QStringLiteral("Exception: ") + errorText(std::current_exception());
-    }
-    co_return std::nullopt;
+    auto reading = quietRead<AllInvoiceHtmlResponse>(m_session, url, log, QStringLiteral("Failed to fetch invoice formats"),
+                                                     m_timeout);
+    std::optional<AllInvoiceHtmlResponse> answer = co_await reading;
+    co_return answer;
 }
 
 QCoro::Task<std::optional<InvoiceSettingsResponse>> InvoiceApiRepo::getInvoiceSettings()
 {
     const QString url = APIConfig::url() + QStringLiteral("/invoice-settings");
     CallLog log("[3. GET INVOICE SETTINGS]", url, "GET");
-    try {
-        HttpHeaders headers = co_await headersOf(m_session);
-        HttpClient client;
-        const HttpResponse response
-            = co_await client.send(QByteArrayLiteral("GET"), QUrl(url), std::move(headers), {}, m_timeout);
-        log.answer(response);
-        if (response.statusCode == 200) {
-            const std::optional<Json> json = objectBody(response);
-            if (!json)
-                co_return std::nullopt;
-            co_return InvoiceSettingsResponse::fromJson(*json);
-        }
-        log.lines << QStringLiteral("Error: ")
-                + extractErrorMessage(response.body).value_or(QStringLiteral("Failed to fetch invoice settings"));
-    } catch (...) {
-        log.lines << QStringLiteral("Exception: ") + errorText(std::current_exception());
-    }
-    co_return std::nullopt;
+    auto reading = quietRead<InvoiceSettingsResponse>(m_session, url, log,
+                                                      QStringLiteral("Failed to fetch invoice settings"), m_timeout);
+    std::optional<InvoiceSettingsResponse> answer = co_await reading;
+    co_return answer;
 }
 
 QCoro::Task<bool> InvoiceApiRepo::updateInvoiceSettings(QString invoiceSize)
