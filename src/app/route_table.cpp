@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <QCoroTask>
+#include <QPointer>
+
 #include "app/placeholder_screen.h"
 #include "app/print_actions.h"
 #include "account/ui/account_screen_hooks.h"
@@ -277,6 +280,23 @@ products::labels::LabelScreenHooks labelHooks(AppContext& context)
     return hooks;
 }
 
+// The product field settings drawer over screen, its switches starting from the stored
+// settings (fetched first when no screen has them yet; the switches' defaults when they cannot
+// be read).
+QCoro::Task<void> openProductSettings(AppContext* ctx, QPointer<QWidget> screen)
+{
+    std::optional<products::GetProductSettingModel> stored;
+    try {
+        auto loading = ctx->container->future(products::fetchSettingProvider);
+        stored = co_await loading;
+    } catch (...) {
+        stored.reset();
+    }
+    if (!screen)
+        co_return;
+    products::openProductSettingsDrawer(screen, *ctx->container, stored ? stored->modules() : nullptr, {});
+}
+
 // What the product screens open: pages of the named routes ("/AddProducts"), the label
 // generator, the field settings drawer and a batch's edit in the purchase line sheet.
 products::ProductScreenHooks productHooks(AppContext& context)
@@ -287,11 +307,7 @@ products::ProductScreenHooks productHooks(AppContext& context)
         return routePageWith(*ctx, route, arguments);
     };
     hooks.barcodeGenerator = [ctx] { return products::labels::makeBarcodeGenerator(*ctx, labelHooks(*ctx)); };
-    hooks.productSettings = [ctx](QWidget* screen) {
-        const auto value = ctx->container->read(products::fetchSettingProvider);
-        const products::settings::Modules* modules = value.hasValue() ? value.value()->modules() : nullptr;
-        products::openProductSettingsDrawer(screen, *ctx->container, modules, {});
-    };
+    hooks.productSettings = [ctx](QWidget* screen) { openProductSettings(ctx, screen); };
     hooks.editBatch = [ctx](QWidget* screen, const products::Product& product, const products::Stock& batch, int) {
         // The sheet reloads the product and its details itself after a save.
         purchases::editStockBatch(screen, *ctx, product, batch);

@@ -7,6 +7,7 @@
 
 #include "app/placeholder_screen.h"
 #include "products/labels/screens/barcode_generator_screen.h"
+#include "products/screens/product_settings_drawer.h"
 #include "products/widgets/product_popup_menu.h"
 #include "purchases/screens/purchase_screen_hooks.h"
 #include "sales/screens/sales_list_screen.h"
@@ -507,6 +508,8 @@ private slots:
         APIConfig::overrideDomain(server.baseUrl().toString());
         server.on("GET", "/api/v1/business",
                   test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        server.on("GET", "/api/v1/product-settings",
+                  test::FakeResponse::json(R"({"data":{"modules":{"show_product_code":"1","show_product_manufacturer":"0"}}})"));
         server.on("GET", "/api/v1/sales",
                   test::FakeResponse::json(R"({"data":[{"id":4,"invoiceNumber":"S-4","totalAmount":12,"dueAmount":0,
                       "saleDate":"2025-03-02T10:00:00Z","party":{"name":"Rana"}}]})"));
@@ -524,7 +527,20 @@ private slots:
         QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("productOptionsButton")) != nullptr; }));
         click(root.findChild<QWidget*>(QStringLiteral("productOptionsButton")));
         QVERIFY(test::waitUntil([] { return products::ProductPopupMenu::open() != nullptr; }));
-        QVERIFY(products::ProductPopupMenu::open()->findChild<QWidget*>(QStringLiteral("optionsProductSettings")));
+        // Product Settings opens the drawer on the stored switches, fetched when nothing has them.
+        click(products::ProductPopupMenu::open()->findChild<QWidget*>(QStringLiteral("optionsProductSettings")));
+        QVERIFY(test::waitUntil([&] { return root.findChild<products::ProductSettingsDrawer*>() != nullptr; }));
+        auto* drawer = root.findChild<products::ProductSettingsDrawer*>();
+        auto* code = drawer->findChild<QAbstractButton*>(QStringLiteral("settingSwitch-Product Code"));
+        auto* hsn = drawer->findChild<QAbstractButton*>(QStringLiteral("settingSwitch-Manufacturer"));
+        QVERIFY(code && hsn);
+        QVERIFY(code->isChecked());
+        QVERIFY(!hsn->isChecked());
+        click(drawer->findChild<QWidget*>(QStringLiteral("settingsDrawerClose")));
+        QVERIFY(test::waitUntil([&] { return root.findChild<products::ProductSettingsDrawer*>() == nullptr; }));
+
+        click(root.findChild<QWidget*>(QStringLiteral("productOptionsButton")));
+        QVERIFY(test::waitUntil([] { return products::ProductPopupMenu::open() != nullptr; }));
         click(products::ProductPopupMenu::open()->findChild<QWidget*>(QStringLiteral("optionsBarcodeGenerator")));
         QVERIFY(test::waitUntil([&] {
             auto* labels = root.findChild<products::labels::BarcodeGeneratorScreen*>();
