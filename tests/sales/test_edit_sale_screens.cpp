@@ -390,6 +390,13 @@ private Q_SLOTS:
         QCOMPARE(cardText(1, "productCardStock"), QStringLiteral("Out Of Stock"));
         QCOMPARE(cardText(3, "productCardStock"), QStringLiteral("Stock: 12"));
         QCOMPARE(cardText(3, "productCardPrice"), QStringLiteral("$11"));
+        // The name takes the row's free width and the price sits at the row's end.
+        QVERIFY(waitUntil([&] {
+            ProductCard* card = picker->findChildren<ProductCard*>().at(0);
+            auto* name = card->findChild<QLabel*>("productCardName");
+            auto* price = card->findChild<QLabel*>("productCardPrice");
+            return name->width() > card->width() / 2 && price->geometry().right() > card->width() - 40;
+        }));
         e.shot(QStringLiteral("sale_products_list"));
 
         // Search by name, case-blind.

@@ -83,6 +83,9 @@ ProductCard::ProductCard(const QString& productName, const JsonNumber& price, co
     name->setObjectName(QStringLiteral("productCardName"));
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 6);
+    // The name takes the row's free width (a wrapped label alone would ask for very little).
+    name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    name->setMinimumWidth(120);
     name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kInk.name()));
     texts->addWidget(name);
     QLabel* stock = nullptr;
@@ -105,6 +108,7 @@ ProductCard::ProductCard(const QString& productName, const JsonNumber& price, co
 
     auto* amount = new QLabel(orvella::currency() + plainPriceText(price), this);
     amount->setObjectName(QStringLiteral("productCardPrice"));
+    amount->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     amount->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ss::kAccent.name()));
     row->addWidget(amount);
 }
