@@ -2,16 +2,36 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QScroller>
 #include <QTextEdit>
+#include <QWheelEvent>
+#include <QWidget>
 
 namespace orvella::app {
 
 namespace {
 constexpr char kApplied[] = "orvellaScrollBehavior";
+
+// Hands a wheel turn over a field to the first widget above it, in the same window, that takes
+// it (the page's scroll area).
+void passToPage(QWidget* field, const QWheelEvent& wheel)
+{
+    const QPointF global = wheel.globalPosition();
+    for (QWidget* above = field->parentWidget(); above; above = above->parentWidget()) {
+        QWheelEvent passed(above->mapFromGlobal(global), global, wheel.pixelDelta(), wheel.angleDelta(), wheel.buttons(),
+                           wheel.modifiers(), wheel.phase(), wheel.inverted(), wheel.source());
+        passed.setAccepted(false);
+        QCoreApplication::sendEvent(above, &passed);
+        if (passed.isAccepted() || above->isWindow())
+            return;
+    }
 }
+} // namespace
 
 AppGlobalScrollBehavior::AppGlobalScrollBehavior(QObject* parent)
     : QObject(parent)
@@ -20,6 +40,24 @@ AppGlobalScrollBehavior::AppGlobalScrollBehavior(QObject* parent)
 
 bool AppGlobalScrollBehavior::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Wheel) {
+        // The wheel scrolls the page under the pointer: a choice or number field it passes over
+        // keeps its value unless the user is working in it.
+        auto* field = qobject_cast<QWidget*>(watched);
+        if (field && !field->hasFocus() && field->parentWidget()
+            && (qobject_cast<QComboBox*>(field) || qobject_cast<QAbstractSpinBox*>(field))) {
+            passToPage(field, *static_cast<QWheelEvent*>(event));
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Polish) {
+        // Fields take the focus by tab or click, never by the wheel.
+        if (auto* combo = qobject_cast<QComboBox*>(watched); combo && combo->focusPolicy() == Qt::WheelFocus)
+            combo->setFocusPolicy(Qt::StrongFocus);
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched); spin && spin->focusPolicy() == Qt::WheelFocus)
+            spin->setFocusPolicy(Qt::StrongFocus);
+    }
     if (event->type() != QEvent::Polish)
         return false;
     auto* area = qobject_cast<QAbstractScrollArea*>(watched);

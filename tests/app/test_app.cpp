@@ -1,4 +1,9 @@
 #include <QApplication>
+#include <QWheelEvent>
+#include <QVBoxLayout>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QComboBox>
 #include <QScrollBar>
 #include <QScroller>
 #include <QLineEdit>
@@ -577,6 +582,49 @@ private slots:
             return formats && formats->isVisible();
         }));
         APIConfig::overrideDomain({});
+    }
+
+    // Scrolling a long form with the wheel never changes a choice or a number the pointer passes
+    // over; once the user works in the field, the wheel is the field's again.
+    void wheelScrollsPastFields()
+    {
+        Root fixture;
+        app::VarnosetApp& root = fixture.app;
+        auto* area = new QScrollArea(&root);
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        auto* payment = new QComboBox(page);
+        payment->addItems({QStringLiteral("Cash"), QStringLiteral("City Bank"), QStringLiteral("Card")});
+        auto* quantity = new QSpinBox(page);
+        quantity->setValue(5);
+        column->addSpacing(300);
+        column->addWidget(payment);
+        column->addWidget(quantity);
+        column->addSpacing(1500);
+        area->setWidget(page);
+        area->setWidgetResizable(true);
+        area->setGeometry(0, 0, 400, 500);
+        QVERIFY(fixture.show(800, 600));
+        area->show();
+        area->raise();
+        QCoreApplication::processEvents();
+
+        const auto wheelOver = [](QWidget* target) {
+            const QPointF at = QPointF(target->rect().center());
+            QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(target, &wheel);
+        };
+        wheelOver(payment);
+        wheelOver(quantity);
+        QCOMPARE(payment->currentText(), QStringLiteral("Cash"));
+        QCOMPARE(quantity->value(), 5);
+        QVERIFY(area->verticalScrollBar()->value() > 0);
+
+        payment->setFocus();
+        QVERIFY(test::waitUntil([&] { return payment->hasFocus(); }));
+        wheelOver(payment);
+        QCOMPARE(payment->currentText(), QStringLiteral("City Bank"));
     }
 
     void listsDragWithTheMouseWithoutScrollBars()
