@@ -75,16 +75,8 @@ WidgetPtr DueInvoiceLayout::header() const
 
     const std::optional<QDateTime> when = parseServerDate(m_due.paymentDate);
     const QString collector = m_due.user ? madeBy(m_due.user->role, m_due.user->name, m_s.admin()) : QString();
-    WidgetList right;
-    right.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.invoiceNumber(), label), 100,
-                                             InvoicePdfKit::plain(u'#' + textOf(m_due.invoiceNumber)), 75));
-    right.push_back(InvoicePdfKit::labelLine(
-        m_kit.text(m_s.date(), label), 100,
-        m_kit.text(when ? localePattern(*when, QStringLiteral("d MMM, yyyy")) : QString(), label), 75));
-    right.push_back(InvoicePdfKit::labelLine(
-        m_kit.text(m_s.time(), label), 100,
-        m_kit.text(when ? localePattern(*when, QStringLiteral("hh:mm AP")) : QString(), label), 75));
-    right.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.collectedBy(), label), 100, m_kit.scriptText(collector), 75));
+    WidgetList right = m_kit.documentLines({ m_s.invoiceNumber(), m_s.date(), m_s.time(), m_s.collectedBy() },
+                                           textOf(m_due.invoiceNumber), when, collector);
 
     return m_kit.documentHeader(
         m_kit.logoRow(m_logo, m_kit.businessLines(business(), m_s.address(), m_s.mobile(), m_s.emailText(), m_s.vatNumber())),

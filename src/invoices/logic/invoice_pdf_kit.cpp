@@ -127,6 +127,20 @@ WidgetPtr InvoicePdfKit::logoRow(const ImageValue& logo, WidgetPtr businessLines
                      MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Center);
 }
 
+WidgetList InvoicePdfKit::documentLines(const DocumentLineLabels& labels, const QString& number,
+                                       const std::optional<QDateTime>& when, const QString& madeBy) const
+{
+    const TextStyle label = labelStyle();
+    WidgetList lines;
+    lines.push_back(labelLine(text(labels.number, label), 100, plain(u'#' + number), 75));
+    lines.push_back(labelLine(text(labels.date, label), 100,
+                              text(when ? localePattern(*when, QStringLiteral("d MMM, yyyy")) : QString(), label), 75));
+    lines.push_back(labelLine(text(labels.time, label), 100,
+                              text(when ? localePattern(*when, QStringLiteral("hh:mm AP")) : QString(), label), 75));
+    lines.push_back(labelLine(text(labels.madeBy, label), 100, scriptText(madeBy), 75));
+    return lines;
+}
+
 WidgetPtr InvoicePdfKit::documentHeader(WidgetPtr logoRow, const QString& title, WidgetList left, WidgetList right) const
 {
     WidgetList parts;

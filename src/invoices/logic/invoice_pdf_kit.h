@@ -10,6 +10,7 @@
 #include "core/session/business_information_model.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -98,6 +99,17 @@ public:
     // party column at the left and the document's own lines at the right, 20 pt all round.
     pdf::WidgetPtr documentHeader(pdf::WidgetPtr logoRow, const QString& title, pdf::WidgetList left,
                                   pdf::WidgetList right) const;
+    // The document's own lines at the header's right: "#<number>", the date as "d MMM, yyyy", the
+    // time as "hh:mm AP" (both empty without a date) and who made it, in the person's script.
+    struct DocumentLineLabels
+    {
+        QString number;
+        QString date;
+        QString time;
+        QString madeBy;
+    };
+    pdf::WidgetList documentLines(const DocumentLineLabels& labels, const QString& number,
+                                  const std::optional<QDateTime>& when, const QString& madeBy) const;
     // A line of the header's two columns: label, ":" and value in boxes of fixed widths.
     static pdf::WidgetPtr labelLine(pdf::WidgetPtr label, double labelWidth, pdf::WidgetPtr value, double valueWidth);
 

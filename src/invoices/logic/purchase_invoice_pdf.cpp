@@ -87,16 +87,8 @@ WidgetPtr PurchaseInvoiceLayout::header() const
 
     const std::optional<QDateTime> when = parseServerDate(m_purchase.purchaseDate);
     const QString buyer = m_purchase.user ? madeBy(m_purchase.user->role, m_purchase.user->name, m_s.admin()) : QString();
-    WidgetList right;
-    right.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.invoiceNumber(), label), 100,
-                                             InvoicePdfKit::plain(u'#' + textOf(m_purchase.invoiceNumber)), 75));
-    right.push_back(InvoicePdfKit::labelLine(
-        m_kit.text(m_s.date(), label), 100,
-        m_kit.text(when ? localePattern(*when, QStringLiteral("d MMM, yyyy")) : QString(), label), 75));
-    right.push_back(InvoicePdfKit::labelLine(
-        m_kit.text(QStringLiteral("Time"), label), 100,
-        m_kit.text(when ? localePattern(*when, QStringLiteral("hh:mm AP")) : QString(), label), 75));
-    right.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.purchasedBy(), label), 100, m_kit.scriptText(buyer), 75));
+    WidgetList right = m_kit.documentLines({ m_s.invoiceNumber(), m_s.date(), QStringLiteral("Time"), m_s.purchasedBy() },
+                                           textOf(m_purchase.invoiceNumber), when, buyer);
 
     return m_kit.documentHeader(
         m_kit.logoRow(m_logo, m_kit.businessLines(business(), m_s.address(), m_s.mobile(), m_s.emailText(), m_s.vatNumber())),
