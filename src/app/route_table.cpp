@@ -6,7 +6,6 @@
 #include <QPointer>
 
 #include "app/placeholder_screen.h"
-#include "app/print_actions.h"
 #include "account/ui/account_screen_hooks.h"
 #include "account/ui/account_screens.h"
 #include "auth/ui/auth_screen_hooks.h"
@@ -29,6 +28,7 @@
 #include "pos/ui/batch_popup.h"
 #include "pos/ui/pos_screens.h"
 #include "printing/bluetooth/thermal_printer_provider.h"
+#include "printing/screens/print_jobs.h"
 #include "purchases/screens/purchase_screen_hooks.h"
 #include "sales/models/cart_provider.h"
 #include "sales/screens/sales_screens.h"
@@ -250,7 +250,7 @@ pos::PosScreenHooks posHooks(AppContext& context)
     };
     hooks.printSale = [ctx](QWidget* screen, const sales::SalesTransactionModel& sale,
                             const std::optional<BusinessInformationModel>& business) {
-        printSaleReceipt(*ctx, screen, sale, business);
+        printing::printSaleReceipt(screen, *ctx, {business.value_or(BusinessInformationModel{}), sale});
     };
     return hooks;
 }
@@ -275,7 +275,7 @@ products::labels::LabelScreenHooks labelHooks(AppContext& context)
     AppContext* ctx = &context;
     products::labels::LabelScreenHooks hooks;
     hooks.printLabels = [ctx](QWidget* screen, const QString& labelSize, const QByteArray& pdf) {
-        printLabelDocument(*ctx, screen, labelSize, pdf);
+        printing::printLabelDocument(screen, *ctx, labelSize, pdf);
     };
     return hooks;
 }
@@ -322,7 +322,7 @@ products::StockScreenHooks stockHooks(AppContext& context)
     products::StockScreenHooks hooks;
     hooks.printStockTicket = [ctx](QWidget* screen, const BusinessInformationModel& business,
                                    const QList<products::Product>& products, const products::ProductListResponse& answer) {
-        printStockTicket(*ctx, screen, business, products, answer);
+        printing::printStockTicket(screen, *ctx, business, products, answer);
     };
     return hooks;
 }

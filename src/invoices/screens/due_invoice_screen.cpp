@@ -8,7 +8,7 @@
 #include "core/session/session.h"
 #include "invoices/logic/invoice_texts.h"
 #include "invoices/screens/invoice_screen_kit.h"
-#include "invoices/screens/invoice_screen_printing.h"
+#include "printing/screens/print_jobs.h"
 #include "l10n/follow_language.h"
 #include "l10n/s.h"
 
@@ -61,7 +61,7 @@ DueInvoiceScreen::DueInvoiceScreen(AppContext& context, dues::DueCollection dueC
     auto* print = kit::filledButton(s.print(), kit::kPrimary, QStringLiteral("dueInvoicePrint"));
     l10n::bindText(print, &S::print);
     connect(print, &QPushButton::clicked, this,
-            [this] { printDueReceipt(this, m_context, printing::PrintDueTransactionModel { m_due, m_business }); });
+            [this] { printing::printDueReceipt(this, m_context, printing::PrintDueTransactionModel { m_due, m_business }); });
     bar->addWidget(print, 1);
 }
 

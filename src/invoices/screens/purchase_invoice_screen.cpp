@@ -8,7 +8,7 @@
 #include "core/session/session.h"
 #include "invoices/logic/invoice_texts.h"
 #include "invoices/screens/invoice_screen_kit.h"
-#include "invoices/screens/invoice_screen_printing.h"
+#include "printing/screens/print_jobs.h"
 #include "l10n/follow_language.h"
 #include "l10n/s.h"
 
@@ -65,7 +65,7 @@ PurchaseInvoiceScreen::PurchaseInvoiceScreen(AppContext& context, purchases::Pur
     auto* print = kit::filledButton(s.print(), kit::kPrimary, QStringLiteral("purchaseInvoicePrint"));
     l10n::bindText(print, &S::print);
     connect(print, &QPushButton::clicked, this, [this] {
-        printPurchaseReceipt(this, m_context, printing::PrintPurchaseTransactionModel { m_business, m_purchase });
+        printing::printPurchaseReceipt(this, m_context, printing::PrintPurchaseTransactionModel { m_business, m_purchase });
     });
     bar->addWidget(print, 1);
 }

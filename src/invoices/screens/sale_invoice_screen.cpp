@@ -18,7 +18,7 @@
 #include "invoices/logic/invoice_texts.h"
 #include "invoices/logic/invoices_log.h"
 #include "invoices/screens/invoice_screen_kit.h"
-#include "invoices/screens/invoice_screen_printing.h"
+#include "printing/screens/print_jobs.h"
 #include "l10n/follow_language.h"
 #include "l10n/s.h"
 
@@ -588,7 +588,7 @@ QCoro::Task<void> SaleInvoiceScreen::shareDirectInvoice()
 void SaleInvoiceScreen::print()
 {
     printing::PrintSalesTransactionModel job { m_business, m_sale };
-    printSaleReceipt(this, m_context, std::move(job));
+    printing::printSaleReceipt(this, m_context, std::move(job));
 }
 
 } // namespace orvella::invoices
