@@ -62,6 +62,21 @@ using namespace orvella;
 namespace {
 
 // The root view over fake services.
+// The fake server as the program's server for one test: it answers the business record.
+struct ShopServer
+{
+    test::FakeServer server;
+
+    explicit ShopServer(const char* business = R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})")
+    {
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        server.on("GET", "/api/v1/business", test::FakeResponse::json(business));
+    }
+    ~ShopServer() { APIConfig::overrideDomain({}); }
+    ShopServer(const ShopServer&) = delete;
+    ShopServer& operator=(const ShopServer&) = delete;
+};
+
 struct Root
 {
     ChannelRegistry registry;
@@ -179,9 +194,7 @@ private slots:
 
     void aStoredSessionLandsOnHome()
     {
-        test::FakeServer server;
-        server.on("GET", "/api/v1/business", test::FakeResponse::json(R"({"data":{"id":1,"user":{"name":"Owner"}}})"));
-        APIConfig::overrideDomain(server.baseUrl().toString());
+        ShopServer shop(R"({"data":{"id":1,"user":{"name":"Owner"}}})");
         Root fixture;
         fixture.storeToken();
         app::VarnosetApp& root = fixture.app;
@@ -198,7 +211,6 @@ private slots:
         QWidget* first = nav.currentPage();
         nav.replaceAll(QStringLiteral("/onBoard"));
         QVERIFY(test::waitUntil([&] { return nav.currentPage() != first && homeInShell(); }, 10000));
-        APIConfig::overrideDomain(QString());
     }
 
     void withoutATokenTheSplashLeadsToSignIn()
@@ -253,9 +265,8 @@ private slots:
         QVERIFY(!AppContext {}.documentServices());
         QVERIFY(!AppContext {}.businessRepository());
 
-        test::FakeServer server;
-        server.on("GET", "/api/v1/business", test::FakeResponse::json(R"({"data":{"companyName":"Corner Shop"}})"));
-        APIConfig::overrideDomain(server.baseUrl().toString());
+        ShopServer shop(R"({"data":{"companyName":"Corner Shop"}})");
+        test::FakeServer& server = shop.server;
         Root fixture;
         const AppContext& context = fixture.app.context();
         const std::optional<DocumentServices> documents = context.documentServices();
@@ -268,7 +279,6 @@ private slots:
         QVERIFY(record.data);
         QCOMPARE(record.data->companyName.value_or(QString()), QStringLiteral("Corner Shop"));
         QCOMPARE(server.requestCount(), 1);
-        APIConfig::overrideDomain(QString());
     }
 
     void designSizeFollowsTheWindow_data()
@@ -293,10 +303,8 @@ private slots:
 
     void signedInSidebarOpensTheParties()
     {
-        test::FakeServer server;
-        APIConfig::overrideDomain(server.baseUrl().toString());
-        server.on("GET", "/api/v1/business",
-                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        ShopServer shop;
+        test::FakeServer& server = shop.server;
         server.on("GET", "/api/v1/parties",
                   test::FakeResponse::json(R"({"data":[{"id":1,"name":"Asha Stores","type":"Retailer","due":20},
                       {"id":2,"name":"Metro Supply","type":"Supplier","phone":"5552220000"}]})"));
@@ -322,7 +330,6 @@ private slots:
         QVERIFY(hooks.parties);
         hooks.parties(*root.context().container);
         QVERIFY(test::waitUntil([&] { return server.requestsTo("GET", "/api/v1/parties").size() > fetched; }));
-        APIConfig::overrideDomain({});
     }
 
     // A list follows a mouse drag, and shows no scroll bar.
@@ -352,10 +359,8 @@ private slots:
     // the code a scan found no product for.
     void addProductFromTheSidebarAndTheRoute()
     {
-        test::FakeServer server;
-        APIConfig::overrideDomain(server.baseUrl().toString());
-        server.on("GET", "/api/v1/business",
-                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        ShopServer shop;
+        test::FakeServer& server = shop.server;
         server.on("GET", "/api/v1/product-settings",
                   test::FakeResponse::json(R"({"data":{"modules":{"show_product_code":"1","show_product_type_single":"1"}}})"));
         server.on("GET", "/api/v1/product/generate-code", test::FakeResponse::json(R"({"data":"G-1"})"));
@@ -382,15 +387,12 @@ private slots:
         auto* page = qobject_cast<products::AddProduct*>(nav.currentPage());
         QVERIFY(page);
         QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("productCodeField"))->text(), QStringLiteral("SCAN-9"));
-        APIConfig::overrideDomain({});
     }
 
     void aCustomerOfThePartyListStartsASale()
     {
-        test::FakeServer server;
-        APIConfig::overrideDomain(server.baseUrl().toString());
-        server.on("GET", "/api/v1/business",
-                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        ShopServer shop;
+        test::FakeServer& server = shop.server;
         server.on("GET", "/api/v1/parties",
                   test::FakeResponse::json(R"({"data":[{"id":1,"name":"Asha Stores","type":"Retailer","phone":"5550001111"}]})"));
         Root fixture;
@@ -414,15 +416,12 @@ private slots:
         const auto* screen = qobject_cast<pos::PosSaleScreen*>(root.rootNavigator().currentPage());
         QCOMPARE(screen->state().selectedCustomer()->name, std::optional<QString>(QStringLiteral("Asha Stores")));
         QCOMPARE(screen->state().customerPhoneController.text(), QStringLiteral("5550001111"));
-        APIConfig::overrideDomain({});
     }
 
     void signedInSidebarOpensTheSalesList()
     {
-        test::FakeServer server;
-        APIConfig::overrideDomain(server.baseUrl().toString());
-        server.on("GET", "/api/v1/business",
-                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        ShopServer shop;
+        test::FakeServer& server = shop.server;
         server.on("GET", "/api/v1/sales", test::FakeResponse::json(R"({"data":[
             {"id":41,"invoiceNumber":"S-00041","saleDate":"2025-03-01 10:15:00","totalAmount":415,"dueAmount":115,
              "discountAmount":10,"discount_type":"flat","shipping_charge":"5","vat_amount":30,"paidAmount":300,
@@ -462,15 +461,12 @@ private slots:
         }
         edit->cancel();
         QVERIFY(test::waitUntil([&] { return root.findChild<home::Home*>() != nullptr && !root.findChild<sales::AddSalesScreen*>(); }));
-        APIConfig::overrideDomain({});
     }
 
     void signedInSidebarOpensThePurchases()
     {
-        test::FakeServer server;
-        APIConfig::overrideDomain(server.baseUrl().toString());
-        server.on("GET", "/api/v1/business",
-                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        ShopServer shop;
+        test::FakeServer& server = shop.server;
         server.on("GET", "/api/v1/parties",
                   test::FakeResponse::json(R"({"data":[{"id":2,"name":"Metro Supply","type":"Supplier"}]})"));
         server.on("GET", "/api/v1/purchase",
@@ -502,17 +498,14 @@ private slots:
         QCOMPARE(records.at(0).kind, home::ActivityRecord::Kind::Purchase);
         QCOMPARE(records.at(0).invoiceNumber, std::optional<QString>(QStringLiteral("P-9")));
         QCOMPARE(records.at(0).partyName, std::optional<QString>(QStringLiteral("Metro Supply")));
-        APIConfig::overrideDomain({});
     }
 
     // The product list's menu reaches the label generator, Recent Activity carries the sales
     // and a purchase opens its return screen: what one subsystem opens of another is wired.
     void signedInScreensReachEachOther()
     {
-        test::FakeServer server;
-        APIConfig::overrideDomain(server.baseUrl().toString());
-        server.on("GET", "/api/v1/business",
-                  test::FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        ShopServer shop;
+        test::FakeServer& server = shop.server;
         server.on("GET", "/api/v1/product-settings",
                   test::FakeResponse::json(R"({"data":{"modules":{"show_product_code":"1","show_product_manufacturer":"0"}}})"));
         server.on("GET", "/api/v1/sales",
@@ -581,7 +574,6 @@ private slots:
             auto* formats = root.findChild<QWidget*>(QStringLiteral("invoiceFormatScreen"));
             return formats && formats->isVisible();
         }));
-        APIConfig::overrideDomain({});
     }
 
     // Scrolling a long form with the wheel never changes a choice or a number the pointer passes
