@@ -78,9 +78,7 @@ WidgetPtr DueInvoiceLayout::header() const
     WidgetList right = m_kit.documentLines({ m_s.invoiceNumber(), m_s.date(), m_s.time(), m_s.collectedBy() },
                                            textOf(m_due.invoiceNumber), when, collector);
 
-    return m_kit.documentHeader(
-        m_kit.logoRow(m_logo, m_kit.businessLines(business(), m_s.address(), m_s.mobile(), m_s.emailText(), m_s.vatNumber())),
-        m_s.INVOICE(), std::move(left), std::move(right));
+    return m_kit.documentHeader(m_logo, business(), m_s, std::move(left), std::move(right));
 }
 
 WidgetPtr DueInvoiceLayout::footer() const

@@ -14,6 +14,7 @@
 #include "core/net/api_config.h"
 #include "invoices/logic/invoice_texts.h"
 #include "l10n/language_tables.h"
+#include "l10n/s.h"
 
 namespace orvella::invoices {
 
@@ -141,12 +142,13 @@ WidgetList InvoicePdfKit::documentLines(const DocumentLineLabels& labels, const 
     return lines;
 }
 
-WidgetPtr InvoicePdfKit::documentHeader(WidgetPtr logoRow, const QString& title, WidgetList left, WidgetList right) const
+WidgetPtr InvoicePdfKit::documentHeader(const ImageValue& logo, const BusinessInfoData* business, const S& s,
+                                        WidgetList left, WidgetList right) const
 {
     WidgetList parts;
-    parts.push_back(std::move(logoRow));
+    parts.push_back(logoRow(logo, businessLines(business, s.address(), s.mobile(), s.emailText(), s.vatNumber())));
     parts.push_back(gap(16));
-    parts.push_back(titleBox(title));
+    parts.push_back(titleBox(s.INVOICE()));
     parts.push_back(gap(20));
     parts.push_back(make<Row>(childList(column(std::move(left), CrossAxisAlignment::Start),
                                         column(std::move(right), CrossAxisAlignment::Start)),

@@ -18,6 +18,7 @@
 
 namespace orvella {
 class ImageFetcher;
+class S;
 }
 
 namespace orvella::invoices {
@@ -95,10 +96,11 @@ public:
     pdf::WidgetPtr logoRow(const pdf::ImageValue& logo, pdf::WidgetPtr businessLines) const;
     // The bold 18 pt title in a rounded, bordered box ("INVOICE").
     pdf::WidgetPtr titleBox(const QString& title) const;
-    // The page header of the purchase and due documents: the logo row, the title box, then the
-    // party column at the left and the document's own lines at the right, 20 pt all round.
-    pdf::WidgetPtr documentHeader(pdf::WidgetPtr logoRow, const QString& title, pdf::WidgetList left,
-                                  pdf::WidgetList right) const;
+    // The page header of the purchase and due documents: the logo row with the business lines,
+    // the "INVOICE" title box, then the party column at the left and the document's own lines at
+    // the right, 20 pt all round.
+    pdf::WidgetPtr documentHeader(const pdf::ImageValue& logo, const BusinessInfoData* business, const S& s,
+                                  pdf::WidgetList left, pdf::WidgetList right) const;
     // The document's own lines at the header's right: "#<number>", the date as "d MMM, yyyy", the
     // time as "hh:mm AP" (both empty without a date) and who made it, in the person's script.
     struct DocumentLineLabels

@@ -90,9 +90,7 @@ WidgetPtr PurchaseInvoiceLayout::header() const
     WidgetList right = m_kit.documentLines({ m_s.invoiceNumber(), m_s.date(), QStringLiteral("Time"), m_s.purchasedBy() },
                                            textOf(m_purchase.invoiceNumber), when, buyer);
 
-    return m_kit.documentHeader(
-        m_kit.logoRow(m_logo, m_kit.businessLines(business(), m_s.address(), m_s.mobile(), m_s.emailText(), m_s.vatNumber())),
-        m_s.INVOICE(), std::move(left), std::move(right));
+    return m_kit.documentHeader(m_logo, business(), m_s, std::move(left), std::move(right));
 }
 
 WidgetPtr PurchaseInvoiceLayout::footer() const
