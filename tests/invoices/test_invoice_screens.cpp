@@ -429,6 +429,7 @@ void TestInvoiceScreens::saleFormatAndCancel()
     QVERIFY(waitUntil([&] { return f.pageName() == u"saleInvoice"_s; }));
     f.window.resize(420, 800);
     QVERIFY(waitUntil([&] { return f.button(u"saleInvoiceFormat"_s)->text() == u"Format"_s; }));
+    f.shot(u"sale-invoice-narrow"_s);
 }
 
 void TestInvoiceScreens::salePrintAsksThePrinter()
