@@ -2,20 +2,24 @@
 
 #include "support/fake_server.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <nlohmann/json.hpp>
 
 namespace orvella::test {
 
-QString serveFixtureFile(FakeServer& server, const QString& path)
+namespace {
+
+QString serveOne(FakeServer& server, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("cannot read ") + path;
     const auto fixture = nlohmann::ordered_json::parse(file.readAll().toStdString(), nullptr, false);
     if (!fixture.is_object())
-        return QStringLiteral("the fixture is not a JSON object");
+        return path + QStringLiteral(": the fixture is not a JSON object");
     for (const auto& [name, answer] : fixture.items()) {
         const QString key = QString::fromStdString(name);
         const qsizetype blank = key.indexOf(QLatin1Char(' '));
@@ -23,6 +27,24 @@ QString serveFixtureFile(FakeServer& server, const QString& path)
             continue;
         const QByteArray body = QByteArray::fromStdString(answer.value("body", nlohmann::ordered_json::object()).dump());
         server.on(key.left(blank).toLatin1(), key.mid(blank + 1), FakeResponse::json(answer.value("status", 200), body));
+    }
+    return {};
+}
+
+} // namespace
+
+QString serveFixtureFile(FakeServer& server, const QString& path)
+{
+    if (QString failure = serveOne(server, path); !failure.isEmpty())
+        return failure;
+    // Each screen's answers may live in a file of their own beside the main fixture:
+    // "<name>.d/*.json", read in name order after the main file (a later file wins).
+    const QFileInfo info(path);
+    const QDir extra(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".d"));
+    const QStringList files = extra.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        if (QString failure = serveOne(server, extra.filePath(name)); !failure.isEmpty())
+            return failure;
     }
     return {};
 }
