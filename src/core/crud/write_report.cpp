@@ -66,7 +66,19 @@ bool isPermissionRefusal(const std::exception_ptr& error)
 
 WriteReport judgeWrite(const WriteTexts& texts, const HttpResponse& response)
 {
-    const Json body = parseJson(response.bodyBytes);
+    // The status decides first: a success status means the server wrote, whatever its body
+    // holds (empty, an HTML page, text that is not JSON); reporting it as a failure would
+    // invite the user to send the write again and make a duplicate.
+    Json body;
+    if (isWriteSuccess(texts.kind, response.statusCode)) {
+        try {
+            body = parseJson(response.bodyBytes);
+        } catch (const std::exception&) {
+            body = Json();
+        }
+    } else {
+        body = parseJson(response.bodyBytes);
+    }
     WriteReport outcome;
     if (texts.permissionDenied && isPermissionRefusal(response.statusCode, body)) {
         outcome.refused = true;

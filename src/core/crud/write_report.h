@@ -65,7 +65,9 @@ struct WriteReport {
     QString text; // what the user is told
 };
 
-// Judges an answer by texts (the body decoded as JSON; throws JsonError when it is not JSON).
+// Judges an answer by texts. A success status is a success whatever the body holds (the
+// fallback text when no message reads); another status decodes the body as JSON and throws
+// JsonError when it is not JSON.
 WriteReport judgeWrite(const WriteTexts& texts, const HttpResponse& response);
 // The report of an exception raised on the way.
 WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& error);
