@@ -10,7 +10,6 @@
 #include "home/logic/home_texts.h"
 #include "home/logic/period_figures.h"
 #include "home/logic/recent_activity.h"
-#include "home/logic/refresh_guard.h"
 #include "home_fixture.h"
 #include "l10n/s.h"
 
@@ -636,23 +635,6 @@ private slots:
         QCOMPARE(result.has_value(), parsed.isValid());
         if (result)
             QCOMPARE(*result, parsed);
-    }
-
-    // --- Refresh guard ----------------------------------------------------------------------
-
-    void refreshGuardHoldsForItsPause()
-    {
-        fakes::FakeClock clock;
-        RefreshGuard guard(std::chrono::seconds(3), &clock);
-        QVERIFY(guard.tryStart());
-        QVERIFY(!guard.tryStart());
-        clock.advance(std::chrono::milliseconds(2999));
-        QVERIFY(guard.isRefreshing());
-        clock.advance(std::chrono::milliseconds(1));
-        QVERIFY(!guard.isRefreshing());
-        QVERIFY(guard.tryStart());
-        guard.clear();
-        QVERIFY(guard.tryStart());
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/net/url_query.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <QUrl>
 
@@ -25,11 +24,6 @@ QString queryValue(const QString& query, QLatin1StringView name)
 }
 
 } // namespace
-
-QString requestDate(QDate date)
-{
-    return QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd"));
-}
 
 QString dashboardRangeKey(const QString& period, const std::optional<QDateTime>& from,
                           const std::optional<QDateTime>& to)

@@ -17,7 +17,7 @@
 #include "home/logic/home_providers.h"
 #include "home/logic/home_texts.h"
 #include "home/logic/period_figures.h"
-#include "home/logic/refresh_guard.h"
+#include "core/period/refresh_guard.h"
 #include "home/ui/dashboard_chart.h"
 #include "home/ui/dashboard_tiles.h"
 #include "home/ui/grid_box.h"
@@ -43,7 +43,7 @@ namespace {
 
 constexpr char kDashboardRead[] = "dashboard.read";
 const QDate kFirstPickable(2021, 1, 1);
-constexpr qint64 kSevenDays = 604800;
+constexpr int kSevenDays = 7;
 
 enum Page { LoadingPage = 0, ErrorPage = 1, DataPage = 2 };
 
@@ -292,9 +292,9 @@ void DashboardScreen::selectPeriod(const QString& key)
     m_selectedPeriod = key;
     m_isCustomDate = key == QLatin1StringView(period_keys::customDate);
     if (m_isCustomDate) {
-        // The default range: the last seven days, to the second.
+        // The default range: the last seven calendar days, at the time of day of now.
         const QDateTime at = now();
-        m_fromDate = at.addSecs(-kSevenDays);
+        m_fromDate = at.addDays(-kSevenDays);
         m_toDate = at;
     } else {
         refreshData();

@@ -19,6 +19,7 @@ class QStackedWidget;
 
 namespace orvella {
 class Clock;
+class RefreshGuard;
 class DateSelector;
 struct AppContext;
 namespace state {
@@ -32,7 +33,6 @@ class DashboardChart;
 class GridBox;
 class FigureCard;
 class PeriodDropdown;
-class RefreshGuard;
 struct PeriodOption;
 
 // The business figures of one period: the period selector (with a custom range), the four

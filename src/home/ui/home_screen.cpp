@@ -14,7 +14,7 @@
 #include "home/logic/home_providers.h"
 #include "home/logic/period_figures.h"
 #include "home/logic/recent_activity.h"
-#include "home/logic/refresh_guard.h"
+#include "core/period/refresh_guard.h"
 #include "home/ui/bubble_heading.h"
 #include "home/ui/grid_box.h"
 #include "home/ui/home_card.h"

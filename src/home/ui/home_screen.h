@@ -15,6 +15,7 @@ class QStackedWidget;
 
 namespace orvella {
 class Clock;
+class RefreshGuard;
 struct AppContext;
 struct BusinessInformationModel;
 namespace state {
@@ -28,7 +29,6 @@ class GridBox;
 class HomeHeader;
 class OverviewCard;
 class PeriodDropdown;
-class RefreshGuard;
 class SectionSlot;
 
 // The landing screen of "Dashboard & Home": the greeting header, the quick-access figures and

@@ -10,6 +10,7 @@
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
+#include "core/period/period_query.h"
 #include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
 #include "core/net/url_query.h"
@@ -22,11 +23,6 @@ namespace orvella::purchases {
 namespace {
 
 Q_LOGGING_CATEGORY(lcPurchaseRepo, "PurchaseRepo")
-
-bool given(const std::optional<QString>& text)
-{
-    return text && !text->isEmpty();
-}
 
 Json paymentsJson(const QList<sales::PaymentEntry>& payments)
 {
@@ -120,17 +116,11 @@ void logAnswer(const HttpResponse& response)
 QString PurchaseRepo::purchaseListUrl(const std::optional<QString>& type,
     const std::optional<QString>& fromDate, const std::optional<QString>& toDate, bool salesReturn)
 {
-    FormFields query;
+    FormFields leading;
     if (salesReturn)
-        query.append({ QStringLiteral("returned-purchase"), QStringLiteral("true") });
-    if (given(type)) {
-        query.append({ QStringLiteral("duration"), *type });
-        if (*type == QLatin1String("custom_date") && given(fromDate) && given(toDate)) {
-            query.append({ QStringLiteral("from_date"), *fromDate });
-            query.append({ QStringLiteral("to_date"), *toDate });
-        }
-    }
-    return withQuery(APIConfig::url() + QStringLiteral("/purchase"), query);
+        leading.append({ QStringLiteral("returned-purchase"), QStringLiteral("true") });
+    return withQuery(
+        APIConfig::url() + QStringLiteral("/purchase"), leading + periodQuery(type, fromDate, toDate));
 }
 
 QCoro::Task<QList<PurchaseTransaction>> PurchaseRepo::fetchPurchaseList(ClientSession& session,

@@ -10,6 +10,7 @@
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
+#include "core/period/period_query.h"
 #include "core/net/custom_http_client.h"
 #include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
@@ -188,17 +189,10 @@ SalesTransactionModel sentSale(const SaleRequest& request, const std::optional<Q
 QString SaleRepo::salesListUrl(const std::optional<QString>& type, const std::optional<QString>& fromDate,
     const std::optional<QString>& toDate, bool salesReturn)
 {
-    FormFields query;
+    FormFields leading;
     if (salesReturn)
-        query.append({ QStringLiteral("returned-sales"), QStringLiteral("true") });
-    if (given(type)) {
-        query.append({ QStringLiteral("duration"), *type });
-        if (*type == QLatin1String("custom_date") && given(fromDate) && given(toDate)) {
-            query.append({ QStringLiteral("from_date"), *fromDate });
-            query.append({ QStringLiteral("to_date"), *toDate });
-        }
-    }
-    return withQuery(salesUrl(), query);
+        leading.append({ QStringLiteral("returned-sales"), QStringLiteral("true") });
+    return withQuery(salesUrl(), leading + periodQuery(type, fromDate, toDate));
 }
 
 QCoro::Task<QList<SalesTransactionModel>> SaleRepo::fetchSalesList(ClientSession& session,

@@ -1,9 +1,9 @@
-#include "home/logic/refresh_guard.h"
+#include "core/period/refresh_guard.h"
 
 #include "core/platform/clock.h"
 #include "core/platform/system_clock_timer.h"
 
-namespace orvella::home {
+namespace orvella {
 
 RefreshGuard::RefreshGuard(std::chrono::milliseconds pause, Clock* clock, QObject* parent)
     : QObject(parent)
@@ -34,4 +34,4 @@ void RefreshGuard::clear()
     emit refreshingChanged(false);
 }
 
-} // namespace orvella::home
+} // namespace orvella

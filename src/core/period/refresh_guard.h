@@ -6,11 +6,9 @@
 #include <chrono>
 
 namespace orvella {
+
 class Clock;
 class ClockTimer;
-} // namespace orvella
-
-namespace orvella::home {
 
 // The busy flag of a screen's refresh: once started it refuses further starts for a fixed
 // pause, whether or not the refreshed requests have finished. Runs on the given clock (the
@@ -38,4 +36,4 @@ private:
     bool m_refreshing = false;
 };
 
-} // namespace orvella::home
+} // namespace orvella

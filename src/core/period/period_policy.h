@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/period/period_keys.h"
+#include "core/period/period_span.h"
+
+#include <chrono>
+
+namespace orvella {
+
+// How one report screen's copy of the period filter behaves. Every screen offers the same
+// eight periods; these are the ways they differ. Build one with a preset below or change the
+// fields of the default (the profit and loss report's filter).
+struct PeriodFilterPolicy
+{
+    // The range shown before any choice: unset (the placeholders show) or now at both ends.
+    enum class StartDates { Unset, Now };
+    // The placeholders of unset dates: "From" and "To" as written, or the messages from/to.
+    enum class Placeholders { Fixed, Localised };
+    // When the chooser switches to "Custom Date" on its own:
+    //   OnTap      tapping a date (before the picker opens) switches, then the picker runs;
+    //   AfterPick  a picked date switches (a dismissed picker leaves the period alone);
+    //   Never      the dates are picked without switching: they count once "Custom Date" is
+    //              chosen in the drop-down;
+    //   StartOnly  one box whose tap switches and picks the start date only.
+    enum class CustomSwitch { OnTap, AfterPick, Never, StartOnly };
+    // What choosing "Custom Date" in the drop-down does to the range shown: keeps it (so a
+    // range from an earlier preset is asked for at once as a custom range) or clears it.
+    enum class CustomChoice { KeepDates, ClearDates };
+    // When a picked date refreshes: once both dates are set, or only while "Custom Date" is
+    // the chosen period and both are set.
+    enum class PickRefresh { BothSet, CustomAndBothSet };
+    // How a refresh renews the screen's provider: refresh (fetch again now) or invalidate
+    // (drop the value; the watching screen fetches again).
+    enum class RefreshForm { Refresh, Invalidate };
+    // What a failure inside the refresh does once the busy flag is cleared: reach the caller
+    // or go to the debug log.
+    enum class Errors { PassOn, Log };
+
+    StartDates startDates = StartDates::Unset;
+    CustomDateLabel customLabel = CustomDateLabel::CustomDate;
+    Placeholders placeholders = Placeholders::Fixed;
+    CustomSwitch customSwitch = CustomSwitch::OnTap;
+    CustomChoice customChoice = CustomChoice::KeepDates;
+    PickRefresh pickRefresh = PickRefresh::BothSet;
+    RefreshForm refreshForm = RefreshForm::Refresh;
+    Errors errors = Errors::PassOn;
+    DaySpans spans = DaySpans::inclusive();
+    // How long a refresh refuses the next one.
+    std::chrono::milliseconds hold{300};
+
+    // The screens' filters.
+    static PeriodFilterPolicy lossProfit() { return {}; }
+    static PeriodFilterPolicy salesReport()
+    {
+        PeriodFilterPolicy p;
+        p.customSwitch = CustomSwitch::AfterPick;
+        return p;
+    }
+    static PeriodFilterPolicy itemSale()
+    {
+        PeriodFilterPolicy p = salesReport();
+        p.startDates = StartDates::Now;
+        p.customLabel = CustomDateLabel::CustomerDate;
+        return p;
+    }
+    static PeriodFilterPolicy balanceSheet()
+    {
+        PeriodFilterPolicy p;
+        p.startDates = StartDates::Now;
+        p.refreshForm = RefreshForm::Invalidate;
+        return p;
+    }
+    static PeriodFilterPolicy invalidating()
+    {
+        PeriodFilterPolicy p;
+        p.refreshForm = RefreshForm::Invalidate;
+        return p;
+    }
+    static PeriodFilterPolicy dayBook()
+    {
+        PeriodFilterPolicy p;
+        p.placeholders = Placeholders::Localised;
+        p.customSwitch = CustomSwitch::Never;
+        p.pickRefresh = PickRefresh::CustomAndBothSet;
+        return p;
+    }
+    static PeriodFilterPolicy separateAreas(Placeholders placeholders, RefreshForm form)
+    {
+        PeriodFilterPolicy p;
+        p.placeholders = placeholders;
+        p.customSwitch = CustomSwitch::Never;
+        p.refreshForm = form;
+        return p;
+    }
+    static PeriodFilterPolicy productHistory()
+    {
+        PeriodFilterPolicy p;
+        p.placeholders = Placeholders::Localised;
+        p.customSwitch = CustomSwitch::StartOnly;
+        return p;
+    }
+    static PeriodFilterPolicy productWiseProfit()
+    {
+        PeriodFilterPolicy p;
+        p.startDates = StartDates::Now;
+        p.customSwitch = CustomSwitch::AfterPick;
+        p.spans = DaySpans::whole();
+        p.hold = std::chrono::milliseconds(600);
+        return p;
+    }
+};
+
+} // namespace orvella
