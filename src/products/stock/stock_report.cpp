@@ -11,6 +11,7 @@
 #include "core/documents/pdf/table.h"
 #include "core/documents/pdf/text.h"
 #include "core/documents/pdf_common_functions.h"
+#include "core/report/report_document.h"
 #include "core/documents/xlsx/workbook.h"
 #include "products/stock/stock_rules.h"
 
@@ -118,12 +119,7 @@ pdf::Document stockReportPdf(const QList<Product>& products, const BusinessInfor
                                 SizedBox::gap(4)),
             MainAxisAlignment::Start, CrossAxisAlignment::Stretch);
     };
-    const TextStyle footerStyle = faceStyle(fonts, 12, false);
-    section.footer = [developedBy, footerStyle](const PageContext& page) {
-        return make<Row>(childList(make<Text>(developedBy, footerStyle),
-                             make<Text>(QStringLiteral("Page-%1").arg(page.pageNumber), footerStyle)),
-            MainAxisAlignment::SpaceBetween);
-    };
+    section.footer = reportPageFooter(developedBy, faceStyle(fonts, 12, false));
 
     const TextStyle headStyle = faceStyle(fonts, 12, true, Qt::white);
     const TextStyle cellStyle = faceStyle(fonts, 12, false);
