@@ -16,7 +16,7 @@ BranchPromptSheet::BranchListFactory& factory()
 }
 } // namespace
 
-BranchPromptSheet::BranchPromptSheet(QWidget* parent)
+BranchPromptSheet::BranchPromptSheet(BranchPromptHost host, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("branchPromptSheet"));
@@ -36,7 +36,7 @@ BranchPromptSheet::BranchPromptSheet(QWidget* parent)
     text->setWordWrap(true);
     layout->addWidget(text, 0, Qt::AlignHCenter);
 
-    QWidget* list = factory() ? factory()(QString(), this) : nullptr;
+    QWidget* list = factory() && host.container ? factory()(host, this) : nullptr;
     if (!list) {
         list = new QWidget(this);
         list->setObjectName(QStringLiteral("branchListPlaceholder"));
