@@ -679,6 +679,25 @@ private slots:
         }
     }
 
+    // The dev server's staff and branches read as the program reads them.
+    void devFixtureReads()
+    {
+        QFile file(QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.d/36-branches.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Json fixture = parseJson(file.readAll());
+        QList<UserRoleListModelNew> users;
+        for (const Json& user : fixture.at("GET /api/v1/users").at("body").at("data"))
+            users.append(UserRoleListModelNew::fromJson(user));
+        QCOMPARE(users.size(), 2);
+        QCOMPARE(users.first().visibility.size(), 4);
+        const BranchListModel branches = BranchListModel::fromJson(fixture.at("GET /api/v1/branches").at("body"));
+        QCOMPARE(branches.branches().size(), 3);
+        for (const BranchData& branch : branches.branches()) {
+            const std::string key = "GET /api/v1/switch-branch/" + branch.idText().toStdString();
+            QVERIFY2(fixture.contains(key), key.c_str());
+        }
+    }
+
     // A branch change drops the lists of branch data and reads the record and branches again.
     void branchChangeRefreshes()
     {

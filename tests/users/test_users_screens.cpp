@@ -433,6 +433,8 @@ private slots:
             const auto roles = list->findChildren<QLabel*>("userRoleRole");
             QCOMPARE(roles.size(), 2);
             QCOMPARE(roles.at(1)->text(), QStringLiteral("Role: ")); // a user without a role
+            if (add)
+                f.shot(QStringLiteral("staff_list"));
         }
     }
 
@@ -573,6 +575,7 @@ private slots:
         click(screen->list()->cards().at(card));
         QVERIFY(waitUntil([&] { return f.dialog() != nullptr; }));
         QCOMPARE(f.dialog()->findChild<QLabel*>("branchSwitchTitle")->text(), title);
+        f.shot(QStringLiteral("branch_question_%1").arg(card));
         QVERIFY(f.answer(QStringLiteral("branchSwitch"), false));
         QVERIFY(f.server.requestsTo("GET", path).isEmpty());
 
@@ -622,6 +625,7 @@ private slots:
         auto* list = sheet->findChild<BranchListWidget*>();
         QVERIFY(list);
         QVERIFY(waitUntil([&] { return list->cards().size() == 3; })); // no "branches.read" needed here
+        f.shot(QStringLiteral("branch_prompt"));
         QCOMPARE(list->cards().at(1)->menuEntries(), QStringList { QStringLiteral("view") });
         QVERIFY(!sheet->findChild<QLineEdit*>("branchSearchField"));
 
@@ -739,6 +743,10 @@ private slots:
         if (!edit) {
             QTest::keyClicks(form->findChild<QLineEdit*>("branchNameField"), name);
             QTest::keyClicks(form->findChild<QLineEdit*>("branchBalanceField"), balance);
+            if (!sent && balance.isEmpty() && name.trimmed().isEmpty()) {
+                click(form->findChild<QPushButton*>("branchSaveButton"));
+                f.shot(QStringLiteral("branch_form"));
+            }
         } else {
             QCOMPARE(form->findChild<QLineEdit*>("branchBalanceField")->text(), QStringLiteral("2500.0"));
         }
@@ -802,6 +810,8 @@ private slots:
         QFETCH(QString, page);
         Screen f(staff(R"({"sales":{"read":"1"}})"));
         f.push(new BranchScreen(f.container));
+        if (card == u"branchListCard")
+            f.shot(QStringLiteral("branch_hub"));
         click(f.window.findChild<QWidget*>(card));
         QVERIFY(waitUntil([&] { return f.pageName() == page; }));
         if (card == u"rolePermissionCard") {

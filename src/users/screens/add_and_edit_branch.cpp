@@ -154,7 +154,7 @@ AddAndEditBranch::AddAndEditBranch(
 
     m_phone = lineField("branchPhoneField", s.enterYourPhoneNumber(), style::Icon::Phone, card);
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_email = lineField("branchEmailField", s.hintEmail(), style::Icon::Search, card);
+    m_email = lineField("branchEmailField", s.hintEmail(), style::Icon::Mail, card);
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     auto* pair = new QHBoxLayout;
     pair->setSpacing(16);

@@ -167,7 +167,8 @@ QWidget* AddUserRoleScreen::buildForm()
     m_branchSelector->setMinimumHeight(44);
     m_branchSelector->setStyleSheet(
         QStringLiteral("QComboBox { background: white; border: 1px solid %1; border-radius: 22px;"
-                       " padding: 0 14px; font-size: 14px; }")
+                       " padding: 0 14px; font-size: 14px; }"
+                       "QComboBox::drop-down { border: none; width: 30px; }")
             .arg(style::kBorder.name()));
     connect(m_branchSelector, &QComboBox::activated, this, [this](int index) {
         if (index <= 0 || index > m_branches.size())

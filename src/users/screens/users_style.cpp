@@ -22,8 +22,8 @@ QByteArray outlines(Icon icon)
     case Icon::Swap:
         return "<path d='M4 8h14l-3-3'/><path d='M20 16H6l3 3'/>";
     case Icon::Logout:
-        return "<path d='M14 4h4a2 2 0 0 1 2 2v12a2 2 0 0 1-2 2h-4'/><path d='M10 16l-4-4 4-4'/><path d='M6 "
-               "12h10'/>";
+        return "<path d='M10 4H6a2 2 0 0 0-2 2v12a2 2 0 0 0 2 2h4'/><path d='M15 8l4 4-4 4'/>"
+               "<path d='M19 12H9'/>";
     case Icon::Edit:
         return "<path d='M4 20h4L19 9l-4-4L4 16z'/><path d='M13.5 6.5l4 4'/>";
     case Icon::Delete:
@@ -62,6 +62,8 @@ QByteArray outlines(Icon icon)
     case Icon::Phone:
         return "<path d='M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a1 1 0 0 1-1 1A16 16 0 0 1 4 5a1 1 0 "
                "0 1 1-1z'/>";
+    case Icon::Mail:
+        return "<rect x='3' y='5' width='18' height='14' rx='2'/><path d='M3.5 6.5L12 13l8.5-6.5'/>";
     case Icon::Pin:
         return "<path d='M12 21s-7-6.2-7-11.5a7 7 0 0 1 14 0C19 14.8 12 21 12 21z'/><circle cx='12' cy='9.5' "
                "r='2.5'/>";

@@ -43,6 +43,7 @@ enum class Icon {
     Check,
     Phone,
     Pin,
+    Mail,
 };
 
 QPixmap pixmap(Icon icon, const QColor& color, int size);
