@@ -39,6 +39,7 @@
 #include "products/screens/product_settings_drawer.h"
 #include "products/stock/screens/stock_screens.h"
 #include "tax/screens/tax_screens.h"
+#include "users/screens/users_screens.h"
 
 namespace orvella::app {
 
@@ -88,6 +89,7 @@ constexpr int kPurchaseOrdersSection = 6;
 constexpr int kProductListSection = 1;
 constexpr int kStockSection = 3;
 constexpr int kSettingsSection = 12;
+constexpr int kBranchesSection = 11;
 
 navigation::RouteBuilder placeholder(const QString& name, const QString& title)
 {
@@ -327,6 +329,16 @@ products::StockScreenHooks stockHooks(AppContext& context)
     return hooks;
 }
 
+// What the branch hub opens: the reports menu of the route table (a labelled stand-in until
+// the table has it).
+users::BranchScreenHooks branchHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    users::BranchScreenHooks hooks;
+    hooks.reports = [ctx] { return routePageWith(*ctx, QStringLiteral("/Reports"), {}); };
+    return hooks;
+}
+
 // The sections' screens: the ones this build has, else a named stand-in.
 ShellScreens shellScreens(AppContext& context)
 {
@@ -348,6 +360,8 @@ ShellScreens shellScreens(AppContext& context)
             return purchases::makePurchaseContacts(*ctx);
         if (index == kPurchaseOrdersSection)
             return purchases::makePurchaseList(*ctx);
+        if (index == kBranchesSection)
+            return users::makeBranchScreen(*ctx, branchHooks(*ctx));
         return placeholderShellScreen(index);
     };
 }
@@ -394,6 +408,9 @@ navigation::RouteTable appRoutes(AppContext& context)
     table.insert(QStringLiteral("/Stock"), [ctx](const navigation::RouteSettings&) {
         return products::makeStockList(*ctx, false, stockHooks(*ctx));
     });
+    table.insert(QStringLiteral("/branch"), [ctx](const navigation::RouteSettings&) {
+        return users::makeBranchScreen(*ctx, branchHooks(*ctx));
+    });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
                      [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks(*ctx)); });
@@ -403,6 +420,8 @@ navigation::RouteTable appRoutes(AppContext& context)
 void wireScreenHooks(AppContext& context)
 {
     AppContext* ctx = &context;
+    // The branch prompt lists the branches, so that a user in no branch can switch and go on.
+    users::installBranchPrompt();
     purchases::PurchaseScreenHooks hooks = ctx->container->read(purchases::purchaseScreenHooksProvider).state();
     hooks.purchaseReturn = [ctx](const purchases::PurchaseTransaction& purchase) {
         return sales::makeInvoiceReturn(*ctx, purchase);

@@ -45,6 +45,11 @@
 #include "l10n/s.h"
 #include "support/fake_server.h"
 #include "support/wait.h"
+#include "support/fixture_file.h"
+#include "core/widgets/overlay_dialog.h"
+#include "users/screens/branch_card.h"
+#include "users/screens/branch_list_screen.h"
+#include "users/screens/branch_list_widget.h"
 
 #include <QCoroTask>
 #include "parties/screens/party_tile.h"
@@ -172,6 +177,7 @@ private slots:
         QTest::newRow("purchase list") << "/Purchase List" << true;
         QTest::newRow("stock") << "/Stock" << true;
         QTest::newRow("products") << "/Products" << true;
+        QTest::newRow("branches") << "/branch" << true;
         QTest::newRow("reports, later") << "/Reports" << false;
     }
     void builtRoutesOpenTheirScreens()
@@ -574,6 +580,89 @@ private slots:
             auto* formats = root.findChild<QWidget*>(QStringLiteral("invoiceFormatScreen"));
             return formats && formats->isVisible();
         }));
+    }
+
+    // The Branches section, over the dev fixture's answers: a branch is created, switched into
+    // and left, and a staff user is created with a right.
+    void branchesSectionCreatesSwitchesAndLeaves()
+    {
+        ShopServer shop(R"({"data":{"id":1,"branch_count":3,"user":{"id":1,"name":"Owner"}}})");
+        test::FakeServer& server = shop.server;
+        QVERIFY(test::serveFixtureFile(server, QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.d/36-branches.json"))
+                    .isEmpty());
+        Root fixture;
+        fixture.storeToken();
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-11")) != nullptr; },
+                                10000));
+        const auto click = [](QWidget* widget) {
+            QVERIFY(widget);
+            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        };
+        const auto visible = [&root](const char* name) {
+            auto* widget = root.findChild<QWidget*>(QString::fromLatin1(name));
+            return widget && widget->isVisible() ? widget : nullptr;
+        };
+        const auto confirm = [&root, &click](const char* name) {
+            QVERIFY(test::waitUntil([&] { return OverlayDialog::topmost(&root) != nullptr; }));
+            click(OverlayDialog::topmost(&root)->findChild<QWidget*>(QString::fromLatin1(name)));
+        };
+        const auto openList = [&]() -> users::BranchListScreen* {
+            click(visible("branchListCard"));
+            users::BranchListScreen* list = nullptr;
+            test::waitUntil([&] {
+                list = root.findChild<users::BranchListScreen*>();
+                return list && list->isVisible() && list->list()->cards().size() == 3;
+            });
+            return list;
+        };
+        click(root.findChild<QWidget*>(QStringLiteral("sidebarItem-11")));
+        QVERIFY(test::waitUntil([&] { return visible("branchListCard") != nullptr; }));
+
+        users::BranchListScreen* list = openList();
+        QVERIFY(list);
+        click(list->findChild<QWidget*>(QStringLiteral("createBranchButton")));
+        QVERIFY(test::waitUntil([&] { return visible("branchNameField") != nullptr; }));
+        QTest::keyClicks(root.findChild<QLineEdit*>(QStringLiteral("branchNameField")), QStringLiteral("Airport"));
+        click(visible("branchSaveButton"));
+        QVERIFY(test::waitUntil([&] { return !server.requestsTo("POST", "/api/v1/branches").isEmpty(); }));
+        QVERIFY(test::waitUntil([&] { return visible("branchNameField") == nullptr && list->isVisible(); }));
+
+        // Switching into Harbour closes the list; the business record is read again.
+        server.on("GET", "/api/v1/business",
+                  test::FakeResponse::json(R"({"data":{"id":1,"branch_count":3,"user":{"id":1,"active_branch_id":2}}})"));
+        click(list->list()->cards().at(1));
+        confirm("branchSwitchConfirm");
+        QVERIFY(test::waitUntil([&] { return server.requestsTo("GET", "/api/v1/switch-branch/2").size() == 1; }));
+        QVERIFY(test::waitUntil([&] { return root.findChild<users::BranchListScreen*>() == nullptr; }));
+        QVERIFY(test::waitUntil([&] { return visible("branchListCard") != nullptr; }));
+
+        // Harbour is now the current branch: its card leaves it.
+        list = openList();
+        QVERIFY(list);
+        QVERIFY(test::waitUntil([&] { return list->list()->cards().at(1)->isCurrent(); }));
+        click(list->list()->cards().at(1));
+        confirm("branchSwitchConfirm");
+        QVERIFY(test::waitUntil([&] { return server.requestsTo("GET", "/api/v1/exit-branch/2").size() == 1; }));
+        QVERIFY(test::waitUntil([&] { return visible("branchListCard") != nullptr; }));
+
+        // A staff user with the right to read sales.
+        click(visible("rolePermissionCard"));
+        QVERIFY(test::waitUntil([&] { return visible("addUserRoleButton") != nullptr; }));
+        click(visible("addUserRoleButton"));
+        QVERIFY(test::waitUntil([&] { return visible("permissionGrid") != nullptr; }));
+        for (const auto& [name, text] : {std::pair{"userNameField", "Cy"}, std::pair{"userEmailField", "cy@shop.io"},
+                                         std::pair{"userPasswordField", "pass1"}}) {
+            auto* field = root.findChild<QWidget*>(QString::fromLatin1(name))->findChild<QLineEdit*>();
+            QTest::keyClicks(field, QString::fromLatin1(text));
+        }
+        click(root.findChild<QWidget*>(QStringLiteral("perm_sales_read")));
+        click(visible("userRoleSaveButton"));
+        QVERIFY(test::waitUntil([&] { return !server.requestsTo("POST", "/api/v1/users").isEmpty(); }));
+        const auto created = server.requestsTo("POST", "/api/v1/users").first();
+        QCOMPARE(created.part("visibility[sales][read]")->text(), QStringLiteral("1"));
+        QVERIFY(test::waitUntil([&] { return visible("permissionGrid") == nullptr && visible("addUserRoleButton"); }));
     }
 
     // Scrolling a long form with the wheel never changes a choice or a number the pointer passes

@@ -147,15 +147,26 @@ private Q_SLOTS:
 
     void branchListComesFromItsFeature()
     {
-        BranchPromptSheet::setBranchListFactory([](const QString& search, QWidget* parent) -> QWidget* {
-            auto* list = new QLabel(QStringLiteral("branches:") + search, parent);
+        Fixture f;
+        f.server.on("GET", "/api/v1/business",
+                    FakeResponse::json(R"({"data":{"branch_count":3,"user":{"id":2}}})"));
+        BranchPromptHost given;
+        BranchPromptSheet::setBranchListFactory([&given](const BranchPromptHost& host, QWidget* parent) -> QWidget* {
+            given = host;
+            auto* list = new QLabel(QStringLiteral("branches"), parent);
             list->setObjectName(QStringLiteral("branchList"));
             return list;
         });
-        BranchPromptSheet sheet;
-        auto* list = sheet.findChild<QLabel*>("branchList");
-        QVERIFY(list);
-        QCOMPARE(list->text(), QStringLiteral("branches:"));
+        QWidget* page = f.root->currentPage();
+        QVERIFY(!QCoro::waitFor(checkActionWhenNoBranch(page, f.container)));
+        OverlayDialog* sheet = OverlayDialog::topmost(&f.window);
+        QVERIFY(sheet);
+        QVERIFY(sheet->findChild<QLabel*>("branchList"));
+        QCOMPARE(given.container, &f.container);
+        // The list ends the prompt once the user has switched.
+        QVERIFY(given.close);
+        given.close();
+        QVERIFY(sheet->isFinished());
         BranchPromptSheet::setBranchListFactory({});
     }
 };

@@ -153,6 +153,7 @@ private slots:
     void stateNotifierNotifiesEveryAssignment();
     void notifierInvalidateMakesNewNotifier();
     void sessionInvalidationAndReset();
+    void branchDataInvalidation();
     void destroyedContainerFailsPendingReaders();
     void overrideReplacesCompute();
 };
@@ -558,6 +559,38 @@ void TestProviderContainer::sessionInvalidationAndReset()
     container.reset();
     QVERIFY(!container.contains(categories));
     QCOMPARE(*container.read(categories).value(), 2);
+    QCOMPARE(watchedRuns, 3);
+}
+
+void TestProviderContainer::branchDataInvalidation()
+{
+    int sessionRuns = 0;
+    int branchRuns = 0;
+    int watchedRuns = 0;
+    const FutureProvider<int> business{[&](Ref&) -> QCoro::Task<int> { co_return ++sessionRuns; }};
+    const FutureProvider<int> products{[&](Ref&) -> QCoro::Task<int> { co_return ++branchRuns; }, Lifetime::KeepAlive,
+                                       Scope::Branch};
+    const FutureProvider<int> parties{[&](Ref&) -> QCoro::Task<int> { co_return ++watchedRuns; }, Lifetime::KeepAlive,
+                                      Scope::Branch};
+    const StateProvider<int> cart{[](Ref&) { return 0; }};
+    ProviderContainer container;
+    (void)container.read(business);
+    (void)container.read(products);
+    container.read(cart).setState(4);
+    auto handle = container.watch(parties, nullptr, [] {});
+
+    // A switch drops the branch's lists only: the watched one is read again at once.
+    container.invalidateBranchData();
+    QVERIFY(!container.contains(products));
+    QVERIFY(container.contains(business));
+    QCOMPARE(watchedRuns, 2);
+    QCOMPARE(container.read(cart).state(), 4);
+    QCOMPARE(*container.read(products).value(), 2);
+
+    // Signing out drops them too.
+    container.invalidateSession();
+    QVERIFY(!container.contains(products));
+    QVERIFY(!container.contains(business));
     QCOMPARE(watchedRuns, 3);
 }
 

@@ -2,6 +2,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -285,6 +286,40 @@ private Q_SLOTS:
         QVERIFY(!host->current().has_value());
         QVERIFY(snackBars(&window).isEmpty());
         QTRY_VERIFY(window.findChildren<QWidget*>(QStringLiteral("snackBarLeaving")).isEmpty());
+    }
+
+    void snackBarActionLastsUntilPressedOrEnded()
+    {
+        fakes::FakeClock clock;
+        QWidget window;
+        window.resize(900, 700);
+        auto* host = new SnackBarHost(&window, &clock);
+        window.show();
+
+        int undone = 0;
+        const int serial = host->show(true, QStringLiteral("Deleted successfully!"),
+                                      {QStringLiteral("Undo"), [&undone] { ++undone; }}, std::nullopt);
+        QCOMPARE(host->current()->actionLabel, QStringLiteral("Undo"));
+        clock.advance(60s); // no time-out
+        QVERIFY(host->current().has_value());
+        auto* action = snackBars(&window).first()->findChild<QPushButton*>(QStringLiteral("snackBarAction"));
+        QVERIFY(action);
+        QVERIFY(snackBars(&window).first()->findChild<QWidget*>(QStringLiteral("snackBarClose")));
+        QTest::mouseClick(action, Qt::LeftButton);
+        QCOMPARE(undone, 1);
+        QVERIFY(!host->current().has_value()); // pressing it ends the snack bar
+        host->triggerAction();
+        QCOMPARE(undone, 1);
+
+        // An owner ends its own snack bar only, never a newer one.
+        const int first = host->show(true, QStringLiteral("one"), {QStringLiteral("Undo"), [] {}}, std::nullopt);
+        QVERIFY(first > serial);
+        host->show(false, QStringLiteral("two"));
+        host->dismiss(first);
+        QCOMPARE(host->current()->message, QStringLiteral("two"));
+        const int third = host->show(true, QStringLiteral("three"), {QStringLiteral("Undo"), [] {}}, std::nullopt);
+        host->dismiss(third);
+        QVERIFY(!host->current().has_value());
     }
 
     void snackBarWithoutAHostDoesNothing()

@@ -11,7 +11,7 @@ const state::FutureProvider<BankListModel> bankListProvider {
         auto fetch = repo.fetchAllBanks(crud::requireClientSession(ref));
         co_return co_await fetch;
     },
-    state::Lifetime::AutoDispose, state::Scope::Session
+    state::Lifetime::AutoDispose, state::Scope::Branch
 };
 
 } // namespace orvella::cash_bank

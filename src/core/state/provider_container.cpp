@@ -12,7 +12,15 @@ ProviderContainer::~ProviderContainer() = default;
 void ProviderContainer::invalidateSession()
 {
     for (const auto& entry : m_core->entries()) {
-        if (entry->scope() == Scope::Session)
+        if (entry->scope() == Scope::Session || entry->scope() == Scope::Branch)
+            m_core->invalidate(entry);
+    }
+}
+
+void ProviderContainer::invalidateBranchData()
+{
+    for (const auto& entry : m_core->entries()) {
+        if (entry->scope() == Scope::Branch)
             m_core->invalidate(entry);
     }
 }

@@ -108,8 +108,12 @@ public:
         return m_core->find(provider.entryKey()) != nullptr;
     }
 
-    // Invalidates every provider of Scope::Session (sign-out, sign-in to another account).
+    // Invalidates every provider of Scope::Session and Scope::Branch (sign-out, sign-in to
+    // another account).
     void invalidateSession();
+    // Invalidates every provider of Scope::Branch (after a switch into or out of a branch):
+    // watched ones are fetched again at once, the others on their next read.
+    void invalidateBranchData();
     // Invalidates every provider.
     void reset();
     std::size_t size() const noexcept { return m_core->size(); }

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QWidget>
 
 namespace orvella::ui {
@@ -87,7 +89,7 @@ SnackBarHost* SnackBarHost::of(const QWidget* widget)
     return nullptr;
 }
 
-QWidget* SnackBarHost::build(bool success, const QString& message)
+QWidget* SnackBarHost::build(bool success, const QString& message, const QString& actionLabel, bool closable)
 {
     auto* pill = new SnackBarPill(m_window);
     pill->setObjectName(QStringLiteral("snackBar"));
@@ -108,6 +110,29 @@ QWidget* SnackBarHost::build(bool success, const QString& message)
         "QLabel { color: white; font-size: 14px; font-weight: 600; background: transparent; }"));
     layout->addWidget(icon, 0, Qt::AlignVCenter);
     layout->addWidget(text, 1);
+    if (!actionLabel.isEmpty()) {
+        auto* action = new QPushButton(actionLabel, pill);
+        action->setObjectName(QStringLiteral("snackBarAction"));
+        action->setCursor(Qt::PointingHandCursor);
+        action->setStyleSheet(QStringLiteral(
+            "QPushButton { color: #FCD34D; background: transparent; border: none; font-size: 14px;"
+            " font-weight: 700; padding: 2px 6px; }"
+            "QPushButton:hover, QPushButton:focus { background: rgba(255,255,255,0.12); border-radius: 8px; }"));
+        connect(action, &QPushButton::clicked, this, &SnackBarHost::triggerAction);
+        layout->addWidget(action, 0, Qt::AlignVCenter);
+    }
+    if (closable) {
+        auto* close = new QToolButton(pill);
+        close->setObjectName(QStringLiteral("snackBarClose"));
+        close->setText(QStringLiteral("\u2715"));
+        close->setToolTip(QStringLiteral("Dismiss"));
+        close->setCursor(Qt::PointingHandCursor);
+        close->setAutoRaise(true);
+        close->setStyleSheet(QStringLiteral(
+            "QToolButton { color: white; background: transparent; border: none; font-size: 13px; }"));
+        connect(close, &QToolButton::clicked, this, &SnackBarHost::dismissCurrent);
+        layout->addWidget(close, 0, Qt::AlignVCenter);
+    }
     auto* shadow = new QGraphicsDropShadowEffect(pill);
     shadow->setColor(QColor(0, 0, 0, 77));
     shadow->setOffset(0, 4);
@@ -155,27 +180,61 @@ void SnackBarHost::leave(QWidget* widget)
 
 void SnackBarHost::show(bool success, const QString& message)
 {
+    present(success, message, {}, kDuration);
+}
+
+int SnackBarHost::show(bool success, const QString& message, Action action,
+                       std::optional<std::chrono::milliseconds> duration)
+{
+    return present(success, message, std::move(action), duration);
+}
+
+int SnackBarHost::present(bool success, const QString& message, Action action,
+                          std::optional<std::chrono::milliseconds> duration)
+{
     if (!m_window)
-        return;
+        return 0;
     leave(m_widget);
-    m_widget = build(success, message);
-    m_current = SnackBar{success, message};
+    m_timer->stop();
+    const QString label = action.run ? action.label : QString();
+    m_widget = build(success, message, label, !duration.has_value());
+    m_current = SnackBar{success, message, label};
+    m_action = label.isEmpty() ? std::function<void()>() : std::move(action.run);
     ++m_shown;
     place();
     m_widget->show();
-    m_timer->start(kDuration);
+    if (duration)
+        m_timer->start(*duration);
     Q_EMIT changed();
+    return m_shown;
 }
 
 void SnackBarHost::dismissCurrent()
 {
     m_timer->stop();
+    m_action = {};
     if (!m_current)
         return;
     leave(m_widget);
     m_widget = nullptr;
     m_current.reset();
     Q_EMIT changed();
+}
+
+void SnackBarHost::dismiss(int serial)
+{
+    if (m_current && serial == m_shown)
+        dismissCurrent();
+}
+
+void SnackBarHost::triggerAction()
+{
+    if (!m_current || !m_action)
+        return;
+    // The snack bar ends first: the action may show the next one.
+    const std::function<void()> action = std::move(m_action);
+    dismissCurrent();
+    action();
 }
 
 } // namespace orvella::ui

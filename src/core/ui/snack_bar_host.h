@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,7 +21,9 @@ namespace orvella::ui {
 // The floating snack bars of one top-level widget: one at a time, each for kDuration; a new
 // one sends the current one out at once. Attach one per window; TolvaneCustomSnackBar finds it.
 // The snack bar widget is named "snackBar", its text "snackBarMessage", its icon "snackBarIcon";
-// its "success" property tells the look.
+// its "success" property tells the look. A snack bar may carry an action ("Undo"): a button
+// "snackBarAction" at its end that ends the snack bar and runs the action; one that lasts
+// until dismissed also has a close button "snackBarClose".
 class SnackBarHost final : public QObject
 {
     Q_OBJECT
@@ -32,6 +35,14 @@ public:
     {
         bool success;
         QString message;
+        QString actionLabel = {}; // empty: no action
+    };
+
+    // The button of a snack bar and what it does.
+    struct Action
+    {
+        QString label;
+        std::function<void()> run;
     };
 
     // A child of window; clock times the snack bars (nullptr: the system clock).
@@ -42,7 +53,17 @@ public:
     static SnackBarHost* of(const QWidget* widget);
 
     void show(bool success, const QString& message);
+    // A snack bar with an action, for `duration` or, without one, until it is dismissed, its
+    // action is pressed or another snack bar takes its place. Returns its serial number (see
+    // dismiss()).
+    int show(bool success, const QString& message, Action action,
+             std::optional<std::chrono::milliseconds> duration = kDuration);
     void dismissCurrent();
+    // Ends the snack bar of this serial if it is still the one showing (an owner ending its
+    // own snack bar when it goes, without touching a newer one).
+    void dismiss(int serial);
+    // Presses the showing snack bar's action, if it has one.
+    void triggerAction();
 
     std::optional<SnackBar> current() const { return m_current; }
     QWidget* currentWidget() const { return m_widget; }
@@ -56,7 +77,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* build(bool success, const QString& message);
+    int present(bool success, const QString& message, Action action,
+                std::optional<std::chrono::milliseconds> duration);
+    QWidget* build(bool success, const QString& message, const QString& actionLabel, bool closable);
     void place();
     void leave(QWidget* widget);
 
@@ -65,6 +88,7 @@ private:
     ClockTimer* m_timer = nullptr;
     QPointer<QWidget> m_widget;
     std::optional<SnackBar> m_current;
+    std::function<void()> m_action;
     int m_shown = 0;
 };
 

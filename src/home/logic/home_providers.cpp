@@ -16,7 +16,7 @@ const state::FutureProviderFamily<DashboardOverviewModel, QString> dashboardInfo
         DashboardOverviewModel model = co_await std::move(task);
         co_return model;
     },
-    state::Lifetime::KeepAlive, state::Scope::Session};
+    state::Lifetime::KeepAlive, state::Scope::Branch};
 
 const state::FutureProvider<TodaysSummaryModel> summaryInfoProvider{
     [](state::Ref& ref) -> QCoro::Task<TodaysSummaryModel> {
@@ -25,7 +25,7 @@ const state::FutureProvider<TodaysSummaryModel> summaryInfoProvider{
         TodaysSummaryModel model = co_await std::move(task);
         co_return model;
     },
-    state::Lifetime::KeepAlive, state::Scope::Session};
+    state::Lifetime::KeepAlive, state::Scope::Branch};
 
 const state::FutureProvider<QList<Banner>> bannerProvider{
     [](state::Ref& ref) -> QCoro::Task<QList<Banner>> {
@@ -34,6 +34,6 @@ const state::FutureProvider<QList<Banner>> bannerProvider{
         QList<Banner> banners = co_await std::move(task);
         co_return banners;
     },
-    state::Lifetime::KeepAlive, state::Scope::Session};
+    state::Lifetime::KeepAlive, state::Scope::Branch};
 
 } // namespace orvella::home

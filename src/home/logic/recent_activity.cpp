@@ -95,8 +95,8 @@ QList<RecentActivityRow> recentActivityRows(const QList<ActivityRecord>& sales,
 }
 
 const state::FutureProvider<QList<ActivityRecord>> saleActivityProvider{&noRecords, state::Lifetime::AutoDispose,
-                                                                        state::Scope::Session};
+                                                                        state::Scope::Branch};
 const state::FutureProvider<QList<ActivityRecord>> purchaseActivityProvider{
-    &noRecords, state::Lifetime::AutoDispose, state::Scope::Session};
+    &noRecords, state::Lifetime::AutoDispose, state::Scope::Branch};
 
 } // namespace orvella::home

@@ -10,6 +10,6 @@ const state::FutureProvider<QList<Party>> partiesProvider{
         auto awaited = partiesRepo().fetchAllParties(crud::requireClientSession(ref));
         co_return co_await awaited;
     },
-    state::Lifetime::KeepAlive};
+    state::Lifetime::KeepAlive, state::Scope::Branch};
 
 } // namespace orvella::parties

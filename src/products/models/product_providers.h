@@ -11,7 +11,8 @@
 // The product lists and settings as screens watch them. Each fetch uses the session of
 // crud::clientSessionProvider and reports (where its repository does) in the overlay of
 // crud::loadingOverlayPortProvider. All are kept for the run once read; while one loads again it
-// keeps its previous value (AsyncValue::isRefreshing), and a failed load keeps it too.
+// keeps its previous value (AsyncValue::isRefreshing), and a failed load keeps it too. The
+// products, the stock list and the product details are the active branch's (Scope::Branch).
 namespace orvella::products {
 
 QCoro::Task<QList<Product>> computeProducts(state::Ref& ref);
@@ -20,12 +21,15 @@ QCoro::Task<Product> computeProductDetails(state::Ref& ref, const QString& id);
 QCoro::Task<GetProductSettingModel> computeProductSetting(state::Ref& ref);
 
 // Every product (ProductRepo::fetchAllProducts): the point of sale, purchases, combos, labels.
-inline const state::FutureProvider<QList<Product>> productProvider { computeProducts };
+inline const state::FutureProvider<QList<Product>> productProvider { computeProducts, state::Lifetime::KeepAlive,
+    state::Scope::Branch };
 // The stock list answer with the total stock value (ProductRepo::fetchProducts).
-inline const state::FutureProvider<ProductListResponse> productListProvider { computeProductList };
+inline const state::FutureProvider<ProductListResponse> productListProvider { computeProductList,
+    state::Lifetime::KeepAlive, state::Scope::Branch };
 // One product by its id as decimal text (ProductRepo::fetchProductDetails), one entry per id
 // held for the run: container.watch(fetchProductDetails(QStringLiteral("12")), ...).
-inline const state::FutureProviderFamily<Product, QString> fetchProductDetails { computeProductDetails };
+inline const state::FutureProviderFamily<Product, QString> fetchProductDetails { computeProductDetails,
+    state::Lifetime::KeepAlive, state::Scope::Branch };
 // The product field settings (ProductSettingRepo::fetchProductSetting).
 inline const state::FutureProvider<GetProductSettingModel> fetchSettingProvider { computeProductSetting };
 

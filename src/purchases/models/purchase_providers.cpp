@@ -35,7 +35,7 @@ const state::FutureProvider<QList<PurchaseTransaction>> purchaseTransactionProvi
         auto fetch = purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref));
         co_return co_await fetch;
     },
-    state::Lifetime::AutoDispose, state::Scope::Session
+    state::Lifetime::AutoDispose, state::Scope::Branch
 };
 
 void refreshAfterPurchaseWrite(state::ProviderContainer& container, PurchaseRefresh which)

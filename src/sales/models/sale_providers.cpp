@@ -31,7 +31,7 @@ const state::FutureProvider<QList<SalesTransactionModel>> salesTransactionProvid
         auto fetch = saleRepo().fetchSalesList(crud::requireClientSession(ref));
         co_return co_await fetch;
     },
-    state::Lifetime::AutoDispose, state::Scope::Session
+    state::Lifetime::AutoDispose, state::Scope::Branch
 };
 
 void refreshAfterSaleWrite(state::ProviderContainer& container)

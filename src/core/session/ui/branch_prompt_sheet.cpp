@@ -16,10 +16,13 @@ BranchPromptSheet::BranchListFactory& factory()
 }
 } // namespace
 
-BranchPromptSheet::BranchPromptSheet(QWidget* parent)
+BranchPromptSheet::BranchPromptSheet(BranchPromptHost host, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("branchPromptSheet"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#branchPromptSheet { background: white; border-top-left-radius: 18px;"
+                                 " border-top-right-radius: 18px; }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 10, 16, 16);
     layout->setSpacing(12);
@@ -34,9 +37,11 @@ BranchPromptSheet::BranchPromptSheet(QWidget* parent)
     text->setObjectName(QStringLiteral("branchPromptText"));
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
-    layout->addWidget(text, 0, Qt::AlignHCenter);
+    text->setTextFormat(Qt::PlainText);
+    text->setStyleSheet(QStringLiteral("color: #1E293B; font-size: 15px; font-weight: 600;"));
+    layout->addWidget(text);
 
-    QWidget* list = factory() ? factory()(QString(), this) : nullptr;
+    QWidget* list = factory() && host.container ? factory()(host, this) : nullptr;
     if (!list) {
         list = new QWidget(this);
         list->setObjectName(QStringLiteral("branchListPlaceholder"));

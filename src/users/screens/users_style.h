@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The look the staff and branch screens share: colours, icons drawn from outlines, buttons.
+namespace orvella::users::style {
+
+inline const QColor kInk { 0xFF1E293B };
+inline const QColor kSlate { 0xFF64748B };
+inline const QColor kBorder { 0xFFE2E8F0 };
+inline const QColor kSurface { 0xFFF8FAFC };
+inline const QColor kPrimary { 0xFF0077A3 };
+inline const QColor kGreen { 0xFF16A34A };
+inline const QColor kRed { 0xFFDC2626 };
+inline const QColor kBlue { 0xFF2563EB };
+inline const QColor kViolet { 0xFF7C3AED };
+
+enum class Icon {
+    Shop,
+    CheckCircle,
+    Swap,
+    Logout,
+    Edit,
+    Delete,
+    More,
+    Admin,
+    Analytics,
+    Chevron,
+    Plus,
+    AddBusiness,
+    Business,
+    Search,
+    Close,
+    Eye,
+    EyeOff,
+    Check,
+    Phone,
+    Pin,
+    Mail,
+};
+
+QPixmap pixmap(Icon icon, const QColor& color, int size);
+QIcon icon(Icon icon, const QColor& color);
+
+// A filled button in the primary colour, a white one with a border, and a red one.
+QPushButton* primaryButton(const QString& text, QWidget* parent);
+QPushButton* secondaryButton(const QString& text, QWidget* parent);
+QPushButton* dangerButton(const QString& text, QWidget* parent);
+
+// A page title bar: an icon, the title and room at its right end for buttons.
+QWidget* titleBar(Icon icon, const QString& title, QWidget* parent, QLabel** titleLabel = nullptr);
+
+// A label that shows text as plain text.
+QLabel* plainLabel(const QString& text, QWidget* parent);
+
+} // namespace orvella::users::style
