@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextStream>
 
@@ -77,6 +79,10 @@ int main(int argc, char** argv)
         save(QStringLiteral("settings-hub-%1.png").arg(tag));
         click(find("settingsTile:assets/print.svg"));
         save(QStringLiteral("settings-printing-%1.png").arg(tag));
+        if (auto* scroll = root.findChild<QScrollArea*>(QStringLiteral("printingScroll"))) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            save(QStringLiteral("settings-printing-%1-bottom.png").arg(tag));
+        }
         back();
         click(find("settingsTile:assets/sales.svg"));
         save(QStringLiteral("settings-sales-%1.png").arg(tag));

@@ -230,15 +230,19 @@ private slots:
         // Ctrl+Return is Continue.
         screen->field(PrintingSettingsForm::Phone)->lineEdit()->setFocus();
         QTest::keyClick(screen->field(PrintingSettingsForm::Phone)->lineEdit(), Qt::Key_Return, Qt::ControlModifier);
-        QVERIFY2(s.server.waitForRequests(2), qPrintable(s.notice() + s.snackText() + QString::number(s.server.requestCount())));
         QVERIFY(waitUntil([&] { return s.notice() == QStringLiteral("Settings updated successfully"); }));
-        const auto request = s.server.lastRequest();
+        const auto posts = s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1"));
+        QCOMPARE(posts.size(), 1);
+        const auto request = posts.at(0);
         QCOMPARE(part(request, "invoice_size"), QStringLiteral("invoice_3"));
         QCOMPARE(part(request, "invoice_language"), QStringLiteral("bangla"));
         QCOMPARE(part(request, "business_category_id"), QStringLiteral("<absent>"));
         QCOMPARE(part(request, "show_warranty"), QStringLiteral("0"));
         QCOMPARE(part(request, "show_company_name"), QStringLiteral("1"));
         QCOMPARE(s.fakes.preferences->boolean(QString::fromLatin1(kPrintEnablePreference)), std::optional<bool>(true));
+        // The record is read again, and the screen closes a second later.
+        QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", QStringLiteral("/api/v1/business")).size() == 2; }));
+        QCOMPARE(s.pageName(), QStringLiteral("printingInvoiceScreen"));
         QVERIFY(waitUntil([&] { return s.pageName() == QStringLiteral("settingScreen"); }, 4000));
     }
 

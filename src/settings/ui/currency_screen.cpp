@@ -94,6 +94,9 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
     contentColumn->addWidget(card);
     contentColumn->addStretch(1);
     scroll->setWidget(content);
+    // The page shows through: setWidget() turns the fill on.
+    content->setAutoFillBackground(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pages->addWidget(scroll);
     column->addWidget(m_pages, 1);
 

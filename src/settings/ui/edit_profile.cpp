@@ -267,6 +267,9 @@ QWidget* EditProfile::buildForm()
     contentColumn->addLayout(bottom);
     contentColumn->addStretch(1);
     scroll->setWidget(content);
+    // The page shows through: setWidget() turns the fill on.
+    content->setAutoFillBackground(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     QWidget::setTabOrder(m_category, m_name->lineEdit());
     QWidget::setTabOrder(m_name->lineEdit(), m_phone->lineEdit());

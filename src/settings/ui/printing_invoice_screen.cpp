@@ -149,6 +149,9 @@ PrintingInvoiceScreen::PrintingInvoiceScreen(AppContext& context, QWidget* paren
     contentColumn->addLayout(bottom);
     contentColumn->addStretch(1);
     scroll->setWidget(content);
+    // The page shows through: setWidget() turns the fill on.
+    content->setAutoFillBackground(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll, 1);
 
     auto* outer = new QVBoxLayout(this);
@@ -364,7 +367,7 @@ QWidget* PrintingInvoiceScreen::buildOptions()
     texts->addWidget(style::label(QStringLiteral("Preview all 10 designs and set your default invoice layout"), 12, 400,
                                   style::kSlate, box));
     formats->addLayout(texts, 1);
-    auto* preview = style::outlinedButton(QStringLiteral("Preview & Choose"), box);
+    auto* preview = style::outlinedButton(QStringLiteral("Preview && Choose"), box);
     preview->setObjectName(QStringLiteral("printingPreviewFormats"));
     connect(preview, &QPushButton::clicked, this, &PrintingInvoiceScreen::openFormats);
     formats->addWidget(preview);

@@ -64,7 +64,7 @@ QWidget* borderedTile(const QString& icon, const QString& label, const QString& 
     row->addWidget(badge);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    texts->addWidget(style::label(label, 12, 500, style::kSlate, tile));
+    texts->addWidget(new ElidedLabel(label, style::font(12, 500), style::kSlate, tile));
     auto* shown = new ElidedLabel(value, style::font(15, bold ? 700 : 500), style::kInk, tile);
     shown->setObjectName(name);
     texts->addWidget(shown);
@@ -139,6 +139,9 @@ ProfileDetails::ProfileDetails(AppContext& context, QWidget* parent)
     m_page = new QWidget;
     new QVBoxLayout(m_page);
     scroll->setWidget(m_page);
+    // The page shows through: setWidget() turns the fill on.
+    m_page->setAutoFillBackground(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pages->addWidget(scroll);
     column->addWidget(m_pages, 1);
 
@@ -231,7 +234,8 @@ QWidget* ProfileDetails::buildLeftSidebar(const std::optional<BusinessInfoData>&
     if (record && record->category && record->category->name && !record->category->name->isEmpty()) {
         auto* pill = style::label(*record->category->name, 12, 600, style::kPrimary, box);
         pill->setObjectName(QStringLiteral("profileCategory"));
-        pill->setStyleSheet(QStringLiteral("color: #0077A3; background: #E0F2FE; border-radius: 11px; padding: 3px 12px;"));
+        pill->setFixedHeight(24);
+        pill->setStyleSheet(QStringLiteral("color: #0077A3; background: #E0F2FE; border-radius: 12px; padding: 0 14px;"));
         column->addWidget(pill, 0, Qt::AlignHCenter);
     }
     return box;
@@ -300,7 +304,7 @@ QWidget* ProfileDetails::buildRightContent(const std::optional<BusinessInfoData>
     lock->setPixmap(settingsIcon(QStringLiteral("lock"), style::kPrimary, 18));
     lock->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 9px;"));
     changeRow->addWidget(lock);
-    changeRow->addWidget(style::label(s.changePassword(), 15, 600, style::kInk, change), 1);
+    changeRow->addWidget(new ElidedLabel(s.changePassword(), style::font(15, 600), style::kInk, change), 1);
     auto* arrow = new QLabel(change);
     arrow->setPixmap(settingsIcon(QStringLiteral("chevron"), style::kSlate, 16));
     changeRow->addWidget(arrow);

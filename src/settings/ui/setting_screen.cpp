@@ -116,6 +116,9 @@ SettingScreen::SettingScreen(AppContext& context, SettingsHooks hooks, QWidget* 
     contentColumn->addWidget(m_logOut, 0, Qt::AlignHCenter);
     contentColumn->addStretch(1);
     scroll->setWidget(content);
+    // The page shows through: setWidget() turns the fill on.
+    content->setAutoFillBackground(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll, 1);
 
     auto* outer = new QVBoxLayout(this);
@@ -278,10 +281,12 @@ void SettingScreen::addTile(QVBoxLayout* column, QWidget* panel, const PageNavig
             });
         }
         children->setVisible(m_cashBankOpen);
+        button->setFolding(m_cashBankOpen);
         column->addWidget(children);
-        connect(button, &SettingsTile::clicked, this, [this, children] {
+        connect(button, &SettingsTile::clicked, this, [this, button, children] {
             m_cashBankOpen = !m_cashBankOpen;
             children->setVisible(m_cashBankOpen);
+            button->setFolding(m_cashBankOpen);
         });
     } else {
         connect(button, &SettingsTile::clicked, this, [this, item] { open(item); });
@@ -325,8 +330,9 @@ QCoro::Task<void> SettingScreen::logOut()
         overlay->show(status);
     QPointer<SessionContext> session(m_context.sessionContext);
     co_await session->signOutApi();
-    // A sign-out that was already under way leaves this hub in place: the overlay goes.
-    if (overlay && overlay->isBusy() && overlay->status() == status)
+    // Signed out, the hub is gone and the success notice takes the overlay's place. A sign-out
+    // that was already under way leaves the hub in place: then the overlay goes.
+    if (self && self->isVisible() && overlay && overlay->isBusy() && overlay->status() == status)
         overlay->dismiss();
     if (self) {
         self->m_signingOut = false;

@@ -31,6 +31,8 @@ constexpr std::array kOutlines{
     Outline{"currency", "<circle cx='12' cy='12' r='9'/><path d='M15 9.5c-.5-1-1.6-1.5-3-1.5-1.7 0-3 .9-3 2s1.3 1.7 3 2"
                         " 3 .9 3 2-1.3 2-3 2c-1.4 0-2.5-.5-3-1.5'/><path d='M12 6v2M12 16v2'/>"},
     Outline{"barcode", "<path d='M3 5v14M6.5 5v14M9 5v14M12.5 5v14M15 5v14M18 5v14M21 5v14'/>"},
+    Outline{"chevronDown", "<path d='M6 9l6 6 6-6'/>"},
+    Outline{"chevronUp", "<path d='M6 15l6-6 6 6'/>"},
     Outline{"chevron", "<path d='M9 6l6 6-6 6'/>"},
     Outline{"logout", "<path d='M9 21H5a2 2 0 0 1-2-2V5a2 2 0 0 1 2-2h4'/><path d='M16 17l5-5-5-5'/><path d='M21 12H9'/>"},
     Outline{"edit", "<path d='M4 20h4L19 9l-4-4L4 16z'/><path d='M13.5 6.5l4 4'/>"},

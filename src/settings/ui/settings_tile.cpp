@@ -80,6 +80,12 @@ QString SettingsTile::subtitleText() const
     return m_subtitle->text();
 }
 
+void SettingsTile::setFolding(bool open)
+{
+    if (auto* arrow = findChild<QLabel*>(QStringLiteral("settingsTileArrow")))
+        arrow->setPixmap(settingsIcon(open ? QStringLiteral("chevronUp") : QStringLiteral("chevronDown"), style::kSlate, 14));
+}
+
 QSize SettingsTile::sizeHint() const
 {
     return layout()->sizeHint();

@@ -23,6 +23,8 @@ public:
     QString titleText() const;
     QString subtitleText() const;
     QSize sizeHint() const override;
+    // A folding tile's arrow points down while folded and up while open.
+    void setFolding(bool open);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
