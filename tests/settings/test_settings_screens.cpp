@@ -253,6 +253,10 @@ private slots:
         SettingsScreen s;
         QVERIFY(s.signedIn());
         auto* screen = s.open<PrintingInvoiceScreen>(makePrintingInvoiceScreen(s.context), QStringLiteral("Printing Invoice"));
+        // The scanner logo cannot be uploaded, so it cannot be picked; its switch stays.
+        QVERIFY(s.find<QWidget>("printingLogoPick:a4"));
+        QVERIFY(!s.find<QWidget>("printingLogoPick:scanner"));
+        QVERIFY(switchBox(screen, "show_invoice_scanner_logo"));
         QLineEdit* vatNumber = screen->field(PrintingSettingsForm::VatNumber)->lineEdit();
         vatNumber->setFocus();
         QTest::keyClick(vatNumber, Qt::Key_Tab);
@@ -433,14 +437,19 @@ private slots:
         QCOMPARE(s.session.currencyName(), QStringLiteral("Euro"));
     }
 
-    // A refused default leaves the stored currency as it was.
+    // A list that cannot be read offers Retry; a refused default leaves the stored currency
+    // as it was.
     void currencyRefusalStoresNothing()
     {
         SettingsScreen s;
+        s.server.enqueue("GET", "/api/v1/currencies", FakeResponse::json(500, R"({"message":"down"})"));
         s.server.on("GET", "/api/v1/currencies", FakeResponse::json(kCurrencies));
         s.server.on("GET", "/api/v1/currencies/3", FakeResponse::json(500, R"({"message":"no"})"));
         QVERIFY(s.signedIn());
         auto* screen = s.open<CurrencyScreen>(makeCurrencyScreen(s.context), QStringLiteral("Currency"));
+        QVERIFY(waitUntil([&] { auto* retry = s.find<QWidget>("currencyRetry"); return retry && retry->isVisible(); }));
+        QCOMPARE(s.find<QLabel>("currencyError")->text(), QStringLiteral("Failed to fetch Currency"));
+        click(s.find<QWidget>("currencyRetry"));
         QVERIFY(waitUntil([&] { return screen->tiles().size() == 4; }));
         click(screen->tiles().at(2));
         click(s.find<QPushButton>("currencySave"));

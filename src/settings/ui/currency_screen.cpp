@@ -68,9 +68,27 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
     loadingColumn->addWidget(ring, 0, Qt::AlignHCenter);
     loadingColumn->addStretch(1);
     m_pages->addWidget(loading);
-    auto* empty = new QWidget;
-    empty->setObjectName(QStringLiteral("currencyEmpty"));
-    m_pages->addWidget(empty);
+    // A list that cannot be read says why and offers another try.
+    auto* failed = new QWidget;
+    failed->setObjectName(QStringLiteral("currencyFailed"));
+    auto* failedColumn = new QVBoxLayout(failed);
+    failedColumn->addStretch(1);
+    m_error = style::label(QString(), 14, 500, style::kRed, failed);
+    m_error->setObjectName(QStringLiteral("currencyError"));
+    m_error->setAlignment(Qt::AlignCenter);
+    m_error->setWordWrap(true);
+    failedColumn->addWidget(m_error);
+    auto* retry = style::primaryButton(s.retry(), failed);
+    retry->setObjectName(QStringLiteral("currencyRetry"));
+    l10n::bindText(retry, &S::retry);
+    connect(retry, &QPushButton::clicked, this, [this] {
+        if (m_context.container)
+            m_context.container->refresh(currencyProvider);
+    });
+    failedColumn->addSpacing(12);
+    failedColumn->addWidget(retry, 0, Qt::AlignHCenter);
+    failedColumn->addStretch(1);
+    m_pages->addWidget(failed);
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("currencyScroll"));
@@ -133,6 +151,7 @@ void CurrencyScreen::showList()
 {
     const auto value = m_context.container->read(currencyProvider);
     if (value.hasError()) {
+        m_error->setText(value.errorMessage());
         m_pages->setCurrentIndex(1);
         return;
     }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 
@@ -23,6 +24,7 @@ class CurrencyTile;
 // name is the chosen one marked (at the start the stored currency's), and Save, which makes
 // the chosen currency the business default and stores its symbol and name on this computer.
 // The arrow keys move between the tiles and a letter goes to the next name that starts with it.
+// A list that cannot be read shows why, with Retry.
 class CurrencyScreen final : public QWidget
 {
     Q_OBJECT
@@ -45,6 +47,7 @@ private:
     AppContext& m_context;
     CurrencyModel m_selected;
     QStackedWidget* m_pages = nullptr;
+    QLabel* m_error = nullptr;
     QWidget* m_grid = nullptr;
     QList<CurrencyTile*> m_tiles;
     QPushButton* m_save = nullptr;

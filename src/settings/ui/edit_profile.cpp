@@ -271,6 +271,14 @@ QWidget* EditProfile::buildForm()
     content->setAutoFillBackground(false);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    l10n::followLanguage(m_fieldsPanel, [this] {
+        const S now;
+        m_category->setPlaceholderText(now.selectBusinessCategory());
+        m_name->setLabel(now.businessName());
+        m_phone->setLabel(now.phone());
+        m_address->setLabel(now.address());
+        m_vatTitle->setLabel(now.vatGstTitle());
+    });
     QWidget::setTabOrder(m_category, m_name->lineEdit());
     QWidget::setTabOrder(m_name->lineEdit(), m_phone->lineEdit());
     QWidget::setTabOrder(m_phone->lineEdit(), m_address->lineEdit());

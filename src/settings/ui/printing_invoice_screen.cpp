@@ -99,12 +99,14 @@ void selectKey(QComboBox* combo, const QString& key)
         combo->setCurrentIndex(index);
 }
 
-QWidget* optionRow(const QString& title, QWidget* control, QWidget* parent)
+QWidget* optionRow(l10n::Getter title, QWidget* control, QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(4, 6, 4, 6);
-    layout->addWidget(style::label(title, 15, 600, style::kInk, row), 1);
+    auto* caption = style::label((S().*title)(), 15, 600, style::kInk, row);
+    l10n::bindText(caption, title);
+    layout->addWidget(caption, 1);
     control->setParent(row);
     layout->addWidget(control);
     return row;
@@ -244,6 +246,11 @@ QWidget* PrintingInvoiceScreen::buildForm()
         if (field == Form::Email)
             edit->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
         connect(edit, &PosModernTextField::textChanged, this, [this, field](const QString& text) { m_form.setText(field, text); });
+        l10n::followLanguage(edit, [edit, field] {
+            const FieldText now = fieldText(field);
+            edit->setLabel(now.label);
+            edit->setHint(now.hint);
+        });
         m_fields[i] = edit;
         grid->addWidget(edit, i / 2, i % 2);
         // Tab goes from a field to its switch, then on to the next field.
@@ -266,17 +273,19 @@ QWidget* PrintingInvoiceScreen::buildLogos()
     layout->setSpacing(16);
     struct Panel
     {
-        QString title;
+        l10n::Getter title; // null: a fixed text
+        QString fixedTitle;
         QString key;
         QString name;
         LogoView** view;
         int pick; // 1 A4, 2 thermal, 0 none
     };
     const Panel panels[] = {
-        {s.a4PageLogo(), QStringLiteral("show_a4_invoice_logo"), QStringLiteral("a4"), &m_a4Logo, 1},
-        {s.thermalInvoicePageLogo(), QStringLiteral("show_thermal_invoice_logo"), QStringLiteral("thermal"), &m_thermalLogo, 2},
-        {QStringLiteral("Invoice Scanner Logo"), QStringLiteral("show_invoice_scanner_logo"), QStringLiteral("scanner"),
-         &m_scannerLogo, 0},
+        {&S::a4PageLogo, {}, QStringLiteral("show_a4_invoice_logo"), QStringLiteral("a4"), &m_a4Logo, 1},
+        {&S::thermalInvoicePageLogo, {}, QStringLiteral("show_thermal_invoice_logo"), QStringLiteral("thermal"),
+         &m_thermalLogo, 2},
+        {nullptr, QStringLiteral("Invoice Scanner Logo"), QStringLiteral("show_invoice_scanner_logo"),
+         QStringLiteral("scanner"), &m_scannerLogo, 0},
     };
     for (const Panel& p : panels) {
         QWidget* box = style::panel(row);
@@ -284,8 +293,10 @@ QWidget* PrintingInvoiceScreen::buildLogos()
         column->setContentsMargins(14, 12, 14, 14);
         column->setSpacing(10);
         auto* head = new QHBoxLayout;
-        auto* title = style::label(p.title, 14, 600, style::kInk, box);
+        auto* title = style::label(p.title ? (s.*p.title)() : p.fixedTitle, 14, 600, style::kInk, box);
         title->setWordWrap(true);
+        if (p.title)
+            l10n::bindText(title, p.title);
         head->addWidget(title, 1);
         head->addWidget(switchBox(p.key, box));
         column->addLayout(head);
@@ -326,21 +337,20 @@ QWidget* PrintingInvoiceScreen::buildLogos()
 
 QWidget* PrintingInvoiceScreen::buildOptions()
 {
-    const S s;
     QWidget* box = style::panel(nullptr);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(18, 10, 18, 14);
     column->setSpacing(4);
     m_print = new SwitchButton;
     m_print->setObjectName(QStringLiteral("printingPrintSwitch"));
-    column->addWidget(optionRow(s.printingOption(), m_print, box));
+    column->addWidget(optionRow(&S::printingOption, m_print, box));
     m_language = dropdown(QStringLiteral("printingLanguage"), Form::invoiceLanguages(), nullptr);
-    column->addWidget(optionRow(s.thermalPrinterLanguage(), m_language, box));
+    column->addWidget(optionRow(&S::thermalPrinterLanguage, m_language, box));
     connect(m_language, &QComboBox::activated, this, [this](int index) {
         m_form.chooseLanguage(m_language->itemData(index).toString());
     });
     m_size = dropdown(QStringLiteral("printingSize"), Form::invoiceSizes(), nullptr);
-    column->addWidget(optionRow(s.thermalPrinterPageSize(), m_size, box));
+    column->addWidget(optionRow(&S::thermalPrinterPageSize, m_size, box));
     selectKey(m_language, m_form.shownInvoiceLanguage());
     selectKey(m_size, m_form.shownInvoiceSize());
     connect(m_size, &QComboBox::activated, this, [this](int index) { changeSize(index); });

@@ -101,7 +101,7 @@ ProfileDetails::ProfileDetails(AppContext& context, QWidget* parent)
     column->setSpacing(0);
     auto* edit = new QToolButton;
     edit->setObjectName(QStringLiteral("profileEdit"));
-    edit->setToolTip(S::of(this).edit());
+    l10n::bindToolTip(edit, &S::edit);
     edit->setCursor(Qt::PointingHandCursor);
     edit->setIcon(settingsIcon(QStringLiteral("edit"), Qt::white, 18));
     edit->setIconSize(QSize(18, 18));
@@ -155,7 +155,8 @@ ProfileDetails::ProfileDetails(AppContext& context, QWidget* parent)
 
     if (context.container) {
         m_watch = context.container->watch(businessInfoProvider, this, [this] { showRecord(); });
-        showRecord();
+        // Made anew in the language of the moment.
+        l10n::followLanguage(this, [this] { showRecord(); });
     }
     if (context.session)
         connect(context.session, &Session::currencyChanged, this, &ProfileDetails::showRecord);
