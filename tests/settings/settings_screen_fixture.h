@@ -35,7 +35,8 @@ inline const QByteArray kOwner = R"({"id":1,"name":"Owner"})";
 // The business record with the user and further members of the record.
 inline QByteArray businessBody(const QByteArray& user, const QByteArray& extras)
 {
-    return R"({"message":"ok","data":{"id":1,"companyName":"Corner Shop",)" + extras + R"("user":)" + user + "}}";
+    return R"({"message":"ok","data":{"id":1,"companyName":"Corner Shop",)" + extras + R"("user":)" + user
+        + "}}";
 }
 
 // A signed-in user (token "tok") in a 1440 x 900 window over the fake server; the sign-in
@@ -43,17 +44,20 @@ inline QByteArray businessBody(const QByteArray& user, const QByteArray& extras)
 struct SettingsScreen : orvella::test::ScreenWindowFixture {
     OverlayPortAdapter port { overlay };
 
-    explicit SettingsScreen(const QByteArray& user = kOwner, const QByteArray& extras = {}, bool answerBusiness = true)
+    explicit SettingsScreen(
+        const QByteArray& user = kOwner, const QByteArray& extras = {}, bool answerBusiness = true)
         : ScreenWindowFixture(false)
     {
         storeToken(QStringLiteral("tok"));
         container.read(orvella::crud::clientSessionProvider).setState(&sessionContext);
         container.read(orvella::crud::loadingOverlayPortProvider).setState(&port);
         if (answerBusiness)
-            server.on("GET", "/api/v1/business", orvella::test::FakeResponse::json(businessBody(user, extras)));
+            server.on(
+                "GET", "/api/v1/business", orvella::test::FakeResponse::json(businessBody(user, extras)));
         orvella::navigation::RouteTable routes;
-        routes.insert(QStringLiteral("/loginForm"),
-                      [](const orvella::navigation::RouteSettings&) { return orvella::test::standInPage(QStringLiteral("signIn")); });
+        routes.insert(QStringLiteral("/loginForm"), [](const orvella::navigation::RouteSettings&) {
+            return orvella::test::standInPage(QStringLiteral("signIn"));
+        });
         nav->setRoutes(routes);
         nav->push(orvella::test::standInPage(QStringLiteral("home")));
         show();
@@ -62,12 +66,12 @@ struct SettingsScreen : orvella::test::ScreenWindowFixture {
     bool signedIn()
     {
         container.read(orvella::businessInfoProvider);
-        return orvella::test::waitUntil([&] { return container.read(orvella::businessInfoProvider).hasData(); });
+        return orvella::test::waitUntil(
+            [&] { return container.read(orvella::businessInfoProvider).hasData(); });
     }
 
     // Pushes page (under name) and lets it settle.
-    template <class T>
-    T* open(QWidget* page, const QString& name = {})
+    template <class T> T* open(QWidget* page, const QString& name = {})
     {
         nav->push(page, orvella::navigation::RouteSettings { name, {} });
         frames.flush();

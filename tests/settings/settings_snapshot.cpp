@@ -27,14 +27,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     test::FakeServer server;
-    const QString failure = test::serveFixtureFile(server, QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.json"));
+    const QString failure
+        = test::serveFixtureFile(server, QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.json"));
     if (!failure.isEmpty())
         QTextStream(stderr) << failure << '\n';
     APIConfig::overrideDomain(server.baseUrl().toString());
 
     navigation::InstanceRegistry::Scope registryScope;
-    navigation::InstanceRegistry::global().put(std::make_unique<navigation::MainHomeController>(),
-                                               navigation::Registration::Permanent);
+    navigation::InstanceRegistry::global().put(
+        std::make_unique<navigation::MainHomeController>(), navigation::Registration::Permanent);
     ChannelRegistry registry;
     fakes::FakeServices fakes(registry);
     fakes.reachability->setOnline(true);
@@ -58,7 +59,8 @@ int main(int argc, char** argv)
         settle(900);
     };
     auto back = [&] {
-        if (auto* controller = navigation::InstanceRegistry::global().find<navigation::MainHomeController>()) {
+        if (auto* controller
+            = navigation::InstanceRegistry::global().find<navigation::MainHomeController>()) {
             if (navigation::Navigator* nested = controller->navigatorKey().currentState())
                 nested->maybePop();
         }
@@ -69,7 +71,7 @@ int main(int argc, char** argv)
     root.show();
     test::waitUntil([&] { return find("sidebarItem-12") != nullptr; }, 10000);
     settle(1200);
-    for (const QSize size : {QSize(1440, 900), QSize(1024, 700)}) {
+    for (const QSize size : { QSize(1440, 900), QSize(1024, 700) }) {
         const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         root.resize(size);
         settle(400);
@@ -91,7 +93,7 @@ int main(int argc, char** argv)
         save(QStringLiteral("settings-currency-%1.png").arg(tag));
         back();
     }
-    for (const int width : {801, 800}) {
+    for (const int width : { 801, 800 }) {
         root.resize(width, 900);
         settle(400);
         click(find("sidebarItem-12"));

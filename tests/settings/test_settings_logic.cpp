@@ -74,8 +74,7 @@ FakeResponse answer(int status, const QByteArray& kind)
 
 } // namespace
 
-class TestSettingsLogic final : public QObject
-{
+class TestSettingsLogic final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -87,12 +86,13 @@ private slots:
         BusinessUpdateRepository repo(&f.session, f.overlay);
         QVERIFY(awaitTask(repo.updateProfile(positional())));
         const auto request = f.server.lastRequest();
-        QCOMPARE(textParts(request), (QStringList{"_method", "business_category_id", "companyName", "phoneNumber",
-                                                  "address", "vat_no", "vat_name"}));
+        QCOMPARE(textParts(request),
+            (QStringList { "_method", "business_category_id", "companyName", "phoneNumber", "address",
+                "vat_no", "vat_name" }));
         QCOMPARE(part(request, "_method"), QStringLiteral("PUT"));
         QCOMPARE(part(request, "business_category_id"), QStringLiteral("3"));
         QVERIFY(fileParts(request).isEmpty());
-        QCOMPARE(f.overlay->notices(), QStringList{"toast-ok:Saved"});
+        QCOMPARE(f.overlay->notices(), QStringList { "toast-ok:Saved" });
     }
 
     // A visibility map sends all eleven switches in their order; a key it lacks goes as "1".
@@ -112,20 +112,21 @@ private slots:
         update.email = QStringLiteral("shop@example.com");
         update.invoiceSize = QStringLiteral("invoice_3");
         update.invoiceLanguage = QStringLiteral("english");
-        update.invoiceVisibilityMeta = QList<QPair<QString, int>>{{"show_company_name", 0}, {"show_vat", 1}};
+        update.invoiceVisibilityMeta
+            = QList<QPair<QString, int>> { { "show_company_name", 0 }, { "show_vat", 1 } };
         update.a4InvoiceLogo = logo;
         BusinessUpdateRepository repo(&f.session, f.overlay);
         QVERIFY(awaitTask(repo.updateProfile(update)));
         const auto request = f.server.lastRequest();
-        QStringList expected{"_method", "companyName", "phoneNumber", "address", "email", "vat_no", "vat_name",
-                             "invoice_size", "invoice_language"};
+        QStringList expected { "_method", "companyName", "phoneNumber", "address", "email", "vat_no",
+            "vat_name", "invoice_size", "invoice_language" };
         expected += invoiceVisibilityKeys();
         QCOMPARE(textParts(request), expected);
         QCOMPARE(part(request, "show_company_name"), QStringLiteral("0"));
         QCOMPARE(part(request, "show_vat"), QStringLiteral("1"));
         QCOMPARE(part(request, "show_warranty"), QStringLiteral("1"));
         QCOMPARE(part(request, "invoice_size"), QStringLiteral("invoice_3"));
-        QCOMPARE(fileParts(request), QStringList{"a4_invoice_logo=a4 logo.png"});
+        QCOMPARE(fileParts(request), QStringList { "a4_invoice_logo=a4 logo.png" });
         QCOMPARE(part(request, "sale_rounding_option"), QStringLiteral("<absent>"));
     }
 
@@ -136,11 +137,12 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("updated");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("200 without a message") << 200 << QByteArray(R"({"data":{}})") << true << "toast-ok:Updated successfully";
+        QTest::newRow("200 without a message")
+            << 200 << QByteArray(R"({"data":{}})") << true << "toast-ok:Updated successfully";
         QTest::newRow("200 empty") << 200 << QByteArray("empty") << true << "toast-ok:Updated successfully";
         QTest::newRow("200 page") << 200 << QByteArray("html") << true << "toast-ok:Updated successfully";
-        QTest::newRow("422 without a message") << 422 << QByteArray(R"({"errors":{}})") << false
-                                               << "toast-error:Update failed. Status: 422";
+        QTest::newRow("422 without a message")
+            << 422 << QByteArray(R"({"errors":{}})") << false << "toast-error:Update failed. Status: 422";
         QTest::newRow("422 message") << 422 << QByteArray(R"({"message":"The phone is taken"})") << false
                                      << "toast-error:The phone is taken";
         QTest::newRow("500 page") << 500 << QByteArray("html") << false << "toast-error:Update failed: ";
@@ -171,11 +173,13 @@ private slots:
         QTest::addColumn<bool>("updated");
         QTest::addColumn<QString>("notice");
         QTest::newRow("no option") << QString() << 200 << QByteArray(R"({"message":"Done"})")
-                                   << QStringList{"_method"} << true << "toast-ok:Done";
+                                   << QStringList { "_method" } << true << "toast-ok:Done";
         QTest::newRow("an option") << QStringLiteral("nearest_0.1") << 200 << QByteArray("empty")
-                                   << QStringList{"_method", "sale_rounding_option"} << true << "toast-ok:Updated successfully";
+                                   << QStringList { "_method", "sale_rounding_option" } << true
+                                   << "toast-ok:Updated successfully";
         QTest::newRow("a page") << QStringLiteral("round_up") << 500 << QByteArray("html")
-                                << QStringList{"_method", "sale_rounding_option"} << false << "toast-error:Update failed: ";
+                                << QStringList { "_method", "sale_rounding_option" } << false
+                                << "toast-error:Update failed: ";
     }
     void salesSettingsUpdate()
     {
@@ -207,7 +211,8 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::newRow("200") << 200 << QByteArray(R"({"message":"Invoice size updated"})") << true
                              << "toast-ok:Invoice size updated";
-        QTest::newRow("403") << 403 << QByteArray(R"({"message":"Not allowed"})") << false << "toast-error:Not allowed";
+        QTest::newRow("403") << 403 << QByteArray(R"({"message":"Not allowed"})") << false
+                             << "toast-error:Not allowed";
         QTest::newRow("maintenance") << 503 << QByteArray("html") << false
                                      << "toast-error:Update failed. Status: 503";
     }
@@ -222,9 +227,9 @@ private slots:
         InvoiceSizeRepo repo(&f.session, f.overlay);
         QCOMPARE(awaitTask(repo.invoiceSizeChange(QStringLiteral("3_inch_80mm"))), changed);
         const auto request = f.server.lastRequest();
-        QCOMPARE(request.formFields, (QList<QPair<QString, QString>>{{"invoice_size", "3_inch_80mm"}}));
+        QCOMPARE(request.formFields, (QList<QPair<QString, QString>> { { "invoice_size", "3_inch_80mm" } }));
         QCOMPARE(request.header("Authorization"), QByteArray("Bearer tok"));
-        QCOMPARE(f.overlay->events, (QStringList{"busy:", "dismiss", notice}));
+        QCOMPARE(f.overlay->events, (QStringList { "busy:", "dismiss", notice }));
     }
 
     // Without the settings right nothing is sent: a red snack bar says why.
@@ -240,17 +245,19 @@ private slots:
         QFETCH(int, write);
         ClientSessionFixture f;
         f.session.fullAccess = false;
-        f.session.permissions = {QStringLiteral("manage-settings.read")};
+        f.session.permissions = { QStringLiteral("manage-settings.read") };
         bool done = true;
         if (write == 0)
             done = awaitTask(BusinessUpdateRepository(&f.session, f.overlay).updateProfile(positional()));
         else if (write == 1)
-            done = awaitTask(BusinessUpdateRepository(&f.session, f.overlay).updateSalesSettings("1", "none"));
+            done
+                = awaitTask(BusinessUpdateRepository(&f.session, f.overlay).updateSalesSettings("1", "none"));
         else
             done = awaitTask(InvoiceSizeRepo(&f.session, f.overlay).invoiceSizeChange("2_inch_58mm"));
         QVERIFY(!done);
         QCOMPARE(f.server.requestCount(), 0);
-        QCOMPARE(f.overlay->events, QStringList{QStringLiteral("snack-error:") + QString::fromUtf8(kSettingsPermissionDenied)});
+        QCOMPARE(f.overlay->events,
+            QStringList { QStringLiteral("snack-error:") + QString::fromUtf8(kSettingsPermissionDenied) });
     }
 
     // The list keeps only the entries whose status is the JSON value true.
@@ -268,9 +275,10 @@ private slots:
         QCOMPARE(list.size(), 2);
         QCOMPARE(list.at(0).label(), QStringLiteral("US Dollar - $"));
         QCOMPARE(list.at(1).label(), QStringLiteral("Pound - £"));
-        QCOMPARE(list.at(0).toJson().dump(), std::string(R"({"id":1,"name":"US Dollar","country_name":"USA","code":null,)"
-                                                         R"("symbol":"$","position":"left","status":true,"is_default":null,)"
-                                                         R"("created_at":null,"updated_at":null})"));
+        QCOMPARE(list.at(0).toJson().dump(),
+            std::string(R"({"id":1,"name":"US Dollar","country_name":"USA","code":null,)"
+                        R"("symbol":"$","position":"left","status":true,"is_default":null,)"
+                        R"("created_at":null,"updated_at":null})"));
     }
 
     // A member of the wrong kind fails the whole list; another status fails with the fixed text.
@@ -281,7 +289,8 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("wrong kind") << 200 << QByteArray(R"({"data":[{"id":1,"name":5,"status":true}]})")
                                     << QStringLiteral("name");
-        QTest::newRow("status") << 500 << QByteArray(R"({"message":"x"})") << QStringLiteral("Failed to fetch Currency");
+        QTest::newRow("status") << 500 << QByteArray(R"({"message":"x"})")
+                                << QStringLiteral("Failed to fetch Currency");
     }
     void currencyListFailures()
     {
@@ -321,16 +330,28 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("sentSize");
         QTest::addColumn<QString>("sentLanguage");
-        const QStringList header{"show_company_name", "show_phone_number", "show_address", "show_email", "show_vat"};
-        QTest::newRow("no meta") << QByteArray(R"({"id":1,"show_note":1,"show_warranty":0,"invoice_size":"a4"})")
-                                 << (header + QStringList{"show_note"}) << "2_inch_58mm" << "english" << "a4" << "<absent>";
-        QTest::newRow("meta") << QByteArray(R"({"id":1,"meta":{"show_company_name":1,"show_vat":0,"show_email":2},)"
-                                            R"("show_gratitude_msg":1,"show_a4_invoice_logo":2,"invoice_size":"3_inch_80mm",)"
-                                            R"("invoice_language":"all_language"})")
-                              << QStringList{"show_company_name", "show_gratitude_msg"} << "3_inch_80mm" << "all_language"
-                              << "3_inch_80mm" << "all_language";
-        QTest::newRow("a layout id") << QByteArray(R"({"id":1,"invoice_size":"invoice_3","invoice_language":"bangla"})")
-                                     << header << "2_inch_58mm" << "english" << "invoice_3" << "bangla";
+        const QStringList header { "show_company_name", "show_phone_number", "show_address", "show_email",
+            "show_vat" };
+        QTest::newRow("no meta") << QByteArray(
+            R"({"id":1,"show_note":1,"show_warranty":0,"invoice_size":"a4"})")
+                                 << (header + QStringList { "show_note" }) << "2_inch_58mm"
+                                 << "english"
+                                 << "a4"
+                                 << "<absent>";
+        QTest::newRow("meta") << QByteArray(
+            R"({"id":1,"meta":{"show_company_name":1,"show_vat":0,"show_email":2},)"
+            R"("show_gratitude_msg":1,"show_a4_invoice_logo":2,"invoice_size":"3_inch_80mm",)"
+            R"("invoice_language":"all_language"})")
+                              << QStringList { "show_company_name", "show_gratitude_msg" } << "3_inch_80mm"
+                              << "all_language"
+                              << "3_inch_80mm"
+                              << "all_language";
+        QTest::newRow("a layout id") << QByteArray(
+            R"({"id":1,"invoice_size":"invoice_3","invoice_language":"bangla"})")
+                                     << header << "2_inch_58mm"
+                                     << "english"
+                                     << "invoice_3"
+                                     << "bangla";
     }
     void printingFormLoads()
     {
@@ -361,8 +382,8 @@ private slots:
     void printingFormSendsThisVisitsChoices()
     {
         PrintingSettingsForm form;
-        const BusinessInfoData business
-            = record(R"({"id":7,"category":{"id":4,"name":"Grocery"},"invoice_size":"invoice_3","companyName":"Shop"})");
+        const BusinessInfoData business = record(
+            R"({"id":7,"category":{"id":4,"name":"Grocery"},"invoice_size":"invoice_3","companyName":"Shop"})");
         form.load(business);
         form.sizeChanged(QStringLiteral("3_inch_80mm"));
         form.chooseLanguage(QStringLiteral("all_language"));

@@ -83,8 +83,7 @@ const QByteArray kCurrencies = R"({"data":[
 
 } // namespace
 
-class TestSettingsScreens final : public QObject
-{
+class TestSettingsScreens final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -95,7 +94,8 @@ private slots:
         QTest::addColumn<bool>("userRole");
         QTest::newRow("owner") << settings_test::kOwner << true;
         QTest::newRow("roles.read") << QByteArray(R"({"id":2,"visibility":{"roles":{"read":"1"}}})") << true;
-        QTest::newRow("without") << QByteArray(R"({"id":3,"visibility":{"roles":{"read":"0"},"sales":{"read":"1"}}})")
+        QTest::newRow("without") << QByteArray(
+            R"({"id":3,"visibility":{"roles":{"read":"0"},"sales":{"read":"1"}}})")
                                  << false;
     }
     void hubTilesFollowTheRights()
@@ -105,10 +105,13 @@ private slots:
         SettingsScreen s(user);
         QVERIFY(s.signedIn());
         auto* hub = s.open<SettingScreen>(makeSettingScreen(s.context, {}));
-        QStringList expected{"assets/profile.svg", "assets/dashboard.svg"};
+        QStringList expected { "assets/profile.svg", "assets/dashboard.svg" };
         if (userRole)
             expected << "assets/userRole.svg";
-        expected << "assets/sales.svg" << "assets/print.svg" << "assets/currency.svg" << "assets/barcode.svg"
+        expected << "assets/sales.svg"
+                 << "assets/print.svg"
+                 << "assets/currency.svg"
+                 << "assets/barcode.svg"
                  << "assets/cash_bank.svg";
         QCOMPARE(tileKeys(hub), expected);
         if (!userRole)
@@ -179,8 +182,10 @@ private slots:
         s.open<SettingScreen>(makeSettingScreen(s.context, {}));
         QCOMPARE(s.container.read(printEnabledProvider).state(), std::optional<bool>(enabled));
         QCOMPARE(s.find<QLabel>("settingsCurrencySymbol")->text(), QStringLiteral("($)  "));
-        QCoro::waitFor(CurrencyMethods(s.session).saveCurrencyDataInLocalDatabase(QStringLiteral("Euro"), QStringLiteral("€")));
-        QVERIFY(waitUntil([&] { return s.find<QLabel>("settingsCurrencySymbol")->text() == QStringLiteral("(€)  "); }));
+        QCoro::waitFor(CurrencyMethods(s.session).saveCurrencyDataInLocalDatabase(
+            QStringLiteral("Euro"), QStringLiteral("€")));
+        QVERIFY(waitUntil(
+            [&] { return s.find<QLabel>("settingsCurrencySymbol")->text() == QStringLiteral("(€)  "); }));
         // The printing settings start from the flag.
         auto* printing = s.open<PrintingInvoiceScreen>(makePrintingInvoiceScreen(s.context));
         QCOMPARE(printing->isPrintOn(), enabled);
@@ -195,13 +200,14 @@ private slots:
         s.open<SettingScreen>(makeSettingScreen(s.context, {}));
         click(s.find<QPushButton>("settingsLogOut"));
         QCOMPARE(s.overlay.status(), QStringLiteral("Log Out"));
-        QVERIFY(waitUntil([&] { return s.nav->routeNames() == QStringList{QStringLiteral("/loginForm")}; }));
+        QVERIFY(
+            waitUntil([&] { return s.nav->routeNames() == QStringList { QStringLiteral("/loginForm") }; }));
         const auto signOut = s.server.requestsTo("GET", QStringLiteral("/api/v1/sign-out"));
         QCOMPARE(signOut.size(), 1);
         QCOMPARE(QString::fromLatin1(signOut.at(0).header("Authorization")), kAuthorization);
         QVERIFY(!s.hasStoredToken());
         s.host.runFrame();
-        QCOMPARE(s.host.successes, QStringList{QStringLiteral("Successfully Logged Out")});
+        QCOMPARE(s.host.successes, QStringList { QStringLiteral("Successfully Logged Out") });
         QCOMPARE(s.pageName(), QStringLiteral("signIn"));
     }
 
@@ -211,11 +217,12 @@ private slots:
     void printingLoadsAndKeepsTheStoredLayout()
     {
         SettingsScreen s(settings_test::kOwner,
-                         R"("invoice_size":"invoice_3","invoice_language":"bangla","show_note":1,"note":"Thanks",)");
+            R"("invoice_size":"invoice_3","invoice_language":"bangla","show_note":1,"note":"Thanks",)");
         s.server.on("POST", "/api/v1/business/1", FakeResponse::json(R"({"message":"Saved"})"));
         QVERIFY(s.signedIn());
         s.open<QWidget>(makeSettingScreen(s.context, {}), QStringLiteral("Setting"));
-        auto* screen = s.open<PrintingInvoiceScreen>(makePrintingInvoiceScreen(s.context), QStringLiteral("Printing Invoice"));
+        auto* screen = s.open<PrintingInvoiceScreen>(
+            makePrintingInvoiceScreen(s.context), QStringLiteral("Printing Invoice"));
         QVERIFY(switchBox(screen, "show_company_name")->isChecked());
         QVERIFY(switchBox(screen, "show_vat", 1)->isChecked());
         QVERIFY(!switchBox(screen, "show_warranty", 0)->isChecked());
@@ -229,7 +236,8 @@ private slots:
 
         // Ctrl+Return is Continue.
         screen->field(PrintingSettingsForm::Phone)->lineEdit()->setFocus();
-        QTest::keyClick(screen->field(PrintingSettingsForm::Phone)->lineEdit(), Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(
+            screen->field(PrintingSettingsForm::Phone)->lineEdit(), Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(waitUntil([&] { return s.notice() == QStringLiteral("Settings updated successfully"); }));
         const auto posts = s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1"));
         QCOMPARE(posts.size(), 1);
@@ -239,9 +247,11 @@ private slots:
         QCOMPARE(part(request, "business_category_id"), QStringLiteral("<absent>"));
         QCOMPARE(part(request, "show_warranty"), QStringLiteral("0"));
         QCOMPARE(part(request, "show_company_name"), QStringLiteral("1"));
-        QCOMPARE(s.fakes.preferences->boolean(QString::fromLatin1(kPrintEnablePreference)), std::optional<bool>(true));
+        QCOMPARE(s.fakes.preferences->boolean(QString::fromLatin1(kPrintEnablePreference)),
+            std::optional<bool>(true));
         // The record is read again, and the screen closes a second later.
-        QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", QStringLiteral("/api/v1/business")).size() == 2; }));
+        QVERIFY(waitUntil(
+            [&] { return s.server.requestsTo("GET", QStringLiteral("/api/v1/business")).size() == 2; }));
         QCOMPARE(s.pageName(), QStringLiteral("printingInvoiceScreen"));
         QVERIFY(waitUntil([&] { return s.pageName() == QStringLiteral("settingScreen"); }, 4000));
     }
@@ -252,7 +262,8 @@ private slots:
     {
         SettingsScreen s;
         QVERIFY(s.signedIn());
-        auto* screen = s.open<PrintingInvoiceScreen>(makePrintingInvoiceScreen(s.context), QStringLiteral("Printing Invoice"));
+        auto* screen = s.open<PrintingInvoiceScreen>(
+            makePrintingInvoiceScreen(s.context), QStringLiteral("Printing Invoice"));
         // The scanner logo cannot be uploaded, so it cannot be picked; its switch stays.
         QVERIFY(s.find<QWidget>("printingLogoPick:a4"));
         QVERIFY(!s.find<QWidget>("printingLogoPick:scanner"));
@@ -269,7 +280,7 @@ private slots:
         click(s.find<QPushButton>("printingContinue"));
         test::pump(50);
         QCOMPARE(screen->field(PrintingSettingsForm::CompanyName)->errorText(),
-                 QStringLiteral("Please enter a valid business name"));
+            QStringLiteral("Please enter a valid business name"));
         QCOMPARE(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).size(), 0);
         QVERIFY(!s.overlay.isBusy());
     }
@@ -290,22 +301,30 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, saved);
         SettingsScreen s(settings_test::kOwner, R"("invoice_size":"a4",)");
-        s.server.on("POST", "/api/v1/invoice-settings/update", FakeResponse::json(status, R"({"message":"Size answer"})"));
+        s.server.on("POST", "/api/v1/invoice-settings/update",
+            FakeResponse::json(status, R"({"message":"Size answer"})"));
         s.server.on("POST", "/api/v1/business/1", FakeResponse::json(R"({"message":"Saved"})"));
         QVERIFY(s.signedIn());
-        s.open<PrintingInvoiceScreen>(makePrintingInvoiceScreen(s.context), QStringLiteral("Printing Invoice"));
+        s.open<PrintingInvoiceScreen>(
+            makePrintingInvoiceScreen(s.context), QStringLiteral("Printing Invoice"));
         auto* size = s.find<QComboBox>("printingSize");
         size->setFocus();
         QTest::keyClick(size, Qt::Key_Up); // "3 inch 80mm" is listed first
-        QVERIFY(waitUntil([&] { return !s.server.requestsTo("POST", QStringLiteral("/api/v1/invoice-settings/update")).isEmpty(); }));
-        const auto post = s.server.requestsTo("POST", QStringLiteral("/api/v1/invoice-settings/update")).at(0);
+        QVERIFY(waitUntil([&] {
+            return !s.server.requestsTo("POST", QStringLiteral("/api/v1/invoice-settings/update")).isEmpty();
+        }));
+        const auto post
+            = s.server.requestsTo("POST", QStringLiteral("/api/v1/invoice-settings/update")).at(0);
         QCOMPARE(post.formField(QStringLiteral("invoice_size")), QStringLiteral("3_inch_80mm"));
         QVERIFY(waitUntil([&] { return size->isEnabled(); }));
         QCOMPARE(s.notice(), QStringLiteral("Size answer"));
         QCOMPARE(size->currentData().toString(), shown);
         click(s.find<QPushButton>("printingContinue"));
-        QVERIFY(waitUntil([&] { return !s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).isEmpty(); }));
-        QCOMPARE(part(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).at(0), "invoice_size"), saved);
+        QVERIFY(waitUntil(
+            [&] { return !s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).isEmpty(); }));
+        QCOMPARE(
+            part(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).at(0), "invoice_size"),
+            saved);
     }
 
     // A failed save keeps the form and the repository's notice; without the settings right
@@ -316,8 +335,10 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("snack");
         QTest::addColumn<int>("posts");
-        QTest::newRow("422") << settings_test::kOwner << QStringLiteral("The name is taken") << QString() << 1;
-        QTest::newRow("no right") << QByteArray(R"({"id":3,"visibility":{"manage-settings":{"read":"1","update":"0"}}})")
+        QTest::newRow("422") << settings_test::kOwner << QStringLiteral("The name is taken") << QString()
+                             << 1;
+        QTest::newRow("no right") << QByteArray(
+            R"({"id":3,"visibility":{"manage-settings":{"read":"1","update":"0"}}})")
                                   << QString() << QString::fromUtf8(kSettingsPermissionDenied) << 0;
     }
     void printingFailuresKeepTheForm()
@@ -327,12 +348,15 @@ private slots:
         QFETCH(QString, snack);
         QFETCH(int, posts);
         SettingsScreen s(user);
-        s.server.on("POST", "/api/v1/business/1", FakeResponse::json(422, R"({"message":"The name is taken"})"));
+        s.server.on(
+            "POST", "/api/v1/business/1", FakeResponse::json(422, R"({"message":"The name is taken"})"));
         QVERIFY(s.signedIn());
-        auto* screen = s.open<PrintingInvoiceScreen>(makePrintingInvoiceScreen(s.context), QStringLiteral("Printing Invoice"));
+        auto* screen = s.open<PrintingInvoiceScreen>(
+            makePrintingInvoiceScreen(s.context), QStringLiteral("Printing Invoice"));
         screen->field(PrintingSettingsForm::Note)->lineEdit()->setText(QStringLiteral("Typed note"));
         click(s.find<QPushButton>("printingContinue"));
-        QVERIFY(waitUntil([&] { return s.find<QPushButton>("printingContinue")->isEnabled() && !s.overlay.isBusy(); }));
+        QVERIFY(waitUntil(
+            [&] { return s.find<QPushButton>("printingContinue")->isEnabled() && !s.overlay.isBusy(); }));
         test::pump(50);
         QCOMPARE(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).size(), posts);
         QCOMPARE(s.notice(), notice);
@@ -345,9 +369,11 @@ private slots:
     void printingOpensTheFormats()
     {
         SettingsScreen s;
-        s.server.on("GET", "/api/v1/invoice-settings", FakeResponse::json(R"({"invoice_size":"a4","available_templates":[]})"));
+        s.server.on("GET", "/api/v1/invoice-settings",
+            FakeResponse::json(R"({"invoice_size":"a4","available_templates":[]})"));
         QVERIFY(s.signedIn());
-        s.open<PrintingInvoiceScreen>(makePrintingInvoiceScreen(s.context), QStringLiteral("Printing Invoice"));
+        s.open<PrintingInvoiceScreen>(
+            makePrintingInvoiceScreen(s.context), QStringLiteral("Printing Invoice"));
         click(s.find<QPushButton>("printingPreviewFormats"));
         QCOMPARE(s.nav->currentRoute()->name(), QStringLiteral("Invoice Formats"));
         QCOMPARE(s.pageName(), QStringLiteral("invoiceFormatScreen"));
@@ -359,15 +385,18 @@ private slots:
     {
         SettingsScreen s(settings_test::kOwner, {}, false);
         s.server.on("GET", "/api/v1/business",
-                    FakeResponse::json(settings_test::businessBody(settings_test::kOwner, R"("sale_rounding_option":"nearest_0.1",)"))
-                        .withDelay(300));
+            FakeResponse::json(settings_test::businessBody(
+                                   settings_test::kOwner, R"("sale_rounding_option":"nearest_0.1",)"))
+                .withDelay(300));
         s.server.on("POST", "/api/v1/business/1", FakeResponse::json(R"({"message":"Rounding saved"})"));
         s.open<QWidget>(makeSettingScreen(s.context, {}), QStringLiteral("Setting"));
-        auto* screen = s.open<SalesSettingsScreen>(makeSalesSettingsScreen(s.context), QStringLiteral("Sales Settings"));
+        auto* screen = s.open<SalesSettingsScreen>(
+            makeSalesSettingsScreen(s.context), QStringLiteral("Sales Settings"));
         QCOMPARE(screen->selectedRoundingMethod(), QStringLiteral("none"));
         click(s.find<QPushButton>("salesSettingsSave")); // the record is not there yet: nothing
         QVERIFY(waitUntil([&] { return screen->selectedRoundingMethod() == QStringLiteral("nearest_0.1"); }));
-        QCOMPARE(s.find<QComboBox>("salesRoundingMethod")->currentText(), QStringLiteral("Round to nearest decimal (0.1)"));
+        QCOMPARE(s.find<QComboBox>("salesRoundingMethod")->currentText(),
+            QStringLiteral("Round to nearest decimal (0.1)"));
         QVERIFY(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).isEmpty());
         s.shot(QStringLiteral("sales_settings"));
         const qsizetype reads = s.server.requestsTo("GET", QStringLiteral("/api/v1/business")).size();
@@ -378,7 +407,8 @@ private slots:
         QCOMPARE(part(post.at(0), "sale_rounding_option"), QStringLiteral("nearest_0.1"));
         QCOMPARE(part(post.at(0), "_method"), QStringLiteral("put"));
         QCOMPARE(s.notice(), QStringLiteral("Rounding saved"));
-        QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", QStringLiteral("/api/v1/business")).size() > reads; }));
+        QVERIFY(waitUntil(
+            [&] { return s.server.requestsTo("GET", QStringLiteral("/api/v1/business")).size() > reads; }));
     }
 
     // A record without an id is not overwritten at "/business/".
@@ -386,9 +416,11 @@ private slots:
     {
         SettingsScreen s(settings_test::kOwner, {}, false);
         s.server.on("GET", "/api/v1/business",
-                    FakeResponse::json(R"({"data":{"companyName":"Shop","sale_rounding_option":"odd","user":{"id":1}}})"));
+            FakeResponse::json(
+                R"({"data":{"companyName":"Shop","sale_rounding_option":"odd","user":{"id":1}}})"));
         QVERIFY(s.signedIn());
-        auto* screen = s.open<SalesSettingsScreen>(makeSalesSettingsScreen(s.context), QStringLiteral("Sales Settings"));
+        auto* screen = s.open<SalesSettingsScreen>(
+            makeSalesSettingsScreen(s.context), QStringLiteral("Sales Settings"));
         QCOMPARE(screen->selectedRoundingMethod(), QStringLiteral("none"));
         click(s.find<QPushButton>("salesSettingsSave"));
         test::pump(50);
@@ -447,7 +479,10 @@ private slots:
         s.server.on("GET", "/api/v1/currencies/3", FakeResponse::json(500, R"({"message":"no"})"));
         QVERIFY(s.signedIn());
         auto* screen = s.open<CurrencyScreen>(makeCurrencyScreen(s.context), QStringLiteral("Currency"));
-        QVERIFY(waitUntil([&] { auto* retry = s.find<QWidget>("currencyRetry"); return retry && retry->isVisible(); }));
+        QVERIFY(waitUntil([&] {
+            auto* retry = s.find<QWidget>("currencyRetry");
+            return retry && retry->isVisible();
+        }));
         QCOMPARE(s.find<QLabel>("currencyError")->text(), QStringLiteral("Failed to fetch Currency"));
         click(s.find<QWidget>("currencyRetry"));
         QVERIFY(waitUntil([&] { return screen->tiles().size() == 4; }));
@@ -468,15 +503,17 @@ private slots:
         QTest::addColumn<QString>("sidebarName");
         QTest::addColumn<bool>("category");
         QTest::addColumn<bool>("wide");
-        QTest::newRow("full at 801")
-            << QByteArray(R"("phoneNumber":"0171","address":"12 Lake Road","vat_name":"GST","vat_no":"G-1",)"
-                          R"("shopOpeningBalance":1500.0,"remainingShopBalance":15.299999999999997,)"
-                          R"("pictureUrl":"uploads/logo.png","category":{"id":2,"name":"Pharmacy"},)")
-            << 801 << QStringList{"Corner Shop", "0171", "12 Lake Road", "G-1", "$ 1500.0", "$ 15.299999999999997"}
-            << "Corner Shop" << true << true;
+        QTest::newRow("full at 801") << QByteArray(
+            R"("phoneNumber":"0171","address":"12 Lake Road","vat_name":"GST","vat_no":"G-1",)"
+            R"("shopOpeningBalance":1500.0,"remainingShopBalance":15.299999999999997,)"
+            R"("pictureUrl":"uploads/logo.png","category":{"id":2,"name":"Pharmacy"},)")
+                                     << 801
+                                     << QStringList { "Corner Shop", "0171", "12 Lake Road", "G-1",
+                                            "$ 1500.0", "$ 15.299999999999997" }
+                                     << "Corner Shop" << true << true;
         QTest::newRow("bare at 800") << QByteArray(R"("companyName":null,"category":{"id":2},)") << 800
-                                     << QStringList{"N/A", "N/A", "N/A", "N/A", "$ 0", "$ 0"} << "Company Name" << false
-                                     << false;
+                                     << QStringList { "N/A", "N/A", "N/A", "N/A", "$ 0", "$ 0" }
+                                     << "Company Name" << false << false;
     }
     void profileShowsTheRecord()
     {
@@ -488,15 +525,15 @@ private slots:
         QFETCH(bool, wide);
         SettingsScreen s(settings_test::kOwner, {}, false);
         s.server.on("GET", "/api/v1/business",
-                    FakeResponse::json(R"({"message":"ok","data":{"id":1,"companyName":"Corner Shop",)" + extras
-                                       + R"("user":{"id":1}}})"));
+            FakeResponse::json(R"({"message":"ok","data":{"id":1,"companyName":"Corner Shop",)" + extras
+                + R"("user":{"id":1}}})"));
         QVERIFY(s.signedIn());
         s.window.resize(width, 900);
         auto* screen = s.open<ProfileDetails>(makeProfileDetails(s.context), QStringLiteral("Profile"));
         test::pump(50);
         QCOMPARE(screen->isWideLayout(), wide);
-        const QStringList names{"profileName", "profilePhone", "profileAddress", "profileVat", "profileOpeningBalance",
-                                "profileRemainingBalance"};
+        const QStringList names { "profileName", "profilePhone", "profileAddress", "profileVat",
+            "profileOpeningBalance", "profileRemainingBalance" };
         QStringList got;
         for (const QString& name : names)
             got.append(shownText(screen, name.toLatin1().constData()));
@@ -526,16 +563,21 @@ private slots:
         QFETCH(int, storedCategory);
         QFETCH(QString, preselected);
         QFETCH(QString, sentCategory);
-        const QByteArray category
-            = storedCategory ? R"("category":{"id":)" + QByteArray::number(storedCategory) + R"(,"name":"Kept"},)" : QByteArray();
-        SettingsScreen s(settings_test::kOwner, category + R"("email":"a@b.c","note":"Keep me","sale_rounding_option":"round_up",)");
+        const QByteArray category = storedCategory
+            ? R"("category":{"id":)" + QByteArray::number(storedCategory) + R"(,"name":"Kept"},)"
+            : QByteArray();
+        SettingsScreen s(settings_test::kOwner,
+            category + R"("email":"a@b.c","note":"Keep me","sale_rounding_option":"round_up",)");
         s.server.on("GET", "/api/v1/business-categories",
-                    FakeResponse::json(R"({"data":[{"id":1,"name":"Grocery"},{"id":2,"name":"Pharmacy"}]})"));
+            FakeResponse::json(R"({"data":[{"id":1,"name":"Grocery"},{"id":2,"name":"Pharmacy"}]})"));
         s.server.on("POST", "/api/v1/business/1", FakeResponse::json(R"({"message":"Profile saved"})"));
         QVERIFY(s.signedIn());
         s.open<ProfileDetails>(makeProfileDetails(s.context), QStringLiteral("Profile"));
         click(s.find<QWidget>("profileEdit"));
-        QVERIFY(waitUntil([&] { return s.find<QComboBox>("editProfileCategory") && s.find<QComboBox>("editProfileCategory")->isVisible(); }));
+        QVERIFY(waitUntil([&] {
+            return s.find<QComboBox>("editProfileCategory")
+                && s.find<QComboBox>("editProfileCategory")->isVisible();
+        }));
         auto* form = qobject_cast<EditProfile*>(s.nav->currentPage());
         QVERIFY(form);
         QCOMPARE(s.find<QComboBox>("editProfileCategory")->currentText(), preselected);
@@ -549,14 +591,16 @@ private slots:
         QStringList names;
         for (const test::MultipartPart& p : post.at(0).parts)
             names.append(QString::fromUtf8(p.name));
-        QStringList expected{"_method", "business_category_id", "companyName", "phoneNumber", "address", "vat_no", "vat_name"};
+        QStringList expected { "_method", "business_category_id", "companyName", "phoneNumber", "address",
+            "vat_no", "vat_name" };
         if (sentCategory == QStringLiteral("<absent>"))
             expected.removeOne(QStringLiteral("business_category_id"));
         QCOMPARE(names, expected);
         QCOMPARE(part(post.at(0), "business_category_id"), sentCategory);
         QCOMPARE(part(post.at(0), "phoneNumber"), QStringLiteral("0199"));
         QCOMPARE(s.notice(), QStringLiteral("Profile saved"));
-        QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", QStringLiteral("/api/v1/business")).size() >= 2; }));
+        QVERIFY(waitUntil(
+            [&] { return s.server.requestsTo("GET", QStringLiteral("/api/v1/business")).size() >= 2; }));
     }
 
     // A category list that fails offers a retry; a blank name stops the save; a picked logo
@@ -564,8 +608,10 @@ private slots:
     void editProfileRetriesAndChecks()
     {
         SettingsScreen s;
-        s.server.enqueue("GET", "/api/v1/business-categories", FakeResponse::json(500, R"({"message":"down"})"));
-        s.server.on("GET", "/api/v1/business-categories", FakeResponse::json(R"({"data":[{"id":1,"name":"Grocery"}]})"));
+        s.server.enqueue(
+            "GET", "/api/v1/business-categories", FakeResponse::json(500, R"({"message":"down"})"));
+        s.server.on("GET", "/api/v1/business-categories",
+            FakeResponse::json(R"({"data":[{"id":1,"name":"Grocery"}]})"));
         s.server.on("POST", "/api/v1/business/1", FakeResponse::json(422, R"({"message":"Bad logo"})"));
         QVERIFY(s.signedIn());
         QTemporaryDir dir;
@@ -577,25 +623,34 @@ private slots:
         QCOMPARE(s.pageName(), QStringLiteral("ChangePasswordScreen"));
         s.nav->pop();
         click(s.find<QWidget>("profileEdit"));
-        QVERIFY(waitUntil([&] { auto* r = s.find<QWidget>("editProfileRetry"); return r && r->isVisible(); }));
+        QVERIFY(waitUntil([&] {
+            auto* r = s.find<QWidget>("editProfileRetry");
+            return r && r->isVisible();
+        }));
         click(s.find<QWidget>("editProfileRetry"));
-        QVERIFY(waitUntil([&] { auto* c = s.find<QComboBox>("editProfileCategory"); return c && c->isVisible(); }));
+        QVERIFY(waitUntil([&] {
+            auto* c = s.find<QComboBox>("editProfileCategory");
+            return c && c->isVisible();
+        }));
 
         auto* name = s.find<QLineEdit>("editProfileNameEdit");
         name->setText(QStringLiteral("  "));
         name->setFocus();
         QTest::keyClick(name, Qt::Key_Return, Qt::ControlModifier);
         test::pump(50);
-        QCOMPARE(s.find<PosModernTextField>("editProfileName")->errorText(), QStringLiteral("Please enter a valid business name"));
+        QCOMPARE(s.find<PosModernTextField>("editProfileName")->errorText(),
+            QStringLiteral("Please enter a valid business name"));
         QVERIFY(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).isEmpty());
 
         name->setText(QStringLiteral("New Name"));
         click(s.find<QWidget>("editProfileChangePhoto"));
-        QVERIFY(waitUntil([&] { return s.window.findChild<QWidget*>(QStringLiteral("photoGallery")) != nullptr; }));
+        QVERIFY(waitUntil(
+            [&] { return s.window.findChild<QWidget*>(QStringLiteral("photoGallery")) != nullptr; }));
         click(s.window.findChild<QWidget*>(QStringLiteral("photoGallery")));
         QVERIFY(waitUntil([&] { return s.find<LogoView>("editProfileLogo")->pickedFile() == logo; }));
         click(s.find<QPushButton>("editProfileSave"));
-        QVERIFY(waitUntil([&] { return !s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).isEmpty(); }));
+        QVERIFY(waitUntil(
+            [&] { return !s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).isEmpty(); }));
         QVERIFY(waitUntil([&] { return s.find<QPushButton>("editProfileSave")->isEnabled(); }));
         const auto post = s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).at(0);
         bool logoSent = false;

@@ -28,9 +28,10 @@ QToolButton* option(const QString& objectName, const QString& icon, const QStrin
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumSize(96, 92);
-    button->setStyleSheet(QStringLiteral("QToolButton { background: #EEF3F6; border: 1px solid #E2E8F0;"
-                                         " border-radius: 14px; padding: 10px; color: #243642; font-weight: 600; }"
-                                         "QToolButton:focus, QToolButton:hover { border-color: #0077A3; }"));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { background: #EEF3F6; border: 1px solid #E2E8F0;"
+                       " border-radius: 14px; padding: 10px; color: #243642; font-weight: 600; }"
+                       "QToolButton:focus, QToolButton:hover { border-color: #0077A3; }"));
     return button;
 }
 
@@ -80,7 +81,7 @@ PhotoSheet::PhotoSheet(const QString& title, QWidget* parent)
 
 QSize PhotoSheet::sizeHint() const
 {
-    return {480, layout()->sizeHint().height()};
+    return { 480, layout()->sizeHint().height() };
 }
 
 void PhotoSheet::paintEvent(QPaintEvent*)
@@ -104,9 +105,8 @@ QCoro::Task<std::optional<PhotoSheet::Source>> PhotoSheet::choose(QWidget* conte
         co_return std::nullopt;
     QPointer<OverlayDialog> dialog(new OverlayDialog(context, true, OverlayDialog::Placement::Bottom));
     auto* sheet = new PhotoSheet(title);
-    QObject::connect(sheet, &PhotoSheet::chosen, dialog, [d = dialog.data()](PhotoSheet::Source source) {
-        d->done(int(source));
-    });
+    QObject::connect(sheet, &PhotoSheet::chosen, dialog,
+        [d = dialog.data()](PhotoSheet::Source source) { d->done(int(source)); });
     dialog->setContent(sheet);
     dialog->open();
     const QVariant result = co_await OverlayDialog::result(dialog);

@@ -9,8 +9,7 @@ namespace orvella {
 
 // The "Choose Photo" sheet: a rounded card along the bottom of the window with a drag handle,
 // the title and two options, "Gallery" ("photoGallery") then "Camera" ("photoCamera").
-class PhotoSheet final : public QWidget
-{
+class PhotoSheet final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PhotoSheet)
 public:

@@ -20,7 +20,7 @@ const QString kRule = QString(64, QLatin1Char('='));
 void add(FormFields& fields, const char* name, const std::optional<QString>& value)
 {
     if (value)
-        fields.append({QString::fromLatin1(name), *value});
+        fields.append({ QString::fromLatin1(name), *value });
 }
 
 // How the settings writes judge an answer: the status first; then the server's message or the
@@ -58,12 +58,17 @@ bool refused(ClientSession* session, crud::WriteFeedback& feedback)
 
 const QStringList& invoiceVisibilityKeys()
 {
-    static const QStringList keys{
-        QStringLiteral("show_company_name"),        QStringLiteral("show_phone_number"),
-        QStringLiteral("show_address"),             QStringLiteral("show_email"),
-        QStringLiteral("show_vat"),                 QStringLiteral("show_note"),
-        QStringLiteral("show_gratitude_msg"),       QStringLiteral("show_invoice_scanner_logo"),
-        QStringLiteral("show_a4_invoice_logo"),     QStringLiteral("show_thermal_invoice_logo"),
+    static const QStringList keys {
+        QStringLiteral("show_company_name"),
+        QStringLiteral("show_phone_number"),
+        QStringLiteral("show_address"),
+        QStringLiteral("show_email"),
+        QStringLiteral("show_vat"),
+        QStringLiteral("show_note"),
+        QStringLiteral("show_gratitude_msg"),
+        QStringLiteral("show_invoice_scanner_logo"),
+        QStringLiteral("show_a4_invoice_logo"),
+        QStringLiteral("show_thermal_invoice_logo"),
         QStringLiteral("show_warranty"),
     };
     return keys;
@@ -72,14 +77,14 @@ const QStringList& invoiceVisibilityKeys()
 FormFields ProfileUpdate::fields() const
 {
     FormFields out;
-    out.append({QStringLiteral("_method"), QStringLiteral("PUT")});
+    out.append({ QStringLiteral("_method"), QStringLiteral("PUT") });
     add(out, "business_category_id", businessCategoryId);
-    out.append({QStringLiteral("companyName"), companyName});
-    out.append({QStringLiteral("phoneNumber"), phoneNumber});
-    out.append({QStringLiteral("address"), address});
+    out.append({ QStringLiteral("companyName"), companyName });
+    out.append({ QStringLiteral("phoneNumber"), phoneNumber });
+    out.append({ QStringLiteral("address"), address });
     add(out, "email", email);
-    out.append({QStringLiteral("vat_no"), vatNo});
-    out.append({QStringLiteral("vat_name"), vatName});
+    out.append({ QStringLiteral("vat_no"), vatNo });
+    out.append({ QStringLiteral("vat_name"), vatName });
     add(out, "note_label", invoiceNoteLevel);
     add(out, "note", invoiceNote);
     add(out, "warranty_void_label", warrantyLabelVoid);
@@ -96,7 +101,7 @@ FormFields ProfileUpdate::fields() const
                     break;
                 }
             }
-            out.append({key, QString::number(value)});
+            out.append({ key, QString::number(value) });
         }
     }
     return out;
@@ -106,15 +111,16 @@ QList<MultipartFile> ProfileUpdate::files() const
 {
     QList<MultipartFile> out;
     if (image)
-        out.append({QStringLiteral("pictureUrl"), *image});
+        out.append({ QStringLiteral("pictureUrl"), *image });
     if (a4InvoiceLogo)
-        out.append({QStringLiteral("a4_invoice_logo"), *a4InvoiceLogo});
+        out.append({ QStringLiteral("a4_invoice_logo"), *a4InvoiceLogo });
     if (thermalInvoiceLogo)
-        out.append({QStringLiteral("thermal_invoice_logo"), *thermalInvoiceLogo});
+        out.append({ QStringLiteral("thermal_invoice_logo"), *thermalInvoiceLogo });
     return out;
 }
 
-BusinessUpdateRepository::BusinessUpdateRepository(ClientSession* session, std::shared_ptr<crud::WriteFeedback> feedback)
+BusinessUpdateRepository::BusinessUpdateRepository(
+    ClientSession* session, std::shared_ptr<crud::WriteFeedback> feedback)
     : m_session(session)
     , m_feedback(std::move(feedback))
 {
@@ -126,16 +132,17 @@ QCoro::Task<bool> BusinessUpdateRepository::updateProfile(ProfileUpdate update)
     co_return co_await sending;
 }
 
-QCoro::Task<bool> BusinessUpdateRepository::updateSalesSettings(QString id, std::optional<QString> saleRoundingOption)
+QCoro::Task<bool> BusinessUpdateRepository::updateSalesSettings(
+    QString id, std::optional<QString> saleRoundingOption)
 {
-    FormFields fields{{QStringLiteral("_method"), QStringLiteral("put")}};
+    FormFields fields { { QStringLiteral("_method"), QStringLiteral("put") } };
     add(fields, "sale_rounding_option", saleRoundingOption);
     auto sending = send(std::move(id), std::move(fields), {}, "sales settings");
     co_return co_await sending;
 }
 
-QCoro::Task<bool> BusinessUpdateRepository::send(QString id, FormFields fields, QList<MultipartFile> files,
-                                                 const char* what)
+QCoro::Task<bool> BusinessUpdateRepository::send(
+    QString id, FormFields fields, QList<MultipartFile> files, const char* what)
 {
     std::shared_ptr<crud::WriteFeedback> feedback = m_feedback;
     if (refused(m_session, *feedback))
@@ -153,7 +160,7 @@ QCoro::Task<bool> BusinessUpdateRepository::send(QString id, FormFields fields, 
         }
         outcome = crud::judgeWrite(updateTexts(response.statusCode), response);
     } catch (...) {
-        outcome = crud::WriteReport{};
+        outcome = crud::WriteReport {};
         outcome.text = failureText(std::current_exception());
         qCWarning(lcBusinessUpdate).noquote() << "Error updating" << what << ":" << outcome.text;
     }
@@ -180,7 +187,8 @@ QCoro::Task<bool> InvoiceSizeRepo::invoiceSizeChange(QString invoiceSize)
     crud::WriteReport outcome;
     bool answered = false;
     try {
-        auto posting = crud::http::postForm(m_session, path, {{QStringLiteral("invoice_size"), invoiceSize}});
+        auto posting
+            = crud::http::postForm(m_session, path, { { QStringLiteral("invoice_size"), invoiceSize } });
         const HttpResponse response = co_await posting;
         answered = true;
         qCDebug(lcBusinessUpdate).noquote() << "Status Code :" << response.statusCode;
@@ -190,7 +198,7 @@ QCoro::Task<bool> InvoiceSizeRepo::invoiceSizeChange(QString invoiceSize)
     } catch (...) {
         if (!answered)
             feedback->dismissBusy();
-        outcome = crud::WriteReport{};
+        outcome = crud::WriteReport {};
         outcome.text = failureText(std::current_exception());
         qCDebug(lcBusinessUpdate).noquote() << "Exception in invoiceSizeChange:" << outcome.text;
     }

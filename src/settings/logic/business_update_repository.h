@@ -38,8 +38,7 @@ const QStringList& invoiceVisibilityKeys();
 // One update of the business record. The first block is always sent (the business category
 // only when known: a business without one keeps it); every optional member that is absent is
 // left out, so the server keeps what it holds. The rounding option is never part of it.
-struct ProfileUpdate
-{
+struct ProfileUpdate {
     QString id; // the record's id, in the path
     QString address;
     std::optional<QString> businessCategoryId;
@@ -74,8 +73,7 @@ struct ProfileUpdate
 // Each reports its outcome in the loading overlay itself and answers whether the record was
 // updated; none throws. A user without kManageSettingsPermission is refused with a red snack
 // bar before anything is sent. Refreshing the business record is the caller's work.
-class BusinessUpdateRepository final
-{
+class BusinessUpdateRepository final {
 public:
     // session and feedback are the caller's; session outlives the calls.
     BusinessUpdateRepository(ClientSession* session, std::shared_ptr<crud::WriteFeedback> feedback);
@@ -99,8 +97,7 @@ private:
 // "invoice_size", under the busy overlay (no status text); the same reporting and the same
 // refusal. Its developer log holds the address, the payload, the status and the body, never a
 // header.
-class InvoiceSizeRepo final
-{
+class InvoiceSizeRepo final {
 public:
     InvoiceSizeRepo(ClientSession* session, std::shared_ptr<crud::WriteFeedback> feedback);
 

@@ -14,8 +14,7 @@ namespace orvella::settings {
 // "code", "symbol", "created_at" and "updated_at" texts, "status" and "is_default" booleans;
 // another kind throws JsonError and fails the whole list. "country_name" and "position" are
 // kept as they came.
-struct CurrencyModel
-{
+struct CurrencyModel {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
     Json countryName; // null when absent

@@ -13,8 +13,7 @@ class ClientSession;
 namespace orvella::settings {
 
 // The server's currencies: the list, and the choice of the business's default.
-class CurrencyRepo final
-{
+class CurrencyRepo final {
 public:
     // GET "/currencies": the entries whose "status" is true. Another status than 200 throws
     // ApiError("Failed to fetch Currency"); a body that is not a list answer throws JsonError.

@@ -15,7 +15,8 @@ void storePrintEnabled(Preferences& preferences, bool enabled)
 }
 
 const state::StateProvider<std::optional<bool>> printEnabledProvider {
-    [](state::Ref&) -> std::optional<bool> { return std::nullopt; }, state::Lifetime::KeepAlive, state::Scope::App
+    [](state::Ref&) -> std::optional<bool> { return std::nullopt; }, state::Lifetime::KeepAlive,
+    state::Scope::App
 };
 
 } // namespace orvella::settings

@@ -63,18 +63,18 @@ std::optional<QString> textOf(const BusinessInfoData& record, PrintingSettingsFo
 
 const QList<QPair<QString, QString>>& PrintingSettingsForm::invoiceSizes()
 {
-    static const QList<QPair<QString, QString>> sizes{
-        {QString::fromLatin1(kPaper80), QStringLiteral("3 inch 80mm")},
-        {QString::fromLatin1(kPaper58), QStringLiteral("2 inch 58mm")},
+    static const QList<QPair<QString, QString>> sizes {
+        { QString::fromLatin1(kPaper80), QStringLiteral("3 inch 80mm") },
+        { QString::fromLatin1(kPaper58), QStringLiteral("2 inch 58mm") },
     };
     return sizes;
 }
 
 const QList<QPair<QString, QString>>& PrintingSettingsForm::invoiceLanguages()
 {
-    static const QList<QPair<QString, QString>> languages{
-        {QString::fromLatin1(kLanguageEnglish), QStringLiteral("English")},
-        {QString::fromLatin1(kLanguageAll), QStringLiteral("All Language")},
+    static const QList<QPair<QString, QString>> languages {
+        { QString::fromLatin1(kLanguageEnglish), QStringLiteral("English") },
+        { QString::fromLatin1(kLanguageAll), QStringLiteral("All Language") },
     };
     return languages;
 }
@@ -112,7 +112,7 @@ PrintingSettingsForm::PrintingSettingsForm()
     , m_shownLanguage(QString::fromLatin1(kLanguageEnglish))
 {
     for (const QString& key : invoiceVisibilityKeys())
-        m_visibility.append({key, true});
+        m_visibility.append({ key, true });
 }
 
 void PrintingSettingsForm::load(const BusinessInfoData& record)
@@ -136,9 +136,11 @@ void PrintingSettingsForm::load(const BusinessInfoData& record)
 
     m_storedSize = record.invoiceSize;
     m_storedLanguage = record.invoiceLanguage;
-    m_shownSize = isKey(invoiceSizes(), record.invoiceSize) ? *record.invoiceSize : QString::fromLatin1(kPaper58);
-    m_shownLanguage = isKey(invoiceLanguages(), record.invoiceLanguage) ? *record.invoiceLanguage
-                                                                       : QString::fromLatin1(kLanguageEnglish);
+    m_shownSize
+        = isKey(invoiceSizes(), record.invoiceSize) ? *record.invoiceSize : QString::fromLatin1(kPaper58);
+    m_shownLanguage = isKey(invoiceLanguages(), record.invoiceLanguage)
+        ? *record.invoiceLanguage
+        : QString::fromLatin1(kLanguageEnglish);
     m_chosenSize.reset();
     m_chosenLanguage.reset();
 }
@@ -160,7 +162,7 @@ void PrintingSettingsForm::setShown(const QString& switchKey, bool shown)
             return;
         }
     }
-    m_visibility.append({switchKey, shown});
+    m_visibility.append({ switchKey, shown });
 }
 
 void PrintingSettingsForm::sizeChanged(const QString& key)
@@ -175,8 +177,8 @@ void PrintingSettingsForm::chooseLanguage(const QString& key)
     m_chosenLanguage = key;
 }
 
-ProfileUpdate PrintingSettingsForm::update(const BusinessInfoData& record, const std::optional<QString>& a4Logo,
-                                           const std::optional<QString>& thermalLogo) const
+ProfileUpdate PrintingSettingsForm::update(const BusinessInfoData& record,
+    const std::optional<QString>& a4Logo, const std::optional<QString>& thermalLogo) const
 {
     auto trimmed = [this](Field field) { return m_texts[field].trimmed(); };
     ProfileUpdate update;
@@ -198,7 +200,7 @@ ProfileUpdate PrintingSettingsForm::update(const BusinessInfoData& record, const
     update.invoiceLanguage = m_chosenLanguage ? m_chosenLanguage : m_storedLanguage;
     QList<QPair<QString, int>> meta;
     for (const auto& [key, shown] : m_visibility)
-        meta.append({key, shown ? 1 : 0});
+        meta.append({ key, shown ? 1 : 0 });
     update.invoiceVisibilityMeta = meta;
     update.a4InvoiceLogo = a4Logo;
     update.thermalInvoiceLogo = thermalLogo;

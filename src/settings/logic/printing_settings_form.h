@@ -17,8 +17,7 @@ namespace orvella::settings {
 // The values of the invoice printing settings while the screen is open: the eleven document
 // switches, the eleven texts, the paper size and document language shown, and what this visit
 // changed. Loaded from the business record; turned into the record's update on Continue.
-class PrintingSettingsForm final
-{
+class PrintingSettingsForm final {
 public:
     // The text fields, in the order of the form.
     enum Field {
@@ -72,7 +71,7 @@ public:
     // chose others (a layout id stored by the invoice formats stays as it is). Logos: the picks
     // of this visit.
     ProfileUpdate update(const BusinessInfoData& record, const std::optional<QString>& a4Logo,
-                         const std::optional<QString>& thermalLogo) const;
+        const std::optional<QString>& thermalLogo) const;
 
 private:
     QList<QPair<QString, bool>> m_visibility;

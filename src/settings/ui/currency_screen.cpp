@@ -238,7 +238,8 @@ QCoro::Task<void> CurrencyScreen::save()
     ClientSession* session = clientSession(m_context);
     std::shared_ptr<crud::WriteFeedback> feedback = writeFeedback(this, m_context);
     if (!session || !session->hasPermission(QString::fromLatin1(kManageSettingsPermission))) {
-        feedback->showSnackBar(QString::fromUtf8(kSettingsPermissionDenied), crud::WriteFeedback::Tone::Error);
+        feedback->showSnackBar(
+            QString::fromUtf8(kSettingsPermissionDenied), crud::WriteFeedback::Tone::Error);
         co_return;
     }
     QPointer<CurrencyScreen> self(this);
@@ -249,7 +250,8 @@ QCoro::Task<void> CurrencyScreen::save()
     const CurrencyModel chosen = m_selected;
     if (!chosen.id) {
         if (overlay)
-            overlay->showError(QStringLiteral("An error occurred: ") + QStringLiteral("no currency has been chosen"));
+            overlay->showError(
+                QStringLiteral("An error occurred: ") + QStringLiteral("no currency has been chosen"));
         co_return;
     }
     m_saving = true;
@@ -260,14 +262,16 @@ QCoro::Task<void> CurrencyScreen::save()
         saved = co_await repo.setDefaultCurrency(*session, crud::pathId(chosen.id));
         if (saved) {
             if (context->session)
-                co_await CurrencyMethods(*context->session).saveCurrencyDataInLocalDatabase(chosen.name, chosen.symbol);
+                co_await CurrencyMethods(*context->session)
+                    .saveCurrencyDataInLocalDatabase(chosen.name, chosen.symbol);
         } else if (overlay) {
             overlay->showError(QStringLiteral("Something went wrong"));
         }
     } catch (const std::exception& error) {
         saved = false;
         if (overlay)
-            overlay->showError(QStringLiteral("An error occurred: ") + crud::withoutExceptionPrefix(crud::errorText(error)));
+            overlay->showError(
+                QStringLiteral("An error occurred: ") + crud::withoutExceptionPrefix(crud::errorText(error)));
     }
     endBusy(overlay);
     if (!self)

@@ -25,8 +25,7 @@ class CurrencyTile;
 // the chosen currency the business default and stores its symbol and name on this computer.
 // The arrow keys move between the tiles and a letter goes to the next name that starts with it.
 // A list that cannot be read shows why, with Retry.
-class CurrencyScreen final : public QWidget
-{
+class CurrencyScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CurrencyScreen)
 public:

@@ -40,8 +40,8 @@ namespace {
 constexpr int kWideCard = 800;
 constexpr int kLogoPanelWidth = 280;
 
-PosModernTextField* textField(const QString& label, const QString& hint, const QString& name, const QString& text,
-                              std::function<QString(const QString&)> validator = {})
+PosModernTextField* textField(const QString& label, const QString& hint, const QString& name,
+    const QString& text, std::function<QString(const QString&)> validator = {})
 {
     TextFieldOptions options;
     options.label = label;
@@ -159,7 +159,8 @@ QWidget* EditProfile::buildForm()
 
     m_card = style::panel(content);
     m_card->setObjectName(QStringLiteral("editProfileCard"));
-    m_card->setStyleSheet(m_card->styleSheet().replace(QStringLiteral("#settingsPanel"), QStringLiteral("#editProfileCard")));
+    m_card->setStyleSheet(
+        m_card->styleSheet().replace(QStringLiteral("#settingsPanel"), QStringLiteral("#editProfileCard")));
     auto* cardColumn = new QVBoxLayout(m_card);
     cardColumn->setContentsMargins(20, 18, 20, 20);
     cardColumn->setSpacing(14);
@@ -184,17 +185,20 @@ QWidget* EditProfile::buildForm()
     badge->setCursor(Qt::PointingHandCursor);
     badge->setIcon(settingsIcon(QStringLiteral("camera"), Qt::white, 16));
     badge->setFixedSize(34, 34);
-    badge->setStyleSheet(QStringLiteral("QToolButton { background: #0077A3; border: 2px solid white; border-radius: 17px; }"));
+    badge->setStyleSheet(
+        QStringLiteral("QToolButton { background: #0077A3; border: 2px solid white; border-radius: 17px; }"));
     badge->move(90, 90);
     connect(badge, &QToolButton::clicked, this, [this] { pickImage(); });
     logoColumn->addWidget(logoHolder, 0, Qt::AlignHCenter);
-    auto* storedName = style::label(record && record->companyName ? *record->companyName : QStringLiteral("Business Name"),
-                                    16, 700, style::kInk, m_logoPanel);
+    auto* storedName
+        = style::label(record && record->companyName ? *record->companyName : QStringLiteral("Business Name"),
+            16, 700, style::kInk, m_logoPanel);
     storedName->setObjectName(QStringLiteral("editProfileStoredName"));
     storedName->setAlignment(Qt::AlignCenter);
     storedName->setWordWrap(true);
     logoColumn->addWidget(storedName);
-    auto* hint = style::label(QStringLiteral("Update your business logo"), 12, 400, style::kSlate, m_logoPanel);
+    auto* hint
+        = style::label(QStringLiteral("Update your business logo"), 12, 400, style::kSlate, m_logoPanel);
     hint->setAlignment(Qt::AlignCenter);
     logoColumn->addWidget(hint);
     auto* change = style::outlinedButton(QStringLiteral("Change Photo"), m_logoPanel);
@@ -227,31 +231,34 @@ QWidget* EditProfile::buildForm()
     m_category->setObjectName(QStringLiteral("editProfileCategory"));
     m_category->setPlaceholderText(s.selectBusinessCategory());
     m_category->setFont(style::font(14, 500));
-    m_category->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: none; padding: 0; color: #1A2A31;"
-                                             " min-height: 24px; } QComboBox::drop-down { border: none; width: 24px; }"));
+    m_category->setStyleSheet(
+        QStringLiteral("QComboBox { background: transparent; border: none; padding: 0; color: #1A2A31;"
+                       " min-height: 24px; } QComboBox::drop-down { border: none; width: 24px; }"));
     connect(m_category, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < m_categories.size())
             m_selectedCategory = m_categories.at(index);
     });
     pillColumn->addWidget(m_category);
 
-    m_name = textField(s.businessName(), QStringLiteral("Enter Business Name"), QStringLiteral("editProfileName"),
-                       stored(&BusinessInfoData::companyName), [](const QString& text) {
-                           return PrintingSettingsForm::isValidCompanyName(text) ? QString()
-                                                                                 : S::current().pleaseEnterAValidBusinessName();
-                       });
+    m_name = textField(s.businessName(), QStringLiteral("Enter Business Name"),
+        QStringLiteral("editProfileName"), stored(&BusinessInfoData::companyName), [](const QString& text) {
+            return PrintingSettingsForm::isValidCompanyName(text)
+                ? QString()
+                : S::current().pleaseEnterAValidBusinessName();
+        });
     m_phone = textField(s.phone(), QStringLiteral("Enter Phone Number"), QStringLiteral("editProfilePhone"),
-                        stored(&BusinessInfoData::phoneNumber));
+        stored(&BusinessInfoData::phoneNumber));
     m_phone->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     m_address = textField(s.address(), QStringLiteral("Enter Address"), QStringLiteral("editProfileAddress"),
-                          stored(&BusinessInfoData::address));
-    m_vatTitle = textField(s.vatGstTitle(), QStringLiteral("VAT/GST Title"), QStringLiteral("editProfileVatTitle"),
-                           stored(&BusinessInfoData::vatName));
+        stored(&BusinessInfoData::address));
+    m_vatTitle = textField(s.vatGstTitle(), QStringLiteral("VAT/GST Title"),
+        QStringLiteral("editProfileVatTitle"), stored(&BusinessInfoData::vatName));
     m_vatNumber = textField(QStringLiteral("VAT/GST Number"), QStringLiteral("VAT/GST Number"),
-                            QStringLiteral("editProfileVatNumber"), stored(&BusinessInfoData::vatNo));
-    m_fieldBoxes = {withIcon(QStringLiteral("tag"), categoryHolder), withIcon(QStringLiteral("store"), m_name),
-                    withIcon(QStringLiteral("phone"), m_phone),      withIcon(QStringLiteral("pin"), m_address),
-                    withIcon(QStringLiteral("file"), m_vatTitle),    withIcon(QStringLiteral("file"), m_vatNumber)};
+        QStringLiteral("editProfileVatNumber"), stored(&BusinessInfoData::vatNo));
+    m_fieldBoxes
+        = { withIcon(QStringLiteral("tag"), categoryHolder), withIcon(QStringLiteral("store"), m_name),
+              withIcon(QStringLiteral("phone"), m_phone), withIcon(QStringLiteral("pin"), m_address),
+              withIcon(QStringLiteral("file"), m_vatTitle), withIcon(QStringLiteral("file"), m_vatNumber) };
     for (QWidget* box : m_fieldBoxes)
         box->setParent(m_fieldsPanel);
     panels->addWidget(m_fieldsPanel, 1);
@@ -362,10 +369,13 @@ void EditProfile::showCategories()
         }
     }
     m_pages->setCurrentIndex(2);
-    QMetaObject::invokeMethod(this, [self = QPointer<EditProfile>(this)] {
-        if (self)
-            self->arrange();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer<EditProfile>(this)] {
+            if (self)
+                self->arrange();
+        },
+        Qt::QueuedConnection);
 }
 
 void EditProfile::retry()
@@ -383,7 +393,8 @@ QCoro::Task<void> EditProfile::pickImage()
         co_return;
     m_picking = true;
     QPointer<EditProfile> self(this);
-    const std::optional<QString> picked = co_await settings::pickImage(this, m_context, QStringLiteral("Select Image Source"));
+    const std::optional<QString> picked
+        = co_await settings::pickImage(this, m_context, QStringLiteral("Select Image Source"));
     if (!self)
         co_return;
     m_picking = false;

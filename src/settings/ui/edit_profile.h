@@ -27,8 +27,7 @@ class LogoView;
 // title and number, over the record current when it opened. Save sends these alone (and the
 // logo when one was picked), so every other setting stays as stored; on success the record is
 // read again and the form closes, on failure it keeps everything typed.
-class EditProfile final : public QWidget
-{
+class EditProfile final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EditProfile)
 public:

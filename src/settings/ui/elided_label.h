@@ -5,8 +5,7 @@
 namespace orvella::settings {
 
 // One line of plain text, cut with an ellipsis when the room is short.
-class ElidedLabel final : public QWidget
-{
+class ElidedLabel final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ElidedLabel)
 public:

@@ -61,9 +61,11 @@ void LogoView::paintEvent(QPaintEvent*)
         painter.restore();
     } else {
         const int iconSize = qMin(width(), height()) / 3;
-        const QPixmap icon = settingsIcon(m_shape == Shape::Circle ? QStringLiteral("store") : QStringLiteral("image"),
-                                          style::kSlate, iconSize);
-        painter.drawPixmap(QPointF(box.center().x() - iconSize / 2.0, box.center().y() - iconSize / 2.0), icon);
+        const QPixmap icon
+            = settingsIcon(m_shape == Shape::Circle ? QStringLiteral("store") : QStringLiteral("image"),
+                style::kSlate, iconSize);
+        painter.drawPixmap(
+            QPointF(box.center().x() - iconSize / 2.0, box.center().y() - iconSize / 2.0), icon);
     }
     painter.setPen(QPen(style::kBorder, 1.5));
     painter.drawPath(path);

@@ -10,8 +10,7 @@ namespace orvella::settings {
 // A business picture: a file picked on this computer, else a picture the server holds (its
 // path under the server's root address), else the placeholder. Drawn in a circle or a rounded
 // box, cover-fit.
-class LogoView final : public QWidget
-{
+class LogoView final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LogoView)
 public:

@@ -42,8 +42,7 @@ using Form = PrintingSettingsForm;
 constexpr char kSaved[] = "Settings updated successfully";
 constexpr char kNoBusiness[] = "Business data not found";
 
-struct FieldText
-{
+struct FieldText {
     QString label;
     QString hint;
 };
@@ -53,27 +52,27 @@ FieldText fieldText(Form::Field field)
     const S s;
     switch (field) {
     case Form::CompanyName:
-        return {s.businessName(), s.enterBusiness()};
+        return { s.businessName(), s.enterBusiness() };
     case Form::Phone:
-        return {s.phone(), s.enterYourPhoneNumber()};
+        return { s.phone(), s.enterYourPhoneNumber() };
     case Form::Email:
-        return {s.email(), s.enterYourEmailAddress()};
+        return { s.email(), s.enterYourEmailAddress() };
     case Form::Address:
-        return {s.address(), s.enterAddress()};
+        return { s.address(), s.enterAddress() };
     case Form::VatTitle:
-        return {s.vatGstTitle(), QStringLiteral("VAT/GST Title")};
+        return { s.vatGstTitle(), QStringLiteral("VAT/GST Title") };
     case Form::VatNumber:
-        return {s.vatGstNumber(), QStringLiteral("VAT/GST Number")};
+        return { s.vatGstNumber(), QStringLiteral("VAT/GST Number") };
     case Form::NoteLabel:
-        return {s.noteLevel(), s.enterYourNoteLevel()};
+        return { s.noteLevel(), s.enterYourNoteLevel() };
     case Form::Note:
-        return {s.note(), s.enterNote()};
+        return { s.note(), s.enterNote() };
     case Form::WarrantyVoidLabel:
-        return {QStringLiteral("Warranty Void Label "), QStringLiteral("Enter warranty void label")};
+        return { QStringLiteral("Warranty Void Label "), QStringLiteral("Enter warranty void label") };
     case Form::WarrantyVoid:
-        return {QStringLiteral("Warranty Void "), QStringLiteral("Enter warranty void")};
+        return { QStringLiteral("Warranty Void "), QStringLiteral("Enter warranty void") };
     case Form::PostSaleMessage:
-        return {s.postSaleMessage(), s.enterYourPostSaleMessage()};
+        return { s.postSaleMessage(), s.enterYourPostSaleMessage() };
     case Form::FieldCount:
         break;
     }
@@ -145,7 +144,8 @@ PrintingInvoiceScreen::PrintingInvoiceScreen(AppContext& context, QWidget* paren
     bottom->addStretch(1);
     m_continue = style::primaryButton(S::of(this).continueButton() + QStringLiteral("  \u2192"), content);
     m_continue->setObjectName(QStringLiteral("printingContinue"));
-    l10n::followLanguage(m_continue, [button = m_continue] { button->setText(S().continueButton() + QStringLiteral("  \u2192")); });
+    l10n::followLanguage(m_continue,
+        [button = m_continue] { button->setText(S().continueButton() + QStringLiteral("  \u2192")); });
     connect(m_continue, &QPushButton::clicked, this, [this] { save(); });
     bottom->addWidget(m_continue);
     contentColumn->addLayout(bottom);
@@ -236,7 +236,8 @@ QWidget* PrintingInvoiceScreen::buildForm()
         options.suffix = switchBox(Form::switchOf(field), box);
         if (field == Form::CompanyName)
             options.validator = [](const QString& text) {
-                return Form::isValidCompanyName(text) ? QString() : S::current().pleaseEnterAValidBusinessName();
+                return Form::isValidCompanyName(text) ? QString()
+                                                      : S::current().pleaseEnterAValidBusinessName();
             };
         auto* edit = new PosModernTextField(options, box);
         edit->setObjectName(QStringLiteral("printingField:") + QString::number(i));
@@ -245,7 +246,8 @@ QWidget* PrintingInvoiceScreen::buildForm()
             edit->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
         if (field == Form::Email)
             edit->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-        connect(edit, &PosModernTextField::textChanged, this, [this, field](const QString& text) { m_form.setText(field, text); });
+        connect(edit, &PosModernTextField::textChanged, this,
+            [this, field](const QString& text) { m_form.setText(field, text); });
         l10n::followLanguage(edit, [edit, field] {
             const FieldText now = fieldText(field);
             edit->setLabel(now.label);
@@ -271,8 +273,7 @@ QWidget* PrintingInvoiceScreen::buildLogos()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
-    struct Panel
-    {
+    struct Panel {
         l10n::Getter title; // null: a fixed text
         QString fixedTitle;
         QString key;
@@ -281,11 +282,11 @@ QWidget* PrintingInvoiceScreen::buildLogos()
         int pick; // 1 A4, 2 thermal, 0 none
     };
     const Panel panels[] = {
-        {&S::a4PageLogo, {}, QStringLiteral("show_a4_invoice_logo"), QStringLiteral("a4"), &m_a4Logo, 1},
-        {&S::thermalInvoicePageLogo, {}, QStringLiteral("show_thermal_invoice_logo"), QStringLiteral("thermal"),
-         &m_thermalLogo, 2},
-        {nullptr, QStringLiteral("Invoice Scanner Logo"), QStringLiteral("show_invoice_scanner_logo"),
-         QStringLiteral("scanner"), &m_scannerLogo, 0},
+        { &S::a4PageLogo, {}, QStringLiteral("show_a4_invoice_logo"), QStringLiteral("a4"), &m_a4Logo, 1 },
+        { &S::thermalInvoicePageLogo, {}, QStringLiteral("show_thermal_invoice_logo"),
+            QStringLiteral("thermal"), &m_thermalLogo, 2 },
+        { nullptr, QStringLiteral("Invoice Scanner Logo"), QStringLiteral("show_invoice_scanner_logo"),
+            QStringLiteral("scanner"), &m_scannerLogo, 0 },
     };
     for (const Panel& p : panels) {
         QWidget* box = style::panel(row);
@@ -310,8 +311,9 @@ QWidget* PrintingInvoiceScreen::buildLogos()
             area->setCursor(Qt::PointingHandCursor);
             area->setFlat(true);
             area->setMinimumHeight(122);
-            area->setStyleSheet(QStringLiteral("QPushButton { border: 1.5px dashed #CBD5E1; border-radius: 14px; background: #F8FAFC; }"
-                                               "QPushButton:focus, QPushButton:hover { border-color: #0077A3; }"));
+            area->setStyleSheet(QStringLiteral(
+                "QPushButton { border: 1.5px dashed #CBD5E1; border-radius: 14px; background: #F8FAFC; }"
+                "QPushButton:focus, QPushButton:hover { border-color: #0077A3; }"));
             auto* inner = new QVBoxLayout(area);
             inner->setContentsMargins(6, 6, 6, 6);
             view->setParent(area);
@@ -346,9 +348,8 @@ QWidget* PrintingInvoiceScreen::buildOptions()
     column->addWidget(optionRow(&S::printingOption, m_print, box));
     m_language = dropdown(QStringLiteral("printingLanguage"), Form::invoiceLanguages(), nullptr);
     column->addWidget(optionRow(&S::thermalPrinterLanguage, m_language, box));
-    connect(m_language, &QComboBox::activated, this, [this](int index) {
-        m_form.chooseLanguage(m_language->itemData(index).toString());
-    });
+    connect(m_language, &QComboBox::activated, this,
+        [this](int index) { m_form.chooseLanguage(m_language->itemData(index).toString()); });
     m_size = dropdown(QStringLiteral("printingSize"), Form::invoiceSizes(), nullptr);
     column->addWidget(optionRow(&S::thermalPrinterPageSize, m_size, box));
     selectKey(m_language, m_form.shownInvoiceLanguage());
@@ -373,9 +374,11 @@ QWidget* PrintingInvoiceScreen::buildOptions()
     formats->addWidget(icon);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(style::label(QStringLiteral("Invoice Design Formats (10 Layouts)"), 15, 600, style::kInk, box));
-    texts->addWidget(style::label(QStringLiteral("Preview all 10 designs and set your default invoice layout"), 12, 400,
-                                  style::kSlate, box));
+    texts->addWidget(
+        style::label(QStringLiteral("Invoice Design Formats (10 Layouts)"), 15, 600, style::kInk, box));
+    texts->addWidget(
+        style::label(QStringLiteral("Preview all 10 designs and set your default invoice layout"), 12, 400,
+            style::kSlate, box));
     formats->addLayout(texts, 1);
     auto* preview = style::outlinedButton(QStringLiteral("Preview && Choose"), box);
     preview->setObjectName(QStringLiteral("printingPreviewFormats"));
@@ -425,7 +428,8 @@ void PrintingInvoiceScreen::showStoredLogos()
         return record ? ((*record).*member).value_or(QString()) : QString();
     };
     m_a4Logo->setPicture(m_a4Pick.value_or(QString()), stored(&BusinessInfoData::a4InvoiceLogo));
-    m_thermalLogo->setPicture(m_thermalPick.value_or(QString()), stored(&BusinessInfoData::thermalInvoiceLogo));
+    m_thermalLogo->setPicture(
+        m_thermalPick.value_or(QString()), stored(&BusinessInfoData::thermalInvoiceLogo));
     m_scannerLogo->setPicture(QString(), stored(&BusinessInfoData::invoiceScannerLogo));
 }
 
@@ -435,7 +439,8 @@ QCoro::Task<void> PrintingInvoiceScreen::pickLogo(bool a4)
         co_return;
     m_picking = true;
     QPointer<PrintingInvoiceScreen> self(this);
-    const std::optional<QString> picked = co_await pickImage(this, m_context, QStringLiteral("Select Image Source"));
+    const std::optional<QString> picked
+        = co_await pickImage(this, m_context, QStringLiteral("Select Image Source"));
     if (!self)
         co_return;
     m_picking = false;
@@ -525,7 +530,7 @@ void PrintingInvoiceScreen::openFormats()
     if (!navigator)
         return;
     navigator->push(invoices::makeInvoiceFormat(m_context, std::nullopt),
-                    navigation::RouteSettings{QString::fromLatin1(invoices::kInvoiceFormatsRoute), {}});
+        navigation::RouteSettings { QString::fromLatin1(invoices::kInvoiceFormatsRoute), {} });
 }
 
 } // namespace orvella::settings

@@ -29,8 +29,7 @@ class SwitchButton;
 // the A4, thermal and scanner logos, the print switch, the document language, the thermal
 // paper size (sent at once) and the way to the invoice formats. Continue saves the rest
 // into the business record and closes the screen a second after "Settings updated successfully".
-class PrintingInvoiceScreen final : public QWidget
-{
+class PrintingInvoiceScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PrintingInvoiceScreen)
 public:

@@ -47,12 +47,13 @@ QLabel* sectionHeader(const QString& text, QWidget* parent)
 
 // An icon, a small label and the value on one line.
 QWidget* borderedTile(const QString& icon, const QString& label, const QString& value, const QString& name,
-                      QWidget* parent, bool bold = false)
+    QWidget* parent, bool bold = false)
 {
     auto* tile = new QWidget(parent);
     tile->setObjectName(QStringLiteral("profileTile"));
     tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(QStringLiteral("#profileTile { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }"));
+    tile->setStyleSheet(QStringLiteral(
+        "#profileTile { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }"));
     auto* row = new QHBoxLayout(tile);
     row->setContentsMargins(14, 10, 14, 10);
     row->setSpacing(12);
@@ -106,8 +107,9 @@ ProfileDetails::ProfileDetails(AppContext& context, QWidget* parent)
     edit->setIcon(settingsIcon(QStringLiteral("edit"), Qt::white, 18));
     edit->setIconSize(QSize(18, 18));
     edit->setFixedSize(40, 40);
-    edit->setStyleSheet(QStringLiteral("QToolButton { background: #243642; border: none; border-radius: 20px; }"
-                                       "QToolButton:hover, QToolButton:focus { background: #335363; }"));
+    edit->setStyleSheet(
+        QStringLiteral("QToolButton { background: #243642; border: none; border-radius: 20px; }"
+                       "QToolButton:hover, QToolButton:focus { background: #335363; }"));
     connect(edit, &QToolButton::clicked, this, &ProfileDetails::openEdit);
     QWidget* bar = style::titleBar(S::of(this).profile(), body, edit);
     l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::profile);
@@ -218,7 +220,8 @@ QWidget* ProfileDetails::buildLeftSidebar(const std::optional<BusinessInfoData>&
 {
     QWidget* box = style::panel(m_page);
     box->setObjectName(QStringLiteral("profileSidebar"));
-    box->setStyleSheet(box->styleSheet().replace(QStringLiteral("#settingsPanel"), QStringLiteral("#profileSidebar")));
+    box->setStyleSheet(
+        box->styleSheet().replace(QStringLiteral("#settingsPanel"), QStringLiteral("#profileSidebar")));
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(20, 24, 20, 24);
     column->setSpacing(12);
@@ -226,7 +229,8 @@ QWidget* ProfileDetails::buildLeftSidebar(const std::optional<BusinessInfoData>&
     logo->setObjectName(QStringLiteral("profileLogo"));
     logo->setPicture(QString(), record ? record->pictureUrl.value_or(QString()) : QString());
     column->addWidget(logo, 0, Qt::AlignHCenter);
-    const QString name = record && record->companyName ? *record->companyName : QStringLiteral("Company Name");
+    const QString name
+        = record && record->companyName ? *record->companyName : QStringLiteral("Company Name");
     auto* title = style::label(name, 18, 700, style::kInk, box);
     title->setObjectName(QStringLiteral("profileCompanyName"));
     title->setAlignment(Qt::AlignCenter);
@@ -236,7 +240,8 @@ QWidget* ProfileDetails::buildLeftSidebar(const std::optional<BusinessInfoData>&
         auto* pill = style::label(*record->category->name, 12, 600, style::kPrimary, box);
         pill->setObjectName(QStringLiteral("profileCategory"));
         pill->setFixedHeight(24);
-        pill->setStyleSheet(QStringLiteral("color: #0077A3; background: #E0F2FE; border-radius: 12px; padding: 0 14px;"));
+        pill->setStyleSheet(
+            QStringLiteral("color: #0077A3; background: #E0F2FE; border-radius: 12px; padding: 0 14px;"));
         column->addWidget(pill, 0, Qt::AlignHCenter);
     }
     return box;
@@ -259,33 +264,34 @@ QWidget* ProfileDetails::buildRightContent(const std::optional<BusinessInfoData>
     auto* pair = new QHBoxLayout;
     pair->setSpacing(12);
     pair->addWidget(borderedTile(QStringLiteral("user"), s.name(), value(&BusinessInfoData::companyName),
-                                 QStringLiteral("profileName"), content));
+        QStringLiteral("profileName"), content));
     pair->addWidget(borderedTile(QStringLiteral("phone"), s.phone(), value(&BusinessInfoData::phoneNumber),
-                                 QStringLiteral("profilePhone"), content));
+        QStringLiteral("profilePhone"), content));
     contact->addLayout(pair);
     contact->addWidget(borderedTile(QStringLiteral("pin"), s.address(), value(&BusinessInfoData::address),
-                                    QStringLiteral("profileAddress"), content));
+        QStringLiteral("profileAddress"), content));
 
     QBoxLayout* money = nullptr;
     column->addWidget(section(QStringLiteral("Financials"), content, money));
     auto* balances = new QHBoxLayout;
     balances->setSpacing(12);
     balances->addWidget(borderedTile(QStringLiteral("wallet"), s.shopOpeningBalance(),
-                                     symbol + QLatin1Char(' ') + balance(record ? record->shopOpeningBalance : std::nullopt),
-                                     QStringLiteral("profileOpeningBalance"), content, true));
+        symbol + QLatin1Char(' ') + balance(record ? record->shopOpeningBalance : std::nullopt),
+        QStringLiteral("profileOpeningBalance"), content, true));
     balances->addWidget(borderedTile(QStringLiteral("wallet"), s.shopRemainingBalance(),
-                                     symbol + QLatin1Char(' ') + balance(record ? record->remainingShopBalance : std::nullopt),
-                                     QStringLiteral("profileRemainingBalance"), content, true));
+        symbol + QLatin1Char(' ') + balance(record ? record->remainingShopBalance : std::nullopt),
+        QStringLiteral("profileRemainingBalance"), content, true));
     money->addLayout(balances);
 
     auto* lastRow = new QHBoxLayout;
     lastRow->setSpacing(12);
     QBoxLayout* tax = nullptr;
     QWidget* taxBox = section(QStringLiteral("Tax & Legal"), content, tax);
-    const QString vatLabel = record && record->vatName && !record->vatName->isEmpty() ? *record->vatName
-                                                                                     : QStringLiteral("VAT/GST Number");
+    const QString vatLabel = record && record->vatName && !record->vatName->isEmpty()
+        ? *record->vatName
+        : QStringLiteral("VAT/GST Number");
     tax->addWidget(borderedTile(QStringLiteral("file"), vatLabel, value(&BusinessInfoData::vatNo),
-                                QStringLiteral("profileVat"), content));
+        QStringLiteral("profileVat"), content));
     lastRow->addWidget(taxBox, 1);
     QBoxLayout* security = nullptr;
     QWidget* securityBox = section(QStringLiteral("Security"), content, security);
@@ -293,9 +299,10 @@ QWidget* ProfileDetails::buildRightContent(const std::optional<BusinessInfoData>
     change->setObjectName(QStringLiteral("profileChangePassword"));
     change->setCursor(Qt::PointingHandCursor);
     change->setMinimumHeight(58);
-    change->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid #E2E8F0; border-radius: 12px;"
-                                         " text-align: left; }"
-                                         "QPushButton:hover, QPushButton:focus { border-color: #0077A3; }"));
+    change->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; border: 1px solid #E2E8F0; border-radius: 12px;"
+                       " text-align: left; }"
+                       "QPushButton:hover, QPushButton:focus { border-color: #0077A3; }"));
     auto* changeRow = new QHBoxLayout(change);
     changeRow->setContentsMargins(14, 8, 14, 8);
     changeRow->setSpacing(12);
@@ -326,14 +333,16 @@ void ProfileDetails::openEdit()
     auto* navigator = navigation::Navigator::of(this);
     if (!navigator)
         return;
-    navigator->push(makeEditProfile(m_context, value.hasValue() ? value.requireValue() : BusinessInformationModel{}),
-                    navigation::RouteSettings{S::of(this).updateProfile(), {}});
+    navigator->push(
+        makeEditProfile(m_context, value.hasValue() ? value.requireValue() : BusinessInformationModel {}),
+        navigation::RouteSettings { S::of(this).updateProfile(), {} });
 }
 
 void ProfileDetails::openChangePassword()
 {
     if (auto* navigator = navigation::Navigator::of(this))
-        navigator->push(makeChangePasswordScreen(m_context), navigation::RouteSettings{S::of(this).changePassword(), {}});
+        navigator->push(makeChangePasswordScreen(m_context),
+            navigation::RouteSettings { S::of(this).changePassword(), {} });
 }
 
 } // namespace orvella::settings

@@ -20,8 +20,7 @@ namespace orvella::settings {
 // contact data, balances (as the server sent them), the VAT or GST data and the way to the
 // password change beside it; the sidebar stands above the content in a window of 800 pixels
 // or less. Edit opens the profile form. Redrawn whenever the business record changes.
-class ProfileDetails final : public QWidget
-{
+class ProfileDetails final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProfileDetails)
 public:

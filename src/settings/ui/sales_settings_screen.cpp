@@ -41,8 +41,10 @@ SalesSettingsScreen::SalesSettingsScreen(AppContext& context, QWidget* parent)
     auto* contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(24, 8, 24, 16);
     contentColumn->setSpacing(12);
-    auto* heading = style::label(s.amountRoundingMethod() + QStringLiteral(":"), 16, 600, style::kInk, content);
-    l10n::followLanguage(heading, [heading] { heading->setText(S().amountRoundingMethod() + QStringLiteral(":")); });
+    auto* heading
+        = style::label(s.amountRoundingMethod() + QStringLiteral(":"), 16, 600, style::kInk, content);
+    l10n::followLanguage(
+        heading, [heading] { heading->setText(S().amountRoundingMethod() + QStringLiteral(":")); });
     contentColumn->addWidget(heading);
     QWidget* card = style::panel(content);
     auto* cardColumn = new QVBoxLayout(card);
@@ -108,7 +110,8 @@ void SalesSettingsScreen::takeRecordOption()
     if (!value.hasData())
         return;
     const std::optional<BusinessInfoData>& record = value.requireValue().data;
-    const int index = record && record->saleRoundingOption ? m_methods->findData(*record->saleRoundingOption) : -1;
+    const int index
+        = record && record->saleRoundingOption ? m_methods->findData(*record->saleRoundingOption) : -1;
     m_methods->setCurrentIndex(index >= 0 ? index : 0);
 }
 
@@ -131,7 +134,8 @@ QCoro::Task<void> SalesSettingsScreen::save()
     QPointer<SalesSettingsScreen> self(this);
     AppContext* context = &m_context;
     BusinessUpdateRepository repo(clientSession(*context), feedback);
-    const bool saved = co_await repo.updateSalesSettings(crud::pathIdText(record->id), selectedRoundingMethod());
+    const bool saved
+        = co_await repo.updateSalesSettings(crud::pathIdText(record->id), selectedRoundingMethod());
     if (saved && context->container)
         context->container->refresh(businessInfoProvider);
     if (!self)

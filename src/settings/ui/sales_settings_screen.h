@@ -17,8 +17,7 @@ namespace orvella::settings {
 // The sale rounding: one dropdown over the six rounding options and Save. The option shown is
 // the business record's (taken when the record arrives, until the user picks one; "None" for
 // an unknown or missing one); a successful save reads the record again and closes the screen.
-class SalesSettingsScreen final : public QWidget
-{
+class SalesSettingsScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalesSettingsScreen)
 public:

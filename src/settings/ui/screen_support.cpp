@@ -15,7 +15,8 @@ ClientSession* clientSession(AppContext& context)
 
 std::shared_ptr<crud::WriteFeedback> writeFeedback(QWidget* page, AppContext& context)
 {
-    return crud::PageWriteFeedback::make(page, context.container ? crud::loadingOverlay(*context.container) : nullptr);
+    return crud::PageWriteFeedback::make(
+        page, context.container ? crud::loadingOverlay(*context.container) : nullptr);
 }
 
 void endBusy(ui::LoadingOverlay* overlay)

@@ -35,7 +35,8 @@ QWidget* currencyTrailing(const QString& symbol)
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    auto* text = style::label(QStringLiteral("(") + symbol + QStringLiteral(")  "), 14, 600, style::kInk, box);
+    auto* text
+        = style::label(QStringLiteral("(") + symbol + QStringLiteral(")  "), 14, 600, style::kInk, box);
     text->setObjectName(QStringLiteral("settingsCurrencySymbol"));
     row->addWidget(text);
     auto* arrow = new QLabel(box);
@@ -44,8 +45,8 @@ QWidget* currencyTrailing(const QString& symbol)
     return box;
 }
 
-PageNavigationNavTile tile(const QString& title, const QString& subtitle, const QString& key,
-                           std::function<QWidget*()> destination)
+PageNavigationNavTile tile(
+    const QString& title, const QString& subtitle, const QString& key, std::function<QWidget*()> destination)
 {
     PageNavigationNavTile t;
     t.title = title;
@@ -70,7 +71,8 @@ QWidget* hookPage(const std::function<QWidget*()>& hook, const QString& title)
     auto* heading = style::label(title, 22, 600, style::kInk, page);
     heading->setAlignment(Qt::AlignCenter);
     column->addWidget(heading);
-    auto* note = style::label(QStringLiteral("This screen is not available in this version."), 14, 400, style::kSlate, page);
+    auto* note = style::label(
+        QStringLiteral("This screen is not available in this version."), 14, 400, style::kSlate, page);
     note->setAlignment(Qt::AlignCenter);
     column->addWidget(note);
     column->addStretch();
@@ -149,18 +151,19 @@ QList<PageNavigationNavTile> SettingScreen::navItems() const
     const SettingsHooks hooks = m_hooks;
     QList<PageNavigationNavTile> items;
     items.append(tile(s.profile(), QStringLiteral("Manage shop details, contact & profile info"),
-                      QStringLiteral("assets/profile.svg"), [ctx] { return makeProfileDetails(*ctx); }));
+        QStringLiteral("assets/profile.svg"), [ctx] { return makeProfileDetails(*ctx); }));
     items.append(tile(s.printingInvoice(), QStringLiteral("Thermal & standard printer setup, invoice header"),
-                      QStringLiteral("assets/print.svg"), [ctx] { return makePrintingInvoiceScreen(*ctx); }));
+        QStringLiteral("assets/print.svg"), [ctx] { return makePrintingInvoiceScreen(*ctx); }));
     items.append(tile(s.salesSetting(), QStringLiteral("Invoice terms, payment notes & sales preferences"),
-                      QStringLiteral("assets/sales.svg"), [ctx] { return makeSalesSettingsScreen(*ctx); }));
+        QStringLiteral("assets/sales.svg"), [ctx] { return makeSalesSettingsScreen(*ctx); }));
     items.append(tile(s.dashboard(), QStringLiteral("View overall sales, products & business summary"),
-                      QStringLiteral("assets/dashboard.svg"),
-                      [hooks, title = s.dashboard()] { return hookPage(hooks.dashboard, title); }));
-    if (m_context.container && PermissionService(*m_context.container).hasPermission(QStringLiteral("roles.read"))) {
+        QStringLiteral("assets/dashboard.svg"),
+        [hooks, title = s.dashboard()] { return hookPage(hooks.dashboard, title); }));
+    if (m_context.container
+        && PermissionService(*m_context.container).hasPermission(QStringLiteral("roles.read"))) {
         items.append(tile(s.userRole(), QStringLiteral("Staff roles, access permissions & team management"),
-                          QStringLiteral("assets/userRole.svg"),
-                          [hooks, title = s.userRole()] { return hookPage(hooks.userRoles, title); }));
+            QStringLiteral("assets/userRole.svg"),
+            [hooks, title = s.userRole()] { return hookPage(hooks.userRoles, title); }));
     }
     PageNavigationNavTile cashBank;
     cashBank.title = s.cashAndBank();
@@ -168,22 +171,26 @@ QList<PageNavigationNavTile> SettingScreen::navItems() const
     cashBank.svgIconPath = QStringLiteral("assets/cash_bank.svg");
     cashBank.type = PageNavigationListTileType::expansion;
     cashBank.children = {
-        tile(s.bankAccounts(), QStringLiteral("Manage bank branches, accounts & balances"), QStringLiteral("assets/bank.svg"),
-             [hooks, title = s.bankAccounts()] { return hookPage(hooks.bankAccounts, title); }),
-        tile(s.cashInHand(), QStringLiteral("Track physical drawer cash & transactions"), QStringLiteral("assets/cash.svg"),
-             [hooks, title = s.cashInHand()] { return hookPage(hooks.cashInHand, title); }),
-        tile(s.cheque(), QStringLiteral("Pending, cleared & issued cheque records"), QStringLiteral("assets/cheque.svg"),
-             [hooks, title = s.cheque()] { return hookPage(hooks.cheques, title); }),
+        tile(s.bankAccounts(), QStringLiteral("Manage bank branches, accounts & balances"),
+            QStringLiteral("assets/bank.svg"),
+            [hooks, title = s.bankAccounts()] { return hookPage(hooks.bankAccounts, title); }),
+        tile(s.cashInHand(), QStringLiteral("Track physical drawer cash & transactions"),
+            QStringLiteral("assets/cash.svg"),
+            [hooks, title = s.cashInHand()] { return hookPage(hooks.cashInHand, title); }),
+        tile(s.cheque(), QStringLiteral("Pending, cleared & issued cheque records"),
+            QStringLiteral("assets/cheque.svg"),
+            [hooks, title = s.cheque()] { return hookPage(hooks.cheques, title); }),
     };
     items.append(cashBank);
-    PageNavigationNavTile currency = tile(s.currency(), QStringLiteral("Default transaction currency & display symbol"),
-                                          QStringLiteral("assets/currency.svg"), [ctx] { return makeCurrencyScreen(*ctx); });
+    PageNavigationNavTile currency
+        = tile(s.currency(), QStringLiteral("Default transaction currency & display symbol"),
+            QStringLiteral("assets/currency.svg"), [ctx] { return makeCurrencyScreen(*ctx); });
     const QString symbol = m_context.session ? m_context.session->currency() : QStringLiteral("$");
     currency.trailing = [symbol](QWidget*) { return currencyTrailing(symbol); };
     items.append(currency);
     items.append(tile(s.barcodeGenerator(), QStringLiteral("Design, generate & print custom item barcodes"),
-                      QStringLiteral("assets/barcode.svg"),
-                      [hooks, title = s.barcodeGenerator()] { return hookPage(hooks.barcodeGenerator, title); }));
+        QStringLiteral("assets/barcode.svg"),
+        [hooks, title = s.barcodeGenerator()] { return hookPage(hooks.barcodeGenerator, title); }));
     return items;
 }
 
@@ -201,8 +208,8 @@ void SettingScreen::rebuild()
 {
     auto* column = static_cast<QVBoxLayout*>(m_groups->layout());
     QWidget* focused = focusWidget();
-    const QString focusedKey = qobject_cast<SettingsTile*>(focused) ? static_cast<SettingsTile*>(focused)->iconKey()
-                                                                    : QString();
+    const QString focusedKey
+        = qobject_cast<SettingsTile*>(focused) ? static_cast<SettingsTile*>(focused)->iconKey() : QString();
     while (QLayoutItem* item = column->takeAt(0)) {
         if (QWidget* w = item->widget())
             delete w;
@@ -210,22 +217,23 @@ void SettingScreen::rebuild()
     }
     const QList<PageNavigationNavTile> items = navItems();
     column->addWidget(buildGroup(QStringLiteral("ACCOUNT & GENERAL"),
-                                 {QStringLiteral("assets/profile.svg"), QStringLiteral("assets/dashboard.svg"),
-                                  QStringLiteral("assets/userRole.svg")},
-                                 items));
+        { QStringLiteral("assets/profile.svg"), QStringLiteral("assets/dashboard.svg"),
+            QStringLiteral("assets/userRole.svg") },
+        items));
     column->addWidget(buildGroup(QStringLiteral("SHOP SETTINGS"),
-                                 {QStringLiteral("assets/sales.svg"), QStringLiteral("assets/print.svg"),
-                                  QStringLiteral("assets/currency.svg"), QStringLiteral("assets/barcode.svg")},
-                                 items));
-    column->addWidget(buildGroup(QStringLiteral("FINANCE & BANKING"), {QStringLiteral("assets/cash_bank.svg")}, items));
+        { QStringLiteral("assets/sales.svg"), QStringLiteral("assets/print.svg"),
+            QStringLiteral("assets/currency.svg"), QStringLiteral("assets/barcode.svg") },
+        items));
+    column->addWidget(
+        buildGroup(QStringLiteral("FINANCE & BANKING"), { QStringLiteral("assets/cash_bank.svg") }, items));
     if (!focusedKey.isEmpty()) {
         if (auto* again = m_groups->findChild<SettingsTile*>(QStringLiteral("settingsTile:") + focusedKey))
             again->setFocus(Qt::OtherFocusReason);
     }
 }
 
-QWidget* SettingScreen::buildGroup(const QString& heading, const QStringList& keys,
-                                   const QList<PageNavigationNavTile>& items)
+QWidget* SettingScreen::buildGroup(
+    const QString& heading, const QStringList& keys, const QList<PageNavigationNavTile>& items)
 {
     QList<PageNavigationNavTile> tiles;
     for (const QString& key : keys) {
@@ -272,7 +280,8 @@ void SettingScreen::addTile(QVBoxLayout* column, QWidget* panel, const PageNavig
         childColumn->setContentsMargins(0, 0, 0, 4);
         childColumn->setSpacing(0);
         for (const PageNavigationNavTile& child : item.children) {
-            auto* sub = new SettingsTile(child.svgIconPath, child.title, child.subtitle, nullptr, true, children);
+            auto* sub
+                = new SettingsTile(child.svgIconPath, child.title, child.subtitle, nullptr, true, children);
             childColumn->addWidget(sub);
             connect(sub, &SettingsTile::clicked, this, [this, child] {
                 // A plain page: no route name.
@@ -307,14 +316,15 @@ void SettingScreen::open(const PageNavigationNavTile& item)
     auto* navigator = navigation::Navigator::of(this);
     if (!navigator)
         return;
-    navigator->push(item.destination(), navigation::RouteSettings{item.title, {}});
+    navigator->push(item.destination(), navigation::RouteSettings { item.title, {} });
 }
 
 void SettingScreen::loadPrintSwitch()
 {
     if (!m_context.container || !m_context.session)
         return;
-    m_context.container->read(printEnabledProvider).setState(storedPrintEnabled(m_context.session->preferences()));
+    m_context.container->read(printEnabledProvider)
+        .setState(storedPrintEnabled(m_context.session->preferences()));
 }
 
 QCoro::Task<void> SettingScreen::logOut()

@@ -24,8 +24,7 @@ class SettingsTile;
 // "Log Out" at the bottom. A tile opens its screen on the navigator that holds the hub, under
 // the tile's title; "Cash & Bank" folds its three tiles open in place. When the hub starts it
 // loads the print switch from the preferences. The Currency tile follows the stored currency.
-class SettingScreen final : public QWidget
-{
+class SettingScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SettingScreen)
 public:
@@ -40,7 +39,8 @@ public:
 
 private:
     void rebuild();
-    QWidget* buildGroup(const QString& heading, const QStringList& keys, const QList<PageNavigationNavTile>& items);
+    QWidget* buildGroup(
+        const QString& heading, const QStringList& keys, const QList<PageNavigationNavTile>& items);
     void addTile(QVBoxLayout* column, QWidget* panel, const PageNavigationNavTile& tile, bool last);
     void open(const PageNavigationNavTile& tile);
     void loadPrintSwitch();

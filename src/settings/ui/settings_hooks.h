@@ -10,8 +10,7 @@ namespace orvella::settings {
 
 // The screens of other parts that the settings hub opens, filled in by the composition root.
 // A hook left empty (or giving no page) opens a stand-in page that names the screen.
-struct SettingsHooks
-{
+struct SettingsHooks {
     std::function<QWidget*()> dashboard;
     std::function<QWidget*()> barcodeGenerator;
     // The staff user list (shown only with "roles.read").

@@ -49,8 +49,9 @@ QWidget* panel(QWidget* parent)
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("settingsPanel"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#settingsPanel { background: white; border: 1px solid %1; border-radius: 16px; }")
-                           .arg(kBorder.name()));
+    box->setStyleSheet(
+        QStringLiteral("#settingsPanel { background: white; border: 1px solid %1; border-radius: 16px; }")
+            .arg(kBorder.name()));
     return box;
 }
 
@@ -61,11 +62,12 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
     button->setMinimumHeight(44);
     button->setMinimumWidth(140);
     button->setFont(font(15, 600));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                                         " padding: 8px 26px; }"
-                                         "QPushButton:hover, QPushButton:focus { background: #335363; }"
-                                         "QPushButton:disabled { background: #94A3B8; }")
-                              .arg(kDeep.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                       " padding: 8px 26px; }"
+                       "QPushButton:hover, QPushButton:focus { background: #335363; }"
+                       "QPushButton:disabled { background: #94A3B8; }")
+            .arg(kDeep.name()));
     return button;
 }
 
@@ -96,7 +98,8 @@ void closeOnEscape(QWidget* page)
 
 void submitOnCtrlReturn(QWidget* page, QWidget* context, const std::function<void()>& action)
 {
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    for (const QKeySequence& key :
+        { QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter) }) {
         auto* shortcut = new QShortcut(key, page);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(shortcut, &QShortcut::activated, context, action);

@@ -13,12 +13,12 @@ class QWidget;
 // The look the settings screens share, and the habits every one of them has.
 namespace orvella::settings::style {
 
-inline const QColor kInk{0xFF1E293B};
-inline const QColor kSlate{0xFF64748B};
-inline const QColor kBorder{0xFFE2E8F0};
-inline const QColor kPrimary{0xFF0077A3};
-inline const QColor kDeep{0xFF243642};
-inline const QColor kRed{0xFFDC2626};
+inline const QColor kInk { 0xFF1E293B };
+inline const QColor kSlate { 0xFF64748B };
+inline const QColor kBorder { 0xFFE2E8F0 };
+inline const QColor kPrimary { 0xFF0077A3 };
+inline const QColor kDeep { 0xFF243642 };
+inline const QColor kRed { 0xFFDC2626 };
 
 QFont font(int pixelSize, int weight = 400);
 // A plain-text label (server and user texts are never read as markup).

@@ -28,8 +28,8 @@ QLabel* arrowCircle(QWidget* parent)
 
 } // namespace
 
-SettingsTile::SettingsTile(const QString& iconKey, const QString& title, const QString& subtitle, QWidget* trailing,
-                           bool subTile, QWidget* parent)
+SettingsTile::SettingsTile(const QString& iconKey, const QString& title, const QString& subtitle,
+    QWidget* trailing, bool subTile, QWidget* parent)
     : QAbstractButton(parent)
     , m_iconKey(iconKey)
 {
@@ -49,7 +49,8 @@ SettingsTile::SettingsTile(const QString& iconKey, const QString& title, const Q
     icon->setPixmap(settingsIcon(iconKey, accent, subTile ? 18 : 22));
     QColor tint = accent;
     tint.setAlphaF(0.12f);
-    icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(tint.name(QColor::HexArgb)));
+    icon->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 10px;").arg(tint.name(QColor::HexArgb)));
     row->addWidget(icon);
 
     auto* texts = new QVBoxLayout;
@@ -83,7 +84,8 @@ QString SettingsTile::subtitleText() const
 void SettingsTile::setFolding(bool open)
 {
     if (auto* arrow = findChild<QLabel*>(QStringLiteral("settingsTileArrow")))
-        arrow->setPixmap(settingsIcon(open ? QStringLiteral("chevronUp") : QStringLiteral("chevronDown"), style::kSlate, 14));
+        arrow->setPixmap(settingsIcon(
+            open ? QStringLiteral("chevronUp") : QStringLiteral("chevronDown"), style::kSlate, 14));
 }
 
 QSize SettingsTile::sizeHint() const

@@ -9,15 +9,14 @@ namespace orvella::settings {
 // One tile of the settings hub: the icon on an accent-tinted square, the title and subtitle,
 // and at its end a trailing element or a forward arrow in a small circle. A click, Return or
 // Space activates it. Object name "settingsTile:<icon key>".
-class SettingsTile final : public QAbstractButton
-{
+class SettingsTile final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SettingsTile)
 public:
     // trailing: shown instead of the arrow (taken over); subTile: the smaller tile of a folded
     // group.
     SettingsTile(const QString& iconKey, const QString& title, const QString& subtitle, QWidget* trailing,
-                 bool subTile, QWidget* parent = nullptr);
+        bool subTile, QWidget* parent = nullptr);
 
     QString iconKey() const { return m_iconKey; }
     QString titleText() const;
