@@ -79,6 +79,11 @@ int main(int argc, char** argv)
         test::waitUntil([&] { return find("settingScreen") != nullptr; }, 5000);
         click(find("settingsTile:assets/cash_bank.svg"));
         save(QStringLiteral("settings-hub-%1.png").arg(tag));
+        if (auto* scroll = root.findChild<QScrollArea*>(QStringLiteral("settingsScroll"))) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            save(QStringLiteral("settings-hub-%1-bottom.png").arg(tag));
+            scroll->verticalScrollBar()->setValue(0);
+        }
         click(find("settingsTile:assets/print.svg"));
         save(QStringLiteral("settings-printing-%1.png").arg(tag));
         if (auto* scroll = root.findChild<QScrollArea*>(QStringLiteral("printingScroll"))) {
