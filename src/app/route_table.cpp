@@ -32,6 +32,7 @@
 #include "purchases/screens/purchase_screen_hooks.h"
 #include "sales/models/cart_provider.h"
 #include "sales/screens/sales_screens.h"
+#include "settings/ui/settings_screens.h"
 #include "purchases/screens/purchase_screens.h"
 #include "products/labels/screens/label_screens.h"
 #include "products/models/product_providers.h"
@@ -128,7 +129,7 @@ home::HomeHooks homeHooks(AppContext& context)
     home::HomeHooks hooks;
     hooks.routePage = [ctx](const QString& route) -> QWidget* { return routePageWith(*ctx, route, {}); };
     hooks.settings = [ctx] { return shellScreens(*ctx)(kSettingsSection); };
-    hooks.profile = [] { return new PlaceholderScreen(QStringLiteral("/profile"), QStringLiteral("Profile")); };
+    hooks.profile = [ctx] { return settings::makeProfileDetails(*ctx); };
     hooks.refreshParties = [ctx] { ctx->container->refresh(parties::partiesProvider); };
     return hooks;
 }
@@ -339,6 +340,21 @@ users::BranchScreenHooks branchHooks(AppContext& context)
     return hooks;
 }
 
+// What the settings hub opens of other parts; the staff users and the cash and bank screens
+// are stand-ins until they are built.
+settings::SettingsHooks settingsHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    settings::SettingsHooks hooks;
+    hooks.dashboard = [ctx] { return home::makeDashboardScreen(*ctx); };
+    hooks.barcodeGenerator = [ctx] { return products::labels::makeBarcodeGenerator(*ctx, labelHooks(*ctx)); };
+    hooks.userRoles = [ctx] { return users::makeUserRoleScreen(*ctx); };
+    hooks.bankAccounts = [] { return new PlaceholderScreen(QStringLiteral("/bankAccounts"), QStringLiteral("Bank Accounts")); };
+    hooks.cashInHand = [] { return new PlaceholderScreen(QStringLiteral("/cashInHand"), QStringLiteral("Cash in Hand")); };
+    hooks.cheques = [] { return new PlaceholderScreen(QStringLiteral("/cheques"), QStringLiteral("Cheques")); };
+    return hooks;
+}
+
 // The sections' screens: the ones this build has, else a named stand-in.
 ShellScreens shellScreens(AppContext& context)
 {
@@ -362,6 +378,8 @@ ShellScreens shellScreens(AppContext& context)
             return purchases::makePurchaseList(*ctx);
         if (index == kBranchesSection)
             return users::makeBranchScreen(*ctx, branchHooks(*ctx));
+        if (index == kSettingsSection)
+            return settings::makeSettingScreen(*ctx, settingsHooks(*ctx));
         return placeholderShellScreen(index);
     };
 }

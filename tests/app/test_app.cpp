@@ -469,6 +469,47 @@ private slots:
         QVERIFY(test::waitUntil([&] { return root.findChild<home::Home*>() != nullptr && !root.findChild<sales::AddSalesScreen*>(); }));
     }
 
+    // The sidebar's Settings item opens the settings hub, whose Profile tile opens the profile;
+    // "Log Out" tells the server once with the token and leaves sign-in alone on the stack.
+    void signedInSettingsAndLogOut()
+    {
+        ShopServer shop;
+        test::FakeServer& server = shop.server;
+        server.on("GET", "/api/v1/sign-out", test::FakeResponse::json(R"({"message":"Signed out"})"));
+        Root fixture;
+        fixture.storeToken();
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-12")) != nullptr; },
+                                10000));
+        const auto click = [&](const char* name) {
+            QWidget* widget = root.findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(widget, name);
+            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        };
+        const auto visible = [&](const char* name) {
+            return test::waitUntil([&] {
+                auto* widget = root.findChild<QWidget*>(QString::fromLatin1(name));
+                return widget && widget->isVisible();
+            });
+        };
+        click("sidebarItem-12");
+        QVERIFY(visible("settingScreen"));
+        click("settingsTile:assets/profile.svg");
+        QVERIFY(visible("profileDetails"));
+        QVERIFY(visible("profileCompanyName"));
+        click("sidebarItem-12");
+        QVERIFY(visible("settingsLogOut"));
+        click("settingsLogOut");
+        QVERIFY(test::waitUntil([&] {
+            return root.context().rootNavigator->routeNames() == QStringList{QStringLiteral("/loginForm")};
+        }, 8000));
+        const auto signOut = server.requestsTo("GET", QStringLiteral("/api/v1/sign-out"));
+        QCOMPARE(signOut.size(), 1);
+        QCOMPARE(signOut.at(0).header("Authorization"), QByteArray("Bearer tok"));
+        QVERIFY(!fixture.fakes.credentialStore->entries.contains(QStringLiteral("pos_token")));
+    }
+
     void signedInSidebarOpensThePurchases()
     {
         ShopServer shop;

@@ -4,7 +4,7 @@
 #include "account/logic/business_setup_repo.h"
 #include "account/ui/account_widgets.h"
 #include "account/ui/logo_picker.h"
-#include "account/ui/photo_sheet.h"
+#include "core/widgets/photo_sheet.h"
 #include "auth/ui/auth_screen_hooks.h"
 #include "core/navigation/instance_registry.h"
 #include "core/navigation/main_home_controller.h"

@@ -91,6 +91,14 @@ QCoro::Task<HttpResponse> upload(ClientSession* session, QString path, FormField
     co_return co_await awaited9;
 }
 
+QCoro::Task<HttpResponse> uploadFiles(ClientSession* session, QString path, FormFields fields, QList<MultipartFile> files)
+{
+    HttpClient platform;
+    CustomHttpClient client(platform, *session);
+    auto awaited = client.uploadMultipleFiles(address(path), std::move(fields), std::move(files));
+    co_return co_await awaited;
+}
+
 QCoro::Task<HttpResponse> remove(ClientSession* session, QString path, std::optional<QString> permission)
 {
     HttpClient platform;

@@ -33,6 +33,8 @@ QCoro::Task<HttpResponse> upload(ClientSession* session, QString path, FormField
     std::optional<QString> permission = std::nullopt, std::optional<MultipartFile> file = std::nullopt);
 QCoro::Task<HttpResponse> remove(
     ClientSession* session, QString path, std::optional<QString> permission = std::nullopt);
+// The write client's multipart POST with one file part per entry of files (none may be given).
+QCoro::Task<HttpResponse> uploadFiles(ClientSession* session, QString path, FormFields fields, QList<MultipartFile> files);
 // The platform client directly, with "Accept" and the session's "Authorization": a multipart
 // POST, a JSON POST ("Content-Type: application/json") and a DELETE that also says
 // "Content-Type: application/json". No permission check and no rewriting; a 401 is handed to

@@ -1,8 +1,7 @@
-#include "account/ui/photo_sheet.h"
+#include "core/widgets/photo_sheet.h"
 
-#include "account/ui/account_resources.h"
-#include "account/ui/account_widgets.h"
 #include "core/widgets/overlay_dialog.h"
+#include "core/widgets/widget_resources.h"
 #include "l10n/follow_language.h"
 #include "l10n/s.h"
 
@@ -24,20 +23,26 @@ QToolButton* option(const QString& objectName, const QString& icon, const QStrin
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setText(text);
-    button->setIcon(QIcon(account_resources::iconPath(icon)));
+    button->setIcon(QIcon(widget_resources::path(icon + QStringLiteral(".svg"))));
     button->setIconSize(QSize(30, 30));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumSize(96, 92);
-    button->setStyleSheet(QStringLiteral("QToolButton { background: #EEF3F6; border: 1px solid #E2E8F0;"
-                                         " border-radius: 14px; padding: 10px; color: #243642; font-weight: 600; }"
-                                         "QToolButton:focus, QToolButton:hover { border-color: #0077A3; }"));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { background: #EEF3F6; border: 1px solid #E2E8F0;"
+                       " border-radius: 14px; padding: 10px; color: #243642; font-weight: 600; }"
+                       "QToolButton:focus, QToolButton:hover { border-color: #0077A3; }"));
     return button;
 }
 
 } // namespace
 
 PhotoSheet::PhotoSheet(QWidget* parent)
+    : PhotoSheet(QStringLiteral("Choose Photo"), parent)
+{
+}
+
+PhotoSheet::PhotoSheet(const QString& title, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("photoSheet"));
@@ -53,9 +58,12 @@ PhotoSheet::PhotoSheet(QWidget* parent)
     QFont titleFont;
     titleFont.setPixelSize(18);
     titleFont.setWeight(QFont::Bold);
-    auto* title = account_widgets::label(QStringLiteral("Choose Photo"), titleFont, QColor(0x1A, 0x2A, 0x31), this);
-    title->setAlignment(Qt::AlignCenter);
-    column->addWidget(title);
+    auto* heading = new QLabel(title, this);
+    heading->setObjectName(QStringLiteral("photoSheetTitle"));
+    heading->setFont(titleFont);
+    heading->setStyleSheet(QStringLiteral("color: #1A2A31; background: transparent;"));
+    heading->setAlignment(Qt::AlignCenter);
+    column->addWidget(heading);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     auto* gallery = option(QStringLiteral("photoGallery"), QStringLiteral("gallery"), s.gallery(), this);
@@ -73,7 +81,7 @@ PhotoSheet::PhotoSheet(QWidget* parent)
 
 QSize PhotoSheet::sizeHint() const
 {
-    return {480, layout()->sizeHint().height()};
+    return { 480, layout()->sizeHint().height() };
 }
 
 void PhotoSheet::paintEvent(QPaintEvent*)
@@ -88,13 +96,17 @@ void PhotoSheet::paintEvent(QPaintEvent*)
 
 QCoro::Task<std::optional<PhotoSheet::Source>> PhotoSheet::choose(QWidget* context)
 {
+    return choose(context, QStringLiteral("Choose Photo"));
+}
+
+QCoro::Task<std::optional<PhotoSheet::Source>> PhotoSheet::choose(QWidget* context, QString title)
+{
     if (!context)
         co_return std::nullopt;
     QPointer<OverlayDialog> dialog(new OverlayDialog(context, true, OverlayDialog::Placement::Bottom));
-    auto* sheet = new PhotoSheet;
-    QObject::connect(sheet, &PhotoSheet::chosen, dialog, [d = dialog.data()](PhotoSheet::Source source) {
-        d->done(int(source));
-    });
+    auto* sheet = new PhotoSheet(title);
+    QObject::connect(sheet, &PhotoSheet::chosen, dialog,
+        [d = dialog.data()](PhotoSheet::Source source) { d->done(int(source)); });
     dialog->setContent(sheet);
     dialog->open();
     const QVariant result = co_await OverlayDialog::result(dialog);

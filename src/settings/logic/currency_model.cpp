@@ -1,0 +1,82 @@
+#include "settings/logic/currency_model.h"
+
+#include "core/json/strict.h"
+
+namespace orvella::settings {
+
+namespace {
+
+constexpr std::string_view kRecord = "CurrencyModel";
+
+Json anyValue(const Json& object, const char* key)
+{
+    const auto it = object.find(key);
+    return it == object.end() ? Json(nullptr) : *it;
+}
+
+Json optionalText(const std::optional<QString>& text)
+{
+    return text ? Json(text->toStdString()) : Json(nullptr);
+}
+
+Json optionalBool(const std::optional<bool>& value)
+{
+    return value ? Json(*value) : Json(nullptr);
+}
+
+} // namespace
+
+CurrencyModel CurrencyModel::fromJson(const Json& json)
+{
+    strict::requireObject(json, kRecord);
+    CurrencyModel model;
+    model.id = strict::jsonNumber(json, "id", kRecord);
+    model.name = strict::text(json, "name", kRecord);
+    model.countryName = anyValue(json, "country_name");
+    model.code = strict::text(json, "code", kRecord);
+    model.symbol = strict::text(json, "symbol", kRecord);
+    model.position = anyValue(json, "position");
+    model.status = strict::boolean(json, "status", kRecord);
+    model.isDefault = strict::boolean(json, "is_default", kRecord);
+    model.createdAt = strict::text(json, "created_at", kRecord);
+    model.updatedAt = strict::text(json, "updated_at", kRecord);
+    return model;
+}
+
+Json CurrencyModel::toJson() const
+{
+    Json json = Json::object();
+    json["id"] = id ? id->toJson() : Json(nullptr);
+    json["name"] = optionalText(name);
+    json["country_name"] = countryName;
+    json["code"] = optionalText(code);
+    json["symbol"] = optionalText(symbol);
+    json["position"] = position;
+    json["status"] = optionalBool(status);
+    json["is_default"] = optionalBool(isDefault);
+    json["created_at"] = optionalText(createdAt);
+    json["updated_at"] = optionalText(updatedAt);
+    return json;
+}
+
+QString CurrencyModel::label() const
+{
+    return name.value_or(QString()) + QStringLiteral(" - ") + symbol.value_or(QString());
+}
+
+CurrencyList activeCurrencies(const Json& data)
+{
+    CurrencyList list;
+    if (!data.is_array())
+        strict::throwWrongKind("data", "an array", data, "currency list");
+    for (const Json& entry : data) {
+        strict::requireObject(entry, kRecord);
+        const auto status = entry.find("status");
+        if (status == entry.end() || !status->is_boolean() || !status->get<bool>())
+            continue;
+        list.append(CurrencyModel::fromJson(entry));
+    }
+    return list;
+}
+
+} // namespace orvella::settings

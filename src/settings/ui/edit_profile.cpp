@@ -1,0 +1,454 @@
+#include "settings/ui/edit_profile.h"
+
+#include "account/logic/business_category_provider.h"
+#include "core/crud/request_body.h"
+#include "core/navigation/navigator.h"
+#include "core/runtime/app_context.h"
+#include "core/session/business_info_provider.h"
+#include "core/shell/global_popup.h"
+#include "core/state/provider_container.h"
+#include "core/ui/loading_overlay.h"
+#include "core/widgets/pos_modern_text_field.h"
+#include "core/widgets/rounded_card.h"
+#include "l10n/follow_language.h"
+#include "l10n/s.h"
+#include "settings/logic/business_update_repository.h"
+#include "settings/logic/printing_settings_form.h"
+#include "settings/ui/image_pick.h"
+#include "settings/ui/logo_view.h"
+#include "settings/ui/screen_support.h"
+#include "settings/ui/settings_icons.h"
+#include "settings/ui/settings_style.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace orvella::settings {
+
+namespace {
+
+constexpr int kWideCard = 800;
+constexpr int kLogoPanelWidth = 280;
+
+PosModernTextField* textField(const QString& label, const QString& hint, const QString& name,
+    const QString& text, std::function<QString(const QString&)> validator = {})
+{
+    TextFieldOptions options;
+    options.label = label;
+    options.hint = hint;
+    options.validator = std::move(validator);
+    auto* field = new PosModernTextField(options);
+    field->setObjectName(name);
+    field->lineEdit()->setObjectName(name + QStringLiteral("Edit"));
+    field->setText(text);
+    return field;
+}
+
+// A square icon box to the left of a field.
+QWidget* withIcon(const QString& icon, QWidget* field)
+{
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    auto* badge = new QLabel(box);
+    badge->setFixedSize(44, 44);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setPixmap(settingsIcon(icon, style::kPrimary, 20));
+    badge->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 10px;"));
+    row->addWidget(badge, 0, Qt::AlignVCenter);
+    field->setParent(box);
+    row->addWidget(field, 1);
+    return box;
+}
+
+} // namespace
+
+EditProfile::EditProfile(AppContext& context, BusinessInformationModel profile, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_profile(std::move(profile))
+{
+    setObjectName(QStringLiteral("editProfile"));
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QWidget* bar = style::titleBar(S::of(this).updateProfile(), body);
+    l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::updateProfile);
+    column->addWidget(bar);
+
+    m_pages = new QStackedWidget(body);
+    auto* loading = new QWidget;
+    loading->setObjectName(QStringLiteral("editProfileLoading"));
+    auto* loadingColumn = new QVBoxLayout(loading);
+    auto* ring = new QProgressBar(loading);
+    ring->setRange(0, 0);
+    ring->setTextVisible(false);
+    ring->setFixedWidth(160);
+    loadingColumn->addStretch(1);
+    loadingColumn->addWidget(ring, 0, Qt::AlignHCenter);
+    loadingColumn->addStretch(1);
+    m_pages->addWidget(loading);
+
+    auto* failed = new QWidget;
+    auto* failedColumn = new QVBoxLayout(failed);
+    failedColumn->addStretch(1);
+    m_error = style::label(QString(), 14, 500, style::kRed, failed);
+    m_error->setObjectName(QStringLiteral("editProfileError"));
+    m_error->setAlignment(Qt::AlignCenter);
+    m_error->setWordWrap(true);
+    failedColumn->addWidget(m_error);
+    auto* retryButton = style::primaryButton(S::of(this).retry(), failed);
+    retryButton->setObjectName(QStringLiteral("editProfileRetry"));
+    l10n::bindText(retryButton, &S::retry);
+    connect(retryButton, &QPushButton::clicked, this, &EditProfile::retry);
+    failedColumn->addSpacing(12);
+    failedColumn->addWidget(retryButton, 0, Qt::AlignHCenter);
+    failedColumn->addStretch(1);
+    m_pages->addWidget(failed);
+    m_pages->addWidget(buildForm());
+    column->addWidget(m_pages, 1);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (context.container)
+        outer->addWidget(new GlobalPopup(body, *context.container, this));
+    else
+        outer->addWidget(body);
+    style::closeOnEscape(this);
+    style::submitOnCtrlReturn(this, this, [this] { save(); });
+
+    if (context.container) {
+        // A failure of an earlier visit is not kept: this visit asks again.
+        forgetFailedBusinessCategories(*context.container);
+        m_watch = context.container->watch(businessCategoryProvider, this, [this] { showCategories(); });
+        showCategories();
+    }
+}
+
+EditProfile::~EditProfile() = default;
+
+QWidget* EditProfile::buildForm()
+{
+    const S& s = S::of(this);
+    const std::optional<BusinessInfoData>& record = m_profile.data;
+    const auto stored = [&](const std::optional<QString> BusinessInfoData::*member) {
+        return record ? ((*record).*member).value_or(QString()) : QString();
+    };
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("editProfileScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    auto* contentColumn = new QVBoxLayout(content);
+    contentColumn->setContentsMargins(24, 8, 24, 24);
+    contentColumn->setSpacing(16);
+
+    m_card = style::panel(content);
+    m_card->setObjectName(QStringLiteral("editProfileCard"));
+    m_card->setStyleSheet(
+        m_card->styleSheet().replace(QStringLiteral("#settingsPanel"), QStringLiteral("#editProfileCard")));
+    auto* cardColumn = new QVBoxLayout(m_card);
+    cardColumn->setContentsMargins(20, 18, 20, 20);
+    cardColumn->setSpacing(14);
+    cardColumn->addWidget(style::label(QStringLiteral("Business Information"), 17, 700, style::kInk, m_card));
+    auto* panels = new QBoxLayout(QBoxLayout::LeftToRight);
+    panels->setSpacing(24);
+    cardColumn->addLayout(panels);
+
+    // The logo panel.
+    m_logoPanel = new QWidget(m_card);
+    auto* logoColumn = new QVBoxLayout(m_logoPanel);
+    logoColumn->setContentsMargins(0, 0, 0, 0);
+    logoColumn->setSpacing(8);
+    auto* logoHolder = new QWidget(m_logoPanel);
+    logoHolder->setFixedSize(128, 128);
+    m_logo = new LogoView(LogoView::Shape::Circle, QSize(120, 120), logoHolder);
+    m_logo->setObjectName(QStringLiteral("editProfileLogo"));
+    m_logo->move(4, 4);
+    m_logo->setPicture(QString(), stored(&BusinessInfoData::pictureUrl));
+    auto* badge = new QToolButton(logoHolder);
+    badge->setObjectName(QStringLiteral("editProfileCameraBadge"));
+    badge->setCursor(Qt::PointingHandCursor);
+    badge->setIcon(settingsIcon(QStringLiteral("camera"), Qt::white, 16));
+    badge->setFixedSize(34, 34);
+    badge->setStyleSheet(
+        QStringLiteral("QToolButton { background: #0077A3; border: 2px solid white; border-radius: 17px; }"));
+    badge->move(90, 90);
+    connect(badge, &QToolButton::clicked, this, [this] { pickImage(); });
+    logoColumn->addWidget(logoHolder, 0, Qt::AlignHCenter);
+    auto* storedName
+        = style::label(record && record->companyName ? *record->companyName : QStringLiteral("Business Name"),
+            16, 700, style::kInk, m_logoPanel);
+    storedName->setObjectName(QStringLiteral("editProfileStoredName"));
+    storedName->setAlignment(Qt::AlignCenter);
+    storedName->setWordWrap(true);
+    logoColumn->addWidget(storedName);
+    auto* hint
+        = style::label(QStringLiteral("Update your business logo"), 12, 400, style::kSlate, m_logoPanel);
+    hint->setAlignment(Qt::AlignCenter);
+    logoColumn->addWidget(hint);
+    auto* change = style::outlinedButton(QStringLiteral("Change Photo"), m_logoPanel);
+    change->setObjectName(QStringLiteral("editProfileChangePhoto"));
+    change->setIcon(settingsIcon(QStringLiteral("camera"), style::kDeep, 16));
+    connect(change, &QPushButton::clicked, this, [this] { pickImage(); });
+    logoColumn->addWidget(change, 0, Qt::AlignHCenter);
+    logoColumn->addStretch(1);
+    panels->addWidget(m_logoPanel);
+
+    // The fields panel.
+    m_fieldsPanel = new QWidget(m_card);
+    auto* grid = new QGridLayout(m_fieldsPanel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(6);
+    RoundedCard* pill = PosModernTextField::makePill(nullptr);
+    auto* categoryHolder = new QWidget;
+    auto* holderColumn = new QVBoxLayout(categoryHolder);
+    holderColumn->setContentsMargins(0, 5, 0, 5);
+    holderColumn->addWidget(pill);
+    pill->setParent(categoryHolder);
+    auto* pillColumn = new QVBoxLayout(pill);
+    pillColumn->setContentsMargins(16, 6, 16, 10);
+    pillColumn->setSpacing(0);
+    auto* caption = style::label(s.selectBusinessCategory(), 12, 500, style::kSlate, pill);
+    l10n::bindText(caption, &S::selectBusinessCategory);
+    pillColumn->addWidget(caption);
+    m_category = new QComboBox(pill);
+    m_category->setObjectName(QStringLiteral("editProfileCategory"));
+    m_category->setPlaceholderText(s.selectBusinessCategory());
+    m_category->setFont(style::font(14, 500));
+    m_category->setStyleSheet(
+        QStringLiteral("QComboBox { background: transparent; border: none; padding: 0; color: #1A2A31;"
+                       " min-height: 24px; } QComboBox::drop-down { border: none; width: 24px; }"));
+    connect(m_category, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < m_categories.size())
+            m_selectedCategory = m_categories.at(index);
+    });
+    pillColumn->addWidget(m_category);
+
+    m_name = textField(s.businessName(), QStringLiteral("Enter Business Name"),
+        QStringLiteral("editProfileName"), stored(&BusinessInfoData::companyName), [](const QString& text) {
+            return PrintingSettingsForm::isValidCompanyName(text)
+                ? QString()
+                : S::current().pleaseEnterAValidBusinessName();
+        });
+    m_phone = textField(s.phone(), QStringLiteral("Enter Phone Number"), QStringLiteral("editProfilePhone"),
+        stored(&BusinessInfoData::phoneNumber));
+    m_phone->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    m_address = textField(s.address(), QStringLiteral("Enter Address"), QStringLiteral("editProfileAddress"),
+        stored(&BusinessInfoData::address));
+    m_vatTitle = textField(s.vatGstTitle(), QStringLiteral("VAT/GST Title"),
+        QStringLiteral("editProfileVatTitle"), stored(&BusinessInfoData::vatName));
+    m_vatNumber = textField(QStringLiteral("VAT/GST Number"), QStringLiteral("VAT/GST Number"),
+        QStringLiteral("editProfileVatNumber"), stored(&BusinessInfoData::vatNo));
+    m_fieldBoxes
+        = { withIcon(QStringLiteral("tag"), categoryHolder), withIcon(QStringLiteral("store"), m_name),
+              withIcon(QStringLiteral("phone"), m_phone), withIcon(QStringLiteral("pin"), m_address),
+              withIcon(QStringLiteral("file"), m_vatTitle), withIcon(QStringLiteral("file"), m_vatNumber) };
+    for (QWidget* box : m_fieldBoxes)
+        box->setParent(m_fieldsPanel);
+    panels->addWidget(m_fieldsPanel, 1);
+    contentColumn->addWidget(m_card);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    m_save = style::primaryButton(s.save(), content);
+    m_save->setObjectName(QStringLiteral("editProfileSave"));
+    l10n::bindText(m_save, &S::save);
+    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+    bottom->addWidget(m_save);
+    contentColumn->addLayout(bottom);
+    contentColumn->addStretch(1);
+    scroll->setWidget(content);
+    // The page shows through: setWidget() turns the fill on.
+    content->setAutoFillBackground(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    l10n::followLanguage(m_fieldsPanel, [this] {
+        const S now;
+        m_category->setPlaceholderText(now.selectBusinessCategory());
+        m_name->setLabel(now.businessName());
+        m_phone->setLabel(now.phone());
+        m_address->setLabel(now.address());
+        m_vatTitle->setLabel(now.vatGstTitle());
+    });
+    QWidget::setTabOrder(m_category, m_name->lineEdit());
+    QWidget::setTabOrder(m_name->lineEdit(), m_phone->lineEdit());
+    QWidget::setTabOrder(m_phone->lineEdit(), m_address->lineEdit());
+    QWidget::setTabOrder(m_address->lineEdit(), m_vatTitle->lineEdit());
+    QWidget::setTabOrder(m_vatTitle->lineEdit(), m_vatNumber->lineEdit());
+    QWidget::setTabOrder(m_vatNumber->lineEdit(), m_save);
+    m_wide = false;
+    arrange();
+    return scroll;
+}
+
+void EditProfile::arrange()
+{
+    // Wide: the logo panel at the left, the fields in three rows of two; else all stacked.
+    const int inner = m_card->width() - 40;
+    const bool wide = inner > kWideCard;
+    auto* grid = static_cast<QGridLayout*>(m_fieldsPanel->layout());
+    if (wide == m_wide && grid->count() == m_fieldBoxes.size())
+        return;
+    m_wide = wide;
+    for (QWidget* box : m_fieldBoxes)
+        grid->removeWidget(box);
+    for (qsizetype i = 0; i < m_fieldBoxes.size(); ++i) {
+        if (wide)
+            grid->addWidget(m_fieldBoxes.at(i), int(i / 2), int(i % 2));
+        else
+            grid->addWidget(m_fieldBoxes.at(i), int(i), 0);
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, wide ? 1 : 0);
+    auto* panels = static_cast<QBoxLayout*>(static_cast<QVBoxLayout*>(m_card->layout())->itemAt(1)->layout());
+    panels->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (wide) {
+        m_logoPanel->setFixedWidth(kLogoPanelWidth);
+    } else {
+        m_logoPanel->setMinimumWidth(0);
+        m_logoPanel->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+}
+
+void EditProfile::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void EditProfile::showCategories()
+{
+    const auto value = m_context.container->read(businessCategoryProvider);
+    if (value.hasError()) {
+        m_error->setText(value.errorMessage());
+        m_pages->setCurrentIndex(1);
+        return;
+    }
+    if (!value.hasData()) {
+        m_pages->setCurrentIndex(0);
+        return;
+    }
+    m_categories = value.requireValue();
+    m_category->clear();
+    for (const BusinessCategory& category : m_categories)
+        m_category->addItem(category.name, category.id);
+    // The record's category is chosen once, when the list first arrives; later the user's
+    // choice stays.
+    if (!m_categoryPreselected) {
+        m_categoryPreselected = true;
+        const std::optional<BusinessInfoData>& record = m_profile.data;
+        if (record && record->category && record->category->id) {
+            const qint64 stored = crud::pathId(record->category->id);
+            for (const BusinessCategory& category : m_categories) {
+                if (category.id == stored)
+                    m_selectedCategory = category;
+            }
+        }
+    }
+    m_category->setCurrentIndex(-1);
+    if (m_selectedCategory) {
+        for (qsizetype i = 0; i < m_categories.size(); ++i) {
+            if (m_categories.at(i).id == m_selectedCategory->id)
+                m_category->setCurrentIndex(int(i));
+        }
+    }
+    m_pages->setCurrentIndex(2);
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer<EditProfile>(this)] {
+            if (self)
+                self->arrange();
+        },
+        Qt::QueuedConnection);
+}
+
+void EditProfile::retry()
+{
+    if (!m_context.container)
+        return;
+    m_pages->setCurrentIndex(0);
+    m_context.container->refresh(businessCategoryProvider);
+    showCategories();
+}
+
+QCoro::Task<void> EditProfile::pickImage()
+{
+    if (m_picking || m_saving)
+        co_return;
+    m_picking = true;
+    QPointer<EditProfile> self(this);
+    const std::optional<QString> picked
+        = co_await settings::pickImage(this, m_context, QStringLiteral("Select Image Source"));
+    if (!self)
+        co_return;
+    m_picking = false;
+    // A cancelled pick keeps the logo shown now.
+    if (!picked)
+        co_return;
+    m_pickedImage = picked;
+    m_logo->setPicture(*picked, QString());
+}
+
+QCoro::Task<void> EditProfile::save()
+{
+    if (m_saving || m_pages->currentIndex() != 2)
+        co_return;
+    if (!m_name->validate()) {
+        m_name->lineEdit()->setFocus(Qt::OtherFocusReason);
+        co_return;
+    }
+    const std::optional<BusinessInfoData>& record = m_profile.data;
+    ProfileUpdate update;
+    update.id = record ? crud::pathIdText(record->id) : QString();
+    update.address = m_address->text();
+    // The chosen category; a stored one the list does not have stays as it is; none: none sent.
+    if (m_selectedCategory)
+        update.businessCategoryId = QString::number(m_selectedCategory->id);
+    else if (record && record->category && record->category->id)
+        update.businessCategoryId = crud::pathIdText(record->category->id);
+    update.companyName = m_name->text();
+    update.phoneNumber = m_phone->text();
+    update.vatNo = m_vatNumber->text();
+    update.vatName = m_vatTitle->text();
+    update.image = m_pickedImage;
+
+    m_saving = true;
+    m_save->setEnabled(false);
+    QPointer<EditProfile> self(this);
+    QPointer<ui::LoadingOverlay> overlay(m_context.overlay);
+    AppContext* context = &m_context;
+    if (overlay)
+        overlay->show();
+    BusinessUpdateRepository repo(clientSession(*context), writeFeedback(this, *context));
+    const bool saved = co_await repo.updateProfile(std::move(update));
+    endBusy(overlay);
+    if (saved && context->container)
+        context->container->refresh(businessInfoProvider);
+    if (!self)
+        co_return;
+    self->m_saving = false;
+    self->m_save->setEnabled(true);
+    if (saved) {
+        navigation::Navigator* navigator = navigation::Navigator::of(self);
+        if (navigator && navigator->currentPage() == self)
+            navigator->pop();
+    }
+}
+
+} // namespace orvella::settings

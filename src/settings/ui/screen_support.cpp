@@ -1,0 +1,28 @@
+#include "settings/ui/screen_support.h"
+
+#include "core/crud/client_session_provider.h"
+#include "core/crud/ui/page_write_feedback.h"
+#include "core/runtime/app_context.h"
+#include "core/state/provider_container.h"
+#include "core/ui/loading_overlay.h"
+
+namespace orvella::settings {
+
+ClientSession* clientSession(AppContext& context)
+{
+    return context.container ? context.container->read(crud::clientSessionProvider).state() : nullptr;
+}
+
+std::shared_ptr<crud::WriteFeedback> writeFeedback(QWidget* page, AppContext& context)
+{
+    return crud::PageWriteFeedback::make(
+        page, context.container ? crud::loadingOverlay(*context.container) : nullptr);
+}
+
+void endBusy(ui::LoadingOverlay* overlay)
+{
+    if (overlay && overlay->isBusy())
+        overlay->dismiss();
+}
+
+} // namespace orvella::settings

@@ -1,0 +1,109 @@
+#include "settings/ui/settings_style.h"
+
+#include "core/navigation/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace orvella::settings::style {
+
+QFont font(int pixelSize, int weight)
+{
+    QFont f(QStringLiteral("Poppins"));
+    f.setPixelSize(pixelSize);
+    f.setWeight(static_cast<QFont::Weight>(weight));
+    return f;
+}
+
+QLabel* label(const QString& text, int pixelSize, int weight, const QColor& colour, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font(pixelSize, weight));
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    return l;
+}
+
+QWidget* titleBar(const QString& title, QWidget* parent, QWidget* trailing)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("settingsTitleBar"));
+    bar->setFixedHeight(56);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(24, 8, 24, 8);
+    auto* heading = label(title, 20, 700, kInk, bar);
+    heading->setObjectName(QStringLiteral("settingsTitle"));
+    row->addWidget(heading);
+    row->addStretch(1);
+    if (trailing) {
+        trailing->setParent(bar);
+        row->addWidget(trailing);
+    }
+    return bar;
+}
+
+QWidget* panel(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("settingsPanel"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(
+        QStringLiteral("#settingsPanel { background: white; border: 1px solid %1; border-radius: 16px; }")
+            .arg(kBorder.name()));
+    return box;
+}
+
+QPushButton* primaryButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(44);
+    button->setMinimumWidth(140);
+    button->setFont(font(15, 600));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                       " padding: 8px 26px; }"
+                       "QPushButton:hover, QPushButton:focus { background: #335363; }"
+                       "QPushButton:disabled { background: #94A3B8; }")
+            .arg(kDeep.name()));
+    return button;
+}
+
+QPushButton* outlinedButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(42);
+    button->setFont(font(14, 600));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1.5px solid %1;"
+                                         " border-radius: 10px; padding: 8px 22px; }"
+                                         "QPushButton:hover, QPushButton:focus { background: #F1F5F9; }"
+                                         "QPushButton:disabled { color: #94A3B8; border-color: #CBD5E1; }")
+                              .arg(kDeep.name()));
+    return button;
+}
+
+void closeOnEscape(QWidget* page)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), page);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, page, [page] {
+        navigation::Navigator* navigator = navigation::Navigator::of(page);
+        if (navigator && navigator->canPop() && navigator->currentPage() == page)
+            navigator->maybePop();
+    });
+}
+
+void submitOnCtrlReturn(QWidget* page, QWidget* context, const std::function<void()>& action)
+{
+    for (const QKeySequence& key :
+        { QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter) }) {
+        auto* shortcut = new QShortcut(key, page);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, context, action);
+    }
+}
+
+} // namespace orvella::settings::style

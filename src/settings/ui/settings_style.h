@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The look the settings screens share, and the habits every one of them has.
+namespace orvella::settings::style {
+
+inline const QColor kInk { 0xFF1E293B };
+inline const QColor kSlate { 0xFF64748B };
+inline const QColor kBorder { 0xFFE2E8F0 };
+inline const QColor kPrimary { 0xFF0077A3 };
+inline const QColor kDeep { 0xFF243642 };
+inline const QColor kRed { 0xFFDC2626 };
+
+QFont font(int pixelSize, int weight = 400);
+// A plain-text label (server and user texts are never read as markup).
+QLabel* label(const QString& text, int pixelSize, int weight, const QColor& colour, QWidget* parent);
+// The page's title bar: the title at the left, no back control (the shell has it).
+QWidget* titleBar(const QString& title, QWidget* parent, QWidget* trailing = nullptr);
+// A white rounded panel.
+QWidget* panel(QWidget* parent);
+// The filled button of a form's main action, and the outlined one of a side action.
+QPushButton* primaryButton(const QString& text, QWidget* parent);
+QPushButton* outlinedButton(const QString& text, QWidget* parent);
+
+// Escape closes page through the navigator that holds it (as the shell's back control does),
+// when it is not that navigator's first page.
+void closeOnEscape(QWidget* page);
+// Ctrl+Return anywhere on page runs action (the form's Continue or Save).
+void submitOnCtrlReturn(QWidget* page, QWidget* context, const std::function<void()>& action);
+
+} // namespace orvella::settings::style
