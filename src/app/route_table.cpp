@@ -38,6 +38,7 @@
 #include "products/screens/product_list_screens.h"
 #include "products/screens/product_settings_drawer.h"
 #include "products/stock/screens/stock_screens.h"
+#include "reports/ui/report_screens.h"
 #include "tax/screens/tax_screens.h"
 
 namespace orvella::app {
@@ -88,6 +89,8 @@ constexpr int kPurchaseOrdersSection = 6;
 constexpr int kProductListSection = 1;
 constexpr int kStockSection = 3;
 constexpr int kSettingsSection = 12;
+constexpr int kLossProfitSection = 9;
+constexpr int kReportsSection = 10;
 
 navigation::RouteBuilder placeholder(const QString& name, const QString& title)
 {
@@ -327,6 +330,27 @@ products::StockScreenHooks stockHooks(AppContext& context)
     return hooks;
 }
 
+// What the report screens open: the sale's invoice and its PDF, Home, the stock list as the
+// stock report and low stock; the other entries' screens come as their parts land (an entry
+// without one opens the labelled stand-in).
+reports::ReportHooks reportHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    reports::ReportHooks hooks;
+    hooks.saleInvoice = [ctx](const sales::SalesTransactionModel& sale, const BusinessInformationModel& business) {
+        return invoices::makeSaleInvoice(*ctx, sale, business, invoiceHooks(*ctx));
+    };
+    hooks.saleInvoicePdf = [ctx](QWidget* screen, const sales::SalesTransactionModel& sale,
+                                 const BusinessInformationModel& business, bool share) {
+        invoices::saleInvoicePdf(screen, *ctx, sale, business, share ? invoices::PdfAction::Share : invoices::PdfAction::Open);
+    };
+    hooks.home = salesHooks(context).home;
+    hooks.placeholder = [](const QString& title) -> QWidget* { return new PlaceholderScreen(QStringLiteral("/Reports"), title); };
+    hooks.screens[reports::ReportTarget::StockReport] = [ctx] { return products::makeStockList(*ctx, true, stockHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::LowStock] = [ctx] { return products::makeLowStock(*ctx); };
+    return hooks;
+}
+
 // The sections' screens: the ones this build has, else a named stand-in.
 ShellScreens shellScreens(AppContext& context)
 {
@@ -348,6 +372,10 @@ ShellScreens shellScreens(AppContext& context)
             return purchases::makePurchaseContacts(*ctx);
         if (index == kPurchaseOrdersSection)
             return purchases::makePurchaseList(*ctx);
+        if (index == kLossProfitSection)
+            return reports::makeLossProfit(*ctx, reportHooks(*ctx));
+        if (index == kReportsSection)
+            return reports::makeReports(*ctx, reportHooks(*ctx));
         return placeholderShellScreen(index);
     };
 }
@@ -394,6 +422,10 @@ navigation::RouteTable appRoutes(AppContext& context)
     table.insert(QStringLiteral("/Stock"), [ctx](const navigation::RouteSettings&) {
         return products::makeStockList(*ctx, false, stockHooks(*ctx));
     });
+    table.insert(QStringLiteral("/Reports"),
+                 [ctx](const navigation::RouteSettings&) { return reports::makeReports(*ctx, reportHooks(*ctx)); });
+    table.insert(QStringLiteral("/Loss/Profit"),
+                 [ctx](const navigation::RouteSettings&) { return reports::makeLossProfit(*ctx, reportHooks(*ctx)); });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
                      [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks(*ctx)); });
