@@ -1,5 +1,6 @@
 #include "core/report/ui/report_screen_frame.h"
 
+#include "core/crud/error_text.h"
 #include "core/navigation/navigator.h"
 #include "core/period/refresh_guard.h"
 #include "core/period/ui/period_filter_row.h"
@@ -269,11 +270,15 @@ void ReportScreenFrame::onPeriodChanged(bool refresh)
 {
     if (!permitted())
         return;
-    // The new key is watched first: from now on only its answer reaches the screen.
-    if (m_watchPeriod)
-        m_watchPeriod();
-    if (refresh)
-        refreshPeriod();
+    // The new key is watched first: from now on only its answer reaches the screen. Its first
+    // fetch counts as the refresh (the hold starts); an unchanged key is fetched again.
+    const bool fresh = m_watchPeriod && m_watchPeriod();
+    if (refresh) {
+        if (fresh)
+            m_guard->tryStart();
+        else
+            refreshPeriod();
+    }
     if (m_started)
         showState();
 }
@@ -314,6 +319,11 @@ void ReportScreenFrame::showError(const QString& text)
 {
     m_errorText->setText(text);
     m_states->setCurrentIndex(ErrorPage);
+}
+
+void ReportScreenFrame::showFailure(const QString& message, const std::exception_ptr& error)
+{
+    showError(error ? crud::errorText(error) : message);
 }
 
 void ReportScreenFrame::showData()

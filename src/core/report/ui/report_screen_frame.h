@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -57,7 +58,9 @@ class Navigator;
 //   button whose list is empty shows its toast (error or information) instead of running;
 // - the period row (core/period/ui) over the frame's PeriodFilter, in the top bar or at the
 //   top of the body; a change of period watches the new key at once (so an answer for an
-//   older key is never shown) and refreshes when the filter says so, at most once per hold;
+//   older key is never shown: that key is no longer watched); when the filter asks for a
+//   refresh, a new key's first fetch is the refresh, an unchanged key is fetched again; either
+//   way at most once per hold;
 // - gating by a right: the whole screen (the denied card in place of everything; nothing is
 //   requested) or the body only (the period row stays);
 // - the search box: its text as typed or trimmed and lower-cased; each change calls
@@ -151,8 +154,15 @@ protected:
     template<typename Family, typename KeyFn>
     void bindPeriod(const Family& family, KeyFn key)
     {
-        m_watchPeriod = [this, &family, key] {
-            m_periodWatch = m_container.watch(family(key()), this, [this](const auto&) { showState(); });
+        using Key = decltype(key());
+        // Watches the current key unless it is the one already watched; true when it is new.
+        m_watchPeriod = [this, &family, key, last = std::optional<Key>()]() mutable {
+            Key current = key();
+            if (last && *last == current && m_periodWatch)
+                return false;
+            last = current;
+            m_periodWatch = m_container.watch(family(std::move(current)), this, [this](const auto&) { showState(); });
+            return true;
         };
         m_refreshPeriod = [this, &family, key] {
             return refreshFiltered(m_container, *m_guard, *m_spec.period, family(key()));
@@ -171,7 +181,7 @@ protected:
     bool showAsyncState(const state::AsyncValue<T>& value)
     {
         if (value.hasError()) {
-            showError(value.errorMessage());
+            showFailure(value.errorMessage(), value.exception());
             return false;
         }
         if (!value.hasValue()) {
@@ -183,6 +193,8 @@ protected:
     }
     void showLoading();
     void showError(const QString& text);
+    // A failed value as screens show it: "Exception: " and the message of a raised error.
+    void showFailure(const QString& message, const std::exception_ptr& error);
     void showData();
     // The export buttons: shown while available (data and business record loaded); empty
     // tells whether their lists are empty.
@@ -232,7 +244,7 @@ private:
     std::optional<BusinessInformationModel> m_business;
     state::WatchHandle m_businessWatch;
     state::WatchHandle m_periodWatch;
-    std::function<void()> m_watchPeriod;
+    std::function<bool()> m_watchPeriod;
     std::function<bool()> m_refreshPeriod;
 };
 
