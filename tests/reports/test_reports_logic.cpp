@@ -266,6 +266,8 @@ private slots:
             "grossIncomeProfit":1522.5,"totalExpenses":700,"netProfit":822.5,
             "cardGrossProfit":1522.5,"totalCardExpenses":700,"cardNetProfit":822.5})"));
         const ReportPdfSpec spec = lossProfitPdfSpec(model, std::nullopt, std::nullopt);
+        const ReportPdfSpec dated
+            = lossProfitPdfSpec(model, QDateTime(QDate(2025, 3, 1), QTime(0, 0)), std::nullopt);
         QCOMPARE(spec.rows.size(), std::size_t(3));
         QCOMPARE(spec.rows[0], (QStringList{"Sales", "1500", "Salary", "700"}));
         QCOMPARE(spec.rows[1], (QStringList{"Rent", "20", "", ""}));
@@ -274,12 +276,15 @@ private slots:
         QVERIFY(lossProfitHasRows(model));
         QVERIFY(!lossProfitHasRows(LossProfitModel::fromJson(parseJson("{}"))));
 
-        test::PdfReader pdf(reportPdf(spec, ReportBusiness{QStringLiteral("Kiosk"), QStringLiteral(" ")},
+        test::PdfReader pdf(reportPdf(dated, ReportBusiness{QStringLiteral("Kiosk"), QStringLiteral(" ")},
                                       pdf::FontSet::load(), QDateTime())
                                 .save());
         const QString text = pdf.text(0);
+        if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty())
+            pdf.render(0).save(folder + QStringLiteral("/loss_profit_pdf.png"));
         for (const char* part : {"Kiosk", "Profit & Loss", "Income type", "Expenses Types", "Gross Profit 1522.50 Total Expense 700",
-                                 "Net Profit (Incomes - Expense) =822.5", "Total Expenses", "Page-1"})
+                                 "Net Profit (Incomes - Expense) =822.5", "Total Expenses", "Page-1",
+                                 "Duration: 01-03-2025 to 01-03-2025"})
             QVERIFY2(text.contains(QString::fromUtf8(part)), part);
     }
 

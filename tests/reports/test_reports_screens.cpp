@@ -111,6 +111,14 @@ private slots:
         QCOMPARE(summaryOf(screen), (QStringList{"$2000.50", "$1250.50", "$750", "3"}));
         QVERIFY(button(screen, "salesReportPdf")->isVisible());
         QVERIFY(button(screen, "salesReportExcel")->isVisible());
+        f.settle();
+        f.shot(QStringLiteral("sales_report_1440"));
+        f.window.resize(800, 900);
+        QVERIFY(waitUntil([&] { return screen->cards()->columnCount() == 2; }));
+        QCOMPARE(screen->summary()->columnCount(), 2);
+        f.settle();
+        f.shot(QStringLiteral("sales_report_800"));
+        f.window.resize(1440, 900);
 
         // The search looks at the seller and the invoice number only.
         auto* search = screen->findChild<QLineEdit*>(QStringLiteral("reportSearch"));
@@ -135,7 +143,6 @@ private slots:
         QVERIFY(f.server.waitForRequests(4));
         QCOMPARE(f.queries(QStringLiteral("/api/v1/sales")).last(),
                  QStringLiteral("duration=custom_date&from_date=2024-01-09&to_date=2024-01-15"));
-        f.shot(QStringLiteral("sales_report"));
     }
 
     void refreshesAreHeldFor300Ms()

@@ -1,6 +1,7 @@
 #include "reports/logic/loss_profit_export.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/documents/pdf/align.h"
 #include "core/documents/pdf/box.h"
 #include "core/documents/pdf/flex.h"
 #include "core/documents/pdf/flexible.h"
@@ -72,7 +73,8 @@ ReportPdfSpec lossProfitPdfSpec(const LossProfitModel& model, const std::optiona
         BoxStyle line;
         line.padding = EdgeInsets::symmetric(16, 10);
         line.border.bottom = BorderSide{QColor(0xD8, 0xD8, 0xD8, 0x80), 1};
-        body.push_back(make<Box>(line, make<Text>(net, styles.bold.withSize(14), TextAlign::Center)));
+        body.push_back(make<Align>(Alignment::topCenter(),
+                                   make<Box>(line, make<Text>(net, styles.bold.withSize(14), TextAlign::Center))));
         body.push_back(SizedBox::gap(16));
         WidgetList row;
         for (qsizetype i = 0; i < boxes.size(); ++i) {

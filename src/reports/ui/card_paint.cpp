@@ -40,7 +40,7 @@ QRect chip(QPainter& painter, const QRect& rect, const QString& label, const QCo
 {
     const QFont f = font(pixelSize, QFont::DemiBold);
     const QFontMetrics metrics(f);
-    const int width = qMin(rect.width(), metrics.horizontalAdvance(label) + 16);
+    const int width = qMin(rect.width(), metrics.horizontalAdvance(label) + 20);
     const int height = metrics.height() + 6;
     const int top = rect.center().y() - height / 2;
     const QRect box(alignRight ? rect.right() - width + 1 : rect.left(), top, width, height);

@@ -437,6 +437,7 @@ QWidget* Reports::chip(const QString& key, const QString& label, int count, QWid
     auto* button = new QPushButton(QStringLiteral("%1  %2").arg(label).arg(count), parent);
     button->setObjectName(QStringLiteral("reportsChip:") + key);
     button->setCursor(Qt::PointingHandCursor);
+    button->setFixedHeight(32);
     const bool selected = key == m_selected;
     button->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid %1;"
                                                     " border-radius: 16px; padding: 6px 14px; font-weight: 600; }")
