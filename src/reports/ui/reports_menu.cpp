@@ -18,6 +18,8 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +164,38 @@ private:
     std::function<void()> m_onTap;
 };
 
+// The menu's one style sheet: the cards, their tiles and titles by accent, the chips.
+QString menuStyleSheet()
+{
+    QString sheet = QStringLiteral(
+        "QFrame[reportCard=\"true\"] { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }"
+        "QLabel[cardTitle=\"true\"] { color: %1; font-size: 14px; font-weight: 600; border: none;"
+        " background: transparent; }"
+        "QPushButton[chip=\"on\"] { background: %2; color: white; border: 1px solid %2; border-radius: 16px;"
+        " padding: 6px 14px; font-weight: 600; }"
+        "QPushButton[chip=\"off\"] { background: white; color: %2; border: 1px solid #CBD5E1; border-radius: 16px;"
+        " padding: 6px 14px; }")
+                        .arg(kInk.name(), kBrand.name());
+    for (const QColor& color : {kGreen, kBlue, kAmber, kRose, kViolet, kTeal, kBrand}) {
+        const QString key = color.name().mid(1);
+        sheet += QStringLiteral("QFrame[accent=\"%1\"]:hover { border-color: %2; background: %3; }"
+                                "QLabel[tile=\"%1\"] { background: %4; border: none; border-radius: 10px; }")
+                     .arg(key, color.name(), tinted(color, 14).name(QColor::HexArgb), tinted(color).name(QColor::HexArgb));
+    }
+    return sheet;
+}
+
+// The glyphs drawn once per kind, colour and size.
+QPixmap glyphPixmap(Glyph glyph, int size, const QColor& color)
+{
+    static QHash<QString, QPixmap> drawn;
+    const QString key = QStringLiteral("%1/%2/%3").arg(int(glyph)).arg(size).arg(color.rgba());
+    auto it = drawn.find(key);
+    if (it == drawn.end())
+        it = drawn.insert(key, report_glyphs::pixmap(glyph, size, color));
+    return it.value();
+}
+
 } // namespace
 
 QWidget* makeReportScreen(AppContext& context, const ReportEntry& entry, const ReportHooks& hooks)
@@ -190,6 +224,7 @@ Reports::Reports(AppContext& context, ReportHooks hooks, QWidget* parent)
     , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("reportsMenu"));
+    setStyleSheet(menuStyleSheet());
     // The shell's navigation state is there for the pages the menu opens.
     navigation::InstanceRegistry::global().findOrPut<navigation::MainHomeController>(
         [] { return std::make_unique<navigation::MainHomeController>(); }, navigation::Registration::Permanent);
@@ -403,31 +438,28 @@ QWidget* Reports::card(const ReportEntry& entry, QWidget* parent)
     auto* frame = new MenuCard([this, entry] { open(entry); }, parent);
     frame->setObjectName(QStringLiteral("reportCard:") + entry.title);
     const Look look = lookOf(entry.target);
-    frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }"
-                                        "#%1:hover { border-color: %2; background: %3; }")
-                             .arg(QString(frame->objectName()).replace(u':', QStringLiteral("\\:")).replace(u' ', QStringLiteral("\\ ")),
-                                  look.color.name(), tinted(look.color, 14).name(QColor::HexArgb)));
+    frame->setProperty("reportCard", true);
+    frame->setProperty("accent", look.color.name().mid(1));
     frame->setFixedHeight(62);
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(10);
     auto* tile = new QLabel(frame);
+    tile->setProperty("tile", look.color.name().mid(1));
     tile->setFixedSize(38, 38);
     tile->setAlignment(Qt::AlignCenter);
-    tile->setPixmap(report_glyphs::pixmap(look.glyph, 20, look.color));
-    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(tinted(look.color).name(QColor::HexArgb)));
+    tile->setPixmap(glyphPixmap(look.glyph, 20, look.color));
     row->addWidget(tile);
     auto* title = new QLabel(frame);
+    title->setProperty("cardTitle", true);
     title->setTextFormat(Qt::PlainText);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600; border: none; background: transparent;")
-                             .arg(kInk.name()));
     title->setText(entry.title);
     title->setToolTip(entry.title);
     row->addWidget(title, 1);
     auto* chevron = new QLabel(frame);
-    chevron->setPixmap(report_glyphs::pixmap(Glyph::Chevron, 16, QColor(0x94, 0xA3, 0xB8)));
-    chevron->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    chevron->setProperty("cardTitle", true);
+    chevron->setPixmap(glyphPixmap(Glyph::Chevron, 16, QColor(0x94, 0xA3, 0xB8)));
     row->addWidget(chevron);
     return frame;
 }
@@ -438,13 +470,7 @@ QWidget* Reports::chip(const QString& key, const QString& label, int count, QWid
     button->setObjectName(QStringLiteral("reportsChip:") + key);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(32);
-    const bool selected = key == m_selected;
-    button->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid %1;"
-                                                    " border-radius: 16px; padding: 6px 14px; font-weight: 600; }")
-                                         .arg(kBrand.name())
-                                   : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid #CBD5E1;"
-                                                    " border-radius: 16px; padding: 6px 14px; }")
-                                         .arg(kBrand.name()));
+    button->setProperty("chip", key == m_selected ? QStringLiteral("on") : QStringLiteral("off"));
     connect(button, &QPushButton::clicked, this, [this, key] { selectSection(key); });
     return button;
 }
