@@ -331,7 +331,7 @@ products::StockScreenHooks stockHooks(AppContext& context)
 }
 
 // What the report screens open: the sale's invoice and its PDF, Home, the stock list as the
-// stock report and low stock; the other entries' screens come as their parts land (an entry
+// stock report and low stock; the other entries' screens are added here as they are built (an entry
 // without one opens the labelled stand-in).
 reports::ReportHooks reportHooks(AppContext& context)
 {

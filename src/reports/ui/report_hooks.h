@@ -17,9 +17,9 @@ class Navigator;
 
 namespace orvella::reports {
 
-// What the report screens open of other subsystems, filled in by the composition root. A hook
-// left empty opens the labelled stand-in page (or, for an action, does nothing visible but
-// what its Part asks: the invoice PDF actions need their hook).
+// What the report screens open of other subsystems, filled in by the composition root. A page
+// hook left empty opens the labelled stand-in page; an action hook left empty (the invoice
+// PDF) does nothing.
 struct ReportHooks
 {
     // The on-screen invoice of a sale.
