@@ -311,6 +311,21 @@ private slots:
         QVERIFY(f.queries(QStringLiteral("/api/v1/reports/loss-profit")).isEmpty());
     }
 
+    // Back from profit and loss leaves Home alone on the navigator.
+    void lossProfitGoesBackToHome()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/reports/loss-profit", FakeResponse::json("{}"));
+        ReportHooks hooks;
+        hooks.home = [](navigation::Navigator*) { return test::standInPage(QStringLiteral("homePage")); };
+        f.nav->push(test::standInPage(QStringLiteral("before")));
+        open(f, new LossProfitScreen(f.context, hooks));
+        QVERIFY(waitUntil([&] { return f.nav->depth() == 2; }));
+        QVERIFY(!f.nav->maybePop());
+        QVERIFY(waitUntil([&] { return f.nav->currentPage()->objectName() == QStringLiteral("homePage"); }));
+        QCOMPARE(f.nav->depth(), 1);
+    }
+
     void lossProfitShowsAndExports()
     {
         ReportsScreen f;
