@@ -39,6 +39,7 @@
 #include "products/screens/product_list_screens.h"
 #include "products/screens/product_settings_drawer.h"
 #include "products/stock/screens/stock_screens.h"
+#include "reports/ui/report_screens.h"
 #include "tax/screens/tax_screens.h"
 #include "users/screens/users_screens.h"
 
@@ -91,6 +92,8 @@ constexpr int kProductListSection = 1;
 constexpr int kStockSection = 3;
 constexpr int kSettingsSection = 12;
 constexpr int kBranchesSection = 11;
+constexpr int kLossProfitSection = 9;
+constexpr int kReportsSection = 10;
 
 navigation::RouteBuilder placeholder(const QString& name, const QString& title)
 {
@@ -330,8 +333,7 @@ products::StockScreenHooks stockHooks(AppContext& context)
     return hooks;
 }
 
-// What the branch hub opens: the reports menu of the route table (a labelled stand-in until
-// the table has it).
+// What the branch hub opens: the reports menu of the route table.
 users::BranchScreenHooks branchHooks(AppContext& context)
 {
     AppContext* ctx = &context;
@@ -352,6 +354,27 @@ settings::SettingsHooks settingsHooks(AppContext& context)
     hooks.bankAccounts = [] { return new PlaceholderScreen(QStringLiteral("/bankAccounts"), QStringLiteral("Bank Accounts")); };
     hooks.cashInHand = [] { return new PlaceholderScreen(QStringLiteral("/cashInHand"), QStringLiteral("Cash in Hand")); };
     hooks.cheques = [] { return new PlaceholderScreen(QStringLiteral("/cheques"), QStringLiteral("Cheques")); };
+    return hooks;
+}
+
+// What the report screens open: the sale's invoice and its PDF, Home, the stock list as the
+// stock report and low stock; the other entries' screens are added here as they are built (an entry
+// without one opens the labelled stand-in).
+reports::ReportHooks reportHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    reports::ReportHooks hooks;
+    hooks.saleInvoice = [ctx](const sales::SalesTransactionModel& sale, const BusinessInformationModel& business) {
+        return invoices::makeSaleInvoice(*ctx, sale, business, invoiceHooks(*ctx));
+    };
+    hooks.saleInvoicePdf = [ctx](QWidget* screen, const sales::SalesTransactionModel& sale,
+                                 const BusinessInformationModel& business, bool share) {
+        invoices::saleInvoicePdf(screen, *ctx, sale, business, share ? invoices::PdfAction::Share : invoices::PdfAction::Open);
+    };
+    hooks.home = salesHooks(context).home;
+    hooks.placeholder = [](const QString& title) -> QWidget* { return new PlaceholderScreen(QStringLiteral("/Reports"), title); };
+    hooks.screens[reports::ReportTarget::StockReport] = [ctx] { return products::makeStockList(*ctx, true, stockHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::LowStock] = [ctx] { return products::makeLowStock(*ctx); };
     return hooks;
 }
 
@@ -380,6 +403,10 @@ ShellScreens shellScreens(AppContext& context)
             return users::makeBranchScreen(*ctx, branchHooks(*ctx));
         if (index == kSettingsSection)
             return settings::makeSettingScreen(*ctx, settingsHooks(*ctx));
+        if (index == kLossProfitSection)
+            return reports::makeLossProfit(*ctx, reportHooks(*ctx));
+        if (index == kReportsSection)
+            return reports::makeReports(*ctx, reportHooks(*ctx));
         return placeholderShellScreen(index);
     };
 }
@@ -429,6 +456,10 @@ navigation::RouteTable appRoutes(AppContext& context)
     table.insert(QStringLiteral("/branch"), [ctx](const navigation::RouteSettings&) {
         return users::makeBranchScreen(*ctx, branchHooks(*ctx));
     });
+    table.insert(QStringLiteral("/Reports"),
+                 [ctx](const navigation::RouteSettings&) { return reports::makeReports(*ctx, reportHooks(*ctx)); });
+    table.insert(QStringLiteral("/Loss/Profit"),
+                 [ctx](const navigation::RouteSettings&) { return reports::makeLossProfit(*ctx, reportHooks(*ctx)); });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
                      [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks(*ctx)); });

@@ -178,7 +178,8 @@ private slots:
         QTest::newRow("stock") << "/Stock" << true;
         QTest::newRow("products") << "/Products" << true;
         QTest::newRow("branches") << "/branch" << true;
-        QTest::newRow("reports, later") << "/Reports" << false;
+        QTest::newRow("reports") << "/Reports" << true;
+        QTest::newRow("profit and loss") << "/Loss/Profit" << true;
     }
     void builtRoutesOpenTheirScreens()
     {

@@ -1,0 +1,251 @@
+#pragma once
+
+#include "core/navigation/pop_guard.h"
+#include "core/period/filter_model.h"
+#include "core/period/period_filter.h"
+#include "core/period/period_keys.h"
+#include "core/period/period_policy.h"
+#include "core/period/period_refresh.h"
+#include "core/report/ui/report_glyphs.h"
+#include "core/session/business_information_model.h"
+#include "core/state/provider_container.h"
+#include "core/state/watch_handle.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace orvella {
+
+class Clock;
+class PeriodFilterRow;
+class RefreshGuard;
+struct AppContext;
+namespace navigation {
+class Navigator;
+} // namespace navigation
+
+// The report screen frame. Every report screen derives from ReportScreenFrame, describes
+// itself in a ReportScreenSpec and adds only its data, figures and cards:
+//
+//   class SalesReportScreen final : public ReportScreenFrame {
+//       SalesReportScreen(AppContext& context) : ReportScreenFrame(context, spec()) {
+//           setDataPage(myCardsAndFigures);
+//           bindPeriod(filteredSaleProvider);      // watches the family for the period
+//       }
+//       void showState() override {                // on every change of period, data,
+//           const auto& sales = container().read(filteredSaleProvider(periodKey()));
+//           if (!showAsyncState(sales)) return;    //   business record, rights or search
+//           ... fill figures and cards from *sales.valueOrNull(), searchText() ...
+//       }
+//   };
+//
+// What the frame does:
+// - top bar: the title and the export buttons (each with its tooltip, shown only while the
+//   report's data and the business record are loaded and the user holds its right); a
+//   button whose list is empty shows its toast (error or information) instead of running;
+// - the period row (core/period/ui) over the frame's PeriodFilter, in the top bar or at the
+//   top of the body; a change of period watches the new key at once (so an answer for an
+//   older key is never shown: that key is no longer watched); when the filter asks for a
+//   refresh, a new key's first fetch is the refresh, an unchanged key is fetched again; either
+//   way at most once per hold;
+// - gating by a right: the whole screen (the denied card in place of everything; nothing is
+//   requested) or the body only (the period row stays);
+// - the search box: its text as typed or trimmed and lower-cased; each change calls
+//   showState();
+// - the body: loading (a progress indicator), error (the error's text, centred), or the data
+//   page the report set; the whole body scrolls, and pulling it (the wheel at the top, F5)
+//   refreshes the period;
+// - side margins 16 below a width of 600, else 50; the offline cover over everything;
+// - back: pops, or with backToHome puts Home alone on the navigator.
+//
+// Object names: "<objectName>" (the screen), "reportTitle", the export buttons by their
+// names, "reportSearch", "reportSearchClear", "reportBody" (a stack of "reportLoading",
+// "reportError" with "reportErrorText", "reportData"), "reportDenied".
+struct ReportScreenSpec
+{
+    enum class Gate { WholeScreen, BodyOnly };
+    enum class Search { None, TrimmedLowerCase, AsTyped };
+    enum class Toast { Error, Info };
+
+    struct ExportAction
+    {
+        QString objectName;
+        QString tooltip;
+        report_glyphs::Glyph icon = report_glyphs::Glyph::Pdf;
+        // Shown only to a user with this right.
+        std::optional<QString> right;
+        // Shown instead of running while the report's list is empty (an empty text: runs).
+        QString emptyText;
+        Toast emptyKind = Toast::Error;
+        std::function<void()> run;
+    };
+
+    QString objectName;
+    QString title;
+    std::optional<QString> right;
+    Gate gate = Gate::BodyOnly;
+    Search search = Search::TrimmedLowerCase;
+    QString searchHint;
+    // None: the report has no period.
+    std::optional<PeriodFilterPolicy> period;
+    CustomDateLabel customLabel = CustomDateLabel::CustomDate;
+    bool periodInTopBar = true;
+    int periodRowHeight = 42;
+    std::vector<ExportAction> exports;
+    bool backToHome = false;
+    // Home for the navigator that holds the screen (backToHome).
+    std::function<QWidget*(navigation::Navigator*)> home;
+};
+
+class ReportScreenFrame : public QWidget, public navigation::PopGuard
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReportScreenFrame)
+public:
+    ReportScreenFrame(AppContext& context, ReportScreenSpec spec, QWidget* parent = nullptr);
+    ~ReportScreenFrame() override;
+
+    const ReportScreenSpec& spec() const { return m_spec; }
+    PeriodFilter& periodFilter() { return *m_filter; }
+    const PeriodFilter& periodFilter() const { return *m_filter; }
+    PeriodFilterRow* periodRow() const { return m_periodRow; }
+    // The period's request key.
+    FilterModel periodKey() const { return m_filter->key(); }
+    // The search text as the spec treats it.
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString& text);
+    bool hasRight(const QString& key) const;
+    // Whether the screen's own right is held (always, for a screen without one).
+    bool permitted() const;
+    // The business record once it has loaded.
+    const BusinessInformationModel* business() const;
+    bool isRefreshing() const;
+
+    // Refreshes the period's provider as the policy says (nothing within the hold).
+    bool refreshPeriod();
+
+    bool allowPop() override;
+
+protected:
+    // Called on every change: period, data, business record, rights, search text.
+    virtual void showState() = 0;
+
+    state::ProviderContainer& container() { return m_container; }
+    AppContext& context() { return m_context; }
+    Clock* clock() const { return m_clock; }
+
+    // The page shown with data, under the search box.
+    void setDataPage(QWidget* page);
+    // Watches family for the period (with key, the request key from the filter): again at
+    // every change of period, so only the newest key is ever watched.
+    template<typename Family, typename KeyFn>
+    void bindPeriod(const Family& family, KeyFn key)
+    {
+        using Key = decltype(key());
+        // Watches the current key unless it is the one already watched; true when it is new.
+        m_watchPeriod = [this, &family, key, last = std::optional<Key>()]() mutable {
+            Key current = key();
+            if (last && *last == current && m_periodWatch)
+                return false;
+            last = current;
+            m_periodWatch = m_container.watch(family(std::move(current)), this, [this](const auto&) { showState(); });
+            return true;
+        };
+        m_refreshPeriod = [this, &family, key] {
+            return refreshFiltered(m_container, *m_guard, *m_spec.period, family(key()));
+        };
+        if (permitted())
+            m_watchPeriod();
+    }
+    template<typename Family>
+    void bindPeriod(const Family& family)
+    {
+        bindPeriod(family, [this] { return periodKey(); });
+    }
+    // Shows loading or error for value, or the data page; true when the data page shows.
+    // While the business record is loading or failed, the value's state is shown.
+    template<typename T>
+    bool showAsyncState(const state::AsyncValue<T>& value)
+    {
+        if (value.hasError()) {
+            showFailure(value.errorMessage(), value.exception());
+            return false;
+        }
+        if (!value.hasValue()) {
+            showLoading();
+            return false;
+        }
+        showData();
+        return true;
+    }
+    void showLoading();
+    void showError(const QString& text);
+    // A failed value as screens show it: "Exception: " and the message of a raised error.
+    void showFailure(const QString& message, const std::exception_ptr& error);
+    void showData();
+    // The export buttons: shown while available (data and business record loaded); empty
+    // tells whether their lists are empty.
+    void setExportsAvailable(bool available, bool empty);
+    // What export button index does once the list is not empty (or has no empty text).
+    void setExportRun(std::size_t index, std::function<void()> run);
+    // Called once the subclass is built: shows the first state.
+    void start();
+
+private:
+    QWidget* buildTopBar(QWidget* parent);
+    QWidget* buildSearch(QWidget* parent);
+    void onPeriodChanged(bool refresh);
+    void updateMargins();
+    void refreshGate();
+    void runExport(std::size_t index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    AppContext& m_context;
+    state::ProviderContainer& m_container;
+    Clock* m_clock;
+    ReportScreenSpec m_spec;
+    std::unique_ptr<PeriodFilter> m_filter;
+    RefreshGuard* m_guard = nullptr;
+    PeriodFilterRow* m_periodRow = nullptr;
+    QWidget* m_body = nullptr;
+    QVBoxLayout* m_bodyLayout = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QVBoxLayout* m_contentLayout = nullptr;
+    QLineEdit* m_search = nullptr;
+    QToolButton* m_clear = nullptr;
+    QStackedWidget* m_states = nullptr;
+    QLabel* m_errorText = nullptr;
+    QWidget* m_denied = nullptr;
+    QWidget* m_deniedScreen = nullptr;
+    QWidget* m_gated = nullptr; // what the whole-screen gate hides
+    QWidget* m_topBar = nullptr;
+    std::vector<QToolButton*> m_exportButtons;
+    QString m_searchText;
+    bool m_exportsAvailable = false;
+    bool m_listEmpty = true;
+    bool m_started = false;
+    bool m_wasPermitted = false;
+    std::optional<BusinessInformationModel> m_business;
+    state::WatchHandle m_businessWatch;
+    state::WatchHandle m_periodWatch;
+    std::function<bool()> m_watchPeriod;
+    std::function<bool()> m_refreshPeriod;
+};
+
+} // namespace orvella

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/period/filter_model.h"
+#include "reports/logic/loss_profit_model.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <optional>
+
+namespace orvella {
+class ClientSession;
+}
+
+namespace orvella::reports {
+
+// The server's "/reports/..." resources. Holds nothing; each call makes its own read client.
+class ReportRepo final
+{
+public:
+    // GET "/reports/loss-profit" with the period query of the key. The report is the answer's
+    // "data" when that is present and not null, else the answer itself. Every failure (a
+    // status other than 200: "Failed to fetch loss profit: <status> - <body>"; a null answer:
+    // "Response is null"; a body that does not read) is raised as
+    // ApiError("Error fetching loss profit: " + the failure's text), so a refused answer reads
+    // "Exception: Error fetching loss profit: Exception: Failed to fetch loss profit: ...".
+    QCoro::Task<LossProfitModel> getLossProfit(ClientSession& session, FilterModel filter) const;
+    static QString lossProfitUrl(const FilterModel& filter);
+
+    static constexpr char kLossProfitError[] = "Error fetching loss profit: ";
+    static constexpr char kLossProfitFailed[] = "Failed to fetch loss profit: ";
+};
+
+const ReportRepo& reportRepo();
+
+} // namespace orvella::reports

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/report/ui/report_card_grid.h"
+#include "core/report/ui/report_screen_frame.h"
+#include "reports/logic/sale_report_rows.h"
+#include "reports/ui/report_hooks.h"
+
+#include <memory>
+#include <vector>
+
+class QStackedWidget;
+
+namespace orvella {
+class ReportSummaryCards;
+}
+
+namespace orvella::reports {
+
+// The sales of a period with the products they hold: four figures (total sales, balance due,
+// number of sales, quantity sold), one card per sale naming its first product, a search over
+// the seller (or customer), the invoice number and the product names, and the sales report
+// PDF of the period's whole list for users holding "sale-reports.read". Its dates start at
+// the moment the screen opens.
+//
+// Object names: "itemSaleReport", "itemSaleReportPdf", "itemSaleEmpty", and the frame's.
+class ItemSaleReport final : public ReportScreenFrame
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ItemSaleReport)
+public:
+    ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* parent = nullptr);
+    ~ItemSaleReport() override;
+
+    QList<sales::SalesTransactionModel> shownSales() const;
+    ReportSummaryCards* summary() const { return m_summary; }
+    ReportCardGrid* cards() const { return m_grid; }
+    // The texts of shown card index, as painted.
+    ItemSaleCard card(int index) const;
+
+protected:
+    void showState() override;
+
+private:
+    class Painter;
+    void openSale(int index);
+    void exportPdf();
+
+    ReportHooks m_hooks;
+    QList<sales::SalesTransactionModel> m_sales;
+    SaleSearchIndex m_index;
+    std::vector<int> m_shown;
+    std::unique_ptr<Painter> m_painter;
+    ReportSummaryCards* m_summary = nullptr;
+    ReportCardGrid* m_grid = nullptr;
+    QWidget* m_empty = nullptr;
+};
+
+} // namespace orvella::reports

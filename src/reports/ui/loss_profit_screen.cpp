@@ -1,0 +1,229 @@
+#include "reports/ui/loss_profit_screen.h"
+
+#include "core/documents/format/number_format.h"
+#include "core/report/report_export.h"
+#include "core/runtime/app_context.h"
+#include "core/session/session.h"
+#include "l10n/s.h"
+#include "reports/logic/loss_profit_export.h"
+#include "reports/logic/report_providers.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace orvella::reports {
+
+namespace {
+
+const QColor kGreen(16, 185, 129);
+const QColor kRed(0xF2, 0x3B, 0x3D);
+const QColor kDark(0x24, 0x36, 0x42);
+
+QString grouped(const std::optional<JsonNumber>& value)
+{
+    return orvella::currency() + formatPointNumber(value ? value->toDouble() : 0.0, true);
+}
+
+QLabel* label(const QString& text, const QString& style, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet(style);
+    return l;
+}
+
+QWidget* line(const QString& left, const QString& right, const QString& style, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(14, 8, 14, 8);
+    layout->addWidget(label(left, style, row), 1);
+    auto* amount = label(right, style, row);
+    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(amount);
+    return row;
+}
+
+void clear(QVBoxLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+ReportScreenSpec lossProfitSpec(const S& s, const ReportHooks& hooks)
+{
+    ReportScreenSpec spec;
+    spec.objectName = QStringLiteral("lossProfitScreen");
+    spec.title = s.profitAndLoss();
+    spec.right = QStringLiteral("loss-profit-reports.read");
+    spec.gate = ReportScreenSpec::Gate::WholeScreen;
+    spec.search = ReportScreenSpec::Search::None;
+    spec.period = PeriodFilterPolicy::lossProfit();
+    spec.periodInTopBar = true;
+    ReportScreenSpec::ExportAction pdf;
+    pdf.objectName = QStringLiteral("lossProfitPdf");
+    pdf.tooltip = QStringLiteral("PDF Report");
+    pdf.emptyText = s.listIsEmpty();
+    spec.exports = {pdf};
+    spec.backToHome = true;
+    spec.home = hooks.home;
+    return spec;
+}
+
+} // namespace
+
+LossProfitScreen::LossProfitScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
+    : ReportScreenFrame(context, lossProfitSpec(S::current(), hooks), parent)
+    , m_hooks(std::move(hooks))
+{
+    const S& s = S::current();
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+
+    auto* cardsScroll = new QScrollArea(page);
+    cardsScroll->setObjectName(QStringLiteral("lossProfitCards"));
+    cardsScroll->setFrameShape(QFrame::NoFrame);
+    cardsScroll->setWidgetResizable(true);
+    cardsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cardsScroll->setFixedHeight(104);
+    auto* cardsRow = new QWidget(cardsScroll);
+    auto* cards = new QHBoxLayout(cardsRow);
+    cards->setContentsMargins(0, 0, 0, 0);
+    cards->setSpacing(14);
+    const QList<std::pair<QString, QColor>> kinds{
+        {s.grossProfit(), kGreen}, {s.expense(), kRed}, {s.netProfit(), kDark}};
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        auto* card = new QFrame(cardsRow);
+        card->setObjectName(QStringLiteral("lossProfitCardBox%1").arg(i));
+        card->setMinimumWidth(160);
+        card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }")
+                                .arg(card->objectName()));
+        auto* inside = new QVBoxLayout(card);
+        inside->setContentsMargins(16, 12, 16, 12);
+        auto* value = label(QString(), QStringLiteral("color: %1; font-size: 22px; font-weight: 700;")
+                                           .arg(kinds.at(i).second.name()), card);
+        value->setObjectName(QStringLiteral("lossProfitCard%1").arg(i));
+        inside->addWidget(value);
+        inside->addWidget(label(kinds.at(i).first.toUpper(), QStringLiteral("color: #64748B; font-size: 12px;"), card));
+        cards->addWidget(card, 1);
+        m_cards.append(value);
+    }
+    cardsScroll->setWidget(cardsRow);
+    column->addWidget(cardsScroll);
+
+    auto section = [&](const QString& name, const QString& title, const QColor& color, QVBoxLayout*& rows) {
+        auto* box = new QFrame(page);
+        box->setObjectName(name);
+        box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }")
+                               .arg(name));
+        auto* inside = new QVBoxLayout(box);
+        inside->setContentsMargins(0, 4, 0, 4);
+        inside->setSpacing(0);
+        inside->addWidget(line(title.toUpper(), s.amount(),
+                               QStringLiteral("color: %1; font-size: 13px; font-weight: 700;").arg(color.name()), box));
+        rows = new QVBoxLayout;
+        rows->setSpacing(0);
+        inside->addLayout(rows);
+        column->addWidget(box);
+        return box;
+    };
+    m_income = section(QStringLiteral("lossProfitIncome"), s.incomeType(), kGreen, m_incomeRows);
+    m_expense = section(QStringLiteral("lossProfitExpense"), s.expensesType(), kRed, m_expenseRows);
+
+    auto* bottom = new QFrame(page);
+    bottom->setObjectName(QStringLiteral("lossProfitBottom"));
+    bottom->setStyleSheet(QStringLiteral("#lossProfitBottom { background: #F8FAFC; border-radius: 12px; }"));
+    auto* bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(16, 12, 16, 12);
+    m_netLabel = label(s.netProfit() + QStringLiteral(" (") + s.income() + QStringLiteral(" - ") + s.expense()
+                           + QStringLiteral(")"),
+                       QStringLiteral("color: #1E293B; font-size: 15px; font-weight: 600;"), bottom);
+    bottomRow->addWidget(m_netLabel, 1);
+    m_net = label(QString(), QString(), bottom);
+    m_net->setObjectName(QStringLiteral("lossProfitNet"));
+    bottomRow->addWidget(m_net);
+    column->addWidget(bottom);
+    setDataPage(page);
+
+    setExportRun(0, [this] { exportPdf(); });
+    bindPeriod(filteredLossProfitProvider);
+    start();
+}
+
+LossProfitScreen::~LossProfitScreen() = default;
+
+void LossProfitScreen::showState()
+{
+    if (!permitted()) {
+        setExportsAvailable(false, true);
+        return;
+    }
+    const auto value = container().read(filteredLossProfitProvider(periodKey()));
+    if (!showAsyncState(value)) {
+        setExportsAvailable(false, true);
+        return;
+    }
+    if (!m_model || !(*m_model == *value.valueOrNull()))
+        showModel(*value.valueOrNull());
+    setExportsAvailable(business() != nullptr, !lossProfitHasRows(*m_model));
+}
+
+void LossProfitScreen::showModel(const LossProfitModel& model)
+{
+    m_model = model;
+    const S& s = S::of(this);
+    m_cards[0]->setText(grouped(model.cardGrossProfit));
+    m_cards[1]->setText(grouped(model.totalCardExpenses));
+    m_cards[2]->setText(grouped(model.cardNetProfit));
+    const QString rowStyle = QStringLiteral("color: #1E293B; font-size: 14px;");
+    clear(m_incomeRows);
+    for (const IncomeSummaryModel& row : model.mergedIncomeSaleData)
+        m_incomeRows->addWidget(line(row.type.value_or(QStringLiteral("N/A")), grouped(row.totalIncomes), rowStyle, m_income));
+    auto* gross = line(s.grossProfit(), grouped(model.grossIncomeProfit),
+                       QStringLiteral("color: white; font-size: 14px; font-weight: 700;"), m_income);
+    gross->setStyleSheet(QStringLiteral("background: #10B981; border-radius: 8px;"));
+    m_incomeRows->addWidget(gross);
+    clear(m_expenseRows);
+    for (const ExpenseSummaryModel& row : model.mergedExpenseData)
+        m_expenseRows->addWidget(
+            line(row.type.value_or(QStringLiteral("N/A")), grouped(row.totalExpenses), rowStyle, m_expense));
+    auto* total = line(s.totalExpense(), grouped(model.totalExpenses),
+                       QStringLiteral("color: white; font-size: 14px; font-weight: 700;"), m_expense);
+    total->setStyleSheet(QStringLiteral("background: #F23B3D; border-radius: 8px;"));
+    m_expenseRows->addWidget(total);
+    const double net = model.netProfit ? model.netProfit->toDouble() : 0.0;
+    m_net->setText(QStringLiteral("=") + grouped(model.netProfit));
+    m_net->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg((net >= 0 ? kGreen : kRed).name()));
+}
+
+QStringList LossProfitScreen::shownTexts() const
+{
+    QStringList texts;
+    for (QLabel* card : m_cards)
+        texts << card->text();
+    for (QWidget* box : {m_income, m_expense}) {
+        for (QLabel* l : box->findChildren<QLabel*>())
+            texts << l->text();
+    }
+    texts << m_net->text();
+    return texts;
+}
+
+void LossProfitScreen::exportPdf()
+{
+    const std::optional<DocumentServices> services = context().documentServices();
+    const BusinessInformationModel* record = business();
+    if (!services || !record || !m_model)
+        return;
+    exportReportPdf(*services, this, lossProfitPdfSpec(*m_model, periodFilter().periodStart(), periodFilter().periodEnd()),
+                    reportBusiness(*record), QString::fromLatin1(kReportFileWord));
+}
+
+} // namespace orvella::reports

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/session/business_information_model.h"
+#include "reports/logic/report_menu.h"
+#include "sales/models/sales_transaction_model.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace orvella::navigation {
+class Navigator;
+}
+
+namespace orvella::reports {
+
+// What the report screens open of other subsystems, filled in by the composition root. A page
+// hook left empty opens the labelled stand-in page; an action hook left empty (the invoice
+// PDF) does nothing.
+struct ReportHooks
+{
+    // The on-screen invoice of a sale.
+    std::function<QWidget*(const sales::SalesTransactionModel&, const BusinessInformationModel&)> saleInvoice;
+    // The sale's invoice PDF, saved and opened (share: handed to the share sheet instead).
+    std::function<void(QWidget* screen, const sales::SalesTransactionModel&, const BusinessInformationModel&, bool share)>
+        saleInvoicePdf;
+    // Home, for the navigator that holds a report whose back puts Home alone on the stack.
+    std::function<QWidget*(navigation::Navigator*)> home;
+    // The screens of the menu's entries that are built outside this folder (the stock report,
+    // low stock, the ledgers, the financial, product, party and human-resources reports). An
+    // entry without one, or whose factory gives nothing, opens the labelled stand-in.
+    QHash<ReportTarget, std::function<QWidget*()>> screens;
+    // The labelled stand-in of a screen not built yet; empty: a plain one of this folder.
+    std::function<QWidget*(const QString& title)> placeholder;
+};
+
+// The stand-in page for title: the hook's, else one of this folder
+// ("reportStandIn:<title>").
+QWidget* reportPlaceholder(const ReportHooks& hooks, const QString& title);
+
+} // namespace orvella::reports

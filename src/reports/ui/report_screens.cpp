@@ -1,0 +1,30 @@
+#include "reports/ui/report_screens.h"
+
+#include "reports/ui/item_sale_report.h"
+#include "reports/ui/loss_profit_screen.h"
+#include "reports/ui/reports_menu.h"
+#include "reports/ui/sales_report_screen.h"
+
+namespace orvella::reports {
+
+QWidget* makeReports(AppContext& context, ReportHooks hooks)
+{
+    return new Reports(context, std::move(hooks));
+}
+
+QWidget* makeSalesReport(AppContext& context, ReportHooks hooks)
+{
+    return new SalesReportScreen(context, std::move(hooks));
+}
+
+QWidget* makeItemSaleReport(AppContext& context, ReportHooks hooks)
+{
+    return new ItemSaleReport(context, std::move(hooks));
+}
+
+QWidget* makeLossProfit(AppContext& context, ReportHooks hooks)
+{
+    return new LossProfitScreen(context, std::move(hooks));
+}
+
+} // namespace orvella::reports

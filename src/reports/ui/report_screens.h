@@ -1,0 +1,19 @@
+#pragma once
+
+#include "reports/ui/report_hooks.h"
+
+class QWidget;
+
+namespace orvella {
+struct AppContext;
+}
+
+// The pages of this folder as the composition root makes them.
+namespace orvella::reports {
+
+QWidget* makeReports(AppContext& context, ReportHooks hooks);
+QWidget* makeSalesReport(AppContext& context, ReportHooks hooks);
+QWidget* makeItemSaleReport(AppContext& context, ReportHooks hooks);
+QWidget* makeLossProfit(AppContext& context, ReportHooks hooks);
+
+} // namespace orvella::reports
