@@ -1,5 +1,6 @@
 #include "printing/engine/receipt_font.h"
 
+#include "core/documents/pdf/font_set.h"
 #include "printing/engine/printing_log.h"
 
 #include <QFontDatabase>
@@ -29,6 +30,23 @@ QString ReceiptFont::family()
         return found.isEmpty() ? QStringLiteral("Inter") : found;
     }();
     return name;
+}
+
+QFont ReceiptFont::fontFor(const QFont& styleFont, QStringView text)
+{
+    if (!pdf::FontSet::needsCjkFace(text))
+        return styleFont;
+    const pdf::FontFace cjk = pdf::FontSet::cjkFace();
+    if (cjk.isNull())
+        return styleFont;
+    QFont font = styleFont;
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    if (!families.contains(cjk.family))
+        families << cjk.family;
+    font.setFamilies(families);
+    return font;
 }
 
 ThermerTextStyle ReceiptFont::commonStyle(double fontSize, bool isBold)

@@ -7,12 +7,19 @@
 #include <QMutex>
 #include <QRawFont>
 
+#include <atomic>
+
 #include <map>
 
 // Q_INIT_RESOURCE declares a function of the global namespace.
 static void initDocumentFonts()
 {
     Q_INIT_RESOURCE(document_fonts);
+}
+
+static void initDocumentCjkFont()
+{
+    Q_INIT_RESOURCE(document_cjk_font);
 }
 
 namespace orvella::pdf {
@@ -145,6 +152,64 @@ FontFace FontSet::fontForScript(const QString& code) const
     if (code == QLatin1String("fr"))
         return face(FontRole::Latin);
     return face(FontRole::Regular);
+}
+
+namespace {
+
+std::atomic<bool> g_cjkLoaded { false };
+
+} // namespace
+
+FontFace FontSet::cjkFace()
+{
+    static const FontFace face = [] {
+        initDocumentCjkFont();
+        const FontFace loaded = loadFace(QStringLiteral(":/fonts/documents-cjk/DroidSansFallbackFull.ttf"));
+        if (loaded.isNull())
+            qCWarning(lcFontSet) << "the Chinese, Japanese and Korean face could not be loaded";
+        g_cjkLoaded = true;
+        return loaded;
+    }();
+    return face;
+}
+
+bool FontSet::isCjkFaceLoaded()
+{
+    return g_cjkLoaded;
+}
+
+bool FontSet::needsCjkFace(QStringView text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        switch (QChar::script(c)) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+        case QChar::Script_Bopomofo:
+            return true;
+        default:
+            break;
+        }
+        // CJK punctuation and the full-width and half-width forms.
+        if ((c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+TextStyle FontSet::withCjkFallback(TextStyle style, QStringView text)
+{
+    if (!needsCjkFace(text))
+        return style;
+    const FontFace cjk = cjkFace();
+    if (cjk.isNull())
+        return style;
+    QList<FontFace> fallback = style.fontFallback.value_or(QList<FontFace> {});
+    if (!fallback.contains(cjk) && style.font != cjk)
+        fallback.append(cjk);
+    style.fontFallback = fallback;
+    return style;
 }
 
 TextStyle FontSet::style(FontFace primary, std::optional<double> size, bool bold, QColor color) const

@@ -25,7 +25,8 @@ enum class FontRole { Regular, Medium, Bengali, Arabic, Devanagari, Latin };
 // A face that cannot be found or read does not stop a document: the medium and the script
 // faces fall back to the regular face (whose text style then lets the system font fallback
 // find glyphs for the script), the regular face to the system's general font.
-// Files are loaded once per process; later loads return the same faces.
+// Files are loaded once per process; later loads return the same faces. The CJK face is not
+// one of the six roles: see cjkFace().
 class FontSet final
 {
 public:
@@ -49,6 +50,19 @@ public:
     // A style in the given face with the regular face as its only fallback.
     TextStyle style(FontFace face, std::optional<double> size = std::nullopt, bool bold = false,
                     QColor color = Qt::black) const;
+
+    // Chinese, Japanese and Korean share one face (Han, kana, Hangul: DroidSansFallbackFull.ttf
+    // from Debian's fonts-droid-fallback, built in under :/fonts/documents-cjk). It is large and
+    // most documents never need it, so it is not loaded with the others but registered on the
+    // first call, once per process; a null face when it cannot be read.
+    static FontFace cjkFace();
+    // Whether cjkFace() has been registered yet.
+    static bool isCjkFaceLoaded();
+    // Whether text holds a letter of those scripts (or their punctuation and full-width forms).
+    static bool needsCjkFace(QStringView text);
+    // style with the CJK face after its other fallbacks when text needs it; else style as it
+    // is (and the face stays unloaded). The text engines of the documents and receipts call it.
+    static TextStyle withCjkFallback(TextStyle style, QStringView text);
 
 private:
     std::array<FontFace, 6> m_faces;
