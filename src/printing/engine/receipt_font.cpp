@@ -36,15 +36,14 @@ QFont ReceiptFont::fontFor(const QFont& styleFont, QStringView text)
 {
     if (!pdf::FontSet::needsCjkFace(text))
         return styleFont;
-    const pdf::FontFace cjk = pdf::FontSet::cjkFace();
-    if (cjk.isNull())
-        return styleFont;
     QFont font = styleFont;
     QStringList families = font.families();
     if (families.isEmpty())
         families << font.family();
-    if (!families.contains(cjk.family))
-        families << cjk.family;
+    for (const pdf::FontFace& face : pdf::FontSet::cjkFacesFor(text)) {
+        if (!families.contains(face.family))
+            families << face.family;
+    }
     font.setFamilies(families);
     return font;
 }

@@ -8,6 +8,7 @@
 #include <QRawFont>
 
 #include <atomic>
+#include <optional>
 
 #include <map>
 
@@ -158,19 +159,64 @@ namespace {
 
 std::atomic<bool> g_cjkLoaded { false };
 
+// Which of the two faces a character needs, if any.
+std::optional<FontSet::CjkScript> cjkScriptOf(char32_t c)
+{
+    switch (QChar::script(c)) {
+    case QChar::Script_Hangul:
+        return FontSet::CjkScript::Hangul;
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+        return FontSet::CjkScript::HanKana;
+    default:
+        break;
+    }
+    // CJK punctuation and the full-width and half-width forms.
+    if ((c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF))
+        return FontSet::CjkScript::HanKana;
+    return std::nullopt;
+}
+
+FontFace loadCjkFace(const char* file)
+{
+    initDocumentCjkFont();
+    const FontFace loaded = loadFace(QStringLiteral(":/fonts/documents-cjk/") + QLatin1String(file));
+    if (loaded.isNull())
+        qCWarning(lcFontSet) << "the face" << file << "could not be loaded";
+    g_cjkLoaded = true;
+    return loaded;
+}
+
 } // namespace
 
-FontFace FontSet::cjkFace()
+FontFace FontSet::cjkFace(CjkScript script)
 {
-    static const FontFace face = [] {
-        initDocumentCjkFont();
-        const FontFace loaded = loadFace(QStringLiteral(":/fonts/documents-cjk/DroidSansFallbackFull.ttf"));
-        if (loaded.isNull())
-            qCWarning(lcFontSet) << "the Chinese, Japanese and Korean face could not be loaded";
-        g_cjkLoaded = true;
-        return loaded;
-    }();
-    return face;
+    if (script == CjkScript::Hangul) {
+        static const FontFace hangul = loadCjkFace("NanumGothic.ttf");
+        return hangul;
+    }
+    static const FontFace hanKana = loadCjkFace("DroidSansFallbackFull.ttf");
+    return hanKana;
+}
+
+QList<FontFace> FontSet::cjkFacesFor(QStringView text)
+{
+    bool hanKana = false;
+    bool hangul = false;
+    for (const char32_t c : text.toUcs4()) {
+        if (const auto script = cjkScriptOf(c)) {
+            hanKana = hanKana || *script == CjkScript::HanKana;
+            hangul = hangul || *script == CjkScript::Hangul;
+        }
+    }
+    QList<FontFace> faces;
+    if (hanKana && !cjkFace(CjkScript::HanKana).isNull())
+        faces << cjkFace(CjkScript::HanKana);
+    if (hangul && !cjkFace(CjkScript::Hangul).isNull())
+        faces << cjkFace(CjkScript::Hangul);
+    return faces;
 }
 
 bool FontSet::isCjkFaceLoaded()
@@ -181,18 +227,7 @@ bool FontSet::isCjkFaceLoaded()
 bool FontSet::needsCjkFace(QStringView text)
 {
     for (const char32_t c : text.toUcs4()) {
-        switch (QChar::script(c)) {
-        case QChar::Script_Han:
-        case QChar::Script_Hiragana:
-        case QChar::Script_Katakana:
-        case QChar::Script_Hangul:
-        case QChar::Script_Bopomofo:
-            return true;
-        default:
-            break;
-        }
-        // CJK punctuation and the full-width and half-width forms.
-        if ((c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF))
+        if (cjkScriptOf(c))
             return true;
     }
     return false;
@@ -202,12 +237,11 @@ TextStyle FontSet::withCjkFallback(TextStyle style, QStringView text)
 {
     if (!needsCjkFace(text))
         return style;
-    const FontFace cjk = cjkFace();
-    if (cjk.isNull())
-        return style;
     QList<FontFace> fallback = style.fontFallback.value_or(QList<FontFace> {});
-    if (!fallback.contains(cjk) && style.font != cjk)
-        fallback.append(cjk);
+    for (const FontFace& face : cjkFacesFor(text)) {
+        if (!fallback.contains(face) && style.font != face)
+            fallback.append(face);
+    }
     style.fontFallback = fallback;
     return style;
 }
