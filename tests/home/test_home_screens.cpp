@@ -3,6 +3,7 @@
 #include "core/platform/fakes/fake_clock.h"
 #include "core/platform/fakes/fake_services.h"
 #include "core/shell/internet_connection_provider.h"
+#include "core/shell/folder_header.h"
 #include "core/shell/pos_main_shell.h"
 #include "core/widgets/date_selector.h"
 #include "core/widgets/overlay_dialog.h"
@@ -697,6 +698,38 @@ private slots:
         QVERIFY(to->shownText().startsWith(QStringLiteral("To: ")));
     }
 
+
+    // From the keyboard alone: Tab walks the quick actions (with their ring) and Return opens
+    // one; F5 refreshes with no focus in the page.
+    void homeWorksFromTheKeyboard()
+    {
+        Fixture f;
+        HomeScreen* screen = f.openHome();
+        auto* parties = f.find<HomeGridCards>("gridCard:Parties");
+        QVERIFY(parties);
+        QVERIFY(parties->focusPolicy() & Qt::TabFocus);
+        parties->setFocus(Qt::TabFocusReason);
+        QVERIFY(parties->findChild<QWidget*>(QStringLiteral("focusRing"))->isVisible());
+        QVERIFY(parties->isHovered());
+        QTest::keyClick(parties, Qt::Key_Tab);
+        auto* next = qobject_cast<HomeGridCards*>(QApplication::focusWidget());
+        QVERIFY(next && next != parties);
+        QTest::keyClick(next, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), parties);
+        QTest::keyClick(parties, Qt::Key_Return);
+        QVERIFY(test::waitUntil([&] { return f.pageName() == u"page:/Parties"; }));
+        f.nav->pop();
+        f.settle();
+
+        const qsizetype before = f.count("/api/v1/summary");
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        QVERIFY(!QApplication::focusWidget() || !screen->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(&f.window, Qt::Key_F5);
+        QVERIFY(screen->isRefreshing());
+        QVERIFY(test::waitUntil([&] { return f.count("/api/v1/summary") > before; }));
+    }
+
     // --- Home view ------------------------------------------------------------------------
 
     void bottomBarSwitchesPages()
@@ -771,6 +804,33 @@ private slots:
         QCOMPARE(f.exits, leaves ? 1 : 0);
         QCOMPARE(view->selectedIndex(), 2);
         QCOMPARE(shell->nestedNavigator()->depth(), 1);
+    }
+
+    // The back keys at the dashboard's root reach the exit question, which the keyboard
+    // answers.
+    void theExitQuestionIsReachedFromTheKeyboard()
+    {
+        Fixture f;
+        navigation::InstanceRegistry::global().put(std::make_unique<navigation::MainHomeController>(),
+                                                   navigation::Registration::Permanent);
+        auto* shell = new PosMainShell(f.frames, f.container, nullptr, [&f](int index) -> QWidget* {
+            return index == 0 ? new Home(f.context, f.hooks) : nullptr;
+        });
+        f.nav->push(shell, {});
+        f.show();
+        f.frames.flush();
+        QVERIFY(!shell->header()->showsBack());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shell, Qt::Key_Left, Qt::AltModifier);
+        auto* dialog = OverlayDialog::topmost(&f.window);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == dialog);
+        auto* yes = dialog->findChild<QPushButton*>(QStringLiteral("exitYes"));
+        for (int i = 0; i < 4 && QApplication::focusWidget() != yes; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), yes);
+        QTest::keyClick(yes, Qt::Key_Space);
+        f.settle();
+        QCOMPARE(f.exits, 1);
     }
 };
 
