@@ -27,6 +27,7 @@
 #include "products/screens/add_product.h"
 #include "sales/models/sale_providers.h"
 #include "support/fake_server.h"
+#include "core/navigation/instance_registry.h"
 #include "core/navigation/navigator.h"
 #include "core/net/api_config.h"
 #include "core/navigation/unknown_route_error.h"
@@ -739,6 +740,8 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QStringList, names);
         QTemporaryDir folder;
+        // A shell of its own, opening on the dashboard whatever earlier tests chose.
+        navigation::InstanceRegistry::Scope registryScope;
         ShopServer shop;
         QCOMPARE(test::serveFixtureFile(shop.server, markupFixture(folder.path())), QString());
         Root fixture;
