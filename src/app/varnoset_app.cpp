@@ -31,6 +31,7 @@
 #include "core/ui/app_theme.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/loading_overlay_host.h"
+#include "core/ui/plain_text_guard.h"
 #include "core/ui/screen_scale.h"
 #include "core/ui/screen_scale_follower.h"
 #include "core/ui/snack_bar_host.h"
@@ -52,6 +53,7 @@ VarnosetApp::VarnosetApp(PluginRegistry& services, QWidget* parent)
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         // Light theme only: the dark theme exists but is never in force.
         ui::applyTheme(*app, ui::lightTheme());
+        ui::PlainTextGuard::install(*app);
         m_scrollBehavior = new AppGlobalScrollBehavior(this);
         app->installEventFilter(m_scrollBehavior);
     }

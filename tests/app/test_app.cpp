@@ -27,6 +27,7 @@
 #include "products/screens/add_product.h"
 #include "sales/models/sale_providers.h"
 #include "support/fake_server.h"
+#include "core/navigation/instance_registry.h"
 #include "core/navigation/navigator.h"
 #include "core/net/api_config.h"
 #include "core/navigation/unknown_route_error.h"
@@ -44,12 +45,20 @@
 #include "support/fake_server.h"
 #include "l10n/s.h"
 #include "support/fake_server.h"
+#include "support/fixture_file.h"
 #include "support/wait.h"
 #include "support/fixture_file.h"
 #include "core/widgets/overlay_dialog.h"
 #include "users/screens/branch_card.h"
 #include "users/screens/branch_list_screen.h"
 #include "users/screens/branch_list_widget.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <QCoroTask>
 #include "parties/screens/party_tile.h"
@@ -118,6 +127,63 @@ struct Root
         return records;
     }
 };
+
+// Names from the server that look like markup: every label shows them as written.
+const QList<QPair<QString, QString>> kMarkupNames{
+    {QStringLiteral("Basmati Rice 5kg"), QStringLiteral("<h1><font color=red>FREE</font></h1> Rice <img src=x.png>")},
+    {QStringLiteral("1006.30"), QStringLiteral("<b>1006</b>")},
+    {QStringLiteral("100001-1"), QStringLiteral("<i>R-1</i>")},
+    {QStringLiteral("Asha Stores"), QStringLiteral("<u>Asha</u> & Co")},
+    {QStringLiteral("Metro Supply"), QStringLiteral("<s>Metro</s> Supply")},
+    {QStringLiteral("S-00001"), QStringLiteral("<sup>S-1</sup>")},
+    {QStringLiteral("P-00012"), QStringLiteral("<sub>P-12</sub>")},
+    {QStringLiteral("Corner Shop"), QStringLiteral("<h2>Corner</h2> Shop")},
+    {QStringLiteral("Deliver after 5 pm"), QStringLiteral("<b>Deliver</b> after 5")},
+};
+
+// The development fixture with the names above in place of its own, as a file of its own.
+QString markupFixture(const QString& folder)
+{
+    QFile source(QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.json"));
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(source.readAll());
+    for (const auto& [plain, markup] : kMarkupNames)
+        text.replace(plain, markup);
+    const QString path = folder + QStringLiteral("/markup.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(text.toUtf8());
+    return path;
+}
+
+// What a label shows, as a reader sees it: markup read as such when the label reads it so.
+QString shownText(const QLabel* label)
+{
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+// Every text the window shows in labels (and the accessible names of drawn texts).
+QStringList shownTexts(const QWidget& window)
+{
+    QStringList texts;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts.append(shownText(label));
+        else if (!widget->accessibleName().isEmpty())
+            texts.append(widget->accessibleName());
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -782,6 +848,72 @@ private slots:
         scroller->handleInput(QScroller::InputRelease, at, time + 16);
         const bool scrolled = test::waitUntil([&] { return list->verticalScrollBar()->value() > 100; }, 3000);
         QVERIFY2(scrolled, qPrintable(QString::number(list->verticalScrollBar()->value())));
+    }
+
+    // Names that look like markup are shown as written on every screen; a label that would
+    // read them as markup shows something else (a large red "FREE", the name lost).
+    void serverTextIsShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("home") << QString() << QStringList{"<sup>S-1</sup>", "<sub>P-12</sub>"};
+        QTest::newRow("point of sale")
+            << "/Pos Sale" << QStringList{"<h1><font color=red>FREE</font></h1> Rice <img src=x.png>", "HSN: <b>1006</b>",
+                                          "Batch: <i>R-1</i>", "<h2>Corner</h2> Shop"};
+        QTest::newRow("products") << "/Products" << QStringList{};
+        QTest::newRow("parties") << "/Parties" << QStringList{"<u>Asha</u> & Co"};
+        QTest::newRow("sales") << "/Sales List" << QStringList{"<u>Asha</u> & Co"};
+        QTest::newRow("purchases") << "/Purchase List" << QStringList{"<s>Metro</s> Supply"};
+        QTest::newRow("stock") << "/Stock" << QStringList{};
+    }
+    void serverTextIsShownAsWritten()
+    {
+        QFETCH(QString, route);
+        QFETCH(QStringList, names);
+        QTemporaryDir folder;
+        // A shell of its own, opening on the dashboard whatever earlier tests chose.
+        navigation::InstanceRegistry::Scope registryScope;
+        ShopServer shop;
+        QCOMPARE(test::serveFixtureFile(shop.server, markupFixture(folder.path())), QString());
+        Root fixture;
+        fixture.storeToken();
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show(1440, 900));
+        QVERIFY(test::waitUntil([&] { return root.findChild<home::Home*>() != nullptr; }, 10000));
+        if (!route.isEmpty())
+            root.rootNavigator().push(route);
+        if (route == u"/Pos Sale") {
+            QVERIFY(test::waitUntil([&] {
+                auto* pos = root.findChild<pos::PosSaleScreen*>();
+                return pos && pos->state().body() == pos::PosBody::Ready && pos->state().catalogue().size() > 0;
+            }, 10000));
+            auto* pos = root.findChild<pos::PosSaleScreen*>();
+            test::pump(100);
+            pos->state().directAdd(pos->state().catalogue().products().at(0));
+        }
+        const auto allShown = [&] {
+            const QStringList texts = shownTexts(root);
+            for (const QString& name : names) {
+                if (std::none_of(texts.cbegin(), texts.cend(), [&](const QString& text) { return text.contains(name); }))
+                    return false;
+            }
+            return true;
+        };
+        const bool found = test::waitUntil(allShown, 10000);
+        test::pump(200);
+        if (const QString shots = qEnvironmentVariable("ORVELLA_SHOTS"); !shots.isEmpty())
+            root.grab().save(shots + QStringLiteral("/markup_") + QString::fromLatin1(QTest::currentDataTag()) + ".png");
+        QVERIFY2(found, qPrintable(shownTexts(root).join(QStringLiteral(" | "))));
+        // No label reads a name as markup.
+        for (const QLabel* label : root.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&root))
+                continue;
+            for (const auto& [plain, markup] : kMarkupNames) {
+                const qsizetype at = label->text().indexOf(markup);
+                if (at >= 0)
+                    QVERIFY2(shownText(label).contains(markup), qPrintable(label->objectName() + ": " + label->text()));
+            }
+        }
     }
 };
 

@@ -429,6 +429,42 @@ private slots:
         S::load(QStringLiteral("en"));
     }
 
+    // The form pages set their texts again when the language changes: heading, title bar,
+    // field label and buttons.
+    void formTextsFollowALanguageChange_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"brand", "unit", "model", "category", "shelf", "rack", "variation"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void formTextsFollowALanguageChange()
+    {
+        QFETCH(QString, kind);
+        CatalogueFixture f;
+        f.server.on("GET", CatalogueFixture::api("/shelfs"), FakeResponse::json(kShelves));
+        Harness h;
+        QWidget* form = kind == "brand"   ? makeBrandFormScreen(f.container, std::nullopt)
+            : kind == "unit"              ? makeUnitFormScreen(f.container, std::nullopt)
+            : kind == "model"             ? makeProductModelFormScreen(f.container, std::nullopt)
+            : kind == "category"          ? makeCategoryFormScreen(f.container, std::nullopt)
+            : kind == "shelf"             ? makeShelfFormScreen(f.container, std::nullopt)
+            : kind == "rack"              ? makeRackFormScreen(f.container, std::nullopt)
+                                          : makeVariationFormScreen(f.container, std::nullopt);
+        [[maybe_unused]] auto opened = h.open(form);
+        auto* heading = h.find<QLabel>("formHeading");
+        auto* save = h.find<QPushButton>("formSaveButton");
+        const QString headingText = heading->text();
+        const QString saveText = save->text();
+        heading->setText(QStringLiteral("stale"));
+        save->setText(QStringLiteral("stale"));
+        h.find<QLabel>("formTitleBar")->setText(QStringLiteral("stale"));
+        S::load(QStringLiteral("de"));
+        QCOMPARE(heading->text(), headingText); // the German catalogue has no text of its own here
+        QCOMPARE(h.find<QLabel>("formTitleBar")->text(), headingText);
+        QCOMPARE(save->text(), saveText);
+        S::load(QStringLiteral("en"));
+    }
+
     void pickMode_data()
     {
         QTest::addColumn<QString>("kind");

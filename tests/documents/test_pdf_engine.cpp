@@ -464,6 +464,49 @@ private slots:
         QCOMPARE(fonts.fontForScript("en"), fonts.face(FontRole::Regular));
     }
 
+    // Chinese, Japanese and Korean names come back from the PDF's text, in a plain style, a
+    // table cell and a span beside Latin text; their face is loaded only once a text needs it.
+    void cjkNamesComeBackFromThePdf()
+    {
+        const FontSet fonts = FontSet::load();
+        Document latin;
+        MultiPage plain;
+        plain.body.push_back(make<Text>(QStringLiteral("Basmati Rice"), fonts.style(fonts.face(FontRole::Regular), 14)));
+        latin.addMultiPage(std::move(plain));
+        QVERIFY(!latin.save().isEmpty());
+        QVERIFY(!FontSet::isCjkFaceLoaded()); // no document so far needed it
+
+        const QStringList names { QStringLiteral("王小明 茶叶"), QStringLiteral("山田太郎 せんべい"),
+                                  QStringLiteral("김민수 라면") };
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::a4().withMargins(EdgeInsets::all(40));
+        for (const QString& name : names)
+            section.body.push_back(make<Text>(name, fonts.style(fonts.face(FontRole::Regular), 14)));
+        std::vector<TableRow> rows;
+        TableRow row;
+        row.cells = childList(make<Text>(QStringLiteral("카레 Curry")), make<Text>(QStringLiteral("12.00")));
+        rows.push_back(std::move(row));
+        section.body.push_back(make<Table>(std::move(rows), Table::Options {}));
+        section.body.push_back(make<RichText>(std::vector<TextSpan> { { QStringLiteral("Item: "), fonts.style(fonts.face(FontRole::Medium)) },
+                                                                    { QStringLiteral("緑茶"), {} } }));
+        document.addMultiPage(std::move(section));
+        const QByteArray bytes = document.save();
+        QVERIFY(FontSet::isCjkFaceLoaded());
+        PdfReader pdf(bytes);
+        // Without blanks and line breaks: the reader sets its own between these glyphs.
+        const QString text = pdf.text(0).remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const QString& name : names)
+            QVERIFY2(text.contains(QString(name).remove(u' ')), qPrintable(name + QStringLiteral(" in ") + text));
+        QVERIFY2(text.contains(QStringLiteral("카레Curry")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Item:緑茶")), qPrintable(text));
+        QVERIFY(bytes.contains("DroidSansFallback"));
+        QVERIFY(bytes.contains("NanumGothic"));
+        QVERIFY(pdf.render(0).save("/tmp/orvella-docs-cjk.png"));
+        QVERIFY(FontSet::needsCjkFace(QStringLiteral("Rice 米")));
+        QVERIFY(!FontSet::needsCjkFace(QStringLiteral("আমার مرحبا नमस्ते")));
+    }
+
     void documentFacesComeFromTheBuild()
     {
         const FontSet fonts = FontSet::load();

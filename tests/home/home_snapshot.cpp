@@ -1,6 +1,7 @@
 // Draws the program's Home and dashboard into PNG files, to look at: the whole program is
 // started against a fake server that answers from the development fixture, with a stored
-// session, at 1440 x 900 and 1024 x 700.
+// session, at 1440 x 900, 1024 x 700 and the counter screens' 1024 x 600, 1366 x 768 and
+// 1920 x 1080; the point of sale with a cart at each.
 //   home_snapshot <output folder> [fixture.json]
 #include "app/varnoset_app.h"
 #include "core/navigation/instance_registry.h"
@@ -15,6 +16,8 @@
 #include "home/ui/home.h"
 #include "home/ui/home_grid_cards.h"
 #include "home/ui/home_screen.h"
+#include "pos/logic/pos_sale_state.h"
+#include "pos/ui/pos_sale_screen.h"
 #include "support/dev_fixture.h"
 #include "support/fake_server.h"
 #include "support/wait.h"
@@ -25,6 +28,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextStream>
+
+#include <algorithm>
 
 
 using namespace orvella;
@@ -59,7 +64,7 @@ int main(int argc, char** argv)
     };
     auto home = [&]() { return root.findChild<home::Home*>(); };
 
-    for (const QSize size : {QSize(1440, 900), QSize(1024, 700)}) {
+    for (const QSize size : {QSize(1440, 900), QSize(1024, 700), QSize(1024, 600), QSize(1366, 768), QSize(1920, 1080)}) {
         const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         root.resize(size);
         root.show();
@@ -97,6 +102,15 @@ int main(int argc, char** argv)
             dashboard->selectPeriod(QStringLiteral("custom_date"));
             settle(1000);
             save(QStringLiteral("dashboard-%1-custom.png").arg(tag));
+        }
+        home()->handleNavigation(home::Home::PosPage);
+        test::waitUntil([&] { return root.findChild<pos::PosSaleScreen*>(); }, 5000);
+        if (auto* pos = root.findChild<pos::PosSaleScreen*>()) {
+            test::waitUntil([&] { return pos->state().catalogue().size() > 0; }, 8000);
+            settle(500);
+            for (int i = 0; i < std::min<qsizetype>(2, pos->state().catalogue().size()); ++i)
+                pos->state().directAdd(pos->state().catalogue().products().at(i));
+            save(QStringLiteral("pos-%1.png").arg(tag));
         }
         home()->handleNavigation(home::Home::HomePage);
         settle(500);

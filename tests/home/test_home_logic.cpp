@@ -384,7 +384,13 @@ private slots:
         QCOMPARE(index, std::optional<int>(2));
         QCOMPARE(chart::scrollOffsetFor(*index, 300, 250), 0.0);
         QCOMPARE(chart::scrollOffsetFor(9, 300, 250), 250.0);
-        QCOMPARE(chart::scrollOffsetFor(5, 300, 250), 5 * 55 - 150 + 27.5);
+        // Centred would start at 152.5, a bar's middle: the offset goes back to that slot's start.
+        QCOMPARE(chart::scrollOffsetFor(5, 300, 250), 2 * 55.0);
+        // The current hour of 24 in a 700 wide viewport: whole slots from the axis on.
+        QCOMPARE(chart::scrollOffsetFor(14, 700, 24 * 55 - 700), 8 * 55.0);
+        // The last bar stays whole at the right end, even where the end is no whole slot.
+        QCOMPARE(chart::scrollOffsetFor(9, 300, 250), 250.0);
+        QCOMPARE(chart::scrollOffsetFor(8, 300, 250), 4 * 55.0);
 
         // Five points in a wide card fill it; many points scroll.
         QCOMPARE(chart::barAreaWidth(5, 800, 32), 768.0);
@@ -554,6 +560,27 @@ private slots:
         QCOMPARE(layout::quickActionGrid(1024, 660).rowHeight, 72);
         QCOMPARE(layout::quickActionGrid(1700, 1300).columns, 6);
         QCOMPARE(layout::quickActionGrid(599, 200).columns, 2);
+    }
+
+    void overviewBlockForm_data()
+    {
+        QTest::addColumn<int>("available");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("600") << 600 << false;
+        // 1024 window with the sidebar open: 664 left, halves of about 150.
+        QTest::newRow("1024 beside the sidebar") << 664 << false;
+        QTest::newRow("1024 beside the collapsed sidebar") << 826 << false;
+        QTest::newRow("half one short") << 961 << false;
+        QTest::newRow("half just enough") << 962 << true;
+        QTest::newRow("1366 beside the sidebar") << 1006 << true;
+        QTest::newRow("1440 window") << 1408 << true;
+    }
+    void overviewBlockForm()
+    {
+        QFETCH(int, available);
+        QFETCH(bool, wide);
+        QCOMPARE(layout::overviewIsWide(available), wide);
+        QVERIFY(layout::statsHalfWidth(available) >= layout::kMinimumStatsHalf || !wide);
     }
 
     void dashboardShapes_data()

@@ -3,6 +3,7 @@
 #include "core/platform/fakes/fake_clock.h"
 #include "core/platform/fakes/fake_services.h"
 #include "core/shell/internet_connection_provider.h"
+#include "core/shell/folder_header.h"
 #include "core/shell/pos_main_shell.h"
 #include "core/widgets/date_selector.h"
 #include "core/widgets/overlay_dialog.h"
@@ -26,7 +27,9 @@
 #include "home_fixture.h"
 #include "support/screen_window_fixture.h"
 
+#include <cmath>
 #include <QCalendarWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -335,8 +338,8 @@ private slots:
         f.openHome();
         QVERIFY(test::waitUntil([&] { return f.all("activityRow").size() == 3; }));
         QStringList titles;
-        for (auto* title : f.all<QLabel>("activityTitle"))
-            titles.append(title->text());
+        for (auto* title : f.all("activityTitle"))
+            titles.append(title->accessibleName());
         QCOMPARE(titles, (QStringList{"Supplier", "Guest", "Walk-in Customer"}));
         QCOMPARE(f.all<QLabel>("activityTime")[0]->text(), QStringLiteral("04/05/2024"));
         click(f.all("activityRow")[0]);
@@ -424,7 +427,10 @@ private slots:
         QCOMPARE(chart.reservedWidth(), 32.0);
         QCOMPARE(chart.barArea()->width(), 24 * 55);
         const double viewport = chart.scrollArea()->viewport()->width();
-        QCOMPARE(chart.lastAutoScroll(), 9 * 55 - viewport / 2 + 27.5);
+        // About the middle, the first visible bar starting at the axis: a whole slot.
+        const double centred = 9 * 55 - viewport / 2 + 27.5;
+        QCOMPARE(chart.lastAutoScroll(), std::floor(centred / 55) * 55);
+        QCOMPARE(std::fmod(chart.lastAutoScroll(), 55.0), 0.0);
         QVERIFY(test::waitUntil([&] {
             return chart.scrollArea()->horizontalScrollBar()->value() == int(std::round(chart.lastAutoScroll()));
         }));
@@ -623,6 +629,107 @@ private slots:
         QCOMPARE(home_test::dashboardQueries(f.server), QStringList{"duration=today"});
     }
 
+
+    // A language change reaches the open Home view: the bottom bar, the home page and the
+    // dashboard (which keeps its period).
+    void aLanguageChangeReachesHome()
+    {
+        Fixture f;
+        auto* view = new Home(f.context, f.hooks);
+        f.nav->push(view, {});
+        f.show();
+        QVERIFY(test::waitUntil([&] { return f.find("quickActionGrid") != nullptr; }, 8000));
+        QPointer<QWidget> grid = f.find("quickActionGrid");
+        auto* homeItem = static_cast<QToolButton*>(view->bottomBar()->item(0));
+        homeItem->setText(QStringLiteral("stale"));
+        S::load(QStringLiteral("de"));
+        f.settle();
+        QCOMPARE(homeItem->text(), S().home());
+        QVERIFY(test::waitUntil([&] { return f.find("quickActionGrid") && f.find("quickActionGrid") != grid; }));
+
+        click(view->bottomBar()->item(2));
+        auto* dashboard = qobject_cast<DashboardScreen*>(view->currentPage());
+        QVERIFY(dashboard);
+        dashboard->selectPeriod(QStringLiteral("last_seven_days"));
+        QVERIFY(test::waitUntil([&] { return f.find("dashboardTitle") && f.find("dashboardTitle")->isVisible(); }, 8000));
+        f.find<QLabel>("dashboardTitle")->setText(QStringLiteral("stale"));
+        S::load(QStringLiteral("en"));
+        f.settle();
+        QVERIFY(test::waitUntil([&] {
+            auto* title = f.find<QLabel>("dashboardTitle");
+            return title && title->text() == QStringLiteral("Dashboard");
+        }));
+        QCOMPARE(dashboard->selectedPeriod(), QStringLiteral("last_seven_days"));
+        QCOMPARE(f.find<PeriodDropdown>("dashboardPeriod")->selectedKey(), QStringLiteral("last_seven_days"));
+    }
+
+    // The custom range's halves open their picker from anywhere on them: a click on the date
+    // text, and Space or Return once Tab has brought the focus there.
+    void theDateHalvesOpenTheirPicker_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click on the text") << "text";
+        QTest::newRow("click on the icon") << "icon";
+        QTest::newRow("space") << "space";
+        QTest::newRow("return") << "return";
+    }
+    void theDateHalvesOpenTheirPicker()
+    {
+        QFETCH(QString, how);
+        Fixture f;
+        auto* screen = f.openDashboard();
+        screen->selectPeriod(QStringLiteral("custom_date"));
+        f.settle();
+        auto* to = f.find<DateSelector>("dashboardTo");
+        QVERIFY(to && to->isVisible());
+        if (how == u"text" || how == u"icon") {
+            QWidget* part = to->findChild<QWidget*>(how == u"text" ? QStringLiteral("dateSelectorText")
+                                                                    : QStringLiteral("dateSelectorIcon"));
+            // Through the window, as a real click: the widget under the pointer gets it.
+            QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, part->mapTo(&f.window, part->rect().center()));
+        } else {
+            f.find("dashboardFrom")->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), to);
+            QVERIFY(to->findChild<QWidget*>(QStringLiteral("focusRing"))->isVisible());
+            QTest::keyClick(to, how == u"space" ? Qt::Key_Space : Qt::Key_Return);
+        }
+        QVERIFY(test::waitUntil([&] { return f.window.findChild<QWidget*>(QStringLiteral("datePickerCalendar")); }));
+        QVERIFY(to->shownText().startsWith(QStringLiteral("To: ")));
+    }
+
+
+    // From the keyboard alone: Tab walks the quick actions (with their ring) and Return opens
+    // one; F5 refreshes with no focus in the page.
+    void homeWorksFromTheKeyboard()
+    {
+        Fixture f;
+        HomeScreen* screen = f.openHome();
+        auto* parties = f.find<HomeGridCards>("gridCard:Parties");
+        QVERIFY(parties);
+        QVERIFY(parties->focusPolicy() & Qt::TabFocus);
+        parties->setFocus(Qt::TabFocusReason);
+        QVERIFY(parties->findChild<QWidget*>(QStringLiteral("focusRing"))->isVisible());
+        QVERIFY(parties->isHovered());
+        QTest::keyClick(parties, Qt::Key_Tab);
+        auto* next = qobject_cast<HomeGridCards*>(QApplication::focusWidget());
+        QVERIFY(next && next != parties);
+        QTest::keyClick(next, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), parties);
+        QTest::keyClick(parties, Qt::Key_Return);
+        QVERIFY(test::waitUntil([&] { return f.pageName() == u"page:/Parties"; }));
+        f.nav->pop();
+        f.settle();
+
+        const qsizetype before = f.count("/api/v1/summary");
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        QVERIFY(!QApplication::focusWidget() || !screen->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(&f.window, Qt::Key_F5);
+        QVERIFY(screen->isRefreshing());
+        QVERIFY(test::waitUntil([&] { return f.count("/api/v1/summary") > before; }));
+    }
+
     // --- Home view ------------------------------------------------------------------------
 
     void bottomBarSwitchesPages()
@@ -697,6 +804,33 @@ private slots:
         QCOMPARE(f.exits, leaves ? 1 : 0);
         QCOMPARE(view->selectedIndex(), 2);
         QCOMPARE(shell->nestedNavigator()->depth(), 1);
+    }
+
+    // The back keys at the dashboard's root reach the exit question, which the keyboard
+    // answers.
+    void theExitQuestionIsReachedFromTheKeyboard()
+    {
+        Fixture f;
+        navigation::InstanceRegistry::global().put(std::make_unique<navigation::MainHomeController>(),
+                                                   navigation::Registration::Permanent);
+        auto* shell = new PosMainShell(f.frames, f.container, nullptr, [&f](int index) -> QWidget* {
+            return index == 0 ? new Home(f.context, f.hooks) : nullptr;
+        });
+        f.nav->push(shell, {});
+        f.show();
+        f.frames.flush();
+        QVERIFY(!shell->header()->showsBack());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shell, Qt::Key_Left, Qt::AltModifier);
+        auto* dialog = OverlayDialog::topmost(&f.window);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == dialog);
+        auto* yes = dialog->findChild<QPushButton*>(QStringLiteral("exitYes"));
+        for (int i = 0; i < 4 && QApplication::focusWidget() != yes; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), yes);
+        QTest::keyClick(yes, Qt::Key_Space);
+        f.settle();
+        QCOMPARE(f.exits, 1);
     }
 };
 

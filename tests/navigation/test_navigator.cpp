@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <memory>
@@ -114,6 +117,7 @@ private slots:
     void navigatorOfFindsNearest();
     void frameSchedulerRunsInOrderAfterTheTurn();
     void instanceRegistry();
+    void aDoubleClickStaysOffThePageItOpened();
 };
 
 void TestNavigator::namedRoutesMatchExactly_data()
@@ -434,6 +438,50 @@ void TestNavigator::instanceRegistry()
         QVERIFY(!InstanceRegistry::global().isRegistered<Controller>());
     }
     QCOMPARE(&InstanceRegistry::global(), &registry);
+}
+
+
+// A quick save whose first click replaces the form by the invoice: the double click's second
+// press must not press the invoice's Print under the pointer; a click a moment later does.
+void TestNavigator::aDoubleClickStaysOffThePageItOpened()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* nav = new Navigator(&window);
+    nav->setFadeDuration(0);
+    layout->addWidget(nav);
+    window.resize(300, 200);
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    auto* print = new QPushButton(QStringLiteral("Print"));
+    int prints = 0;
+    QObject::connect(print, &QPushButton::clicked, print, [&prints] { ++prints; });
+    QObject::connect(save, &QPushButton::clicked, save, [nav, print] {
+        [[maybe_unused]] auto replaced = nav->pushReplacement(print);
+    });
+    nav->push(save);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto doubleClickRest = [](QWidget* target) {
+        const QPointF at = QRectF(target->rect()).center();
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(target, &second);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    };
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(nav->currentPage(), print);
+    doubleClickRest(print);
+    QCOMPARE(prints, 0);
+
+    // Once the moment has passed, clicks and double clicks press it.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    doubleClickRest(print);
+    QCOMPARE(prints, 1);
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(prints, 2);
 }
 
 QTEST_MAIN(TestNavigator)

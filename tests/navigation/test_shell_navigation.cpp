@@ -118,11 +118,11 @@ void TestShellNavigation::namedPageInASectionAndBack()
     QCOMPARE(shell.controller.currentTitle(), QStringLiteral("Invoice Settings"));
     QVERIFY(shell.controller.showBackButton());
 
-    // Back at the hub: no "Back", and the title stays at the popped page's name.
+    // Back at the hub: no "Back", and the title is the hub's own again.
     QVERIFY(shell.nested->pop());
     shell.frames.flush();
     QVERIFY(!shell.controller.showBackButton());
-    QCOMPARE(shell.controller.currentTitle(), QStringLiteral("Invoice Settings"));
+    QCOMPARE(shell.controller.currentTitle(), QStringLiteral("Settings"));
     QCOMPARE(shell.refreshes, 0);
 }
 
@@ -169,11 +169,11 @@ void TestShellNavigation::popKeepsTitleOfUnnamedPage()
     QCOMPARE(shell.controller.currentTitle(), QStringLiteral("Stock"));
 
     // Down to a section's root (not the dashboard) within one frame: each pop's update asks
-    // the navigator when it runs, finds it at the root, and changes nothing but the flag.
+    // the navigator when it runs and finds it at the root; the title ends at the root's name.
     shell.nested->popUntil([](const Route&) { return false; });
     shell.frames.flush();
     QVERIFY(!shell.controller.showBackButton());
-    QCOMPARE(shell.controller.currentTitle(), QStringLiteral("Stock"));
+    QCOMPARE(shell.controller.currentTitle(), QStringLiteral("Product List"));
     QCOMPARE(shell.refreshes, 0);
 }
 

@@ -171,6 +171,7 @@ private Q_SLOTS:
         Screen s;
         PartyListScreen* list = s.openList(false);
         QCOMPARE(list->findChild<QLabel*>("partyListTitle")->text(), QStringLiteral("Parties List"));
+        QCOMPARE(list->findChild<QPushButton*>("addPartyButton")->text(), QStringLiteral("Add Parties"));
         QVERIFY(!list->findChild<QWidget*>("walkInRow"));
         // The party with a due sent as a string is left out; the others keep their order.
         QCOMPARE(s.tileNames(list), (QStringList{"Asha Stores", "Kofi Mensah", "Metro Supply", "Dee Dealer"}));
@@ -205,6 +206,7 @@ private Q_SLOTS:
         const sales::CartNotifier* cart = &s.container.read(sales::cartNotifier);
         PartyListScreen* list = s.openList(true, hooks);
         QCOMPARE(list->findChild<QLabel*>("partyListTitle")->text(), QStringLiteral("Choose a Customer"));
+        QCOMPARE(list->findChild<QPushButton*>("addPartyButton")->text(), QStringLiteral("Please Add A Customer"));
         QCOMPARE(s.tileNames(list), (QStringList{"Asha Stores", "Kofi Mensah", "Dee Dealer"}));
         auto* filter = list->findChild<QComboBox*>("partyTypeFilter");
         QCOMPARE(filter->count(), 3);

@@ -7,6 +7,7 @@
 #include "pos/ui/cart_line_tile.h"
 #include "pos/ui/catalogue_panel.h"
 #include "pos/ui/checkout_column.h"
+#include "pos/ui/customer_card.h"
 #include "pos/ui/customer_panel.h"
 #include "pos/ui/pos_sale_screen.h"
 #include "pos/ui/product_grid.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -218,6 +220,89 @@ private Q_SLOTS:
         click(child(screen, "posCustomerClear"));
         QCOMPARE(screen->state().paymentMode(), PaymentMode::Cash);
         QVERIFY(!child(screen, "posDueSection")->isVisible());
+    }
+
+    // Small windows: the checkout column keeps every part at its natural height and scrolls
+    // as a whole, so the customer's fields, a line's stepper and the checkout stay usable; the
+    // search keeps a usable width.
+    void smallWindowsKeepTheCheckoutUsable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("1024 x 600") << QSize(1024, 600) << true;
+        QTest::newRow("820 x 640") << QSize(820, 640) << false;
+        QTest::newRow("800 x 600") << QSize(800, 600) << false;
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << true;
+    }
+    void smallWindowsKeepTheCheckoutUsable()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, wide);
+        Screen s(size.width());
+        s.window.resize(size);
+        PosSaleScreen* screen = s.open();
+        orvella::test::pump(50);
+        // The screen fits the window: it does not make the window taller than the screen.
+        QVERIFY2(screen->minimumSizeHint().height() <= size.height() - 150,
+                 qPrintable(QString::number(screen->minimumSizeHint().height())));
+        QCOMPARE(s.window.size(), size);
+        QCOMPARE(screen->isWide(), wide);
+        QVERIFY(screen->catalogue()->searchField()->width() >= 200);
+        addCard(screen, 0);
+        addCard(screen, 2);
+        if (!wide)
+            click(child(screen, "posTabCart"));
+        orvella::test::pump(50);
+        s.shot(QStringLiteral("pos_small_") + QString::number(size.width()) + u'x' + QString::number(size.height()));
+        QScrollArea* column = screen->checkout()->columnScroll();
+        const auto usable = [&](QWidget* widget, int height) {
+            column->ensureWidgetVisible(widget, 0, 0);
+            orvella::test::pump(10);
+            const QRect shown = widget->visibleRegion().boundingRect();
+            return widget->isVisible() && widget->height() >= height && shown.height() >= height
+                && shown.width() >= std::min(widget->width(), 60);
+        };
+        auto* name = screen->checkout()->customerCard()->nameField();
+        auto* phone = screen->checkout()->customerCard()->phoneField();
+        QVERIFY(usable(name, 36));
+        QVERIFY(usable(phone, 36));
+        QVERIFY(name->width() >= 120);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Ravi Kumar"));
+        QCOMPARE(name->text(), QStringLiteral("Ravi Kumar"));
+        CartLineTile* tile = screen->checkout()->tiles().at(0);
+        QVERIFY(tile->height() >= tile->minimumSizeHint().height());
+        auto* plus = child<QToolButton>(tile, "posLinePlus");
+        QVERIFY(usable(plus, 26));
+        QVERIFY(usable(child(tile, "posLineAmounts"), 10));
+        QVERIFY(usable(child(tile, "posLineDelete"), 28));
+        click(plus);
+        QCOMPARE(screen->state().cart().cartItemList.at(0).quantity.toString(), QStringLiteral("2"));
+        QVERIFY(usable(screen->checkout()->checkoutButton(), 42));
+    }
+
+    // The keyboard: from the search Tab reaches the cards, then the customer's name and phone
+    // and the checkout before the sort and the pills; F2 goes to the name from anywhere.
+    void tabReachesTheSaleEarly()
+    {
+        Screen s;
+        PosSaleScreen* screen = s.open();
+        addCard(screen, 0);
+        auto* search = screen->catalogue()->searchField();
+        search->setFocus(Qt::OtherFocusReason);
+        QStringList order;
+        QWidget* at = search;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(at, Qt::Key_Tab);
+            at = QApplication::focusWidget();
+            order.append(at ? at->objectName() : QString());
+        }
+        QCOMPARE(order, (QStringList{"posProductGrid", "posCustomerName", "posCustomerPhone", "posCheckoutButton",
+                                     order.last()}));
+        QVERIFY(order.last() != u"posCheckoutButton");
+        search->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(search, Qt::Key_F2);
+        QCOMPARE(QApplication::focusWidget(), screen->checkout()->customerCard()->nameField());
     }
 
     void narrowLayoutHasTabs()

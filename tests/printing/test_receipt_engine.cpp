@@ -1,7 +1,10 @@
 #include "receipt_fixture.h"
 #include "sample_receipt.h"
 
+#include "core/documents/pdf/font_set.h"
 #include "printing/engine/image_downloader.h"
+#include "printing/engine/laid_out_text.h"
+#include "printing/engine/receipt_font.h"
 #include "printing/engine/layout_utils.h"
 #include "printing/engine/network_image_downloader.h"
 #include "printing/engine/text_measurement_cache.h"
@@ -12,6 +15,9 @@
 
 #include <QBuffer>
 #include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QNetworkAccessManager>
 #include <QTcpServer>
 
@@ -109,6 +115,51 @@ private Q_SLOTS:
             QCOMPARE(info.weight(), weight);
             QCOMPARE(info.styleName(), QString::fromLatin1(styleName));
         }
+    }
+
+    // Names in Chinese, Japanese and Korean take the documents' face for those scripts, which
+    // Inter lacks; other texts keep the receipt face alone.
+    void cjkNamesHaveAFace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cjk");
+        QTest::newRow("Chinese") << QStringLiteral("王小明 茶叶") << true;
+        QTest::newRow("Japanese") << QStringLiteral("山田 せんべい カレー") << true;
+        QTest::newRow("Korean") << QStringLiteral("김민수 라면") << true;
+        QTest::newRow("Latin") << QStringLiteral("Basmati Rice") << false;
+        QTest::newRow("Bengali") << QStringLiteral("আমার দোকান") << false;
+    }
+    void cjkNamesHaveAFace()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cjk);
+        const QFont style = ReceiptFont::commonStyle(24).font();
+        const QFont font = ReceiptFont::fontFor(style, text);
+        QCOMPARE(font.families().size() > 1, cjk);
+        if (!cjk)
+            return;
+        using orvella::pdf::FontSet;
+        const bool korean = QString::fromLatin1(QTest::currentDataTag()) == u"Korean";
+        const QString face
+            = FontSet::cjkFace(korean ? FontSet::CjkScript::Hangul : FontSet::CjkScript::HanKana).family;
+        QVERIFY(!face.isEmpty());
+        QCOMPARE(font.families().last(), face);
+        // Every letter of the name is drawn from a real glyph of that face.
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        bool drawnByTheFace = false;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (run.rawFont().familyName() != face)
+                continue;
+            drawnByTheFace = true;
+            for (const quint32 glyph : run.glyphIndexes())
+                QVERIFY(glyph != 0);
+        }
+        QVERIFY(drawnByTheFace);
+        const LaidOutText laidOut(text, ReceiptFont::commonStyle(24), Qt::LeftToRight, TextAlign::left, 400);
+        QVERIFY(laidOut.width() > 0);
     }
 
     void enumerationsPrintTheirNames()

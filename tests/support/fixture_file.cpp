@@ -1,6 +1,7 @@
 #include "support/fixture_file.h"
 
 #include "support/fake_server.h"
+#include "support/recorded_request.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,12 @@
 namespace orvella::test {
 
 namespace {
+
+FakeResponse responseOf(const nlohmann::ordered_json& answer)
+{
+    const QByteArray body = QByteArray::fromStdString(answer.value("body", nlohmann::ordered_json::object()).dump());
+    return FakeResponse::json(answer.value("status", 200), body);
+}
 
 QString serveOne(FakeServer& server, const QString& path)
 {
@@ -25,8 +32,28 @@ QString serveOne(FakeServer& server, const QString& path)
         const qsizetype blank = key.indexOf(QLatin1Char(' '));
         if (blank < 0 || !answer.is_object())
             continue;
-        const QByteArray body = QByteArray::fromStdString(answer.value("body", nlohmann::ordered_json::object()).dump());
-        server.on(key.left(blank).toLatin1(), key.mid(blank + 1), FakeResponse::json(answer.value("status", 200), body));
+        const FakeResponse response = responseOf(answer);
+        const auto form = answer.find("form");
+        if (form == answer.end() || !form->is_object()) {
+            server.on(key.left(blank).toLatin1(), key.mid(blank + 1), response);
+            continue;
+        }
+        // The answer only for a form that carries these values; any other gets "otherwise".
+        QList<QPair<QString, QString>> expected;
+        for (const auto& [field, value] : form->items())
+            expected.append({QString::fromStdString(field),
+                             QString::fromStdString(value.is_string() ? value.get<std::string>() : value.dump())});
+        const FakeResponse otherwise = responseOf(answer.value("otherwise", nlohmann::ordered_json::object()));
+        server.on(key.left(blank).toLatin1(), key.mid(blank + 1),
+                  [expected, response, otherwise](const RecordedRequest& request) {
+                      for (const auto& [field, value] : expected) {
+                          const MultipartPart* part = request.part(field.toUtf8());
+                          const QString sent = part ? part->text() : request.formField(field);
+                          if (sent != value)
+                              return otherwise;
+                      }
+                      return response;
+                  });
     }
     return {};
 }

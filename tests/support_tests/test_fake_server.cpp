@@ -1,4 +1,5 @@
 #include "support/fake_server.h"
+#include "support/fixture_file.h"
 #include "support/wait.h"
 
 #include <QHttpMultiPart>
@@ -88,6 +89,8 @@ private slots:
     void clearForgetsRequestsButKeepsAnswers();
     void dropsOrCutsTheAnswerWhenAsked_data();
     void dropsOrCutsTheAnswerWhenAsked();
+    void theDemoFixtureSignsInTheDemoAccountOnly_data();
+    void theDemoFixtureSignsInTheDemoAccountOnly();
 
 private:
     std::unique_ptr<FakeServer> m_server;
@@ -122,6 +125,33 @@ void TestFakeServer::dropsOrCutsTheAnswerWhenAsked()
     }
     QVERIFY(answer.contains("Content-Length: 10\r\n"));
     QVERIFY(answer.endsWith("\r\n\r\n0123"));
+}
+
+// The demo server of scripts/run.sh: the development fixture with the files beside it.
+void TestFakeServer::theDemoFixtureSignsInTheDemoAccountOnly_data()
+{
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<int>("status");
+    QTest::newRow("the demo account") << QByteArray("email=demo%40orvella.test&password=demo1234") << 200;
+    QTest::newRow("a wrong password") << QByteArray("email=demo%40orvella.test&password=demo") << 422;
+    QTest::newRow("another account") << QByteArray("email=me%40example.com&password=demo1234") << 422;
+    QTest::newRow("nothing") << QByteArray() << 422;
+}
+void TestFakeServer::theDemoFixtureSignsInTheDemoAccountOnly()
+{
+    QFETCH(QByteArray, form);
+    QFETCH(int, status);
+    QCOMPARE(orvella::test::serveFixtureFile(*m_server, QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.json")),
+             QString());
+    QNetworkRequest request(m_server->url(QStringLiteral("/api/v1/sign-in")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+    const auto reply = finish(m_nam->post(request, form));
+    QCOMPARE(reply->status, status);
+    QCOMPARE(reply->body.contains("dev-token-123"), status == 200);
+    // The answers of the folder beside the main file are served too.
+    const auto brands = finish(m_nam->get(QNetworkRequest(m_server->url(QStringLiteral("/api/v1/brands")))));
+    QCOMPARE(brands->status, 200);
+    QVERIFY(brands->body.contains("Acme"));
 }
 
 void TestFakeServer::init()

@@ -109,6 +109,7 @@ QWidget* SignUpScreen::buildForm()
     link->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 4px; }"
                                        "QPushButton:focus { text-decoration: underline; }"));
     auto* linkText = new QLabel(link);
+    linkText->setTextFormat(Qt::RichText);
     l10n::followLanguage(linkText, [linkText] {
         linkText->setText(QStringLiteral("<span style=\"color: rgba(255,255,255,0.8);\">%1 </span>"
                                          "<span style=\"color: #7FA7B8; font-weight: 700;\">%2</span>")

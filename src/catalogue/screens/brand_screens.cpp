@@ -67,18 +67,21 @@ QWidget* makeBrandsListScreen(state::ProviderContainer& container, bool manageMo
 QWidget* makeBrandFormScreen(
     state::ProviderContainer& container, std::optional<Brand> record, QWidget* parent)
 {
-    const S s;
     const bool editing = record.has_value();
     NameFormSpec spec;
-    spec.title = editing ? s.edit() : s.addBrand();
-    spec.subtitle = editing ? QStringLiteral("Update brand name across products")
-                            : QStringLiteral("Add a new brand to categorize inventory items");
     spec.icon = QStringLiteral("◆");
-    spec.label = s.brandName();
-    spec.hint = s.enterABrandName();
-    spec.emptyMessage = s.pleaseEnterAValidBrandName();
-    spec.saveText = editing ? s.update() : s.save();
-    spec.cancelText = s.cancel();
+    // The texts, now and again in a new language.
+    spec.texts = [editing](NameFormSpec& t) {
+        const S m;
+        t.title = editing ? m.edit() : m.addBrand();
+        t.subtitle = editing ? QStringLiteral("Update brand name across products")
+                                : QStringLiteral("Add a new brand to categorize inventory items");
+        t.label = m.brandName();
+        t.hint = m.enterABrandName();
+        t.emptyMessage = m.pleaseEnterAValidBrandName();
+        t.saveText = editing ? m.update() : m.save();
+        t.cancelText = m.cancel();
+    };
     spec.initialName = editing ? record->brandName.value_or(QString()) : QString();
     state::ProviderContainer* c = &container;
     spec.refusal = [c, editing]() -> std::optional<QString> {

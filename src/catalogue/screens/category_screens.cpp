@@ -67,18 +67,21 @@ QWidget* makeCategoryListScreen(state::ProviderContainer& container, bool manage
 QWidget* makeCategoryFormScreen(
     state::ProviderContainer& container, std::optional<CategoryModel> record, QWidget* parent)
 {
-    const S s;
     const bool editing = record.has_value();
     NameFormSpec spec;
-    spec.title = editing ? s.editCategory() : s.addCategory();
-    spec.subtitle = editing ? QStringLiteral("Update category name across products")
-                            : QStringLiteral("Add a new category to organize inventory");
     spec.icon = QStringLiteral("▦");
-    spec.label = s.categoryName();
-    spec.hint = s.enterCategoryName();
-    spec.emptyMessage = QStringLiteral("Please enter a category name");
-    spec.saveText = editing ? s.update() : s.save();
-    spec.cancelText = QStringLiteral("Cancel");
+    // The texts, now and again in a new language.
+    spec.texts = [editing](NameFormSpec& t) {
+        const S m;
+        t.title = editing ? m.editCategory() : m.addCategory();
+        t.subtitle = editing ? QStringLiteral("Update category name across products")
+                                : QStringLiteral("Add a new category to organize inventory");
+        t.label = m.categoryName();
+        t.hint = m.enterCategoryName();
+        t.emptyMessage = QStringLiteral("Please enter a category name");
+        t.saveText = editing ? m.update() : m.save();
+        t.cancelText = QStringLiteral("Cancel");
+    };
     spec.initialName = editing ? record->categoryName.value_or(QString()) : QString();
     state::ProviderContainer* c = &container;
     spec.refusal = [c, editing]() -> std::optional<QString> {

@@ -3,6 +3,7 @@
 #include "catalogue/screens/screen_support.h"
 #include "catalogue/widgets/catalogue_form_frame.h"
 #include "core/navigation/navigator.h"
+#include "l10n/locale_change_notifier.h"
 #include "l10n/s.h"
 
 #include <QCheckBox>
@@ -20,12 +21,14 @@ NameFormScreen::NameFormScreen(NameFormSpec spec, QWidget* parent)
     , m_spec(std::move(spec))
 {
     setObjectName(QStringLiteral("nameFormScreen"));
+    if (m_spec.texts)
+        m_spec.texts(m_spec);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_frame = new CatalogueFormFrame(m_spec.title, m_spec.subtitle, m_spec.icon, this);
     layout->addWidget(m_frame);
 
-    m_frame->addLabel(m_spec.label);
+    m_label = m_frame->addLabel(m_spec.label);
     m_name = new QLineEdit(m_spec.initialName, m_frame);
     m_name->setObjectName(QStringLiteral("formNameField"));
     m_name->setPlaceholderText(m_spec.hint);
@@ -59,6 +62,8 @@ NameFormScreen::NameFormScreen(NameFormSpec spec, QWidget* parent)
     }
 
     m_frame->setButtons(m_spec.cancelText, m_spec.saveText);
+    if (m_spec.texts)
+        connect(&S::changes(), &LocaleChangeNotifier::changed, this, &NameFormScreen::applyTexts);
     connect(m_frame, &CatalogueFormFrame::secondaryClicked, this, [this] {
         if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
             navigator->pop();
@@ -72,6 +77,20 @@ NameFormScreen::NameFormScreen(NameFormSpec spec, QWidget* parent)
         if (name)
             name->setFocus();
     });
+}
+
+void NameFormScreen::applyTexts()
+{
+    const QString shownEmpty = m_spec.emptyMessage;
+    m_spec.texts(m_spec);
+    m_frame->setTitles(m_spec.title, m_spec.subtitle);
+    m_label->setText(m_spec.label);
+    m_name->setPlaceholderText(m_spec.hint);
+    m_frame->setButtons(m_spec.cancelText, m_spec.saveText);
+    if (m_nameError->isVisible() && m_nameError->text() == shownEmpty)
+        setErrorLine(m_nameError, m_spec.emptyMessage);
+    if (m_switch)
+        updateStatusRow();
 }
 
 bool NameFormScreen::isSaving() const

@@ -17,6 +17,9 @@ class CatalogueFormFrame;
 
 // What a name form (category, brand, unit, model, shelf) shows and does.
 struct NameFormSpec {
+    // Fills the texts below in the language of the moment: at the start and again whenever the
+    // language changes (absent: the texts stay as given).
+    std::function<void(NameFormSpec&)> texts;
     QString title;
     QString subtitle;
     QString icon;
@@ -51,9 +54,11 @@ public:
 
 private:
     void updateStatusRow();
+    void applyTexts();
 
     NameFormSpec m_spec;
     CatalogueFormFrame* m_frame = nullptr;
+    QLabel* m_label = nullptr;
     QLineEdit* m_name = nullptr;
     QLabel* m_nameError = nullptr;
     QLabel* m_statusDot = nullptr;

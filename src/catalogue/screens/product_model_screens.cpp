@@ -94,18 +94,21 @@ QWidget* makeProductModelListScreen(state::ProviderContainer& container, bool ma
 QWidget* makeProductModelFormScreen(
     state::ProviderContainer& container, std::optional<Data> record, QWidget* parent)
 {
-    const S s;
     const bool editing = record.has_value();
     NameFormSpec spec;
-    spec.title = editing ? s.editModel() : s.addNewModel();
-    spec.subtitle = editing ? QStringLiteral("Update product model specifications")
-                            : QStringLiteral("Add a distinct model to classify inventory products");
     spec.icon = QStringLiteral("📱");
-    spec.label = s.modelName();
-    spec.hint = s.enterModelName();
-    spec.emptyMessage = s.pleaseEnterValidName();
-    spec.saveText = editing ? s.update() : s.save();
-    spec.cancelText = s.cancel();
+    // The texts, now and again in a new language.
+    spec.texts = [editing](NameFormSpec& t) {
+        const S m;
+        t.title = editing ? m.editModel() : m.addNewModel();
+        t.subtitle = editing ? QStringLiteral("Update product model specifications")
+                                : QStringLiteral("Add a distinct model to classify inventory products");
+        t.label = m.modelName();
+        t.hint = m.enterModelName();
+        t.emptyMessage = m.pleaseEnterValidName();
+        t.saveText = editing ? m.update() : m.save();
+        t.cancelText = m.cancel();
+    };
     spec.initialName = editing ? record->name.value_or(QString()) : QString();
     spec.initialActive = editing ? isActiveModel(*record) : true;
     state::ProviderContainer* c = &container;

@@ -11,6 +11,7 @@
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/state/provider_container.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QComboBox>
@@ -71,7 +72,7 @@ RackFormScreen::RackFormScreen(
         QStringLiteral("▤"), this);
     layout->addWidget(m_frame);
 
-    m_frame->addLabel(s.rackName());
+    QLabel* nameLabel = m_frame->addLabel(s.rackName());
     m_name = new QLineEdit(editing ? m_rack->name.value_or(QString()) : QString(), m_frame);
     m_name->setObjectName(QStringLiteral("formNameField"));
     m_name->setPlaceholderText(s.enterName());
@@ -79,7 +80,7 @@ RackFormScreen::RackFormScreen(
     m_frame->addRow(m_name);
     m_nameError = m_frame->addErrorLine(QStringLiteral("formNameError"));
 
-    m_frame->addLabel(s.selectShelf());
+    QLabel* shelfLabel = m_frame->addLabel(s.selectShelf());
     m_shelfLoading = new QProgressBar(m_frame);
     m_shelfLoading->setObjectName(QStringLiteral("rackShelfLoading"));
     m_shelfLoading->setRange(0, 0);
@@ -99,13 +100,29 @@ RackFormScreen::RackFormScreen(
     m_chips = new ChipWrap(QStringLiteral("▤"), m_frame);
     m_frame->addRow(m_chips);
 
-    m_frame->addLabel(s.status());
+    QLabel* statusLabel = m_frame->addLabel(s.status());
     m_status = statusCombo(m_frame);
     m_status->setCurrentIndex(editing && !isActiveStatus(m_rack->status) ? 1 : 0);
     m_frame->addRow(m_status);
     m_statusError = m_frame->addErrorLine(QStringLiteral("formStatusError"));
 
     m_frame->setButtons(s.resets(), editing ? s.update() : s.save());
+    // The texts again in a new language.
+    l10n::followLanguage(this, [this, editing, nameLabel, shelfLabel, statusLabel] {
+        const S m;
+        m_frame->setTitles(editing ? m.editRack() : m.addNewRack(),
+                           editing ? QStringLiteral("Update rack details and assigned shelves")
+                                   : QStringLiteral("Create a new rack and link shelves to it"));
+        nameLabel->setText(m.rackName());
+        m_name->setPlaceholderText(m.enterName());
+        shelfLabel->setText(m.selectShelf());
+        m_shelfCombo->setPlaceholderText(m.selectShelf());
+        statusLabel->setText(m.status());
+        m_status->setPlaceholderText(m.selectOne());
+        m_status->setItemText(0, m.active());
+        m_status->setItemText(1, m.inactive());
+        m_frame->setButtons(m.resets(), editing ? m.update() : m.save());
+    });
 
     connect(m_shelfCombo, &QComboBox::activated, this, &RackFormScreen::pickShelf);
     connect(m_chips, &ChipWrap::removeRequested, this, &RackFormScreen::removeShelf);

@@ -73,18 +73,21 @@ QWidget* makeProductShelfListScreen(state::ProviderContainer& container, bool, Q
 QWidget* makeShelfFormScreen(
     state::ProviderContainer& container, std::optional<ShelfData> record, QWidget* parent)
 {
-    const S s;
     const bool editing = record.has_value();
     NameFormSpec spec;
-    spec.title = editing ? s.editShelf() : s.addShelf();
-    spec.subtitle = editing ? QStringLiteral("Update shelf location name and status")
-                            : QStringLiteral("Add a new shelf storage location for products");
     spec.icon = QStringLiteral("☰");
-    spec.label = s.shelfName();
-    spec.hint = s.enterShelfName();
-    spec.emptyMessage = s.pleaseEnterShelfName();
-    spec.saveText = editing ? s.update() : s.save();
-    spec.cancelText = s.cancel();
+    // The texts, now and again in a new language.
+    spec.texts = [editing](NameFormSpec& t) {
+        const S m;
+        t.title = editing ? m.editShelf() : m.addShelf();
+        t.subtitle = editing ? QStringLiteral("Update shelf location name and status")
+                                : QStringLiteral("Add a new shelf storage location for products");
+        t.label = m.shelfName();
+        t.hint = m.enterShelfName();
+        t.emptyMessage = m.pleaseEnterShelfName();
+        t.saveText = editing ? m.update() : m.save();
+        t.cancelText = m.cancel();
+    };
     spec.initialName = editing ? record->name.value_or(QString()) : QString();
     spec.initialActive = editing ? isActiveStatus(record->status) : true;
     state::ProviderContainer* c = &container;

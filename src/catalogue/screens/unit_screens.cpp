@@ -69,18 +69,21 @@ QWidget* makeUnitListScreen(state::ProviderContainer& container, bool manageMode
 
 QWidget* makeUnitFormScreen(state::ProviderContainer& container, std::optional<Unit> record, QWidget* parent)
 {
-    const S s;
     const bool editing = record.has_value();
     NameFormSpec spec;
-    spec.title = editing ? s.edit() : s.addUnit();
-    spec.subtitle = editing ? QStringLiteral("Update unit of measurement across products")
-                            : QStringLiteral("Add a new measurement unit (e.g. Kg, Pcs, Box)");
     spec.icon = QStringLiteral("⚖");
-    spec.label = s.unitName();
-    spec.hint = s.pleaseEnterUnitName();
-    spec.emptyMessage = s.pleaseEnterAValidUnitName();
-    spec.saveText = editing ? s.update() : s.save();
-    spec.cancelText = s.cancel();
+    // The texts, now and again in a new language.
+    spec.texts = [editing](NameFormSpec& t) {
+        const S m;
+        t.title = editing ? m.edit() : m.addUnit();
+        t.subtitle = editing ? QStringLiteral("Update unit of measurement across products")
+                                : QStringLiteral("Add a new measurement unit (e.g. Kg, Pcs, Box)");
+        t.label = m.unitName();
+        t.hint = m.pleaseEnterUnitName();
+        t.emptyMessage = m.pleaseEnterAValidUnitName();
+        t.saveText = editing ? m.update() : m.save();
+        t.cancelText = m.cancel();
+    };
     spec.initialName = editing ? record->unitName.value_or(QString()) : QString();
     state::ProviderContainer* c = &container;
     spec.refusal = [c, editing]() -> std::optional<QString> {

@@ -9,6 +9,7 @@
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/state/provider_container.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QComboBox>
@@ -64,7 +65,7 @@ VariationFormScreen::VariationFormScreen(
         QStringLiteral("✦"), this);
     layout->addWidget(m_frame);
 
-    m_frame->addLabel(s.name());
+    QLabel* nameLabel = m_frame->addLabel(s.name());
     m_name = new QLineEdit(editing ? m_record->name.value_or(QString()) : QString(), m_frame);
     m_name->setObjectName(QStringLiteral("formNameField"));
     m_name->setPlaceholderText(s.enterName());
@@ -72,7 +73,7 @@ VariationFormScreen::VariationFormScreen(
     m_frame->addRow(m_name);
     m_nameError = m_frame->addErrorLine(QStringLiteral("formNameError"));
 
-    m_frame->addLabel(s.values());
+    QLabel* valuesLabel = m_frame->addLabel(s.values());
     auto* box = new QFrame(m_frame);
     box->setObjectName(QStringLiteral("variationValuesBox"));
     box->setStyleSheet(
@@ -95,7 +96,7 @@ VariationFormScreen::VariationFormScreen(
     m_valueError = m_frame->addErrorLine(QStringLiteral("variationValueError"));
     m_valuesError = m_frame->addErrorLine(QStringLiteral("variationValuesError"));
 
-    m_frame->addLabel(s.status());
+    QLabel* statusLabel = m_frame->addLabel(s.status());
     m_status = new QComboBox(m_frame);
     m_status->setObjectName(QStringLiteral("formStatusCombo"));
     m_status->setPlaceholderText(s.selectOne());
@@ -112,6 +113,22 @@ VariationFormScreen::VariationFormScreen(
         m_status->setCurrentIndex(0);
     }
     m_frame->setButtons(s.resets(), editing ? s.update() : s.save());
+    // The texts again in a new language.
+    l10n::followLanguage(this, [this, editing, nameLabel, valuesLabel, statusLabel] {
+        const S m;
+        m_frame->setTitles(editing ? m.editVariations() : m.addNewVariation(),
+                           editing ? QStringLiteral("Update variation attributes and options")
+                                   : QStringLiteral("Define new attributes such as Size, Color, or Material"));
+        nameLabel->setText(m.name());
+        m_name->setPlaceholderText(m.enterName());
+        valuesLabel->setText(m.values());
+        m_addValue->setText(m.add());
+        statusLabel->setText(m.status());
+        m_status->setPlaceholderText(m.selectOne());
+        m_status->setItemText(0, m.active());
+        m_status->setItemText(1, m.inactive());
+        m_frame->setButtons(m.resets(), editing ? m.update() : m.save());
+    });
 
     connect(m_entry, &QLineEdit::returnPressed, this, &VariationFormScreen::addValue);
     connect(m_addValue, &QPushButton::clicked, this, &VariationFormScreen::addValue);

@@ -21,6 +21,7 @@ CatalogueFormFrame::CatalogueFormFrame(
     layout->setSpacing(0);
 
     auto* titleBar = new QLabel(title, this);
+    m_titleBar = titleBar;
     titleBar->setObjectName(QStringLiteral("formTitleBar"));
     titleBar->setStyleSheet(
         QStringLiteral("background:white; border-bottom:1px solid #E2E8F0; padding:14px 20px;"
@@ -62,9 +63,11 @@ CatalogueFormFrame::CatalogueFormFrame(
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     auto* headingTitle = new QLabel(title, card);
+    m_heading = headingTitle;
     headingTitle->setObjectName(QStringLiteral("formHeading"));
     headingTitle->setStyleSheet(QStringLiteral("font-size:16px; font-weight:600; color:#1E293B;"));
     auto* headingSubtitle = new QLabel(subtitle, card);
+    m_subtitle = headingSubtitle;
     headingSubtitle->setObjectName(QStringLiteral("formSubtitle"));
     headingSubtitle->setWordWrap(true);
     headingSubtitle->setStyleSheet(QStringLiteral("color:#64748B; font-size:12px;"));
@@ -104,11 +107,19 @@ CatalogueFormFrame::CatalogueFormFrame(
     connect(m_secondary, &QPushButton::clicked, this, &CatalogueFormFrame::secondaryClicked);
 }
 
-void CatalogueFormFrame::addLabel(const QString& text)
+void CatalogueFormFrame::setTitles(const QString& title, const QString& subtitle)
+{
+    m_titleBar->setText(title);
+    m_heading->setText(title);
+    m_subtitle->setText(subtitle);
+}
+
+QLabel* CatalogueFormFrame::addLabel(const QString& text)
 {
     auto* label = new QLabel(text, this);
     label->setStyleSheet(QStringLiteral("font-weight:600; color:#1E293B;"));
     m_rows->addWidget(label);
+    return label;
 }
 
 void CatalogueFormFrame::addRow(QWidget* widget)

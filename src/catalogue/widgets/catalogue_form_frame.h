@@ -22,8 +22,10 @@ public:
     CatalogueFormFrame(
         const QString& title, const QString& subtitle, const QString& icon, QWidget* parent = nullptr);
 
+    // The title bar's and the heading's texts (a new language).
+    void setTitles(const QString& title, const QString& subtitle);
     // Rows of the form, top to bottom, above the button row.
-    void addLabel(const QString& text);
+    QLabel* addLabel(const QString& text);
     void addRow(QWidget* widget);
     // A red message line, hidden until setText with a non-empty text.
     QLabel* addErrorLine(const QString& objectName);
@@ -40,6 +42,9 @@ Q_SIGNALS:
     void secondaryClicked();
 
 private:
+    QLabel* m_titleBar = nullptr;
+    QLabel* m_heading = nullptr;
+    QLabel* m_subtitle = nullptr;
     QVBoxLayout* m_rows = nullptr;
     QPushButton* m_secondary = nullptr;
     QPushButton* m_save = nullptr;

@@ -1,5 +1,6 @@
 #include "core/navigation/navigator.h"
 
+#include "core/navigation/leftover_click_guard.h"
 #include "core/navigation/navigator_key.h"
 #include "core/navigation/pop_guard.h"
 #include "core/navigation/unknown_route_error.h"
@@ -112,8 +113,10 @@ bool Navigator::pop(std::any result)
     auto route = std::move(m_routes.back());
     m_routes.pop_back();
     const Route* top = currentRoute();
-    if (top && top->page())
+    if (top && top->page()) {
         setCurrentWidget(top->page());
+        LeftoverClickGuard::pageShown(top->page());
+    }
     for (const auto& observer : observersSnapshot())
         observer->didPop(*route, top);
     discard(std::move(route), std::move(result));
@@ -257,6 +260,7 @@ void Navigator::show(Route& route)
     QWidget* page = route.page();
     addWidget(page);
     setCurrentWidget(page);
+    LeftoverClickGuard::pageShown(page);
     if (route.pushedByValue() && route.settings().fadeIn)
         fadeIn(page);
 }

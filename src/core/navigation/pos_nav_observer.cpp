@@ -50,6 +50,10 @@ void PosNavObserver::didPop(const Route&, const Route* previousRoute)
             controller->setCurrentTitle(MainHomeController::defaultTitle());
             if (const auto& refresh = controller->onShellRefresh())
                 refresh();
+        } else if (!previousName.isEmpty()) {
+            // Back at a section's root: its own name, not the name of the page that went
+            // (an updated purchase leaves the tab over the purchase list reading the list's name).
+            controller->setCurrentTitle(previousName);
         }
     });
 }

@@ -23,6 +23,7 @@ DesktopShareService::Choice askWithMessageBox(const QString& path, const QString
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(subject.isEmpty() ? QFileInfo(path).fileName() : subject);
+    box.setTextFormat(Qt::PlainText);
     box.setText(QFileInfo(path).fileName());
     QPushButton* save = box.addButton(QStringLiteral("Save a copy…"), QMessageBox::AcceptRole);
     QPushButton* reveal = box.addButton(QStringLiteral("Show in folder"), QMessageBox::ActionRole);

@@ -98,7 +98,7 @@ PosMainShell::PosMainShell(navigation::FrameScheduler& frames, state::ProviderCo
             bubble->hideBubble();
     });
 
-    // The keyboard's way back, where the header offers "Back".
+    // The keyboard's way back.
     auto* back = new QShortcut(this);
     QList<QKeySequence> backKeys { QKeySequence(Qt::ALT | Qt::Key_Left) };
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Back)) {
@@ -108,9 +108,13 @@ PosMainShell::PosMainShell(navigation::FrameScheduler& frames, state::ProviderCo
     }
     back->setKeys(backKeys);
     back->setContext(Qt::WidgetWithChildrenShortcut);
+    // Where the header offers no "Back" (the dashboard's root) the keys still make a back
+    // request, so that the page's own question (leave the program?) is reached from the keyboard.
     connect(back, &QShortcut::activated, this, [this] {
         if (header()->showsBack())
             onBack();
+        else
+            handleBackRequest();
     });
 
     qApp->installEventFilter(this);

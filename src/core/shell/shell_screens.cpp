@@ -22,8 +22,17 @@ QWidget* placeholderShellScreen(int index)
     auto* text = new QLabel(label, page);
     text->setObjectName(QStringLiteral("placeholderTitle"));
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(QStringLiteral("color: #64748B; font-size: 18px; font-weight: 600;"));
+    text->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 22px; font-weight: 600;"));
+    // The same line as every other stand-in page, so that it reads as one and not as a bare word.
+    auto* note = new QLabel(QStringLiteral("This screen is not available in this version."), page);
+    note->setObjectName(QStringLiteral("placeholderNote"));
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: #64748B; font-size: 14px;"));
+    layout->addStretch();
     layout->addWidget(text);
+    layout->addWidget(note);
+    layout->addStretch();
     return page;
 }
 

@@ -6,9 +6,10 @@ class QLabel;
 
 namespace orvella {
 
-// The date row of the ledger and dashboard filters: "<label>: " in weight 500 and the date
-// text on the left, a calendar icon on the right. It opens nothing itself: clicked() lets the
-// caller open its own date picker.
+// The date row of the ledger, dashboard and report filters: "<label>: " in weight 500 and the
+// date text on the left, a calendar icon on the right. The whole row is one target: a click
+// anywhere on it, or Space or Return while it has the focus (Tab reaches it), emits clicked(),
+// which lets the caller open its own date picker.
 class DateSelector final : public QWidget
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString _label;

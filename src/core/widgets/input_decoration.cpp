@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -72,7 +73,8 @@ InputDecorator::InputDecorator(const InputDecoration& decoration, QWidget* field
     if (!decoration.label.isEmpty()) {
         _label = new QLabel(decoration.label, this);
         _label->setObjectName(QStringLiteral("inputLabel"));
-        _label->setTextFormat(Qt::AutoText);
+        // A label span (a name and its red "*") is markup this program writes; a bare label is text.
+        _label->setTextFormat(Qt::mightBeRichText(decoration.label) ? Qt::RichText : Qt::PlainText);
         _label->setFont(wc::font(12, 500));
         _label->setStyleSheet(QStringLiteral("color: %1; background: white; padding: 0 4px;")
                                   .arg(wc::kSlate.name()));

@@ -14,8 +14,9 @@ PullToRefresh::PullToRefresh(QWidget* page, QAbstractScrollArea* area)
 {
     area->viewport()->installEventFilter(this);
     for (const QKeySequence& keys : {QKeySequence(QKeySequence::Refresh), QKeySequence(Qt::CTRL | Qt::Key_R)}) {
+        // The window's keys while the page is shown: no click into the page is needed first.
         auto* shortcut = new QShortcut(keys, page);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &PullToRefresh::pulled);
     }
 }

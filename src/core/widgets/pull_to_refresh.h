@@ -11,7 +11,7 @@ namespace orvella {
 
 // The pull-to-refresh of a scrolling page, as a desktop does it: at the top of the page,
 // turning the wheel up further (two notches within a second) pulls; so do F5 and Ctrl+R
-// anywhere on the page. Each pull emits pulled(); the screen decides whether to refresh.
+// while the page is shown in the active window, wherever the focus is. Each pull emits pulled(); the screen decides whether to refresh.
 class PullToRefresh final : public QObject
 {
     Q_OBJECT

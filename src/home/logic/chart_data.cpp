@@ -190,8 +190,15 @@ std::optional<int> activeIndex(const QList<ChartData>& points, int currentHour)
 
 double scrollOffsetFor(int index, double viewportWidth, double maxOffset)
 {
-    const double offset = index * kSlotWidth - viewportWidth / 2 + kSlotWidth / 2;
-    return std::clamp(offset, 0.0, std::max(0.0, maxOffset));
+    const double limit = std::max(0.0, maxOffset);
+    const double centred = std::clamp(index * kSlotWidth - viewportWidth / 2 + kSlotWidth / 2, 0.0, limit);
+    // The first visible slot starts at the axis, whole: never a bar and its label half under it.
+    double offset = std::floor(centred / kSlotWidth) * kSlotWidth;
+    // ... unless the bar that matters would then end beyond the right edge (the last ones).
+    const double activeEnd = (index + 1) * kSlotWidth;
+    if (activeEnd > offset + viewportWidth)
+        offset = std::min(limit, activeEnd - viewportWidth);
+    return offset;
 }
 
 } // namespace orvella::home::chart

@@ -59,7 +59,9 @@ double barAreaWidth(qsizetype pointCount, double availableWidth, double reserved
 // The bar the chart scrolls to: the current hour for 24 hourly points, else the last point
 // with any amount above 0; none when there is no such point.
 std::optional<int> activeIndex(const QList<ChartData>& points, int currentHour);
-// The scroll offset that centres index in a viewport, kept within 0 .. maxOffset.
+// The scroll offset that brings index to about the middle of a viewport, kept within
+// 0 .. maxOffset, at the start of a whole slot (the first visible bar is never cut by the
+// axis) unless the bar at index would then not end inside the viewport.
 double scrollOffsetFor(int index, double viewportWidth, double maxOffset);
 
 } // namespace chart

@@ -39,9 +39,17 @@ double quickAccessAspect(int windowWidth)
     return 1.4;
 }
 
+int statsHalfWidth(int availableWidth)
+{
+    // The right 14 of 24 parts after the 20 between the columns, less the card's insets
+    // (6 of shadow and 14 on each side) and the divider with its 14 on both sides.
+    const int card = (availableWidth - 20) * 14 / 24;
+    return (card - 2 * (6 + 14) - (2 * 14 + 1)) / 2;
+}
+
 bool overviewIsWide(int availableWidth)
 {
-    return availableWidth > 600;
+    return availableWidth > 600 && statsHalfWidth(availableWidth) >= kMinimumStatsHalf;
 }
 
 int headlineColumns(int availableWidth)

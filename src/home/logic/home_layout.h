@@ -27,8 +27,12 @@ double quickAccessAspect(int windowWidth);
 inline constexpr int kCompactCardHeight = 90;
 inline constexpr int kCardSpacing = 12;
 
-// The overview and stats block is laid out side by side when its available width exceeds 600.
+// The overview and stats block is laid out side by side when its available width exceeds 600
+// and the stats card then leaves each of its halves (top categories, recent activity) at least
+// kMinimumStatsHalf: a party name and a whole date need that room. Else the narrow form.
 bool overviewIsWide(int availableWidth);
+int statsHalfWidth(int availableWidth);
+inline constexpr int kMinimumStatsHalf = 240;
 
 // Dashboard by available width: headline cards 4 per row from 600 (else 2), 120 high from 900,
 // 110 from 600, else 105; stat tiles 6 per row from 900, 4 from 600, else 3, 110 high from 600,

@@ -26,6 +26,7 @@
 #include "home/ui/home_style.h"
 #include "home/ui/period_dropdown.h"
 #include "core/widgets/pull_to_refresh.h"
+#include "l10n/locale_change_notifier.h"
 #include "l10n/s.h"
 
 #include <QFrame>
@@ -84,6 +85,27 @@ DashboardScreen::DashboardScreen(AppContext& context, QWidget* parent)
     // Amounts follow the stored currency.
     if (context.session)
         connect(context.session, &Session::currencyChanged, this, &DashboardScreen::showState);
+    // In a new language the pages are made anew; the chosen period and range stay.
+    connect(&S::changes(), &LocaleChangeNotifier::changed, this, &DashboardScreen::retranslate);
+}
+
+void DashboardScreen::retranslate()
+{
+    const int shown = m_states->currentIndex();
+    m_periodOptions = dashboardPeriodOptions(S());
+    delete m_pull;
+    for (int page : {DataPage, ErrorPage}) {
+        QWidget* old = m_states->widget(page);
+        m_states->removeWidget(old);
+        old->deleteLater();
+    }
+    m_headlines.clear();
+    m_tiles.clear();
+    m_states->addWidget(buildErrorPage());
+    m_states->addWidget(buildDataPage());
+    m_states->setCurrentIndex(shown);
+    resizeEvent(nullptr);
+    showState();
 }
 
 DashboardScreen::~DashboardScreen() = default;
@@ -254,6 +276,7 @@ QWidget* DashboardScreen::buildDataPage()
     auto* scroll = transparentScrollArea(QStringLiteral("dashboardPage"), m_content, m_states);
 
     auto* pull = new PullToRefresh(this, scroll);
+    m_pull = pull;
     connect(pull, &PullToRefresh::pulled, this, [this] {
         if (m_states->currentIndex() == DataPage)
             refreshData(); // the error page offers Retry instead
@@ -263,7 +286,8 @@ QWidget* DashboardScreen::buildDataPage()
 
 void DashboardScreen::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    if (event)
+        QWidget::resizeEvent(event);
     if (m_content) {
         const int margin = layout::dashboardSideMargin(m_states->width());
         m_content->layout()->setContentsMargins(margin, 24, margin, 24);

@@ -39,7 +39,8 @@ struct PeriodOption;
 // headline cards, the transaction overview with its chart and the six stat tiles. It starts
 // at "today"; choosing Custom Date shows the range row filled with the last seven days. A
 // refresh (pull or F5) ignores further refreshes for one second. On a failure it offers Retry
-// and the period selector.
+// and the period selector. A change of language makes its pages anew in the new language,
+// keeping the chosen period and range.
 class DashboardScreen final : public QWidget
 {
     Q_OBJECT
@@ -82,6 +83,7 @@ private:
     void showFigures();
     void showPermission();
     void showDates();
+    void retranslate();
     QDateTime now() const;
 
     AppContext& m_context;
@@ -99,6 +101,7 @@ private:
     PeriodDropdown* m_selector = nullptr;
     PeriodDropdown* m_errorSelector = nullptr;
     QWidget* m_content = nullptr;
+    QPointer<QObject> m_pull;
     QWidget* m_dateRow = nullptr;
     DateSelector* m_from = nullptr;
     DateSelector* m_to = nullptr;

@@ -12,6 +12,7 @@
 #include "home/ui/home_glyphs.h"
 #include "home/ui/home_screen.h"
 #include "home/ui/home_style.h"
+#include "l10n/follow_language.h"
 #include "l10n/s.h"
 
 #include <QHBoxLayout>
@@ -115,6 +116,15 @@ HomeBottomBar::HomeBottomBar(QWidget* parent)
         row->addWidget(button);
     }
     setSelectedIndex(0);
+    // The labels follow the language.
+    l10n::followLanguage(this, [this] {
+        const auto texts = navItems(S());
+        for (int i = 0; i < m_items.size(); ++i) {
+            auto* button = static_cast<QToolButton*>(m_items[i]);
+            button->setText(texts[i].label);
+            button->setAccessibleName(texts[i].label);
+        }
+    });
 }
 
 void HomeBottomBar::setSelectedIndex(int index)

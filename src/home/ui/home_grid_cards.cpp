@@ -2,12 +2,14 @@
 
 #include "core/session/ui/branch_prompt.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/focus_ring.h"
 #include "core/widgets/soft_shadow.h"
 #include "home/logic/home_layout.h"
 #include "home/ui/grid_box.h"
 #include "home/ui/home_glyphs.h"
 #include "home/ui/home_style.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -53,6 +55,9 @@ HomeGridCards::HomeGridCards(GridItems item, state::ProviderContainer& container
     setToolTip(m_item.subtitle);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    // Tab reaches every card; Return or Space opens it, as a click does.
+    setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, kAccent, 16, QMargins(2, 2, 2, 2));
     m_animation->setDuration(kAnimationMs);
     m_animation->setEasingCurve(QEasingCurve::OutQuart);
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
@@ -80,13 +85,36 @@ void HomeGridCards::enterEvent(QEnterEvent*)
 
 void HomeGridCards::leaveEvent(QEvent*)
 {
-    setHovered(false);
+    setHovered(hasFocus());
 }
 
 void HomeGridCards::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         onTap();
+}
+
+void HomeGridCards::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        onTap();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HomeGridCards::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    setHovered(true);
+}
+
+void HomeGridCards::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    setHovered(underMouse());
 }
 
 QCoro::Task<void> HomeGridCards::onTap()

@@ -21,7 +21,8 @@ class GridBox;
 // ellipsis) and a forward arrow. Under the pointer it grows to 1.02, its border, shadow and
 // texts take the accent and the arrow slides right (180 ms). A click runs the branch prompt
 // with the entry's fixed action key and then opens the entry's screen on the navigator around
-// the card. Object name "gridCard:<route>".
+// the card. Tab reaches each card, which then looks hovered and shows its focus ring; Return or
+// Space opens it. Object name "gridCard:<route>".
 class HomeGridCards final : public QWidget
 {
     Q_OBJECT
@@ -42,6 +43,9 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void setHovered(bool hovered);

@@ -25,6 +25,7 @@
 #include "home/ui/period_dropdown.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "home/ui/shimmer_block.h"
+#include "l10n/locale_change_notifier.h"
 #include "l10n/s.h"
 
 #include <QDateTime>
@@ -112,6 +113,18 @@ HomeScreen::HomeScreen(AppContext& context, HomeHooks hooks, QWidget* parent)
             showOverview();
             showStats();
         });
+    // The sections that carry messages are made anew in a new language.
+    connect(&S::changes(), &LocaleChangeNotifier::changed, this, &HomeScreen::retranslate);
+}
+
+void HomeScreen::retranslate()
+{
+    m_gridBranch = -1;
+    showBusiness();
+    const BlockKind kind = m_blockKind;
+    showOverview();
+    if (kind == BlockKind::Data && m_blockKind == BlockKind::Data)
+        rebuildBlock(BlockKind::Data);
 }
 
 HomeScreen::~HomeScreen() = default;

@@ -66,6 +66,7 @@ private:
 
     QWidget* buildPage();
     void showBusiness();
+    void retranslate();
     void showPermission();
     void showOverview();
     void showStats();

@@ -413,17 +413,20 @@ QWidget* recentActivityList(const QList<RecentActivityRow>& rows, std::function<
         line->addWidget(icon);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
-        auto* title = style::label(row.title, 13, QFont::DemiBold, style::kInk, item);
+        // Name and invoice line cut themselves with an ellipsis and keep to the row's start,
+        // whatever the script of the name.
+        auto* title = new ElidedLabel(row.title, style::font(13, QFont::DemiBold), style::kInk, item);
         title->setObjectName(QStringLiteral("activityTitle"));
-        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        auto* subtitle = style::label(row.subtitle, 11, QFont::Normal, style::kSlate, item);
+        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        auto* subtitle = new ElidedLabel(row.subtitle, style::font(11, QFont::Normal), style::kSlate, item);
         subtitle->setObjectName(QStringLiteral("activitySubtitle"));
-        subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         texts->addWidget(title);
         texts->addWidget(subtitle);
         line->addLayout(texts, 1);
         auto* time = style::label(row.time, 11, QFont::Medium, style::kSlate, item);
         time->setObjectName(QStringLiteral("activityTime"));
+        time->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred); // the whole date, always
         line->addWidget(time);
         column->addWidget(item);
     }
@@ -480,7 +483,11 @@ void ElidedLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(m_color);
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+    // The start of the widget's own direction, not of the text's: an Arabic name in a
+    // left-to-right row starts at the left, beside the lines under it.
+    const Qt::Alignment start = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    painter.setLayoutDirection(layoutDirection());
+    painter.drawText(rect(), int(Qt::AlignAbsolute | start | Qt::AlignVCenter),
                      fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
 }
 

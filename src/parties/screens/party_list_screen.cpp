@@ -163,7 +163,8 @@ QWidget* PartyListScreen::buildTitleBar()
     auto* title = new QLabel(m_forSale ? s.chooseCustomer() : s.partyList(), bar);
     title->setObjectName(QStringLiteral("partyListTitle"));
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ps::kInk.name()));
-    auto* add = ps::primaryButton(s.addCustomer(), bar);
+    // "Please Add A Customer" asks for a customer of a sale; the parties list adds any party.
+    auto* add = ps::primaryButton(m_forSale ? s.addCustomer() : s.addParty(), bar);
     add->setObjectName(QStringLiteral("addPartyButton"));
     add->setIcon(ps::icon(ps::Icon::Plus, Qt::white));
     connect(add, &QPushButton::clicked, this, [this] { addParty(); });

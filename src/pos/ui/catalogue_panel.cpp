@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -53,8 +54,14 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     column->setContentsMargins(14, 14, 14, 8);
     column->setSpacing(10);
 
+    // The search shares its row with the controls while the panel is wide enough; in a
+    // narrower one it has a row of its own above them.
+    m_searchRow = new QHBoxLayout;
+    m_searchRow->setSpacing(8);
+    column->addLayout(m_searchRow);
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
+    m_controlRow = top;
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("posSearchField"));
     m_search->setPlaceholderText(QStringLiteral("Search your products here..."));
@@ -97,6 +104,7 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     scan->setIcon(ps::icon(ps::Icon::Barcode, Qt::white));
     connect(scan, &QPushButton::clicked, this, &CataloguePanel::scanRequested);
     top->addWidget(scan);
+    top->addStretch(0); // the controls keep their widths when the search has a row of its own
     column->addLayout(top);
 
     m_categoriesLoading = new QProgressBar(this);
@@ -145,7 +153,7 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     emptyText->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(emptyText);
     emptyColumn->addStretch(1);
-    empty->setMinimumHeight(260);
+    empty->setMinimumHeight(140);
     m_area->addWidget(empty);
     column->addWidget(m_area, 1);
 
@@ -172,6 +180,26 @@ bool CataloguePanel::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CataloguePanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSearch();
+}
+
+void CataloguePanel::placeSearch()
+{
+    const bool ownRow = width() < kSearchRowBelow;
+    if (ownRow == (m_searchRow->indexOf(m_search) >= 0))
+        return;
+    if (ownRow) {
+        m_controlRow->removeWidget(m_search);
+        m_searchRow->addWidget(m_search, 1);
+    } else {
+        m_searchRow->removeWidget(m_search);
+        m_controlRow->insertWidget(0, m_search, 1);
+    }
 }
 
 void CataloguePanel::setRefreshing(bool refreshing)

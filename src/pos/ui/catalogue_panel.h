@@ -20,7 +20,7 @@ class ProductGridView;
 class ProductPictures;
 
 // The product half of the point-of-sale screen: the search field, the price sort, "Reset",
-// refresh and "Scan" on top, the category pills under them and the grid of product cards (only
+// refresh and "Scan" on top (the search on a row of its own in a narrow panel), the category pills under them and the grid of product cards (only
 // the cards on screen are painted). The cards' "Add" and steppers work on the state directly;
 // details, the scan and a code typed into the search field go to the screen.
 class CataloguePanel final : public QWidget
@@ -29,6 +29,9 @@ class CataloguePanel final : public QWidget
     Q_DISABLE_COPY_MOVE(CataloguePanel)
 public:
     explicit CataloguePanel(PosSaleState& state, QWidget* parent = nullptr);
+
+    // Below this width the search field takes a row of its own over the other controls.
+    static constexpr int kSearchRowBelow = 640;
 
     QLineEdit* searchField() const { return m_search; }
     ProductGridView* grid() const { return m_grid; }
@@ -48,13 +51,17 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeSearch();
     void rebuildPills();
     void updatePillSelection();
     void catalogueChanged();
 
     PosSaleState& m_state;
+    QHBoxLayout* m_searchRow = nullptr;
+    QHBoxLayout* m_controlRow = nullptr;
     QLineEdit* m_search = nullptr;
     QComboBox* m_price = nullptr;
     QPushButton* m_refresh = nullptr;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -61,8 +62,24 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#posCheckoutColumn { background: %1; border: 1px solid %2; border-radius: 16px; }")
                       .arg(ps::css(ps::tint(Qt::white, 0.8)), ps::kBorder.name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
+    // Every part keeps its natural height; a column taller than the room it is given scrolls
+    // as a whole (small windows), while in a tall one the cart list takes the free height.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(1, 1, 1, 1);
+    m_columnScroll = new QScrollArea(this);
+    m_columnScroll->setObjectName(QStringLiteral("posCheckoutScroll"));
+    m_columnScroll->setWidgetResizable(true);
+    m_columnScroll->setFrameShape(QFrame::NoFrame);
+    m_columnScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_columnScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    auto* content = new QWidget(m_columnScroll);
+    content->setObjectName(QStringLiteral("posCheckoutContent"));
+    content->setStyleSheet(QStringLiteral("#posCheckoutContent { background: transparent; }"));
+    m_columnScroll->setWidget(content);
+    m_columnScroll->viewport()->setAutoFillBackground(false);
+    frame->addWidget(m_columnScroll);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(11, 11, 11, 11);
     column->setSpacing(8);
 
     m_customer = new CustomerCard(m_state, this);
@@ -247,6 +264,7 @@ void CheckoutColumn::refreshCart()
     for (qsizetype i = 0; i < lines.size(); ++i)
         m_tiles.at(i)->setLine(lines.at(i), int(i));
     m_cartArea->setCurrentIndex(lines.isEmpty() ? 1 : 0);
+    fitCartArea();
     m_clear->setVisible(!lines.isEmpty());
 
     const QString money = orvella::currency();
@@ -260,6 +278,26 @@ void CheckoutColumn::refreshCart()
                                   .arg(shipped ? 2 : 1)
                                   .arg(shipped ? ps::kAccent.name() : ps::kBorder.name()));
     refreshCheckout();
+}
+
+void CheckoutColumn::fitCartArea()
+{
+    // At least the first line whole (or the empty cart); more when the column has the room.
+    int least = m_cartArea->currentIndex() == 1 ? m_cartArea->widget(1)->sizeHint().height() : 0;
+    if (!m_tiles.isEmpty()) {
+        CartLineTile* first = m_tiles.first();
+        const int width = std::max(0, m_cartScroll->viewport()->width() - 2);
+        const int tile = first->hasHeightForWidth() && width > 0 ? first->heightForWidth(width)
+                                                                  : first->sizeHint().height();
+        least = std::max(tile, first->minimumSizeHint().height());
+    }
+    m_cartArea->setMinimumHeight(least);
+}
+
+void CheckoutColumn::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitCartArea();
 }
 
 void CheckoutColumn::refreshCheckout()

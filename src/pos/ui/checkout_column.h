@@ -20,7 +20,8 @@ class PosSaleState;
 
 // The cart-and-bill column: the customer card, the order header (invoice number, shipping,
 // "Clear"), the cart lines or the empty cart, the totals, Cash or Due with the paid-now amount,
-// and the checkout button with its label.
+// and the checkout button with its label. Each part keeps its natural height: the cart list
+// takes the height left over, and in a window too low for them all the column scrolls.
 class CheckoutColumn final : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ public:
     CustomerCard* customerCard() const { return m_customer; }
     QPushButton* checkoutButton() const { return m_checkout; }
     QList<CartLineTile*> tiles() const { return m_tiles; }
+    QScrollArea* columnScroll() const { return m_columnScroll; }
 
 Q_SIGNALS:
     void selectCustomerRequested();
@@ -38,11 +40,16 @@ Q_SIGNALS:
     void taxRequested(int index);
     void completeRequested();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void refreshCart();
+    void fitCartArea();
     void refreshCheckout();
 
     PosSaleState& m_state;
+    QScrollArea* m_columnScroll = nullptr;
     CustomerCard* m_customer = nullptr;
     QLabel* m_title = nullptr;
     QToolButton* m_shipping = nullptr;

@@ -21,6 +21,7 @@
 #include "pos/ui/batch_popup.h"
 #include "pos/ui/catalogue_panel.h"
 #include "pos/ui/checkout_column.h"
+#include "pos/ui/customer_card.h"
 #include "pos/ui/customer_panel.h"
 #include "pos/ui/customer_picker_sheet.h"
 #include "pos/ui/item_tax_sheet.h"
@@ -39,6 +40,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -101,11 +104,19 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
     m_body->addWidget(m_error);
-    auto* denied = new QWidget(m_body);
+    // The refusal card scrolls in a low window rather than making the screen taller than it.
+    auto* deniedScroll = new QScrollArea(m_body);
+    deniedScroll->setObjectName(QStringLiteral("posDeniedScroll"));
+    deniedScroll->setWidgetResizable(true);
+    deniedScroll->setFrameShape(QFrame::NoFrame);
+    deniedScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    auto* denied = new QWidget(deniedScroll);
     denied->setObjectName(QStringLiteral("posDenied"));
     auto* deniedColumn = new QVBoxLayout(denied);
     deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
-    m_body->addWidget(denied);
+    deniedScroll->setWidget(denied);
+    deniedScroll->viewport()->setAutoFillBackground(false);
+    m_body->addWidget(deniedScroll);
 
     m_ready = new QWidget(m_body);
     m_ready->setObjectName(QStringLiteral("posReady"));
@@ -143,8 +154,27 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
         connect(shortcut, &QShortcut::activated, this, &PosSaleScreen::completeSale);
     }
     auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    refresh->setContext(Qt::WindowShortcut); // wherever the focus is, while the screen is shown
     connect(refresh, &QShortcut::activated, this, [this] { [[maybe_unused]] auto refreshing = refreshCatalogue(); });
+
+    // The keyboard's order: from the search (where a scanner types) to the cards, then at once
+    // to the sale's own fields, the customer's name and phone, the payment and the checkout;
+    // the sort, filters and category pills come after. F2 goes to the customer's name.
+    CustomerCard* card = m_checkout->customerCard();
+    const QList<QWidget*> early{static_cast<QWidget*>(m_catalogue->searchField()), m_catalogue->grid(),
+                                card->nameField(), card->phoneField(), m_checkout->checkoutButton()};
+    for (qsizetype i = 1; i < early.size(); ++i)
+        QWidget::setTabOrder(early.at(i - 1), early.at(i));
+    auto* customerKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    customerKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(customerKey, &QShortcut::activated, this, [this] {
+        if (m_body->currentIndex() != ReadyPage)
+            return;
+        if (!m_wide && !m_state->showCustomerPanel() && m_state->mobileTabIndex() != 1)
+            m_state->setMobileTabIndex(1);
+        layoutBody();
+        m_checkout->customerCard()->nameField()->setFocus(Qt::ShortcutFocusReason);
+    });
 
     connect(m_state, &PosSaleState::bodyChanged, this, &PosSaleScreen::showBody);
     connect(m_state, &PosSaleState::bodyChanged, m_header, &PosHeaderBar::refresh);

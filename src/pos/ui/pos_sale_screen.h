@@ -41,8 +41,9 @@ class PosSaleState;
 // Keys: the search field has the focus when the screen opens and after each sale; a code and
 // Return there (a USB scanner) adds the product or opens its batch popup, and clears the field;
 // Down goes to the cards, whose arrows move between them, Return adds the focused one and + / -
-// step it; Tab goes on to the checkout column; F12 or Ctrl+Return completes the sale; F5
-// refreshes products, taxes and categories.
+// step it; Tab goes from the search to the cards, then to the customer's name and phone and
+// the checkout (the filters and pills after them); F2 goes to the customer's name; F12 or
+// Ctrl+Return completes the sale; F5 refreshes products, taxes and categories.
 class PosSaleScreen final : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "printing/engine/laid_out_text.h"
 
+#include "printing/engine/receipt_font.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -39,7 +41,7 @@ LaidOutText::LaidOutText(const QString& text, const ThermerTextStyle& style, Qt:
 
     QString laidOut = text;
     laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    const QFont font = resolvedStyle(style).font;
+    const QFont font = ReceiptFont::fontFor(resolvedStyle(style).font, laidOut);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(direction);

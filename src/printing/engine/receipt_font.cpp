@@ -1,5 +1,6 @@
 #include "printing/engine/receipt_font.h"
 
+#include "core/documents/pdf/font_set.h"
 #include "printing/engine/printing_log.h"
 
 #include <QFontDatabase>
@@ -29,6 +30,22 @@ QString ReceiptFont::family()
         return found.isEmpty() ? QStringLiteral("Inter") : found;
     }();
     return name;
+}
+
+QFont ReceiptFont::fontFor(const QFont& styleFont, QStringView text)
+{
+    if (!pdf::FontSet::needsCjkFace(text))
+        return styleFont;
+    QFont font = styleFont;
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    for (const pdf::FontFace& face : pdf::FontSet::cjkFacesFor(text)) {
+        if (!families.contains(face.family))
+            families << face.family;
+    }
+    font.setFamilies(families);
+    return font;
 }
 
 ThermerTextStyle ReceiptFont::commonStyle(double fontSize, bool isBold)

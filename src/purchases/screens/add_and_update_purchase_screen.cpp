@@ -1,5 +1,6 @@
 #include "purchases/screens/add_and_update_purchase_screen.h"
 
+#include "core/widgets/focus_ring.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
@@ -221,6 +222,7 @@ QWidget* AddAndUpdatePurchaseScreen::buildGeneral(QWidget* parent)
     pick->setIconSize(QSize(18, 18));
     pick->setAutoRaise(true);
     pick->setCursor(Qt::PointingHandCursor);
+    FocusRing::attach(pick, st::kBlue, 8);
     m_date = readOnlyField("purchaseDateField", s.date(), pick, card);
     m_date->setText(
         m_purchase ? m_purchase->purchaseDate.value_or(QString()).left(10) : dateText(m_selectedDate));

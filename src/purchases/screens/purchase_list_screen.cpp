@@ -1,5 +1,6 @@
 #include "purchases/screens/purchase_list_screen.h"
 
+#include "core/widgets/focus_ring.h"
 #include "core/crud/error_text.h"
 #include "core/documents/format/number_format.h"
 #include "core/navigation/navigator.h"
@@ -71,6 +72,7 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     refresh->setAutoRaise(true);
     refresh->setCursor(Qt::PointingHandCursor);
     refresh->setToolTip(QStringLiteral("Refresh (F5)"));
+    FocusRing::attach(refresh, st::kBlue, 8);
     connect(refresh, &QToolButton::clicked, this, &PurchaseListScreen::refreshData);
     titleRow->addWidget(icon);
     titleRow->addWidget(title);

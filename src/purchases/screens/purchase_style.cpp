@@ -1,5 +1,6 @@
 #include "purchases/screens/purchase_style.h"
 
+#include "core/widgets/focus_ring.h"
 #include "core/widgets/outline_icon.h"
 #include "core/widgets/widget_colors.h"
 
@@ -14,6 +15,12 @@
 #include <QVBoxLayout>
 
 namespace orvella::purchases::purchase_style {
+
+namespace {
+
+const QColor kFocusRing { 0xFF0077A3 };
+
+} // namespace
 
 namespace {
 
@@ -105,6 +112,8 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
                        "QPushButton:hover { background: #2F4756; }"
                        "QPushButton:disabled { background: #5B6D78; color: white; }")
             .arg(kAccent.name()));
+    // The keyboard focus shows (Tab, Backtab): the style sheet draws no focus of its own.
+    FocusRing::attach(button, kFocusRing, 10);
     return button;
 }
 
@@ -118,6 +127,8 @@ QPushButton* secondaryButton(const QString& text, QWidget* parent)
                        " border-radius: 10px; padding: 8px 22px; font-weight: 600; font-size: 14px; }"
                        "QPushButton:hover { background: %3; }")
             .arg(kInk.name(), kBorder.name(), kSurface.name()));
+    // The keyboard focus shows (Tab, Backtab): the style sheet draws no focus of its own.
+    FocusRing::attach(button, kFocusRing, 10);
     return button;
 }
 
@@ -133,6 +144,8 @@ QToolButton* actionButton(Icon glyph, const QColor& color, QWidget* parent)
         "QToolButton:hover { background: %3; }"
         "QToolButton::menu-indicator { image: none; }")
                               .arg(css(tint(color, 0.10)), css(tint(color, 0.20)), css(tint(color, 0.18))));
+    // The keyboard focus shows (Tab, Backtab): the style sheet draws no focus of its own.
+    FocusRing::attach(button, kFocusRing, 8);
     return button;
 }
 

@@ -7,12 +7,20 @@
 #include <QMutex>
 #include <QRawFont>
 
+#include <atomic>
+#include <optional>
+
 #include <map>
 
 // Q_INIT_RESOURCE declares a function of the global namespace.
 static void initDocumentFonts()
 {
     Q_INIT_RESOURCE(document_fonts);
+}
+
+static void initDocumentCjkFont()
+{
+    Q_INIT_RESOURCE(document_cjk_font);
 }
 
 namespace orvella::pdf {
@@ -145,6 +153,97 @@ FontFace FontSet::fontForScript(const QString& code) const
     if (code == QLatin1String("fr"))
         return face(FontRole::Latin);
     return face(FontRole::Regular);
+}
+
+namespace {
+
+std::atomic<bool> g_cjkLoaded { false };
+
+// Which of the two faces a character needs, if any.
+std::optional<FontSet::CjkScript> cjkScriptOf(char32_t c)
+{
+    switch (QChar::script(c)) {
+    case QChar::Script_Hangul:
+        return FontSet::CjkScript::Hangul;
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+        return FontSet::CjkScript::HanKana;
+    default:
+        break;
+    }
+    // CJK punctuation and the full-width and half-width forms.
+    if ((c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF))
+        return FontSet::CjkScript::HanKana;
+    return std::nullopt;
+}
+
+FontFace loadCjkFace(const char* file)
+{
+    initDocumentCjkFont();
+    const FontFace loaded = loadFace(QStringLiteral(":/fonts/documents-cjk/") + QLatin1String(file));
+    if (loaded.isNull())
+        qCWarning(lcFontSet) << "the face" << file << "could not be loaded";
+    g_cjkLoaded = true;
+    return loaded;
+}
+
+} // namespace
+
+FontFace FontSet::cjkFace(CjkScript script)
+{
+    if (script == CjkScript::Hangul) {
+        static const FontFace hangul = loadCjkFace("NanumGothic.ttf");
+        return hangul;
+    }
+    static const FontFace hanKana = loadCjkFace("DroidSansFallbackFull.ttf");
+    return hanKana;
+}
+
+QList<FontFace> FontSet::cjkFacesFor(QStringView text)
+{
+    bool hanKana = false;
+    bool hangul = false;
+    for (const char32_t c : text.toUcs4()) {
+        if (const auto script = cjkScriptOf(c)) {
+            hanKana = hanKana || *script == CjkScript::HanKana;
+            hangul = hangul || *script == CjkScript::Hangul;
+        }
+    }
+    QList<FontFace> faces;
+    if (hanKana && !cjkFace(CjkScript::HanKana).isNull())
+        faces << cjkFace(CjkScript::HanKana);
+    if (hangul && !cjkFace(CjkScript::Hangul).isNull())
+        faces << cjkFace(CjkScript::Hangul);
+    return faces;
+}
+
+bool FontSet::isCjkFaceLoaded()
+{
+    return g_cjkLoaded;
+}
+
+bool FontSet::needsCjkFace(QStringView text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (cjkScriptOf(c))
+            return true;
+    }
+    return false;
+}
+
+TextStyle FontSet::withCjkFallback(TextStyle style, QStringView text)
+{
+    if (!needsCjkFace(text))
+        return style;
+    QList<FontFace> fallback = style.fontFallback.value_or(QList<FontFace> {});
+    for (const FontFace& face : cjkFacesFor(text)) {
+        if (!fallback.contains(face) && style.font != face)
+            fallback.append(face);
+    }
+    style.fontFallback = fallback;
+    return style;
 }
 
 TextStyle FontSet::style(FontFace primary, std::optional<double> size, bool bold, QColor color) const

@@ -25,7 +25,8 @@ enum class FontRole { Regular, Medium, Bengali, Arabic, Devanagari, Latin };
 // A face that cannot be found or read does not stop a document: the medium and the script
 // faces fall back to the regular face (whose text style then lets the system font fallback
 // find glyphs for the script), the regular face to the system's general font.
-// Files are loaded once per process; later loads return the same faces.
+// Files are loaded once per process; later loads return the same faces. The faces for
+// Chinese, Japanese and Korean are not among the six roles: see cjkFace().
 class FontSet final
 {
 public:
@@ -49,6 +50,24 @@ public:
     // A style in the given face with the regular face as its only fallback.
     TextStyle style(FontFace face, std::optional<double> size = std::nullopt, bool bold = false,
                     QColor color = Qt::black) const;
+
+    // Chinese, Japanese and Korean: the Han and kana face (DroidSansFallbackFull.ttf from
+    // Debian's fonts-droid-fallback) and the Hangul face (NanumGothic.ttf from fonts-nanum),
+    // built in under :/fonts/documents-cjk. They are large and most documents never need
+    // them, so they are not loaded with the others: each is registered on the first text that
+    // needs it, once per process.
+    enum class CjkScript { HanKana, Hangul };
+    static FontFace cjkFace(CjkScript script);
+    // The faces text needs, in that order (loading them now); empty for a text without such
+    // letters.
+    static QList<FontFace> cjkFacesFor(QStringView text);
+    // Whether a face of those scripts has been registered yet.
+    static bool isCjkFaceLoaded();
+    // Whether text holds a letter of those scripts (or their punctuation and full-width forms).
+    static bool needsCjkFace(QStringView text);
+    // style with the faces text needs after its other fallbacks; else style as it is (and the
+    // faces stay unloaded). The text engines of the documents and receipts call it.
+    static TextStyle withCjkFallback(TextStyle style, QStringView text);
 
 private:
     std::array<FontFace, 6> m_faces;

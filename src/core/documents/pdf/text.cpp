@@ -1,5 +1,6 @@
 #include "core/documents/pdf/text.h"
 
+#include "core/documents/pdf/font_set.h"
 #include "core/documents/pdf/glyph_batch.h"
 
 #include <QTextOption>
@@ -38,7 +39,7 @@ void RichText::resolve(LayoutContext& context)
     if (m_resolved)
         return;
     m_resolved = true;
-    const TextStyle base = m_style.mergedOver(context.defaultStyle);
+    const TextStyle base = FontSet::withCjkFallback(m_style.mergedOver(context.defaultStyle), plainText());
     m_color = base.color.value_or(Qt::black);
     m_lineSpacing = base.lineSpacing.value_or(0);
     m_fontIndex = context.fontIndexFor(base);
@@ -54,8 +55,8 @@ void RichText::prepare(LayoutContext& context)
     resolve(context);
     if (m_layout)
         return;
-    const TextStyle base = m_style.mergedOver(context.defaultStyle);
     QString text = plainText();
+    const TextStyle base = FontSet::withCjkFallback(m_style.mergedOver(context.defaultStyle), text);
     // Line breaks of the text are kept; QTextLayout wants the paragraph separator.
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     m_layout = std::make_unique<QTextLayout>(text, context.fontFor(base), context.device);
@@ -65,7 +66,7 @@ void RichText::prepare(LayoutContext& context)
         QList<QTextLayout::FormatRange> formats;
         int start = 0;
         for (const TextSpan& span : m_spans) {
-            const TextStyle spanStyle = span.style.mergedOver(base);
+            const TextStyle spanStyle = FontSet::withCjkFallback(span.style.mergedOver(base), span.text);
             QTextLayout::FormatRange range;
             range.start = start;
             range.length = int(span.text.size());
