@@ -736,6 +736,10 @@ private slots:
         click(visible("branchSaveButton"));
         QVERIFY(test::waitUntil([&] { return !server.requestsTo("POST", "/api/v1/branches").isEmpty(); }));
         QVERIFY(test::waitUntil([&] { return visible("branchNameField") == nullptr && list->isVisible(); }));
+        // The save reads the list again and rebuilds its cards: click a card of the new list.
+        QVERIFY(test::waitUntil([&] { return server.requestsTo("GET", "/api/v1/branches").size() >= 2; }));
+        QVERIFY(test::waitUntil([&] { return list->list()->cards().size() == 3; }));
+        QCoreApplication::processEvents();
 
         // Switching into Harbour closes the list; the business record is read again.
         server.on("GET", "/api/v1/business",

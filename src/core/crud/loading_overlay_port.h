@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace orvella::crud {
 
 // The global loading overlay as logic sees it: busy with a status text, dismissed, or one of
@@ -14,6 +16,19 @@ public:
     virtual void showBusy(const QString& status) = 0;
     virtual void dismissBusy() = 0;
     virtual void showOverlayNotice(bool success, const QString& text) = 0;
+
+    // Expires when the port goes. A request that holds the port across an await (the answer
+    // can arrive after the window that owned the overlay is gone) checks it before use.
+    std::weak_ptr<const bool> liveness() const { return m_alive; }
+
+private:
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
+
+// The port while it lives, else null.
+inline LoadingOverlayPort* alivePort(LoadingOverlayPort* port, const std::weak_ptr<const bool>& liveness)
+{
+    return port && !liveness.expired() ? port : nullptr;
+}
 
 } // namespace orvella::crud

@@ -165,9 +165,11 @@ QCoro::Task<Json> fetchWithOverlay(ClientSession* session, crud::LoadingOverlayP
     QString fallback, std::function<void(const Json&)> check, std::optional<QString> raisedFallback)
 {
     QString failure;
+    const std::weak_ptr<const bool> overlayAlive = overlay ? overlay->liveness() : std::weak_ptr<const bool>();
     try {
         auto awaited17 = get(session, path);
         const HttpResponse response = co_await awaited17;
+        overlay = alivePort(overlay, overlayAlive);
         if (overlay)
             overlay->dismissBusy();
         if (response.statusCode == 200) {
@@ -183,6 +185,7 @@ QCoro::Task<Json> fetchWithOverlay(ClientSession* session, crud::LoadingOverlayP
     } catch (const std::exception& error) {
         failure = crud::overlayErrorText(crud::errorText(error));
     }
+    overlay = alivePort(overlay, overlayAlive);
     if (overlay) {
         overlay->dismissBusy();
         overlay->showOverlayNotice(false, failure);

@@ -8,6 +8,7 @@ namespace orvella::crud {
 PageWriteFeedback::PageWriteFeedback(QWidget* page, LoadingOverlayPort* overlay)
     : m_page(page)
     , m_overlay(overlay)
+    , m_overlayAlive(overlay ? overlay->liveness() : std::weak_ptr<const bool>())
 {
 }
 
@@ -18,20 +19,20 @@ std::shared_ptr<PageWriteFeedback> PageWriteFeedback::make(QWidget* page, Loadin
 
 void PageWriteFeedback::showBusy(const QString& status)
 {
-    if (m_overlay)
-        m_overlay->showBusy(status);
+    if (auto* overlay = alivePort(m_overlay, m_overlayAlive))
+        overlay->showBusy(status);
 }
 
 void PageWriteFeedback::dismissBusy()
 {
-    if (m_overlay)
-        m_overlay->dismissBusy();
+    if (auto* overlay = alivePort(m_overlay, m_overlayAlive))
+        overlay->dismissBusy();
 }
 
 void PageWriteFeedback::showOverlayNotice(bool success, const QString& text)
 {
-    if (m_overlay)
-        m_overlay->showOverlayNotice(success, text);
+    if (auto* overlay = alivePort(m_overlay, m_overlayAlive))
+        overlay->showOverlayNotice(success, text);
 }
 
 void PageWriteFeedback::showSnackBar(const QString& text, Tone tone)

@@ -27,6 +27,7 @@ public:
 private:
     QPointer<QWidget> m_page;
     LoadingOverlayPort* m_overlay;
+    std::weak_ptr<const bool> m_overlayAlive;
 };
 
 } // namespace orvella::crud
