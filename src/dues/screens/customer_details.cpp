@@ -192,10 +192,11 @@ QWidget* CustomerDetails::buildProfile(QWidget* parent)
     m_name = new ElidedLabel(identity);
     m_name->setObjectName(QStringLiteral("partyName"));
     m_name->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 18px; font-weight: 700; }").arg(st::kInk.name()));
-    nameRow->addWidget(m_name, 1);
+    nameRow->addWidget(m_name);
     m_typeChip = st::badge(QString(), st::kAccent, identity);
     m_typeChip->setObjectName(QStringLiteral("partyTypeChip"));
     nameRow->addWidget(m_typeChip);
+    nameRow->addStretch(1);
     texts->addLayout(nameRow);
     m_phone = st::text(QString(), 13, 500, st::kSlate, nullptr, QStringLiteral("partyPhone"));
     m_phoneRow = iconRow(st::Icon::Phone, m_phone, identity);
@@ -268,7 +269,7 @@ QWidget* CustomerDetails::buildAddress(QWidget* parent)
     const auto item = [&](const QString& label, const QString& name) {
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
-        QLabel* caption = st::text(label, 13, 600, st::kSlate, card);
+        QLabel* caption = st::text(label, 12, 600, st::kSlate, card);
         caption->setFixedWidth(110);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         row->addWidget(caption, 0, Qt::AlignTop);
@@ -336,6 +337,7 @@ void CustomerDetails::showParty()
     m_title->setFullText(isSupplierPage(m_party) ? s.supplierDetails() : s.CustomerDetails());
     m_picture->setParty(m_party.image.value_or(QString()), partyInitials(m_party.name));
     m_name->setFullText(m_party.name.value_or(QString()));
+    m_name->updateGeometry();
     m_typeChip->setText(m_party.type.value_or(QStringLiteral("Customer")));
     const QString phone = m_party.phone.value_or(QString());
     m_phone->setText(phone);

@@ -19,7 +19,7 @@ ElidedLabel::ElidedLabel(QWidget* parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 void ElidedLabel::setFullText(const QString& text)
@@ -27,6 +27,13 @@ void ElidedLabel::setFullText(const QString& text)
     m_full = text;
     setToolTip(text);
     elide();
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return { fontMetrics().horizontalAdvance(m_full) + margins.left() + margins.right() + 2,
+        QLabel::sizeHint().height() };
 }
 
 QSize ElidedLabel::minimumSizeHint() const

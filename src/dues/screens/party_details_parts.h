@@ -21,6 +21,7 @@ public:
     explicit ElidedLabel(QWidget* parent = nullptr);
     void setFullText(const QString& text);
     const QString& fullText() const { return m_full; }
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
