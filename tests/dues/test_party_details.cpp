@@ -227,7 +227,7 @@ private Q_SLOTS:
             QCOMPARE(f.cardText(0, "transactionTotal"), QStringLiteral("$120"));
             QCOMPARE(f.cardText(0, "transactionRightLabel"), QStringLiteral("Paid"));
             QCOMPARE(f.cardText(0, "transactionRight"), QStringLiteral("$120"));
-            QVERIFY(!f.card(0)->findChild<QLabel*>("returnedTag")->isVisible());
+            QVERIFY(!f.card(0)->findChild<QLabel*>("returnedTag"));
             // An unpaid sale with a return.
             QCOMPARE(f.cardText(1, "transactionStatus"), QStringLiteral("UnPaid"));
             QCOMPARE(f.cardText(1, "transactionRightLabel"), QStringLiteral("Due"));

@@ -452,12 +452,19 @@ QCoro::Task<void> CustomerDetails::deleteParty()
         m_asking = false;
         co_return;
     }
-    // The page closes itself once the party is gone.
+    // The page closes itself once the party is gone; until the answer is handled the button
+    // sends nothing more.
+    QPointer<QWidget> button = findChild<QWidget*>(QStringLiteral("customerDetailsDelete"));
+    if (button)
+        button->setEnabled(false);
     auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(m_container));
     auto deleting = parties::partiesRepo().deleteParty(feedback, m_container, m_party.idText(), true);
     co_await deleting;
-    if (self)
-        m_asking = false;
+    if (!self)
+        co_return;
+    m_asking = false;
+    if (button)
+        button->setEnabled(true);
 }
 
 } // namespace orvella::dues

@@ -10,7 +10,8 @@ namespace orvella::dues {
 // One sale or purchase of the party page as a card, in four bands: "#" and the invoice number
 // with the date; the Paid or UnPaid badge (and, for a sale, the Returned tag) with the number
 // of lines; the total beside what was paid or is due; and the print, PDF, download and share
-// buttons. A click, or Return while it has the focus, opens the invoice.
+// buttons. A click, or Return while it has the focus, opens the invoice. The grid makes and drops
+// cards as it scrolls, so a card paints itself and carries no style sheet.
 //
 // Object names: "transactionInvoice", "transactionDate", "transactionStatus", "returnedTag",
 // "transactionLines", "transactionTotal", "transactionRightLabel", "transactionRight",
@@ -30,6 +31,7 @@ Q_SIGNALS:
     void pdfRequested(int index, orvella::invoices::PdfAction action);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
