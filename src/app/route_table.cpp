@@ -21,6 +21,7 @@
 #include "invoices/screens/invoice_screens.h"
 #include "invoices/templates/invoice_format_screens.h"
 #include "core/state/provider_container.h"
+#include "dues/screens/due_screens.h"
 #include "parties/models/party_providers.h"
 #include "parties/screens/party_screens.h"
 #include "printing/screens/custom_print_screen.h"
@@ -88,6 +89,7 @@ constexpr int kAddProductSection = 2;
 constexpr int kSalesSection = 4;
 constexpr int kSuppliersSection = 5;
 constexpr int kPurchaseOrdersSection = 6;
+constexpr int kDueCalculationsSection = 7;
 constexpr int kProductListSection = 1;
 constexpr int kStockSection = 3;
 constexpr int kSettingsSection = 12;
@@ -261,7 +263,7 @@ pos::PosScreenHooks posHooks(AppContext& context)
     return hooks;
 }
 
-// What the party list opens: a sale for the chosen customer, and the screens not built yet.
+// What the party list opens: a sale for the chosen customer and the party page.
 parties::PartyScreenHooks partyHooks(AppContext& context)
 {
     AppContext* ctx = &context;
@@ -269,8 +271,8 @@ parties::PartyScreenHooks partyHooks(AppContext& context)
     hooks.posSale = [ctx](const std::optional<parties::Party>& customer) -> QWidget* {
         return pos::makePosSale(*ctx, customer, posHooks(*ctx));
     };
-    hooks.customerDetails = [](const parties::Party&) -> QWidget* {
-        return new PlaceholderScreen(QStringLiteral("customerDetails"), QStringLiteral("Customer Details"));
+    hooks.customerDetails = [ctx](const parties::Party& party) -> QWidget* {
+        return dues::makeCustomerDetails(*ctx, party, invoiceHooks(*ctx));
     };
     return hooks;
 }
@@ -407,6 +409,8 @@ ShellScreens shellScreens(AppContext& context)
             return reports::makeLossProfit(*ctx, reportHooks(*ctx));
         if (index == kReportsSection)
             return reports::makeReports(*ctx, reportHooks(*ctx));
+        if (index == kDueCalculationsSection)
+            return dues::makeDueList(*ctx);
         return placeholderShellScreen(index);
     };
 }
@@ -447,6 +451,7 @@ navigation::RouteTable appRoutes(AppContext& context)
                  [ctx](const navigation::RouteSettings&) { return purchases::makePurchaseContacts(*ctx); });
     table.insert(QStringLiteral("/Purchase List"),
                  [ctx](const navigation::RouteSettings&) { return purchases::makePurchaseList(*ctx); });
+    table.insert(QStringLiteral("/Due List"), [ctx](const navigation::RouteSettings&) { return dues::makeDueList(*ctx); });
     table.insert(QStringLiteral("/Products"), [ctx](const navigation::RouteSettings&) {
         return products::makeProductList(*ctx, productHooks(*ctx));
     });

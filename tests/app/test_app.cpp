@@ -241,6 +241,7 @@ private slots:
         QTest::newRow("sales list") << "/Sales List" << true;
         QTest::newRow("suppliers") << "/Purchase" << true;
         QTest::newRow("purchase list") << "/Purchase List" << true;
+        QTest::newRow("due list") << "/Due List" << true;
         QTest::newRow("stock") << "/Stock" << true;
         QTest::newRow("products") << "/Products" << true;
         QTest::newRow("branches") << "/branch" << true;

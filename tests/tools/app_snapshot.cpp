@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTextStream>
@@ -117,5 +118,12 @@ int main(int argc, char** argv)
     save(QStringLiteral("variations"));
     shell->nestedNavigator()->push(tax::makeTaxReport(context));
     save(QStringLiteral("tax"));
+
+    shell->onSelectItem(7, QStringLiteral("Due Calculations"));
+    save(QStringLiteral("due-list"));
+    if (auto* dues = shell->findChild<QListView*>(QStringLiteral("dueListView"))) {
+        QTest::mouseClick(dues->viewport(), Qt::LeftButton, {}, dues->visualRect(dues->model()->index(0, 0)).center());
+        save(QStringLiteral("due-collection"));
+    }
     return 0;
 }

@@ -1,0 +1,598 @@
+#include "dues/screens/due_collection_screen.h"
+
+#include "core/crud/client_session_provider.h"
+#include "core/crud/ui/page_write_feedback.h"
+#include "core/navigation/navigator.h"
+#include "core/platform/channels.h"
+#include "core/platform/clock.h"
+#include "core/runtime/app_context.h"
+#include "core/session/business_info_provider.h"
+#include "core/session/session.h"
+#include "core/shell/global_popup.h"
+#include "core/state/provider_container.h"
+#include "core/ui/loading_overlay.h"
+#include "core/widgets/pos_date_picker.h"
+#include "core/widgets/pos_modern_text_field.h"
+#include "dues/models/due_providers.h"
+#include "dues/models/due_repo.h"
+#include "dues/models/due_rules.h"
+#include "dues/screens/due_style.h"
+#include "invoices/screens/invoice_screens.h"
+#include "l10n/s.h"
+#include "sales/widgets/multi_payment_widget.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QDoubleValidator>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvella::dues {
+
+namespace st = due_style;
+
+namespace {
+
+enum Page { Loading, Failed, Ready };
+enum InvoicePage { InvoicesLoading, InvoicesFailed, InvoicesReady };
+constexpr int kMaxWidth = 900;
+
+// The invoice drop-down: a white rounded box with its own chevron, which gives way to a red
+// clear button while an invoice is chosen.
+class InvoiceChoice final : public QComboBox {
+public:
+    explicit InvoiceChoice(QWidget* parent)
+        : QComboBox(parent)
+        , m_clear(new QToolButton(this))
+    {
+        setFixedHeight(48);
+        setCursor(Qt::PointingHandCursor);
+        setStyleSheet(QStringLiteral("QComboBox { background: white; border: 1px solid %1; border-radius: 24px;"
+                                     " padding: 0 40px 0 18px; color: %2; font-size: 14px; }"
+                                     "QComboBox:focus { border: 1.5px solid %3; }"
+                                     "QComboBox::drop-down { width: 0; border: none; }"
+                                     "QComboBox::down-arrow { image: none; width: 0; }")
+                          .arg(st::kBorder.name(), st::kInk.name(), st::kAccent.name()));
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::PlaceholderText, st::kSlate);
+        setPalette(palette);
+        m_clear->setObjectName(QStringLiteral("dueInvoiceClear"));
+        m_clear->setIcon(QIcon(st::pixmap(st::Icon::Close, st::kRed, 14)));
+        m_clear->setIconSize(QSize(14, 14));
+        m_clear->setAutoRaise(true);
+        m_clear->setCursor(Qt::PointingHandCursor);
+        m_clear->setToolTip(QStringLiteral("Clear"));
+        m_clear->setFocusPolicy(Qt::NoFocus);
+        m_clear->hide();
+    }
+
+    QToolButton* clearButton() const { return m_clear; }
+    void showChosen(bool chosen)
+    {
+        m_clear->setVisible(chosen);
+        update();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QComboBox::resizeEvent(event);
+        const QSize size(24, 24);
+        m_clear->setGeometry(width() - size.width() - 14, (height() - size.height()) / 2, size.width(), size.height());
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QComboBox::paintEvent(event);
+        if (m_clear->isVisible())
+            return;
+        QPainter painter(this);
+        const int size = 16;
+        painter.drawPixmap(width() - size - 18, (height() - size) / 2,
+            st::pixmap(st::Icon::ChevronRight, st::kSlate, size).transformed(QTransform().rotate(90)));
+    }
+
+private:
+    QToolButton* m_clear;
+};
+
+QLabel* moneyLabel(const QString& name, int size, QWidget* parent)
+{
+    auto* label = st::text(QString(), size, 700, st::kInk, parent, name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+void setColour(QLabel* label, const QColor& colour, int size, int weight)
+{
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: %2px; font-weight: %3; background: transparent; }")
+                             .arg(colour.name())
+                             .arg(size)
+                             .arg(weight));
+}
+
+} // namespace
+
+DueCollectionScreen::DueCollectionScreen(AppContext& context, parties::Party party, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_container(*context.container)
+    , m_party(std::move(party))
+    , m_partyId(m_party.id ? qint64(std::llround(m_party.id->toDouble())) : 0)
+{
+    setObjectName(QStringLiteral("dueCollectionScreen"));
+    auto* clock = context.service<Clock>(QString::fromLatin1(channels::clock));
+    m_selectedDate = clock ? clock->now() : QDateTime::currentDateTime();
+
+    m_stack = new QStackedWidget;
+    m_stack->setObjectName(QStringLiteral("dueCollectionStack"));
+    m_stack->addWidget(st::loadingPage(QStringLiteral("dueCollectionLoading"), m_stack));
+    m_businessError = st::centredMessage(QStringLiteral("dueCollectionError"), m_stack);
+    m_stack->addWidget(m_businessError);
+    m_stack->addWidget(buildPage());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new GlobalPopup(m_stack, m_container, this));
+
+    for (const QKeySequence& keys : { QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter) }) {
+        auto* saving = new QShortcut(keys, this);
+        saving->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(saving, &QShortcut::activated, this, [this] { save(); });
+    }
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancel->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(cancel, &QShortcut::activated, m_cancel, &QPushButton::click);
+
+    m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showBusiness(); });
+    m_invoicesWatch = m_container.watch(dueInvoiceListProvider(m_partyId), this, [this](const auto&) { showInvoices(); });
+    showBusiness();
+    showInvoices();
+}
+
+DueCollectionScreen::~DueCollectionScreen() = default;
+
+double DueCollectionScreen::calculateDueAmount(double paid) const
+{
+    return dues::calculateDueAmount(m_totalAmount, paid);
+}
+
+QWidget* DueCollectionScreen::buildPage()
+{
+    const S& s = S::of(this);
+    auto* scroll = new QScrollArea(m_stack);
+    scroll->setObjectName(QStringLiteral("dueCollectionPage"));
+    scroll->setWidgetResizable(true);
+    st::makeTransparent(scroll);
+    auto* holder = new QWidget(scroll);
+    holder->setObjectName(QStringLiteral("dueCollectionHolder"));
+    holder->setStyleSheet(QStringLiteral("#dueCollectionHolder { background: transparent; }"));
+    auto* outer = new QHBoxLayout(holder);
+    outer->setContentsMargins(24, 12, 24, 24);
+    auto* content = new QWidget(holder);
+    content->setMaximumWidth(kMaxWidth);
+    outer->addStretch(1);
+    outer->addWidget(content, 100);
+    outer->addStretch(1);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    column->addWidget(st::text(s.collectDue(), 22, 700, st::kInk, content, QStringLiteral("dueCollectionTitle")));
+    column->addWidget(buildChoiceRow(content));
+
+    auto* dueLine = new QWidget(content);
+    dueLine->setObjectName(QStringLiteral("dueTotalDueLine"));
+    auto* dueRow = new QHBoxLayout(dueLine);
+    dueRow->setContentsMargins(0, 0, 4, 0);
+    dueRow->setSpacing(0);
+    dueRow->addStretch(1);
+    dueRow->addWidget(st::text(s.totalDueAmount() + QStringLiteral(": "), 14, 600, st::kSlate, dueLine,
+        QStringLiteral("dueTotalDueLabel")));
+    dueRow->addWidget(st::text(totalDueFigure(orvella::currency(), m_party), 14, 700, st::kDueOrange, dueLine,
+        QStringLiteral("dueTotalDueFigure")));
+    column->addWidget(dueLine);
+
+    TextFieldOptions nameOptions;
+    nameOptions.label = s.customerName();
+    nameOptions.readOnly = true;
+    auto* name = new PosModernTextField(nameOptions, content);
+    name->setObjectName(QStringLiteral("dueCustomerName"));
+    name->setText(m_party.name.value_or(QString()));
+    name->lineEdit()->setFocusPolicy(Qt::ClickFocus);
+    column->addWidget(name);
+
+    column->addWidget(buildSummary(content));
+
+    auto* paymentCard = st::card(QStringLiteral("duePaymentCard"), content);
+    auto* paymentColumn = new QVBoxLayout(paymentCard);
+    paymentColumn->setContentsMargins(18, 14, 18, 14);
+    sales::MultiPaymentOptions options;
+    options.showChequeOption = !(m_party.type && *m_party.type == QLatin1String("Supplier"));
+    options.showWalletOption = true;
+    options.onPaymentsChanged = [this] { m_paid->setReadOnly(m_payments && m_payments->rowCount() >= 2); };
+    m_payments = new sales::MultiPaymentWidget(m_container, m_paid, std::move(options), paymentCard);
+    m_payments->setObjectName(QStringLiteral("multiPaymentWidget"));
+    // Rows come and go: Tab follows them as they stand, whenever they are laid out anew.
+    m_payments->installEventFilter(this);
+    paymentColumn->addWidget(m_payments);
+    column->addWidget(paymentCard);
+
+    column->addWidget(buildButtons(content));
+    column->addStretch(1);
+    scroll->setWidget(holder);
+
+    // Every change of the paid amount, typed or summed from the payment rows, is checked here.
+    connect(m_paid, &QLineEdit::textChanged, this, &DueCollectionScreen::onPaidTextChanged);
+    return scroll;
+}
+
+QWidget* DueCollectionScreen::buildChoiceRow(QWidget* parent)
+{
+    const S& s = S::of(this);
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+
+    m_invoiceArea = new QStackedWidget(row);
+    m_invoiceArea->setFixedHeight(58);
+    m_invoiceArea->addWidget(st::loadingPage(QStringLiteral("dueInvoiceLoading"), m_invoiceArea));
+    m_invoiceError = st::centredMessage(QStringLiteral("dueInvoiceError"), m_invoiceArea);
+    m_invoiceArea->addWidget(m_invoiceError);
+    auto* choice = new InvoiceChoice(m_invoiceArea);
+    choice->setObjectName(QStringLiteral("dueInvoiceChoice"));
+    choice->setPlaceholderText(s.selectAInvoice());
+    m_invoiceChoice = choice;
+    m_invoiceClear = choice->clearButton();
+    connect(choice, &QComboBox::activated, this, &DueCollectionScreen::chooseInvoice);
+    connect(m_invoiceClear, &QToolButton::clicked, this, &DueCollectionScreen::clearInvoice);
+    auto* choiceBox = new QWidget(m_invoiceArea);
+    auto* choiceLayout = new QVBoxLayout(choiceBox);
+    choiceLayout->setContentsMargins(0, 5, 0, 5);
+    choiceLayout->addWidget(choice);
+    m_invoiceArea->addWidget(choiceBox);
+    layout->addWidget(m_invoiceArea, 1);
+
+    m_datePick = new QToolButton;
+    m_datePick->setObjectName(QStringLiteral("dueDatePick"));
+    m_datePick->setIcon(QIcon(st::pixmap(st::Icon::Calendar, st::kAccent, 18)));
+    m_datePick->setIconSize(QSize(18, 18));
+    m_datePick->setAutoRaise(true);
+    m_datePick->setCursor(Qt::PointingHandCursor);
+    m_datePick->setFocusPolicy(Qt::StrongFocus);
+    m_datePick->setToolTip(s.date());
+    TextFieldOptions dateOptions;
+    dateOptions.label = s.date();
+    dateOptions.readOnly = true;
+    dateOptions.suffix = m_datePick;
+    m_date = new PosModernTextField(dateOptions, row);
+    m_date->setObjectName(QStringLiteral("dueDateField"));
+    m_date->lineEdit()->setFocusPolicy(Qt::ClickFocus);
+    m_date->setText(QLocale::c().toString(m_selectedDate.date(), QStringLiteral("yyyy-MM-dd")));
+    connect(m_datePick, &QToolButton::clicked, this, [this] { pickDate(); });
+    connect(m_date, &PosModernTextField::tapped, this, [this] { pickDate(); });
+    layout->addWidget(m_date, 1);
+    return row;
+}
+
+QWidget* DueCollectionScreen::buildSummary(QWidget* parent)
+{
+    const S& s = S::of(this);
+    auto* card = st::card(QStringLiteral("dueSummaryCard"), parent);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(18, 14, 18, 14);
+    column->setSpacing(10);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(st::text(s.totalAmount(), 17, 700, st::kInk, card));
+    header->addStretch(1);
+    m_total = moneyLabel(QStringLiteral("dueTotalAmount"), 17, card);
+    header->addWidget(m_total);
+    column->addLayout(header);
+
+    auto* paidRow = new QHBoxLayout;
+    paidRow->addWidget(st::text(s.paidAmount(), 14, 500, st::kSlate, card));
+    paidRow->addStretch(1);
+    m_paid = new QLineEdit(card);
+    m_paid->setObjectName(QStringLiteral("duePaidField"));
+    m_paid->setPlaceholderText(QStringLiteral("0"));
+    m_paid->setAlignment(Qt::AlignRight);
+    m_paid->setFixedWidth(200);
+    m_paid->setMinimumHeight(38);
+    m_paid->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_paid->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"(^-?\d*\.?\d*$)")), m_paid));
+    m_paid->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 10px;"
+                                         " padding: 0 10px; font-size: 15px; color: %2; }"
+                                         "QLineEdit:focus { border: 1.5px solid %3; }"
+                                         "QLineEdit:read-only { background: %4; }")
+                              .arg(st::kBorder.name(), st::kInk.name(), st::kAccent.name(), st::kSurface.name()));
+    paidRow->addWidget(m_paid);
+    column->addLayout(paidRow);
+
+    auto* divider = new QFrame(card);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(st::kBorder.name()));
+    column->addWidget(divider);
+
+    auto* leftRow = new QHBoxLayout;
+    leftRow->addWidget(st::text(s.dueAmount(), 15, 600, st::kInk, card));
+    leftRow->addStretch(1);
+    m_left = moneyLabel(QStringLiteral("dueAmountLeft"), 15, card);
+    leftRow->addWidget(m_left);
+    column->addLayout(leftRow);
+    return card;
+}
+
+QWidget* DueCollectionScreen::buildButtons(QWidget* parent)
+{
+    const S& s = S::of(this);
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 8, 0, 0);
+    m_cancel = st::secondaryButton(s.cancel(), box);
+    m_cancel->setObjectName(QStringLiteral("dueCancel"));
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
+            navigator->pop();
+    });
+    m_save = st::primaryButton(s.save(), box);
+    m_save->setObjectName(QStringLiteral("dueSave"));
+    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+    row->addWidget(m_cancel, 1);
+    row->addWidget(m_save, 1);
+    return box;
+}
+
+bool DueCollectionScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_payments && event->type() == QEvent::LayoutRequest && !m_tabOrderPending) {
+        m_tabOrderPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_tabOrderPending = false;
+            orderTabs();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DueCollectionScreen::orderTabs()
+{
+    // The invoice, the date, the paid field, the payment rows top to bottom, then the buttons.
+    QList<QWidget*> rows;
+    for (QWidget* widget : m_payments->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            rows.append(widget);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [this](QWidget* a, QWidget* b) {
+        const QPoint pa = a->mapTo(m_payments, QPoint(0, 0));
+        const QPoint pb = b->mapTo(m_payments, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QList<QWidget*> chain { m_invoiceChoice, m_datePick, m_paid };
+    chain += rows;
+    chain << m_cancel << m_save;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+void DueCollectionScreen::showBusiness()
+{
+    const auto business = m_container.read(businessInfoProvider);
+    const int before = m_stack->currentIndex();
+    if (business.hasValue()) {
+        m_stack->setCurrentIndex(Ready);
+        if (before != Ready)
+            QTimer::singleShot(0, m_paid, [paid = m_paid] { paid->setFocus(Qt::OtherFocusReason); });
+    } else if (business.hasError()) {
+        m_businessError->setText(business.errorMessage());
+        m_stack->setCurrentIndex(Failed);
+    } else {
+        m_stack->setCurrentIndex(Loading);
+    }
+}
+
+void DueCollectionScreen::showInvoices()
+{
+    const auto answer = m_container.read(dueInvoiceListProvider(m_partyId));
+    if (!answer.hasValue()) {
+        if (answer.hasError()) {
+            m_invoiceError->setText(answer.errorMessage());
+            m_invoiceArea->setCurrentIndex(InvoicesFailed);
+        } else {
+            m_invoiceArea->setCurrentIndex(InvoicesLoading);
+        }
+        showAmounts();
+        return;
+    }
+    const DueCollectionInvoice& invoices = *answer.value();
+    m_invoices = invoices.salesDues.value_or(QList<SalesDuesInvoice> {});
+    {
+        const QSignalBlocker blocker(m_invoiceChoice);
+        m_invoiceChoice->clear();
+        QStringList numbers;
+        numbers.reserve(m_invoices.size());
+        for (const SalesDuesInvoice& invoice : m_invoices)
+            numbers.append(invoice.invoiceNumber.value_or(QString()));
+        m_invoiceChoice->addItems(numbers);
+        // A fresh answer keeps the chosen invoice while it is still open.
+        int chosen = -1;
+        if (m_selectedInvoice) {
+            for (qsizetype i = 0; i < m_invoices.size() && chosen < 0; ++i) {
+                if (m_invoices.at(i) == *m_selectedInvoice)
+                    chosen = int(i);
+            }
+            if (chosen < 0)
+                m_selectedInvoice.reset();
+        }
+        m_invoiceChoice->setCurrentIndex(chosen);
+    }
+    static_cast<InvoiceChoice*>(m_invoiceChoice)->showChosen(m_selectedInvoice.has_value());
+    m_invoiceArea->setCurrentIndex(InvoicesReady);
+    if (!m_selectedInvoice)
+        setTotal(generalDue(invoices));
+    else
+        showAmounts();
+}
+
+void DueCollectionScreen::setTotal(double total)
+{
+    m_totalAmount = total;
+    // A paid amount that no longer fits the total is refused, as when it is typed.
+    if (paysMoreThanDue(m_paidAmount, m_totalAmount))
+        refusePaid();
+    showAmounts();
+}
+
+void DueCollectionScreen::chooseInvoice(int index)
+{
+    if (index < 0 || index >= m_invoices.size())
+        return;
+    m_paidAmount = 0;
+    m_paid->clear();
+    m_selectedInvoice = m_invoices.at(index);
+    static_cast<InvoiceChoice*>(m_invoiceChoice)->showChosen(true);
+    setTotal(m_selectedInvoice->dueAmount ? m_selectedInvoice->dueAmount->toDouble() : 0.0);
+}
+
+void DueCollectionScreen::clearInvoice()
+{
+    m_selectedInvoice.reset();
+    m_invoiceChoice->setCurrentIndex(-1);
+    static_cast<InvoiceChoice*>(m_invoiceChoice)->showChosen(false);
+    const auto answer = m_container.read(dueInvoiceListProvider(m_partyId));
+    setTotal(answer.hasValue() ? generalDue(*answer.value()) : 0.0);
+}
+
+void DueCollectionScreen::onPaidTextChanged(const QString& text)
+{
+    const double value = paidAmountOf(text);
+    if (text.isEmpty() || !paysMoreThanDue(value, m_totalAmount)) {
+        m_paidAmount = text.isEmpty() ? 0.0 : value;
+        showAmounts();
+        return;
+    }
+    refusePaid();
+    showAmounts();
+}
+
+void DueCollectionScreen::refusePaid()
+{
+    m_paidAmount = 0;
+    showError(S::of(this).youCanNotPayMoreThenDue());
+    // Emptied once the change that brought it has run its course, so that a single payment row
+    // follows the field.
+    QTimer::singleShot(0, m_paid, [this] {
+        if (paysMoreThanDue(paidAmountOf(m_paid->text()), m_totalAmount))
+            m_paid->clear();
+    });
+}
+
+void DueCollectionScreen::showAmounts()
+{
+    const QString symbol = orvella::currency();
+    m_total->setText(summaryAmount(symbol, m_totalAmount));
+    const double left = calculateDueAmount(m_paidAmount);
+    m_left->setText(summaryAmount(symbol, left));
+    setColour(m_left, left > 0 ? st::kRed : st::kGreen, 15, 700);
+}
+
+void DueCollectionScreen::showError(const QString& text) const
+{
+    if (m_context.overlay)
+        m_context.overlay->showError(text);
+}
+
+QCoro::Task<void> DueCollectionScreen::pickDate()
+{
+    QPointer<DueCollectionScreen> self(this);
+    auto* clock = m_context.service<Clock>(QString::fromLatin1(channels::clock));
+    const QDate today = (clock ? clock->now() : QDateTime::currentDateTime()).date();
+    auto picking = showPosDatePicker(this, QDate(2015, 8, 1), today, QDate(2101, 1, 1));
+    const std::optional<QDate> picked = co_await picking;
+    if (!self || !picked)
+        co_return;
+    // The day changes; the time of day stays the one the screen was opened at.
+    m_selectedDate.setDate(*picked);
+    m_date->setText(QLocale::c().toString(m_selectedDate.date(), QStringLiteral("yyyy-MM-dd")));
+}
+
+QCoro::Task<void> DueCollectionScreen::save()
+{
+    if (m_saving)
+        co_return;
+    const S& s = S::of(this);
+    if (!(m_paidAmount > 0) || !(m_totalAmount > 0)) {
+        showError(s.noDueSelected());
+        co_return;
+    }
+    if (paysMoreThanDue(m_paidAmount, m_totalAmount)) {
+        refusePaid();
+        showAmounts();
+        co_return;
+    }
+    if (!m_payments || m_payments->rowCount() == 0) {
+        showError(s.noDueSelected());
+        co_return;
+    }
+    // Every row needs its type and an amount that is not negative.
+    if (!m_payments->validate())
+        co_return;
+
+    // One request per collection: the button stays off until the answer is handled.
+    m_saving = true;
+    m_save->setEnabled(false);
+    DueCollectRequest request;
+    request.partyId = m_party.id.value_or(JsonNumber::integer(0));
+    if (m_selectedInvoice)
+        request.invoiceNumber = m_selectedInvoice->invoiceNumber;
+    request.paymentDate = paymentDateText(m_selectedDate);
+    request.payments = m_payments->payments();
+    request.payDueAmount = JsonNumber::parse(m_paid->text()).value_or(JsonNumber::real(m_paidAmount));
+
+    QPointer<DueCollectionScreen> self(this);
+    QPointer<navigation::Navigator> navigator = navigation::Navigator::of(this);
+    AppContext& context = m_context;
+    state::ProviderContainer& container = m_container;
+    auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(container));
+    feedback->showBusy(QString());
+    auto collecting = dueRepo().dueCollect(feedback, container, std::move(request));
+    const DueCollectOutcome outcome = co_await collecting;
+    if (!self)
+        co_return;
+    if (!outcome.recorded()) {
+        // Nothing was recorded: everything entered stays for another try.
+        m_saving = false;
+        m_save->setEnabled(true);
+        co_return;
+    }
+    if (!navigator || navigator->currentPage() != self)
+        co_return;
+    if (outcome.collection) {
+        const auto business = container.read(businessInfoProvider);
+        [[maybe_unused]] auto pushed = navigator->push(
+            invoices::makeDueInvoice(context, *outcome.collection,
+                business.hasValue() ? *business.value() : BusinessInformationModel {}, true),
+            { QStringLiteral("Due Invoice"), {} });
+        co_return;
+    }
+    // Recorded without a receipt to show: back to the due list, which shows the new due.
+    navigator->pop();
+}
+
+} // namespace orvella::dues

@@ -1,0 +1,466 @@
+#include "due_fixtures.h"
+#include "due_screen_fixture.h"
+
+#include "core/platform/fakes/fake_clock.h"
+#include "core/widgets/pos_modern_text_field.h"
+#include "dues/screens/due_collection_screen.h"
+#include "dues/models/due_repo.h"
+#include "dues/screens/due_list_screen.h"
+#include "l10n/s.h"
+#include "parties/models/party_providers.h"
+#include "sales/widgets/multi_payment_widget.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+#include <QToolButton>
+
+using namespace orvella;
+using namespace orvella::dues;
+using dues_test::DueScreen;
+using orvella::test::FakeResponse;
+using orvella::test::RecordedRequest;
+using orvella::test::waitUntil;
+
+namespace {
+
+const QString kDues = QStringLiteral("/api/v1/dues");
+const QString kInvoices = QStringLiteral("/api/v1/invoices");
+
+// Two open invoices (100 and 250.5) of a due of 900: 549.5 is on no invoice.
+const QByteArray kInvoiceAnswer = R"({"data":{"id":1,"due":900,"type":"Retailer","sales_dues":[
+  {"id":41,"invoiceNumber":"S-00041","dueAmount":100},{"id":42,"invoiceNumber":"S-00042","dueAmount":250.5}]}})";
+
+const QByteArray kCollected = "{\"message\":\"ok\",\"data\":" + dues_test::kCollection + "}";
+
+parties::Party party(const QByteArray& json)
+{
+    return parties::Party::fromJson(JsonView(parseJson(json)));
+}
+
+QString areaPage(const DueScreen& f)
+{
+    auto* area = f.child<QStackedWidget>("dueListArea");
+    return area && area->currentWidget() ? area->currentWidget()->objectName() : QString();
+}
+
+// A collection screen for the party over the due list, the invoices answered as given.
+struct Collection : DueScreen {
+    DueCollectionScreen* screen = nullptr;
+
+    explicit Collection(const QByteArray& invoices = kInvoiceAnswer,
+        const QByteArray& partyJson = R"({"id":1,"name":"Asha Stores","type":"Retailer","due":900})")
+    {
+        fakes.clock->setNow(QDateTime(QDate(2025, 3, 1), QTime(10, 15, 30, 250)));
+        server.on("GET", kInvoices, FakeResponse::json(invoices));
+        [[maybe_unused]] auto list = nav->push(new DueCalculationContactScreen(context));
+        screen = new DueCollectionScreen(context, party(partyJson));
+        [[maybe_unused]] auto pushed = nav->push(screen);
+        QVERIFY(waitUntil([&] { return !child<sales::MultiPaymentWidget>("multiPaymentWidget")->payments().isEmpty(); }));
+        waitUntil([&] { return child<QStackedWidget>("dueCollectionStack") != nullptr; });
+        orvella::test::pump(50);
+    }
+
+    QLineEdit* paid() const { return child<QLineEdit>("duePaidField"); }
+    QComboBox* invoices() const { return child<QComboBox>("dueInvoiceChoice"); }
+    void type(const QString& text)
+    {
+        paid()->setFocus();
+        paid()->selectAll();
+        QTest::keyClicks(paid(), text);
+        orvella::test::pump(20);
+    }
+    void choose(int index)
+    {
+        invoices()->setCurrentIndex(index);
+        Q_EMIT invoices()->activated(index);
+        orvella::test::pump(20);
+    }
+    QList<RecordedRequest> posts() const { return server.requestsTo("POST", kDues); }
+};
+
+} // namespace
+
+class TestDueScreens final : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void dueListShowsOwingParties_data()
+    {
+        QTest::addColumn<QByteArray>("visibility");
+        QTest::addColumn<QByteArray>("parties");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("rows");
+        const QByteArray reader = R"({"dues":{"read":"1"}})";
+        QTest::newRow("owner sees owing parties of every type")
+            << QByteArray() << dues_test::kParties << "dueListView"
+            << QStringList { "Asha Stores|$ 150.5|Customer|#56da87", "Metro Supply|$ 1250|Supplier|#a569bd",
+                   "walk-up|$ 0.01|Customer|" };
+        QTest::newRow("with the right") << reader << dues_test::kParties << "dueListView" << QStringList {};
+        QTest::newRow("without the right") << QByteArray(R"({"parties":{"read":"1"}})") << dues_test::kParties
+                                           << "dueListDenied" << QStringList {};
+        QTest::newRow("nobody owes: said to anyone")
+            << QByteArray(R"({"parties":{"read":"1"}})")
+            << QByteArray(R"({"data":[{"id":1,"due":0},{"id":2},{"id":3,"due":-1}]})") << "dueListEmpty"
+            << QStringList {};
+    }
+    void dueListShowsOwingParties()
+    {
+        QFETCH(QByteArray, visibility);
+        QFETCH(QByteArray, parties);
+        DueScreen f(visibility, {}, parties);
+        f.open(new DueCalculationContactScreen(f.context));
+        QFETCH(QString, page);
+        QVERIFY2(waitUntil([&] { return areaPage(f) == page; }), qPrintable(areaPage(f)));
+        QCOMPARE(f.text("dueListTitle"), QStringLiteral("Due List"));
+        if (page == QLatin1String("dueListEmpty"))
+            QCOMPARE(f.text("dueListEmpty"), QStringLiteral("No data available"));
+        QFETCH(QStringList, rows);
+        if (rows.isEmpty())
+            return;
+        auto* screen = f.window.findChild<DueCalculationContactScreen*>();
+        QStringList shown;
+        for (int r = 0; r < screen->model()->rowCount(); ++r) {
+            const QModelIndex i = screen->model()->index(r, 0);
+            const QColor colour = i.data(DueListModel::TypeColorRole).value<QColor>();
+            shown << QStringList { i.data().toString(), i.data(DueListModel::DueTextRole).toString(),
+                         i.data(DueListModel::TypeLabelRole).toString(), colour.isValid() ? colour.name() : QString() }
+                         .join(u'|');
+        }
+        QCOMPARE(shown, rows);
+        f.shot(QStringLiteral("due_list"));
+    }
+
+    void dueListErrorOffersRetry()
+    {
+        DueScreen f;
+        f.server.on("GET", "/api/v1/parties", FakeResponse::json(500, R"({"message":"down"})"));
+        f.open(new DueCalculationContactScreen(f.context));
+        QVERIFY(waitUntil([&] { return areaPage(f) == QLatin1String("dueListError"); }));
+        QVERIFY(f.text("dueListErrorText").contains("500"));
+        f.server.on("GET", "/api/v1/parties", FakeResponse::json(dues_test::kParties));
+        f.click("dueListRetry");
+        QVERIFY(waitUntil([&] { return areaPage(f) == QLatin1String("dueListView"); }));
+    }
+
+    void dueListKeysAndClicksOpenTheCollection()
+    {
+        DueScreen f;
+        f.server.on("GET", kInvoices, FakeResponse::json(kInvoiceAnswer));
+        auto* screen = f.open(new DueCalculationContactScreen(f.context));
+        QVERIFY(waitUntil([&] { return areaPage(f) == QLatin1String("dueListView"); }));
+        QListView* view = screen->view();
+        view->setFocus();
+        QCOMPARE(view->currentIndex().row(), 0);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        const auto shownName = [&] {
+            QWidget* page = f.nav->currentPage();
+            auto* field = page ? page->findChild<PosModernTextField*>("dueCustomerName") : nullptr;
+            return field ? field->text() : QString();
+        };
+        QVERIFY(waitUntil([&] { return qobject_cast<DueCollectionScreen*>(f.nav->currentPage()) != nullptr; }));
+        QCOMPARE(shownName(), QStringLiteral("Metro Supply"));
+        f.nav->pop();
+        QVERIFY(waitUntil([&] { return f.nav->currentPage() == screen; }));
+        orvella::test::pump(50);
+        const QRect first = view->visualRect(screen->model()->index(0, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first.center());
+        QVERIFY(waitUntil([&] { return qobject_cast<DueCollectionScreen*>(f.nav->currentPage()) != nullptr; }));
+        QCOMPARE(shownName(), QStringLiteral("Asha Stores"));
+    }
+
+    void collectionAmounts_data()
+    {
+        QTest::addColumn<QByteArray>("invoices");
+        QTest::addColumn<int>("invoice"); // chosen before typing; -1: none
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("clearAfter"); // the invoice choice is cleared after typing
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("notice");
+        const QByteArray allOnInvoices = R"({"data":{"id":1,"due":100,"sales_dues":[{"invoiceNumber":"S-1","dueAmount":100}]}})";
+        QTest::newRow("the general due") << kInvoiceAnswer << -1 << "49.5" << false << "$ 549.50" << "49.5"
+                                         << "$ 500.00" << "";
+        QTest::newRow("paying exactly the total") << kInvoiceAnswer << -1 << "549.5" << false << "$ 549.50"
+                                                  << "549.5" << "$ 0.00" << "";
+        QTest::newRow("more than the total is refused")
+            << kInvoiceAnswer << -1 << "549.51" << false << "$ 549.50" << "" << "$ 549.50"
+            << "error:You can't pay more then due";
+        QTest::newRow("the chosen invoice's due") << kInvoiceAnswer << 1 << "250.5" << false << "$ 250.50"
+                                                  << "250.5" << "$ 0.00" << "";
+        QTest::newRow("a due wholly on invoices takes nothing until one is chosen")
+            << allOnInvoices << -1 << "5" << false << "$ 0.00" << "" << "$ 0.00" << "error:You can't pay more then due";
+        QTest::newRow("negative is taken") << kInvoiceAnswer << -1 << "-20" << false << "$ 549.50" << "-20"
+                                           << "$ 569.50" << "";
+        QTest::newRow("clearing the invoice checks the paid amount again")
+            << QByteArray(R"({"data":{"id":1,"due":300,"sales_dues":[{"invoiceNumber":"S-1","dueAmount":250}]}})") << 0
+            << "200" << true << "$ 50.00" << "" << "$ 50.00" << "error:You can't pay more then due";
+    }
+    void collectionAmounts()
+    {
+        QFETCH(QByteArray, invoices);
+        QFETCH(int, invoice);
+        QFETCH(QString, typed);
+        Collection f(invoices);
+        if (invoice >= 0)
+            f.choose(invoice);
+        f.type(typed);
+        QFETCH(bool, clearAfter);
+        if (clearAfter)
+            f.click("dueInvoiceClear");
+        orvella::test::pump(50);
+        QTEST(f.text("dueTotalAmount"), "total");
+        QTEST(f.paid()->text(), "field");
+        QTEST(f.text("dueAmountLeft"), "left");
+        QFETCH(QString, notice);
+        QCOMPARE(f.notices.isEmpty() ? QString() : f.notices.last(), notice);
+        // The due line is red while something is left, green once nothing is.
+        const bool left = f.screen->calculateDueAmount(f.screen->paidAmount()) > 0;
+        QVERIFY(f.child<QLabel>("dueAmountLeft")->styleSheet().contains(left ? "#dc2626" : "#16a34a"));
+    }
+
+    void collectionLines()
+    {
+        Collection f;
+        QCOMPARE(f.text("dueCollectionTitle"), QStringLiteral("Collect Due"));
+        // The party's own due, right after the symbol; the summary lines with a blank.
+        QCOMPARE(f.text("dueTotalDueLabel") + f.text("dueTotalDueFigure"), QStringLiteral("Total Due amount: $900"));
+        QCOMPARE(f.text("dueTotalAmount"), QStringLiteral("$ 549.50"));
+        QCOMPARE(f.child<PosModernTextField>("dueDateField")->text(), QStringLiteral("2025-03-01"));
+        QCOMPARE(f.invoices()->count(), 2);
+        QCOMPARE(f.invoices()->itemText(1), QStringLiteral("S-00042"));
+        QCOMPARE(f.invoices()->placeholderText(), QStringLiteral("Select a invoice"));
+        QVERIFY(!f.child("dueInvoiceClear")->isVisible());
+        f.type(QStringLiteral("40"));
+        f.choose(0);
+        // Choosing an invoice starts the payment again.
+        QCOMPARE(f.paid()->text(), QString());
+        QCOMPARE(f.text("dueTotalAmount"), QStringLiteral("$ 100.00"));
+        QVERIFY(f.child("dueInvoiceClear")->isVisible());
+        f.click("dueInvoiceClear");
+        QCOMPARE(f.text("dueTotalAmount"), QStringLiteral("$ 549.50"));
+        QVERIFY(!f.screen->selectedInvoice());
+        // Cheque is offered to a customer.
+        QComboBox* type = f.child<QComboBox>("paymentType_0");
+        QVERIFY(type->findData(QStringLiteral("Cheque")) >= 0);
+        QVERIFY(type->findData(QStringLiteral("wallet")) >= 0);
+        f.shot(QStringLiteral("due_collection_customer"));
+    }
+
+    void supplierCollection()
+    {
+        Collection f(R"({"data":{"id":4,"due":1250,"type":"Supplier","sales_dues":[{"invoiceNumber":"S-9"}],
+            "purchases_dues":[{"invoiceNumber":"P-12","dueAmount":250}]}})",
+            R"({"id":4,"name":"Metro Supply","type":"Supplier","due":1250})");
+        QCOMPARE(f.invoices()->count(), 1);
+        QCOMPARE(f.invoices()->itemText(0), QStringLiteral("P-12"));
+        QCOMPARE(f.text("dueTotalAmount"), QStringLiteral("$ 1000.00"));
+        // A supplier is not paid by cheque.
+        QComboBox* type = f.child<QComboBox>("paymentType_0");
+        QCOMPARE(type->findData(QStringLiteral("Cheque")), -1);
+        QVERIFY(type->findData(QStringLiteral("7")) >= 0);
+        f.shot(QStringLiteral("due_collection_supplier"));
+    }
+
+    void invoiceListFailure()
+    {
+        Collection f(R"({"message":"x"})");
+        f.server.on("GET", kInvoices, FakeResponse::json(500, R"({"message":"x"})"));
+        DueCollectionScreen* screen = new DueCollectionScreen(f.context, party(R"({"id":9,"due":40})"));
+        [[maybe_unused]] auto pushed = f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->findChild<QLabel*>("dueInvoiceError")->isVisible(); }));
+        QCOMPARE(screen->findChild<QLabel*>("dueInvoiceError")->text(), QStringLiteral("Failed to fetch Sales List"));
+        QCOMPARE(screen->totalAmount(), 0.0);
+        awaitSave(screen);
+        QCOMPARE(f.notices.last(), QStringLiteral("error:No Due Selected"));
+    }
+
+    void savePostsTheCollection_data()
+    {
+        QTest::addColumn<int>("invoice");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("invoiceNumber"); // empty: null
+        QTest::addColumn<QString>("payDueAmount");
+        QTest::newRow("the general due in cash") << -1 << 1 << "" << "120";
+        QTest::newRow("an invoice in cash and through the bank") << 0 << 2 << "S-00041" << "100.0";
+    }
+    void savePostsTheCollection()
+    {
+        QFETCH(int, invoice);
+        QFETCH(int, rows);
+        Collection f;
+        f.server.on("POST", kDues, FakeResponse::json(kCollected));
+        if (invoice >= 0)
+            f.choose(invoice);
+        auto* payments = f.child<sales::MultiPaymentWidget>("multiPaymentWidget");
+        if (rows == 1) {
+            f.type(QStringLiteral("120"));
+        } else {
+            payments->addPaymentRow();
+            orvella::test::pump(20);
+            f.child<QLineEdit>("paymentAmount_0")->setText(QStringLiteral("60"));
+            QComboBox* second = f.child<QComboBox>("paymentType_1");
+            second->setCurrentIndex(second->findData(QStringLiteral("7")));
+            Q_EMIT second->activated(second->currentIndex());
+            f.child<QLineEdit>("paymentAmount_1")->setText(QStringLiteral("40"));
+            orvella::test::pump(20);
+            QVERIFY(f.paid()->isReadOnly());
+        }
+        // A double click sends one collection.
+        QTest::mouseDClick(f.child("dueSave"), Qt::LeftButton);
+        f.click("dueSave");
+        QVERIFY(waitUntil([&] { return f.nav->currentPage() && f.nav->currentPage()->objectName() == "dueInvoice"; }));
+        QCOMPARE(f.posts().size(), 1);
+        const Json body = parseJson(f.posts().at(0).body);
+        QFETCH(QString, invoiceNumber);
+        QCOMPARE(body["invoiceNumber"], invoiceNumber.isEmpty() ? Json(nullptr) : Json(invoiceNumber.toStdString()));
+        QCOMPARE(body["party_id"], Json(1));
+        QCOMPARE(body["paymentDate"], Json("2025-03-01T10:15:30.250"));
+        QFETCH(QString, payDueAmount);
+        QCOMPARE(QString::fromStdString(body["payDueAmount"].dump()), payDueAmount);
+        QCOMPARE(body["payments"].size(), std::size_t(rows));
+        QCOMPARE(body["payments"][0]["type"], Json("Cash"));
+        if (rows == 2)
+            QCOMPARE(body["payments"][1]["type"], Json("7"));
+        QCOMPARE(f.notices.last(), QStringLiteral("success:Collected successful!"));
+        // The receipt's Cancel goes back past the collection to the refreshed due list.
+        f.click(f.nav->currentPage()->findChild<QAbstractButton*>("dueInvoiceCancel"));
+        QVERIFY(waitUntil([&] { return qobject_cast<DueCalculationContactScreen*>(f.nav->currentPage()) != nullptr; }));
+        QVERIFY(waitUntil([&] { return !f.server.requestsTo("GET", kDues).isEmpty(); }));
+    }
+
+    void saveOutcomes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("page"); // where the user is left
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("201 shows the receipt") << 201 << kCollected << "dueInvoice" << "success:Collected successful!";
+        QTest::newRow("200 that cannot be read goes back to the due list")
+            << 200 << QByteArray(R"({"data":{"payDueAmount":"10"}})") << "dueListScreen"
+            << QStringLiteral("success:") + DueRepo::kCollectedUnread;
+        QTest::newRow("422 keeps the entry") << 422 << QByteArray(R"({"message":"Closed"})") << "dueCollectionScreen"
+                                             << "snack:Due creation failed: Closed";
+        QTest::newRow("a reset connection keeps the entry")
+            << 0 << QByteArray() << "dueCollectionScreen" << "snack:An error occurred: ";
+    }
+    void saveOutcomes()
+    {
+        QFETCH(int, code);
+        QFETCH(QByteArray, answer);
+        Collection f;
+        f.server.on("POST", kDues, code == 0 ? FakeResponse::resetConnection() : FakeResponse::json(code, answer));
+        f.type(QStringLiteral("120"));
+        f.click("dueSave");
+        QFETCH(QString, page);
+        QFETCH(QString, notice);
+        if (notice.startsWith(QLatin1String("snack:"))) {
+            QVERIFY(waitUntil([&] { return f.snackText().startsWith(notice.mid(6)); }));
+            QVERIFY(waitUntil([&] { return f.child("dueSave")->isEnabled(); }));
+            QCOMPARE(f.paid()->text(), QStringLiteral("120"));
+            QCOMPARE(f.port.events.last(), QStringLiteral("dismiss"));
+        } else {
+            QVERIFY(waitUntil([&] { return f.notices.contains(notice); }));
+        }
+        QVERIFY2(waitUntil([&] { return f.pageName() == page; }), qPrintable(f.pageName()));
+        QCOMPARE(f.posts().size(), 1);
+    }
+
+    void saveChecksFirst()
+    {
+        Collection f;
+        f.server.on("POST", kDues, FakeResponse::json(kCollected));
+        // Nothing paid.
+        f.click("dueSave");
+        QCOMPARE(f.notices.last(), QStringLiteral("error:No Due Selected"));
+        // Not a number counts as nothing.
+        f.paid()->setText(QStringLiteral("abc"));
+        f.click("dueSave");
+        QCOMPARE(f.screen->paidAmount(), 0.0);
+        QCOMPARE(f.notices.last(), QStringLiteral("error:No Due Selected"));
+        // A row without a type is not sent.
+        f.type(QStringLiteral("50"));
+        f.child<sales::MultiPaymentWidget>("multiPaymentWidget")->addPaymentRow();
+        orvella::test::pump(20);
+        f.click("dueSave");
+        orvella::test::pump(100);
+        QVERIFY(f.child<QLabel>("paymentTypeError_1")->isVisible());
+        QCOMPARE(f.child<QLabel>("paymentTypeError_1")->text(), QStringLiteral("Required"));
+        QVERIFY(f.posts().isEmpty());
+        QVERIFY(f.child("dueSave")->isEnabled());
+    }
+
+    void datePickerKeepsTheTimeOfDay()
+    {
+        Collection f;
+        f.server.on("POST", kDues, FakeResponse::json(kCollected));
+        const auto pick = [&](QDate day) {
+            f.click("dueDatePick");
+            QVERIFY(waitUntil([&] { return f.child<QCalendarWidget>("datePickerCalendar") != nullptr; }));
+            auto* calendar = f.child<QCalendarWidget>("datePickerCalendar");
+            // It opens on today, whatever was chosen before.
+            QCOMPARE(calendar->selectedDate(), QDate(2025, 3, 1));
+            QCOMPARE(calendar->minimumDate(), QDate(2015, 8, 1));
+            QCOMPARE(calendar->maximumDate(), QDate(2101, 1, 1));
+            calendar->setSelectedDate(day);
+            f.click("datePickerOk");
+            QVERIFY(waitUntil([&] { return f.child<QCalendarWidget>("datePickerCalendar") == nullptr; }));
+        };
+        pick(QDate(2025, 2, 14));
+        pick(QDate(2025, 2, 20));
+        QCOMPARE(f.child<PosModernTextField>("dueDateField")->text(), QStringLiteral("2025-02-20"));
+        f.type(QStringLiteral("10"));
+        f.click("dueSave");
+        QVERIFY(f.server.waitForRequests(f.server.requests().size() + 1));
+        QVERIFY(waitUntil([&] { return f.posts().size() == 1; }));
+        QCOMPARE(parseJson(f.posts().at(0).body)["paymentDate"], Json("2025-02-20T10:15:30.250"));
+    }
+
+    void collectionKeys()
+    {
+        Collection f;
+        f.server.on("POST", kDues, FakeResponse::json(kCollected));
+        QVERIFY(waitUntil([&] { return f.paid()->hasFocus(); }));
+        // Tab runs from the invoice through the date to the paid field.
+        f.invoices()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("dueDatePick"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.paid());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("paymentType_0"));
+        // Ctrl+Return saves.
+        f.type(QStringLiteral("10"));
+        QTest::keyClick(f.paid(), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return f.posts().size() == 1; }));
+        QVERIFY(waitUntil([&] { return f.pageName() == QLatin1String("dueInvoice"); }));
+    }
+
+    void escapeCancels()
+    {
+        Collection f;
+        QVERIFY(waitUntil([&] { return f.paid()->hasFocus(); }));
+        QTest::keyClick(f.paid(), Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return f.pageName() == QLatin1String("dueListScreen"); }));
+    }
+
+private:
+    static void awaitSave(DueCollectionScreen* screen)
+    {
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<void> {
+            co_await screen->save();
+            done = true;
+        };
+        auto running = run();
+        QVERIFY(waitUntil([&] { return done; }));
+    }
+};
+
+QTEST_MAIN(TestDueScreens)
+#include "test_due_screens.moc"
