@@ -179,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(!sale.customer);
         QVERIFY(state->cart().cartItemList.isEmpty());
         QCOMPARE(state->customerNameController.text(), QString());
-        QCOMPARE(state->nextInvoiceNumber(), std::optional<QString>("#INV-0100"));
+        QCOMPARE(state->nextInvoiceNumber().value_or("<none>"), QStringLiteral("#INV-0100"));
         QVERIFY(!state->isProcessing());
         QVERIFY(!state->isCompleting());
     }
