@@ -274,12 +274,11 @@ private slots:
             << "category-create" << 422 << QByteArray(R"({"message":"Taken"})")
             << "POST /api/v1/categories categoryName=C%2B%2B%20%26%20Co%3D1"
             << QStringList { "snack-error:Category creation failed: Taken" };
+        // The status decides: a category created with 200 is created whatever the body holds.
         QTest::newRow("category create answered with a page that is not JSON")
             << "category-create" << 200 << QByteArray("oops")
             << "POST /api/v1/categories categoryName=C%2B%2B%20%26%20Co%3D1"
-            << QStringList {
-                   "snack-error:An error occurred: The server's answer is not valid JSON (error at byte 1)"
-               };
+            << QStringList { "snack:Added successful!", "close" };
         QTest::newRow("brand update sends the name before _method")
             << "brand-update" << 200 << QByteArray(R"({})")
             << "POST /api/v1/brands/0 brandName=C%2B%2B%20%26%20Co%3D1&_method=put"
