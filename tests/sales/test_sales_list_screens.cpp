@@ -199,6 +199,7 @@ private Q_SLOTS:
         QCOMPARE(panel->title(), QStringLiteral("The sales could not be loaded."));
         QCOMPARE(panel->text(), reason);
         QVERIFY(!list->findChild<RetryPanel*>("salesListUnreadable")->isVisible());
+        s.shot(QStringLiteral("sales_list_failed_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
         QTest::mouseClick(panel->retryButton(), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return list->cards().size() == 4; }));
     }
