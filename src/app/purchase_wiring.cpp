@@ -12,7 +12,7 @@ void wirePurchases(state::ProviderContainer& container)
     container.overrideWith(
         home::purchaseActivityProvider, [](state::Ref& ref) -> QCoro::Task<QList<home::ActivityRecord>> {
             auto loading = ref.future(purchases::purchaseTransactionProvider);
-            const QList<purchases::PurchaseTransaction> purchases = co_await loading;
+            const QList<purchases::PurchaseTransaction> purchases = (co_await loading).records;
             QList<home::ActivityRecord> records;
             records.reserve(purchases.size());
             for (const purchases::PurchaseTransaction& purchase : purchases) {

@@ -289,20 +289,19 @@ products::labels::LabelScreenHooks labelHooks(AppContext& context)
 }
 
 // The product field settings drawer over screen, its switches starting from the stored
-// settings (fetched first when no screen has them yet; the switches' defaults when they cannot
-// be read).
+// settings (fetched first when no screen has them yet; when they cannot be read the drawer says
+// so and offers Retry, never Save).
 QCoro::Task<void> openProductSettings(AppContext* ctx, QPointer<QWidget> screen)
 {
-    std::optional<products::GetProductSettingModel> stored;
     try {
         auto loading = ctx->container->future(products::fetchSettingProvider);
-        stored = co_await loading;
+        co_await loading;
     } catch (...) {
-        stored.reset();
+        // The drawer shows the failure itself.
     }
     if (!screen)
         co_return;
-    products::openProductSettingsDrawer(screen, *ctx->container, stored ? stored->modules() : nullptr, {});
+    products::openProductSettingsDrawer(screen, *ctx->container, {});
 }
 
 // What the product screens open: pages of the named routes ("/AddProducts"), the label

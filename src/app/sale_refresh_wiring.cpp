@@ -20,7 +20,7 @@ void wireSaleRefreshes(state::ProviderContainer& container)
     // Home's Recent Activity follows the sales list.
     container.overrideWith(home::saleActivityProvider, [](state::Ref& ref) -> QCoro::Task<QList<home::ActivityRecord>> {
         auto loading = ref.future(sales::salesTransactionProvider);
-        const QList<sales::SalesTransactionModel> sales = co_await loading;
+        const QList<sales::SalesTransactionModel> sales = (co_await loading).records;
         QList<home::ActivityRecord> records;
         records.reserve(sales.size());
         for (const sales::SalesTransactionModel& sale : sales) {

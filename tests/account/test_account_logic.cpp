@@ -112,8 +112,11 @@ private Q_SLOTS:
         QTest::newRow("201 refused") << 201 << QByteArray(R"({"message":"Taken"})") << int(K::Failed) << "Taken" << "";
         QTest::newRow("422") << 422 << QByteArray(R"({"message":"The email has already been taken."})") << int(K::Failed)
                              << "The email has already been taken." << "";
-        QTest::newRow("token a number") << 200 << QByteArray(R"({"message":"ok","token":5})") << int(K::Failed)
-                                        << "Network error: Please try again" << "";
+        // The account is made whatever the 200 holds: a token that does not read signs nobody in.
+        QTest::newRow("token a number") << 200 << QByteArray(R"({"message":"ok","token":5})") << int(K::VerifyEmail)
+                                        << "ok" << "";
+        QTest::newRow("made, page not JSON") << 200 << QByteArray("<html>portal</html>") << int(K::VerifyEmail)
+                                             << SignUpRepo::kSignedUp << "";
         QTest::newRow("html") << 500 << QByteArray("<html>oops</html>") << int(K::Failed) << "Network error: Please try again" << "";
     }
 
@@ -164,6 +167,26 @@ private Q_SLOTS:
         QVERIFY(!f.hasStoredToken());
     }
 
+    void verifiedCodeWhoseAnswerDoesNotRead_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("page not JSON") << QByteArray("<html>portal</html>");
+        QTest::newRow("currency a text") << QByteArray(R"({"currency":"EUR","token":"T-3"})");
+    }
+
+    // The code is taken on a 200 whatever it holds: nothing is stored, the user signs in.
+    void verifiedCodeWhoseAnswerDoesNotRead()
+    {
+        QFETCH(QByteArray, body);
+        accounttest::SessionFixture f;
+        f.server.on("POST", "/api/v1/submit-otp", FakeResponse::json(200, body));
+        const VerifyOtpResult result = run(SignUpRepo(f.session, f.container).verifyOTP("ann@shop.io", "123456"));
+        QVERIFY(result.ok);
+        QVERIFY(!result.tokenStored);
+        QCOMPARE(result.message, QString::fromUtf8(SignUpRepo::kOtpVerified));
+        QVERIFY(!f.hasStoredToken());
+    }
+
     void refusedCodeShowsTheError()
     {
         accounttest::SessionFixture f;
@@ -197,13 +220,14 @@ private Q_SLOTS:
         QTest::newRow("unknown address") << "/send-reset-code" << 404 << QByteArray(R"({"message":"No user"})") << false << "No user";
         QTest::newRow("code refused") << "/verify-reset-code" << 422 << QByteArray(R"({"error":"Wrong code","message":"x"})")
                                       << false << "Wrong code";
-        QTest::newRow("sent, captive portal page") << "/send-reset-code" << 200
-                                                   << QByteArray("<html><body>Sign in to the Wi-Fi</body></html>")
-                                                   << false << "Network error: Please try again";
-        QTest::newRow("sent, message not text") << "/send-reset-code" << 200 << QByteArray(R"({"message":5})") << false
-                                                << "Network error: Please try again";
-        QTest::newRow("code ok without body") << "/verify-reset-code" << 200 << QByteArray("") << false
-                                              << "Network error: Please try again";
+        // A 200 is done whatever its body holds: the fixed text, never a request to do it again.
+        QTest::newRow("sent, page not JSON") << "/send-reset-code" << 200
+                                             << QByteArray("<html><body>Sign in to the Wi-Fi</body></html>")
+                                             << true << ForgotPassRepo::kCodeSent;
+        QTest::newRow("sent, message not text") << "/send-reset-code" << 200 << QByteArray(R"({"message":5})") << true
+                                                << ForgotPassRepo::kCodeSent;
+        QTest::newRow("code ok without body") << "/verify-reset-code" << 200 << QByteArray("") << true
+                                              << ForgotPassRepo::kCodeVerified;
         QTest::newRow("code ok, no message") << "/verify-reset-code" << 200 << QByteArray("{}") << true
                                              << ForgotPassRepo::kCodeVerified;
         QTest::newRow("reset refused unreadable") << "/password-reset" << 500 << QByteArray("<html/>") << false
@@ -245,8 +269,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("message");
         QTest::newRow("sent") << 200 << QByteArray(R"({"message":"New code sent"})") << true << "New code sent";
-        QTest::newRow("captive portal page") << 200 << QByteArray("<html>Log in to the hotel Wi-Fi</html>") << false
-                                             << "Network error: Please try again";
+        QTest::newRow("sent, page not JSON") << 200 << QByteArray("<html>Log in to the hotel Wi-Fi</html>") << true
+                                             << SignUpRepo::kOtpResent;
         QTest::newRow("refused") << 429 << QByteArray(R"({"error":"Too many requests"})") << false << "Too many requests";
     }
 
@@ -272,8 +296,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("changed") << 200 << QByteArray(R"({"message":"Password updated"})") << true << "Password updated";
         QTest::newRow("changed, no message") << 200 << QByteArray(R"({"data":null})") << true << ChangePassRepo::kChanged;
-        QTest::newRow("changed, page not JSON") << 200 << QByteArray("<html>portal</html>") << false
-                                                << "Error: The server sent an HTML page where JSON was expected";
+        QTest::newRow("changed, page not JSON") << 200 << QByteArray("<html>portal</html>") << true
+                                                << ChangePassRepo::kChanged;
         QTest::newRow("wrong password") << 422 << QByteArray(R"({"message":"Current password is wrong"})") << false
                                         << "Current password is wrong";
         QTest::newRow("401 like any other") << 401 << QByteArray(R"({"message":"Unauthenticated."})") << false << "Unauthenticated.";

@@ -191,12 +191,12 @@ private Q_SLOTS:
             page, f.container, details(), QStringLiteral("City"), JsonNumber(), QString(), 0)));
         QCOMPARE(page->notices(), QStringList { "snack-error:Creation failed: Unknown error" });
 
-        // A 200 that does not read is still a created bank: never an invitation to create it twice.
+        // The status decides: an account created with 200 is created whatever the body holds.
         f.server.on("POST", "/api/v1/banks", FakeResponse::text(200, "ok"));
         auto notJson = feedback();
         QVERIFY(awaitTask(BankRepo().createBank(
             notJson, f.container, details(), QStringLiteral("City"), JsonNumber(), QString(), 0)));
-        QVERIFY(!notJson->notices().at(0).startsWith(QLatin1String("snack-error:")));
+        QCOMPARE(notJson->notices(), QStringList { "snack:Bank Account created successfully" });
         QCOMPARE(notJson->events.count(QStringLiteral("dismiss")), 1);
     }
 

@@ -274,8 +274,8 @@ private slots:
             << "category-create" << 422 << QByteArray(R"({"message":"Taken"})")
             << "POST /api/v1/categories categoryName=C%2B%2B%20%26%20Co%3D1"
             << QStringList { "snack-error:Category creation failed: Taken" };
-        // The server wrote: an answer that does not read must not invite a second create.
-        QTest::newRow("category create answered 200 with a page that is not JSON succeeds")
+        // The status decides: a category created with 200 is created whatever the body holds.
+        QTest::newRow("category create answered with a page that is not JSON")
             << "category-create" << 200 << QByteArray("oops")
             << "POST /api/v1/categories categoryName=C%2B%2B%20%26%20Co%3D1"
             << QStringList { "snack:Added successful!", "close" };

@@ -1,6 +1,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/lenient.h"
+#include "core/json/list_answer.h"
 #include "core/json/strict.h"
 
 #include "support/comma_decimal_locale.h"
@@ -62,6 +63,8 @@ private slots:
     void viewReadsMembersAndElements();
     void documentsKeepTheirValuesWhileParsersAreReused();
 
+    void listAnswersLoseOnlyTheElementsThatDoNotParse_data();
+    void listAnswersLoseOnlyTheElementsThatDoNotParse();
     void writesCompactUtf8InOrder();
     void qstringBridges();
 };
@@ -103,6 +106,8 @@ void TestJson::parseRejectsWithReason_data()
                                    << QStringLiteral("The server's answer is not valid JSON (error at byte 9)");
     QTest::newRow("single quotes") << QByteArray("{'a':1}") << JsonError::Reason::Malformed
                                    << QStringLiteral("The server's answer is not valid JSON (error at byte 2)");
+    QTest::newRow("number beyond a double") << QByteArray(R"({"a":1e400})") << JsonError::Reason::Malformed
+                                            << QStringLiteral("The server's answer holds a number out of range");
 }
 
 void TestJson::parseRejectsWithReason()
@@ -560,6 +565,54 @@ void TestJson::strictRejectsNonObjectRecord()
         QFAIL("read 1.0 as an integer");
     } catch (const JsonError& e) {
         QCOMPARE(e.message(), QStringLiteral("Member \"a\": expected an integer, got a decimal number"));
+    }
+}
+
+void TestJson::listAnswersLoseOnlyTheElementsThatDoNotParse_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("kept"); // the ids left, or the refusal's reason
+    QTest::addColumn<int>("unparsed");
+    QTest::newRow("sound") << QByteArray(R"({"data":[{"id":1},{"id":2}]})") << "1,2" << 0;
+    QTest::newRow("lone surrogate") << QByteArray(R"({"message":"ok","data":[{"id":1},{"id":2,"n":"a\ud800b"},{"id":3}]})")
+                                    << "1,3" << 1;
+    QTest::newRow("low surrogate alone") << QByteArray(R"({"data":[{"id":1,"n":"\udc00"},{"id":2}]})") << "2" << 1;
+    QTest::newRow("number beyond a double") << QByteArray(R"({"data":[{"id":1,"p":1e400},{"id":2,"p":-1e999}, {"id":3}]})")
+                                            << "3" << 2;
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("{\"data\":[{\"id\":1,\"n\":\"\xff\"},{\"id\":2}]}") << "2" << 1;
+    QTest::newRow("a bare list") << QByteArray(R"([{"id":1,"p":1e400},{"id":2}])") << "2" << 1;
+    QTest::newRow("list after another member") << QByteArray(R"({"meta":{"a":[1,"]"]},"data":[{"id":1,"p":9e999},{"id":2}]})")
+                                               << "2" << 1;
+    // Broken outside the elements: refused as a whole, never a shorter list.
+    QTest::newRow("cut short") << QByteArray(R"({"data":[{"id":1},{"id":2,"n":"a\ud800"},{"id":3)") << "Malformed" << 0;
+    QTest::newRow("broken after the list") << QByteArray(R"({"data":[{"id":1},{"id":2,"p":1e400}],"x":})") << "Malformed"
+                                           << 0;
+    QTest::newRow("broken elsewhere") << QByteArray(R"({"meta":1e400,"data":[{"id":1}]})") << "Malformed" << 0;
+    QTest::newRow("an html page") << QByteArray("<html>down</html>") << "HtmlPage" << 0;
+}
+
+void TestJson::listAnswersLoseOnlyTheElementsThatDoNotParse()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, kept);
+    QFETCH(int, unparsed);
+    try {
+        const orvella::ListAnswer answer = orvella::parseListAnswer(body);
+        orvella::JsonView root = answer.document.root();
+        if (root.isObject())
+            root = root["data"];
+        QStringList ids;
+        root.forEachElement([&ids](orvella::JsonView element) {
+            if (element.isObject())
+                ids << QString::number(element["id"].integer());
+        });
+        QCOMPARE(ids.join(u','), kept);
+        QCOMPARE(answer.unparsed, unparsed);
+    } catch (const JsonError& e) {
+        const QString reason = e.reason() == JsonError::Reason::Malformed ? QStringLiteral("Malformed")
+            : e.reason() == JsonError::Reason::HtmlPage                  ? QStringLiteral("HtmlPage")
+                                                                         : QStringLiteral("other");
+        QCOMPARE(reason, kept);
     }
 }
 

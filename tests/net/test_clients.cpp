@@ -1,5 +1,6 @@
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
+#include "core/net/body_quote.h"
 #include "core/net/custom_http_client.h"
 #include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
@@ -75,6 +76,28 @@ private Q_SLOTS:
         APIConfig::overrideDomain(server->baseUrl().toString());
         session = StubClientSession();
         g_logLines.clear();
+    }
+
+    void bodiesAreQuotedByTheirStart_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QString>("quoted");
+        const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two UTF-16 units
+        QTest::newRow("short") << QStringLiteral("down") << 200 << QStringLiteral("down");
+        QTest::newRow("exactly the bound") << QString(200, u'a') << 200 << QString(200, u'a');
+        QTest::newRow("longer") << QString(5000, u'a') << 200 << QString(200, u'a') + QChar(0x2026);
+        QTest::newRow("a pair across the cut goes whole or not at all")
+            << QStringLiteral("ab") + pair + QStringLiteral("cd") << 3 << QStringLiteral("ab") + QChar(0x2026);
+        QTest::newRow("a pair before the cut stays") << QStringLiteral("a") + pair + QStringLiteral("cd") << 3
+                                                     << QStringLiteral("a") + pair + QChar(0x2026);
+    }
+    void bodiesAreQuotedByTheirStart()
+    {
+        QFETCH(QString, body);
+        QFETCH(int, max);
+        QFETCH(QString, quoted);
+        QCOMPARE(quoteBody(body, max), quoted);
     }
 
     void addressBuilding()

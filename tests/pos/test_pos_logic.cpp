@@ -230,7 +230,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, list);
         QFETCH(QString, next);
         const QList<sales::SalesTransactionModel> sales
-            = sales::salesListFromJson(JsonView(parseJson("{\"data\":" + list + "}")));
+            = sales::salesListFromJson(JsonView(parseJson("{\"data\":" + list + "}"))).records;
         QCOMPARE(nextInvoiceFromSales(sales).value_or(QString()), next);
     }
 

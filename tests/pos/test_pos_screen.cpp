@@ -483,6 +483,66 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return QApplication::focusWidget() == screen->catalogue()->searchField(); }));
     }
 
+    // From the press until the answer is handled the cart takes no change: what the server
+    // records is what was on screen, and nothing is emptied away unseen after the sale.
+    void theCartTakesNoChangeWhileTheSaleCompletes()
+    {
+        Screen s;
+        s.server.on("POST", kSales, FakeResponse::json(R"({"message":"ok","data":{"id":41,"invoiceNumber":"INV-0041"}})")
+                                        .withDelay(800));
+        PosSaleScreen* screen = s.open(pos_test::party(R"({"id":1,"name":"Asha Stores","phone":"5550001111","type":"Retailer"})"));
+        addCard(screen, 0);
+        QCOMPARE(labelText(screen, "posTotalPayable"), QStringLiteral("$12.60"));
+        click(child(screen, "posCheckoutButton"));
+        QVERIFY(screen->state().isCompleting());
+
+        // A scan is refused with a notice; the code leaves the field.
+        QLineEdit* search = screen->catalogue()->searchField();
+        QTest::keyClicks(search, QStringLiteral("100001"));
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(s.snackText(), PosSaleState::completingNotice());
+        QCOMPARE(search->text(), QString());
+        // The card's Add and stepper, the line's "+" and delete, Clear and shipping take nothing.
+        addCard(screen, 0);
+        ProductGridView* grid = screen->catalogue()->grid();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CardGeometry::of(grid->cardRect(0)).plus.center());
+        CartLineTile* tile = screen->checkout()->tiles().value(0);
+        QVERIFY(tile && !tile->isEnabled());
+        QTest::mouseClick(child(tile, "posLinePlus"), Qt::LeftButton);
+        screen->state().cart().quantityIncrease(0);
+        screen->state().cart().deleteToCart(0);
+        QVERIFY(!child(screen, "posClearCart")->isEnabled());
+        QVERIFY(!child(screen, "posShippingButton")->isEnabled());
+        screen->state().resetCartState();
+        // The customer stays who it was.
+        QVERIFY(child<QLineEdit>(screen, "posCustomerName")->isReadOnly());
+        QVERIFY(!child(screen, "posCustomerClear")->isEnabled());
+        screen->state().clearCustomer();
+        QVERIFY(!screen->state().choosePaymentMode(PaymentMode::Due));
+        QCOMPARE(screen->state().cart().cartItemList.size(), 1);
+        QCOMPARE(screen->state().cart().cartItemList.at(0).quantity.toString(), QStringLiteral("1"));
+        QCOMPARE(labelText(screen, "posTotalPayable"), QStringLiteral("$12.60"));
+        QVERIFY(screen->state().selectedCustomer().has_value());
+
+        QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }, 5000));
+        const QList<orvella::test::RecordedRequest> posted = s.server.requestsTo("POST", kSales);
+        QCOMPARE(posted.size(), 1);
+        QVERIFY(posted.at(0).part("totalAmount") && posted.at(0).part("products"));
+        QCOMPARE(posted.at(0).part("totalAmount")->text(), QStringLiteral("12.6"));
+        const QString products = posted.at(0).part("products")->text();
+        QVERIFY2(products.count(QStringLiteral("\"stock_id\"")) == 1 && products.contains(QStringLiteral("\"quantities\":1")),
+                 qPrintable(products));
+        // Handled: the cart is empty for the next customer and takes lines again.
+        click(child(s.dialog(), "posSuccessNewSale"));
+        QVERIFY(waitUntil([&] { return !s.dialog(); }));
+        QVERIFY(screen->state().cart().cartItemList.isEmpty());
+        QVERIFY(!screen->state().cart().isLocked());
+        addCard(screen, 0);
+        QCOMPARE(screen->state().cart().cartItemList.size(), 1);
+        QVERIFY(screen->checkout()->tiles().value(0)->isEnabled());
+        QVERIFY(!child<QLineEdit>(screen, "posCustomerName")->isReadOnly());
+    }
+
     void theInvoiceAndPrintHooksShowTheirButtons()
     {
         Screen s;

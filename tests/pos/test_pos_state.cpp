@@ -152,6 +152,9 @@ private Q_SLOTS:
         auto state = f.open();
         state->start();
         QVERIFY(waitUntil([&] { return state->nextInvoiceNumber().has_value(); }));
+        // The lookup after the sale answers later than the check below: the number shown at
+        // once is the one that follows the created sale's.
+        f.server.on("GET", kSales, FakeResponse::json(R"({"data":[{"id":7,"invoiceNumber":"INV-0007"}]})").withDelay(1000));
         addRice(*state);
         state->customerNameController.setText(QStringLiteral("Rahim"));
         state->customerPhoneController.setText(QStringLiteral("5559990000"));
@@ -179,7 +182,7 @@ private Q_SLOTS:
         QVERIFY(!sale.customer);
         QVERIFY(state->cart().cartItemList.isEmpty());
         QCOMPARE(state->customerNameController.text(), QString());
-        QCOMPARE(state->nextInvoiceNumber(), std::optional<QString>("#INV-0100"));
+        QCOMPARE(state->nextInvoiceNumber().value_or("<none>"), QStringLiteral("#INV-0100"));
         QVERIFY(!state->isProcessing());
         QVERIFY(!state->isCompleting());
     }

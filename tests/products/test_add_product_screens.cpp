@@ -19,6 +19,7 @@
 #include "products/screens/brindel_multi_select_dropdown.h"
 #include "products/screens/combo_item_popup.h"
 #include "products/screens/combo_product_form.h"
+#include "core/widgets/retry_panel.h"
 #include "products/screens/product_settings_drawer.h"
 #include "products/screens/single_product_form.h"
 #include "products/screens/variant_edit_sheet.h"
@@ -925,6 +926,45 @@ private Q_SLOTS:
         QVERIFY(s.edit(page, "hsnCodeField")->isVisibleTo(page));
         QVERIFY(s.in<QComboBox>(page, "rackCombo")->isVisibleTo(page));
         QVERIFY(!s.edit(page, "productCodeField")->isVisibleTo(page));
+    }
+
+    // Settings that could not be read are never replaced by the defaults: the drawer says why,
+    // offers Retry and no Save, and starts from the stored settings once they read.
+    void settingsDrawerAfterAFailedRead()
+    {
+        Screen s;
+        s.server.on("GET", "/api/v1/product-settings", FakeResponse::json(500, R"({"message":"Server Error"})"));
+        s.server.on("POST", "/api/v1/product-settings", FakeResponse::json(R"({"message":"ok"})"));
+        // Opened over the product list, as its options menu opens it.
+        QWidget* page = orvella::test::standInPage(QStringLiteral("productList"));
+        [[maybe_unused]] auto pushed = s.nav->push(page);
+        orvella::test::pump(50);
+        openProductSettingsDrawer(page, s.container, {});
+        auto* drawer = page->findChild<ProductSettingsDrawer*>();
+        QVERIFY(drawer);
+        QVERIFY(waitUntil([&] { return s.in<RetryPanel>(drawer, "settingsDrawerError")->isVisible(); }));
+        QVERIFY(!drawer->hasSettings());
+        QVERIFY(!s.in<QPushButton>(drawer, "saveSettingsButton")->isVisible());
+        QVERIFY(!s.in<SettingSwitch>(drawer, "settingSwitch-Show Single")->isVisible());
+        s.shot(QStringLiteral("settings_drawer_failed"));
+        QVERIFY(s.server.requestsTo("POST", "/api/v1/product-settings").isEmpty());
+
+        // Retry reads them again; the switches stand on what the server holds.
+        s.server.on("GET", "/api/v1/product-settings",
+            FakeResponse::json(R"({"data":{"modules":{"show_product_code":"1","show_rack":"0","show_product_type_single":"1"}}})"));
+        click(s.in<RetryPanel>(drawer, "settingsDrawerError")->retryButton());
+        QVERIFY(waitUntil([&] { return s.in<QPushButton>(drawer, "saveSettingsButton")->isVisible(); }));
+        QVERIFY(drawer->hasSettings());
+        QVERIFY(s.in<SettingSwitch>(drawer, "settingSwitch-Product Code")->isChecked());
+        QVERIFY(!s.in<SettingSwitch>(drawer, "settingSwitch-Rack")->isChecked());
+        click(s.in<SettingSwitch>(drawer, "settingSwitch-Product Stock"));
+        click(s.in<QPushButton>(drawer, "saveSettingsButton"));
+        QVERIFY(waitUntil([&] { return s.server.requestsTo("POST", "/api/v1/product-settings").size() == 1; }));
+        const test::RecordedRequest sent = s.server.requestsTo("POST", "/api/v1/product-settings").first();
+        QCOMPARE(part(sent, "show_product_code"), QStringLiteral("1"));
+        QCOMPARE(part(sent, "show_rack"), QStringLiteral("0"));
+        QCOMPARE(part(sent, "show_product_stock"), QStringLiteral("1"));
+        QCOMPARE(part(sent, "show_shelf"), QStringLiteral("1")); // the record's own default for a flag left out
     }
 
     // --- The picture ------------------------------------------------------------------------------

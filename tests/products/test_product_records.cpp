@@ -179,6 +179,14 @@ void TestProductRecords::productListShapes_data()
         << QByteArray(R"({"data":[7,{"productName":"A"},"x",null,[]]})") << "A";
     QTest::newRow("an unreadable product is left out")
         << QByteArray(R"([{"productName":"A","stocks":"x"},{"productName":"B"}])") << "B";
+    // A text or number that does not parse costs its own product only.
+    QTest::newRow("a lone surrogate in one name")
+        << QByteArray(R"({"data":[{"productName":"A"},{"productName":"Bad \ud83d name"},{"productName":"C"}]})") << "A,C";
+    QTest::newRow("a price beyond a double")
+        << QByteArray(R"({"data":[{"productName":"A","productSalePrice":1e400},{"productName":"B","productSalePrice":12}]})")
+        << "B";
+    QTest::newRow("a list cut short still fails") << QByteArray(R"({"data":[{"productName":"A"},{"productName":"B\ud800"})")
+                                                  << "error";
     QTest::newRow("data that is an object fails")
         << QByteArray(R"({"data":{"productName":"A"}})")
         << "error: Member \"data\" of product list: expected an array, got an object";

@@ -136,9 +136,9 @@ private Q_SLOTS:
         const auto given
             = [](const QString& text) { return text.isNull() ? std::nullopt : std::optional(text); };
         f.server.on("GET", kPurchasePath, FakeResponse::json(R"({"data":[]})"));
-        const QList<PurchaseTransaction> list = awaitTask(purchaseRepo().fetchPurchaseList(
+        const PurchaseList list = awaitTask(purchaseRepo().fetchPurchaseList(
             f.sessionContext, given(type), given(from), given(to), returned));
-        QVERIFY(list.isEmpty());
+        QVERIFY(list.records.isEmpty());
         const RecordedRequest request = f.server.lastRequest();
         QCOMPARE(request.path, kPurchasePath);
         QFETCH(QString, query);
@@ -151,9 +151,9 @@ private Q_SLOTS:
         SignedInFixture f;
         f.server.on(
             "GET", kPurchasePath, FakeResponse::json("{\"data\":[" + purchases_test::kPurchase + "]}"));
-        const QList<PurchaseTransaction> list = awaitTask(purchaseRepo().fetchPurchaseList(f.sessionContext));
-        QCOMPARE(list.size(), 1);
-        QCOMPARE(list.at(0).invoiceNumber, std::optional<QString>(QStringLiteral("P-00081")));
+        const PurchaseList list = awaitTask(purchaseRepo().fetchPurchaseList(f.sessionContext));
+        QCOMPARE(list.records.size(), 1);
+        QCOMPARE(list.records.at(0).invoiceNumber, std::optional<QString>(QStringLiteral("P-00081")));
 
         const auto failure = [&](const FakeResponse& answer) {
             f.server.on("GET", kPurchasePath, answer);
@@ -167,13 +167,22 @@ private Q_SLOTS:
         QVERIFY(failure(FakeResponse::json(201, R"({"data":[]})"))
                     .contains("Failed to fetch Sales List. Status code: 201"));
         QVERIFY(failure(FakeResponse::json(R"({"data":{}})")).contains("data"));
-        QVERIFY(failure(FakeResponse::json(R"({"data":[{"totalAmount":"1200"}]})")).contains("totalAmount"));
+        QVERIFY(failure(FakeResponse::json(R"({"data":[{"id":1},{"id":2)")).contains("not valid JSON"));
 
-        // The provider shows the failure as its error.
+        // A purchase that does not read, or whose number does not parse, is left out and counted.
+        f.server.on("GET", kPurchasePath,
+            FakeResponse::json("{\"data\":[" + purchases_test::kPurchase
+                + R"(,{"totalAmount":"1200"},{"id":5,"totalAmount":1e400}]})"));
+        const PurchaseList partly = awaitTask(purchaseRepo().fetchPurchaseList(f.sessionContext));
+        QCOMPARE(partly.records.size(), 1);
+        QCOMPARE(partly.unreadable, 2);
+
+        // The provider shows a whole failure as its error.
+        f.server.on("GET", kPurchasePath, FakeResponse::json(R"({"data":{}})"));
         state::ProviderContainer& c = f.container;
         auto watch = c.watch(purchaseTransactionProvider, this, [](const auto&) {});
         QVERIFY(waitUntil([&] { return c.read(purchaseTransactionProvider).hasError(); }));
-        QVERIFY(c.read(purchaseTransactionProvider).errorMessage().contains("totalAmount"));
+        QVERIFY(c.read(purchaseTransactionProvider).errorMessage().contains("data"));
     }
 
     void singlePurchase()

@@ -10,6 +10,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_modern_text_field.h"
+#include "core/widgets/retry_panel.h"
 #include "l10n/s.h"
 #include "products/models/add_product_arguments.h"
 #include "products/models/product_providers.h"
@@ -379,7 +380,13 @@ private Q_SLOTS:
         QVERIFY(screen->isSaving());
         QVERIFY(child<QWidget>(screen, "purchaseSaveSpinner")->isVisible());
         screen->save();
+        // While it saves the form takes no input and the cart no change.
+        QVERIFY(!child<QWidget>(screen, "purchasePaidField")->isEnabled());
+        s.cart().quantityIncrease(0);
+        s.cart().deleteToCart(0);
+        QCOMPARE(s.cart().cartItemList.size(), 1);
         QVERIFY(waitUntil([&] { return s.top<PurchaseListScreen>() != nullptr; }));
+        QVERIFY(!s.cart().isLocked());
         QCOMPARE(s.server.requestsTo("POST", "/api/v1/purchase").size(), 1);
         const Json body = lastBody(s.server, QStringLiteral("/api/v1/purchase"));
         QCOMPARE(js(body["party_id"]), js(Json(14)));
@@ -894,7 +901,7 @@ private Q_SLOTS:
             << QByteArray(R"({"purchases":{"create":"1"}})")
             << ("{\"data\":[" + purchases_test::kPurchase + "]}") << 200 << 3 << "";
         QTest::newRow("a failed request") << QByteArray() << QByteArray(R"({"message":"x"})") << 500 << 1
-                                          << "Exception: Failed to fetch Sales List. Status code: 500";
+                                          << "Failed to fetch Sales List. Status code: 500";
     }
     void listStates()
     {
@@ -909,7 +916,26 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return area->currentIndex() == page; }));
         QFETCH(QString, text);
         if (!text.isEmpty())
-            QCOMPARE(labelText(list, "purchaseListError"), text);
+            QCOMPARE(labelText(list, "purchaseListErrorText"), text);
+    }
+
+    // A purchase that does not read costs that purchase only, and the list says so with Retry.
+    void aPurchaseThatDoesNotReadIsCounted()
+    {
+        Screen s;
+        int reads = 0;
+        s.server.on("GET", "/api/v1/purchase", [&](const orvella::test::RecordedRequest&) {
+            ++reads;
+            return FakeResponse::json("{\"data\":[" + purchases_test::kPurchase + R"(,{"id":9,"totalAmount":"x"}]})");
+        });
+        auto* list = s.open(new PurchaseListScreen(s.context));
+        QVERIFY(waitUntil([&] { return list->cards().size() == 1; }));
+        auto* banner = list->findChild<RetryPanel*>("purchaseListUnreadable");
+        QVERIFY(banner && banner->isVisible());
+        QCOMPARE(banner->text(), QStringLiteral("1 purchase could not be read"));
+        const int before = reads;
+        QTest::mouseClick(banner->retryButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return reads == before + 1; }));
     }
 
     void listHooksOpenTheirScreens()

@@ -30,4 +30,19 @@ inline const QByteArray kTaxedSale = R"({
   ]
 })";
 
+// Payments of the taxed sale (300 paid): 200 into the bank account 3, then 100 in cash.
+inline const QByteArray kBankAndCash = R"([
+  {"id": 80, "transaction_type": "bank_payment", "amount": 200, "payment_type_id": 3,
+   "payment_type": {"id": 3, "name": "City Bank"}},
+  {"id": 81, "transaction_type": "cash_payment", "amount": "100", "payment_type_id": null}
+])";
+
+// The taxed sale with the given payments.
+inline QByteArray taxedSaleWithPayments(const QByteArray& payments)
+{
+    QByteArray sale = kTaxedSale;
+    sale.replace("\"image\":", "\"transactions\": " + payments + ", \"image\":");
+    return sale;
+}
+
 } // namespace sales_test

@@ -279,6 +279,52 @@ private Q_SLOTS:
         QVERIFY(!request.partyId);
     }
 
+    // The sale's own payment rows go back as they were; only what the paid amount changed moves,
+    // so a sale paid by bank stays paid by bank.
+    void storedPaymentsAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("payments");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("sent");
+        const QByteArray bank = R"([{"id":1,"transaction_type":"bank_payment","amount":300,"payment_type_id":3}])";
+        const QByteArray cheque = R"([{"id":1,"transaction_type":"cheque_payment","amount":300.0,"payment_type_id":3,
+                                       "meta":{"cheque_number":"CH-77","status":"pending"}}])";
+        QTest::newRow("bank, unchanged") << bank << "300" << R"([{"type":"3","amount":300,"cheque_number":""}])";
+        QTest::newRow("cheque, unchanged") << cheque << "300"
+                                           << R"([{"type":"Cheque","amount":300.0,"cheque_number":"CH-77"}])";
+        QTest::newRow("bank and cash, unchanged") << sales_test::kBankAndCash << "300"
+                                                  << R"([{"type":"3","amount":200,"cheque_number":""},)"
+                                                     R"({"type":"Cash","amount":100,"cheque_number":""}])";
+        QTest::newRow("paid more: on the last row") << sales_test::kBankAndCash << "350"
+                                                    << R"([{"type":"3","amount":200,"cheque_number":""},)"
+                                                       R"({"type":"Cash","amount":150.0,"cheque_number":""}])";
+        QTest::newRow("paid less: from the last row") << sales_test::kBankAndCash << "250"
+                                                      << R"([{"type":"3","amount":200,"cheque_number":""},)"
+                                                         R"({"type":"Cash","amount":50.0,"cheque_number":""}])";
+        QTest::newRow("paid less than the last row: it goes")
+            << sales_test::kBankAndCash << "150" << R"([{"type":"3","amount":150.0,"cheque_number":""}])";
+        QTest::newRow("nothing paid now") << sales_test::kBankAndCash << "" << "[]";
+        QTest::newRow("cash only stays one cash payment")
+            << QByteArray(R"([{"id":1,"transaction_type":"cash_payment","amount":300}])") << "350"
+            << R"([{"type":"Cash","amount":350.0}])";
+        QTest::newRow("no stored payment") << QByteArray("[]") << "300" << R"([{"type":"Cash","amount":300.0}])";
+    }
+
+    void storedPaymentsAreKept()
+    {
+        QFETCH(QByteArray, payments);
+        QFETCH(QString, received);
+        QFETCH(QString, sent);
+        const SalesTransactionModel sale = saleFrom(sales_test::taxedSaleWithPayments(payments));
+        CartNotifier cart;
+        prefillCartFromSale(cart, sale);
+        cart.calculatePrice({ .receivedAmount = received });
+        EditSaleForm form;
+        form.discountType = QStringLiteral("Flat");
+        form.storedPayments = sale.transactions.value_or(QList<PaymentsTransaction> {});
+        QCOMPARE(editSaleRequest(cart, form).payments, sent);
+    }
+
     void isPaidIsReadWhenSending()
     {
         CartNotifier cart;

@@ -159,6 +159,13 @@ private Q_SLOTS:
         QVERIFY(e.screen->isSaving());
         QVERIFY(!e.child<QPushButton>("editSaleSave")->isEnabled());
         e.screen->save(); // a second press while the first runs
+        // While it saves the form takes no input and the cart no change.
+        QVERIFY(!e.child<QWidget>("editSaleContent")->isEnabled());
+        CartNotifier& shown = e.container.read(cartNotifier);
+        shown.quantityIncrease(0);
+        shown.deleteToCart(2);
+        QCOMPARE(e.cart().cartItemList.size(), 3);
+        QCOMPARE(e.cart().cartItemList.at(0).quantity.toString(), QStringLiteral("2"));
         QVERIFY(waitUntil([&] { return e.pageName() == QStringLiteral("salesList"); }));
         const auto posts = e.server.requestsTo("POST", "/api/v1/sales/41");
         QCOMPARE(posts.size(), 1);
@@ -188,6 +195,22 @@ private Q_SLOTS:
                 "_method=put",
             }));
         QVERIFY(e.notices.contains(QStringLiteral("success:Updated successful!")));
+    }
+
+    // A sale paid by bank and cash is saved with its own payments, and the screen shows them.
+    void aBankPaidSaleKeepsItsPayments()
+    {
+        EditScreen e(sales_test::taxedSaleWithPayments(sales_test::kBankAndCash));
+        QCOMPARE(e.label("editSalePayments"), QStringLiteral("City Bank: $200\nCash: $100"));
+        e.server.on("POST", "/api/v1/sales/41", FakeResponse::json(R"({"message":"ok"})"));
+        click(e.child<QPushButton>("editSaleSave"));
+        QVERIFY(waitUntil([&] { return e.server.requestsTo("POST", "/api/v1/sales/41").size() == 1; }));
+        const QStringList parts = partsOf(e.server.requestsTo("POST", "/api/v1/sales/41").first());
+        QVERIFY2(parts.contains(QStringLiteral(R"(payments=[{"type":"3","amount":200,"cheque_number":""},)"
+                                               R"({"type":"Cash","amount":100,"cheque_number":""}])")),
+                 qPrintable(parts.join(u'\n')));
+        QVERIFY(parts.contains(QStringLiteral("paidAmount=300.0")));
+        QVERIFY(waitUntil([&] { return !e.cart().isLocked(); }));
     }
 
     void aRefusedSaveKeepsTheEdits()

@@ -134,6 +134,30 @@ private Q_SLOTS:
         QCOMPARE(taxed.lines.size(), 3);
     }
 
+    // Lines of one product from two batches, and lines of a variant product, carry their batch
+    // (for a purchase, the variant's name when it has one), as the edit-sale list shows them.
+    void linesTellTheirBatchApart()
+    {
+        const ReturnInvoice sale = returnInvoiceFromSale(saleFrom(sales_test::kTaxedSale));
+        QCOMPARE(sale.lines.size(), 3);
+        QCOMPARE(sale.lines[0].batchTag, std::optional<QString>(QStringLiteral("[A-1]")));
+        QCOMPARE(sale.lines[1].batchTag, std::optional<QString>(QStringLiteral("[A-2]")));
+        QVERIFY(!sale.lines[2].batchTag); // the only line of its product
+
+        const ReturnInvoice variant = returnInvoiceFromSale(saleFrom(R"({"id":2,"details":[
+            {"product_id":9,"price":8,"quantities":1,"stock":{"id":91,"batch_no":"S-9-1"},
+             "product":{"productName":"Shirt","product_type":"variant"}}]})"));
+        QCOMPARE(variant.lines[0].batchTag, std::optional<QString>(QStringLiteral("[S-9-1]")));
+
+        const ReturnInvoice purchase = returnInvoiceFromPurchase(purchaseFrom(R"({"id":7,"details":[
+            {"id":1,"product_id":9,"productPurchasePrice":8,"quantities":2,"stock":{"id":91,"batch_no":"S-9-1","variant_name":"Red"}},
+            {"id":2,"product_id":9,"productPurchasePrice":9,"quantities":1,"stock":{"id":92,"batch_no":"S-9-2"}},
+            {"id":3,"product_id":4,"productPurchasePrice":5,"quantities":1,"stock":{"id":41,"batch_no":"F-1"}}]})"));
+        QCOMPARE(purchase.lines[0].batchTag, std::optional<QString>(QStringLiteral("[Red]")));
+        QCOMPARE(purchase.lines[1].batchTag, std::optional<QString>(QStringLiteral("[S-9-2]")));
+        QVERIFY(!purchase.lines[2].batchTag);
+    }
+
     void purchaseLinesUseThePurchasePrice()
     {
         const ReturnInvoice invoice = returnInvoiceFromPurchase(purchaseFrom(R"({"id":7,"invoiceNumber":"P-7",

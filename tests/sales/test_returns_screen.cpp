@@ -37,12 +37,12 @@ const QByteArray kPurchase = R"({"id":7,"invoiceNumber":"P-00007","purchaseDate"
 struct ReturnScreen : SalesScreen {
     InvoiceReturnScreen* screen = nullptr;
 
-    explicit ReturnScreen(const QByteArray& user = kOwner, bool purchase = false)
+    explicit ReturnScreen(const QByteArray& user = kOwner, bool purchase = false, const QByteArray& invoice = {})
         : SalesScreen(user)
     {
         signedIn();
         nav->push(standIn("salesList"));
-        const Json body = parseJson(purchase ? kPurchase : kSale);
+        const Json body = parseJson(!invoice.isEmpty() ? invoice : purchase ? kPurchase : kSale);
         QWidget* page = purchase
             ? makeInvoiceReturn(context, purchases::PurchaseTransaction::fromJson(JsonView(body)))
             : makeInvoiceReturn(context, SalesTransactionModel::fromJson(JsonView(body)));
@@ -104,6 +104,16 @@ private Q_SLOTS:
             types << type->itemText(i);
         QCOMPARE(types, (QStringList { "Cash", "Wallet", "City Bank" }));
         r.shot(QStringLiteral("return_screen"));
+    }
+
+    void twoBatchesOfOneProductShowTheirBatch()
+    {
+        ReturnScreen r(kOwner, false, sales_test::kTaxedSale);
+        QCOMPARE(r.text("returnLineName_0"), QStringLiteral("Kettle"));
+        QCOMPARE(r.text("returnLineBatch_0"), QStringLiteral("[A-1]"));
+        QCOMPARE(r.text("returnLineName_1"), QStringLiteral("Kettle"));
+        QCOMPARE(r.text("returnLineBatch_1"), QStringLiteral("[A-2]"));
+        QVERIFY(!r.child<QLabel>(QStringLiteral("returnLineBatch_2")));
     }
 
     void quantitiesStayWithinTheLine()

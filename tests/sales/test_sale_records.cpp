@@ -371,13 +371,23 @@ private Q_SLOTS:
     {
         const QByteArray body = "{\"message\":\"ok\",\"data\":[" + sales_test::kSale + R"(,{"id":42}]})";
         forEachParser(body, [](JsonView root, const char* parser) {
-            const QList<SalesTransactionModel> sales = salesListFromJson(root);
+            const SalesList list = salesListFromJson(root);
+            const QList<SalesTransactionModel>& sales = list.records;
             QVERIFY2(sales.size() == 2, parser);
+            QCOMPARE(list.unreadable, 0);
             QCOMPARE(text(sales.at(1).id), QStringLiteral("42"));
             QCOMPARE(sales.at(1).party, SalesParty::guest());
         });
-        for (const QByteArray& refused : { QByteArray(R"({"message":"ok"})"), QByteArray(R"({"data":{}})"),
-                 QByteArray(R"([])"), QByteArray(R"({"data":[{"id":1},{"dueAmount":"10"}]})") }) {
+        // A sale that does not read is left out and counted; the others stay.
+        const QByteArray oneBad = R"({"data":[{"id":1},{"id":2,"dueAmount":[10]},7,{"id":3}]})";
+        forEachParser(oneBad, [](JsonView root, const char* parser) {
+            const SalesList list = salesListFromJson(root);
+            QVERIFY2(list.records.size() == 2, parser);
+            QCOMPARE(text(list.records.at(1).id), QStringLiteral("3"));
+            QCOMPARE(list.unreadable, 2);
+        });
+        for (const QByteArray& refused :
+            { QByteArray(R"({"message":"ok"})"), QByteArray(R"({"data":{}})"), QByteArray(R"([])") }) {
             forEachParser(refused, [&](JsonView root, const char*) {
                 QVERIFY_THROWS_EXCEPTION(JsonError, salesListFromJson(root));
             });

@@ -332,8 +332,8 @@ private Q_SLOTS:
         f.server.on("GET", kSalesPath, FakeResponse::json("{\"data\":[" + sales_test::kSale + "]}"));
         const auto sales
             = awaitTask(saleRepo().fetchSalesList(f.sessionContext, opt(type), opt(from), opt(to), returns));
-        QCOMPARE(sales.size(), 1);
-        QCOMPARE(sales.at(0).salesDetails->size(), 2);
+        QCOMPARE(sales.records.size(), 1);
+        QCOMPARE(sales.records.at(0).salesDetails->size(), 2);
         const RecordedRequest get = f.server.lastRequest();
         QCOMPARE(get.path, kSalesPath);
         QCOMPARE(get.target,
@@ -350,15 +350,19 @@ private Q_SLOTS:
         } catch (const ApiError& e) {
             QCOMPARE(e.message(), QStringLiteral("Failed to fetch Sales List. Status code: 503"));
         }
-        // One sale of the wrong kind fails the whole list.
-        f.server.on(
-            "GET", kSalesPath, FakeResponse::json(R"({"data":[{"id":1},{"id":2,"dueAmount":"10"}]})"));
-        try {
-            awaitTask(f.container.future(salesTransactionProvider));
-            QFAIL("fetched");
-        } catch (const JsonError& e) {
-            QVERIFY2(e.message().contains(QLatin1String("\"dueAmount\"")), qPrintable(e.message()));
-        }
+        // One sale of the wrong kind, one whose text does not parse: the others are kept, and
+        // the two are counted.
+        f.server.on("GET", kSalesPath,
+            FakeResponse::json(R"({"data":[{"id":1},{"id":2,"dueAmount":[10]},{"id":3,"invoiceNumber":"S\udc01"},{"id":4}]})"));
+        f.container.invalidate(salesTransactionProvider);
+        const SalesList list = awaitTask(f.container.future(salesTransactionProvider));
+        QCOMPARE(list.records.size(), 2);
+        QCOMPARE(list.records.at(1).id->toString(), QStringLiteral("4"));
+        QCOMPARE(list.unreadable, 2);
+        // A body broken beyond its elements is still an error.
+        f.server.on("GET", kSalesPath, FakeResponse::json(R"({"data":[{"id":1},{"id":2)"));
+        f.container.invalidate(salesTransactionProvider);
+        QVERIFY_THROWS_EXCEPTION(JsonError, awaitTask(f.container.future(salesTransactionProvider)));
     }
 
     void singleSale()

@@ -3,6 +3,7 @@
 #include "core/widgets/circle_avatar_widget.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
+#include "core/widgets/retry_panel.h"
 #include "l10n/s.h"
 #include "sales/models/cart_provider.h"
 #include "sales/returns/ui/invoice_return_screen.h"
@@ -12,6 +13,7 @@
 #include "support/wait.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -145,6 +147,61 @@ private Q_SLOTS:
             QVERIFY(waitUntil([&] { return area->currentWidget()->objectName() == QStringLiteral("salesListError"); }));
             QCOMPARE(ListScreen::text(list, "salesListErrorText"), QStringLiteral("Failed to fetch Sales List. Status code: 500"));
         }
+    }
+
+    // One sale that does not read costs that sale only: the others show, with how many were
+    // left out and Retry.
+    void aSaleThatDoesNotReadIsCountedAndTheOthersShow()
+    {
+        const QByteArray oneBad = R"({"data":[
+          {"id":1,"invoiceNumber":"S-1","totalAmount":120,"dueAmount":0},
+          {"id":2,"invoiceNumber":"S-2","totalAmount":{"value":120},"dueAmount":0},
+          {"id":3,"invoiceNumber":"S-3","totalAmount":100,"dueAmount":0}]})";
+        ListScreen s(oneBad);
+        QVERIFY(waitUntil([&] { return s.list->cards().size() == 2; }));
+        auto* banner = s.list->findChild<RetryPanel*>("salesListUnreadable");
+        QVERIFY(banner && banner->isVisible());
+        QCOMPARE(banner->text(), QStringLiteral("1 sale could not be read"));
+        const int before = s.salesRequests;
+        QTest::mouseClick(banner->retryButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return s.salesRequests == before + 1; }));
+        s.shot(QStringLiteral("sales_list_one_unreadable"));
+    }
+
+    void aListThatCannotBeReadSaysSoWithRetry_data()
+    {
+        QTest::addColumn<FakeResponse>("answer");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("an html page") << FakeResponse::html(200, "<html><body>Maintenance</body></html>")
+                                      << "The server's answer could not be read.";
+        QTest::newRow("a list that is no list") << FakeResponse::json(R"({"data":{"id":1}})")
+                                                << "The server's answer could not be read.";
+        QTest::newRow("every sale unreadable") << FakeResponse::json(R"({"data":[{"id":"one"},{"id":[2]}]})")
+                                               << "2 sales could not be read";
+        QTest::newRow("a refused read") << FakeResponse::json(500, QByteArray(5000, 'x'))
+                                        << "Failed to fetch Sales List. Status code: 500";
+    }
+    void aListThatCannotBeReadSaysSoWithRetry()
+    {
+        QFETCH(FakeResponse, answer);
+        QFETCH(QString, reason);
+        SalesScreen s(kOwner);
+        int reads = 0;
+        s.server.on("GET", "/api/v1/sales", [&](const orvella::test::RecordedRequest&) {
+            ++reads;
+            return reads == 1 ? answer : FakeResponse::json(kFourSales);
+        });
+        auto* list = new SalesListScreen(s.context);
+        s.nav->push(list);
+        auto* area = list->findChild<QStackedWidget*>("salesListArea");
+        QVERIFY(waitUntil([&] { return area->currentWidget()->objectName() == QStringLiteral("salesListError"); }));
+        auto* panel = list->findChild<RetryPanel*>("salesListError");
+        QCOMPARE(panel->title(), QStringLiteral("The sales could not be loaded."));
+        QCOMPARE(panel->text(), reason);
+        QVERIFY(!list->findChild<RetryPanel*>("salesListUnreadable")->isVisible());
+        s.shot(QStringLiteral("sales_list_failed_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+        QTest::mouseClick(panel->retryButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return list->cards().size() == 4; }));
     }
 
     void refreshRunsOnceASecondAndResetsThePrinter()

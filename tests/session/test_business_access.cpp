@@ -138,6 +138,20 @@ private Q_SLOTS:
         QVERIFY(!opened);
     }
 
+    // However large the refusal, its message quotes only the start of it.
+    void aLargeRefusalIsQuotedByItsStart()
+    {
+        Fixture f;
+        const QByteArray page = "<p>" + QByteArray(2 * 1024 * 1024, 'x') + "</p>";
+        f.server.on("GET", "/api/v1/business", FakeResponse::text(500, page));
+        const auto value = f.settledRecord();
+        QVERIFY(value.hasError());
+        const QString prefix = QStringLiteral("Failed to fetch business data: 500 - ");
+        QVERIFY2(value.errorMessage().contains(prefix), qPrintable(value.errorMessage().left(300)));
+        QVERIFY2(value.errorMessage().size() <= prefix.size() + 220, qPrintable(QString::number(value.errorMessage().size())));
+        QVERIFY(value.errorMessage().endsWith(QChar(0x2026)));
+    }
+
     void reloadKeepsKeysUntilItFails()
     {
         Fixture f;

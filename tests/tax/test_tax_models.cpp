@@ -343,6 +343,38 @@ private Q_SLOTS:
         QCOMPARE(feedback->dismissed, 1);
     }
 
+    // The status decides: a tax written with 200 or 201 is written whatever the answer holds.
+    void writesAnsweredWithoutJsonStillSucceed_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<FakeResponse>("answer");
+        QTest::newRow("single created, empty") << "single" << FakeResponse::empty(201);
+        QTest::newRow("single created, a page") << "single" << FakeResponse::html(200, "<html>ok</html>");
+        QTest::newRow("group created, text") << "group" << FakeResponse::text(201, "created");
+        QTest::newRow("group updated, a page") << "update" << FakeResponse::html(200, "<!DOCTYPE html><p>ok</p>");
+    }
+    void writesAnsweredWithoutJsonStillSucceed()
+    {
+        QFETCH(QString, write);
+        QFETCH(FakeResponse, answer);
+        Fixture f;
+        f.answerTaxes(tax_test::kTaxList);
+        auto feedback = std::make_shared<RecordingFeedback>();
+        f.server.on("POST", write == "update" ? "/api/v1/vats/4" : "/api/v1/vats", answer);
+        bool ok = false;
+        if (write == "single")
+            ok = QCoro::waitFor(taxRepo().createSingleTax(feedback, f.container, "GST", JsonNumber::integer(5)));
+        else if (write == "group")
+            ok = QCoro::waitFor(taxRepo().createGroupTax(feedback, f.container, {JsonNumber::integer(1)}, "G"));
+        else
+            ok = QCoro::waitFor(taxRepo().updateGroupTax(feedback, JsonNumber::integer(4), f.container, true,
+                                                         {JsonNumber::integer(1)}, "G"));
+        QVERIFY(ok);
+        QVERIFY(feedback->snackBars.isEmpty());
+        QCOMPARE(feedback->dismissed, 1);
+        QVERIFY(orvella::test::waitUntil([&] { return f.server.requestsTo("GET", "/api/v1/vats").size() == 1; }));
+    }
+
     void groupAnsweredWithAnHtmlPage()
     {
         Fixture f;

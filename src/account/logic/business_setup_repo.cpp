@@ -2,6 +2,7 @@
 
 #include "account/logic/session_start.h"
 #include "core/net/api_config.h"
+#include "core/net/body_quote.h"
 #include "core/net/api_error.h"
 #include "core/net/http_client.h"
 #include "core/net/plain_http_client.h"
@@ -77,7 +78,7 @@ QCoro::Task<AccountReply> BusinessSetupRepo::businessSetup(BusinessSetupRequest 
             dropSessionProviders(m_container);
             co_return AccountReply{true, QString::fromUtf8(kSuccess)};
         }
-        co_return AccountReply{false, QString::fromUtf8("Profile setup failed: ") + response.body};
+        co_return AccountReply{false, QString::fromUtf8("Profile setup failed: ") + quoteBody(response.body)};
     } catch (const ApiError& e) {
         co_return AccountReply{false, QString::fromUtf8("Request failed: ") + e.message()};
     } catch (const std::exception& e) {

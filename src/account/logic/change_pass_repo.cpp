@@ -33,11 +33,10 @@ QCoro::Task<AccountReply> ChangePassRepo::changePass(QString newPassword, QStrin
         fields.append({QString::fromUtf8("password"), newPassword});
         const HttpResponse response =
             co_await client.post(APIConfig::url() + QString::fromUtf8("/change-password"), std::move(fields), std::move(options));
-        if (response.statusCode == 200) {
-            // A 200 that does not read (a captive portal's page) is no proof of a change.
-            const Json body = reply_reading::objectBody(response);
-            co_return AccountReply{true, reply_reading::text(body, "message").value_or(QString::fromUtf8(kChanged))};
-        }
+        // The status decides: the password is changed whatever the body of the 200 holds, and
+        // a second try would be refused for the old password.
+        if (response.statusCode == 200)
+            co_return AccountReply{true, reply_reading::successMessage(response, kChanged)};
         co_return AccountReply{false, reply_reading::refusalMessage(response)};
     } catch (const ApiError& e) {
         failure = e.message();

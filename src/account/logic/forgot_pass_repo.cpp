@@ -20,11 +20,11 @@ QCoro::Task<AccountReply> call(QString path, FormFields fields, const char* refu
         HttpClient http;
         PlainHttpClient client(http);
         const HttpResponse response = co_await client.post(APIConfig::url() + path, std::move(fields));
-        // Every answer must read: a 200 whose body is no JSON object (a captive portal's page)
-        // or whose "message" is not text is a failure on the way, not a success.
-        const Json body = reply_reading::objectBody(response);
+        // The status decides: a 200 is done whatever its body holds (the fixed text when no
+        // message reads), so the user is not sent to do it again.
         if (response.statusCode == 200)
-            co_return AccountReply{true, reply_reading::text(body, "message").value_or(QString::fromUtf8(successText))};
+            co_return AccountReply{true, reply_reading::successMessage(response, successText)};
+        const Json body = reply_reading::objectBody(response);
         if (std::optional<QString> refusal = reply_reading::text(body, refusalKey))
             co_return AccountReply{false, *refusal};
         qCWarning(lcForgotPass).noquote() << path << "answered" << response.statusCode << "without a text";

@@ -32,6 +32,27 @@ std::optional<QString> text(const Json& object, const char* key)
     return toQString(value->get_ref<const std::string&>());
 }
 
+std::optional<Json> readableObject(const HttpResponse& response)
+{
+    try {
+        Json body = parseJson(response.body);
+        if (body.is_object())
+            return body;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+QString successMessage(const HttpResponse& response, const char* fallback)
+{
+    if (const std::optional<Json> body = readableObject(response)) {
+        const Json* message = member(*body, "message");
+        if (message && message->is_string())
+            return toQString(message->get_ref<const std::string&>());
+    }
+    return QString::fromUtf8(fallback);
+}
+
 QString refusalMessage(const HttpResponse& response)
 {
     const Json body = objectBody(response);

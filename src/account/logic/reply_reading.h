@@ -28,6 +28,14 @@ const Json* member(const Json& object, const char* key);
 // kind.
 std::optional<QString> text(const Json& object, const char* key);
 
+// The body as a JSON object, or nothing when it is not one; never throws.
+std::optional<Json> readableObject(const HttpResponse& response);
+
+// What a call answered with 200 tells the user: its "message" when the body is an object whose
+// "message" is a text, else the fallback. A success status is a success whatever the body holds,
+// so this never throws.
+QString successMessage(const HttpResponse& response, const char* fallback);
+
 // The "message" of a refusal (an answer other than 200) as the plain-client calls read it.
 // Throws JsonError for a body that is not JSON, ShapeError for one that is not an object, holds
 // a "message" that is not text, or carries no "message" at all.

@@ -48,13 +48,23 @@ QCoro::Task<SignUpResult> SignUpRepo::signUp(QString email, QString name, QStrin
         fields.append({QString::fromUtf8("email"), email});
         fields.append({QString::fromUtf8("password"), password});
         const HttpResponse response = co_await postForm(QString::fromUtf8("/sign-up"), std::move(fields));
-        const Json body = reply_reading::objectBody(response);
-        const std::optional<QString> message = text(body, "message");
-        if (response.statusCode != 200)
+        if (response.statusCode != 200) {
+            const Json body = reply_reading::objectBody(response);
+            const std::optional<QString> message = text(body, "message");
             co_return SignUpResult{SignUpResult::Kind::Failed, message.value_or(QString::fromUtf8(reply_reading::kNetworkError)), {}};
+        }
 
-        const QString shown = message.value_or(QString::fromUtf8(kSignedUp));
-        const std::optional<QString> token = text(body, "token");
+        // The account exists whatever the answer holds: it is never offered for another try. A
+        // token that does not read leaves the sign-in to the e-mail's confirmation.
+        const QString shown = reply_reading::successMessage(response, kSignedUp);
+        std::optional<QString> token;
+        if (const std::optional<Json> body = reply_reading::readableObject(response)) {
+            try {
+                token = text(*body, "token");
+            } catch (const reply_reading::ShapeError& e) {
+                qCWarning(lcSignUp) << "Sign-up answered without a usable token:" << e.what();
+            }
+        }
         // An empty token would start a session that every request refuses.
         if (!token || token->trimmed().isEmpty())
             co_return SignUpResult{SignUpResult::Kind::VerifyEmail, shown, {}};
@@ -75,27 +85,42 @@ QCoro::Task<VerifyOtpResult> SignUpRepo::verifyOTP(QString email, QString otp)
         fields.append({QString::fromUtf8("email"), email});
         fields.append({QString::fromUtf8("otp"), otp});
         const HttpResponse response = co_await postForm(QString::fromUtf8("/submit-otp"), std::move(fields));
-        const Json body = reply_reading::objectBody(response);
         if (response.statusCode != 200) {
+            const Json body = reply_reading::objectBody(response);
             const std::optional<QString> error = text(body, "error");
             co_return VerifyOtpResult{false, error.value_or(text(body, "message").value_or(
                                                  QString::fromUtf8("Error: the code was not accepted"))),
                                       false};
         }
-        const QString shown = text(body, "message").value_or(QString::fromUtf8(kOtpVerified));
+        // The code is taken whatever the answer holds; an answer that does not read stores
+        // nothing and leaves the sign-in to the user.
+        const QString shown = reply_reading::successMessage(response, kOtpVerified);
+        const std::optional<Json> readable = reply_reading::readableObject(response);
+        if (!readable)
+            co_return VerifyOtpResult{true, shown, false};
+        const Json& body = *readable;
 
         // Read everything before storing anything: a malformed answer stores nothing.
         const Json* currency = reply_reading::member(body, "currency");
         std::optional<QString> currencyName;
         std::optional<QString> currencySymbol;
-        if (currency) {
-            if (!currency->is_object())
-                throw reply_reading::ShapeError(std::string("\"currency\" is ") + kindName(*currency)
-                                                + " where an object was expected");
-            currencyName = text(*currency, "name");
-            currencySymbol = text(*currency, "symbol");
+        std::optional<QString> token;
+        bool malformed = false;
+        try {
+            if (currency) {
+                if (!currency->is_object())
+                    throw reply_reading::ShapeError(std::string("\"currency\" is ") + kindName(*currency)
+                                                    + " where an object was expected");
+                currencyName = text(*currency, "name");
+                currencySymbol = text(*currency, "symbol");
+            }
+            token = text(body, "token");
+        } catch (const reply_reading::ShapeError& e) {
+            qCWarning(lcSignUp) << "The verified code's answer does not read:" << e.what();
+            malformed = true;
         }
-        const std::optional<QString> token = text(body, "token");
+        if (malformed)
+            co_return VerifyOtpResult{true, shown, false};
 
         if (currency)
             co_await CurrencyMethods(m_session).saveCurrencyDataInLocalDatabase(currencyName, currencySymbol);
@@ -119,10 +144,10 @@ QCoro::Task<AccountReply> SignUpRepo::resendOTP(QString email)
         FormFields fields;
         fields.append({QString::fromUtf8("email"), email});
         const HttpResponse response = co_await postForm(QString::fromUtf8("/resend-otp"), std::move(fields));
-        // A 200 must read too: a body that is no JSON object is a failure on the way.
-        const Json body = reply_reading::objectBody(response);
+        // The status decides: a 200 sent the code whatever its body holds.
         if (response.statusCode == 200)
-            co_return AccountReply{true, reply_reading::text(body, "message").value_or(QString::fromUtf8(kOtpResent))};
+            co_return AccountReply{true, reply_reading::successMessage(response, kOtpResent)};
+        const Json body = reply_reading::objectBody(response);
         if (std::optional<QString> error = reply_reading::text(body, "error"))
             co_return AccountReply{false, *error};
         if (std::optional<QString> message = reply_reading::text(body, "message"))

@@ -2,6 +2,7 @@
 
 #include "core/json/json_error.h"
 #include "core/net/api_error.h"
+#include "core/net/body_quote.h"
 
 namespace orvella::crud {
 
@@ -31,6 +32,23 @@ QString errorText(const std::exception& error)
     if (const auto* json = dynamic_cast<const JsonError*>(&error))
         return json->message();
     return QString::fromUtf8(error.what());
+}
+
+QString listFailureText(const std::exception_ptr& error, const QString& message)
+{
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const JsonError&) {
+            return QStringLiteral("The server's answer could not be read.");
+        } catch (const ApiError& api) {
+            return quoteBody(withoutExceptionPrefix(api.message()));
+        } catch (const std::exception& other) {
+            return quoteBody(withoutExceptionPrefix(QString::fromUtf8(other.what())));
+        } catch (...) {
+        }
+    }
+    return quoteBody(withoutExceptionPrefix(message));
 }
 
 QString errorText(const std::exception_ptr& error)

@@ -21,4 +21,9 @@ QString overlayErrorText(const QString& text);
 // The text with its first "Exception: " taken out, as error bars show a failure.
 QString withoutExceptionPrefix(QString text);
 
+// Why a list could not be loaded, as its page says it: "The server's answer could not be read."
+// for an answer that does not read (JsonError), else the failure's message without a leading
+// "Exception: " (message when there is no exception), cut to its start.
+QString listFailureText(const std::exception_ptr& error, const QString& message);
+
 } // namespace orvella::crud

@@ -1,5 +1,7 @@
 #include "core/json/json.h"
 
+#include "core/json/json_depth.h"
+
 #include <algorithm>
 
 namespace orvella {
@@ -38,6 +40,10 @@ Json parseJson(std::string_view text)
         throw JsonError(JsonError::Reason::Empty, "The server sent an empty answer where JSON was expected");
     if (body.front() == '<')
         throw JsonError(JsonError::Reason::HtmlPage, "The server sent an HTML page where JSON was expected");
+    // The tree parser would build any depth, and much of what then walks the tree descends once
+    // per level: deeper text is refused before a value is built.
+    if (nestsDeeperThan(body))
+        throw JsonError(JsonError::Reason::TooDeep, tooDeepMessage());
     try {
         return Json::parse(body.data(), body.data() + body.size());
     } catch (const Json::parse_error& e) {
@@ -46,6 +52,9 @@ Json parseJson(std::string_view text)
         const std::size_t at = e.byte + (body.data() - text.data());
         throw JsonError(JsonError::Reason::Malformed,
                         "The server's answer is not valid JSON (error at byte " + std::to_string(at) + ")");
+    } catch (const Json::out_of_range&) {
+        // A number beyond the range of a double.
+        throw JsonError(JsonError::Reason::Malformed, "The server's answer holds a number out of range");
     }
 }
 

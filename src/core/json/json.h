@@ -15,8 +15,9 @@ namespace orvella {
 // Every server body goes through this type: it keeps key order and keeps 5 apart from 5.0.
 using Json = nlohmann::ordered_json;
 
-// Parses a body text. Throws JsonError (Empty, HtmlPage or Malformed) with a message that
-// names the problem but never repeats the body. A UTF-8 byte order mark is skipped.
+// Parses a body text. Throws JsonError (Empty, HtmlPage, Malformed, or TooDeep for objects and
+// arrays nested beyond kMaxJsonDepth) with a message that names the problem but never repeats
+// the body. A UTF-8 byte order mark is skipped.
 Json parseJson(std::string_view text);
 Json parseJson(const char* text);
 Json parseJson(const QByteArray& text);

@@ -8,7 +8,7 @@
 namespace orvella {
 
 // A body that is not the JSON we expected: malformed text, an HTML page, an empty answer,
-// or a member of another kind than a strict record takes.
+// a member of another kind than a strict record takes, or values nested beyond the fixed depth.
 class JsonError final : public std::runtime_error {
 public:
     enum class Reason {
@@ -16,6 +16,7 @@ public:
         HtmlPage,  // an HTML page (a proxy or maintenance page) where JSON was expected
         Empty,     // no text at all
         WrongKind, // a member (or the value itself) has another JSON kind than the record takes
+        TooDeep,   // nested deeper than any answer of ours (kMaxJsonDepth): refused, never descended
     };
 
     JsonError(Reason reason, const std::string& message, std::string member = {});

@@ -26,6 +26,9 @@ QThreadPool& readerPool()
         auto* p = new QThreadPool;
         p->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMaxThreads - 1));
         p->setExpiryTimeout(30000);
+        // Records nest as deep as kMaxJsonDepth allows; the same room on every platform (some
+        // give secondary threads a small stack by default).
+        p->setStackSize(8u << 20);
         return p;
     }();
     return *pool;

@@ -1,5 +1,6 @@
 #include "core/json/json_view.h"
 
+#include "core/json/json_depth.h"
 #include "core/json/json_number.h"
 
 #include <simdjson.h>
@@ -219,6 +220,7 @@ Json JsonView::toJson() const
     case JsonKind::Object: {
         if (m_tree && m_backend == Backend::Tree)
             return *m_tree;
+        const NestingGuard level;
         Json out = Json::object();
         forEachMember([&out](std::string_view key, JsonView value) { out[std::string(key)] = value.toJson(); });
         return out;
@@ -226,6 +228,7 @@ Json JsonView::toJson() const
     case JsonKind::Array: {
         if (m_tree && m_backend == Backend::Tree)
             return *m_tree;
+        const NestingGuard level;
         Json out = Json::array();
         forEachElement([&out](JsonView value) { out.push_back(value.toJson()); });
         return out;
@@ -283,7 +286,12 @@ std::unique_ptr<dom::parser> takeParser()
 {
     if (t_spareParser)
         return std::move(t_spareParser);
-    return std::make_unique<dom::parser>();
+    auto parser = std::make_unique<dom::parser>();
+    // The depth every reader is bounded by; growing the buffers later keeps it. The parser
+    // counts one level more than it lets a value hold (only an empty container may sit there).
+    if (parser->allocate(dom::MINIMAL_DOCUMENT_CAPACITY, std::size_t(kMaxJsonDepth) + 1) != simdjson::SUCCESS)
+        parser = std::make_unique<dom::parser>();
+    return parser;
 }
 
 void keepParser(std::unique_ptr<dom::parser>& parser)
@@ -310,10 +318,15 @@ JsonDocument JsonDocument::parse(std::string_view text)
     JsonDocument doc;
     doc.m_parser = takeParser();
     dom::element root;
-    if (doc.m_parser->parse(text.data(), text.size(), true).get(root) == simdjson::SUCCESS) {
+    const simdjson::error_code result = doc.m_parser->parse(text.data(), text.size(), true).get(root);
+    if (result == simdjson::SUCCESS) {
         // The root value follows the tape's opening root word.
         doc.m_root = JsonView(doc.m_parser->doc.tape.get(), doc.m_parser->doc.string_buf.get(), 1);
         return doc;
+    }
+    if (result == simdjson::DEPTH_ERROR) {
+        keepParser(doc.m_parser);
+        throw JsonError(JsonError::Reason::TooDeep, tooDeepMessage());
     }
     // Refused by the fast parser: let the tree parser decide, so that both accept the same
     // bodies and a refusal carries the same message (empty, an HTML page, malformed).

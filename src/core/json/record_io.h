@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json/json.h"
+#include "core/json/json_depth.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
 #include "core/json/strict.h"
@@ -16,6 +17,8 @@
 // built only when their key holds a value, members that are checked for their kind and then
 // dropped, and the writers' null for an empty field. Readers take a JsonView, so one reader
 // serves the ordered_json tree of a small answer and the fast parser's document of a big list.
+// Each nested record or list is one level of NestingGuard, so no chain of records can be read
+// deeper than kMaxJsonDepth.
 namespace orvella::records {
 
 // A nested record: absent or null gives no record; an object is read with T::fromJson; any
@@ -25,6 +28,7 @@ template <typename T> std::optional<T> nested(JsonView object, std::string_view 
     const JsonView value = strict::object(object, key, record);
     if (value.isAbsent())
         return std::nullopt;
+    const NestingGuard level;
     return T::fromJson(value);
 }
 
@@ -36,6 +40,7 @@ std::optional<QList<T>> list(JsonView object, std::string_view key, std::string_
     const JsonView value = strict::array(object, key, record);
     if (value.isAbsent())
         return std::nullopt;
+    const NestingGuard level;
     QList<T> out;
     out.reserve(qsizetype(value.size()));
     value.forEachElement([&](JsonView element) { out.append(T::fromJson(element)); });

@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
+#include "core/net/body_quote.h"
 #include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
 #include "core/net/url_query.h"
@@ -30,7 +31,7 @@ QCoro::Task<BusinessInformationModel> BusinessRepository::fetchBusinessData()
     if (response.statusCode == 401)
         co_return BusinessInformationModel {};
     throw ApiError(QStringLiteral("Failed to fetch business data: ") + QString::number(response.statusCode)
-                       + QStringLiteral(" - ") + response.body,
+                       + QStringLiteral(" - ") + quoteBody(response.body),
                    response.statusCode);
 }
 

@@ -17,7 +17,8 @@ public:
 
     // GET "/business". 200: the decoded record (a member of the wrong kind throws ApiError
     // with the decode message). 401: an empty record (the read client has started the return
-    // to sign-in). Any other status: ApiError "Failed to fetch business data: <status> - <body>".
+    // to sign-in). Any other status: ApiError "Failed to fetch business data: <status> - <body>", the body
+    // quoted by its start (quoteBody).
     QCoro::Task<BusinessInformationModel> fetchBusinessData();
 
 private:

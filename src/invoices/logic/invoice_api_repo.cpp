@@ -2,6 +2,7 @@
 
 #include "core/crud/loading_overlay_port.h"
 #include "core/net/api_config.h"
+#include "core/net/body_quote.h"
 #include "core/net/client_session.h"
 #include "core/net/http_client.h"
 #include "core/net/url_query.h"
@@ -43,16 +44,12 @@ struct CallLog
         lines << QString::fromLatin1(banner) << QStringLiteral("URL: ") + url
               << QStringLiteral("Method: ") + QString::fromLatin1(method);
     }
-    void answer(const HttpResponse& response, std::optional<qsizetype> cut = std::nullopt)
+    // The body is quoted by its start only: an answer of any size gives a short line.
+    void answer(const HttpResponse& response)
     {
         lines << QStringLiteral("Status: ") + QString::number(response.statusCode);
-        if (cut) {
-            lines << QStringLiteral("Body length: ") + QString::number(response.body.size());
-            lines << QStringLiteral("Body: ") + response.body.left(*cut)
-                    + (response.body.size() > *cut ? QStringLiteral("...") : QString());
-        } else {
-            lines << QStringLiteral("Body: ") + response.body;
-        }
+        lines << QStringLiteral("Body length: ") + QString::number(response.body.size());
+        lines << QStringLiteral("Body: ") + quoteBody(response.body);
     }
     ~CallLog() { logLines(lines); }
     CallLog(const CallLog&) = delete;
@@ -125,7 +122,7 @@ InvoiceApiRepo::getSingleInvoiceHtml(qint64 saleId, bool showLoading, std::optio
         HttpClient client;
         const HttpResponse response
             = co_await client.send(QByteArrayLiteral("GET"), QUrl(url), std::move(headers), {}, m_timeout);
-        log.answer(response, 500);
+        log.answer(response);
         if (overlay)
             overlay->dismissBusy();
         if (response.statusCode == 200) {

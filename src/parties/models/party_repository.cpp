@@ -76,7 +76,9 @@ QList<Party> partiesFromAnswer(const QByteArray& body)
     list.forEachElement([&parties, &dropped](JsonView element) {
         try {
             parties.append(Party::fromJson(element));
-        } catch (const JsonError&) {
+        } catch (const JsonError& error) {
+            if (error.reason() == JsonError::Reason::TooDeep)
+                throw;
             ++dropped;
         }
     });

@@ -67,6 +67,8 @@ sales::SaleCartModel directAddLine(
 DirectAdd handleDirectAdd(sales::CartNotifier& cart, const products::Product& product,
                           const QList<tax::VatModel>& taxes, const CustomerType& customerType)
 {
+    if (cart.isLocked())
+        return DirectAdd::Locked;
     const std::optional<JsonNumber> available = firstBatchStock(product);
     if (!isComboProduct(product) && !(available && available->toDouble() > 0))
         return DirectAdd::OutOfStock;

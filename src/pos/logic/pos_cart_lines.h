@@ -35,6 +35,7 @@ enum class DirectAdd {
     OutOfStock, // nothing added: "<name> is Out of Stock!"
     Increased, // the product's batch was in the cart: one more (or the cart's own refusal)
     Added, // handed to addToCart as a new line
+    Locked, // nothing added: the cart takes no change while a sale is being completed
 };
 
 // The card's "Add": refuses a product (not a combo) whose first batch, else stock sum, is absent or

@@ -137,6 +137,9 @@ PosSaleState::PosSaleState(state::ProviderContainer& container, std::optional<pa
 
 PosSaleState::~PosSaleState()
 {
+    // A screen closed during a completion leaves the cart as it found it.
+    if (m_lockedCart)
+        m_lockedCart->setLocked(false);
     m_refreshTimer.stop();
     for (const QMetaObject::Connection& connection : std::as_const(m_cartConnections))
         disconnect(connection);
@@ -331,6 +334,8 @@ void PosSaleState::setCustomerFields(const std::optional<parties::Party>& party,
 
 void PosSaleState::chooseCustomer(const std::optional<parties::Party>& party)
 {
+    if (m_completing)
+        return;
     m_selectedCustomer = party;
     setCustomerFields(party, true);
     if (!m_selectedCustomer)
@@ -341,6 +346,8 @@ void PosSaleState::chooseCustomer(const std::optional<parties::Party>& party)
 
 void PosSaleState::chooseCustomerInPanel(const std::optional<parties::Party>& party)
 {
+    if (m_completing)
+        return;
     chooseCustomer(party);
     setCustomerPanel(false);
 }
@@ -352,6 +359,11 @@ void PosSaleState::clearCustomer()
 
 void PosSaleState::partyCreated(const parties::Party& party)
 {
+    if (m_completing) {
+        // The party exists now; it is offered in the list, not put in the sale being sent.
+        m_container.invalidate(parties::partiesProvider);
+        return;
+    }
     m_selectedCustomer = party;
     setCustomerFields(party, false);
     m_showAddCustomerForm = false;
@@ -397,6 +409,8 @@ bool PosSaleState::customerCardHasEntry() const
 
 bool PosSaleState::choosePaymentMode(PaymentMode mode)
 {
+    if (m_completing)
+        return false;
     if (mode == PaymentMode::Due && !m_selectedCustomer)
         return false;
     m_paymentMode = mode;
@@ -437,6 +451,8 @@ void PosSaleState::setMobileTabIndex(int index)
 
 void PosSaleState::applyShipping()
 {
+    if (m_completing)
+        return;
     sales::CartPriceInput input;
     input.shippingCharge = shippingController.text();
     cart().calculatePrice(input);
@@ -444,6 +460,8 @@ void PosSaleState::applyShipping()
 
 void PosSaleState::removeShipping()
 {
+    if (m_completing)
+        return;
     shippingController.clear();
     sales::CartPriceInput input;
     input.shippingCharge = QStringLiteral("0");
@@ -452,6 +470,8 @@ void PosSaleState::removeShipping()
 
 void PosSaleState::resetCartState()
 {
+    if (m_completing)
+        return;
     sales::CartNotifier& current = cart();
     current.cartItemList.clear();
     current.calculatePrice();
@@ -467,10 +487,25 @@ void PosSaleState::resetCartState()
     emit checkoutChanged();
 }
 
+QString PosSaleState::completingNotice()
+{
+    return QStringLiteral("Please wait: the sale is being completed.");
+}
+
+void PosSaleState::lockCart(bool locked)
+{
+    if (m_lockedCart)
+        m_lockedCart->setLocked(false);
+    m_lockedCart = locked ? &cart() : nullptr;
+    if (m_lockedCart)
+        m_lockedCart->setLocked(true);
+}
+
 void PosSaleState::endCompletion()
 {
     m_processing = false;
     m_completing = false;
+    lockCart(false);
     emit checkoutChanged();
 }
 
@@ -478,8 +513,10 @@ QCoro::Task<void> PosSaleState::handleCompleteSale()
 {
     if (m_completing || m_processing)
         co_return;
-    // Busy from the first press: a second press, Return or a shortcut sends nothing more.
+    // Busy from the first press: a second press, Return or a shortcut sends nothing more, and
+    // the cart and the customer stay as they are until the answer is handled.
     m_completing = true;
+    lockCart(true);
     emit checkoutChanged();
     QPointer<PosSaleState> self(this);
 
@@ -552,15 +589,18 @@ QCoro::Task<void> PosSaleState::handleCompleteSale()
         if (!self)
             co_return;
         done.customer = m_selectedCustomer;
+        // Handled: the cart is free again, and emptied for the next customer.
+        endCompletion();
         resetCartState();
         customerSearchController.clear();
         const QString invoice = done.sale.invoiceNumber.value_or(outcome.sale->invoiceNumber.value_or(QString()));
         if (!invoice.isEmpty()) {
-            if (const std::optional<QString> next = nextInvoiceAfter(invoice))
+            if (const std::optional<QString> next = nextInvoiceAfter(invoice)) {
                 m_nextInvoiceNumber = next;
+                emit checkoutChanged();
+            }
         }
         [[maybe_unused]] auto lookup = fetchNextInvoiceNumber();
-        endCompletion();
         emit saleCompleted(done);
         co_return;
     } catch (const std::exception& error) {
@@ -577,7 +617,7 @@ QCoro::Task<void> PosSaleState::fetchNextInvoiceNumber()
     QPointer<PosSaleState> self(this);
     try {
         auto fetching = sales::saleRepo().fetchSalesList(crud::requireClientSession(m_container));
-        const QList<sales::SalesTransactionModel> sales = co_await fetching;
+        const QList<sales::SalesTransactionModel> sales = (co_await fetching).records;
         if (!self)
             co_return;
         if (const std::optional<QString> next = nextInvoiceFromSales(sales)) {
@@ -640,7 +680,8 @@ QCoro::Task<void> PosSaleState::silentRefreshData()
 void PosSaleState::syncCartWithUpdatedProducts()
 {
     sales::CartNotifier& current = cart();
-    if (current.cartItemList.isEmpty())
+    // The lines being sent keep their VAT; they follow the products after the answer.
+    if (m_completing || current.cartItemList.isEmpty())
         return;
     try {
         const QList<tax::VatModel> taxList = taxes();

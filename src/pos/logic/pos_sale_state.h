@@ -154,8 +154,13 @@ public:
     // Due needs a chosen party: false (mode unchanged) for a walk-in.
     bool choosePaymentMode(PaymentMode mode);
     bool isProcessing() const { return m_processing; }
-    // From the first press until the completion's answer is handled.
+    // From the first press until the completion's answer is handled. Meanwhile the cart is
+    // locked (CartNotifier::setLocked) and the catalogue, scans, steppers, delete, Clear,
+    // shipping, discount, the payment choice and the customer take no change: what the server
+    // records is what the screen shows, and nothing added is emptied with the finished sale.
     bool isCompleting() const { return m_completing; }
+    // What a scan or an add during that time is refused with.
+    static QString completingNotice();
     bool canCheckout() const;
     QString checkoutLabel(const QString& currency) const;
     // "New Order", or "Invoice " and the next number.
@@ -204,6 +209,7 @@ private:
     void setCustomerFields(const std::optional<parties::Party>& party, bool withSearch);
     void phoneEdited(const QString& text);
     void fallBackToCash();
+    void lockCart(bool locked);
     void endCompletion();
 
     state::ProviderContainer& m_container;
@@ -226,6 +232,7 @@ private:
     bool m_settingCustomer = false;
     QTimer m_refreshTimer;
     QPointer<sales::CartNotifier> m_boundCart;
+    QPointer<sales::CartNotifier> m_lockedCart; // the cart this state locked, while it is
     QList<QMetaObject::Connection> m_cartConnections;
     state::WatchHandle m_cartWatch;
     state::WatchHandle m_productsWatch;

@@ -212,12 +212,25 @@ void CataloguePanel::setRefreshing(bool refreshing)
 void CataloguePanel::addProduct(int position)
 {
     const products::Product& product = m_state.catalogue().products().at(position);
-    if (m_state.directAdd(product) == DirectAdd::OutOfStock)
+    switch (m_state.directAdd(product)) {
+    case DirectAdd::OutOfStock:
         ui::TolvaneCustomSnackBar::show(this, false, outOfStockText(product));
+        break;
+    case DirectAdd::Locked:
+        ui::TolvaneCustomSnackBar::show(this, false, PosSaleState::completingNotice());
+        break;
+    case DirectAdd::Increased:
+    case DirectAdd::Added:
+        break;
+    }
 }
 
 void CataloguePanel::stepProduct(int position, int delta)
 {
+    if (m_state.isCompleting()) {
+        ui::TolvaneCustomSnackBar::show(this, false, PosSaleState::completingNotice());
+        return;
+    }
     const products::Product& product = m_state.catalogue().products().at(position);
     sales::CartNotifier& cart = m_state.cart();
     const qsizetype line = cartLineOfProduct(cart.cartItemList, product.id.value_or(0));

@@ -161,6 +161,8 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     modes->addStretch(1);
     connect(m_cash, &QPushButton::clicked, this, [this] { m_state.choosePaymentMode(PaymentMode::Cash); });
     connect(m_due, &QPushButton::clicked, this, [this] {
+        if (m_state.isCompleting())
+            return;
         if (!m_state.choosePaymentMode(PaymentMode::Due))
             ui::TolvaneCustomSnackBar::show(
                 this, false,
@@ -208,9 +210,11 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     dueColumn->addLayout(dueRow);
     auto* shortcuts = new QHBoxLayout;
     auto* fullDue = ps::outlinedButton(QStringLiteral("Full Due (Pay 0)"), m_dueSection, ps::kDueOrange);
+    m_dueShortcuts.append(fullDue);
     fullDue->setObjectName(QStringLiteral("posFullDue"));
     connect(fullDue, &QPushButton::clicked, this, [this] { m_state.partialPaymentController.setText(QStringLiteral("0")); });
     auto* payFull = ps::outlinedButton(QStringLiteral("Pay Full"), m_dueSection, ps::kPaidGreen);
+    m_dueShortcuts.append(payFull);
     payFull->setObjectName(QStringLiteral("posPayFull"));
     connect(payFull, &QPushButton::clicked, this, [this] {
         m_state.partialPaymentController.setText(payFullText(m_state.cart().totalPayableAmount.toDouble()));
@@ -261,8 +265,10 @@ void CheckoutColumn::refreshCart()
         m_lines->insertWidget(m_lines->count() - 1, tile);
         m_tiles.append(tile);
     }
-    for (qsizetype i = 0; i < lines.size(); ++i)
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         m_tiles.at(i)->setLine(lines.at(i), int(i));
+        m_tiles.at(i)->setEnabled(!m_state.isCompleting());
+    }
     m_cartArea->setCurrentIndex(lines.isEmpty() ? 1 : 0);
     fitCartArea();
     m_clear->setVisible(!lines.isEmpty());
@@ -310,6 +316,19 @@ void CheckoutColumn::refreshCheckout()
     const QString money = orvella::currency();
     const double total = m_state.cart().totalPayableAmount.toDouble();
     m_remaining->setText(amountText(money, remainingDue(total, paidNow(m_paid->text()).toDouble())));
+
+    // While a sale completes, nothing that changes it takes input.
+    const bool locked = m_state.isCompleting();
+    for (CartLineTile* tile : std::as_const(m_tiles))
+        tile->setEnabled(!locked);
+    m_clear->setEnabled(!locked);
+    m_shipping->setEnabled(!locked);
+    m_cash->setEnabled(!locked);
+    m_due->setEnabled(!locked);
+    m_paid->setReadOnly(locked);
+    for (QPushButton* shortcut : std::as_const(m_dueShortcuts))
+        shortcut->setEnabled(!locked);
+    m_customer->setLocked(locked);
 
     const bool processing = m_state.isProcessing();
     m_checkout->setEnabled(m_state.canCheckout());

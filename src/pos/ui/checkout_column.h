@@ -65,6 +65,7 @@ private:
     QPushButton* m_due = nullptr;
     QWidget* m_dueSection = nullptr;
     QLineEdit* m_paid = nullptr;
+    QList<QPushButton*> m_dueShortcuts;
     QLabel* m_remaining = nullptr;
     QPushButton* m_checkout = nullptr;
     BusyRing* m_ring = nullptr;

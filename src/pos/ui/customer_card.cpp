@@ -69,6 +69,7 @@ CustomerCard::CustomerCard(PosSaleState& state, QWidget* parent)
     select->setFixedHeight(30);
     connect(select, &QPushButton::clicked, this, &CustomerCard::selectRequested);
     top->addWidget(select);
+    m_select = select;
     column->addLayout(top);
 
     auto* fields = new QHBoxLayout;
@@ -146,6 +147,14 @@ void CustomerCard::refresh()
     }
     m_count->setVisible(count != PhoneCount::Empty);
     placeCount();
+}
+
+void CustomerCard::setLocked(bool locked)
+{
+    m_name->setReadOnly(locked);
+    m_phone->setReadOnly(locked);
+    m_clear->setEnabled(!locked);
+    m_select->setEnabled(!locked);
 }
 
 void CustomerCard::resizeEvent(QResizeEvent* event)

@@ -20,6 +20,8 @@ public:
     explicit CustomerCard(PosSaleState& state, QWidget* parent = nullptr);
 
     void refresh();
+    // While a sale completes: the fields read only, Clear and Select disabled.
+    void setLocked(bool locked);
     QLineEdit* nameField() const { return m_name; }
     QLineEdit* phoneField() const { return m_phone; }
 
@@ -38,6 +40,7 @@ private:
     QLabel* m_title = nullptr;
     QLabel* m_type = nullptr;
     QPushButton* m_clear = nullptr;
+    QPushButton* m_select = nullptr;
     QLineEdit* m_name = nullptr;
     QLineEdit* m_phone = nullptr;
     QLabel* m_count = nullptr;

@@ -135,16 +135,26 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     m_outer->addWidget(m_body, 1);
 
     connect(m_catalogue, &CataloguePanel::detailsRequested, this, [this](int position) {
+        if (refuseWhileCompleting())
+            return;
         showProductDetailSheet(this, *m_state, m_state->catalogue().products().at(position));
     });
     connect(m_catalogue, &CataloguePanel::scanRequested, this, [this] { [[maybe_unused]] auto scanning = scanProduct(); });
     connect(m_catalogue, &CataloguePanel::refreshRequested, this,
             [this] { [[maybe_unused]] auto refreshing = refreshCatalogue(); });
     connect(m_catalogue, &CataloguePanel::codeEntered, this, &PosSaleScreen::codeEntered);
-    connect(m_checkout, &CheckoutColumn::selectCustomerRequested, this, &PosSaleScreen::openCustomerPicker);
-    connect(m_checkout, &CheckoutColumn::shippingRequested, this, [this] { showShippingDialog(this, *m_state); });
-    connect(m_checkout, &CheckoutColumn::taxRequested, this,
-            [this](int index) { showItemTaxSheet(this, *m_state, index, m_state->taxes()); });
+    connect(m_checkout, &CheckoutColumn::selectCustomerRequested, this, [this] {
+        if (!refuseWhileCompleting())
+            openCustomerPicker();
+    });
+    connect(m_checkout, &CheckoutColumn::shippingRequested, this, [this] {
+        if (!refuseWhileCompleting())
+            showShippingDialog(this, *m_state);
+    });
+    connect(m_checkout, &CheckoutColumn::taxRequested, this, [this](int index) {
+        if (!refuseWhileCompleting())
+            showItemTaxSheet(this, *m_state, index, m_state->taxes());
+    });
     connect(m_checkout, &CheckoutColumn::completeRequested, this, &PosSaleScreen::completeSale);
 
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_Return),
@@ -303,11 +313,25 @@ void PosSaleScreen::openProductPopup(const products::Product& product)
     showBatchPopup(this, *m_state, product);
 }
 
+bool PosSaleScreen::refuseWhileCompleting()
+{
+    if (!m_state->isCompleting())
+        return false;
+    ui::TolvaneCustomSnackBar::show(this, false, PosSaleState::completingNotice());
+    return true;
+}
+
 void PosSaleScreen::codeEntered(const QString& code)
 {
     const QString trimmed = code.trimmed();
     if (trimmed.isEmpty())
         return;
+    // A scan while a sale is completing is refused (not kept for the next sale): the code
+    // leaves the field, so that the next scan starts clean.
+    if (refuseWhileCompleting()) {
+        m_state->searchController.clear();
+        return;
+    }
     const std::optional<products::Product> product = m_state->productWithCode(trimmed);
     if (!product) {
         // Not a code: the cards of the search take the keys.
@@ -339,6 +363,8 @@ QCoro::Task<void> PosSaleScreen::scanProduct()
     });
     const std::optional<QString> scanned = co_await scanning;
     if (!self || !scanned)
+        co_return;
+    if (refuseWhileCompleting())
         co_return;
     if (found) {
         openProductPopup(*found);

@@ -80,6 +80,8 @@ private:
     QCoro::Task<void> openRoute(QString route, std::any arguments);
     void completeSale();
     void focusSearch();
+    // While a sale is completing: the notice, and true (the request is refused).
+    bool refuseWhileCompleting();
 
     AppContext& m_context;
     PosScreenHooks m_hooks;

@@ -1,6 +1,7 @@
 #include "products/models/product_list_decoding.h"
 
 #include "core/json/json_list_reader.h"
+#include "core/json/list_answer.h"
 #include "core/json/strict.h"
 #include "products/models/products_log.h"
 
@@ -14,6 +15,11 @@ std::optional<Product> readListedProduct(JsonView element)
         // A bare number or text in the list is no product: left out, not kept as an empty one.
         strict::requireObject(element, "Product");
         return Product::fromJson(element);
+    } catch (const JsonError& error) {
+        if (error.reason() == JsonError::Reason::TooDeep)
+            throw;
+        qCWarning(lcProducts).noquote() << "Error parsing single product:" << error.message();
+        return std::nullopt;
     } catch (const std::exception& error) {
         qCWarning(lcProducts).noquote() << "Error parsing single product:" << QString::fromUtf8(error.what());
         return std::nullopt;
@@ -24,8 +30,11 @@ std::optional<Product> readListedProduct(JsonView element)
 
 QList<Product> decodeAllProducts(const QByteArray& body)
 {
-    const JsonDocument document = JsonDocument::parse(body);
-    const JsonView root = document.root();
+    // A product whose text or number does not parse is dropped like one that does not read.
+    const ListAnswer answer = parseListAnswer(body);
+    if (answer.unparsed > 0)
+        qCWarning(lcProducts) << "Products left out of the list, unreadable:" << answer.unparsed;
+    const JsonView root = answer.document.root();
     JsonView list;
     if (root.isObject() && !root["data"].isNullish()) {
         list = root["data"];

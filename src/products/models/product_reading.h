@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/json_depth.h"
 #include "core/json/json_error.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
@@ -16,7 +17,9 @@
 // The reading rules of the product family. They take what the server sends: ids and numbers as
 // numbers or as texts that parse, any value as text, a nested object of another kind as absent,
 // and a malformed batch or component is dropped from its list rather than costing the product.
-// Null reads as absent everywhere.
+// Null reads as absent everywhere. A product holds batches that hold their product again, so
+// each nested record is one level of NestingGuard: past kMaxJsonDepth the reading fails with
+// JsonError (TooDeep), which no list swallows.
 namespace orvella::products::reading {
 
 // Integer rule: an integer as sent; a text that is a whole number ("42", " 42 "); anything else
@@ -40,6 +43,7 @@ template <class R> std::optional<R> toObject(JsonView value)
 {
     if (!value.isObject())
         return std::nullopt;
+    const NestingGuard level;
     return R::fromJson(value);
 }
 
@@ -49,6 +53,7 @@ template <class R> std::shared_ptr<const R> toSharedObject(JsonView value)
 {
     if (!value.isObject())
         return nullptr;
+    const NestingGuard level;
     return std::make_shared<const R>(R::fromJson(value));
 }
 
@@ -58,13 +63,14 @@ template <class R> std::shared_ptr<const R> toSharedObject(JsonView value)
 
 // List rule: absent for null; for a list, one record per element that is an object and reads
 // without error, in order (other elements are left out without a trace); any other value fails
-// the enclosing record.
+// the enclosing record, and so does an element nested too deeply.
 template <class R> std::optional<QList<R>> mapList(JsonView value, std::string_view key, std::string_view record)
 {
     if (value.isNullish())
         return std::nullopt;
     if (!value.isArray())
         throwNotAList(key, value, record);
+    const NestingGuard level;
     QList<R> out;
     out.reserve(qsizetype(value.size()));
     value.forEachElement([&out](JsonView element) {
@@ -72,8 +78,11 @@ template <class R> std::optional<QList<R>> mapList(JsonView value, std::string_v
             return;
         try {
             out.append(R::fromJson(element));
-        } catch (const std::exception&) {
+        } catch (const JsonError& error) {
+            if (error.reason() == JsonError::Reason::TooDeep)
+                throw;
             // One malformed element never costs the enclosing record.
+        } catch (const std::exception&) {
         }
     });
     return out;

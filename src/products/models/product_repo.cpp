@@ -1,6 +1,7 @@
 #include "products/models/product_repo.h"
 
 #include "core/crud/busy_overlay.h"
+#include "core/net/body_quote.h"
 #include "core/crud/error_text.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
@@ -26,8 +27,7 @@ using crud::http::OnUnauthorized;
 // large page.
 QString loggedBody(const HttpResponse& response)
 {
-    constexpr qsizetype kLimit = 500;
-    return response.body.size() > kLimit ? response.body.left(kLimit) + QStringLiteral("…") : response.body;
+    return quoteBody(response.body);
 }
 
 QString productPath(const QString& id)

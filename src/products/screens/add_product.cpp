@@ -603,9 +603,7 @@ QWidget* AddProduct::openSettings()
 {
     if (m_drawer)
         return m_drawer;
-    const auto value = m_container.read(fetchSettingProvider);
-    const settings::Modules* modules = value.hasValue() ? value.value()->modules() : nullptr;
-    m_drawer = openProductSettingsDrawer(this, m_container, modules, {});
+    m_drawer = openProductSettingsDrawer(this, m_container, {});
     return m_drawer;
 }
 

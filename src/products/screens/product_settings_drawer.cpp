@@ -1,7 +1,11 @@
 #include "products/screens/product_settings_drawer.h"
 
+#include "core/crud/error_text.h"
+#include "core/state/provider_container.h"
+#include "core/widgets/retry_panel.h"
 #include "core/widgets/widget_colors.h"
 #include "l10n/s.h"
+#include "products/models/product_providers.h"
 #include "products/models/product_settings_save.h"
 #include "products/screens/add_product_widgets.h"
 
@@ -13,7 +17,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QProgressBar>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace orvella::products {
@@ -43,13 +49,18 @@ void SettingSwitch::paintEvent(QPaintEvent*)
     painter.drawEllipse(QRectF(x, 3, d, d));
 }
 
-ProductSettingsDrawer::ProductSettingsDrawer(state::ProviderContainer& container,
-    const settings::Modules* initialModules, std::function<void()> onSettingsSaved, QWidget* parent)
+namespace {
+
+enum DrawerPage { LoadingPage, ErrorPage, SwitchesPage };
+
+} // namespace
+
+ProductSettingsDrawer::ProductSettingsDrawer(
+    state::ProviderContainer& container, std::function<void()> onSettingsSaved, QWidget* parent)
     : QWidget(parent)
     , m_container(container)
-    , m_modules(initialModules ? std::optional<settings::Modules>(*initialModules) : std::nullopt)
     , m_onSettingsSaved(std::move(onSettingsSaved))
-    , m_switches(settings::ProductSettingSwitches::fromModules(initialModules))
+    , m_switches(settings::ProductSettingSwitches::fromModules(nullptr))
 {
     setObjectName(QStringLiteral("productSettingsDrawer"));
     setAttribute(Qt::WA_StyledBackground);
@@ -71,6 +82,25 @@ ProductSettingsDrawer::ProductSettingsDrawer(state::ProviderContainer& container
     column->addLayout(header);
     column->addWidget(ui::divider(this));
 
+    m_stack = new QStackedWidget(this);
+    auto* loading = new QWidget(m_stack);
+    loading->setObjectName(QStringLiteral("settingsDrawerLoading"));
+    auto* loadingColumn = new QVBoxLayout(loading);
+    auto* bar = new QProgressBar(loading);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(140, 6);
+    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
+    m_stack->addWidget(loading);
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("settingsDrawerError"), m_stack);
+    m_error->setTitle(QStringLiteral("The product settings could not be read."));
+    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(fetchSettingProvider); });
+    m_stack->addWidget(m_error);
+
+    auto* page = new QWidget(m_stack);
+    auto* pageColumn = new QVBoxLayout(page);
+    pageColumn->setContentsMargins(0, 0, 0, 0);
+    pageColumn->setSpacing(8);
     auto* rows = new QWidget;
     auto* rowColumn = new QVBoxLayout(rows);
     rowColumn->setContentsMargins(0, 0, 4, 0);
@@ -93,19 +123,55 @@ ProductSettingsDrawer::ProductSettingsDrawer(state::ProviderContainer& container
         m_buttons.append(toggle);
     }
     rowColumn->addStretch(1);
-    column->addWidget(ui::transparentScroll(rows, this), 1);
-    column->addWidget(ui::divider(this));
-    column->addSpacing(16);
-    auto* saveButton = ui::primaryButton(s.saveSetting(), {}, this);
-    saveButton->setObjectName(QStringLiteral("saveSettingsButton"));
-    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
-    column->addWidget(saveButton);
+    pageColumn->addWidget(ui::transparentScroll(rows, page), 1);
+    pageColumn->addWidget(ui::divider(page));
+    pageColumn->addSpacing(16);
+    m_save = ui::primaryButton(s.saveSetting(), {}, page);
+    m_save->setObjectName(QStringLiteral("saveSettingsButton"));
+    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+    pageColumn->addWidget(m_save);
+    m_stack->addWidget(page);
+    column->addWidget(m_stack, 1);
+
+    m_settingsWatch = m_container.watch(fetchSettingProvider, this, [this](const auto&) { settingsChanged(); });
+    settingsChanged();
 }
 
 ProductSettingsDrawer::~ProductSettingsDrawer() = default;
 
+void ProductSettingsDrawer::settingsChanged()
+{
+    // Once read, the switches are the user's: a later read (after a save) does not move them.
+    if (m_modulesRead)
+        return;
+    const auto value = m_container.read(fetchSettingProvider);
+    if (value.hasData()) {
+        showSwitches(value.value()->modules());
+    } else if (value.hasError()) {
+        m_error->setText(crud::listFailureText(value.exception(), value.errorMessage()));
+        m_stack->setCurrentIndex(ErrorPage);
+    } else {
+        m_stack->setCurrentIndex(LoadingPage);
+    }
+}
+
+void ProductSettingsDrawer::showSwitches(const settings::Modules* modules)
+{
+    m_modulesRead = true;
+    m_modules = modules ? std::optional<settings::Modules>(*modules) : std::nullopt;
+    m_switches = settings::ProductSettingSwitches::fromModules(modules);
+    for (qsizetype i = 0; i < m_buttons.size(); ++i) {
+        const QSignalBlocker quiet(m_buttons.at(i));
+        m_buttons.at(i)->setChecked(m_switches.isOn(std::size_t(i)));
+    }
+    m_stack->setCurrentIndex(SwitchesPage);
+}
+
 QCoro::Task<void> ProductSettingsDrawer::save()
 {
+    // Nothing is sent before the stored settings are known: the defaults would replace them.
+    if (!m_modulesRead)
+        co_return;
     QPointer<ProductSettingsDrawer> self(this);
     const std::optional<settings::Modules> fetched = m_modules;
     auto saving = settings::saveProductSettings(m_container, m_switches, fetched ? &*fetched : nullptr);
@@ -182,12 +248,12 @@ private:
 
 } // namespace
 
-QWidget* openProductSettingsDrawer(QWidget* page, state::ProviderContainer& container,
-    const settings::Modules* initialModules, std::function<void()> onSettingsSaved)
+QWidget* openProductSettingsDrawer(
+    QWidget* page, state::ProviderContainer& container, std::function<void()> onSettingsSaved)
 {
     auto* host = new DrawerHost(page);
     QPointer<DrawerHost> guard(host);
-    auto* drawer = new ProductSettingsDrawer(container, initialModules, [guard, onSettingsSaved] {
+    auto* drawer = new ProductSettingsDrawer(container, [guard, onSettingsSaved] {
         if (onSettingsSaved)
             onSettingsSaved();
         if (guard)

@@ -40,6 +40,8 @@ JsonNumber CartNotifierPurchase::parsedAmount(const QString& text)
 
 void CartNotifierPurchase::addToCart(const CartProductModelPurchase& line, bool isVariant, bool fromEditSales)
 {
+    if (m_locked)
+        return;
     const auto same
         = std::find_if(cartItemList.begin(), cartItemList.end(), [&](const CartProductModelPurchase& item) {
               return item.productId == line.productId && (!isVariant || item.batchNo == line.batchNo);
@@ -54,12 +56,14 @@ void CartNotifierPurchase::addToCart(const CartProductModelPurchase& line, bool 
 
 void CartNotifierPurchase::appendLine(const CartProductModelPurchase& line)
 {
+    if (m_locked)
+        return;
     cartItemList.append(line);
 }
 
 void CartNotifierPurchase::updateProduct(qsizetype index, const CartProductModelPurchase& line)
 {
-    if (!validIndex(cartItemList, index))
+    if (m_locked || !validIndex(cartItemList, index))
         return;
     cartItemList[index] = line;
     calculatePrice();
@@ -67,7 +71,7 @@ void CartNotifierPurchase::updateProduct(qsizetype index, const CartProductModel
 
 void CartNotifierPurchase::deleteToCart(qsizetype index)
 {
-    if (!validIndex(cartItemList, index))
+    if (m_locked || !validIndex(cartItemList, index))
         return;
     cartItemList.removeAt(index);
     calculatePrice();
@@ -75,7 +79,7 @@ void CartNotifierPurchase::deleteToCart(qsizetype index)
 
 void CartNotifierPurchase::quantityIncrease(qsizetype index)
 {
-    if (!validIndex(cartItemList, index))
+    if (m_locked || !validIndex(cartItemList, index))
         return;
     CartProductModelPurchase& line = cartItemList[index];
     line.quantities = line.quantities.value_or(JsonNumber()) + num(1);
@@ -84,7 +88,7 @@ void CartNotifierPurchase::quantityIncrease(qsizetype index)
 
 void CartNotifierPurchase::quantityDecrease(qsizetype index)
 {
-    if (!validIndex(cartItemList, index))
+    if (m_locked || !validIndex(cartItemList, index))
         return;
     CartProductModelPurchase& line = cartItemList[index];
     if (line.quantities && *line.quantities > num(1))
@@ -94,6 +98,8 @@ void CartNotifierPurchase::quantityDecrease(qsizetype index)
 
 void CartNotifierPurchase::changeSelectedVat(const std::optional<tax::VatModel>& vat)
 {
+    if (m_locked)
+        return;
     selectedVat = vat;
     if (!vat) {
         vatAmount = JsonNumber();
@@ -105,6 +111,8 @@ void CartNotifierPurchase::changeSelectedVat(const std::optional<tax::VatModel>&
 void CartNotifierPurchase::calculateDiscount(
     const QString& text, std::optional<QString> selectedTaxType, bool rebuilding)
 {
+    if (m_locked)
+        return;
     if (selectedTaxType)
         discountType = selectedTaxType;
     if (text.isEmpty()) {
@@ -154,6 +162,8 @@ void CartNotifierPurchase::keepDiscountWithinSubTotal()
 
 void CartNotifierPurchase::calculatePrice(PriceInput input)
 {
+    if (m_locked)
+        return;
     subTotal = JsonNumber();
     totalAmount = JsonNumber();
     dueAmount = JsonNumber();

@@ -83,6 +83,11 @@ public:
     // and the change or due against the amount paid.
     void calculatePrice(PriceInput input = {});
 
+    // While a purchase built from the cart is being saved, the cart takes no change: every
+    // operation above does nothing, so what the server records is what the screen shows.
+    void setLocked(bool locked) { m_locked = locked; }
+    bool isLocked() const { return m_locked; }
+
     // A text as the cart reads amounts: a number, or 0 when it is none.
     static JsonNumber parsedAmount(const QString& text);
 
@@ -97,6 +102,8 @@ signals:
     void overlayError(const QString& text);
 
 private:
+    bool m_locked = false;
+
     void keepDiscountWithinSubTotal();
 };
 

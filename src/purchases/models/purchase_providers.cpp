@@ -30,8 +30,8 @@ template <typename F> void attempt(const char* what, F&& refresh)
 
 } // namespace
 
-const state::FutureProvider<QList<PurchaseTransaction>> purchaseTransactionProvider {
-    [](state::Ref& ref) -> QCoro::Task<QList<PurchaseTransaction>> {
+const state::FutureProvider<PurchaseList> purchaseTransactionProvider {
+    [](state::Ref& ref) -> QCoro::Task<PurchaseList> {
         auto fetch = purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref));
         co_return co_await fetch;
     },

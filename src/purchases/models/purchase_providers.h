@@ -14,7 +14,7 @@ namespace orvella::purchases {
 // Every purchase of the business (GET "/purchase" without a filter), as the purchase list shows
 // it; dropped when no screen watches it, refreshed by the list and after every purchase write.
 // The session comes from crud::clientSessionProvider.
-extern const state::FutureProvider<QList<PurchaseTransaction>> purchaseTransactionProvider;
+extern const state::FutureProvider<PurchaseList> purchaseTransactionProvider;
 
 // After a purchase write, in this order: the products, the parties, the purchases, the
 // business record and, after a create, today's summary. A list that cannot be refreshed is

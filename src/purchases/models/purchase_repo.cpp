@@ -9,6 +9,7 @@
 #include "core/json/number_math.h"
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
+#include "core/net/body_quote.h"
 #include "core/net/api_error.h"
 #include "core/period/period_query.h"
 #include "core/net/custom_http_client_get.h"
@@ -108,7 +109,7 @@ template <typename Send> QCoro::Task<Sent> sendOnce(Send send)
 void logAnswer(const HttpResponse& response)
 {
     qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << response.statusCode;
-    qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << response.body.left(2000);
+    qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << quoteBody(response.body);
 }
 
 } // namespace
@@ -123,7 +124,7 @@ QString PurchaseRepo::purchaseListUrl(const std::optional<QString>& type,
         APIConfig::url() + QStringLiteral("/purchase"), leading + periodQuery(type, fromDate, toDate));
 }
 
-QCoro::Task<QList<PurchaseTransaction>> PurchaseRepo::fetchPurchaseList(ClientSession& session,
+QCoro::Task<PurchaseList> PurchaseRepo::fetchPurchaseList(ClientSession& session,
     std::optional<QString> type, std::optional<QString> fromDate, std::optional<QString> toDate,
     bool salesReturn) const
 {
@@ -136,8 +137,8 @@ QCoro::Task<QList<PurchaseTransaction>> PurchaseRepo::fetchPurchaseList(ClientSe
     if (response.statusCode != 200)
         throw ApiError(
             QString::fromLatin1(kListFailed) + QString::number(response.statusCode), response.statusCode);
-    const JsonDocument document = JsonDocument::parse(response.bodyBytes);
-    QList<PurchaseTransaction> purchases = purchaseListFromJson(document.root());
+    const ListAnswer answer = parseListAnswer(response.bodyBytes);
+    PurchaseList purchases = purchaseListFromJson(answer.document.root());
     co_return purchases;
 }
 
@@ -150,7 +151,7 @@ QCoro::Task<PurchaseTransaction> PurchaseRepo::getSinglePurchase(ClientSession& 
         const HttpResponse response = co_await fetched;
         status = response.statusCode;
         qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Status:" << response.statusCode;
-        qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Body:" << response.body.left(2000);
+        qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Body:" << quoteBody(response.body);
         if (response.statusCode != 200)
             throw ApiError(QString::fromLatin1(kPurchaseFailed), response.statusCode);
         const Json body = parseJson(response.bodyBytes);

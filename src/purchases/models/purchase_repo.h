@@ -76,8 +76,8 @@ public:
     // (a type that is given and not empty) and, for "custom_date" with both dates given and not
     // empty, "from_date" and "to_date"; no "?" without any. Throws ApiError("Failed to fetch
     // Sales List. Status code: <code>") on another status than 200, JsonError when the answer
-    // does not read.
-    QCoro::Task<QList<PurchaseTransaction>> fetchPurchaseList(ClientSession& session,
+    // does not read as a list; a purchase that does not parse or read is left out and counted.
+    QCoro::Task<PurchaseList> fetchPurchaseList(ClientSession& session,
         std::optional<QString> type = std::nullopt, std::optional<QString> fromDate = std::nullopt,
         std::optional<QString> toDate = std::nullopt, bool salesReturn = false) const;
     // The address fetchPurchaseList asks, for the same arguments.

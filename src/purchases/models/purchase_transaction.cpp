@@ -5,6 +5,8 @@
 #include "core/json/record_io.h"
 #include "core/json/strict.h"
 
+#include <atomic>
+
 namespace orvella::purchases {
 
 namespace {
@@ -61,16 +63,28 @@ PurchaseTransaction PurchaseTransaction::fromJson(JsonView json)
     return purchase;
 }
 
-QList<PurchaseTransaction> purchaseListFromJson(JsonView answer)
+PurchaseList purchaseListFromJson(JsonView answer)
 {
     constexpr std::string_view kList = "purchase list";
     strict::requireObject(answer, kList);
     const JsonView data = strict::array(answer, "data", kList);
     if (!data.isArray())
         strict::throwWrongKind("data", "a list", data, kList);
-    return readListElements<PurchaseTransaction>(data, [](JsonView element) {
-        return std::optional<PurchaseTransaction>(PurchaseTransaction::fromJson(element));
+    std::atomic<int> unreadable { 0 };
+    PurchaseList out;
+    out.records = readListElements<PurchaseTransaction>(data, [&unreadable](JsonView element) {
+        try {
+            return std::optional<PurchaseTransaction>(PurchaseTransaction::fromJson(element));
+        } catch (const JsonError& error) {
+            if (error.reason() == JsonError::Reason::TooDeep)
+                throw;
+        } catch (const std::exception&) {
+        }
+        ++unreadable;
+        return std::optional<PurchaseTransaction>();
     });
+    out.unreadable = unreadable.load();
+    return out;
 }
 
 } // namespace orvella::purchases

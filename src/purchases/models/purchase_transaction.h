@@ -2,6 +2,7 @@
 
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/json/list_answer.h"
 #include "purchases/models/purchase_details.h"
 #include "purchases/models/purchase_parts.h"
 #include "purchases/models/purchase_return.h"
@@ -60,9 +61,12 @@ struct PurchaseTransaction {
     friend bool operator==(const PurchaseTransaction&, const PurchaseTransaction&) = default;
 };
 
+// The purchases of a list answer, with how many of them could not be read.
+using PurchaseList = RecordList<PurchaseTransaction>;
+
 // The purchase list answer: an object whose "data" is a list of purchases, each read by
-// PurchaseTransaction::fromJson, in the server's order. Any other shape, or a purchase that does
-// not read, throws JsonError: the whole list fails.
-QList<PurchaseTransaction> purchaseListFromJson(JsonView answer);
+// PurchaseTransaction::fromJson, in the server's order. A purchase that does not read is left out
+// and counted, so the others still show; any other shape throws JsonError.
+PurchaseList purchaseListFromJson(JsonView answer);
 
 } // namespace orvella::purchases

@@ -133,7 +133,11 @@ AddAndUpdatePurchaseScreen::AddAndUpdatePurchaseScreen(AppContext& context,
         fetchInvoiceNumber();
 }
 
-AddAndUpdatePurchaseScreen::~AddAndUpdatePurchaseScreen() = default;
+AddAndUpdatePurchaseScreen::~AddAndUpdatePurchaseScreen()
+{
+    if (m_lockedCart)
+        m_lockedCart->setLocked(false);
+}
 
 CartNotifierPurchase& AddAndUpdatePurchaseScreen::cart() const
 {
@@ -158,6 +162,7 @@ QWidget* AddAndUpdatePurchaseScreen::buildPage()
     outer->setContentsMargins(24, 12, 24, 24);
     auto* content = new QWidget(holder);
     content->setMaximumWidth(kMaxWidth);
+    m_form = content;
     outer->addStretch(1);
     outer->addWidget(content, 100);
     outer->addStretch(1);
@@ -406,6 +411,15 @@ PurchaseSaveInput AddAndUpdatePurchaseScreen::saveInput() const
 
 void AddAndUpdatePurchaseScreen::showSaving(bool saving)
 {
+    // While a save runs the form takes no input and the cart no change, so that what is saved
+    // is what the screen shows.
+    if (m_form)
+        m_form->setEnabled(!saving);
+    if (m_lockedCart)
+        m_lockedCart->setLocked(false);
+    m_lockedCart = saving ? &cart() : nullptr;
+    if (m_lockedCart)
+        m_lockedCart->setLocked(true);
     m_save->setEnabled(!saving);
     m_save->setText(saving ? QString() : S::of(this).save());
     m_saveSpinner->setVisible(saving);

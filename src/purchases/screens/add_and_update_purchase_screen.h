@@ -94,6 +94,8 @@ private:
     bool m_invoicePending = false;
 
     QStackedWidget* m_stack = nullptr;
+    QWidget* m_form = nullptr;
+    QPointer<CartNotifierPurchase> m_lockedCart; // locked while a save runs
     QLabel* m_businessError = nullptr;
     PosModernTextField* m_invoice = nullptr;
     PosModernTextField* m_date = nullptr;

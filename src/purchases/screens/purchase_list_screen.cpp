@@ -7,6 +7,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
+#include "core/session/user_permission_notifier.h"
 #include "core/session/session.h"
 #include "core/session/ui/branch_prompt.h"
 #include "core/shell/global_popup.h"
@@ -14,6 +15,7 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
+#include "core/widgets/retry_panel.h"
 #include "l10n/s.h"
 #include "purchases/models/purchase_cart_provider.h"
 #include "purchases/models/purchase_providers.h"
@@ -42,6 +44,12 @@ namespace st = purchase_style;
 namespace {
 
 enum AreaPage { Loading, Failed, Empty, Denied, Grid };
+
+QString unreadablePurchasesText(int count)
+{
+    return count == 1 ? QStringLiteral("1 purchase could not be read")
+                      : QStringLiteral("%1 purchases could not be read").arg(count);
+}
 
 } // namespace
 
@@ -79,11 +87,20 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     titleRow->addStretch(1);
     titleRow->addWidget(refresh);
     column->addLayout(titleRow);
+    m_unreadable = new RetryPanel(RetryPanel::Style::Banner, QStringLiteral("purchaseListUnreadable"), body);
+    m_unreadable->hide();
+    connect(m_unreadable, &RetryPanel::retryRequested, this, &PurchaseListScreen::refreshData);
+    auto* bannerRow = new QHBoxLayout;
+    bannerRow->setContentsMargins(50, 0, 50, 0);
+    bannerRow->addWidget(m_unreadable);
+    column->addLayout(bannerRow);
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("purchaseListArea"));
     m_area->addWidget(st::loadingPage(QStringLiteral("purchaseListLoading"), m_area));
-    m_error = st::centredMessage(QStringLiteral("purchaseListError"), m_area);
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("purchaseListError"), m_area);
+    m_error->setTitle(QStringLiteral("The purchases could not be loaded."));
+    connect(m_error, &RetryPanel::retryRequested, this, &PurchaseListScreen::refreshData);
     m_area->addWidget(m_error);
     auto* emptyPage = new QWidget(m_area);
     emptyPage->setObjectName(QStringLiteral("purchaseListEmpty"));
@@ -130,6 +147,8 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     m_purchasesWatch
         = m_container.watch(purchaseTransactionProvider, this, [this](const auto&) { showState(); });
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
+    // The rights follow the business record a moment after it arrives.
+    m_permissionsWatch = m_container.watch(userPermissionProvider, this, [this] { showState(); });
     showState();
 }
 
@@ -160,38 +179,48 @@ void PurchaseListScreen::refreshData()
     QTimer::singleShot(kRefreshGuardMs, this, [this] { m_refreshing = false; });
 }
 
+void PurchaseListScreen::showFailure(const QString& text)
+{
+    m_error->setText(text);
+    m_area->setCurrentIndex(Failed);
+    m_unreadable->hide();
+}
+
 void PurchaseListScreen::showState()
 {
     const auto purchases = m_container.read(purchaseTransactionProvider);
     if (!purchases.hasValue()) {
-        if (purchases.hasError()) {
-            m_error->setText(
-                purchases.exception() ? crud::errorText(purchases.exception()) : purchases.errorMessage());
-            m_area->setCurrentIndex(Failed);
-        } else {
+        if (purchases.hasError())
+            showFailure(crud::listFailureText(purchases.exception(), purchases.errorMessage()));
+        else
             m_area->setCurrentIndex(Loading);
-        }
         return;
     }
-    if (purchases.value()->isEmpty()) {
-        m_area->setCurrentIndex(Empty);
+    const PurchaseList& list = *purchases.value();
+    if (list.records.isEmpty()) {
+        if (list.unreadable > 0)
+            showFailure(unreadablePurchasesText(list.unreadable));
+        else
+            m_area->setCurrentIndex(Empty);
+        m_unreadable->hide();
         return;
     }
+    m_unreadable->setText(unreadablePurchasesText(list.unreadable));
+    m_unreadable->setVisible(list.unreadable > 0);
     const auto business = m_container.read(businessInfoProvider);
     if (!business.hasValue()) {
-        if (business.hasError()) {
-            m_error->setText(business.errorMessage());
-            m_area->setCurrentIndex(Failed);
-        } else {
+        if (business.hasError())
+            showFailure(crud::listFailureText(business.exception(), business.errorMessage()));
+        else
             m_area->setCurrentIndex(Loading);
-        }
         return;
     }
     if (!PermissionService(m_container).hasPermission(QStringLiteral("purchases.read"))) {
         m_area->setCurrentIndex(Denied);
+        m_unreadable->hide();
         return;
     }
-    m_purchases = *purchases.value();
+    m_purchases = list.records;
     m_area->setCurrentIndex(Grid);
     showCards();
 }

@@ -11,10 +11,10 @@
 class QGridLayout;
 class QScrollArea;
 class QStackedWidget;
-class QLabel;
 
 namespace orvella {
 struct AppContext;
+class RetryPanel;
 namespace state {
 class ProviderContainer;
 } // namespace state
@@ -27,11 +27,14 @@ class PurchaseCard;
 // Every purchase of the business as cards, three to a row, in the server's order (route
 // "/Purchase List", the sidebar's "Purchase Orders", and the page after an edited purchase is
 // saved). It needs "purchases.read" to show any; an empty list says "Please Add A Purchase"
-// to anyone. A back request opens Home.
+// to anyone. A back request opens Home. Purchases that could not be read are left out, and a
+// banner above the cards says how many ("1 purchase could not be read") with Retry; a list that
+// could not be loaded at all says why, with Retry.
 //
-// Object names: "purchaseListTitle", "purchaseListRefresh", "purchaseListArea" (a stack of
-// "purchaseListLoading", "purchaseListError", "purchaseListEmpty", "purchaseListDenied",
-// "purchaseListGrid"), and the cards' (PurchaseCard).
+// Object names: "purchaseListTitle", "purchaseListRefresh", "purchaseListUnreadable" (RetryPanel
+// banner), "purchaseListArea" (a stack of "purchaseListLoading", "purchaseListError" (RetryPanel
+// page), "purchaseListEmpty", "purchaseListDenied", "purchaseListGrid"), and the cards'
+// (PurchaseCard).
 class PurchaseListScreen final : public QWidget, public navigation::PopGuard {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PurchaseListScreen)
@@ -51,6 +54,7 @@ public:
 
 private:
     void showState();
+    void showFailure(const QString& text);
     void showCards();
     void buildMoreCards();
     void openEdit(const PurchaseTransaction& purchase);
@@ -60,7 +64,8 @@ private:
     state::ProviderContainer& m_container;
     QList<PurchaseTransaction> m_purchases;
     QStackedWidget* m_area = nullptr;
-    QLabel* m_error = nullptr;
+    RetryPanel* m_error = nullptr;
+    RetryPanel* m_unreadable = nullptr;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_gridHolder = nullptr;
     QGridLayout* m_grid = nullptr;
@@ -69,6 +74,7 @@ private:
     int m_built = 0;
     state::WatchHandle m_purchasesWatch;
     state::WatchHandle m_businessWatch;
+    state::WatchHandle m_permissionsWatch;
 };
 
 } // namespace orvella::purchases

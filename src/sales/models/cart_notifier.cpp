@@ -70,6 +70,8 @@ std::optional<JsonNumber> CartNotifier::readShippingCharge(const QString& text)
 
 void CartNotifier::calculatePrice(PriceInput input)
 {
+    if (m_locked)
+        return;
     subTotal = JsonNumber();
     totalPayableAmount = JsonNumber();
     dueAmount = JsonNumber();
@@ -132,6 +134,8 @@ void CartNotifier::calculatePrice(PriceInput input)
 void CartNotifier::calculateDiscount(
     const QString& text, std::optional<QString> selectedTaxType, bool rebuilding)
 {
+    if (m_locked)
+        return;
     if (text.isEmpty()) {
         discountAmount = JsonNumber();
         discountPercent = JsonNumber();
@@ -165,6 +169,8 @@ void CartNotifier::calculateDiscount(
 
 void CartNotifier::addToCart(const SaleCartModel& line, bool fromEditSales, bool isVariant)
 {
+    if (m_locked)
+        return;
     const bool combo = line.isCombo();
     const JsonNumber stock = line.availableStock.value_or(JsonNumber());
     if (!combo && stock <= JsonNumber()) {
@@ -200,7 +206,7 @@ void CartNotifier::addToCart(const SaleCartModel& line, bool fromEditSales, bool
 
 void CartNotifier::quantityIncrease(qsizetype index)
 {
-    if (!validIndex(cartItemList, index))
+    if (m_locked || !validIndex(cartItemList, index))
         return;
     SaleCartModel& line = cartItemList[index];
     const bool combo = line.isCombo();
@@ -218,7 +224,7 @@ void CartNotifier::quantityIncrease(qsizetype index)
 
 void CartNotifier::quantityDecrease(qsizetype index)
 {
-    if (!validIndex(cartItemList, index))
+    if (m_locked || !validIndex(cartItemList, index))
         return;
     SaleCartModel& line = cartItemList[index];
     if (line.quantity > num(1))
@@ -228,7 +234,7 @@ void CartNotifier::quantityDecrease(qsizetype index)
 
 void CartNotifier::deleteToCart(qsizetype index)
 {
-    if (!validIndex(cartItemList, index))
+    if (m_locked || !validIndex(cartItemList, index))
         return;
     cartItemList.removeAt(index);
     calculatePrice();
@@ -237,7 +243,7 @@ void CartNotifier::deleteToCart(qsizetype index)
 void CartNotifier::updateItemVat(
     qsizetype index, std::optional<tax::VatModel> vat, std::optional<QString> vatType)
 {
-    if (!validIndex(cartItemList, index))
+    if (m_locked || !validIndex(cartItemList, index))
         return;
     cartItemList[index].vat = std::move(vat);
     cartItemList[index].vatType = std::move(vatType);
@@ -267,6 +273,8 @@ void CartNotifier::updateProduct(std::optional<JsonNumber> discount, const QStri
 void CartNotifier::updateLine(
     SaleCartModel& line, std::optional<JsonNumber> discount, const QString& price, const QString& quantity)
 {
+    if (m_locked)
+        return;
     line.unitPrice = JsonNumber::parse(price);
     line.quantity = parsed(quantity);
     line.lineDiscount = std::move(discount);

@@ -73,6 +73,12 @@ public:
     // The business's sale rounding option into roundingOption.
     void applyBusinessRounding();
 
+    // While a sale built from the cart is being sent, the cart takes no change: every operation
+    // below does nothing (no calculation, no notice), so what the server records is what the
+    // screen shows. The screen that sends locks it and unlocks it once the answer is handled.
+    void setLocked(bool locked) { m_locked = locked; }
+    bool isLocked() const { return m_locked; }
+
     // Recomputes every amount: line totals (the per-unit discount capped at the price), VAT
     // per line (inside the price when inclusive, on top when exclusive), the cart discount,
     // exclusive VAT, shipping, rounding, change and due.
@@ -119,6 +125,8 @@ signals:
     void overlayError(const QString& text);
 
 private:
+    bool m_locked = false;
+
     void updateLine(
         SaleCartModel& line, std::optional<JsonNumber> discount, const QString& price, const QString& quantity);
     void finish(bool stopRebuild);

@@ -26,8 +26,8 @@ void attemptRefresh(const char* what, const std::function<void()>& refresh)
     }
 }
 
-const state::FutureProvider<QList<SalesTransactionModel>> salesTransactionProvider {
-    [](state::Ref& ref) -> QCoro::Task<QList<SalesTransactionModel>> {
+const state::FutureProvider<SalesList> salesTransactionProvider {
+    [](state::Ref& ref) -> QCoro::Task<SalesList> {
         auto fetch = saleRepo().fetchSalesList(crud::requireClientSession(ref));
         co_return co_await fetch;
     },

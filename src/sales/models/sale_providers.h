@@ -16,7 +16,8 @@ namespace orvella::sales {
 
 // Every sale of the business (GET "/sales" without a filter), dropped when no page watches it;
 // every sale write refreshes it. The session comes from crud::clientSessionProvider.
-extern const state::FutureProvider<QList<SalesTransactionModel>> salesTransactionProvider;
+// The sales that could not be read are counted (SalesList::unreadable).
+extern const state::FutureProvider<SalesList> salesTransactionProvider;
 
 // How to refresh the lists of other subsystems that a sale changes: the products' stock, the
 // parties' balances and today's summary. The composition root sets them once for the run,

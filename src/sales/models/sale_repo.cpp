@@ -195,7 +195,7 @@ QString SaleRepo::salesListUrl(const std::optional<QString>& type, const std::op
     return withQuery(salesUrl(), leading + periodQuery(type, fromDate, toDate));
 }
 
-QCoro::Task<QList<SalesTransactionModel>> SaleRepo::fetchSalesList(ClientSession& session,
+QCoro::Task<SalesList> SaleRepo::fetchSalesList(ClientSession& session,
     std::optional<QString> type, std::optional<QString> fromDate, std::optional<QString> toDate,
     bool salesReturn) const
 {
@@ -206,8 +206,8 @@ QCoro::Task<QList<SalesTransactionModel>> SaleRepo::fetchSalesList(ClientSession
     if (response.statusCode != 200)
         throw ApiError(
             QString::fromLatin1(kListFailed) + QString::number(response.statusCode), response.statusCode);
-    const JsonDocument document = JsonDocument::parse(response.bodyBytes);
-    co_return salesListFromJson(document.root());
+    const ListAnswer answer = parseListAnswer(response.bodyBytes);
+    co_return salesListFromJson(answer.document.root());
 }
 
 QCoro::Task<SalesTransactionModel> SaleRepo::getSingleSale(ClientSession& session, JsonNumber id) const

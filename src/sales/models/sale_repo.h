@@ -80,10 +80,11 @@ public:
 
     // GET "/sales" with, in order, "returned-sales=true" (salesReturn), "duration=<type>" (a
     // type that is given and not empty) and, for "custom_date" with both dates given,
-    // "from_date" and "to_date"; no "?" without any. Decoded by the fast parser. Throws
+    // "from_date" and "to_date"; no "?" without any. Decoded by the fast parser; a sale that
+    // does not parse or read is left out and counted (salesListFromJson). Throws
     // ApiError("Failed to fetch Sales List. Status code: <code>") on another status than 200,
-    // JsonError when the answer does not read.
-    QCoro::Task<QList<SalesTransactionModel>> fetchSalesList(ClientSession& session,
+    // JsonError when the answer does not read as a list.
+    QCoro::Task<SalesList> fetchSalesList(ClientSession& session,
         std::optional<QString> type = std::nullopt, std::optional<QString> fromDate = std::nullopt,
         std::optional<QString> toDate = std::nullopt, bool salesReturn = false) const;
     // The address fetchSalesList asks, for the same arguments.

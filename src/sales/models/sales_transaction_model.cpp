@@ -53,16 +53,14 @@ SalesTransactionModel SalesTransactionModel::fromJson(JsonView json)
     return sale;
 }
 
-QList<SalesTransactionModel> salesListFromJson(JsonView answer)
+SalesList salesListFromJson(JsonView answer)
 {
     strict::requireObject(answer, kList);
     const JsonView data = strict::array(answer, "data", kList);
     if (!data.isArray())
         strict::throwWrongKind("data", "a list", data, kList);
-    QList<SalesTransactionModel> sales;
-    sales.reserve(qsizetype(data.size()));
-    data.forEachElement([&](JsonView element) { sales.append(SalesTransactionModel::fromJson(element)); });
-    return sales;
+    return readEachRecord<SalesTransactionModel>(
+        data, [](JsonView element) { return SalesTransactionModel::fromJson(element); });
 }
 
 } // namespace orvella::sales

@@ -2,6 +2,7 @@
 
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/json/list_answer.h"
 #include "sales/models/payments_transaction.h"
 #include "sales/models/sales_details.h"
 #include "sales/models/sales_parts.h"
@@ -59,8 +60,12 @@ struct SalesTransactionModel {
     friend bool operator==(const SalesTransactionModel&, const SalesTransactionModel&) = default;
 };
 
-// The sales under "data" of a list answer, in the server's order. Throws JsonError when the
-// answer is not an object with a list there, or when any sale fails.
-QList<SalesTransactionModel> salesListFromJson(JsonView answer);
+// The sales of a list answer, with how many of them could not be read.
+using SalesList = RecordList<SalesTransactionModel>;
+
+// The sales under "data" of a list answer, in the server's order. A sale that does not read (a
+// member of the wrong kind, an element that is no object) is left out and counted, so the others
+// still show. Throws JsonError when the answer is not an object with a list there.
+SalesList salesListFromJson(JsonView answer);
 
 } // namespace orvella::sales

@@ -2,6 +2,8 @@
 
 #include "core/json/json_number.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,30 @@ double value(const std::optional<JsonNumber>& number)
 double value(const JsonNumber& number)
 {
     return number.toDouble();
+}
+
+// The mark of a line (ReturnLine::batchTag) from what it was sold or bought from.
+std::optional<QString> batchTag(const QString& batch, bool variantProduct, bool sharesProduct)
+{
+    if (batch.isEmpty() || !(variantProduct || sharesProduct))
+        return std::nullopt;
+    return u'[' + batch + u']';
+}
+
+// How many lines of the list sell each product.
+template <class Details> QHash<QString, int> linesPerProduct(const QList<Details>& details)
+{
+    QHash<QString, int> count;
+    for (const Details& detail : details) {
+        if (detail.productId)
+            ++count[detail.productId->toString()];
+    }
+    return count;
+}
+
+template <class Details> bool sharesProduct(const QHash<QString, int>& count, const Details& detail)
+{
+    return detail.productId && count.value(detail.productId->toString()) > 1;
 }
 
 } // namespace
@@ -42,10 +68,14 @@ ReturnInvoice returnInvoiceFromSale(const SalesTransactionModel& sale)
     const double B = (value(sale.totalAmount) + discount) - (value(sale.vatAmount) + value(sale.shippingCharge));
     invoice.nonRefundable = value(sale.vatAmount) + value(sale.shippingCharge);
     if (sale.salesDetails) {
+        const QHash<QString, int> perProduct = linesPerProduct(*sale.salesDetails);
         for (const SalesDetails& detail : *sale.salesDetails) {
             ReturnLine line;
             if (detail.product)
                 line.productName = detail.product->productName;
+            line.batchTag = batchTag(detail.stock ? detail.stock->batchNo : QString(),
+                detail.product && detail.product->productType == QLatin1String("variant"),
+                sharesProduct(perProduct, detail));
             const double p = value(detail.price) - value(detail.discount);
             const double q = value(detail.quantities);
             line.unitPrice = calculateDiscountForEachProduct(p, q, D, B);
@@ -68,10 +98,17 @@ ReturnInvoice returnInvoiceFromPurchase(const purchases::PurchaseTransaction& pu
     const double B = (value(purchase.totalAmount) + D) - (value(purchase.vatAmount) + value(purchase.shippingCharge));
     invoice.nonRefundable = value(purchase.vatAmount) + value(purchase.shippingCharge);
     if (purchase.details) {
+        const QHash<QString, int> perProduct = linesPerProduct(*purchase.details);
         for (const purchases::PurchaseDetails& detail : *purchase.details) {
             ReturnLine line;
             if (detail.product)
                 line.productName = detail.product->productName;
+            QString batch;
+            if (detail.stock)
+                batch = detail.stock->variantName && !detail.stock->variantName->isEmpty() ? *detail.stock->variantName
+                                                                                          : detail.stock->batchNo;
+            line.batchTag = batchTag(batch, detail.product && detail.product->productType == QLatin1String("variant"),
+                sharesProduct(perProduct, detail));
             const double p = value(detail.productPurchasePrice);
             const double q = value(detail.quantities);
             line.unitPrice = calculateDiscountForEachProduct(p, q, D, B);

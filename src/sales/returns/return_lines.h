@@ -21,6 +21,11 @@ double calculateDiscountForEachProduct(double p, double q, double D, double B);
 // One line of the invoice being returned against.
 struct ReturnLine {
     std::optional<QString> productName;
+    // "[<batch>]" (a purchase line: its variant's name when it has one, else its batch), as the
+    // edit-sale list marks a line: for a variant product, and for a product the invoice holds on
+    // several lines, so that two lines of one product from two batches tell apart. None for any
+    // other line, or without a batch.
+    std::optional<QString> batchTag;
     double unitPrice = 0; // the refund per piece
     double quantity = 0; // pieces chosen to go back
     double stock = 0; // the most that may go back: the line's quantity as the invoice holds it

@@ -100,6 +100,7 @@ QWidget* AddSalesScreen::buildForm()
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("editSaleContent"));
+    m_content = content;
     content->setStyleSheet(QStringLiteral("#editSaleContent { background: transparent; }"));
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(24, 4, 24, 20);
@@ -264,10 +265,14 @@ QWidget* AddSalesScreen::buildPaymentCard()
     texts->setSpacing(0);
     auto* caption = new QLabel(QStringLiteral("Payment Method"), card);
     caption->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
-    auto* cash = new QLabel(QStringLiteral("Cash"), card);
-    cash->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ss::kInk.name()));
     texts->addWidget(caption);
-    texts->addWidget(cash);
+    // One line per payment the update keeps (showPayments).
+    m_payments = new QLabel(card);
+    m_payments->setObjectName(QStringLiteral("editSalePayments"));
+    m_payments->setTextFormat(Qt::PlainText);
+    m_payments->setWordWrap(true);
+    m_payments->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ss::kInk.name()));
+    texts->addWidget(m_payments);
     row->addLayout(texts, 1);
     auto* selected = ss::badge(QStringLiteral("\u2713 Selected"), ss::kGreen, card);
     row->addWidget(selected);

@@ -116,7 +116,22 @@ AddSalesScreen::AddSalesScreen(AppContext& context, SalesTransactionModel sale, 
     showCart();
 }
 
-AddSalesScreen::~AddSalesScreen() = default;
+AddSalesScreen::~AddSalesScreen()
+{
+    if (m_lockedCart)
+        m_lockedCart->setLocked(false);
+}
+
+void AddSalesScreen::lockForm(bool locked)
+{
+    if (m_content)
+        m_content->setEnabled(!locked);
+    if (m_lockedCart)
+        m_lockedCart->setLocked(false);
+    m_lockedCart = locked ? &cart() : nullptr;
+    if (m_lockedCart)
+        m_lockedCart->setLocked(true);
+}
 
 CartNotifier& AddSalesScreen::cart() const
 {
@@ -205,6 +220,19 @@ void AddSalesScreen::showCart()
     m_change->setText(money(sale.changeAmount));
     m_dueRow->setVisible(due || (!change && !due));
     m_due->setText(money(sale.dueAmount));
+    showPayments();
+}
+
+void AddSalesScreen::showPayments()
+{
+    const QList<EditSalePayment> rows = editSalePayments(cart(), m_sale.transactions.value_or(QList<PaymentsTransaction> {}));
+    QStringList lines;
+    for (const EditSalePayment& row : rows) {
+        const JsonNumber amount = JsonNumber::parse(row.entry.amount).value_or(JsonNumber());
+        lines.append(row.label + QStringLiteral(": ") + orvella::currency() + money(amount));
+    }
+    // Nothing paid: the sale stays due, recorded as cash once something is received.
+    m_payments->setText(lines.isEmpty() ? QStringLiteral("Cash") : lines.join(u'\n'));
 }
 
 void AddSalesScreen::showCustomer()
@@ -391,6 +419,7 @@ QCoro::Task<void> AddSalesScreen::save()
     m_isSaving = true;
     m_save->setEnabled(false);
     m_save->setText(QStringLiteral("\u2026"));
+    lockForm(true);
     ui::LoadingOverlay* overlay = m_context.overlay;
     if (overlay)
         overlay->show(s.loading());
@@ -403,6 +432,7 @@ QCoro::Task<void> AddSalesScreen::save()
         form.discountType = m_discountType;
         form.note = m_note->toPlainText();
         form.customer = m_selectedCustomer;
+        form.storedPayments = m_sale.transactions.value_or(QList<PaymentsTransaction> {});
         SaleRequest request = editSaleRequest(sale, form);
         // A picture deleted since it was picked is left out.
         std::optional<QString> image;
@@ -427,6 +457,7 @@ QCoro::Task<void> AddSalesScreen::save()
     if (!failure.isEmpty())
         ui::TolvaneCustomSnackBar::show(this, false, failure);
     m_isSaving = false;
+    lockForm(false);
     m_save->setEnabled(true);
     m_save->setText(s.save());
 }

@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -46,7 +47,9 @@ class SalesCartListWidget;
 // "editSaleSubTotal", "editSaleDiscountType", "editSaleDiscount", "editSaleShipping",
 // "editSaleVatRow" with "editSaleVat", "editSaleTotal", "editSaleRounding",
 // "editSaleRoundedTotal", "editSaleReceived", "editSaleChangeRow" with "editSaleChange",
-// "editSaleDueRow" with "editSaleDue", "editSalePaymentCard", "editSaleNote", the picture box
+// "editSaleDueRow" with "editSaleDue", "editSalePaymentCard" with "editSalePayments" (one line
+// per payment the update keeps: the sale's own payments, changed only by what the paid amount
+// changed), "editSaleNote", the picture box
 // (SalePictureBox), "editSaleCancel", "editSaleSave".
 class AddSalesScreen final : public QWidget {
     Q_OBJECT
@@ -96,10 +99,14 @@ private:
     void showBusiness();
     void showCart();
     void showCustomer();
+    void showPayments();
     void onPhoneChanged(const QString& text);
     QList<parties::Party> currentParties() const;
     CartNotifier& cart() const;
     void closeTo(QWidget* page);
+    // While a save runs the form takes no input and the cart no change, so that what is saved
+    // is what the screen shows.
+    void lockForm(bool locked);
 
     AppContext& m_context;
     state::ProviderContainer& m_container;
@@ -118,6 +125,8 @@ private:
     bool m_adding = false;
 
     QStackedWidget* m_area = nullptr;
+    QWidget* m_content = nullptr;
+    QPointer<CartNotifier> m_lockedCart;
     QLabel* m_error = nullptr;
     PosModernTextField* m_date = nullptr;
     PosModernTextField* m_name = nullptr;
@@ -140,6 +149,7 @@ private:
     QLabel* m_change = nullptr;
     QWidget* m_dueRow = nullptr;
     QLabel* m_due = nullptr;
+    QLabel* m_payments = nullptr;
     QPlainTextEdit* m_note = nullptr;
     SalePictureBox* m_picture = nullptr;
     QPushButton* m_save = nullptr;

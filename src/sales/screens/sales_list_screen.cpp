@@ -1,13 +1,16 @@
 #include "sales/screens/sales_list_screen.h"
 
+#include "core/crud/error_text.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
+#include "core/session/user_permission_notifier.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
+#include "core/widgets/retry_panel.h"
 #include "l10n/s.h"
 #include "sales/models/sale_providers.h"
 #include "sales/screens/sale_row.h"
@@ -60,6 +63,10 @@ SalesListScreen::SalesListScreen(AppContext& context, SalesScreenHooks hooks, QW
     column->setContentsMargins(24, 12, 24, 0);
     column->setSpacing(14);
     column->addWidget(buildTopBar());
+    m_unreadable = new RetryPanel(RetryPanel::Style::Banner, QStringLiteral("salesListUnreadable"), body);
+    m_unreadable->hide();
+    connect(m_unreadable, &RetryPanel::retryRequested, this, &SalesListScreen::refreshData);
+    column->addWidget(m_unreadable);
     column->addWidget(buildArea(), 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -70,6 +77,8 @@ SalesListScreen::SalesListScreen(AppContext& context, SalesScreenHooks hooks, QW
     connect(refresh, &QShortcut::activated, this, &SalesListScreen::refreshData);
     m_salesWatch = m_container.watch(salesTransactionProvider, this, [this](const auto&) { showState(); });
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
+    // The rights follow the business record a moment after it arrives.
+    m_permissionsWatch = m_container.watch(userPermissionProvider, this, [this] { showState(); });
     showState();
 }
 
@@ -106,12 +115,10 @@ QWidget* SalesListScreen::buildArea()
 
     m_area->addWidget(ss::loadingPage(QStringLiteral("salesListLoading"), m_area));
 
-    m_error = new QLabel(m_area);
-    m_error->setObjectName(QStringLiteral("salesListErrorText"));
-    m_error->setWordWrap(true);
-    m_error->setAlignment(Qt::AlignCenter);
-    m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ss::kSlate.name()));
-    m_area->addWidget(centred(m_error, QStringLiteral("salesListError"), m_area));
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("salesListError"), m_area);
+    m_error->setTitle(QStringLiteral("The sales could not be loaded."));
+    connect(m_error, &RetryPanel::retryRequested, this, &SalesListScreen::refreshData);
+    m_area->addWidget(m_error);
 
     m_area->addWidget(centred(new EmptyWidget(s.addSale(), m_area), QStringLiteral("salesListEmpty"), m_area));
     m_area->addWidget(centred(new PermitDenyWidget(m_area), QStringLiteral("salesListDenied"), m_area));
@@ -142,33 +149,53 @@ QWidget* SalesListScreen::buildArea()
     return m_area;
 }
 
+namespace {
+
+QString unreadableSalesText(int count)
+{
+    return count == 1 ? QStringLiteral("1 sale could not be read")
+                      : QStringLiteral("%1 sales could not be read").arg(count);
+}
+
+} // namespace
+
+void SalesListScreen::showFailure(const QString& text)
+{
+    m_error->setText(text);
+    m_area->setCurrentIndex(Failed);
+    m_unreadable->hide();
+}
+
 void SalesListScreen::showState()
 {
     const auto sales = m_container.read(salesTransactionProvider);
     // The cards last received stay while a refresh runs.
     if (!sales.hasValue()) {
-        if (sales.hasError()) {
-            m_error->setText(sales.errorMessage());
-            m_area->setCurrentIndex(Failed);
-        } else {
+        if (sales.hasError())
+            showFailure(crud::listFailureText(sales.exception(), sales.errorMessage()));
+        else
             m_area->setCurrentIndex(Loading);
-        }
         return;
     }
     if (sales.hasError() && !sales.isRefreshing()) {
-        m_error->setText(sales.errorMessage());
-        m_area->setCurrentIndex(Failed);
+        showFailure(crud::listFailureText(sales.exception(), sales.errorMessage()));
         return;
     }
-    if (sales.value()->isEmpty()) {
-        m_area->setCurrentIndex(Empty);
+    const SalesList& list = *sales.value();
+    if (list.records.isEmpty()) {
+        if (list.unreadable > 0)
+            showFailure(unreadableSalesText(list.unreadable));
+        else
+            m_area->setCurrentIndex(Empty);
+        m_unreadable->setVisible(false);
         return;
     }
+    m_unreadable->setText(unreadableSalesText(list.unreadable));
+    m_unreadable->setVisible(list.unreadable > 0);
     const auto business = m_container.read(businessInfoProvider);
     if (!business.hasValue()) {
         if (business.hasError()) {
-            m_error->setText(business.errorMessage());
-            m_area->setCurrentIndex(Failed);
+            showFailure(crud::listFailureText(business.exception(), business.errorMessage()));
         } else {
             m_area->setCurrentIndex(Loading);
         }
@@ -176,10 +203,11 @@ void SalesListScreen::showState()
     }
     if (!PermissionService(m_container).hasPermission(QStringLiteral("sales.read"))) {
         m_area->setCurrentIndex(Denied);
+        m_unreadable->hide();
         return;
     }
-    const bool same = m_business && m_sales == *sales.value() && !m_cards.isEmpty();
-    m_sales = *sales.value();
+    const bool same = m_business && m_sales == list.records && !m_cards.isEmpty();
+    m_sales = list.records;
     m_business = *business.value();
     m_area->setCurrentIndex(Cards);
     if (!same)

@@ -8,12 +8,12 @@
 #include <QWidget>
 
 class QGridLayout;
-class QLabel;
 class QScrollArea;
 class QStackedWidget;
 
 namespace orvella {
 struct AppContext;
+class RetryPanel;
 namespace state {
 class ProviderContainer;
 } // namespace state
@@ -28,9 +28,12 @@ class SaleRow;
 // then ignores further refreshes for one second. The back action opens Home in place of the
 // whole page stack.
 //
-// Object names: "salesListTitle", "salesListRefresh", "salesListArea" (a stack of
-// "salesListLoading", "salesListError", "salesListEmpty", "salesListDenied", "salesListCards"),
-// "salesListGrid", the cards (SaleRow).
+// Sales that could not be read are left out, and a banner above the cards says how many ("1 sale
+// could not be read") with Retry; a list that could not be loaded at all says why, with Retry.
+//
+// Object names: "salesListTitle", "salesListRefresh", "salesListUnreadable" (RetryPanel banner),
+// "salesListArea" (a stack of "salesListLoading", "salesListError" (RetryPanel page),
+// "salesListEmpty", "salesListDenied", "salesListCards"), "salesListGrid", the cards (SaleRow).
 class SalesListScreen final : public QWidget, public navigation::PopGuard {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalesListScreen)
@@ -58,14 +61,17 @@ private:
     void showState();
     void showCards();
     void buildMoreCards();
+    void showFailure(const QString& text);
 
     AppContext& m_context;
     state::ProviderContainer& m_container;
     SalesScreenHooks m_hooks;
     state::WatchHandle m_salesWatch;
     state::WatchHandle m_businessWatch;
+    state::WatchHandle m_permissionsWatch;
     QStackedWidget* m_area = nullptr;
-    QLabel* m_error = nullptr;
+    RetryPanel* m_error = nullptr;
+    RetryPanel* m_unreadable = nullptr;
     QScrollArea* m_scroll = nullptr;
     QGridLayout* m_grid = nullptr;
     QList<SalesTransactionModel> m_sales;

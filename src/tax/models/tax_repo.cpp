@@ -5,6 +5,7 @@
 #include "core/crud/request_body.h"
 #include "core/crud/write_report.h"
 #include "core/net/api_config.h"
+#include "core/net/body_quote.h"
 #include "core/net/api_error.h"
 #include "core/net/client_session.h"
 #include "core/net/custom_http_client.h"
@@ -104,6 +105,7 @@ QCoro::Task<bool> TaxRepo::createSingleTax(Feedback feedback, state::ProviderCon
     const QString text = jsonBodyText(body);
 
     std::exception_ptr failure;
+    bool dismissed = false;
     try {
         ClientSession& session = crud::requireClientSession(container);
         HttpClient http;
@@ -111,18 +113,22 @@ QCoro::Task<bool> TaxRepo::createSingleTax(Feedback feedback, state::ProviderCon
         WriteOptions options;
         options.addContentTypeInHeader = true;
         const HttpResponse response = co_await client.post(vatsUrl(), text, options);
-        const Json answer = parseJson(response.bodyBytes);
         feedback->dismissBusy();
+        dismissed = true;
+        // The status decides: a created tax is created whatever its answer holds.
         if (crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
             refreshTaxes(container);
             co_return true;
         }
-        feedback->showSnackBar(QString::fromLatin1(kCreateFailed) + jsonBodyText(answer), crud::WriteFeedback::Tone::Error);
+        const Json answer = parseJson(response.bodyBytes);
+        feedback->showSnackBar(
+            QString::fromLatin1(kCreateFailed) + quoteBody(jsonBodyText(answer)), crud::WriteFeedback::Tone::Error);
         co_return false;
     } catch (...) {
         failure = std::current_exception();
     }
-    feedback->dismissBusy();
+    if (!dismissed)
+        feedback->dismissBusy();
     reportError(*feedback, failure);
     co_return false;
 }
@@ -153,7 +159,7 @@ QCoro::Task<void> TaxRepo::updateSingleTax(Feedback feedback, std::optional<Json
     if (!crud::isWriteSuccess(crud::WriteKind::Update, response.statusCode))
         throw ApiError(QStringLiteral("Failed to update tax. Status Code: %1 - %2")
                            .arg(response.statusCode)
-                           .arg(response.body),
+                           .arg(quoteBody(response.body)),
                        response.statusCode);
     refreshTaxes(container);
 }
@@ -169,7 +175,6 @@ QCoro::Task<bool> TaxRepo::createGroupTax(Feedback feedback, state::ProviderCont
         HttpClient http;
         CustomHttpClient client(http, session);
         const HttpResponse response = co_await client.uploadFile(vatsUrl(), fields);
-        const Json answer = parseJson(response.bodyBytes);
         feedback->dismissBusy();
         dismissed = true;
         if (crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
@@ -178,6 +183,7 @@ QCoro::Task<bool> TaxRepo::createGroupTax(Feedback feedback, state::ProviderCont
         }
         if (response.statusCode == 403)
             throw ApiError(QString::fromLatin1(kGroupCreateRefused), 403);
+        const Json answer = parseJson(response.bodyBytes);
         feedback->showSnackBar(QString::fromLatin1(kCreateFailed)
                                    + crud::answerMessage(answer).value_or(QStringLiteral("Unknown error")),
                                crud::WriteFeedback::Tone::Error);
@@ -197,17 +203,19 @@ QCoro::Task<bool> TaxRepo::updateGroupTax(Feedback feedback, std::optional<JsonN
 {
     const FormFields fields = groupFields(name, status, vatIds);
     std::exception_ptr failure;
+    bool dismissed = false;
     try {
         ClientSession& session = crud::requireClientSession(container);
         HttpClient http;
         CustomHttpClient client(http, session);
         const HttpResponse response = co_await client.uploadFile(vatUrl(id), fields);
-        const Json answer = parseJson(response.bodyBytes);
         feedback->dismissBusy();
+        dismissed = true;
         if (crud::isWriteSuccess(crud::WriteKind::Update, response.statusCode)) {
             refreshTaxes(container);
             co_return true;
         }
+        const Json answer = parseJson(response.bodyBytes);
         feedback->showSnackBar(QString::fromLatin1(kUpdateFailed)
                                    + crud::answerMessage(answer).value_or(QStringLiteral("Unknown error")),
                                crud::WriteFeedback::Tone::Error);
@@ -215,7 +223,8 @@ QCoro::Task<bool> TaxRepo::updateGroupTax(Feedback feedback, std::optional<JsonN
     } catch (...) {
         failure = std::current_exception();
     }
-    feedback->dismissBusy();
+    if (!dismissed)
+        feedback->dismissBusy();
     reportError(*feedback, failure);
     co_return false;
 }

@@ -29,11 +29,28 @@ ReturnLineRow::ReturnLineRow(int index, const ReturnLine& line, QWidget* parent)
     grid->setVerticalSpacing(6);
 
     auto* name = new QLabel(line.productName.value_or(QString()), this);
+    name->setTextFormat(Qt::PlainText);
     name->setObjectName(QStringLiteral("returnLineName_%1").arg(index));
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 4);
     name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kInk.name()));
-    grid->addWidget(name, 0, 0);
+    if (line.batchTag) {
+        // Two lines of one product from two batches are told apart by their batch.
+        auto* nameBox = new QWidget(this);
+        auto* nameRow = new QHBoxLayout(nameBox);
+        nameRow->setContentsMargins(0, 0, 0, 0);
+        nameRow->setSpacing(6);
+        name->setParent(nameBox);
+        nameRow->addWidget(name, 1);
+        auto* batch = new QLabel(*line.batchTag, nameBox);
+        batch->setObjectName(QStringLiteral("returnLineBatch_%1").arg(index));
+        batch->setTextFormat(Qt::PlainText);
+        batch->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-style: italic;").arg(ss::kSlate.name()));
+        nameRow->addWidget(batch, 0, Qt::AlignTop);
+        grid->addWidget(nameBox, 0, 0);
+    } else {
+        grid->addWidget(name, 0, 0);
+    }
     auto* caption = new QLabel(s.returnQuantity(), this);
     caption->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
     grid->addWidget(caption, 0, 1, Qt::AlignRight);

@@ -1,10 +1,13 @@
 #include "sales/screens/logic/edit_sale_save.h"
 
+#include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
 #include "sales/models/cart_notifier.h"
 #include "sales/models/cart_sale_products.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 namespace orvella::sales {
 
@@ -29,12 +32,85 @@ JsonNumber editSalePaidAmount(const CartNotifier& cart)
     return paid;
 }
 
-QString editSalePaymentsText(const CartNotifier& cart)
+namespace {
+
+// Amounts closer than this are the same amount of money.
+constexpr double kCent = 0.005;
+
+double amountOf(const PaymentEntry& entry)
+{
+    return JsonNumber::parse(entry.amount).value_or(JsonNumber()).toDouble();
+}
+
+QString paymentLabel(const PaymentsTransaction& payment, const PaymentEntry& entry)
+{
+    const QString type = entry.type.value_or(QString());
+    if (type == QLatin1String(payment_types::kCash))
+        return QStringLiteral("Cash");
+    if (type == QLatin1String(payment_types::kWallet))
+        return QStringLiteral("Wallet");
+    if (type == QLatin1String(payment_types::kCheque))
+        return QStringLiteral("Cheque");
+    if (payment.paymentType && payment.paymentType->name && !payment.paymentType->name->isEmpty())
+        return *payment.paymentType->name;
+    return QStringLiteral("Bank");
+}
+
+} // namespace
+
+QList<EditSalePayment> editSalePayments(const CartNotifier& cart, const QList<PaymentsTransaction>& stored)
 {
     const JsonNumber paid = editSalePaidAmount(cart);
-    if (!(paid > JsonNumber()))
-        return QStringLiteral("[]");
-    return cashPaymentsText(paid);
+    QList<EditSalePayment> rows;
+    double sum = 0.0;
+    for (const PaymentsTransaction& payment : stored) {
+        const PaymentEntry entry = PaymentEntry::fromTransaction(payment);
+        const double amount = amountOf(entry);
+        if (!(amount > 0.0))
+            continue;
+        rows.append({ entry, paymentLabel(payment, entry) });
+        sum += amount;
+    }
+    if (rows.isEmpty()) {
+        if (paid > JsonNumber())
+            rows.append({ PaymentEntry { QString::fromLatin1(payment_types::kCash), paid.toString(), {} },
+                QStringLiteral("Cash") });
+        return rows;
+    }
+    double difference = paid.toDouble() - sum;
+    if (difference >= kCent) {
+        PaymentEntry& last = rows.last().entry;
+        last.amount = toFixed2(amountOf(last) + difference);
+    } else if (difference <= -kCent) {
+        double remove = -difference;
+        for (qsizetype i = rows.size() - 1; i >= 0 && remove >= kCent; --i) {
+            const double amount = amountOf(rows.at(i).entry);
+            const double taken = std::min(amount, remove);
+            remove -= taken;
+            if (amount - taken < kCent)
+                rows.removeAt(i);
+            else
+                rows[i].entry.amount = toFixed2(amount - taken);
+        }
+    }
+    return rows;
+}
+
+QString editSalePaymentsText(const CartNotifier& cart, const QList<PaymentsTransaction>& stored)
+{
+    const QList<EditSalePayment> rows = editSalePayments(cart, stored);
+    const bool cashOnly = std::all_of(rows.begin(), rows.end(),
+        [](const EditSalePayment& row) { return row.entry.type == QLatin1String(payment_types::kCash); });
+    if (cashOnly) {
+        const JsonNumber paid = editSalePaidAmount(cart);
+        if (!(paid > JsonNumber()))
+            return QStringLiteral("[]");
+        return cashPaymentsText(paid);
+    }
+    QList<PaymentEntry> entries;
+    for (const EditSalePayment& row : rows)
+        entries.append(row.entry);
+    return paymentsJsonText(entries);
 }
 
 QString saleDateText(const QDateTime& date)
@@ -53,7 +129,7 @@ SaleRequest editSaleRequest(const CartNotifier& cart, const EditSaleForm& form)
     request.changeAmount = cart.changeAmount;
     request.vatAmount = cart.vatAmount;
     request.isPaid = !(cart.dueAmount > JsonNumber());
-    request.payments = editSalePaymentsText(cart);
+    request.payments = editSalePaymentsText(cart, form.storedPayments);
     request.discountType = form.discountType.toLower();
     request.shippingCharge = cart.shippingCharge;
     request.roundingOption = cart.roundingOption;
