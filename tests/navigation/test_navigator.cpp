@@ -482,6 +482,16 @@ void TestNavigator::aDoubleClickStaysOffThePageItOpened()
     QCOMPARE(prints, 1);
     QTest::mouseClick(print, Qt::LeftButton);
     QCOMPARE(prints, 2);
+
+    // A double click made wholly on a page just shown is the user's own: its first click goes
+    // through, and so does the second.
+    auto* again = new QPushButton(QStringLiteral("Again"));
+    int agains = 0;
+    QObject::connect(again, &QPushButton::clicked, again, [&agains] { ++agains; });
+    [[maybe_unused]] auto pushed = nav->push(again);
+    QTest::mouseClick(again, Qt::LeftButton);
+    doubleClickRest(again);
+    QCOMPARE(agains, 2);
 }
 
 QTEST_MAIN(TestNavigator)

@@ -25,13 +25,21 @@ void LeftoverClickGuard::pageShown(QWidget* page)
     }
     guard->m_page = page;
     guard->m_shown.start();
+    guard->m_pressedSinceShown = false;
 }
 
 bool LeftoverClickGuard::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // A new press starts a click of its own: its release is never the dropped one's.
+        m_pressedSinceShown = true;
+        m_dropRelease = nullptr;
+        break;
     case QEvent::MouseButtonDblClick: {
-        if (!m_page || !m_shown.isValid() || !watched->isWidgetType())
+        // Only a double click whose first press came before the page was shown is a
+        // leftover; one made wholly on the new page is the user's own.
+        if (!m_page || !m_shown.isValid() || !watched->isWidgetType() || m_pressedSinceShown)
             break;
         if (m_shown.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval())
             break;

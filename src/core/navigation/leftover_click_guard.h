@@ -30,6 +30,7 @@ private:
     QPointer<QWidget> m_page;
     QElapsedTimer m_shown;
     QPointer<QObject> m_dropRelease;
+    bool m_pressedSinceShown = false;
 };
 
 } // namespace orvella::navigation

@@ -16,7 +16,7 @@ const state::FutureProvider<QList<DueCollection>> dueCollectionListProvider {
         auto fetch = dueRepo().fetchDueCollectionList(crud::requireClientSession(ref));
         co_return co_await fetch;
     },
-    state::Lifetime::AutoDispose, state::Scope::Session
+    state::Lifetime::AutoDispose, state::Scope::Branch
 };
 
 const state::FutureProviderFamily<DueCollectionInvoice, qint64> dueInvoiceListProvider {
@@ -24,7 +24,7 @@ const state::FutureProviderFamily<DueCollectionInvoice, qint64> dueInvoiceListPr
         auto fetch = dueRepo().fetchDueInvoiceList(crud::requireClientSession(ref), partyId);
         co_return co_await fetch;
     },
-    state::Lifetime::AutoDispose, state::Scope::Session
+    state::Lifetime::AutoDispose, state::Scope::Branch
 };
 
 void refreshAfterDueCollection(state::ProviderContainer& container)

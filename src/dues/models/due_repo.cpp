@@ -12,6 +12,7 @@
 #include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
 #include "core/net/url_query.h"
+#include "core/period/period_query.h"
 #include "dues/models/due_providers.h"
 
 #include <QLoggingCategory>
@@ -21,27 +22,6 @@ namespace orvella::dues {
 namespace {
 
 Q_LOGGING_CATEGORY(lcDueRepo, "DueRepo")
-
-bool given(const std::optional<QString>& text)
-{
-    return text && !text->isEmpty();
-}
-
-// The period of a list request as query pairs: the duration, and the two dates only with a
-// custom period that has both.
-FormFields periodQuery(
-    const std::optional<QString>& type, const std::optional<QString>& fromDate, const std::optional<QString>& toDate)
-{
-    FormFields query;
-    if (!given(type))
-        return query;
-    query.append({ QStringLiteral("duration"), *type });
-    if (*type == QLatin1String("custom_date") && given(fromDate) && given(toDate)) {
-        query.append({ QStringLiteral("from_date"), *fromDate });
-        query.append({ QStringLiteral("to_date"), *toDate });
-    }
-    return query;
-}
 
 crud::WriteTexts collectTexts()
 {

@@ -10,15 +10,16 @@ const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterMod
     [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<sales::SalesTransactionModel>> {
         auto fetch = sales::saleRepo().fetchSalesList(crud::requireClientSession(ref), filter.duration, filter.fromDate,
                                                       filter.toDate);
-        co_return co_await fetch;
+        auto list = co_await fetch;
+        co_return std::move(list.records);
     },
-    state::Lifetime::AutoDispose, state::Scope::Session};
+    state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<LossProfitModel, FilterModel> filteredLossProfitProvider{
     [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<LossProfitModel> {
         auto fetch = reportRepo().getLossProfit(crud::requireClientSession(ref), filter);
         co_return co_await fetch;
     },
-    state::Lifetime::AutoDispose, state::Scope::Session};
+    state::Lifetime::AutoDispose, state::Scope::Branch};
 
 } // namespace orvella::reports
