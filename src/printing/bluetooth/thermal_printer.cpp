@@ -236,7 +236,7 @@ QCoro::Task<bool> ThermalPrinter::writeBytes(QByteArray bytes)
                 co_return false;
             }
             if (offset > 0) {
-                co_await sleepFor(*m_services.clock, kChunkGap);
+                co_await sleepFor(*m_services.clock, kChunkGap, true);
                 if (!self || !m_writeCharacteristic || !m_connectedDevice) {
                     qCWarning(lcPrinting) << "No write characteristic found for macOS printer!";
                     co_return false;
@@ -245,8 +245,12 @@ QCoro::Task<bool> ThermalPrinter::writeBytes(QByteArray bytes)
             const WriteTarget target = *m_writeCharacteristic;
             const QString remoteId = m_connectedDevice->remoteId;
             const QByteArray chunk = bytes.mid(offset, kChunkSize);
+            // The write mode as the characteristic offers it at this chunk.
+            const std::optional<BleCharacteristic> now
+                = transport->characteristic(remoteId, target.serviceUuid, target.characteristic.uuid);
+            const bool withoutResponse = (now ? *now : target.characteristic).writeWithoutResponse;
             co_await transport->writeCharacteristic(remoteId, target.serviceUuid, target.characteristic.uuid,
-                chunk, target.characteristic.writeWithoutResponse);
+                chunk, withoutResponse);
         }
     } catch (...) {
         qCWarning(lcPrinting).noquote() << "Global write error:" << errorText(std::current_exception());

@@ -97,8 +97,9 @@ public:
     // fragment, else the first writable one of any service. True when one was found; on any
     // failure (also the 15 s time-out) the connection is dropped and the result is false.
     QCoro::Task<bool> setConnect(BleDevice device);
-    // Sends bytes in chunks of 180, 15 ms apart, without response where the characteristic
-    // allows it. True when every chunk went; chunks already sent stay sent.
+    // Sends bytes in chunks of 180, 15 ms apart on a precise timer, each without response where
+    // the characteristic allows it at that chunk. True when every chunk went; chunks already
+    // sent stay sent.
     QCoro::Task<bool> writeBytes(QByteArray bytes);
 
     // The print entry points. Each refuses a job while another runs ("Please wait while
