@@ -10,6 +10,9 @@
 #include "invoices/logic/sale_invoice_pdf.h"
 #include "l10n/s.h"
 #include "support/await_task.h"
+#include "support/fake_server.h"
+#include "core/net/api_config.h"
+#include "core/net/http_client.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -68,6 +71,24 @@ Json fullSale()
          "meta": {"account_number": "123-45", "routing_number": "IFSC9", "account_holder": "Kiosk", "bank_name": "City Bank Ltd"}}}])");
     return json;
 }
+
+// Fetches pictures with plain GETs that wait as long as the server takes (no bound of their
+// own), as a fetcher over the network does.
+class ServerFetcher final : public ImageFetcher
+{
+public:
+    QCoro::Task<QByteArray> plainGet(QString url) override { return get(std::move(url)); }
+    QCoro::Task<QByteArray> readClientGet(QString url) override { return get(std::move(url)); }
+
+private:
+    static QCoro::Task<QByteArray> get(QString url)
+    {
+        HttpClient client;
+        auto sending = client.send(QByteArrayLiteral("GET"), QUrl(url), {});
+        const HttpResponse response = co_await sending;
+        co_return response.bodyBytes;
+    }
+};
 
 struct DocumentRun
 {
@@ -515,6 +536,48 @@ private Q_SLOTS:
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(!text.contains(QStringLiteral("Tax Type")));
         QVERIFY(!text.contains(QStringLiteral("Total Returned")));
+    }
+
+    // A logo server that takes the request and never answers: the invoice is made without the
+    // logo once the wait is over, and says so.
+    void aLogoThatNeverComesIsNotWaitedForever_data()
+    {
+        QTest::addColumn<QString>("logo");
+        QTest::addColumn<int>("action");
+        QTest::newRow("png, downloaded") << "uploads/logo.png" << int(PdfAction::Download);
+        QTest::newRow("svg, opened") << "uploads/logo.svg" << int(PdfAction::Open);
+    }
+    void aLogoThatNeverComesIsNotWaitedForever()
+    {
+        QFETCH(QString, logo);
+        QFETCH(int, action);
+        FakeServer server;
+        server.on("GET", u'/' + logo, FakeResponse::hanging());
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        Json data = fx::businessData();
+        data["show_a4_invoice_logo"] = 1;
+        data["a4_invoice_logo"] = logo.toStdString();
+        ServerFetcher fetcher;
+        DocumentRun run;
+        InvoicePdfServices services = run.services();
+        services.images = &fetcher;
+        services.imageWait = std::chrono::milliseconds(300);
+        Json sale = fx::saleJson();
+        sale["details"] = Json::array({ fx::saleLine(1, "Tea", 50, 0, 2) });
+        const PdfSaveResult result = awaitTask(SalesInvoicePdf::generateSaleDocument(
+            services, fx::sale(sale), fx::business(data), PdfAction(action)));
+        APIConfig::overrideDomain(QString());
+        QVERIFY(server.requestCount() >= 1);
+        QCOMPARE(result.outcome, PdfSaveResult::Outcome::Opened);
+        QCOMPARE(run.files().size(), 1);
+        QFile file(result.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        PdfReader pdf(file.readAll());
+        QVERIFY(allText(pdf).contains(QStringLiteral("Tea")));
+        QCOMPARE(run.feedback.events.last(),
+                 QStringLiteral("error:The logo did not arrive within 0.3 seconds: the document was made without it."));
+        QCOMPARE(logoTooLateText(PDFCommonFunctions::kImageWait),
+                 QStringLiteral("The logo did not arrive within 10 seconds: the document was made without it."));
     }
 
     void purchasePreviewWritesNoFile()

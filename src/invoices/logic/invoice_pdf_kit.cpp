@@ -331,14 +331,17 @@ TableBorder InvoicePdfKit::gridBorder()
     return TableBorder::all(QColor(0xD9, 0xD9, 0xD9), 1);
 }
 
-QCoro::Task<ImageValue> InvoicePdfKit::loadLogo(const BusinessInfoData* business, ImageFetcher* fetcher)
+QCoro::Task<ImageValue> InvoicePdfKit::loadLogo(const BusinessInfoData* business, ImageFetcher* fetcher,
+                                                std::chrono::milliseconds wait, bool* timedOut)
 {
     const bool on = business && isOn(business->showA4InvoiceLogo);
     const QString address = APIConfig::domain() + (on ? textOf(business->a4InvoiceLogo) : QString());
     const PDFCommonFunctions common;
     std::optional<NetworkImage> image;
-    if (fetcher)
-        image = co_await common.getNetworkImage(address, *fetcher);
+    if (fetcher) {
+        auto loading = common.getNetworkImage(address, *fetcher, wait, timedOut);
+        image = co_await loading;
+    }
     if (image) {
         if (image->isSvg)
             co_return ImageValue(QString::fromUtf8(image->data));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/pdf_common_functions.h"
 #include "core/documents/pdf/document.h"
 #include "core/documents/pdf/flex.h"
 #include "core/documents/pdf/font_set.h"
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -184,8 +186,11 @@ public:
     // The logo of an invoice: the business's "a4_invoice_logo" under the server's root address
     // when show_a4_invoice_logo is 1 (else the root address alone, which gives nothing), loaded
     // as bytes or SVG text; when that gives nothing and the logo is switched on, the
-    // application's default logo. Nothing when neither gives a picture. Never throws.
-    static QCoro::Task<pdf::ImageValue> loadLogo(const BusinessInfoData* business, ImageFetcher* fetcher);
+    // application's default logo. Nothing when neither gives a picture. Never throws. The server
+    // is waited for at most wait; when it had not answered by then, *timedOut is set.
+    static QCoro::Task<pdf::ImageValue> loadLogo(const BusinessInfoData* business, ImageFetcher* fetcher,
+                                                 std::chrono::milliseconds wait = PDFCommonFunctions::kImageWait,
+                                                 bool* timedOut = nullptr);
 
 private:
     pdf::FontSet m_fonts;
