@@ -23,6 +23,8 @@ namespace orvella::printing {
 namespace {
 
 const QString kBusy = QStringLiteral("Please wait while printing...");
+// The widest receipt paper, with room for rounding of the page size.
+constexpr double kWidestRollMm = 81;
 
 QString errorText(const std::exception_ptr& error)
 {
@@ -414,12 +416,11 @@ QCoro::Task<void> sendTicket(QPointer<ThermalPrinter> printer, PrintWriter write
 QCoro::Task<void> sendLabels(
     QPointer<ThermalPrinter> printer, PrintWriter write, QString paperType, QByteArray pdf)
 {
-    // Label paper: "1" is 58 mm, anything else 80 mm; the raster bytes are the same on both.
-    Q_UNUSED(paperType);
+    // Label paper: "1" is 58 mm, anything else 80 mm; each page is rendered for its head.
     PrintFeedback* feedback = printer ? printer->feedback() : nullptr;
     if (feedback)
         feedback->showBusy(QStringLiteral("Printing Barcodes..."));
-    const QList<QImage> pages = escpos::rasterizePdfPages(pdf, ThermerLayout::kDpi);
+    const QList<QImage> pages = escpos::rasterizePdfPages(pdf, ThermerLayout::kDpi, ThermalPrinter::headDots(paperType));
     const QByteArray bytes = escpos::labelPageCommands(pages);
     const bool sent = co_await write(bytes);
     if (!printer || !feedback)
@@ -449,6 +450,21 @@ QCoro::Task<void> ThermalPrinter::printBarcodeDocumentNow(
 {
     QPointer<ThermalPrinter> self(this);
     PrintFeedback* feedback = m_services.feedback;
+    // A sheet wider than the widest roll has no place on a receipt printer: said at once, and
+    // no printer is asked for. (A document that cannot be read fails in the job as before.)
+    if (!m_isPrinting) {
+        double widest = 0;
+        try {
+            widest = escpos::widestPageMm(document);
+        } catch (...) {
+        }
+        if (widest > kWidestRollMm) {
+            qCWarning(lcPrinting).noquote() << "Barcode print refused: pages" << widest << "mm wide";
+            if (feedback)
+                feedback->showError(QString::fromLatin1(kSheetRefused));
+            co_return;
+        }
+    }
     std::function<QCoro::Task<void>(PrintWriter)> handOver
         = [self, paperType = std::move(paperType), document = std::move(document)](
               PrintWriter write) { return sendLabels(self, std::move(write), paperType, document); };
