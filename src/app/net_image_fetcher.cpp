@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include "core/documents/pdf_common_functions.h"
 #include "core/net/api_error.h"
 #include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
@@ -13,7 +14,10 @@ QCoro::Task<QByteArray> NetImageFetcher::plainGet(QString url)
     HttpClient client;
     const QUrl address(url);
     HttpHeaders headers;
-    HttpResponse response = co_await client.send(QByteArrayLiteral("GET"), address, headers);
+    // A server that never answers does not keep the request open: the document stopped
+    // waiting for it by then (PDFCommonFunctions::kImageWait).
+    HttpResponse response = co_await client.send(QByteArrayLiteral("GET"), address, headers, {},
+                                                  PDFCommonFunctions::kImageWait);
     if (response.statusCode < 200 || response.statusCode > 299)
         throw ApiError(QStringLiteral("Failed to load the picture"), response.statusCode);
     QByteArray bytes = response.bodyBytes;

@@ -399,6 +399,77 @@ private slots:
         QVERIFY(text.contains("Bold part red part"));
     }
 
+    // Space below the last content never starts a page: a trailing gap, a padding's bottom, an
+    // empty text. Content does, even one line of it.
+    void spaceNeverStartsAPage_data()
+    {
+        QTest::addColumn<bool>("closingText");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("only space after the lines") << false << 1;
+        QTest::newRow("a closing line after them") << true << 2;
+    }
+    void spaceNeverStartsAPage()
+    {
+        QFETCH(bool, closingText);
+        QFETCH(int, pages);
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(36));
+        section.footer = [](const PageContext&) { return make<Text>("Footer"); };
+        // Lines that fill the body to within a few points, then a closing block of space
+        // (and text) far taller than what is left, inside the padding of the whole body.
+        WidgetList blocks;
+        WidgetList lines;
+        for (int i = 1; i <= 40; ++i)
+            lines.push_back(make<Text>(QStringLiteral("Line %1").arg(i), TextStyle {}.withSize(12)));
+        blocks.push_back(make<Column>(std::move(lines)));
+        WidgetList closing;
+        closing.push_back(SizedBox::gap(40));
+        closing.push_back(make<Text>(closingText ? QStringLiteral("Closing") : QString()));
+        closing.push_back(SizedBox::gap(40));
+        blocks.push_back(make<Column>(std::move(closing)));
+        section.body.push_back(make<Padding>(EdgeInsets::only(0, 0, 0, 60), make<Column>(std::move(blocks))));
+        section.body.push_back(SizedBox::gap(100));
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        QCOMPARE(pdf.pageCount(), pages);
+        QVERIFY(pdf.text(0).contains("Line 40"));
+        if (closingText)
+            QVERIFY(pdf.text(1).contains("Closing"));
+    }
+
+    // A text held to a number of lines ends the last one with "…" where it was cut, also where
+    // the cut falls at a line break of the text itself.
+    void textCutAtItsLinesIsElided_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("wraps past two lines") << "alpha beta gamma delta epsilon zeta eta theta iota kappa" << true;
+        QTest::newRow("three lines of its own") << "one\ntwo\nthree" << true;
+        QTest::newRow("fits") << "alpha beta" << false;
+    }
+    void textCutAtItsLinesIsElided()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(50));
+        auto limited = std::make_unique<Text>(text, TextStyle {}.withSize(12));
+        limited->setMaxLines(2);
+        Text* limitedPtr = limited.get();
+        section.body.push_back(make<SizedBox>(120.0, std::nullopt, std::move(limited)));
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        QCOMPARE(limitedPtr->isCut(), cut);
+        QVERIFY(limitedPtr->lineCount() <= 2);
+        const QString shown = pdf.text(0);
+        QCOMPARE(shown.contains(QChar(0x2026)), cut);
+        QVERIFY(shown.startsWith(text.left(3)));
+        if (!cut)
+            QCOMPARE(shown.trimmed(), text);
+    }
+
     void tableColumnWidthsFlexAndIntrinsic()
     {
         LayoutContext context;

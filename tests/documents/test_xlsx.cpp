@@ -232,6 +232,33 @@ private slots:
         QCOMPARE(show(data.cell(40, 40)), QStringLiteral("missing"));
     }
 
+    // A cell holds at most 32,767 characters: a longer text is cut there, ending with "…", and
+    // never between the two halves of a character outside the basic plane.
+    void longTextsAreCutToWhatACellHolds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString limit(32767, QLatin1Char('a'));
+        QTest::newRow("at the limit") << limit << limit;
+        QTest::newRow("40,000 characters") << QString(40000, QLatin1Char('b')) << QString(32766, QLatin1Char('b')) + QChar(0x2026);
+        const QString emoji = QStringLiteral("😀");
+        QTest::newRow("a pair across the cut") << QString(32765, QLatin1Char('c')) + emoji + emoji
+                                               << QString(32765, QLatin1Char('c')) + QChar(0x2026);
+    }
+    void longTextsAreCutToWhatACellHolds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        Workbook book;
+        book.addSheet("Notes").appendRow({ QStringLiteral("note"), text });
+        const std::optional<QByteArray> bytes = book.encode();
+        QVERIFY(bytes);
+        const SheetData data = XlsxReader::readFirstSheet(*bytes);
+        const QString read = std::get<QString>(data.cell(0, 1));
+        QVERIFY(read.size() <= 32767);
+        QCOMPARE(read, expected);
+    }
+
     void everyWrittenPartIsWellFormedAndTyped()
     {
         const Parts parts = unzip(sampleWorkbook());

@@ -10,6 +10,9 @@
 #include "invoices/logic/sale_invoice_pdf.h"
 #include "l10n/s.h"
 #include "support/await_task.h"
+#include "support/fake_server.h"
+#include "core/net/api_config.h"
+#include "core/net/http_client.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -69,6 +72,24 @@ Json fullSale()
     return json;
 }
 
+// Fetches pictures with plain GETs that wait as long as the server takes (no bound of their
+// own), as a fetcher over the network does.
+class ServerFetcher final : public ImageFetcher
+{
+public:
+    QCoro::Task<QByteArray> plainGet(QString url) override { return get(std::move(url)); }
+    QCoro::Task<QByteArray> readClientGet(QString url) override { return get(std::move(url)); }
+
+private:
+    static QCoro::Task<QByteArray> get(QString url)
+    {
+        HttpClient client;
+        auto sending = client.send(QByteArrayLiteral("GET"), QUrl(url), {});
+        const HttpResponse response = co_await sending;
+        co_return response.bodyBytes;
+    }
+};
+
 struct DocumentRun
 {
     QTemporaryDir folder;
@@ -88,6 +109,82 @@ struct DocumentRun
     }
     QStringList files() const { return QDir(folder.path()).entryList(QDir::Files); }
 };
+
+
+// The kinds of invoice the page tests build.
+enum class InvoiceKind { Sale, SaleWithReturn, Purchase, PurchaseWithReturn, Due };
+
+// An invoice of lines lines ("Item 1", "Item 2", ...) for the business, its party (customer or
+// supplier) with the given address.
+QByteArray invoicePdf(InvoiceKind kind, int lines, const Json& businessData, const QString& address = QStringLiteral("12 Lake Rd"))
+{
+    const auto business = fx::business(businessData);
+    if (kind == InvoiceKind::Due) {
+        Json json = Json::parse(R"({"invoiceNumber": "R-1", "paymentDate": "2024-05-01", "totalDue": 500,
+            "dueAmountAfterPay": 200, "user": {"name": "Bina", "role": "staff"}, "party": {"name": "Nadia", "phone": "0199"},
+            "transactions": [{"transaction_type": "cash_payment"}]})");
+        json["party"]["address"] = address.toStdString();
+        return DueInvoicePdf::buildDocument(fx::due(json), business, kit(), {}, S::current()).save();
+    }
+    if (kind == InvoiceKind::Purchase || kind == InvoiceKind::PurchaseWithReturn) {
+        Json json = Json::parse(R"({"invoiceNumber": "P-1", "purchaseDate": "2024-04-02T09:15:00Z", "dueAmount": 0,
+            "user": {"name": "Owner", "role": "shop-owner"}, "party": {"name": "Bengal Supplies"},
+            "transactions": [{"transaction_type": "cash_payment"}]})");
+        json["party"]["address"] = address.toStdString();
+        Json details = Json::array();
+        for (int i = 1; i <= lines; ++i)
+            details.push_back(Json { { "id", i }, { "productPurchasePrice", 10 }, { "quantities", 1 },
+                                     { "product", Json { { "productName", QStringLiteral("Item %1").arg(i).toStdString() } } } });
+        json["details"] = details;
+        json["totalAmount"] = 10 * lines;
+        if (kind == InvoiceKind::PurchaseWithReturn)
+            json["purchase_returns"] = Json::parse(R"([{"id": 1, "return_date": "2024-04-03",
+                "details": [{"purchase_detail_id": 1, "return_qty": 1, "return_amount": 10}]}])");
+        return PurchaseInvoicePdf::buildDocument(fx::purchase(json), business, kit(), {}, S::current()).save();
+    }
+    Json json = fx::saleJson();
+    json["party"]["address"] = address.toStdString();
+    Json details = Json::array();
+    for (int i = 1; i <= lines; ++i)
+        details.push_back(fx::saleLine(i, QStringLiteral("Item %1").arg(i).toUtf8().constData(), 10, 0, 1));
+    json["details"] = details;
+    json["totalAmount"] = 10 * lines;
+    if (kind == InvoiceKind::SaleWithReturn)
+        json["sale_returns"] = Json::array({ Json { { "id", 1 }, { "return_date", "2024-03-06T10:00:00Z" },
+                                                    { "details", Json::array({ fx::returnLine(1, 1, 10) }) } } });
+    return SalesInvoicePdf::buildDocument(fx::sale(json), business, kit(), {}, S::current()).save();
+}
+
+// The text of the document's body, every run of blanks and line breaks as one space: over
+// several pages, the lines every page repeats (its header and footer) are left out.
+QString bodyText(PdfReader& pdf)
+{
+    QList<QStringList> pages;
+    for (int i = 0; i < pdf.pageCount(); ++i)
+        pages.append(pdf.text(i).split(u'\n'));
+    QSet<QString> repeated;
+    if (pages.size() > 1) {
+        repeated = QSet<QString>(pages.first().begin(), pages.first().end());
+        for (const QStringList& page : pages)
+            repeated &= QSet<QString>(page.begin(), page.end());
+    }
+    QStringList body;
+    for (const QStringList& page : pages)
+        for (const QString& line : page)
+            if (!repeated.contains(line))
+                body.append(line);
+    return body.join(u' ').simplified();
+}
+
+// A text of about length characters, in words.
+QString longText(int length)
+{
+    const QString words = QStringLiteral("Goods are exchanged within seven days with the receipt and the tags on. ");
+    QString text;
+    while (text.size() < length)
+        text += words;
+    return text.left(length).trimmed();
+}
 
 } // namespace
 
@@ -307,6 +404,85 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 %2 %3").arg(item.right()).arg(quantity.left()).arg(price.left())));
     }
 
+    // The page header repeats on every page: a long note or address is held there to a few
+    // lines (elided) and printed whole once, after the totals; the invoice keeps its one page.
+    void headerHoldsLongTextsToAFewLines_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("showNote");
+        QTest::newRow("sale, note") << int(InvoiceKind::Sale) << "note" << 1;
+        QTest::newRow("sale with a return, note") << int(InvoiceKind::SaleWithReturn) << "note" << 1;
+        QTest::newRow("sale, address") << int(InvoiceKind::Sale) << "address" << 1;
+        QTest::newRow("purchase, note shown") << int(InvoiceKind::Purchase) << "note" << 1;
+        QTest::newRow("purchase, note as remark only") << int(InvoiceKind::Purchase) << "note" << 0;
+        QTest::newRow("purchase, address") << int(InvoiceKind::Purchase) << "address" << 0;
+        QTest::newRow("due receipt, note") << int(InvoiceKind::Due) << "note" << 1;
+        QTest::newRow("due receipt, address") << int(InvoiceKind::Due) << "address" << 1;
+    }
+    void headerHoldsLongTextsToAFewLines()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, field);
+        QFETCH(int, showNote);
+        const bool note = field == QLatin1String("note");
+        Json data = fx::businessData();
+        data["show_note"] = showNote;
+        PdfReader plain(invoicePdf(InvoiceKind(kind), 3, data));
+
+        const QString text = longText(320);
+        if (note)
+            data["note"] = text.toStdString();
+        PdfReader pdf(invoicePdf(InvoiceKind(kind), 3, data, note ? QStringLiteral("12 Lake Rd") : text));
+        QVERIFY(pdf.ok());
+        shot(pdf, 0, QStringLiteral("long-%1-%2.png").arg(kind).arg(field));
+        // The whole text once (after the totals), which may take the closing lines over a page.
+        QVERIFY(pdf.pageCount() <= plain.pageCount() + 1);
+        const QString all = bodyText(pdf);
+        QCOMPARE(all.count(text), 1);
+        // The header cut it, and shows where.
+        QVERIFY2(allText(pdf).contains(QChar(0x2026)), qPrintable(all));
+        // It grew by no more than the few lines it holds: the body starts where it did, near enough.
+        const QString tableHead = kind == int(InvoiceKind::Due) ? QStringLiteral("Payment Amounts") : QStringLiteral("Unit Price");
+        const QRectF before = plain.boundsOf(0, tableHead);
+        const QRectF after = pdf.boundsOf(0, tableHead);
+        QVERIFY(!before.isNull() && !after.isNull());
+        QVERIFY2(after.top() - before.top() < 40, qPrintable(QStringLiteral("%1 -> %2").arg(before.top()).arg(after.top())));
+    }
+
+    // Short invoices end on the page of their last content: space below it never starts a page.
+    void everyPageCarriesBodyContent_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("lines");
+        const struct
+        {
+            const char* name;
+            InvoiceKind kind;
+        } kinds[] = { { "sale", InvoiceKind::Sale },
+                      { "sale with a return", InvoiceKind::SaleWithReturn },
+                      { "purchase", InvoiceKind::Purchase },
+                      { "purchase with a return", InvoiceKind::PurchaseWithReturn } };
+        for (const auto& k : kinds)
+            for (int lines = 1; lines <= 12; ++lines)
+                QTest::addRow("%s of %d lines", k.name, lines) << int(k.kind) << lines;
+    }
+    void everyPageCarriesBodyContent()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, lines);
+        Json data = fx::businessData();
+        data["show_gratitude_msg"] = 0;
+        PdfReader pdf(invoicePdf(InvoiceKind(kind), lines, data));
+        QVERIFY(pdf.ok());
+        static const QRegularExpression body(
+            QStringLiteral("Item \\d+\\n|Total Amount|Payable Amount|Paid via|Total Returned|Bank Details|Note: "));
+        for (int page = 0; page < pdf.pageCount(); ++page)
+            QVERIFY2(body.match(pdf.text(page)).hasMatch(),
+                     qPrintable(QStringLiteral("page %1 of %2 has no body: %3").arg(page + 1).arg(pdf.pageCount()).arg(pdf.text(page))));
+        QVERIFY(allText(pdf).contains(QRegularExpression(QStringLiteral("Item %1\\b").arg(lines))));
+    }
+
     void purchaseInvoiceReadsBack()
     {
         const auto purchase = fx::purchase(Json::parse(R"({
@@ -360,6 +536,48 @@ private Q_SLOTS:
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(!text.contains(QStringLiteral("Tax Type")));
         QVERIFY(!text.contains(QStringLiteral("Total Returned")));
+    }
+
+    // A logo server that takes the request and never answers: the invoice is made without the
+    // logo once the wait is over, and says so.
+    void aLogoThatNeverComesIsNotWaitedForever_data()
+    {
+        QTest::addColumn<QString>("logo");
+        QTest::addColumn<int>("action");
+        QTest::newRow("png, downloaded") << "uploads/logo.png" << int(PdfAction::Download);
+        QTest::newRow("svg, opened") << "uploads/logo.svg" << int(PdfAction::Open);
+    }
+    void aLogoThatNeverComesIsNotWaitedForever()
+    {
+        QFETCH(QString, logo);
+        QFETCH(int, action);
+        FakeServer server;
+        server.on("GET", u'/' + logo, FakeResponse::hanging());
+        APIConfig::overrideDomain(server.baseUrl().toString());
+        Json data = fx::businessData();
+        data["show_a4_invoice_logo"] = 1;
+        data["a4_invoice_logo"] = logo.toStdString();
+        ServerFetcher fetcher;
+        DocumentRun run;
+        InvoicePdfServices services = run.services();
+        services.images = &fetcher;
+        services.imageWait = std::chrono::milliseconds(300);
+        Json sale = fx::saleJson();
+        sale["details"] = Json::array({ fx::saleLine(1, "Tea", 50, 0, 2) });
+        const PdfSaveResult result = awaitTask(SalesInvoicePdf::generateSaleDocument(
+            services, fx::sale(sale), fx::business(data), PdfAction(action)));
+        APIConfig::overrideDomain(QString());
+        QVERIFY(server.requestCount() >= 1);
+        QCOMPARE(result.outcome, PdfSaveResult::Outcome::Opened);
+        QCOMPARE(run.files().size(), 1);
+        QFile file(result.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        PdfReader pdf(file.readAll());
+        QVERIFY(allText(pdf).contains(QStringLiteral("Tea")));
+        QCOMPARE(run.feedback.events.last(),
+                 QStringLiteral("error:The logo did not arrive within 0.3 seconds: the document was made without it."));
+        QCOMPARE(logoTooLateText(PDFCommonFunctions::kImageWait),
+                 QStringLiteral("The logo did not arrive within 10 seconds: the document was made without it."));
     }
 
     void purchasePreviewWritesNoFile()

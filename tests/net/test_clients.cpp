@@ -495,6 +495,10 @@ private Q_SLOTS:
         QVERIFY2(std::holds_alternative<QString>(result), "a dropped write must fail");
         QVERIFY2(std::get<QString>(result).contains(QStringLiteral("may have reached the server")),
                  qPrintable(std::get<QString>(result)));
+        // Two sentences, each ended: the transport's own text is not run into the warning.
+        static const QRegularExpression sentences(
+            QStringLiteral("^[^ ].*[.!?] The request may have reached the server: .*\\.$"));
+        QVERIFY2(sentences.match(std::get<QString>(result)).hasMatch(), qPrintable(std::get<QString>(result)));
         orvella::test::pump(500);
         QCOMPARE(server->requestCount(), 1);
         // The next write goes out normally.

@@ -359,6 +359,63 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("kept.pdf") });
     }
 
+    // The system monitor settles only the clear cases; a local or site network (a shop server
+    // with no route to the internet) is confirmed by the configured server itself.
+    void serverDecidesWhatTheMonitorCannot_data()
+    {
+        using R = QNetworkInformation::Reachability;
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("serverUp");
+        QTest::addColumn<bool>("online");
+        QTest::newRow("local network, server answers") << int(R::Local) << true << true;
+        QTest::newRow("site network, server answers") << int(R::Site) << true << true;
+        QTest::newRow("local network, no server") << int(R::Local) << false << false;
+        QTest::newRow("no state, server answers") << int(R::Unknown) << true << true;
+        QTest::newRow("no state, no server") << int(R::Unknown) << false << false;
+        QTest::newRow("online, server down") << int(R::Online) << false << true;
+        QTest::newRow("disconnected, server up") << int(R::Disconnected) << true << false;
+    }
+    void serverDecidesWhatTheMonitorCannot()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, serverUp);
+        QFETCH(bool, online);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const quint16 port = server.serverPort();
+        if (!serverUp)
+            server.close();
+        auto systemState = std::make_shared<QNetworkInformation::Reachability>(QNetworkInformation::Reachability(state));
+        NetworkReachability reachability([systemState] { return *systemState; });
+        reachability.setProbeTimeout(std::chrono::seconds(3));
+        reachability.setProbeTarget(QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1").arg(port)));
+        QCOMPARE(await(reachability.check()), online);
+        QCOMPARE(reachability.isOnline(), online);
+    }
+
+    // A change of the monitor's state to a local network asks the server at once.
+    void aLocalNetworkStateIsProbed()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const quint16 port = server.serverPort();
+        server.close();
+        auto systemState = std::make_shared<QNetworkInformation::Reachability>(QNetworkInformation::Reachability::Online);
+        NetworkReachability reachability([systemState] { return *systemState; });
+        reachability.setProbeTimeout(std::chrono::seconds(3));
+        reachability.setProbeTarget(QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1").arg(port)));
+        QVERIFY(reachability.isOnline());
+        QSignalSpy changes(&reachability, &Reachability::onlineChanged);
+        *systemState = QNetworkInformation::Reachability::Local;
+        reachability.systemStateChanged();
+        QVERIFY(changes.wait(5000));
+        QCOMPARE(changes.at(0).at(0).toBool(), false);
+        // The server comes up on the same network: the next check finds it.
+        QVERIFY(server.listen(QHostAddress::LocalHost, port));
+        QVERIFY(await(reachability.check()));
+        QVERIFY(reachability.isOnline());
+    }
+
     void probeFollowsTheServerHost()
     {
         QTcpServer server;

@@ -89,7 +89,20 @@ struct ChooserFixture : PrinterFixture {
         advance(clock, ms, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void shoot(const QString& name) { window.grab().save(artifactPath(name)); }
+    void shoot(const QString& name)
+    {
+        QCoreApplication::processEvents();
+        window.grab().save(artifactPath(name));
+    }
+    // What the chooser says in place of a list: "<object name>:<text>".
+    QString shownText() const
+    {
+        for (const char* name : { "chooserProblem", "chooserSearching" })
+            if (has(name))
+                return QString::fromLatin1(name) + u':'
+                    + dialog()->findChild<QLabel*>(QString::fromLatin1(name))->text();
+        return QString();
+    }
 };
 
 } // namespace
@@ -114,18 +127,62 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "macOS Bluetooth scan error: The Bluetooth adapter is not on");
         f.rest(20);
         QVERIFY(!f.has("chooserLoading"));
-        QVERIFY(f.has("chooserSearching"));
+        QCOMPARE(f.shownText(), QStringLiteral("chooserProblem:The Bluetooth adapter is not on"));
         QCOMPARE(f.transport.scanCount(), 0);
-        f.shoot(QStringLiteral("chooser-searching.png"));
+        f.shoot(QStringLiteral("chooser-adapter-off.png"));
 
-        // Scan Again while the adapter is off fails quietly; once it is on, it finds the printer.
+        // Scan Again while the adapter is off says why it found nothing; once it is on, it
+        // finds the printer.
+        QTest::ignoreMessage(QtWarningMsg, "macOS Bluetooth scan error: Bluetooth must be turned on");
         f.press("chooserScanAgain");
         QCOMPARE(f.transport.scanCount(), 1);
-        QVERIFY(f.has("chooserSearching"));
+        QCOMPARE(f.shownText(), QStringLiteral("chooserProblem:Bluetooth must be turned on"));
         f.transport.setAdapterState(BleAdapterState::on);
         f.press("chooserScanAgain");
         QCOMPARE(f.transport.scanCount(), 2);
         QCOMPARE(f.transport.lastScanTimeout(), std::chrono::milliseconds(10000));
+        QCOMPARE(f.entryTexts(), QStringList { QStringLiteral("PT-210/Click to connect") });
+        f.press("chooserCancel");
+        QVERIFY(!f.shown->finish(f.clock));
+    }
+
+    // With no adapter, or a scan that fails, the chooser says why instead of searching on;
+    // Scan Again tries again and clears the reason once a scan runs.
+    void aScanThatCannotRunSaysWhy_data()
+    {
+        QTest::addColumn<int>("adapter");
+        QTest::addColumn<QString>("scanError");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no adapter") << int(BleAdapterState::unavailable) << QString()
+                                    << QStringLiteral("chooserProblem:No Bluetooth adapter found");
+        QTest::newRow("scan refused") << int(BleAdapterState::on) << QStringLiteral("Scanning is not permitted")
+                                      << QStringLiteral("chooserProblem:Scanning is not permitted");
+    }
+    void aScanThatCannotRunSaysWhy()
+    {
+        QFETCH(int, adapter);
+        QFETCH(QString, scanError);
+        QFETCH(QString, shown);
+        ChooserFixture f;
+        f.transport.setAdapterState(BleAdapterState(adapter));
+        if (!scanError.isEmpty())
+            f.transport.setScanError(scanError);
+        f.transport.setScanDevices({ named(QStringLiteral("AA:01"), QStringLiteral("PT-210")) });
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("macOS Bluetooth scan error: ") + shown.section(u':', 1)));
+        f.open();
+        // Told at once: nothing is waited for.
+        f.rest(10);
+        QCOMPARE(f.shownText(), shown);
+        QVERIFY(f.has("chooserScanAgain"));
+        f.shoot(QStringLiteral("chooser-problem.png"));
+
+        // The same reason again, then a scan that runs lists the printer.
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("macOS Bluetooth scan error: ") + shown.section(u':', 1)));
+        f.press("chooserScanAgain");
+        QCOMPARE(f.shownText(), shown);
+        f.transport.setAdapterState(BleAdapterState::on);
+        f.transport.setScanError(std::nullopt);
+        f.press("chooserScanAgain");
         QCOMPARE(f.entryTexts(), QStringList { QStringLiteral("PT-210/Click to connect") });
         f.press("chooserCancel");
         QVERIFY(!f.shown->finish(f.clock));

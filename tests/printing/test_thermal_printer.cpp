@@ -1,4 +1,6 @@
 #include "printer_fixture.h"
+
+#include "core/platform/fakes/fake_clock_timer.h"
 #include "receipt_records.h"
 
 #include "core/json/json.h"
@@ -291,9 +293,45 @@ private Q_SLOTS:
         QCOMPARE(sizes, chunks);
         QCOMPARE(joined, bytes);
         for (qsizetype i = 1; i < writes.size(); ++i)
-            QVERIFY2(writes.at(i - 1).time.msecsTo(writes.at(i).time) >= 15, qPrintable(QString::number(i)));
+            QCOMPARE(writes.at(i - 1).time.msecsTo(writes.at(i).time), 15);
         // No pause after the last chunk.
         QCOMPARE(task.finishedAt(), writes.last().time);
+    }
+
+    // The pause between chunks is a precise wait: a coarse timer may fire a few per cent early
+    // (14.2 ms for 15), which a clock of whole milliseconds cannot see.
+    void chunksArePacedOnAPreciseTimer()
+    {
+        PrinterFixture f;
+        QVERIFY(f.connect());
+        QTest::ignoreMessage(QtInfoMsg, "Successfully sent 361 bytes to thermal printer");
+        ClockTask<bool> task(f.clock, f.printer->writeBytes(QByteArray(361, 'p')));
+        QCOMPARE(f.transport.writes().size(), 1);
+        const QList<fakes::FakeClockTimer*> pauses = f.clock.activeTimers();
+        QCOMPARE(pauses.size(), 1);
+        QVERIFY(pauses.first()->isPrecise());
+        QCOMPARE(f.clock.now().msecsTo(pauses.first()->due()), 15);
+        QVERIFY(task.finish(f.clock));
+    }
+
+    // The write mode is read at every chunk: a characteristic that stops taking writes without
+    // response in the middle of a job gets the rest with response, and the other way round.
+    void theWriteModeIsReadForEveryChunk()
+    {
+        PrinterFixture f;
+        QVERIFY(f.connect());
+        QTest::ignoreMessage(QtInfoMsg, "Successfully sent 540 bytes to thermal printer");
+        ClockTask<bool> task(f.clock, f.printer->writeBytes(QByteArray(540, 'm')));
+        QCOMPARE(f.transport.writes().size(), 1);
+        f.transport.setServices(PrinterFixture::device().remoteId, PrinterFixture::printerServices(false));
+        advance(f.clock, 15, 1);
+        QCOMPARE(f.transport.writes().size(), 2);
+        f.transport.setServices(PrinterFixture::device().remoteId, PrinterFixture::printerServices(true));
+        QVERIFY(task.finish(f.clock));
+        QList<bool> modes;
+        for (const auto& write : f.transport.writes())
+            modes.append(write.withoutResponse);
+        QCOMPARE(modes, QList<bool>({ true, false, true }));
     }
 
     void writesWithResponseWhereNoOtherIsOffered()

@@ -1,6 +1,7 @@
 #include "purchase_fixtures.h"
 
 #include "core/net/api_error.h"
+#include "core/net/http_client.h"
 #include "l10n/s.h"
 #include "purchases/models/cart_notifier_purchase.h"
 #include "purchases/models/purchase_providers.h"
@@ -341,6 +342,9 @@ private Q_SLOTS:
         QCOMPARE(feedback->events.size(), 2);
         QVERIFY(feedback->events.at(1).startsWith("snack-error:An error occurred: "));
         QVERIFY(feedback->events.at(1).endsWith(PurchaseRepo::kCreateUnconfirmed));
+        QVERIFY2(!feedback->events.at(1).contains(HttpClient::mayHaveReachedServer()), qPrintable(feedback->events.at(1)));
+        QVERIFY2(QRegularExpression(QStringLiteral("[.!?] The purchase may have been recorded")).match(feedback->events.at(1)).hasMatch(),
+                 qPrintable(feedback->events.at(1)));
     }
 
     void updateBody()

@@ -3,6 +3,7 @@
 #include "core/json/json_error.h"
 #include "core/json/number_math.h"
 #include "core/net/api_error.h"
+#include "core/net/http_client.h"
 #include "l10n/s.h"
 #include "sales/models/cart_notifier.h"
 #include "sales/models/sale_providers.h"
@@ -456,6 +457,11 @@ private Q_SLOTS:
                 && lost->events.at(1).endsWith(QString::fromLatin1(SaleRepo::kCreateUnconfirmed)),
             qPrintable(lost->events.at(1)));
         QVERIFY(!lost->events.at(1).contains(QLatin1String("Exception: ")));
+        // One warning, in ended sentences: the transport's text, then the sale's own warning
+        // (the general one about the request says the same and is left out).
+        QVERIFY2(!lost->events.at(1).contains(HttpClient::mayHaveReachedServer()), qPrintable(lost->events.at(1)));
+        static const QRegularExpression sentences(QStringLiteral("^snack-error:[^ ].*[.!?] The sale may have been recorded"));
+        QVERIFY2(sentences.match(lost->events.at(1)).hasMatch(), qPrintable(lost->events.at(1)));
 
         auto lostUpdate = std::make_shared<RecordingFeedback>();
         f.server.on("POST", kSalesPath + QStringLiteral("/41"), FakeResponse::droppedConnection());

@@ -8,9 +8,11 @@
 #include "core/platform/share_service.h"
 #include "core/platform/standard_paths.h"
 
+#include <QCoroSignal>
 #include <QCoroTimer>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -82,6 +84,79 @@ bool sameId(const nlohmann::ordered_json& value, qint64 id)
         return ok && v == id;
     }
     return false;
+}
+
+// The meeting point of a fetch and its time limit: whichever comes first ends the wait. It
+// holds the fetch, which may end long after the wait did.
+class FetchRace final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FetchRace(QCoro::Task<QByteArray> fetch)
+        : fetch(std::move(fetch))
+    {
+    }
+    QCoro::Task<QByteArray> fetch;
+
+    void finish(std::optional<QByteArray> bytes, std::exception_ptr error)
+    {
+        if (m_over)
+            return;
+        m_over = true;
+        m_bytes = std::move(bytes);
+        m_error = std::move(error);
+        Q_EMIT over();
+    }
+    void expire()
+    {
+        if (m_over)
+            return;
+        m_over = true;
+        Q_EMIT over();
+    }
+    bool isOver() const { return m_over; }
+    std::optional<QByteArray> take() { return std::move(m_bytes); }
+    std::exception_ptr error() const { return m_error; }
+
+Q_SIGNALS:
+    void over();
+
+private:
+    bool m_over = false;
+    std::optional<QByteArray> m_bytes;
+    std::exception_ptr m_error;
+};
+
+QCoro::Task<void> runInto(std::shared_ptr<FetchRace> race)
+{
+    try {
+        QByteArray bytes = co_await race->fetch;
+        race->finish(std::move(bytes), nullptr);
+    } catch (...) {
+        race->finish(std::nullopt, std::current_exception());
+    }
+}
+
+// The fetch's bytes (its error thrown), or none once limit passed first; a fetch left behind
+// runs on by itself and its late answer is dropped.
+QCoro::Task<std::optional<QByteArray>> within(QCoro::Task<QByteArray> fetch, std::chrono::milliseconds limit)
+{
+    // Deleted from the event loop: a fetch that ends late finishes its own frame before it goes.
+    std::shared_ptr<FetchRace> race(new FetchRace(std::move(fetch)), [](FetchRace* r) { r->deleteLater(); });
+    auto running = runInto(race);
+    if (!race->isOver()) {
+        QTimer timer;
+        timer.setSingleShot(true);
+        // Queued: the wait ends from the event loop, not inside the timer's own signal (this
+        // frame, the timer with it, is gone once the wait ends).
+        QObject::connect(&timer, &QTimer::timeout, race.get(), [r = race.get()] { r->expire(); }, Qt::QueuedConnection);
+        auto over = qCoro(race.get(), &FetchRace::over);
+        timer.start(limit);
+        co_await std::move(over);
+    }
+    if (race->error())
+        std::rethrow_exception(race->error());
+    co_return race->take();
 }
 
 } // namespace
@@ -164,7 +239,9 @@ QString PDFCommonFunctions::numberToWords(double amount) const
     return text + QStringLiteral(" Only");
 }
 
-QCoro::Task<std::optional<NetworkImage>> PDFCommonFunctions::getNetworkImage(QString url, ImageFetcher& fetcher) const
+QCoro::Task<std::optional<NetworkImage>> PDFCommonFunctions::getNetworkImage(QString url, ImageFetcher& fetcher,
+                                                                        std::chrono::milliseconds limit,
+                                                                        bool* timedOut) const
 {
     if (url.isEmpty())
         co_return std::nullopt;
@@ -172,13 +249,17 @@ QCoro::Task<std::optional<NetworkImage>> PDFCommonFunctions::getNetworkImage(QSt
         const QString path = QUrl(url).path();
         const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
         const QString type = (dot >= 0 ? path.mid(dot + 1) : path).toLower();
-        if (type == QLatin1String("png") || type == QLatin1String("jpg") || type == QLatin1String("jpeg")) {
-            QByteArray bytes = co_await fetcher.plainGet(url);
-            co_return NetworkImage { std::move(bytes), false };
-        }
-        if (type == QLatin1String("svg")) {
-            QByteArray body = co_await fetcher.readClientGet(url);
-            co_return NetworkImage { std::move(body), true };
+        const bool bitmap = type == QLatin1String("png") || type == QLatin1String("jpg") || type == QLatin1String("jpeg");
+        if (bitmap || type == QLatin1String("svg")) {
+            QCoro::Task<QByteArray> fetch = bitmap ? fetcher.plainGet(url) : fetcher.readClientGet(url);
+            auto waiting = within(std::move(fetch), limit);
+            std::optional<QByteArray> bytes = co_await waiting;
+            if (!bytes) {
+                if (timedOut)
+                    *timedOut = true;
+                throw std::runtime_error(QStringLiteral("no answer within %1 s").arg(limit.count() / 1000.0).toStdString());
+            }
+            co_return NetworkImage { std::move(*bytes), !bitmap };
         }
         qCInfo(lcDocuments).noquote() << QStringLiteral("Unsupported image type: ") + type;
     } catch (...) {
@@ -223,3 +304,5 @@ double PDFCommonFunctions::getProductQuantity(qint64 detailsId, const nlohmann::
 }
 
 } // namespace orvella
+
+#include "pdf_common_functions.moc"

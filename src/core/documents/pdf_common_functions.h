@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <optional>
 
 namespace orvella {
@@ -70,9 +71,16 @@ public:
     // the whole part. A negative amount is worded as "Minus " and its magnitude.
     QString numberToWords(double amount) const;
 
+    // How long a document waits for a picture from the server before it is made without it.
+    static constexpr std::chrono::milliseconds kImageWait { 10000 };
+
     // The logo at a full address: png/jpg/jpeg by a plain GET (bytes), svg through the read
     // client (text); any other type or any error gives nothing and one developer log line.
-    QCoro::Task<std::optional<NetworkImage>> getNetworkImage(QString url, ImageFetcher& fetcher) const;
+    // An answer that has not come within limit gives nothing too (the fetch is left to end by
+    // itself), and sets *timedOut when given.
+    QCoro::Task<std::optional<NetworkImage>> getNetworkImage(QString url, ImageFetcher& fetcher,
+                                                             std::chrono::milliseconds limit = kImageWait,
+                                                             bool* timedOut = nullptr) const;
 
     // The bytes of the default logo asset, or nothing (with a developer log line).
     std::optional<QByteArray> loadAssetImage(const QString& assetPath = QString::fromLatin1(kDefaultLogo)) const;

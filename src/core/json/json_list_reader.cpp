@@ -1,5 +1,6 @@
 #include "core/json/json_list_reader.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
 
@@ -9,6 +10,7 @@
 #include <latch>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace orvella::detail {
 
@@ -19,18 +21,38 @@ constexpr std::size_t kParallelFrom = 2048;
 constexpr std::size_t kMinSlice = 512;
 constexpr int kMaxThreads = 8;
 
+QThreadPool*& poolSlot()
+{
+    static QThreadPool* pool = nullptr;
+    return pool;
+}
+
+// Its threads are joined as the application starts to go, before anything they could touch.
+void stopReaderPool()
+{
+    QThreadPool* pool = std::exchange(poolSlot(), nullptr);
+    if (pool) {
+        pool->waitForDone();
+        delete pool;
+    }
+}
+
 // A pool of its own, so that list reading never waits behind other background work.
 QThreadPool& readerPool()
 {
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMaxThreads - 1));
-        p->setExpiryTimeout(30000);
+    static std::mutex creating;
+    std::lock_guard lock(creating);
+    QThreadPool*& pool = poolSlot();
+    if (!pool) {
+        pool = new QThreadPool;
+        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMaxThreads - 1));
+        pool->setExpiryTimeout(30000);
         // Records nest as deep as kMaxJsonDepth allows; the same room on every platform (some
         // give secondary threads a small stack by default).
-        p->setStackSize(8u << 20);
-        return p;
-    }();
+        pool->setStackSize(8u << 20);
+        if (QCoreApplication::instance())
+            qAddPostRoutine(stopReaderPool);
+    }
     return *pool;
 }
 

@@ -82,7 +82,7 @@ QString transportMessage(QNetworkReply& reply, bool write, bool requestWentOut)
         ? QStringLiteral("The connection to the server closed before it answered.")
         : reply.errorString();
     if (write && (requestWentOut || !neverSent(reply.error())))
-        message += u' ' + HttpClient::mayHaveReachedServer();
+        message = HttpClient::asSentence(message) + u' ' + HttpClient::mayHaveReachedServer();
     return message;
 }
 
@@ -121,6 +121,21 @@ const QString& HttpClient::mayHaveReachedServer()
     static const QString text = QStringLiteral(
         "The request may have reached the server: check whether it was saved before you send it again.");
     return text;
+}
+
+QString HttpClient::asSentence(QString text)
+{
+    text = text.trimmed();
+    if (!text.isEmpty() && !QStringLiteral(".!?:").contains(text.back()))
+        text += u'.';
+    return text;
+}
+
+QString HttpClient::unconfirmedWriteText(QString failure, const QString& sentence)
+{
+    failure.remove(mayHaveReachedServer());
+    failure = asSentence(failure);
+    return failure.isEmpty() ? sentence : failure + u' ' + sentence;
 }
 
 bool HttpClient::isRead(QByteArrayView method)

@@ -30,6 +30,11 @@ public:
     static constexpr std::chrono::milliseconds kNoTimeout { -1 };
     // The sentence a failed write's message ends with once the request may have gone out.
     static const QString& mayHaveReachedServer();
+    // A failed write's message with that sentence replaced by one that says the same of the
+    // caller's record ("The sale may have been recorded: …").
+    static QString unconfirmedWriteText(QString failure, const QString& sentence);
+    // The text as a sentence: trimmed, with a full stop when it ends without punctuation.
+    static QString asSentence(QString text);
 
     // nullptr: the calling thread's manager (threadNetworkManager()).
     explicit HttpClient(QNetworkAccessManager* manager = nullptr);

@@ -22,6 +22,22 @@ public:
     bool updateCookie(const QNetworkCookie&) override { return false; }
 };
 
+// The main thread's manager, which goes first when the application does.
+QPointer<QNetworkAccessManager>& mainManager()
+{
+    static QPointer<QNetworkAccessManager> manager;
+    return manager;
+}
+
+// Runs at the start of the application's destruction: the manager and the worker thread it
+// runs its connections on are stopped and joined while the application still stands. Left as
+// a child of the application, the manager would go only after it, and the worker thread could
+// still deliver an event into an application that is gone.
+void deleteMainManager()
+{
+    delete mainManager().data();
+}
+
 } // namespace
 
 QNetworkAccessManager* threadNetworkManager()
@@ -32,9 +48,11 @@ QNetworkAccessManager* threadNetworkManager()
         created->setCookieJar(new NoCookieJar(created));
         QThread* thread = QThread::currentThread();
         QCoreApplication* app = QCoreApplication::instance();
-        if (app && thread == app->thread())
+        if (app && thread == app->thread()) {
             created->setParent(app);
-        else
+            mainManager() = created;
+            qAddPostRoutine(deleteMainManager);
+        } else
             QObject::connect(thread, &QThread::finished, created, &QObject::deleteLater);
         manager = created;
     }

@@ -16,6 +16,9 @@ public:
     virtual void start(std::chrono::milliseconds interval) = 0;
     virtual void stop() = 0;
     virtual bool isActive() const = 0;
+    // Fires as close to its interval as the system allows, never early (paced work); timers
+    // are coarse otherwise, which may fire a few per cent early.
+    virtual void setPrecise(bool precise) = 0;
 Q_SIGNALS:
     void timeout();
 };
@@ -28,6 +31,9 @@ public:
     using QObject::QObject;
     virtual QDateTime now() const = 0;
     qint64 msSinceEpoch() const { return now().toMSecsSinceEpoch(); }
+    // A time that only goes forward, finer than now()'s milliseconds where the clock has it:
+    // what waits measure themselves by.
+    virtual std::chrono::nanoseconds steadyTime() const { return std::chrono::milliseconds(msSinceEpoch()); }
     // A new stopped timer owned by parent, running on this clock's time.
     virtual ClockTimer* createTimer(QObject* parent) = 0;
 };

@@ -10,53 +10,77 @@
 
 namespace orvella {
 
-namespace {
-
-std::optional<bool> systemOnline()
-{
-    const QNetworkInformation* info = QNetworkInformation::instance();
-    if (!info)
-        return std::nullopt;
-    switch (info->reachability()) {
-    case QNetworkInformation::Reachability::Online:
-        return true;
-    case QNetworkInformation::Reachability::Disconnected:
-    case QNetworkInformation::Reachability::Local:
-    case QNetworkInformation::Reachability::Site:
-        return false;
-    case QNetworkInformation::Reachability::Unknown:
-        break;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 NetworkReachability::NetworkReachability(bool useSystemBackend, QObject* parent)
     : Reachability(parent)
 {
-    if (useSystemBackend
-        && QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)
+    if (useSystemBackend && QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)
         && QNetworkInformation::instance()) {
         m_source = Source::System;
+        m_systemState = [] {
+            const QNetworkInformation* info = QNetworkInformation::instance();
+            return info ? info->reachability() : QNetworkInformation::Reachability::Unknown;
+        };
         connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
-                [this] {
-                    if (const auto online = systemOnline())
-                        store(*online);
-                    else
-                        check();
-                });
-        if (const auto online = systemOnline())
+                [this] { systemStateChanged(); });
+        if (const auto online = systemDecision())
             m_online = *online;
     }
     m_probeTimer.setInterval(std::chrono::seconds(15));
     connect(&m_probeTimer, &QTimer::timeout, this, [this] { check(); });
 }
 
+NetworkReachability::NetworkReachability(SystemState systemState, QObject* parent)
+    : Reachability(parent)
+    , m_source(Source::System)
+    , m_systemState(std::move(systemState))
+{
+    if (const auto online = systemDecision())
+        m_online = *online;
+    m_probeTimer.setInterval(std::chrono::seconds(15));
+    connect(&m_probeTimer, &QTimer::timeout, this, [this] { check(); });
+}
+
+std::optional<bool> NetworkReachability::systemDecision() const
+{
+    if (m_source != Source::System || !m_systemState)
+        return std::nullopt;
+    switch (m_systemState()) {
+    case QNetworkInformation::Reachability::Online:
+        return true;
+    case QNetworkInformation::Reachability::Disconnected:
+        return false;
+    case QNetworkInformation::Reachability::Local:
+    case QNetworkInformation::Reachability::Site:
+        // A network without the internet may still hold the server: it decides. With no
+        // server to ask, a network that reaches no further counts as none.
+        if (m_target.host().isEmpty())
+            return false;
+        break;
+    case QNetworkInformation::Reachability::Unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
+void NetworkReachability::systemStateChanged()
+{
+    updateProbeTimer();
+    if (const auto online = systemDecision())
+        store(*online);
+    else
+        check();
+}
+
 void NetworkReachability::setProbeTarget(const QUrl& server)
 {
     m_target = server;
-    if (m_source == Source::Probe && m_target.isValid() && !m_target.host().isEmpty())
+    updateProbeTimer();
+}
+
+void NetworkReachability::updateProbeTimer()
+{
+    // The server is asked again and again only while nothing else tells of a change.
+    if (m_target.isValid() && !m_target.host().isEmpty() && !systemDecision())
         m_probeTimer.start();
     else
         m_probeTimer.stop();
@@ -77,11 +101,9 @@ void NetworkReachability::store(bool online)
 
 QCoro::Task<bool> NetworkReachability::check()
 {
-    if (m_source == Source::System) {
-        if (const auto online = systemOnline()) {
-            store(*online);
-            co_return *online;
-        }
+    if (const auto online = systemDecision()) {
+        store(*online);
+        co_return *online;
     }
     QPointer<NetworkReachability> self(this);
     const bool online = co_await probe();

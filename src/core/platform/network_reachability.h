@@ -2,23 +2,36 @@
 
 #include "core/platform/reachability.h"
 
+#include <QNetworkInformation>
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 
 namespace orvella {
 
-// Reachability from the system's network information where a backend loads; otherwise a TCP
-// connection to the probe target's host and port, on every check and every probe interval.
+// Reachability decided by the configured server. The system's network monitor (where a backend
+// loads) settles the clear cases: online is online, disconnected is offline. Everything else
+// (only a local or site network, as where the server sits on the shop's own network with no
+// route to the internet, or no state at all) is confirmed by a TCP connection to the probe
+// target's host and port, on every check and every probe interval. Without a monitor every
+// check probes.
 class NetworkReachability final : public Reachability
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NetworkReachability)
 public:
     enum class Source { System, Probe };
+    // What the system's network monitor reports now.
+    using SystemState = std::function<QNetworkInformation::Reachability()>;
 
     // useSystemBackend false: always probe (tests).
     explicit NetworkReachability(bool useSystemBackend = true, QObject* parent = nullptr);
+    // With the monitor's state read from systemState; systemStateChanged() tells of a change.
+    explicit NetworkReachability(SystemState systemState, QObject* parent = nullptr);
+
+    // The monitor's state changed: decide again (probing where it does not settle it).
+    void systemStateChanged();
 
     bool isOnline() const override { return m_online; }
     QCoro::Task<bool> check() override;
@@ -32,8 +45,12 @@ public:
 private:
     QCoro::Task<bool> probe();
     void store(bool online);
+    // The monitor's answer where it settles the question; none where the server must.
+    std::optional<bool> systemDecision() const;
+    void updateProbeTimer();
 
     Source m_source = Source::Probe;
+    SystemState m_systemState;
     QUrl m_target;
     bool m_online = true;
     std::chrono::milliseconds m_probeTimeout{5000};

@@ -14,6 +14,11 @@ QDateTime SystemClock::now() const
     return QDateTime::currentDateTime();
 }
 
+std::chrono::nanoseconds SystemClock::steadyTime() const
+{
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
 ClockTimer* SystemClock::createTimer(QObject* parent)
 {
     return new SystemClockTimer(parent);

@@ -12,6 +12,7 @@ class SystemClock final : public Clock
 public:
     explicit SystemClock(QObject* parent = nullptr);
     QDateTime now() const override;
+    std::chrono::nanoseconds steadyTime() const override;
     ClockTimer* createTimer(QObject* parent) override;
 };
 

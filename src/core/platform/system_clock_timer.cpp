@@ -19,6 +19,11 @@ void SystemClockTimer::stop()
     m_timer.stop();
 }
 
+void SystemClockTimer::setPrecise(bool precise)
+{
+    m_timer.setTimerType(precise ? Qt::PreciseTimer : Qt::CoarseTimer);
+}
+
 bool SystemClockTimer::isActive() const
 {
     return m_timer.isActive();

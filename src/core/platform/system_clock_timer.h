@@ -15,6 +15,7 @@ public:
     void start(std::chrono::milliseconds interval) override;
     void stop() override;
     bool isActive() const override;
+    void setPrecise(bool precise) override;
 
 private:
     QTimer m_timer;

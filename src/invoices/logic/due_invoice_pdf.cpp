@@ -42,6 +42,9 @@ private:
         return (m_due.totalDue ? m_due.totalDue->toDouble() : 0.0)
             - (m_due.dueAmountAfterPay ? m_due.dueAmountAfterPay->toDouble() : 0.0);
     }
+    // The header's free values: the party column's and the collector.
+    std::vector<InvoicePdfKit::HeaderValue> partyValues() const;
+    InvoicePdfKit::HeaderValue collectorValue() const;
     WidgetPtr amountsTable() const;
     WidgetPtr leftBlock() const;
     WidgetPtr totalsColumn() const;
@@ -54,29 +57,41 @@ private:
     S m_s;
 };
 
+std::vector<InvoicePdfKit::HeaderValue> DueInvoiceLayout::partyValues() const
+{
+    using Value = InvoicePdfKit::HeaderValue;
+    const DocumentSwitches on = DocumentSwitches::of(business());
+    const parties::Party party = m_due.party.value_or(parties::Party {});
+    std::vector<Value> values;
+    if (on.companyName)
+        values.push_back(Value { m_s.customer(), textOf(party.name), 100, InvoicePdfKit::kHeaderLines, true });
+    if (on.address)
+        values.push_back(Value { m_s.address(), party.address.value_or(QStringLiteral("N/a")), 150,
+                                 InvoicePdfKit::kHeaderLongLines, true });
+    if (on.phoneNumber)
+        values.push_back(Value { m_s.mobile(), party.phone.value_or(m_s.guest()), 100, InvoicePdfKit::kHeaderLines, false });
+    if (business() && isOn(business()->showNote))
+        values.push_back(Value { m_s.remark(), business()->note.value_or(QStringLiteral("N/A")), 100,
+                                 InvoicePdfKit::kHeaderLongLines, false });
+    return values;
+}
+
+InvoicePdfKit::HeaderValue DueInvoiceLayout::collectorValue() const
+{
+    const QString collector = m_due.user ? madeBy(m_due.user->role, m_due.user->name, m_s.admin()) : QString();
+    return InvoicePdfKit::madeByValue(m_s.collectedBy(), collector);
+}
+
 WidgetPtr DueInvoiceLayout::header() const
 {
     const TextStyle label = m_kit.labelStyle();
-    const DocumentSwitches on = DocumentSwitches::of(business());
-    const parties::Party party = m_due.party.value_or(parties::Party {});
     WidgetList left;
-    if (on.companyName)
-        left.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.customer(), label), 60,
-                                                m_kit.scriptText(textOf(party.name)), 100));
-    if (on.address)
-        left.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.address(), label), 60,
-                                                m_kit.scriptText(party.address.value_or(QStringLiteral("N/a"))), 150));
-    if (on.phoneNumber)
-        left.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.mobile(), label), 60,
-                                                m_kit.text(party.phone.value_or(m_s.guest()), label), 100));
-    if (business() && isOn(business()->showNote))
-        left.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.remark(), label), 60,
-                                                m_kit.text(business()->note.value_or(QStringLiteral("N/A")), label), 100));
+    for (const InvoicePdfKit::HeaderValue& value : partyValues())
+        left.push_back(InvoicePdfKit::labelLine(m_kit.text(value.label, label), 60, m_kit.headerValue(value), value.width));
 
     const std::optional<QDateTime> when = parseServerDate(m_due.paymentDate);
-    const QString collector = m_due.user ? madeBy(m_due.user->role, m_due.user->name, m_s.admin()) : QString();
     WidgetList right = m_kit.documentLines({ m_s.invoiceNumber(), m_s.date(), m_s.time(), m_s.collectedBy() },
-                                           textOf(m_due.invoiceNumber), when, collector);
+                                           textOf(m_due.invoiceNumber), when, collectorValue().value);
 
     return m_kit.documentHeader(m_logo, business(), m_s, std::move(left), std::move(right));
 }
@@ -175,6 +190,13 @@ WidgetPtr DueInvoiceLayout::body() const
     blocks.push_back(amountsTable());
     blocks.push_back(make<Row>(childList(make<Flexible>(leftBlock(), 1, true), totalsColumn()),
                                MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Start));
+    // What the header had to cut, whole (the note is there already when the summary prints it).
+    std::vector<InvoicePdfKit::HeaderValue> whole = partyValues();
+    if (business() && isOn(business()->showNote))
+        whole.pop_back();
+    whole.push_back(collectorValue());
+    if (WidgetPtr texts = m_kit.wholeHeaderTexts(whole))
+        blocks.push_back(std::move(texts));
     blocks.push_back(gap(20));
     if (business() && isOn(business()->showGratitudeMsg) && !isBlankText(business()->gratitudeMessage))
         blocks.push_back(InvoicePdfKit::centredMessage(*business()->gratitudeMessage));

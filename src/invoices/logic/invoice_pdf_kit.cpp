@@ -4,6 +4,7 @@
 #include "core/documents/pdf/box.h"
 #include "core/documents/pdf/divider.h"
 #include "core/documents/pdf/flexible.h"
+#include "core/documents/pdf/measure.h"
 #include "core/documents/pdf/wrap.h"
 #include "core/documents/pdf/document.h"
 #include "core/documents/pdf/flex.h"
@@ -105,9 +106,11 @@ WidgetPtr InvoicePdfKit::businessLines(const BusinessInfoData* business, const Q
 {
     const DocumentSwitches on = DocumentSwitches::of(business);
     WidgetList lines;
+    // Each line held to the header's few lines, like every free value of the header.
     auto line = [&](const QString& label, const std::optional<QString>& value) {
-        lines.push_back(fixedWidth(200, make<Text>(label + QStringLiteral(": ") + textOf(value), labelStyle(),
-                                                   TextAlign::Right)));
+        auto text = std::make_unique<Text>(label + QStringLiteral(": ") + textOf(value), labelStyle(), TextAlign::Right);
+        text->setMaxLines(kHeaderLines);
+        lines.push_back(fixedWidth(200, std::move(text)));
     };
     if (business) {
         if (on.address)
@@ -138,8 +141,50 @@ WidgetList InvoicePdfKit::documentLines(const DocumentLineLabels& labels, const 
                               text(when ? localePattern(*when, QStringLiteral("d MMM, yyyy")) : QString(), label), 75));
     lines.push_back(labelLine(text(labels.time, label), 100,
                               text(when ? localePattern(*when, QStringLiteral("hh:mm AP")) : QString(), label), 75));
-    lines.push_back(labelLine(text(labels.madeBy, label), 100, scriptText(madeBy), 75));
+    lines.push_back(labelLine(text(labels.madeBy, label), 100, headerValue(madeByValue(labels.madeBy, madeBy)), 75));
     return lines;
+}
+
+namespace {
+
+std::unique_ptr<Text> headerText(const InvoicePdfKit& kit, const InvoicePdfKit::HeaderValue& value)
+{
+    std::unique_ptr<Text> text = value.byScript
+        ? getLocalizedPdfTextWithLanguage(value.value, kit.style(kit.getFontWithLangMatching(value.value)))
+        : getLocalizedPdfText(value.value, kit.labelStyle(), std::nullopt, kit.language());
+    text->setMaxLines(std::max(1, value.lines));
+    return text;
+}
+
+} // namespace
+
+WidgetPtr InvoicePdfKit::headerValue(const HeaderValue& value) const
+{
+    return headerText(*this, value);
+}
+
+bool InvoicePdfKit::isCut(const HeaderValue& value) const
+{
+    std::unique_ptr<Text> text = headerText(*this, value);
+    Measure measure(document().defaultTextStyle());
+    measure.layout(*text, Constraints { value.width, value.width, 0, kInfinity });
+    return text->isCut();
+}
+
+WidgetPtr InvoicePdfKit::wholeHeaderTexts(const std::vector<HeaderValue>& values) const
+{
+    WidgetList parts;
+    for (const HeaderValue& value : values) {
+        if (!isCut(value))
+            continue;
+        const TextStyle valueStyle = value.byScript ? style(getFontWithLangMatching(value.value)) : labelStyle();
+        parts.push_back(gap(parts.empty() ? 10 : 4));
+        parts.push_back(make<RichText>(std::vector<TextSpan> { { value.label + QStringLiteral(": "), labelStyle(true) },
+                                                               { value.value, valueStyle } }));
+    }
+    if (parts.empty())
+        return nullptr;
+    return column(std::move(parts), CrossAxisAlignment::Start);
 }
 
 WidgetPtr InvoicePdfKit::documentHeader(const ImageValue& logo, const BusinessInfoData* business, const S& s,
@@ -286,14 +331,17 @@ TableBorder InvoicePdfKit::gridBorder()
     return TableBorder::all(QColor(0xD9, 0xD9, 0xD9), 1);
 }
 
-QCoro::Task<ImageValue> InvoicePdfKit::loadLogo(const BusinessInfoData* business, ImageFetcher* fetcher)
+QCoro::Task<ImageValue> InvoicePdfKit::loadLogo(const BusinessInfoData* business, ImageFetcher* fetcher,
+                                                std::chrono::milliseconds wait, bool* timedOut)
 {
     const bool on = business && isOn(business->showA4InvoiceLogo);
     const QString address = APIConfig::domain() + (on ? textOf(business->a4InvoiceLogo) : QString());
     const PDFCommonFunctions common;
     std::optional<NetworkImage> image;
-    if (fetcher)
-        image = co_await common.getNetworkImage(address, *fetcher);
+    if (fetcher) {
+        auto loading = common.getNetworkImage(address, *fetcher, wait, timedOut);
+        image = co_await loading;
+    }
     if (image) {
         if (image->isSvg)
             co_return ImageValue(QString::fromUtf8(image->data));

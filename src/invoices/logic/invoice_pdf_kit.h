@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/pdf_common_functions.h"
 #include "core/documents/pdf/document.h"
 #include "core/documents/pdf/flex.h"
 #include "core/documents/pdf/font_set.h"
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -112,6 +114,34 @@ public:
     };
     pdf::WidgetList documentLines(const DocumentLineLabels& labels, const QString& number,
                                   const std::optional<QDateTime>& when, const QString& madeBy) const;
+    // A free value of the repeated page header (a name, an address, the note). The header holds
+    // it to a few lines, the rest elided, so that no text can make the header outgrow the page;
+    // a value that was cut is printed whole once in the body, after the totals.
+    static constexpr int kHeaderLines = 2;
+    static constexpr int kHeaderLongLines = 3; // addresses and the note
+    struct HeaderValue
+    {
+        QString label;
+        QString value;
+        double width = 100;
+        int lines = kHeaderLines;
+        // The face and preparation follow the value's own script (names, addresses); else the
+        // document language's.
+        bool byScript = false;
+    };
+    // The value as the header shows it.
+    pdf::WidgetPtr headerValue(const HeaderValue& value) const;
+    // Whether the header cuts the value.
+    bool isCut(const HeaderValue& value) const;
+    // "<label>: <value>" for each value the header cuts, whole, one paragraph each, 10 pt
+    // above; nothing when none is cut.
+    pdf::WidgetPtr wholeHeaderTexts(const std::vector<HeaderValue>& values) const;
+    // The person of the document lines (who sold, bought or collected), as the header holds it.
+    static HeaderValue madeByValue(const QString& label, const QString& madeBy)
+    {
+        return { label, madeBy, 75, kHeaderLines, true };
+    }
+
     // A line of the header's two columns: label, ":" and value in boxes of fixed widths.
     static pdf::WidgetPtr labelLine(pdf::WidgetPtr label, double labelWidth, pdf::WidgetPtr value, double valueWidth);
 
@@ -156,8 +186,11 @@ public:
     // The logo of an invoice: the business's "a4_invoice_logo" under the server's root address
     // when show_a4_invoice_logo is 1 (else the root address alone, which gives nothing), loaded
     // as bytes or SVG text; when that gives nothing and the logo is switched on, the
-    // application's default logo. Nothing when neither gives a picture. Never throws.
-    static QCoro::Task<pdf::ImageValue> loadLogo(const BusinessInfoData* business, ImageFetcher* fetcher);
+    // application's default logo. Nothing when neither gives a picture. Never throws. The server
+    // is waited for at most wait; when it had not answered by then, *timedOut is set.
+    static QCoro::Task<pdf::ImageValue> loadLogo(const BusinessInfoData* business, ImageFetcher* fetcher,
+                                                 std::chrono::milliseconds wait = PDFCommonFunctions::kImageWait,
+                                                 bool* timedOut = nullptr);
 
 private:
     pdf::FontSet m_fonts;

@@ -5,6 +5,7 @@
 #include "invoices/logic/invoices_log.h"
 
 #include <QCoroTimer>
+#include <QLocale>
 
 #include <chrono>
 #include <stdexcept>
@@ -23,7 +24,9 @@ QCoro::Task<PdfSaveResult> runInvoicePdf(InvoicePdfServices services, const Busi
     }
     // The business record is read before the first wait: the caller's copy may go while the
     // logo loads.
-    const pdf::ImageValue logo = co_await InvoicePdfKit::loadLogo(business, services.images);
+    bool logoLate = false;
+    auto loadingLogo = InvoicePdfKit::loadLogo(business, services.images, services.imageWait, &logoLate);
+    const pdf::ImageValue logo = co_await loadingLogo;
     PdfSaveResult result;
     std::optional<pdf::Document> document;
     try {
@@ -36,6 +39,8 @@ QCoro::Task<PdfSaveResult> runInvoicePdf(InvoicePdfServices services, const Busi
             feedback.dismiss();
             if (options.successText)
                 feedback.showSuccess(*options.successText);
+            if (logoLate)
+                feedback.showError(logoTooLateText(services.imageWait));
             const bool printed = services.printDialog->printPdf(bytes, options.companyName);
             result.outcome = printed ? PdfSaveResult::Outcome::Opened : PdfSaveResult::Outcome::NotOpened;
             co_return result;
@@ -53,7 +58,15 @@ QCoro::Task<PdfSaveResult> runInvoicePdf(InvoicePdfServices services, const Busi
                                                             action == PdfAction::Download, action == PdfAction::Share);
     if (!result.path.isEmpty() && result.outcome != PdfSaveResult::Outcome::Failed && options.successText)
         feedback.showSuccess(*options.successText);
+    if (logoLate && result.outcome != PdfSaveResult::Outcome::Failed)
+        feedback.showError(logoTooLateText(services.imageWait));
     co_return result;
+}
+
+QString logoTooLateText(std::chrono::milliseconds wait)
+{
+    return QStringLiteral("The logo did not arrive within %1 seconds: the document was made without it.")
+        .arg(QLocale::c().toString(double(wait.count()) / 1000.0, 'g', 3));
 }
 
 } // namespace orvella::invoices

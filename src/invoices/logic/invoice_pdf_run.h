@@ -10,6 +10,7 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -30,7 +31,12 @@ struct InvoicePdfServices
     DocumentServices documents;
     ImageFetcher* images = nullptr;     // none: no logo from the server
     PrintDialog* printDialog = nullptr; // none: a preview fails with an error notice
+    // How long the logo is waited for; then the document is made without it, and says so.
+    std::chrono::milliseconds imageWait = PDFCommonFunctions::kImageWait;
 };
+
+// What the run tells once the document is made without a logo the server did not send in time.
+QString logoTooLateText(std::chrono::milliseconds wait);
 
 // How one document's run differs from the others.
 struct InvoicePdfRunOptions

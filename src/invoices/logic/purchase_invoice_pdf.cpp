@@ -55,6 +55,9 @@ private:
     bool hasReturns() const { return m_purchase.purchaseReturns && !m_purchase.purchaseReturns->isEmpty(); }
     JsonNumber total() const { return orZero(m_purchase.totalAmount); }
     JsonNumber paid() const { return total() - orZero(m_purchase.dueAmount) + orZero(m_purchase.changeAmount); }
+    // The header's free values: the supplier column's and the buyer.
+    std::vector<InvoicePdfKit::HeaderValue> supplierValues() const;
+    InvoicePdfKit::HeaderValue buyerValue() const;
     WidgetPtr itemTable() const;
     WidgetPtr totalsColumn() const;
     WidgetPtr taxLines() const;
@@ -71,24 +74,37 @@ private:
     S m_s;
 };
 
+std::vector<InvoicePdfKit::HeaderValue> PurchaseInvoiceLayout::supplierValues() const
+{
+    using Value = InvoicePdfKit::HeaderValue;
+    const purchases::Party supplier = m_purchase.party.value_or(purchases::Party {});
+    std::vector<Value> values;
+    values.push_back(Value { m_s.customer(), textOf(supplier.name), 100, InvoicePdfKit::kHeaderLines, true });
+    values.push_back(Value { m_s.address(), supplier.address.value_or(QStringLiteral("N/a")), 150,
+                             InvoicePdfKit::kHeaderLongLines, true });
+    values.push_back(Value { m_s.mobile(), supplier.phone.value_or(m_s.guest()), 100, InvoicePdfKit::kHeaderLines, false });
+    values.push_back(Value { QStringLiteral("Remark"),
+                             business() ? business()->note.value_or(QStringLiteral("N/A")) : QStringLiteral("N/A"), 100,
+                             InvoicePdfKit::kHeaderLongLines, false });
+    return values;
+}
+
+InvoicePdfKit::HeaderValue PurchaseInvoiceLayout::buyerValue() const
+{
+    const QString buyer = m_purchase.user ? madeBy(m_purchase.user->role, m_purchase.user->name, m_s.admin()) : QString();
+    return InvoicePdfKit::madeByValue(m_s.purchasedBy(), buyer);
+}
+
 WidgetPtr PurchaseInvoiceLayout::header() const
 {
     const TextStyle label = m_kit.labelStyle();
-    const purchases::Party supplier = m_purchase.party.value_or(purchases::Party {});
     WidgetList left;
-    left.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.customer(), label), 60, m_kit.scriptText(textOf(supplier.name)), 100));
-    left.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.address(), label), 60,
-                                            m_kit.scriptText(supplier.address.value_or(QStringLiteral("N/a"))), 150));
-    left.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.mobile(), label), 60,
-                                            m_kit.text(supplier.phone.value_or(m_s.guest()), label), 100));
-    left.push_back(InvoicePdfKit::labelLine(
-        m_kit.text(QStringLiteral("Remark"), label), 60,
-        m_kit.text(business() ? business()->note.value_or(QStringLiteral("N/A")) : QStringLiteral("N/A"), label), 100));
+    for (const InvoicePdfKit::HeaderValue& value : supplierValues())
+        left.push_back(InvoicePdfKit::labelLine(m_kit.text(value.label, label), 60, m_kit.headerValue(value), value.width));
 
     const std::optional<QDateTime> when = parseServerDate(m_purchase.purchaseDate);
-    const QString buyer = m_purchase.user ? madeBy(m_purchase.user->role, m_purchase.user->name, m_s.admin()) : QString();
     WidgetList right = m_kit.documentLines({ m_s.invoiceNumber(), m_s.date(), QStringLiteral("Time"), m_s.purchasedBy() },
-                                           textOf(m_purchase.invoiceNumber), when, buyer);
+                                           textOf(m_purchase.invoiceNumber), when, buyerValue().value);
 
     return m_kit.documentHeader(m_logo, business(), m_s, std::move(left), std::move(right));
 }
@@ -315,6 +331,13 @@ WidgetPtr PurchaseInvoiceLayout::body() const
     else
         blocks.push_back(make<Row>(childList(make<Flexible>(leftBlock(false), 1, true), totalsColumn()),
                                    MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Start));
+    // What the header had to cut, whole (the note is there already when the summary prints it).
+    std::vector<InvoicePdfKit::HeaderValue> whole = supplierValues();
+    if (m_kit.noteParagraph(business()))
+        whole.pop_back();
+    whole.push_back(buyerValue());
+    if (WidgetPtr texts = m_kit.wholeHeaderTexts(whole))
+        blocks.push_back(std::move(texts));
     if (hasReturns())
         blocks.push_back(returnsSection());
     blocks.push_back(gap(20));

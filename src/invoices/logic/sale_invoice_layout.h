@@ -32,6 +32,10 @@ public:
 private:
     const BusinessInfoData* business() const { return m_business.data ? &*m_business.data : nullptr; }
     bool hasReturns() const { return m_sale.salesReturns && !m_sale.salesReturns->isEmpty(); }
+    // The header's free values: the customer column's (name, address, phone, the note when
+    // shown) and the seller.
+    std::vector<InvoicePdfKit::HeaderValue> customerValues() const;
+    InvoicePdfKit::HeaderValue sellerValue() const;
     pdf::WidgetPtr customerColumn() const;
     pdf::WidgetPtr invoiceColumn() const;
     pdf::WidgetPtr totalsColumn() const;

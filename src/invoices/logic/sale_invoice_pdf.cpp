@@ -39,20 +39,33 @@ WidgetPtr SaleInvoiceLayout::header() const
                                                            CrossAxisAlignment::Center, MainAxisSize::Min));
 }
 
+std::vector<InvoicePdfKit::HeaderValue> SaleInvoiceLayout::customerValues() const
+{
+    using Value = InvoicePdfKit::HeaderValue;
+    const sales::SalesParty& party = m_sale.party;
+    std::vector<Value> values;
+    values.push_back(Value { m_s.customer(), textOf(party.name), 100, InvoicePdfKit::kHeaderLines, true });
+    values.push_back(Value { m_s.address(), party.address.value_or(QStringLiteral("N/a")), 150,
+                             InvoicePdfKit::kHeaderLongLines, true });
+    values.push_back(Value { m_s.mobile(), party.phone.value_or(m_s.guest()), 100, InvoicePdfKit::kHeaderLines, false });
+    if (business() && isOn(business()->showNote))
+        values.push_back(Value { m_s.remark(), business()->note.value_or(QStringLiteral("N/A")), 100,
+                                 InvoicePdfKit::kHeaderLongLines, false });
+    return values;
+}
+
+InvoicePdfKit::HeaderValue SaleInvoiceLayout::sellerValue() const
+{
+    const QString seller = m_sale.user ? madeBy(m_sale.user->role, m_sale.user->name, m_s.admin()) : QString();
+    return InvoicePdfKit::madeByValue(m_s.sellsBy(), seller);
+}
+
 WidgetPtr SaleInvoiceLayout::customerColumn() const
 {
     const TextStyle label = m_kit.labelStyle();
-    const sales::SalesParty& party = m_sale.party;
-    const QString name = textOf(party.name);
-    const QString address = party.address.value_or(QStringLiteral("N/a"));
     WidgetList lines;
-    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.customer(), label), 60, m_kit.scriptText(name), 100));
-    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.address(), label), 60, m_kit.scriptText(address), 150));
-    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.mobile(), label), 60,
-                                             m_kit.text(party.phone.value_or(m_s.guest()), label), 100));
-    if (business() && isOn(business()->showNote))
-        lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.remark(), label), 60,
-                                                 m_kit.text(business()->note.value_or(QStringLiteral("N/A")), label), 100));
+    for (const InvoicePdfKit::HeaderValue& value : customerValues())
+        lines.push_back(InvoicePdfKit::labelLine(m_kit.text(value.label, label), 60, m_kit.headerValue(value), value.width));
     return make<Column>(std::move(lines), MainAxisAlignment::Start, CrossAxisAlignment::Start, MainAxisSize::Min);
 }
 
@@ -62,13 +75,12 @@ WidgetPtr SaleInvoiceLayout::invoiceColumn() const
     const std::optional<QDateTime> when = parseServerDate(m_sale.saleDate);
     const QString date = when ? localePattern(*when, QStringLiteral("d MMM, yyyy")) : QString();
     const QString time = when ? localePattern(*when, QStringLiteral("hh:mm AP")) : QString();
-    const QString seller = m_sale.user ? madeBy(m_sale.user->role, m_sale.user->name, m_s.admin()) : QString();
     WidgetList lines;
     lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.invoiceNumber(), label), 100,
                                              InvoicePdfKit::plain(u'#' + textOf(m_sale.invoiceNumber)), 75));
     lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.date(), label), 100, m_kit.text(date, label), 75));
     lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.time(), label), 100, m_kit.text(time, label), 75));
-    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.sellsBy(), label), 100, m_kit.scriptText(seller), 75));
+    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.sellsBy(), label), 100, m_kit.headerValue(sellerValue()), 75));
     return make<Column>(std::move(lines), MainAxisAlignment::Start, CrossAxisAlignment::Start, MainAxisSize::Min);
 }
 
@@ -88,6 +100,13 @@ WidgetPtr SaleInvoiceLayout::body() const
     WidgetList blocks;
     blocks.push_back(itemTable());
     blocks.push_back(summaryRow());
+    // What the header had to cut, whole (the note is there already when the summary prints it).
+    std::vector<InvoicePdfKit::HeaderValue> whole = customerValues();
+    if (business() && isOn(business()->showNote))
+        whole.pop_back();
+    whole.push_back(sellerValue());
+    if (WidgetPtr texts = m_kit.wholeHeaderTexts(whole))
+        blocks.push_back(std::move(texts));
     if (hasReturns())
         blocks.push_back(returnsSection());
     blocks.push_back(closing());

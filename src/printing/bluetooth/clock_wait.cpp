@@ -58,19 +58,22 @@ QCoro::Task<void> runInto(QCoro::Task<void> task, std::shared_ptr<Race> race)
 
 } // namespace
 
-QCoro::Task<void> sleepFor(Clock& clock, std::chrono::milliseconds duration)
+QCoro::Task<void> sleepFor(Clock& clock, std::chrono::milliseconds duration, bool precise)
 {
     QPointer<Clock> guard(&clock);
-    const QDateTime until = clock.now().addMSecs(duration.count());
+    // Measured on the clock's steady time: a timer that fires early (even by less than a
+    // millisecond) is waited out for what is left.
+    const std::chrono::nanoseconds until = clock.steadyTime() + duration;
     for (;;) {
         if (!guard)
             co_return;
-        const qint64 left = guard->now().msecsTo(until);
-        if (left <= 0)
+        const std::chrono::nanoseconds left = until - guard->steadyTime();
+        if (left.count() <= 0)
             co_return;
         std::unique_ptr<ClockTimer> timer(guard->createTimer(nullptr));
+        timer->setPrecise(precise);
         auto fired = qCoro(timer.get(), &ClockTimer::timeout);
-        timer->start(std::chrono::milliseconds(left));
+        timer->start(std::chrono::ceil<std::chrono::milliseconds>(left));
         co_await std::move(fired);
     }
 }

@@ -11,8 +11,9 @@ class Clock;
 namespace orvella::printing {
 
 // Waits at least duration on clock's time (a timer that fires a little early is waited out).
-// Ends early, without an error, when the clock goes away.
-QCoro::Task<void> sleepFor(Clock& clock, std::chrono::milliseconds duration);
+// Ends early, without an error, when the clock goes away. precise: on a precise timer (paced
+// writes), which fires on time rather than a few per cent early.
+QCoro::Task<void> sleepFor(Clock& clock, std::chrono::milliseconds duration, bool precise = false);
 
 // Runs task and completes with true when it ended within limit on clock's time (its error, if
 // it failed, is thrown), or with false as soon as the limit passes first. A task left behind

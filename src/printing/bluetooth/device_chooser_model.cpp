@@ -64,46 +64,68 @@ void DeviceChooserModel::start()
     startUp();
 }
 
-QCoro::Task<void> DeviceChooserModel::startUp()
+QCoro::Task<void> DeviceChooserModel::scan(QPointer<ThermalPrinter> printer, bool waitForAdapter)
 {
-    QPointer<DeviceChooserModel> self(this);
-    QPointer<ThermalPrinter> printer = m_printer;
-    try {
-        if (!printer)
-            co_return;
-        QPointer<PrinterTransport> transport(&printer->transport());
+    if (!printer)
+        co_return;
+    QPointer<PrinterTransport> transport(&printer->transport());
+    // A computer without an adapter has nothing to wait for.
+    if (transport->adapterState() == BleAdapterState::unavailable)
+        throw BluetoothError(noAdapterText());
+    if (waitForAdapter) {
         const bool on = co_await finishesWithin(adapterOn(transport), printer->clock(), kAdapterWait);
         if (!on)
             throw BluetoothError(QStringLiteral("The Bluetooth adapter is not on"));
-        if (!transport)
-            co_return;
-        co_await transport->startScan(kScanTimeout);
+    }
+    if (!transport)
+        co_return;
+    co_await transport->startScan(kScanTimeout);
+}
+
+void DeviceChooserModel::setProblem(std::optional<QString> problem)
+{
+    m_problem = std::move(problem);
+}
+
+QCoro::Task<void> DeviceChooserModel::startUp()
+{
+    QPointer<DeviceChooserModel> self(this);
+    std::optional<QString> problem;
+    try {
+        co_await scan(m_printer, true);
     } catch (...) {
-        qCWarning(lcPrinting).noquote()
-            << "macOS Bluetooth scan error:" << failureText(std::current_exception());
+        problem = failureText(std::current_exception());
+        qCWarning(lcPrinting).noquote() << "macOS Bluetooth scan error:" << *problem;
     }
     if (!self || m_closed)
         co_return;
     m_isLoading = false;
+    setProblem(problem);
     Q_EMIT changed();
 }
 
 void DeviceChooserModel::scanAgain()
 {
+    setProblem(std::nullopt);
     rescan();
     Q_EMIT changed();
 }
 
 QCoro::Task<void> DeviceChooserModel::rescan()
 {
-    QPointer<ThermalPrinter> printer = m_printer;
-    if (!printer)
-        co_return;
+    QPointer<DeviceChooserModel> self(this);
+    std::optional<QString> problem;
     try {
-        co_await printer->transport().startScan(kScanTimeout);
+        co_await scan(m_printer, false);
     } catch (...) {
-        // The list keeps what it has; the user may scan again.
+        // The list keeps what it has; the reason is shown, and the user may scan again.
+        problem = failureText(std::current_exception());
+        qCWarning(lcPrinting).noquote() << "macOS Bluetooth scan error:" << *problem;
     }
+    if (!self || m_closed || !problem)
+        co_return;
+    setProblem(problem);
+    Q_EMIT changed();
 }
 
 void DeviceChooserModel::tap(const BleDevice& device)

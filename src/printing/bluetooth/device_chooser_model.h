@@ -33,10 +33,14 @@ public:
     bool isOpen() const { return !m_closed; }
     // The devices of the current scan that have a name, in the order they were found.
     QList<BleDevice> devices() const;
+    // Why the last scan could not run ("No Bluetooth adapter found", the adapter that stayed
+    // off, the scan's own error); none while it runs or ran.
+    const std::optional<QString>& problem() const { return m_problem; }
+    static QString noAdapterText() { return QStringLiteral("No Bluetooth adapter found"); }
 
     // The start-up work, once: the adapter wait, then the first scan; then loading ends.
     void start();
-    // A new scan (a failure is ignored).
+    // A new scan; a failure is told as the problem.
     void scanAgain();
     // Connects to the device, unless an attempt runs. Success closes the chooser with true
     // after "Successfully connected to <name>"; failure says "Try Again" and keeps it open.
@@ -54,12 +58,16 @@ private:
     QCoro::Task<void> connectTo(BleDevice device);
     QCoro::Task<void> rescan();
     void close(bool connected);
+    // Starts a scan once the adapter is there; throws the reason when it cannot.
+    static QCoro::Task<void> scan(QPointer<ThermalPrinter> printer, bool waitForAdapter);
+    void setProblem(std::optional<QString> problem);
 
     QPointer<ThermalPrinter> m_printer;
     bool m_isLoading = true;
     bool m_hasStarted = false;
     bool m_closed = false;
     std::optional<QString> m_connectingDeviceId;
+    std::optional<QString> m_problem;
 };
 
 } // namespace orvella::printing

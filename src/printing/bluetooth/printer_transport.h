@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 namespace orvella::printing {
@@ -94,6 +95,10 @@ public:
 
     // The services of a connected device, each with its characteristics, in discovery order.
     virtual QCoro::Task<QList<BleService>> discoverServices(const QString& remoteId) = 0;
+    // The characteristic as the device offers it now (its write modes may change while the link
+    // lasts); none when the connected device has no such characteristic.
+    virtual std::optional<BleCharacteristic> characteristic(const QString& remoteId, const QString& serviceUuid,
+        const QString& characteristicUuid) const = 0;
     // Writes one packet to a characteristic of a discovered service; with response, it
     // completes when the device has confirmed it.
     virtual QCoro::Task<void> writeCharacteristic(const QString& remoteId, const QString& serviceUuid,

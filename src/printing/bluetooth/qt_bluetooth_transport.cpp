@@ -310,6 +310,24 @@ QCoro::Task<QList<BleService>> QtBluetoothTransport::discoverServices(const QStr
     co_return found;
 }
 
+std::optional<BleCharacteristic> QtBluetoothTransport::characteristic(
+    const QString& remoteId, const QString& serviceUuid, const QString& characteristicUuid) const
+{
+    const auto link = m_links.find(remoteId);
+    if (link == m_links.end())
+        return std::nullopt;
+    const auto found = link->second.services.find(serviceUuid);
+    if (found == link->second.services.end() || !found->second)
+        return std::nullopt;
+    for (const QLowEnergyCharacteristic& c : found->second->characteristics()) {
+        if (uuidText(c.uuid()) != characteristicUuid)
+            continue;
+        return BleCharacteristic { characteristicUuid, c.properties().testFlag(QLowEnergyCharacteristic::Write),
+            c.properties().testFlag(QLowEnergyCharacteristic::WriteNoResponse) };
+    }
+    return std::nullopt;
+}
+
 QCoro::Task<void> QtBluetoothTransport::writeCharacteristic(const QString& remoteId,
     const QString& serviceUuid, const QString& characteristicUuid, const QByteArray& data,
     bool withoutResponse)

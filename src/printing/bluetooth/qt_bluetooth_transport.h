@@ -35,6 +35,8 @@ public:
     BleConnectionState connectionState(const QString& remoteId) const override;
     QCoro::Task<int> requestMtu(const QString& remoteId, int mtu) override;
     QCoro::Task<QList<BleService>> discoverServices(const QString& remoteId) override;
+    std::optional<BleCharacteristic> characteristic(const QString& remoteId, const QString& serviceUuid,
+        const QString& characteristicUuid) const override;
     QCoro::Task<void> writeCharacteristic(const QString& remoteId, const QString& serviceUuid,
         const QString& characteristicUuid, const QByteArray& data, bool withoutResponse) override;
 

@@ -23,6 +23,8 @@ namespace orvella::printing {
 namespace {
 
 const QString kBusy = QStringLiteral("Please wait while printing...");
+// The widest receipt paper, with room for rounding of the page size.
+constexpr double kWidestRollMm = 81;
 
 QString errorText(const std::exception_ptr& error)
 {
@@ -236,7 +238,7 @@ QCoro::Task<bool> ThermalPrinter::writeBytes(QByteArray bytes)
                 co_return false;
             }
             if (offset > 0) {
-                co_await sleepFor(*m_services.clock, kChunkGap);
+                co_await sleepFor(*m_services.clock, kChunkGap, true);
                 if (!self || !m_writeCharacteristic || !m_connectedDevice) {
                     qCWarning(lcPrinting) << "No write characteristic found for macOS printer!";
                     co_return false;
@@ -245,8 +247,12 @@ QCoro::Task<bool> ThermalPrinter::writeBytes(QByteArray bytes)
             const WriteTarget target = *m_writeCharacteristic;
             const QString remoteId = m_connectedDevice->remoteId;
             const QByteArray chunk = bytes.mid(offset, kChunkSize);
+            // The write mode as the characteristic offers it at this chunk.
+            const std::optional<BleCharacteristic> now
+                = transport->characteristic(remoteId, target.serviceUuid, target.characteristic.uuid);
+            const bool withoutResponse = (now ? *now : target.characteristic).writeWithoutResponse;
             co_await transport->writeCharacteristic(remoteId, target.serviceUuid, target.characteristic.uuid,
-                chunk, target.characteristic.writeWithoutResponse);
+                chunk, withoutResponse);
         }
     } catch (...) {
         qCWarning(lcPrinting).noquote() << "Global write error:" << errorText(std::current_exception());
@@ -410,12 +416,11 @@ QCoro::Task<void> sendTicket(QPointer<ThermalPrinter> printer, PrintWriter write
 QCoro::Task<void> sendLabels(
     QPointer<ThermalPrinter> printer, PrintWriter write, QString paperType, QByteArray pdf)
 {
-    // Label paper: "1" is 58 mm, anything else 80 mm; the raster bytes are the same on both.
-    Q_UNUSED(paperType);
+    // Label paper: "1" is 58 mm, anything else 80 mm; each page is rendered for its head.
     PrintFeedback* feedback = printer ? printer->feedback() : nullptr;
     if (feedback)
         feedback->showBusy(QStringLiteral("Printing Barcodes..."));
-    const QList<QImage> pages = escpos::rasterizePdfPages(pdf, ThermerLayout::kDpi);
+    const QList<QImage> pages = escpos::rasterizePdfPages(pdf, ThermerLayout::kDpi, ThermalPrinter::headDots(paperType));
     const QByteArray bytes = escpos::labelPageCommands(pages);
     const bool sent = co_await write(bytes);
     if (!printer || !feedback)
@@ -445,6 +450,21 @@ QCoro::Task<void> ThermalPrinter::printBarcodeDocumentNow(
 {
     QPointer<ThermalPrinter> self(this);
     PrintFeedback* feedback = m_services.feedback;
+    // A sheet wider than the widest roll has no place on a receipt printer: said at once, and
+    // no printer is asked for. (A document that cannot be read fails in the job as before.)
+    if (!m_isPrinting) {
+        double widest = 0;
+        try {
+            widest = escpos::widestPageMm(document);
+        } catch (...) {
+        }
+        if (widest > kWidestRollMm) {
+            qCWarning(lcPrinting).noquote() << "Barcode print refused: pages" << widest << "mm wide";
+            if (feedback)
+                feedback->showError(QString::fromLatin1(kSheetRefused));
+            co_return;
+        }
+    }
     std::function<QCoro::Task<void>(PrintWriter)> handOver
         = [self, paperType = std::move(paperType), document = std::move(document)](
               PrintWriter write) { return sendLabels(self, std::move(write), paperType, document); };

@@ -97,8 +97,9 @@ public:
     // fragment, else the first writable one of any service. True when one was found; on any
     // failure (also the 15 s time-out) the connection is dropped and the result is false.
     QCoro::Task<bool> setConnect(BleDevice device);
-    // Sends bytes in chunks of 180, 15 ms apart, without response where the characteristic
-    // allows it. True when every chunk went; chunks already sent stay sent.
+    // Sends bytes in chunks of 180, 15 ms apart on a precise timer, each without response where
+    // the characteristic allows it at that chunk. True when every chunk went; chunks already
+    // sent stay sent.
     QCoro::Task<bool> writeBytes(QByteArray bytes);
 
     // The print entry points. Each refuses a job while another runs ("Please wait while
@@ -124,11 +125,17 @@ public:
     // The ticket's printer bytes.
     QByteArray customPrintTicket(const QString& text, const PrintPurchaseTransactionModel& model);
 
-    // Barcode labels from their PDF: every page rasterised at 203 dpi and sent as one raster
-    // image with a feed of two lines, one cut after the last. paperType "1" is 58 mm paper,
-    // anything else 80 mm. Shows "Printing Barcodes...", then "Barcodes printed successfully"
-    // or "Failed to send barcodes to printer"; any error shows "Print error: <error>".
+    // Barcode labels from their PDF: every page rasterised at 203 dpi for the print head (a page
+    // wider than the head, 384 dots on 58 mm paper and 576 on 80 mm, rendered exactly as wide
+    // as the head) and sent as one raster image with a feed of two lines, one cut after the
+    // last. paperType "1" is 58 mm paper, anything else 80 mm. Pages wider than 80 mm paper (the
+    // A4 sheet) are not sent: kSheetRefused says so, before any printer is asked for. Shows
+    // "Printing Barcodes...", then "Barcodes printed successfully" or "Failed to send barcodes
+    // to printer"; any error shows "Print error: <error>".
     QCoro::Task<void> printBarcodeDocumentNow(QObject* context, QString paperType, QByteArray document);
+    static int headDots(const QString& paperType) { return paperType == QLatin1String("1") ? 384 : 576; }
+    static constexpr const char* kSheetRefused = "A4 label sheets cannot be printed on the receipt printer. Choose "
+                                                 "the 58 x 30 mm or 80 x 40 mm label size, or download the sheet as a PDF.";
 
     // The context receipts are built in: logos, the document language, the time, the notices.
     ReceiptContext receiptContext() const;

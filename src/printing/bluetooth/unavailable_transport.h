@@ -23,6 +23,10 @@ public:
     }
     QCoro::Task<int> requestMtu(const QString& remoteId, int mtu) override;
     QCoro::Task<QList<BleService>> discoverServices(const QString& remoteId) override;
+    std::optional<BleCharacteristic> characteristic(const QString&, const QString&, const QString&) const override
+    {
+        return std::nullopt;
+    }
     QCoro::Task<void> writeCharacteristic(const QString& remoteId, const QString& serviceUuid,
         const QString& characteristicUuid, const QByteArray& data, bool withoutResponse) override;
 };

@@ -217,11 +217,15 @@ void DeviceChooserDialog::rebuild()
     }
     const QList<BleDevice> devices = m_model->devices();
     if (devices.isEmpty()) {
-        auto* searching = new QLabel(QStringLiteral("Searching for printers..."), m_body);
-        searching->setObjectName(QStringLiteral("chooserSearching"));
+        // Why there is nothing to list when the scan could not run; else the search goes on.
+        const std::optional<QString>& problem = m_model->problem();
+        auto* searching = new QLabel(problem ? *problem : QStringLiteral("Searching for printers..."), m_body);
+        searching->setObjectName(problem ? QStringLiteral("chooserProblem") : QStringLiteral("chooserSearching"));
+        searching->setTextFormat(Qt::PlainText);
+        searching->setWordWrap(true);
         searching->setAlignment(Qt::AlignCenter);
         searching->setFont(wc::font(13));
-        searching->setStyleSheet(QStringLiteral("color: %1;").arg(kSecondaryText.name()));
+        searching->setStyleSheet(QStringLiteral("color: %1;").arg(problem ? kDestructive.name() : kSecondaryText.name()));
         m_bodyLayout->addWidget(searching);
         fitToContent();
         return;
@@ -259,12 +263,21 @@ void DeviceChooserDialog::rebuild()
 
 void DeviceChooserDialog::fitToContent()
 {
-    // The dialog grows or shrinks with its content and stays centred over the page.
+    // The dialog grows or shrinks with its content and stays centred over the page. New content
+    // would show only once the event loop comes round, and layouts skip what is hidden: it is
+    // shown now, so that the size is that of what the dialog holds.
+    for (int i = 0; i < m_bodyLayout->count(); ++i)
+        if (QWidget* w = m_bodyLayout->itemAt(i)->widget())
+            w->show();
     layout()->activate();
     QWidget* over = parentWidget();
     if (!over)
         return;
-    const QSize size = sizeHint().boundedTo(over->size());
+    QSize size = sizeHint();
+    // A wrapped text (a scan's reason) is as tall as the card's fixed width makes it.
+    if (layout()->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), layout()->totalHeightForWidth(size.width())));
+    size = size.boundedTo(over->size());
     setGeometry((over->width() - size.width()) / 2, (over->height() - size.height()) / 2, size.width(),
         size.height());
 }

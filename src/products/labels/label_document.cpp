@@ -35,8 +35,10 @@ QString orNa(const std::optional<QString>& text)
 class LabelMaker final
 {
 public:
-    LabelMaker(const LabelDocumentRequest& request, const FontSet& fonts)
+    // dot: the points of a printer's dot the bars are laid on, if any.
+    LabelMaker(const LabelDocumentRequest& request, const FontSet& fonts, std::optional<double> dot = std::nullopt)
         : m_options(request.options)
+        , m_dot(dot)
         , m_business(request.businessName)
         , m_texts(request.texts)
         , m_businessSize(fontSizeOr(m_options.businessNameFontSize, kBusinessNameSize))
@@ -85,14 +87,18 @@ public:
             stack.push_back(make<Flexible>(make<ScaleDownBox>(make<Column>(
                 std::move(lines), MainAxisAlignment::Start, CrossAxisAlignment::Center, MainAxisSize::Min))));
         stack.push_back(SizedBox::gap(kLineGap));
-        stack.push_back(make<Barcode>(labelCode(product), kBarcodeWidth, kBarcodeHeight, m_options.showCode,
-                                      m_regular.withSize(m_codeSize), kBarcodeTextGap));
+        auto barcode = std::make_unique<Barcode>(labelCode(product), kBarcodeWidth, kBarcodeHeight, m_options.showCode,
+                                                 m_regular.withSize(m_codeSize), kBarcodeTextGap);
+        if (m_dot)
+            barcode->setDotGrid(*m_dot);
+        stack.push_back(std::move(barcode));
         return make<Column>(std::move(stack), MainAxisAlignment::Center, CrossAxisAlignment::Center,
                             MainAxisSize::Max);
     }
 
 private:
     LabelOptions m_options;
+    std::optional<double> m_dot;
     QString m_business;
     LabelTexts m_texts;
     double m_businessSize;
@@ -105,6 +111,15 @@ private:
 };
 
 } // namespace
+
+std::optional<int> labelPrintDots(const QString& labelSize)
+{
+    if (labelSize == QLatin1String(kRollLabel80x40))
+        return 576;
+    if (labelSize == QLatin1String(kRollLabel58x30))
+        return 384;
+    return std::nullopt;
+}
 
 QString labelBusinessName(const std::optional<QString>& companyName)
 {
@@ -147,7 +162,9 @@ Document buildLabelDocument(const LabelDocumentRequest& request, const FontSet& 
 
     if (isRollLabel(labelSize)) {
         // Each page builds its label when it is laid out.
-        const auto maker = std::make_shared<const LabelMaker>(request, fonts);
+        const std::optional<int> dots = labelPrintDots(labelSize);
+        const auto maker = std::make_shared<const LabelMaker>(
+            request, fonts, dots ? std::optional<double>(format.width / *dots) : std::nullopt);
         const auto rows = std::make_shared<const QList<SelectedProduct>>(request.rows);
         for (qsizetype r = 0; r < rows->size(); ++r) {
             const qint64 count = labelCount(rows->at(r).quantity);

@@ -52,6 +52,10 @@ bool isRollLabel(const QString& labelSize);
 pdf::PageFormat labelPageFormat(const QString& labelSize);
 // The pages that many labels fill.
 qint64 labelPageCount(const QString& labelSize, qint64 labels);
+// The dots across the receipt printer's head for the paper a label size is printed on: 384
+// for 58 x 30 mm (58 mm paper), 576 for 80 x 40 mm (80 mm paper); none for the A4 sheet,
+// which no receipt printer takes. A page is printed that many dots wide.
+std::optional<int> labelPrintDots(const QString& labelSize);
 
 // The label document, laid out and written only when saved: for each row in order as many
 // labels as its quantity asks (labelCount), each a centred stack of the lines the options
@@ -60,7 +64,9 @@ qint64 labelPageCount(const QString& labelSize, qint64 labels);
 // the labels in cells, left to right and top to bottom, 15 to a page; the roll sizes take one
 // label a page. Texts use the document faces of fonts, so every script shows. A label that
 // does not fit its cell or page is drawn scaled down to fit rather than cut off. A code Code
-// 128 cannot carry makes saving fail (pdf::DocumentError).
+// 128 cannot carry makes saving fail (pdf::DocumentError). The roll sizes' bars lie on the dot
+// grid of the printer their paper goes in (labelPrintDots across the page), so that every
+// module prints a whole number of dots.
 pdf::Document buildLabelDocument(const LabelDocumentRequest& request, const pdf::FontSet& fonts);
 
 } // namespace orvella::products::labels

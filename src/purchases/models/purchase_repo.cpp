@@ -204,7 +204,7 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
         outcome.status = sent.failure;
         showFailure(*feedback,
             sent.failure == PurchaseWriteStatus::Unconfirmed
-                ? sent.failureText + u' ' + QString::fromLatin1(kCreateUnconfirmed)
+                ? HttpClient::unconfirmedWriteText(sent.failureText, QString::fromLatin1(kCreateUnconfirmed))
                 : sent.failureText);
         co_return outcome;
     }
@@ -255,7 +255,7 @@ QCoro::Task<PurchaseWriteStatus> PurchaseRepo::updatePurchase(
     if (!sent.response) {
         showFailure(*feedback,
             sent.failure == PurchaseWriteStatus::Unconfirmed
-                ? sent.failureText + u' ' + QString::fromLatin1(kUpdateUnconfirmed)
+                ? HttpClient::unconfirmedWriteText(sent.failureText, QString::fromLatin1(kUpdateUnconfirmed))
                 : sent.failureText);
         co_return sent.failure;
     }

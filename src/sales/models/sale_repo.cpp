@@ -316,7 +316,7 @@ QCoro::Task<SaleCreateOutcome> SaleRepo::createSale(Feedback feedback, state::Pr
         outcome.status = submitted.failure;
         showErrorBar(*feedback,
             submitted.failure == SaleWriteStatus::Unconfirmed
-                ? submitted.failureText + u' ' + QString::fromLatin1(kCreateUnconfirmed)
+                ? HttpClient::unconfirmedWriteText(submitted.failureText, QString::fromLatin1(kCreateUnconfirmed))
                 : submitted.failureText);
         co_return outcome;
     }
@@ -355,7 +355,7 @@ QCoro::Task<SaleWriteStatus> SaleRepo::updateSale(Feedback feedback, state::Prov
     if (!submitted.response) {
         showErrorBar(*feedback,
             submitted.failure == SaleWriteStatus::Unconfirmed
-                ? submitted.failureText + u' ' + QString::fromLatin1(kUpdateUnconfirmed)
+                ? HttpClient::unconfirmedWriteText(submitted.failureText, QString::fromLatin1(kUpdateUnconfirmed))
                 : submitted.failureText);
         co_return submitted.failure;
     }

@@ -105,7 +105,7 @@ QCoro::Task<bool> InvoiceReturnRepo::submitReturnRequest(Feedback feedback, stat
         failure = crud::withoutExceptionPrefix(crud::errorText(error));
         // No answer once the request was out: the server may have taken it.
         if (sent && error.status() == 0)
-            failure += u' ' + QString::fromLatin1(kMayBeRecorded);
+            failure = HttpClient::unconfirmedWriteText(failure, QString::fromLatin1(kMayBeRecorded));
     } catch (const std::exception& error) {
         failure = crud::withoutExceptionPrefix(crud::errorText(error));
     }

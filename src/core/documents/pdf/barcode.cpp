@@ -7,6 +7,7 @@
 #include <ZXing/MultiFormatWriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace orvella::pdf {
@@ -58,7 +59,24 @@ std::vector<bool> Barcode::encode(const QString& data)
 QSizeF Barcode::performLayout(LayoutContext& context, const Constraints& c)
 {
     m_modules = encode(m_data);
-    const QSizeF size = c.constrain({ m_width, m_height });
+    double width = m_width;
+    m_moduleDots = 0;
+    if (m_dot && *m_dot > 0) {
+        const double dot = *m_dot;
+        const int modules = int(m_modules.size());
+        const double room = c.boundedWidth() ? std::floor(c.maxWidth / dot + 1e-6) : kInfinity;
+        int dots = std::max(1, int(std::lround(m_width / dot / modules)));
+        if (dots < 2 && 2.0 * modules <= room)
+            dots = 2;
+        while (dots > 1 && double(dots) * modules > room)
+            --dots;
+        if (double(dots) * modules > room)
+            throw DocumentError(QStringLiteral("The code %1 is too long to print as a barcode here").arg(m_data));
+        m_moduleDots = dots;
+        m_barsWidth = double(dots) * modules * dot;
+        width = std::max(width, m_barsWidth);
+    }
+    const QSizeF size = c.constrain({ width, m_height });
     m_barHeight = size.height();
     m_text.reset();
     if (m_drawText) {
@@ -80,7 +98,17 @@ void Barcode::paint(QPainter& painter, QPointF origin) const
 {
     if (m_modules.empty())
         return;
-    const double module = size().width() / double(m_modules.size());
+    double module = size().width() / double(m_modules.size());
+    double left = origin.x();
+    double inset = 0;
+    if (m_moduleDots > 0) {
+        // Centred, from the nearest dot of the page's grid. Each bar keeps a hair off the dot
+        // lines it lies between, so that no rasteriser takes a neighbouring dot for it.
+        const double dot = *m_dot;
+        module = m_moduleDots * dot;
+        left = std::round((origin.x() + (size().width() - m_barsWidth) / 2) / dot) * dot;
+        inset = dot * 0.1;
+    }
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
@@ -93,7 +121,7 @@ void Barcode::paint(QPainter& painter, QPointF origin) const
         std::size_t j = i;
         while (j < m_modules.size() && m_modules[j])
             ++j;
-        painter.drawRect(QRectF(origin.x() + double(i) * module, origin.y(), double(j - i) * module, m_barHeight));
+        painter.drawRect(QRectF(left + double(i) * module + inset, origin.y(), double(j - i) * module - 2 * inset, m_barHeight));
         i = j;
     }
     painter.restore();

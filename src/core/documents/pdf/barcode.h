@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace orvella::pdf {
@@ -24,6 +25,15 @@ public:
     // The modules of the code, dark ones true (quiet zones excluded).
     static std::vector<bool> encode(const QString& data);
 
+    // Bars for a printer's dots: every module a whole number of dots of pointsPerDot points
+    // (at least two where the space allows, about the given width otherwise), the bars starting
+    // on the page's dot grid, so that a page rendered at one pixel a dot prints every module
+    // alike. The bars may then be wider or narrower than the given width; a code that does not
+    // fit the space at one dot a module fails the layout with DocumentError.
+    void setDotGrid(double pointsPerDot) { m_dot = pointsPerDot; }
+    // Dots per module on the grid (after layout; 0 without a grid).
+    int moduleDots() const { return m_moduleDots; }
+
     void paint(QPainter& painter, QPointF origin) const override;
     double maxIntrinsicWidth(LayoutContext&) override { return m_width; }
 
@@ -40,6 +50,9 @@ private:
     std::vector<bool> m_modules;
     WidgetPtr m_text;
     double m_barHeight = 0;
+    std::optional<double> m_dot;
+    int m_moduleDots = 0;
+    double m_barsWidth = 0;
 };
 
 } // namespace orvella::pdf

@@ -96,6 +96,13 @@ void Box::paint(QPainter& painter, QPointF origin) const
     paintOutline(painter, rect);
 }
 
+double Box::contentHeight() const
+{
+    if (m_style.fill || m_style.border.any())
+        return size().height() - m_style.margin.bottom;
+    return m_child ? contentInChild(*m_child, m_childOffset) : 0.0;
+}
+
 std::optional<PageBreak> Box::lastBreak(double start, double limit) const
 {
     return splits() ? breakInChild(*m_child, m_childOffset, start, limit) : std::nullopt;

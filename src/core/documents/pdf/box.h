@@ -40,6 +40,8 @@ public:
     double repeatedHeight(double start) const override;
     void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
     bool flowsAcrossPages() const override { return splits() && m_child->flowsAcrossPages(); }
+    // A box that draws a fill or a border is content all the way down; otherwise its child is.
+    double contentHeight() const override;
 
 protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;

@@ -86,14 +86,17 @@ public:
             if (!block)
                 continue;
             const double h = block->size().height();
-            if (m_y + h <= bottom() + kFitTolerance) {
+            // What a block draws decides where it goes: the space below its content may run
+            // past the bottom of a page, and a block of space alone never starts one.
+            const double content = block->contentHeight();
+            if (content <= 0 || m_y + content <= bottom() + kFitTolerance) {
                 place({ block.get(), m_y });
                 m_y += h;
                 continue;
             }
             // A block that fits on a page of its own moves there whole, unless it flows (a
             // table, a wrap, a container holding one); the rest is split where it stands.
-            if (!block->flowsAcrossPages() && h <= emptyBodyHeight() + kFitTolerance) {
+            if (!block->flowsAcrossPages() && content <= emptyBodyHeight() + kFitTolerance) {
                 newPage();
                 place({ block.get(), m_y });
                 m_y += h;
@@ -109,11 +112,12 @@ private:
     void split(Widget& block)
     {
         const double height = block.size().height();
+        const double content = block.contentHeight();
         double start = 0;
         for (;;) {
             const double repeated = start > 0 ? block.repeatedHeight(start) : 0.0;
             const double available = bottom() - m_y;
-            if (height - start + repeated <= available + kFitTolerance) {
+            if (content - start + repeated <= available + kFitTolerance) {
                 place({ &block, m_y, start, height });
                 m_y += height - start + repeated;
                 return;
@@ -130,8 +134,13 @@ private:
                                         .arg(qRound(available)));
             }
             place({ &block, m_y, start, pageBreak->end });
-            newPage();
             start = std::max(pageBreak->resume, pageBreak->end);
+            // Only space is left of the block: it starts no page, and this one is full.
+            if (content <= start + kFitTolerance) {
+                m_y = bottom();
+                return;
+            }
+            newPage();
         }
     }
 

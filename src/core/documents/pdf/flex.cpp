@@ -118,10 +118,14 @@ std::optional<PageBreak> Flex::lastBreak(double start, double limit) const
             continue;
         if (top >= limit)
             break;
-        if (bottom <= limit) {
-            // Between this child and the next one.
-            if (i + 1 < count && bottom > start)
-                best = PageBreak { bottom, std::max(bottom, m_offsets[i + 1].y()) };
+        // A child fits when what it draws does; the space below its content may run past limit.
+        const double content = child.contentHeight();
+        if (top + content <= limit) {
+            // Between this child and the next one: this part ends where the content above ends.
+            if (i + 1 < count && bottom > start) {
+                const double end = content > 0 ? top + content : best ? best->end : start;
+                best = PageBreak { end, std::max(bottom, m_offsets[i + 1].y()) };
+            }
             continue;
         }
         // The child that reaches below the limit: a break inside it is lower than any above.
@@ -157,6 +161,14 @@ void Flex::paintPart(QPainter& painter, QPointF origin, double start, double end
         if (inside)
             paintChildPart(child, painter, origin, m_offsets[i], start, end, shift);
     }
+}
+
+double Flex::contentHeight() const
+{
+    double content = 0;
+    for (std::size_t i = 0; i < m_children.size() && i < m_offsets.size(); ++i)
+        content = std::max(content, contentInChild(*m_children[i], m_offsets[i]));
+    return content;
 }
 
 bool Flex::flowsAcrossPages() const

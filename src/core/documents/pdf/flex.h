@@ -25,6 +25,7 @@ public:
     double repeatedHeight(double start) const override;
     void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
     bool flowsAcrossPages() const override;
+    double contentHeight() const override;
 
 protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;

@@ -20,6 +20,7 @@ public:
     double repeatedHeight(double start) const override;
     void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
     bool flowsAcrossPages() const override { return m_child && m_child->flowsAcrossPages(); }
+    double contentHeight() const override { return m_child ? contentInChild(*m_child, {}) : 0.0; }
 
 protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;

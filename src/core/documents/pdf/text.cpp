@@ -3,6 +3,7 @@
 #include "core/documents/pdf/font_set.h"
 #include "core/documents/pdf/glyph_batch.h"
 
+#include <QFontMetricsF>
 #include <QTextOption>
 
 #include <algorithm>
@@ -112,6 +113,27 @@ double RichText::runLines(double width, bool wrap)
     return y;
 }
 
+void RichText::elide(LayoutContext& context, double width)
+{
+    const QString text = m_layout->text();
+    const QTextLine last = m_layout->lineAt(m_lineCount - 1);
+    QString tail = text.mid(last.textStart());
+    tail.replace(QChar::LineSeparator, QLatin1Char(' '));
+    const QFont font = context.fontFor(m_style.mergedOver(context.defaultStyle));
+    const QFontMetricsF metrics(font, context.device);
+    const QString ellipsis(QChar(0x2026));
+    QString shown = metrics.elidedText(tail, Qt::ElideRight, width);
+    if (!shown.endsWith(ellipsis)) {
+        // The rest fits on the line (the text was cut at a line break): the mark still shows.
+        shown = metrics.elidedText(tail, Qt::ElideRight, std::max(0.0, width - metrics.horizontalAdvance(ellipsis)));
+        if (!shown.endsWith(ellipsis))
+            shown += ellipsis;
+    }
+    m_layout = std::make_unique<QTextLayout>(text.left(last.textStart()) + shown, font, context.device);
+    m_layout->setCacheEnabled(true);
+    m_elided = true;
+}
+
 double RichText::maxIntrinsicWidth(LayoutContext& context)
 {
     if (!m_naturalWidth) {
@@ -144,9 +166,24 @@ QSizeF RichText::performLayout(LayoutContext& context, const Constraints& constr
         m_lineCount = 1;
         return size;
     }
+    if (m_elided) {
+        // Laid out before with an elided text: start again from the whole one.
+        m_layout.reset();
+        m_elided = false;
+        m_unwrapped = false;
+    }
     prepare(context);
     // Text that fits keeps the unwrapped lines of its measurement; only wrapping lays out again.
-    const double height = !wrap && m_unwrapped ? m_unwrappedHeight : runLines(constraints.maxWidth, wrap);
+    double height = !wrap && m_unwrapped ? m_unwrappedHeight : runLines(constraints.maxWidth, wrap);
+    m_cut = false;
+    if (m_maxLines && m_lineCount > 0 && m_lineCount == *m_maxLines) {
+        const QTextLine last = m_layout->lineAt(m_lineCount - 1);
+        m_cut = last.textStart() + last.textLength() < m_layout->text().size();
+        if (m_cut && m_ellipsis && !needsFormats()) {
+            elide(context, constraints.boundedWidth() ? constraints.maxWidth : last.naturalTextWidth());
+            height = runLines(constraints.maxWidth, wrap);
+        }
+    }
     double widest = 0;
     for (int i = 0; i < m_layout->lineCount(); ++i)
         widest = std::max(widest, m_layout->lineAt(i).naturalTextWidth());

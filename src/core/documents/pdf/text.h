@@ -34,6 +34,14 @@ public:
                       std::optional<int> maxLines = std::nullopt, TextStyle style = {});
 
     void setSoftWrap(bool on) { m_softWrap = on; }
+    // At most lines lines; a text cut off there ends its last line with "…".
+    void setMaxLines(int lines, bool ellipsis = true)
+    {
+        m_maxLines = lines;
+        m_ellipsis = ellipsis;
+    }
+    // Whether the laid-out text was cut off at maxLines.
+    bool isCut() const { return m_cut; }
     const std::vector<TextSpan>& spans() const { return m_spans; }
     QString plainText() const;
     TextAlign align() const { return m_align; }
@@ -47,6 +55,8 @@ public:
     bool addGlyphs(GlyphBatch& batch, QPointF origin) const;
     double maxIntrinsicWidth(LayoutContext& context) override;
     std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    // An empty text draws nothing.
+    double contentHeight() const override { return plainText().isEmpty() ? 0.0 : size().height(); }
     void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
 
 protected:
@@ -57,12 +67,16 @@ private:
     void prepare(LayoutContext& context);
     double runLines(double width, bool wrap);
     bool needsFormats() const;
+    void elide(LayoutContext& context, double width);
 
     std::vector<TextSpan> m_spans;
     TextAlign m_align;
     std::optional<int> m_maxLines;
     TextStyle m_style;
     bool m_softWrap = true;
+    bool m_ellipsis = false;
+    bool m_cut = false;
+    bool m_elided = false; // the layout holds the elided text, not the spans'
     bool m_resolved = false;
     int m_fontIndex = -1;
     std::shared_ptr<const ShapedLine> m_line; // the one line, when it can be shaped alone

@@ -21,6 +21,12 @@ double repeatedInChild(const Widget& child, QPointF offset, double start)
     return start > top && start < top + child.size().height() ? child.repeatedHeight(start - top) : 0;
 }
 
+double contentInChild(const Widget& child, QPointF offset)
+{
+    const double content = child.contentHeight();
+    return content > 0 ? offset.y() + content : 0.0;
+}
+
 void paintChildPart(const Widget& child, QPainter& painter, QPointF origin, QPointF offset, double start,
     double end, double shift)
 {

@@ -99,6 +99,10 @@ public:
     // Split where it stands when it does not fit in the rest of a page (a table, a wrap), rather
     // than moved whole to the next page when it fits on an empty one.
     virtual bool flowsAcrossPages() const { return false; }
+    // How far down from its top the element draws something (0: it draws nothing at all).
+    // What lies below is space: a page is never started for it, and it may run past a page's
+    // bottom. Valid after layout.
+    virtual double contentHeight() const { return size().height(); }
 
 protected:
     virtual QSizeF performLayout(LayoutContext& context, const Constraints& constraints) = 0;
@@ -114,6 +118,9 @@ using WidgetList = std::vector<WidgetPtr>;
 // container that starts at start starts the child's part there too (or at the child's top).
 std::optional<PageBreak> breakInChild(const Widget& child, QPointF offset, double start, double limit);
 double repeatedInChild(const Widget& child, QPointF offset, double start);
+// The content bottom of a child placed at offset, measured from its container's top (0 when
+// the child draws nothing).
+double contentInChild(const Widget& child, QPointF offset);
 // Paints what of the child lies in the container's part [start, end); a child below the part's
 // start is shifted down by shift (what a child above it repeats).
 void paintChildPart(const Widget& child, QPainter& painter, QPointF origin, QPointF offset, double start, double end,

@@ -14,6 +14,19 @@ namespace {
 
 constexpr int kMaxRows = 1'048'576;
 constexpr int kMaxColumns = 16'384;
+// What one cell can hold, in UTF-16 units as spreadsheet programs count them.
+constexpr qsizetype kMaxCellText = 32'767;
+
+// A longer text is cut to the limit, its last character an ellipsis (never half a pair).
+QString cellText(const QString& text)
+{
+    if (text.size() <= kMaxCellText)
+        return text;
+    qsizetype keep = kMaxCellText - 1;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + QChar(0x2026);
+}
 
 bool needsPreserve(QStringView text)
 {
@@ -84,10 +97,11 @@ void Worksheet::writeCell(int column, const CellValue& value, int style)
         x.raw("><v>");
         x.number(*number);
         x.raw("</v></c>");
-    } else if (const auto* text = std::get_if<QString>(&value)) {
-        x.raw(needsPreserve(*text) ? std::string_view(" t=\"inlineStr\"><is><t xml:space=\"preserve\">")
-                                   : std::string_view(" t=\"inlineStr\"><is><t>"));
-        x.text(*text);
+    } else if (const auto* whole = std::get_if<QString>(&value)) {
+        const QString text = cellText(*whole);
+        x.raw(needsPreserve(text) ? std::string_view(" t=\"inlineStr\"><is><t xml:space=\"preserve\">")
+                                  : std::string_view(" t=\"inlineStr\"><is><t>"));
+        x.text(text);
         x.raw("</t></is></c>");
     } else {
         x.raw(std::get<bool>(value) ? std::string_view(" t=\"b\"><v>1</v></c>") : std::string_view(" t=\"b\"><v>0</v></c>"));

@@ -42,6 +42,15 @@ void FakeClock::advance(std::chrono::milliseconds by)
     m_now = target;
 }
 
+QList<FakeClockTimer*> FakeClock::activeTimers() const
+{
+    QList<FakeClockTimer*> active;
+    for (const auto& timer : m_timers)
+        if (timer && timer->isActive())
+            active.append(timer.data());
+    return active;
+}
+
 int FakeClock::activeTimerCount() const
 {
     int count = 0;

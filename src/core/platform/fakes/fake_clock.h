@@ -27,6 +27,8 @@ public:
     void advance(std::chrono::milliseconds by);
     // Timers started and not yet fired or stopped.
     int activeTimerCount() const;
+    // Those timers themselves, in the order they were made.
+    QList<FakeClockTimer*> activeTimers() const;
 
 private:
     friend class FakeClockTimer;

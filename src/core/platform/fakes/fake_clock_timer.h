@@ -19,6 +19,8 @@ public:
     void start(std::chrono::milliseconds interval) override;
     void stop() override { m_active = false; }
     bool isActive() const override { return m_active; }
+    void setPrecise(bool precise) override { m_precise = precise; }
+    bool isPrecise() const { return m_precise; }
     QDateTime due() const { return m_due; }
 
 private:
@@ -28,6 +30,7 @@ private:
     QPointer<FakeClock> m_clock;
     QDateTime m_due;
     bool m_active = false;
+    bool m_precise = false;
 };
 
 } // namespace orvella::fakes

@@ -147,6 +147,19 @@ QCoro::Task<QList<BleService>> FakePrinterTransport::discoverServices(const QStr
     co_return m_services.value(remoteId);
 }
 
+std::optional<BleCharacteristic> FakePrinterTransport::characteristic(
+    const QString& remoteId, const QString& serviceUuid, const QString& characteristicUuid) const
+{
+    if (connectionState(remoteId) != BleConnectionState::connected)
+        return std::nullopt;
+    for (const BleService& service : m_services.value(remoteId))
+        if (service.uuid == serviceUuid)
+            for (const BleCharacteristic& c : service.characteristics)
+                if (c.uuid == characteristicUuid)
+                    return c;
+    return std::nullopt;
+}
+
 QCoro::Task<void> FakePrinterTransport::writeCharacteristic(const QString& remoteId,
     const QString& serviceUuid, const QString& characteristicUuid, const QByteArray& data,
     bool withoutResponse)

@@ -62,6 +62,7 @@ public:
     // Scans fail with this text (none: they run).
     void setScanError(std::optional<QString> error) { m_scanError = std::move(error); }
     void setConnectPlan(const QString& remoteId, ConnectPlan plan) { m_plans.insert(remoteId, plan); }
+    // The services a device offers (also a change of their write modes while connected).
     void setServices(const QString& remoteId, QList<BleService> services)
     {
         m_services.insert(remoteId, services);
@@ -98,6 +99,8 @@ public:
     BleConnectionState connectionState(const QString& remoteId) const override;
     QCoro::Task<int> requestMtu(const QString& remoteId, int mtu) override;
     QCoro::Task<QList<BleService>> discoverServices(const QString& remoteId) override;
+    std::optional<BleCharacteristic> characteristic(const QString& remoteId, const QString& serviceUuid,
+        const QString& characteristicUuid) const override;
     QCoro::Task<void> writeCharacteristic(const QString& remoteId, const QString& serviceUuid,
         const QString& characteristicUuid, const QByteArray& data, bool withoutResponse) override;
 
