@@ -207,6 +207,9 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !f.server.requestsTo("POST", "/api/v1/cheques").isEmpty(); }));
         const QByteArray body = f.server.requestsTo("POST", "/api/v1/cheques").at(0).body;
         QVERIFY(body.startsWith("transaction_id=11&payment_type=8&date="));
+        // The deposit closes its form and the list is fetched again.
+        QVERIFY(waitUntil([&] { return f.find<QWidget>("transferChequeDepositScreen") == nullptr; }));
+        QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", "/api/v1/cheques").size() == 2; }));
     }
 
     void entryFormsCheckInTheirOrder()

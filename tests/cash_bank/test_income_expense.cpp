@@ -1,5 +1,8 @@
 #include "cash_bank/entries/entry_records.h"
 #include "cash_bank/entries/entry_repos.h"
+#include "cash_bank/models/bank_transaction_history.h"
+#include "cash_bank/models/cash_transaction_list_model.h"
+#include "cash_bank/models/cheques_list_model.h"
 #include "core/json/json_error.h"
 #include "support/await_task.h"
 #include "support/json_parsers.h"
@@ -147,6 +150,22 @@ private Q_SLOTS:
         QVERIFY(sent.contains(QStringLiteral("expenseDate=2025-01-05 00:00:00.000")));
         QCOMPARE(refused->notices(), QStringList { "snack-error:Expense creation failed: Closed day" });
         QVERIFY(!refused->events.contains(QStringLiteral("close")));
+    }
+
+    void devFixtureReads()
+    {
+        QFile file(QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.d/39-cash.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Json fixture = parseJson(file.readAll());
+        const auto body = [&](const char* key) { return fixture.at(key).at("body"); };
+        QCOMPARE(CashTransactionModel::fromJson(body("GET /api/v1/cashes")).rows().size(), 4);
+        QCOMPARE(BankListModel::fromJson(body("GET /api/v1/banks")).accounts().size(), 2);
+        QCOMPARE(TransactionHistoryListModel::fromJson(body("GET /api/v1/bank-transactions")).rows().size(), 4);
+        QCOMPARE(ChequeTransactionModel::fromJson(body("GET /api/v1/cheques")).rows().size(), 3);
+        QCOMPARE(listOfData<Income>(body("GET /api/v1/incomes"), "Income list").size(), 1);
+        QCOMPARE(listOfData<Expense>(body("GET /api/v1/expenses"), "Expense list").size(), 1);
+        QCOMPARE(listOfData<IncomeCategory>(body("GET /api/v1/income-categories"), "Category list").size(), 2);
+        QCOMPARE(listOfData<IncomeCategory>(body("GET /api/v1/expense-categories"), "Category list").size(), 2);
     }
 
     void categories()

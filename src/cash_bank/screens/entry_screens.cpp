@@ -142,6 +142,8 @@ EntryForm::EntryForm(state::ProviderContainer& container, bool income, QWidget* 
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* page = new QWidget(scroll);
+    page->setObjectName(QStringLiteral("entryPage"));
+    page->setStyleSheet(QStringLiteral("#entryPage { background: %1; }").arg(ui::kSurface.name()));
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(24, 24, 24, 24);
     grid->setHorizontalSpacing(20);

@@ -133,6 +133,8 @@ MoneyTransferForm::MoneyTransferForm(
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     m_form = new QWidget(scroll);
+    m_form->setObjectName(QStringLiteral("moneyFormPage"));
+    m_form->setStyleSheet(QStringLiteral("#moneyFormPage { background: %1; }").arg(ui::kSurface.name()));
     auto* grid = new QGridLayout(m_form);
     grid->setContentsMargins(24, 24, 24, 24);
     grid->setHorizontalSpacing(20);
@@ -284,7 +286,9 @@ void MoneyTransferForm::chooseType(bool credit)
     const auto tint = [](QPushButton* button, bool chosen, const QColor& colour) {
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3px solid %2;"
                                              " border-radius: 8px; padding: 8px 22px; font-weight: %4; }")
-                                  .arg(chosen ? colour.lighter(190).name() : QStringLiteral("white"), colour.name(),
+                                  .arg(chosen ? (colour == ui::kGreen ? QStringLiteral("#E8F5E9") : QStringLiteral("#FFEBEE"))
+                                              : QStringLiteral("white"),
+                                      colour.name(),
                                       chosen ? QStringLiteral("2") : QStringLiteral("1"),
                                       chosen ? QStringLiteral("700") : QStringLiteral("500")));
         button->setProperty("chosen", chosen);
