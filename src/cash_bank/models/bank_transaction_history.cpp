@@ -91,9 +91,14 @@ QList<qsizetype> historyRowsInWindow(const QList<TransactionData>& rows, const Y
 {
     QList<qsizetype> kept;
     kept.reserve(rows.size());
+    const qint64 start = window.start.toMSecsSinceEpoch();
+    const qint64 end = window.end.toMSecsSinceEpoch();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const auto moment = readMoment(rows.at(i).date);
-        if (moment && window.contains(*moment))
+        if (!moment)
+            continue;
+        const qint64 at = moment->toMSecsSinceEpoch();
+        if (at >= start && at <= end)
             kept.append(i);
     }
     return kept;

@@ -119,6 +119,15 @@ void CashInHandScreen::sync()
     }
     m_rows = state.value()->rows();
     m_index = CashRowIndex(m_rows);
+    // Each row's texts are made once per list; a keystroke only picks rows.
+    m_shownRows.clear();
+    m_shownRows.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const CashTransactionData& row = m_rows.at(i);
+        const bool out = cashRowIsOut(row.transactionType, row.type);
+        m_shownRows.append({ kindLabel(row.transactionType), ui::money(row.amount ? row.amount->toDouble() : 0.0),
+            out ? ui::kRed : ui::kGreen, shownListDate(row.date), row.platform.value_or(QStringLiteral("N/A")), i });
+    }
     // The card shows the server's total whatever the filter.
     m_balance->setText(ui::money(state.value()->balance()));
     m_stack->setCurrentIndex(1);
@@ -131,12 +140,8 @@ void CashInHandScreen::handleFilterChange(const CashFilterState& state)
     const QList<qsizetype> kept = m_index.filter(m_filter);
     QList<ui::MoneyRow> rows;
     rows.reserve(kept.size());
-    for (const qsizetype i : kept) {
-        const CashTransactionData& row = m_rows.at(i);
-        const bool out = cashRowIsOut(row.transactionType, row.type);
-        rows.append({ kindLabel(row.transactionType), ui::money(row.amount ? row.amount->toDouble() : 0.0),
-            QColor(amountColour(out)), shownListDate(row.date), row.platform.value_or(QStringLiteral("N/A")), i });
-    }
+    for (const qsizetype i : kept)
+        rows.append(m_shownRows.at(i));
     m_model->setRows(std::move(rows));
     m_view->setVisible(!kept.isEmpty());
     m_empty->setVisible(kept.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "cash_bank/models/cash_filter.h"
 #include "cash_bank/models/cash_transaction_list_model.h"
+#include "cash_bank/screens/money_ui.h"
 #include "core/state/watch_handle.h"
 
 #include <QCoroTask>
@@ -23,6 +24,7 @@ namespace orvella::cash_bank {
 class ChequesFilterSearch;
 namespace ui {
 class MoneyRowsModel;
+struct MoneyRow;
 }
 
 // The cash book: the server's balance ("cashBalance"), the search and period bar, the rows that
@@ -58,6 +60,7 @@ private:
     CashFilterState m_filter;
     QList<CashTransactionData> m_rows;
     CashRowIndex m_index;
+    QList<ui::MoneyRow> m_shownRows; // one per row of m_rows
     ChequesFilterSearch* m_bar = nullptr;
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;

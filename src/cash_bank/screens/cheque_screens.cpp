@@ -125,6 +125,20 @@ void ChequesListScreen::sync()
     }
     m_rows = state.value()->rows();
     m_shown = chequesInWindow(m_rows, m_window);
+    // Each entry's texts are made once per list; a tab switch only picks entries.
+    const S& s = S::of(this);
+    m_entries.clear();
+    m_entries.resize(m_rows.size());
+    for (const qsizetype i : m_shown) {
+        const ChequeTransactionData& cheque = m_rows.at(i);
+        const QString who = cheque.user && cheque.user->name ? *cheque.user->name : QStringLiteral("n/a");
+        const QString action = cheque.isOpen() ? s.deposit() : s.reOpen();
+        m_entries[i] = { who + QStringLiteral("  ·  ") + action, ui::money(cheque.amount ? cheque.amount->toDouble() : 0.0),
+            cheque.isOpen() ? ui::kGreen : QColor(0xFB, 0x8C, 0x00),
+            shownListDate(cheque.date) + QStringLiteral("  ·  ") + s.type() + QStringLiteral(": ")
+                + chequePlatformText(cheque.platform),
+            chequeDestinationText(cheque, s.open(), s.cash()), i };
+    }
     fill();
 }
 
@@ -148,16 +162,8 @@ void ChequesListScreen::fill()
     }
     QList<ui::MoneyRow> rows;
     rows.reserve(kept.size());
-    for (const qsizetype i : kept) {
-        const ChequeTransactionData& cheque = m_rows.at(i);
-        const QString who = cheque.user && cheque.user->name ? *cheque.user->name : QStringLiteral("n/a");
-        const QString action = cheque.isOpen() ? s.deposit() : s.reOpen();
-        rows.append({ who + QStringLiteral("  ·  ") + action,
-            ui::money(cheque.amount ? cheque.amount->toDouble() : 0.0), cheque.isOpen() ? ui::kGreen : QColor(0xFB, 0x8C, 0x00),
-            shownListDate(cheque.date) + QStringLiteral("  ·  ") + s.type() + QStringLiteral(": ")
-                + chequePlatformText(cheque.platform),
-            chequeDestinationText(cheque, s.open(), s.cash()), i });
-    }
+    for (const qsizetype i : kept)
+        rows.append(m_entries.at(i));
     m_model->setRows(std::move(rows));
     m_stack->setCurrentIndex(1);
 }

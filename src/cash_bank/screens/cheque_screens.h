@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cash_bank/models/cheques_list_model.h"
+#include "cash_bank/screens/money_ui.h"
 #include "core/state/watch_handle.h"
 
 #include <QCoroTask>
@@ -54,6 +55,7 @@ private:
     YearWindow m_window;
     QList<ChequeTransactionData> m_rows;
     QList<qsizetype> m_shown;
+    QList<ui::MoneyRow> m_entries; // by index into m_rows; made for the shown ones
     ChequeTab m_tab = ChequeTab::All;
     QTabBar* m_tabs = nullptr;
     ui::MoneyRowsModel* m_model = nullptr;
