@@ -4,6 +4,8 @@
 #include "cash_bank/screens/cheques_filter_search.h"
 #include "cash_bank/screens/entry_screens.h"
 #include "cash_bank/screens/money_transfer_form.h"
+#include "cash_bank/screens/reusable_image_picker.h"
+#include "core/platform/fakes/fake_image_picker.h"
 #include "core/crud/client_session_provider.h"
 #include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"
@@ -20,6 +22,7 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace orvella;
 using namespace orvella::cash_bank;
@@ -229,6 +232,46 @@ private Q_SLOTS:
         // Income checks its fields first.
         QCOMPARE(other.find<QLabel>("entryForError")->text(), QStringLiteral("Please Enter Name"));
         QVERIFY(other.snack().isEmpty());
+    }
+
+    void attachmentPicker()
+    {
+        Screen f;
+        QList<std::optional<QString>> selected;
+        int removed = 0;
+        auto* page = orvella::test::standInPage(QStringLiteral("attachmentPage"));
+        f.nav->push(page);
+        auto* picker = new ReusableImagePicker(std::nullopt, QStringLiteral("uploads/receipt.png"),
+            { [&](std::optional<QString> file) { selected.append(file); }, [&] { ++removed; } }, page);
+        picker->show();
+        QVERIFY(picker->hasImage());
+        QCOMPARE(picker->findChild<QToolButton*>("attachmentAdd")->text(), QStringLiteral("Add Image"));
+
+        // A cancelled pick changes nothing.
+        f.fakes.imagePicker->answer = std::nullopt;
+        click(picker->findChild<QToolButton*>("attachmentAdd"));
+        QVERIFY(waitUntil([&] { return OverlayDialog::topmost(&f.window) != nullptr; }));
+        click(OverlayDialog::topmost(&f.window)->findChild<QToolButton*>("photoGallery"));
+        QVERIFY(waitUntil([&] { return f.fakes.imagePicker->requestCount == 1; }));
+        orvella::test::pump(30);
+        QVERIFY(selected.isEmpty());
+        QCOMPARE(picker->currentPath(), std::optional<QString>(QStringLiteral("uploads/receipt.png")));
+
+        // A picked file replaces the stored picture.
+        f.fakes.imagePicker->answer = QStringLiteral("/tmp/receipt-new.png");
+        click(picker->findChild<QToolButton*>("attachmentAdd"));
+        QVERIFY(waitUntil([&] { return OverlayDialog::topmost(&f.window) != nullptr; }));
+        click(OverlayDialog::topmost(&f.window)->findChild<QToolButton*>("photoGallery"));
+        QVERIFY(waitUntil([&] { return selected.size() == 1; }));
+        QCOMPARE(selected.at(0), std::optional<QString>(QStringLiteral("/tmp/receipt-new.png")));
+        QVERIFY(!picker->currentPath());
+
+        picker->removeImage();
+        QCOMPARE(selected.size(), 2);
+        QVERIFY(!selected.at(1));
+        QCOMPARE(removed, 1);
+        QVERIFY(!picker->hasImage());
+        QCOMPARE(picker->findChild<QToolButton*>("attachmentAdd")->text(), QStringLiteral("+"));
     }
 
     void incomeCreateClosesWithTrue()
