@@ -169,12 +169,10 @@ EntryForm::EntryForm(state::ProviderContainer& container, bool income, QWidget* 
         labelled(income ? s.incomeFor() : s.expenseFor(), m_for, m_forError, page),
         labelled(amountLabel, m_amount, m_amountError, page), labelled(s.referenceNo(), m_reference, nullptr, page),
         labelled(s.note(), m_note, nullptr, page) };
-    for (int i = 0; i < 6; ++i) {
-        if (income)
-            grid->addWidget(fields[i], 1 + i, 0, 1, 2);
-        else
-            grid->addWidget(fields[i], 1 + i / 2, i % 2);
-    }
+    m_grid = grid;
+    for (int i = 0; i < 6; ++i)
+        m_fields.append(fields[i]);
+    arrange(!income);
     sales::MultiPaymentOptions options;
     options.showChequeOption = income;
     options.onPaymentsChanged = [this] { syncAmountLock(); };
@@ -191,6 +189,28 @@ EntryForm::EntryForm(state::ProviderContainer& container, bool income, QWidget* 
         connect(field, &QLineEdit::returnPressed, this, [this] { submit(); });
     ui::installBody(this, body);
     setFocusProxy(m_for);
+}
+
+void EntryForm::arrange(bool sideBySide)
+{
+    // Income: one column. Expense: the three pairs side by side while the card is wider than
+    // 500 pixels, one above the other otherwise.
+    m_sideBySide = sideBySide;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        m_grid->removeWidget(m_fields.at(i));
+        if (sideBySide)
+            m_grid->addWidget(m_fields.at(i), 1 + i / 2, i % 2);
+        else
+            m_grid->addWidget(m_fields.at(i), 1 + i, 0, 1, 2);
+    }
+}
+
+void EntryForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool wide = !m_income && width() > 500;
+    if (wide != m_sideBySide && !m_fields.isEmpty())
+        arrange(wide);
 }
 
 void EntryForm::syncAmountLock()

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -48,9 +49,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void syncAmountLock();
+    void arrange(bool sideBySide);
 
     state::ProviderContainer& m_container;
     bool m_income;
@@ -66,6 +69,9 @@ private:
     QLabel* m_amountError = nullptr;
     sales::MultiPaymentWidget* m_payments = nullptr;
     QPushButton* m_continue = nullptr;
+    QGridLayout* m_grid = nullptr;
+    QList<QWidget*> m_fields;
+    bool m_sideBySide = false;
     bool m_saving = false;
 };
 
