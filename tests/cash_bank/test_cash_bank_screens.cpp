@@ -8,6 +8,7 @@
 #include "core/platform/fakes/fake_image_picker.h"
 #include "core/crud/client_session_provider.h"
 #include "core/session/business_info_provider.h"
+#include "cash_bank/models/bank_account_provider.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/overlay_dialog.h"
 #include "support/recording_feedback.h"
@@ -188,6 +189,29 @@ private Q_SLOTS:
         click(f.find<QPushButton>("bankSaveButton"));
         QCOMPARE(f.find<QLabel>("openingBalanceError")->text(), QStringLiteral("Invalid amount"));
         QVERIFY(f.server.requestsTo("POST", "/api/v1/banks").isEmpty());
+    }
+
+    void bankListRights()
+    {
+        // Only full access passes the bank rights: a staff user sees the refusal panel and no bar.
+        Screen clerk(kClerk);
+        auto* list = clerk.push(new BankAccountListScreen(clerk.container));
+        QVERIFY(waitUntil([&] { return clerk.find<QWidget>("bankStatus") && clerk.container.read(cash_bank::bankListProvider).hasData(); }));
+        orvella::test::pump(20);
+        QVERIFY(!clerk.find<QPushButton>("addBankButton"));
+        QVERIFY(list->shownRows().isEmpty());
+
+        Screen owner;
+        auto* shown = owner.push(new BankAccountListScreen(owner.container));
+        QVERIFY(waitUntil([&] { return shown->shownRows().size() == 2; }));
+        QVERIFY(owner.find<QPushButton>("addBankButton"));
+        click(owner.find<QPushButton>("bankDepositButton"));
+        QVERIFY(waitUntil([&] { return OverlayDialog::topmost(&owner.window) != nullptr; }));
+        click(OverlayDialog::topmost(&owner.window)->findChild<QToolButton*>("bankToCashEntry"));
+        QVERIFY(waitUntil([&] {
+            auto* form = owner.find<MoneyTransferForm>("moneyTransferForm");
+            return form && form->kind() == MoneyTransferForm::Kind::BankToCash;
+        }));
     }
 
     void chequesTabsAndDeposit()
