@@ -1,5 +1,6 @@
 #include "core/crud/client_session_provider.h"
 #include "core/navigation/navigator.h"
+#include "core/platform/fakes/fake_camera_frames.h"
 #include "core/platform/fakes/fake_image_picker.h"
 #include "core/session/business_info_provider.h"
 #include "core/widgets/overlay_dialog.h"
@@ -617,11 +618,25 @@ private Q_SLOTS:
         s.nav->push(form);
         click(form->findChild<PartyAvatarPicker*>());
         QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }));
+        // The camera goes through the camera frames; one without a camera gives no picture.
+        s.fakes.cameraFrames->available = false;
         click(s.dialog()->findChild<QToolButton*>("photoCamera"));
-        QVERIFY(waitUntil([&] { return s.fakes.imagePicker->requestCount == 1; }));
         orvella::test::pump(30);
+        QCOMPARE(s.fakes.imagePicker->requestCount, 0);
         QVERIFY(!form->findChild<PartyAvatarPicker*>()->showsPicture());
         QVERIFY(!form->values().image);
+
+        // A frame of the camera becomes the photo.
+        click(form->findChild<PartyAvatarPicker*>());
+        QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }));
+        s.fakes.cameraFrames->available = true;
+        click(s.dialog()->findChild<QToolButton*>("photoCamera"));
+        QVERIFY(waitUntil([&] { return s.fakes.cameraFrames->isActive(); }));
+        QImage frame(320, 240, QImage::Format_RGB32);
+        frame.fill(Qt::darkCyan);
+        QVERIFY(s.fakes.cameraFrames->feed(frame));
+        QVERIFY(waitUntil([&] { return form->findChild<PartyAvatarPicker*>()->showsPicture(); }));
+        QVERIFY(!s.fakes.cameraFrames->isActive());
     }
 
     // --- The compact form -------------------------------------------------------------------------------

@@ -5,11 +5,13 @@
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/platform/channels.h"
+#include "core/platform/camera_frames.h"
 #include "core/platform/file_picker.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/photo_source_sheet.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "l10n/s.h"
@@ -20,8 +22,8 @@
 #include "parties/screens/party_avatar_picker.h"
 #include "parties/screens/party_input_rules.h"
 #include "parties/screens/party_save_button.h"
+#include "parties/screens/party_style.h"
 #include "parties/screens/party_type_chips.h"
-#include "parties/screens/photo_source_sheet.h"
 #include "core/shell/global_popup.h"
 
 #include <QLineEdit>
@@ -268,7 +270,15 @@ QCoro::Task<void> AddParty::showImageSourcePicker()
         co_return;
     m_picking = true;
     QPointer<AddParty> self(this);
-    auto choosing = PhotoSourceSheet::choose(this);
+    const S& s = S::of(this);
+    PhotoSourceTexts texts;
+    texts.title = QStringLiteral("Select Profile Photo");
+    texts.camera = s.camera();
+    texts.gallery = s.gallery();
+    texts.cameraIcon = party_style::icon(party_style::Icon::Camera, party_style::kAccent);
+    texts.galleryIcon = party_style::icon(party_style::Icon::Gallery, party_style::kAccent);
+    texts.accent = party_style::kAccent;
+    auto choosing = PhotoSourceSheet::choose(this, texts);
     const std::optional<PhotoSourceSheet::Source> source = co_await choosing;
     if (!self)
         co_return;
@@ -276,13 +286,12 @@ QCoro::Task<void> AddParty::showImageSourcePicker()
         m_picking = false;
         co_return;
     }
-    // The desktop has one picture picker for both sources.
-    QPointer<ImagePicker> picker(m_context.service<ImagePicker>(QString::fromLatin1(channels::imagePicker)));
-    std::optional<QString> picked;
-    if (picker) {
-        auto picking = picker->pickImage();
-        picked = co_await picking;
-    }
+    if (!m_photoFolder)
+        m_photoFolder = std::make_unique<QTemporaryDir>();
+    // The gallery through the image picker, the camera through the camera frames.
+    auto taking = takePhoto(*source, m_context.service<ImagePicker>(QString::fromLatin1(channels::imagePicker)),
+        m_context.service<CameraFrames>(QString::fromLatin1(channels::cameraFrames)), m_photoFolder->path());
+    const std::optional<QString> picked = co_await taking;
     if (!self)
         co_return;
     m_picking = false;

@@ -1,8 +1,12 @@
-#include "parties/screens/photo_source_sheet.h"
+#include "core/widgets/photo_source_sheet.h"
 
+#include "core/platform/camera_frames.h"
+#include "core/platform/file_picker.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
-#include "parties/screens/party_style.h"
+
+#include <QCoroSignal>
+#include <QDateTime>
+#include <QDir>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,16 +16,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace orvella::parties {
+namespace orvella {
 
-namespace ps = party_style;
-
-PhotoSourceSheet::PhotoSourceSheet(QWidget* parent)
+PhotoSourceSheet::PhotoSourceSheet(const PhotoSourceTexts& texts, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("photoSourceSheet"));
     setAttribute(Qt::WA_TranslucentBackground);
-    const S& s = S::of(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(28, 14, 28, 30);
     column->setSpacing(16);
@@ -29,19 +30,19 @@ PhotoSourceSheet::PhotoSourceSheet(QWidget* parent)
     handle->setFixedSize(44, 5);
     handle->setStyleSheet(QStringLiteral("background: #CBD5DC; border-radius: 2px;"));
     column->addWidget(handle, 0, Qt::AlignHCenter);
-    auto* title = new QLabel(QStringLiteral("Select Profile Photo"), this);
+    auto* title = new QLabel(texts.title, this);
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ps::kInk.name()));
+    title->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(QStringLiteral("#1F2937")));
     column->addWidget(title);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(24);
     row->addStretch(1);
-    const auto choice = [this, &row](const QString& name, ps::Icon glyph, const QString& text, Source source) {
+    const auto choice = [this, &row, &texts](const QString& name, const QIcon& glyph, const QString& text, Source source) {
         auto* button = new QToolButton(this);
         button->setObjectName(name);
         button->setText(text);
-        button->setIcon(ps::icon(glyph, ps::kAccent));
+        button->setIcon(glyph);
         button->setIconSize(QSize(30, 30));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCursor(Qt::PointingHandCursor);
@@ -49,12 +50,12 @@ PhotoSourceSheet::PhotoSourceSheet(QWidget* parent)
         button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid %2; border-radius: 14px;"
                                              " padding: 10px; color: %3; font-weight: 600; }"
                                              "QToolButton:hover, QToolButton:focus { border-color: %3; }")
-                                  .arg(ps::kSurface.name(), ps::kBorder.name(), ps::kAccent.name()));
+                                  .arg(QStringLiteral("#F5F7FA"), QStringLiteral("#E2E8F0"), texts.accent.name()));
         connect(button, &QToolButton::clicked, this, [this, source] { Q_EMIT chosen(int(source)); });
         row->addWidget(button);
     };
-    choice(QStringLiteral("photoCamera"), ps::Icon::Camera, s.camera(), Source::Camera);
-    choice(QStringLiteral("photoGallery"), ps::Icon::Gallery, s.gallery(), Source::Gallery);
+    choice(QStringLiteral("photoCamera"), texts.cameraIcon, texts.camera, Source::Camera);
+    choice(QStringLiteral("photoGallery"), texts.galleryIcon, texts.gallery, Source::Gallery);
     row->addStretch(1);
     column->addLayout(row);
 }
@@ -73,12 +74,12 @@ void PhotoSourceSheet::paintEvent(QPaintEvent*)
     painter.fillPath(path, Qt::white);
 }
 
-QCoro::Task<std::optional<PhotoSourceSheet::Source>> PhotoSourceSheet::choose(QWidget* context)
+QCoro::Task<std::optional<PhotoSourceSheet::Source>> PhotoSourceSheet::choose(QWidget* context, PhotoSourceTexts texts)
 {
     if (!context)
         co_return std::nullopt;
     QPointer<OverlayDialog> dialog(new OverlayDialog(context, true, OverlayDialog::Placement::Bottom));
-    auto* sheet = new PhotoSourceSheet;
+    auto* sheet = new PhotoSourceSheet(texts);
     connect(sheet, &PhotoSourceSheet::chosen, dialog, [target = dialog.data()](int source) { target->done(source); });
     dialog->setContent(sheet);
     dialog->open();
@@ -88,4 +89,31 @@ QCoro::Task<std::optional<PhotoSourceSheet::Source>> PhotoSourceSheet::choose(QW
     co_return Source(answer.toInt());
 }
 
-} // namespace orvella::parties
+QCoro::Task<std::optional<QString>> takePhoto(
+    PhotoSourceSheet::Source source, ImagePicker* picker, CameraFrames* camera, QString folder)
+{
+    if (source == PhotoSourceSheet::Source::Gallery) {
+        QPointer<ImagePicker> gallery(picker);
+        if (!gallery)
+            co_return std::nullopt;
+        auto picking = gallery->pickImage();
+        co_return co_await picking;
+    }
+    QPointer<CameraFrames> frames(camera);
+    if (!frames || !frames->isAvailable())
+        co_return std::nullopt;
+    frames->start();
+    auto next = qCoro(frames.data(), &CameraFrames::frameReady, std::chrono::seconds(5));
+    const auto frame = co_await next;
+    if (frames)
+        frames->stop();
+    if (!frame || (*frame).isNull())
+        co_return std::nullopt;
+    const QString path = QDir(folder).filePath(
+        QStringLiteral("camera-") + QString::number(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral(".png"));
+    if (!(*frame).save(path, "PNG"))
+        co_return std::nullopt;
+    co_return path;
+}
+
+} // namespace orvella

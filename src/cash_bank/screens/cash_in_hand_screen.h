@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cash_bank/models/cash_filter.h"
+#include "cash_bank/models/cash_transaction_list_model.h"
+#include "cash_bank/screens/money_ui.h"
+#include "core/state/watch_handle.h"
+
+#include <QCoroTask>
+#include <QWidget>
+
+class QLabel;
+class QListView;
+class QStackedLayout;
+
+namespace orvella {
+class Clock;
+namespace state {
+class ProviderContainer;
+} // namespace state
+} // namespace orvella
+
+namespace orvella::cash_bank {
+
+class ChequesFilterSearch;
+namespace ui {
+class MoneyRowsModel;
+struct MoneyRow;
+}
+
+// The cash book: the server's balance ("cashBalance"), the search and period bar, the rows that
+// pass it ("cashList", a view over a model; "noCashRows" when none pass) and the bottom bar's
+// "Transfer" ("cashTransferButton") and "Adjust Cash" ("adjustCashButton"). A row's menu (right
+// click, the menu key or Shift+F10) offers View Details, Edit (the two cash kinds) and Delete;
+// Delete on a row starts the confirmed delete; F5 or Ctrl+R reloads.
+class CashInHandScreen final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CashInHandScreen)
+public:
+    explicit CashInHandScreen(state::ProviderContainer& container, Clock* clock = nullptr, QWidget* parent = nullptr);
+    ~CashInHandScreen() override;
+
+    // The rows on screen, as indexes into the provider's list.
+    QList<qsizetype> shownRows() const;
+    ChequesFilterSearch* filterBar() const { return m_bar; }
+    void handleFilterChange(const CashFilterState& state);
+
+    void viewRow(qsizetype source);
+    void editRow(qsizetype source);
+    QCoro::Task<void> confirmAndDeleteTransaction(qsizetype source);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void sync();
+    void showMenu(const QPoint& at);
+    std::optional<qsizetype> currentSource() const;
+
+    state::ProviderContainer& m_container;
+    CashFilterState m_filter;
+    QList<CashTransactionData> m_rows;
+    CashRowIndex m_index;
+    QList<ui::MoneyRow> m_shownRows; // one per row of m_rows
+    ChequesFilterSearch* m_bar = nullptr;
+    ui::MoneyRowsModel* m_model = nullptr;
+    QListView* m_view = nullptr;
+    QLabel* m_balance = nullptr;
+    QLabel* m_status = nullptr;
+    QLabel* m_empty = nullptr;
+    QStackedLayout* m_stack = nullptr;
+    state::WatchHandle m_watch;
+    bool m_deleting = false;
+};
+
+} // namespace orvella::cash_bank

@@ -1,0 +1,414 @@
+#include "cash_bank/screens/cheque_screens.h"
+
+#include "cash_bank/models/bank_account_provider.h"
+#include "cash_bank/models/money_rules.h"
+#include "cash_bank/screens/money_ui.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/ui/page_write_feedback.h"
+#include "core/navigation/navigator.h"
+#include "core/platform/clock.h"
+#include "core/state/provider_container.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/overlay_dialog.h"
+#include "core/widgets/pos_date_picker.h"
+#include "core/widgets/pull_to_refresh.h"
+#include "l10n/s.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella::cash_bank {
+
+namespace {
+
+// The feedback of the re-open question: closing the page means closing the question.
+class DialogFeedback final : public crud::WriteFeedback {
+public:
+    DialogFeedback(std::shared_ptr<crud::PageWriteFeedback> page, QPointer<OverlayDialog> dialog)
+        : m_page(std::move(page))
+        , m_dialog(std::move(dialog))
+    {
+    }
+    void showBusy(const QString& status) override { m_page->showBusy(status); }
+    void dismissBusy() override { m_page->dismissBusy(); }
+    void showOverlayNotice(bool success, const QString& text) override { m_page->showOverlayNotice(success, text); }
+    void showSnackBar(const QString& text, Tone tone) override { m_page->showSnackBar(text, tone); }
+    void closePage() override
+    {
+        if (m_dialog)
+            m_dialog->done(1);
+    }
+
+private:
+    std::shared_ptr<crud::PageWriteFeedback> m_page;
+    QPointer<OverlayDialog> m_dialog;
+};
+
+} // namespace
+
+ChequesListScreen::ChequesListScreen(state::ProviderContainer& container, Clock* clock, QWidget* parent)
+    : QWidget(parent)
+    , m_container(container)
+    , m_window(yearWindow(clock ? clock->now() : QDateTime::currentDateTime()))
+{
+    const S& s = S::of(this);
+    setObjectName(QStringLiteral("chequesListScreen"));
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("chequesBody"));
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(QStringLiteral("#chequesBody { background: %1; }").arg(ui::kSurface.name()));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(ui::titleBar(s.chequeList(), this, false));
+    auto* inner = new QVBoxLayout;
+    inner->setContentsMargins(24, 12, 24, 16);
+    m_tabs = new QTabBar(body);
+    m_tabs->setObjectName(QStringLiteral("chequeTabs"));
+    m_tabs->addTab(s.all());
+    m_tabs->addTab(s.open());
+    m_tabs->addTab(s.closed());
+    m_tabs->setExpanding(false);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { setTab(ChequeTab(index)); });
+    inner->addWidget(m_tabs);
+    auto* holder = new QWidget(body);
+    m_stack = new QStackedLayout(holder);
+    m_status = ui::plainLabel(QStringLiteral("Loading…"), holder);
+    m_status->setObjectName(QStringLiteral("chequeStatus"));
+    m_status->setAlignment(Qt::AlignCenter);
+    m_stack->addWidget(m_status);
+    m_model = new ui::MoneyRowsModel(this);
+    m_view = ui::moneyListView(m_model, holder, "chequeList");
+    m_view->installEventFilter(this);
+    m_view->setItemDelegate(new ui::MoneyRowDelegate(m_view));
+    connect(m_view, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex index = m_view->indexAt(at);
+        if (index.isValid())
+            runAction(qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong()));
+    });
+    connect(m_view, &QListView::activated, this, [this](const QModelIndex& index) {
+        runAction(qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong()));
+    });
+    m_stack->addWidget(m_view);
+    inner->addWidget(holder, 1);
+    column->addLayout(inner, 1);
+    auto* pull = new PullToRefresh(this, m_view);
+    connect(pull, &PullToRefresh::pulled, this, [this] { m_container.refresh(chequeListProvider); });
+    m_watch = m_container.watch(chequeListProvider, this, [this](const auto&) { sync(); });
+    sync();
+    ui::installBody(this, body);
+    setFocusProxy(m_view);
+}
+
+ChequesListScreen::~ChequesListScreen() = default;
+
+void ChequesListScreen::sync()
+{
+    const auto state = m_container.read(chequeListProvider);
+    if (!state.hasValue()) {
+        m_status->setText(state.hasError() ? QStringLiteral("Error loading cheques: ") + state.errorMessage()
+                                           : QStringLiteral("Loading…"));
+        m_stack->setCurrentIndex(0);
+        return;
+    }
+    m_rows = state.value()->rows();
+    m_shown = chequesInWindow(m_rows, m_window);
+    // Each entry's texts are made once per list; a tab switch only picks entries.
+    const S& s = S::of(this);
+    m_entries.clear();
+    m_entries.resize(m_rows.size());
+    for (const qsizetype i : m_shown) {
+        const ChequeTransactionData& cheque = m_rows.at(i);
+        const QString who = cheque.user && cheque.user->name ? *cheque.user->name : QStringLiteral("n/a");
+        const QString action = cheque.isOpen() ? s.deposit() : s.reOpen();
+        m_entries[i] = { who + QStringLiteral("  ·  ") + action, ui::money(cheque.amount ? cheque.amount->toDouble() : 0.0),
+            cheque.isOpen() ? ui::kGreen : QColor(0xFB, 0x8C, 0x00),
+            shownListDate(cheque.date) + QStringLiteral("  ·  ") + s.type() + QStringLiteral(": ")
+                + chequePlatformText(cheque.platform),
+            chequeDestinationText(cheque, s.open(), s.cash()), i };
+    }
+    fill();
+}
+
+void ChequesListScreen::setTab(ChequeTab tab)
+{
+    m_tab = tab;
+    if (m_tabs->currentIndex() != int(tab))
+        m_tabs->setCurrentIndex(int(tab));
+    fill();
+}
+
+void ChequesListScreen::fill()
+{
+    const S& s = S::of(this);
+    const QList<qsizetype> kept = chequesOfTab(m_rows, m_shown, m_tab);
+    if (kept.isEmpty()) {
+        m_status->setText(s.noChequeFound());
+        m_stack->setCurrentIndex(0);
+        m_model->setRows({});
+        return;
+    }
+    QList<ui::MoneyRow> rows;
+    rows.reserve(kept.size());
+    for (const qsizetype i : kept)
+        rows.append(m_entries.at(i));
+    m_model->setRows(std::move(rows));
+    m_stack->setCurrentIndex(1);
+}
+
+QList<qsizetype> ChequesListScreen::shownRows() const
+{
+    QList<qsizetype> out;
+    for (const ui::MoneyRow& row : m_model->rows())
+        out.append(row.source);
+    return out;
+}
+
+void ChequesListScreen::runAction(qsizetype source)
+{
+    if (source < 0 || source >= m_rows.size())
+        return;
+    const ChequeTransactionData& cheque = m_rows.at(source);
+    if (cheque.isOpen()) {
+        if (auto* navigator = navigation::Navigator::of(this)) [[maybe_unused]]
+            auto pushed = navigator->push(new TransferChequeDepositScreen(m_container, cheque));
+        return;
+    }
+    showOpenDialog(source);
+}
+
+QCoro::Task<void> ChequesListScreen::showOpenDialog(qsizetype source)
+{
+    if (m_reopening)
+        co_return;
+    const std::optional<qint64> id = m_rows.at(source).id;
+    const S& s = S::of(this);
+    QPointer<ChequesListScreen> self(this);
+    QPointer<OverlayDialog> dialog(new OverlayDialog(this, true, OverlayDialog::Placement::Centre));
+    auto* card = new QWidget;
+    card->setObjectName(QStringLiteral("reopenDialog"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#reopenDialog { background: white; border-radius: 16px; }"));
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(28, 20, 28, 20);
+    auto* question = ui::plainLabel(s.doYouWantToRellyReOpenThisCheque(), card, QStringLiteral("font-size: 16px;"));
+    question->setAlignment(Qt::AlignCenter);
+    column->addWidget(question);
+    auto* row = new QHBoxLayout;
+    auto* cancel = ui::secondaryButton(s.cancel(), card, "reopenCancel");
+    auto* okay = ui::primaryButton(s.okay(), card, "reopenOkay");
+    row->addWidget(cancel);
+    row->addWidget(okay);
+    column->addLayout(row);
+    connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->done(); });
+    connect(okay, &QPushButton::clicked, card, [self, dialog, okay, id]() -> QCoro::Task<void> {
+        // The captures live in the card, which closes with the question: copy them first.
+        const QPointer<ChequesListScreen> alive = self;
+        const std::optional<qint64> chequeId = id;
+        QPointer<QPushButton> button(okay);
+        const QPointer<OverlayDialog> open = dialog;
+        if (!chequeId || !alive || alive->m_reopening)
+            co_return;
+        ChequesListScreen* screen = alive.data();
+        screen->m_reopening = true;
+        button->setEnabled(false);
+        auto page = crud::PageWriteFeedback::make(screen, crud::loadingOverlay(screen->m_container));
+        auto feedback = std::make_shared<DialogFeedback>(page, open);
+        auto sending = ChequeRepository().reOpenCheque(feedback, screen->m_container, *chequeId);
+        co_await sending;
+        if (alive)
+            alive->m_reopening = false;
+        if (button)
+            button->setEnabled(true);
+    });
+    dialog->setContent(card);
+    dialog->open();
+    co_await OverlayDialog::result(dialog);
+}
+
+bool ChequesListScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QModelIndex index = m_view->currentIndex();
+        if (index.isValid()
+            && (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() & Qt::ShiftModifier))) {
+            runAction(qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- The deposit ------------------------------------------------------------------------------
+
+TransferChequeDepositScreen::TransferChequeDepositScreen(
+    state::ProviderContainer& container, ChequeTransactionData cheque, QWidget* parent)
+    : QWidget(parent)
+    , m_container(container)
+    , m_cheque(std::move(cheque))
+    , m_date(QDate::currentDate())
+{
+    const S& s = S::of(this);
+    setObjectName(QStringLiteral("transferChequeDepositScreen"));
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("depositBody"));
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(QStringLiteral("#depositBody { background: %1; } QLineEdit, QPlainTextEdit, QComboBox { background: white;"
+                                       " border: 1px solid %2; border-radius: 8px; padding: 6px 10px; }")
+                            .arg(ui::kSurface.name(), ui::kBorder.name()));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(ui::titleBar(s.transferCheque(), this, true));
+    auto* holder = new QWidget(body);
+    m_stack = new QStackedLayout(holder);
+    m_status = ui::plainLabel(QStringLiteral("Loading…"), holder);
+    m_status->setAlignment(Qt::AlignCenter);
+    m_stack->addWidget(m_status);
+    auto* form = new QWidget(holder);
+    auto* layout = new QFormLayout(form);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setVerticalSpacing(12);
+    const auto detail = [&](const QString& label, const QString& value) {
+        layout->addRow(ui::plainLabel(label + QStringLiteral(":"), form, QStringLiteral("color: %1;").arg(ui::kMuted.name())),
+            ui::plainLabel(value, form, QStringLiteral("font-weight: 600;")));
+    };
+    detail(s.receivedFrom(), m_cheque.user && m_cheque.user->name ? *m_cheque.user->name : QStringLiteral("N/A"));
+    detail(s.chequeAmount(), m_cheque.amount ? ui::money(m_cheque.amount->toDouble()) : QStringLiteral("0.00"));
+    detail(s.chequeNumber(), m_cheque.meta && m_cheque.meta->chequeNumber ? *m_cheque.meta->chequeNumber : QStringLiteral("N/A"));
+    detail(s.chequeDate(), shownListDate(m_cheque.date));
+    detail(s.referenceNo(), m_cheque.invoiceNo.value_or(QStringLiteral("N/A")));
+    m_destination = new QComboBox(form);
+    m_destination->setObjectName(QStringLiteral("depositToBox"));
+    m_destination->setPlaceholderText(s.selectBankToCash());
+    m_destination->setMinimumHeight(40);
+    m_destinationError = ui::plainLabel(QString(), form, QStringLiteral("color: %1; font-size: 12px;").arg(ui::kRed.name()));
+    m_destinationError->hide();
+    layout->addRow(s.depositTo(), m_destination);
+    layout->addRow(QString(), m_destinationError);
+    auto* dateRow = new QWidget(form);
+    auto* dateLayout = new QHBoxLayout(dateRow);
+    dateLayout->setContentsMargins(0, 0, 0, 0);
+    m_dateField = new QLineEdit(shownFormDate(m_date), dateRow);
+    m_dateField->setObjectName(QStringLiteral("transferDateField"));
+    m_dateField->setReadOnly(true);
+    auto* calendar = new QToolButton(dateRow);
+    calendar->setObjectName(QStringLiteral("transferDateButton"));
+    calendar->setText(QStringLiteral("📅"));
+    dateLayout->addWidget(m_dateField, 1);
+    dateLayout->addWidget(calendar);
+    connect(calendar, &QToolButton::clicked, this, [this]() -> QCoro::Task<void> {
+        QPointer<TransferChequeDepositScreen> self(this);
+        auto picking = showPosDatePicker(this, QDate(2000, 1, 1), m_date, QDate(2101, 1, 1));
+        const auto picked = co_await picking;
+        if (self && picked) {
+            self->m_date = *picked;
+            self->m_dateField->setText(shownFormDate(*picked));
+        }
+    });
+    layout->addRow(s.transferDate(), dateRow);
+    m_description = new QPlainTextEdit(form);
+    m_description->setObjectName(QStringLiteral("depositDescription"));
+    m_description->setPlaceholderText(s.enterDescription());
+    m_description->setFixedHeight(m_description->fontMetrics().lineSpacing() * 3 + 20);
+    m_description->setTabChangesFocus(true);
+    layout->addRow(s.description(), m_description);
+    m_stack->addWidget(form);
+    column->addWidget(holder, 1);
+    auto* reset = ui::secondaryButton(s.resets(), body, "depositReset", ui::kRed);
+    connect(reset, &QPushButton::clicked, this, &TransferChequeDepositScreen::resetForm);
+    m_send = ui::primaryButton(s.send(), body, "sendButton");
+    connect(m_send, &QPushButton::clicked, this, [this] { submit(); });
+    column->addWidget(ui::bottomBar({ reset, m_send }, body));
+    m_watch = m_container.watch(bankListProvider, this, [this](const auto&) { sync(); });
+    sync();
+    ui::installBody(this, body);
+    setFocusProxy(m_destination);
+}
+
+TransferChequeDepositScreen::~TransferChequeDepositScreen() = default;
+
+void TransferChequeDepositScreen::sync()
+{
+    const auto state = m_container.read(bankListProvider);
+    if (!state.hasValue()) {
+        m_ready = false;
+        m_status->setText(state.hasError() ? QStringLiteral("Error loading banks: ") + state.errorMessage() : QStringLiteral("Loading…"));
+        m_stack->setCurrentIndex(0);
+        return;
+    }
+    const int kept = m_destination->currentIndex();
+    m_destinations = { cashOption() };
+    m_destinations.append(state.value()->accounts());
+    const QSignalBlocker blocker(m_destination);
+    m_destination->clear();
+    for (const BankData& bank : m_destinations)
+        m_destination->addItem(bank.name.value_or(QStringLiteral("Unknown")));
+    m_destination->setCurrentIndex(kept < m_destinations.size() ? kept : -1);
+    m_ready = true;
+    m_stack->setCurrentIndex(1);
+}
+
+void TransferChequeDepositScreen::resetForm()
+{
+    m_destination->setCurrentIndex(-1);
+    m_description->clear();
+    m_date = QDate::currentDate();
+    m_dateField->setText(shownFormDate(m_date));
+    m_destinationError->hide();
+}
+
+QCoro::Task<void> TransferChequeDepositScreen::submit()
+{
+    if (m_saving || !m_ready)
+        co_return;
+    const S& s = S::of(this);
+    const int index = m_destination->currentIndex();
+    m_destinationError->setText(index < 0 ? s.selectDepositDestination() : QString());
+    m_destinationError->setVisible(index < 0);
+    if (index < 0) {
+        orvella::ui::TolvaneCustomSnackBar::show(this, false, QStringLiteral("Please select a deposit destination (Bank or Cash)."));
+        co_return;
+    }
+    if (!m_cheque.id)
+        co_return;
+    const BankData& destination = m_destinations.at(index);
+    const QString paymentType = !destination.id || destination.id->toDouble() == 0.0 ? QStringLiteral("cash") : destination.id->toString();
+    m_saving = true;
+    m_send->setEnabled(false);
+    QPointer<TransferChequeDepositScreen> self(this);
+    auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(m_container));
+    auto sending = ChequeRepository().depositCheque(
+        feedback, m_container, *m_cheque.id, paymentType, wireDate(m_date), m_description->toPlainText().trimmed());
+    co_await sending;
+    if (!self)
+        co_return;
+    m_saving = false;
+    m_send->setEnabled(true);
+}
+
+void TransferChequeDepositScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this) {
+            navigator->pop();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace orvella::cash_bank

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "cash_bank/models/cheques_list_model.h"
+#include "cash_bank/screens/money_ui.h"
+#include "core/state/watch_handle.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedLayout;
+class QTabBar;
+
+namespace orvella {
+class Clock;
+namespace state {
+class ProviderContainer;
+} // namespace state
+} // namespace orvella
+
+namespace orvella::cash_bank {
+
+namespace ui {
+class MoneyRowsModel;
+}
+
+// The received cheques: the tabs All, Open and Closed ("chequeTabs") over one list view
+// ("chequeList"); an open cheque's action deposits it, a closed one's re-opens it (right click,
+// the menu key, Shift+F10 or Return). F5 or Ctrl+R reloads.
+class ChequesListScreen final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ChequesListScreen)
+public:
+    explicit ChequesListScreen(state::ProviderContainer& container, Clock* clock = nullptr, QWidget* parent = nullptr);
+    ~ChequesListScreen() override;
+    void setTab(ChequeTab tab);
+    QList<qsizetype> shownRows() const;
+    void runAction(qsizetype source);
+    QCoro::Task<void> showOpenDialog(qsizetype source);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void sync();
+    void fill();
+
+    state::ProviderContainer& m_container;
+    YearWindow m_window;
+    QList<ChequeTransactionData> m_rows;
+    QList<qsizetype> m_shown;
+    QList<ui::MoneyRow> m_entries; // by index into m_rows; made for the shown ones
+    ChequeTab m_tab = ChequeTab::All;
+    QTabBar* m_tabs = nullptr;
+    ui::MoneyRowsModel* m_model = nullptr;
+    QListView* m_view = nullptr;
+    QLabel* m_status = nullptr;
+    QStackedLayout* m_stack = nullptr;
+    state::WatchHandle m_watch;
+    bool m_reopening = false;
+};
+
+// The deposit of one cheque: its details, "Deposit To" ("depositToBox": Cash, then the accounts),
+// "Transfer Date" ("transferDateField"), "Description" and Reset / Send ("sendButton", busy while
+// its request runs).
+class TransferChequeDepositScreen final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TransferChequeDepositScreen)
+public:
+    TransferChequeDepositScreen(state::ProviderContainer& container, ChequeTransactionData cheque, QWidget* parent = nullptr);
+    ~TransferChequeDepositScreen() override;
+    QCoro::Task<void> submit();
+    void resetForm();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void sync();
+
+    state::ProviderContainer& m_container;
+    ChequeTransactionData m_cheque;
+    QList<BankData> m_destinations;
+    bool m_ready = false;
+    QDate m_date;
+    QStackedLayout* m_stack = nullptr;
+    QLabel* m_status = nullptr;
+    QComboBox* m_destination = nullptr;
+    QLineEdit* m_dateField = nullptr;
+    QPlainTextEdit* m_description = nullptr;
+    QLabel* m_destinationError = nullptr;
+    QPushButton* m_send = nullptr;
+    state::WatchHandle m_watch;
+    bool m_saving = false;
+};
+
+} // namespace orvella::cash_bank

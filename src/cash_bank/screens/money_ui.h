@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace orvella::cash_bank::ui {
+
+inline const QColor kInk(0x1F, 0x29, 0x37);
+inline const QColor kMuted(0x6B, 0x72, 0x80);
+inline const QColor kBorder(0xE2, 0xE8, 0xF0);
+inline const QColor kSurface(0xF5, 0xF7, 0xFA);
+inline const QColor kPrimary(0x1E, 0x88, 0xE5);
+inline const QColor kRed(0xD3, 0x2F, 0x2F);
+inline const QColor kGreen(0x38, 0x8E, 0x3C);
+
+// A label that shows its text as plain text.
+QLabel* plainLabel(const QString& text, QWidget* parent, const QString& css = {});
+QPushButton* primaryButton(const QString& text, QWidget* parent, const char* name);
+QPushButton* secondaryButton(const QString& text, QWidget* parent, const char* name, QColor colour = kPrimary);
+// A page's title bar: the title and, when closeable, a close button ("closeButton") that pops the page.
+QWidget* titleBar(const QString& title, QWidget* page, bool closeable);
+// A bottom bar with the buttons at its end.
+QWidget* bottomBar(const QList<QPushButton*>& buttons, QWidget* parent);
+// The "symbol" + two decimals of an amount, no grouping: "$-12.50".
+QString money(double value);
+// Wraps body with the page's offline cover and a plain layout.
+void installBody(QWidget* page, QWidget* body);
+
+// One row of a money list: a title and an amount on the first line, two grey texts under them.
+struct MoneyRow {
+    QString title;
+    QString amount;
+    QColor amountColour = kGreen;
+    QString left;
+    QString right;
+    qsizetype source = -1; // the row's index in the list it was made from
+};
+
+// The rows of a list, shown by MoneyRowDelegate: a view over a model, not a widget per row.
+class MoneyRowsModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    enum Role { AmountRole = Qt::UserRole + 1, ColourRole, LeftRole, RightRole, SourceRole };
+    void setRows(QList<MoneyRow> rows);
+    const QList<MoneyRow>& rows() const { return m_rows; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QList<MoneyRow> m_rows;
+};
+
+class MoneyRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// A list view over a MoneyRowsModel with uniform rows and thin dividers.
+QListView* moneyListView(MoneyRowsModel* model, QWidget* parent, const char* name);
+
+} // namespace orvella::cash_bank::ui
