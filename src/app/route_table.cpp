@@ -43,6 +43,7 @@
 #include "reports/ui/report_screens.h"
 #include "tax/screens/tax_screens.h"
 #include "users/screens/users_screens.h"
+#include "cash_bank/screens/cash_bank_screens.h"
 
 namespace orvella::app {
 
@@ -343,8 +344,8 @@ users::BranchScreenHooks branchHooks(AppContext& context)
     return hooks;
 }
 
-// What the settings hub opens of other parts; the staff users and the cash and bank screens
-// are stand-ins until they are built.
+// What the settings hub opens of other parts: the dashboard, the label generator, the staff
+// users and the cash and bank screens.
 settings::SettingsHooks settingsHooks(AppContext& context)
 {
     AppContext* ctx = &context;
@@ -352,9 +353,9 @@ settings::SettingsHooks settingsHooks(AppContext& context)
     hooks.dashboard = [ctx] { return home::makeDashboardScreen(*ctx); };
     hooks.barcodeGenerator = [ctx] { return products::labels::makeBarcodeGenerator(*ctx, labelHooks(*ctx)); };
     hooks.userRoles = [ctx] { return users::makeUserRoleScreen(*ctx); };
-    hooks.bankAccounts = [] { return new PlaceholderScreen(QStringLiteral("/bankAccounts"), QStringLiteral("Bank Accounts")); };
-    hooks.cashInHand = [] { return new PlaceholderScreen(QStringLiteral("/cashInHand"), QStringLiteral("Cash in Hand")); };
-    hooks.cheques = [] { return new PlaceholderScreen(QStringLiteral("/cheques"), QStringLiteral("Cheques")); };
+    hooks.bankAccounts = [ctx] { return cash_bank::makeBankListScreen(*ctx); };
+    hooks.cashInHand = [ctx] { return cash_bank::makeCashInHandScreen(*ctx); };
+    hooks.cheques = [ctx] { return cash_bank::makeChequesScreen(*ctx); };
     return hooks;
 }
 
