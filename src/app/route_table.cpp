@@ -20,6 +20,8 @@
 #include "home/ui/home_screens.h"
 #include "invoices/screens/invoice_screens.h"
 #include "invoices/templates/invoice_format_screens.h"
+#include "home/logic/home_providers.h"
+#include "ledger/screens/ledger_screens.h"
 #include "core/state/provider_container.h"
 #include "parties/models/party_providers.h"
 #include "parties/screens/party_screens.h"
@@ -339,6 +341,18 @@ users::BranchScreenHooks branchHooks(AppContext& context)
     return hooks;
 }
 
+// What the ledger screens take from other features: the home figures a period change
+// refreshes. The due collection list is not wired yet, so "Payment" references find nothing.
+ledger::LedgerScreenHooks ledgerHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    ledger::LedgerScreenHooks hooks;
+    hooks.refreshDashboard = [ctx](const QString& periodKey) {
+        ctx->container->refresh(home::dashboardInfoProvider(periodKey));
+    };
+    return hooks;
+}
+
 // The sections' screens: the ones this build has, else a named stand-in.
 ShellScreens shellScreens(AppContext& context)
 {
@@ -410,6 +424,9 @@ navigation::RouteTable appRoutes(AppContext& context)
     });
     table.insert(QStringLiteral("/branch"), [ctx](const navigation::RouteSettings&) {
         return users::makeBranchScreen(*ctx, branchHooks(*ctx));
+    });
+    table.insert(QStringLiteral("/ledger"), [ctx](const navigation::RouteSettings&) {
+        return ledger::makeLedgerPartyList(*ctx, false, {}, ledgerHooks(*ctx));
     });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
