@@ -109,11 +109,12 @@ void BM_LedgerAppendPage(benchmark::State& state)
     for (auto _ : state) {
         [[maybe_unused]] auto more = notifier.loadMore();
         state.PauseTiming();
+        // Back to the rows held; the table starts over with them, outside the timing.
         notifier.update([keep, held](LedgerState& s) {
             s.transactions.resize(keep);
             s.page = held;
             s.hasMoreData = true;
-            s.generation += 1; // the table starts over, outside the timing
+            s.generation += 1;
         });
         state.ResumeTiming();
     }

@@ -192,6 +192,7 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
     m_filter->setObjectName(QStringLiteral("ledgerListFilter"));
     m_filter->setToolTip(s.filter());
     m_filter->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_filter->setMinimumSize(38, 38);
     m_filter->setVisible(m_mode != LedgerListMode::SupplierReport);
     connect(m_filter, &QToolButton::clicked, this, &LedgerPartyListScreen::showFilterSheet);
     searchRow->addWidget(m_search, 1);
@@ -213,6 +214,7 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
     m_list->setMovement(QListView::Static);
     m_list->setSpacing(0);
     m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->installEventFilter(this);
@@ -337,7 +339,7 @@ void LedgerPartyListScreen::resizeEvent(QResizeEvent* event)
     m_content->layout()->setContentsMargins(side, 10, side, 10);
     const int area = m_list->viewport()->width();
     const int columns = area > 600 ? 2 : 1;
-    m_list->setGridSize(QSize(std::max(1, area / columns), LedgerPartyDelegate::kTileHeight));
+    m_list->setGridSize(QSize(std::max(1, (area - 24) / columns), LedgerPartyDelegate::kTileHeight));
 }
 
 bool LedgerPartyListScreen::eventFilter(QObject* watched, QEvent* event)

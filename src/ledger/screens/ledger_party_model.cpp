@@ -4,6 +4,7 @@
 #include "l10n/s.h"
 #include "ledger/logic/ledger_party_rules.h"
 
+#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -48,7 +49,10 @@ LedgerPartyDelegate::LedgerPartyDelegate(const LedgerPartyModel* model, QObject*
 
 QSize LedgerPartyDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
-    return QSize(option.rect.width(), kTileHeight);
+    // A tile fills its cell of the list's grid.
+    if (const auto* view = qobject_cast<const QListView*>(option.widget); view && view->gridSize().isValid())
+        return view->gridSize();
+    return QSize(120, kTileHeight);
 }
 
 void LedgerPartyDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

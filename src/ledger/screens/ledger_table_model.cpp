@@ -34,13 +34,16 @@ void LedgerTableModel::setRows(const QList<PartyLedgerModel>& rows, quint64 gene
     if (generation == m_generation && rows.size() >= held && held > 0) {
         if (rows.size() == held)
             return;
+        // Only the new rows are copied. The table keeps a list of its own: were it to share the
+        // notifier's, the notifier's next append would copy every row held.
         beginInsertRows({}, int(held), int(rows.size() - 1));
-        m_rows = rows; // shares the list: nothing is copied
+        m_rows.append(rows.sliced(held));
         endInsertRows();
         return;
     }
     beginResetModel();
     m_rows = rows;
+    m_rows.detach();
     m_generation = generation;
     endResetModel();
 }
