@@ -230,8 +230,7 @@ BENCHMARK(BM_PartySearchKeystroke)->Unit(benchmark::kMillisecond);
 
 void BM_CustomerLedgerReportPdf(benchmark::State& state)
 {
-    const QList<parties::Party> shown
-        = getFilteredParties(sampleParties(), LedgerListMode::CustomerReport, QStringLiteral("All Party"), {});
+    const QList<parties::Party>& shown = sampleParties();
     const pdf::FontSet fonts = pdf::FontSet::load();
     ReportBusiness business;
     business.companyName = QStringLiteral("Kiosk");

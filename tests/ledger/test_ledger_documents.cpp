@@ -166,6 +166,12 @@ private slots:
         test::PdfReader pdf(e.openedFile());
         QVERIFY(pdf.ok());
         QVERIFY(pdf.pageCount() > 1);
+        // To look at: the file under ORVELLA_SHOTS when it names a folder.
+        if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty()) {
+            QFile copy(folder + QStringLiteral("/") + file);
+            if (copy.open(QIODevice::WriteOnly))
+                copy.write(e.openedFile());
+        }
         const QString first = pdf.text(0);
         QVERIFY(first.startsWith(QStringLiteral("Orvella\nParty Ledger\n14-11-2023 TO 14-11-2023")));
         QVERIFY(first.contains(QStringLiteral("Page-1")));
