@@ -20,6 +20,9 @@
 #include "home/ui/home_screens.h"
 #include "invoices/screens/invoice_screens.h"
 #include "invoices/templates/invoice_format_screens.h"
+#include "home/logic/home_providers.h"
+#include "dues/models/due_providers.h"
+#include "ledger/screens/ledger_screens.h"
 #include "core/state/provider_container.h"
 #include "dues/screens/due_screens.h"
 #include "parties/models/party_providers.h"
@@ -359,6 +362,22 @@ settings::SettingsHooks settingsHooks(AppContext& context)
     return hooks;
 }
 
+// What the ledger screens take from other features: the due collections that "Payment"
+// references open, and the home figures a period change refreshes.
+ledger::LedgerScreenHooks ledgerHooks(AppContext& context)
+{
+    AppContext* ctx = &context;
+    ledger::LedgerScreenHooks hooks;
+    hooks.watchDueCollections = [ctx](const QObject* owner, std::function<void()> changed) {
+        return ctx->container->watch(dues::dueCollectionListProvider, owner, [changed] { changed(); });
+    };
+    hooks.dueCollections = [ctx] { return ctx->container->read(dues::dueCollectionListProvider); };
+    hooks.refreshDashboard = [ctx](const QString& periodKey) {
+        ctx->container->refresh(home::dashboardInfoProvider(periodKey));
+    };
+    return hooks;
+}
+
 // What the report screens open: the sale's invoice and its PDF, Home, the stock list as the
 // stock report and low stock; the other entries' screens are added here as they are built (an entry
 // without one opens the labelled stand-in).
@@ -377,6 +396,8 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.placeholder = [](const QString& title) -> QWidget* { return new PlaceholderScreen(QStringLiteral("/Reports"), title); };
     hooks.screens[reports::ReportTarget::StockReport] = [ctx] { return products::makeStockList(*ctx, true, stockHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::LowStock] = [ctx] { return products::makeLowStock(*ctx); };
+    hooks.screens[reports::ReportTarget::CustomerLedger] = [ctx] { return ledger::makeCustomerLedger(*ctx, ledgerHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::SupplierLedger] = [ctx] { return ledger::makeSupplierLedger(*ctx, ledgerHooks(*ctx)); };
     return hooks;
 }
 
@@ -465,6 +486,9 @@ navigation::RouteTable appRoutes(AppContext& context)
                  [ctx](const navigation::RouteSettings&) { return reports::makeReports(*ctx, reportHooks(*ctx)); });
     table.insert(QStringLiteral("/Loss/Profit"),
                  [ctx](const navigation::RouteSettings&) { return reports::makeLossProfit(*ctx, reportHooks(*ctx)); });
+    table.insert(QStringLiteral("/ledger"), [ctx](const navigation::RouteSettings&) {
+        return ledger::makeLedgerPartyList(*ctx, false, {}, ledgerHooks(*ctx));
+    });
     for (const char* sale : {"/salesCustomer", "/Sales"})
         table.insert(QString::fromLatin1(sale),
                      [ctx](const navigation::RouteSettings&) { return parties::makePartyList(*ctx, true, partyHooks(*ctx)); });

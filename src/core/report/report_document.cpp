@@ -164,13 +164,15 @@ pdf::Document reportPdf(const ReportPdfSpec& spec, const ReportBusiness& busines
     options.border = TableBorder::all(report_colors::kGrid, 1);
     options.cellPadding = EdgeInsets::all(spec.cellMargin);
 
-    const TextStyle headStyle = faceStyle(fonts, kTextSize, true, Qt::white);
+    const bool plain = spec.look == ReportLook::Plain;
+    const TextStyle headStyle = plain ? styles.bold : faceStyle(fonts, kTextSize, true, Qt::white);
+    const QColor headFill = plain ? report_colors::kStripe : report_colors::kHeaderFill;
     std::vector<TableRow> rows;
     rows.reserve(spec.rows.size() + 1);
-    rows.push_back(textRow(titles, aligns, headStyle, report_colors::kHeaderFill, true));
+    rows.push_back(textRow(titles, aligns, headStyle, headFill, true));
     for (std::size_t i = 0; i < spec.rows.size(); ++i)
         rows.push_back(textRow(spec.rows[i], aligns, styles.text,
-                               i % 2 == 0 ? QColor(Qt::white) : report_colors::kStripe, false));
+                               plain || i % 2 == 0 ? QColor(Qt::white) : report_colors::kStripe, false));
 
     section.body.push_back(SizedBox::gap(spec.bodyGap));
     section.body.push_back(make<Table>(std::move(rows), options));
@@ -178,7 +180,8 @@ pdf::Document reportPdf(const ReportPdfSpec& spec, const ReportBusiness& busines
     if (!spec.totals.empty()) {
         Table::Options totalOptions = options;
         const BorderSide line{report_colors::kGrid, 1};
-        totalOptions.border = TableBorder{{}, line, line, line, {}, {}};
+        if (!plain)
+            totalOptions.border = TableBorder{{}, line, line, line, {}, {}};
         QStringList texts;
         for (std::size_t i = 0; i < columns; ++i) {
             texts.append(spec.totals[i].text);
@@ -186,7 +189,10 @@ pdf::Document reportPdf(const ReportPdfSpec& spec, const ReportBusiness& busines
                 totalOptions.columnWidths[i] = TableColumnWidth::flex(*spec.totals[i].flex);
         }
         std::vector<TableRow> band;
-        band.push_back(textRow(texts, aligns, headStyle, report_colors::kHeaderFill, false));
+        if (plain)
+            band.push_back(textRow(texts, aligns, styles.bold, QColor(Qt::white), false));
+        else
+            band.push_back(textRow(texts, aligns, headStyle, report_colors::kHeaderFill, false));
         section.body.push_back(make<Table>(std::move(band), totalOptions));
     }
     if (spec.trailing)

@@ -66,6 +66,13 @@ struct ReportTotalCell
 //                 and dates, joined by " TO ".
 enum class PeriodLine { None, ScreenDates, ScreenDatesIfStart, PeriodKey };
 
+// The look of the table:
+//   Red    the title row red with white bold text, the rows striped white and light grey, the
+//          totals band in the title row's style with lines at its left, right and bottom;
+//   Plain  the title row light grey with black bold text, the rows white, the totals band
+//          white with black bold text and the grid all round.
+enum class ReportLook { Red, Plain };
+
 // The period a report was run for: the chosen key and the screen's start and end dates.
 struct ReportPeriod
 {
@@ -112,6 +119,7 @@ struct ReportPdfSpec
     double bodyGap = 16;
     double cellMargin = 8;
 
+    ReportLook look = ReportLook::Red;
     std::vector<ReportColumn> columns;
     std::vector<QStringList> rows; // one text per column
     std::vector<ReportTotalCell> totals; // empty: no totals band

@@ -4,6 +4,7 @@
 #include "core/state/container_core.h"
 #include "core/state/future_provider.h"
 #include "core/state/lifetime.h"
+#include "core/state/notifier_family.h"
 #include "core/state/notifier_provider.h"
 #include "core/state/provider_error.h"
 #include "core/state/ref.h"

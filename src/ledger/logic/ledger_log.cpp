@@ -1,0 +1,5 @@
+#include "ledger/logic/ledger_log.h"
+
+namespace orvella::ledger {
+Q_LOGGING_CATEGORY(lcLedger, "ledger")
+}
