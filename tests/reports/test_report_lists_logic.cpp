@@ -1,3 +1,6 @@
+#include "documents/pdf_reader.h"
+
+#include "core/documents/pdf/font_set.h"
 #include "core/json/json.h"
 #include "core/json/json_error.h"
 #include "core/period/period_filter.h"
@@ -219,6 +222,39 @@ private slots:
         QCOMPARE(spec.totals.size(), std::size_t(7));
         QCOMPARE(spec.totals.back().text, QStringLiteral("1234567.50"));
         QCOMPARE(spec.totals.front().flex, std::optional<double>(4));
+        // Its own band lays out under the five columns.
+        test::PdfReader pdf(reportPdf(spec, ReportBusiness{std::nullopt, QString()}, pdf::FontSet::load(), QDateTime()).save());
+        QVERIFY(pdf.ok());
+        QVERIFY(pdf.text(0).contains(QStringLiteral("All Transaction Report")));
+        QVERIFY(pdf.text(0).contains(QStringLiteral("1234567.50")));
+    }
+
+    void threePageReturnDocument()
+    {
+        QList<PurchaseTransaction> list;
+        for (int i = 1; i <= 62; ++i)
+            list.append(purchase(QStringLiteral(R"({"invoiceNumber":"PR-%1","purchaseDate":"2024-03-05","totalAmount":%2,)"
+                                                R"("paidAmount":100,"dueAmount":0,"isPaid":true,"party":{"name":"Metro Supply"},)"
+                                                R"("purchase_returns":[{"details":[{"return_amount":25.5}]}]})")
+                                     .arg(i)
+                                     .arg(i * 10)
+                                     .toUtf8()));
+        const ReportPdfSpec spec = returnReportPdfSpec(purchaseReturnKind(), returnRecords(list),
+                                                       QDateTime(QDate(2024, 3, 1), QTime()), QDateTime(QDate(2024, 3, 31), QTime()));
+        test::PdfReader pdf(
+            reportPdf(spec, ReportBusiness{QStringLiteral("Kiosk"), QStringLiteral("Made by Orvella")}, pdf::FontSet::load(), QDateTime())
+                .save());
+        QCOMPARE(pdf.pageCount(), 3);
+        for (int page = 0; page < 3; ++page) {
+            const QString text = pdf.text(page);
+            QVERIFY(text.contains(QStringLiteral("Purchase Return Report")));
+            QVERIFY(text.contains(QStringLiteral("Reference")));
+            QVERIFY(text.contains(QStringLiteral("Page-%1").arg(page + 1)));
+            if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty())
+                pdf.render(page).save(folder + QStringLiteral("/purchase_return_pdf_%1.png").arg(page + 1));
+        }
+        QVERIFY(pdf.text(0).contains(QStringLiteral("Duration: 01-03-2024 to 31-03-2024")));
+        QVERIFY(pdf.text(2).contains(QStringLiteral("1581")));
     }
 
     void dayBookTabsAndDocument()
@@ -422,5 +458,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReportListsLogic)
+QTEST_MAIN(TestReportListsLogic)
 #include "test_report_lists_logic.moc"
