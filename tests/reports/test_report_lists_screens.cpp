@@ -45,6 +45,13 @@ QToolButton* button(QWidget* screen, const char* name)
     return screen->findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
+// With ORVELLA_SHOTS set, the screen as drawn goes into that folder.
+void shot(QWidget* screen, const QString& name)
+{
+    if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty())
+        screen->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
 QStringList summaryOf(QWidget* screen)
 {
     return screen->findChild<ReportSummaryCards*>()->values();
@@ -64,16 +71,21 @@ private slots:
         ReportsScreen f;
         f.server.on("GET", "/api/v1/purchase", FakeResponse::json(kPurchases));
         auto* report = open(f, new PurchaseReportScreen(f.context, {}));
+        QVERIFY(waitUntil([&] { return report->shownPurchases().size() == 2; }));
+        f.settle();
+        shot(report, QStringLiteral("purchase_report"));
         auto* items = open(f, new ItemPurchaseReport(f.context, {}));
         QVERIFY(waitUntil([&] { return items->shownCount() == 2 && report->shownPurchases().size() == 2; }));
         f.settle();
         QCOMPARE(f.queries(QStringLiteral("/api/v1/purchase")), QStringList{"duration=today"});
         // The purchase report's tiles follow the search; the item report shows the first line.
         QCOMPARE(summaryOf(report), (QStringList{"$1750.50", "$50.50"}));
+
         QCOMPARE(items->rowCells(0), (QStringList{"Rice", "#P-1", "Rice Co", "15 Jan 2024", "3", "$1500"}));
         QCOMPARE(items->rowCells(1), (QStringList{"n/a", "#P-2", "", "15 Jan 2024", "0", "$250.5"}));
         QCOMPARE(items->periodRow()->shownFrom(), QStringLiteral("15 Jan 2024"));
         QVERIFY(button(items, "itemPurchaseReportPdf")->isVisible());
+        shot(items, QStringLiteral("item_purchase"));
     }
 
     void itemPurchaseExportNeedsTheRight()
@@ -122,6 +134,7 @@ private slots:
         QCOMPARE(f.queries(QStringLiteral("/api/v1/purchase")), QStringList{"returned-purchase=true&duration=today"});
         QCOMPARE(summaryOf(sales), (QStringList{"$1500", "$150.50"}));
         QCOMPARE(sales->shownLines(0).last(), QStringLiteral("Returned Amount: $150.50"));
+        shot(purchases, QStringLiteral("purchase_return"));
         const QStringList row = purchases->shownLines(0);
         QCOMPARE(row.at(2), QStringLiteral("UnPaid"));
         QCOMPARE(row.at(4), QStringLiteral("Total : $1500"));
@@ -148,6 +161,8 @@ private slots:
         QCOMPARE(summaryOf(screen), (QStringList{"$1234567.50", "$2000", "$0"}));
         QCOMPARE(screen->rowTexts(0), (QStringList{"Karim", "15 Jan 2024", "Due Collect", "$1,234,567.5"}));
         QCOMPARE(screen->rowTexts(1), (QStringList{"N/A", "N/A", "N/A", "$2,000"}));
+        QVERIFY(waitUntil([&] { return screen->partyBox()->isVisible(); }));
+        shot(screen, QStringLiteral("all_transactions"));
         QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("transactionsTotal"))->text(), QStringLiteral("$1,234,567.5"));
         // The kind and the party narrow the request; "All ..." sends neither again.
         QCOMPARE(screen->kindBox()->currentText(), QStringLiteral("All Transaction"));
@@ -204,6 +219,7 @@ private slots:
         QVERIFY(waitUntil([&] { return screen->shownCount() == 1; }));
         QCOMPARE(screen->rowTexts(0).at(2), QStringLiteral("Sale"));
         QCOMPARE(summaryOf(screen), (QStringList{"$1,250", "$1,000"}));
+        shot(screen, QStringLiteral("day_book"));
         emit screen->tabs()->tabBarClicked(1);
         QCOMPARE(screen->selectedType(), QStringLiteral("debit"));
         QCOMPARE(screen->rowTexts(0).at(2), QStringLiteral("Due_pay"));

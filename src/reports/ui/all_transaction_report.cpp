@@ -69,7 +69,8 @@ QComboBox* filterBox(const QString& name)
     box->setObjectName(name);
     box->setFixedHeight(42);
     box->setStyleSheet(QStringLiteral("QComboBox { background: white; border: 1px solid #E2E8F0; border-radius: 10px;"
-                                      " padding: 0 12px; font-size: 14px; color: #1E293B; }"));
+                                      " padding: 0 12px; font-size: 14px; color: #1E293B; }"
+                                      "QComboBox::drop-down { border: none; width: 28px; }"));
     return box;
 }
 

@@ -85,7 +85,8 @@ DayBookReport::DayBookReport(AppContext& context, ReportHooks hooks, QWidget* pa
     m_tabs->addTab(s.moneyOut());
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
-    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 10px 24px; font-size: 14px; color: #64748B; }"
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 10px 24px; font-size: 14px; color: #64748B; border: none;"
+                                         " border-bottom: 1px solid #E2E8F0; background: transparent; }"
                                          "QTabBar::tab:selected { color: #C52127; border-bottom: 2px solid #C52127;"
                                          " font-weight: 600; }"));
     column->addWidget(m_tabs);
@@ -104,6 +105,7 @@ DayBookReport::DayBookReport(AppContext& context, ReportHooks hooks, QWidget* pa
     header->setObjectName(QStringLiteral("dayBookHeader"));
     header->setStyleSheet(QStringLiteral("#dayBookHeader { background: #F1F5F9; border-radius: 10px; }"
                                          " QLabel { color: #475569; font-size: 13px; font-weight: 600; }"));
+    header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(12, 10, 12, 10);
     auto* details = new QLabel(s.details(), header);
@@ -121,6 +123,7 @@ DayBookReport::DayBookReport(AppContext& context, ReportHooks hooks, QWidget* pa
     layout.cardHeight = 58;
     m_grid = new ReportCardGrid(m_painter, layout, rowsPage);
     rowsColumn->addWidget(m_grid);
+    rowsColumn->addStretch();
     m_page->addWidget(rowsPage);
     auto* emptyPage = new QWidget(m_page);
     emptyPage->setObjectName(QStringLiteral("dayBookEmpty"));

@@ -78,7 +78,11 @@ ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHoo
     };
     m_painter.actionCountFn = [this, sales](int) { return business() ? (sales ? 3 : 4) : 0; };
     m_painter.actionRectFn = [sales](const QRect& rect, int, int action) {
-        return invoiceActionRect(rect, action, sales ? 3 : 4, sales ? 14 : 8);
+        if (sales)
+            return invoiceActionRect(rect, action, 3);
+        // On the fourth line of the row, at its right end.
+        const int size = 28;
+        return QRect(rect.right() - 8 - (4 - action) * (size + 6) + 6, rect.top() + 8 + 3 * 28, size, size);
     };
     m_painter.tooltipFn = [this, sales](int, int action) {
         const S& s = S::of(this);
@@ -109,7 +113,7 @@ ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHoo
     } else {
         layout.columns = [](int) { return 1; };
         layout.gap = 0;
-        layout.cardHeight = 112;
+        layout.cardHeight = 128;
     }
     m_grid = new ReportCardGrid(m_painter, layout, page);
     column->addWidget(m_grid);
@@ -277,7 +281,7 @@ void ReturnReportScreen::paintPurchase(QPainter& painter, const QRect& rect, int
     if (cardHovered)
         painter.fillRect(rect, cp::kSurface);
     const QRect inner = rect.adjusted(8, 8, -8, -8);
-    const int h = 24;
+    const int h = 28;
     auto line = [&](int row) { return QRect(inner.left(), inner.top() + row * h, inner.width(), h); };
     cp::text(painter, line(0).adjusted(0, 0, -160, 0), lines.at(0), cp::font(15, QFont::Bold), cp::kInk);
     cp::text(painter, line(0), lines.at(1), cp::font(13), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
@@ -297,7 +301,7 @@ void ReturnReportScreen::paintPurchase(QPainter& painter, const QRect& rect, int
     }
     static const Glyph glyphs[] = {Glyph::Print, Glyph::Pdf, Glyph::Download, Glyph::Share};
     for (int a = 0; a < 4; ++a)
-        cp::iconButton(painter, invoiceActionRect(rect, a, 4, 8), glyphs[a], hovered == a);
+        cp::iconButton(painter, m_painter.actionRect(rect, index, a), glyphs[a], hovered == a);
 }
 
 void ReturnReportScreen::runAction(int index, int action)
