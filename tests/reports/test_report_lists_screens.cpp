@@ -180,6 +180,10 @@ private slots:
         emit screen->partyBox()->activated(2); // a party without an id
         emit screen->kindBox()->activated(0);
         QVERIFY(waitUntil([&] { return f.queries(QStringLiteral("/api/v1/transactions")).last() == u"duration=today"; }));
+        // While a preset is chosen, tapping a date opens no picker: the tap is done at once.
+        QCoro::Task<void> tap = screen->periodRow()->selectDate(PeriodFilter::End::Start);
+        QVERIFY(tap.isReady());
+        QCOMPARE(screen->periodRow()->shownFrom(), QStringLiteral("15 Jan 2024"));
         // "Custom Date" clears both ends and asks without dates.
         screen->periodRow()->choose(QStringLiteral("custom_date"));
         QVERIFY(waitUntil([&] { return f.queries(QStringLiteral("/api/v1/transactions")).last() == u"duration=custom_date"; }));
