@@ -319,6 +319,16 @@ void BM_DueReportXlsx(benchmark::State& state)
 }
 BENCHMARK(BM_DueReportXlsx)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// The document specs alone (rows and totals), without laying out pages.
+void BM_ReportSpecs(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(purchaseReportPdfSpec(samplePurchases(), std::nullopt, std::nullopt).rows.size());
+        benchmark::DoNotOptimize(dueReportPdfSpec(sampleDues(), std::nullopt, std::nullopt).rows.size());
+    }
+}
+BENCHMARK(BM_ReportSpecs)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 const QStringList kKeystrokes{"b", "bu", "buy", "buye", "buyer", "buyer ", "buyer 3", "p-1", "p-10", "p-100",
                               "p-1001", "p-10012", "o"};
 
