@@ -398,6 +398,25 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.screens[reports::ReportTarget::LowStock] = [ctx] { return products::makeLowStock(*ctx); };
     hooks.screens[reports::ReportTarget::CustomerLedger] = [ctx] { return ledger::makeCustomerLedger(*ctx, ledgerHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::SupplierLedger] = [ctx] { return ledger::makeSupplierLedger(*ctx, ledgerHooks(*ctx)); };
+    hooks.purchaseInvoice = [ctx](const purchases::PurchaseTransaction& purchase, const BusinessInformationModel& business) {
+        return invoices::makePurchaseInvoice(*ctx, purchase, business);
+    };
+    hooks.purchaseInvoicePdf = [ctx](QWidget* screen, const purchases::PurchaseTransaction& purchase,
+                                     const BusinessInformationModel& business, reports::ReportPdfAction action) {
+        const invoices::PdfAction pdf = action == reports::ReportPdfAction::Download ? invoices::PdfAction::Download
+                                        : action == reports::ReportPdfAction::Share  ? invoices::PdfAction::Share
+                                        : action == reports::ReportPdfAction::Preview ? invoices::PdfAction::Preview
+                                                                                      : invoices::PdfAction::Open;
+        invoices::purchaseInvoicePdf(screen, *ctx, purchase, business, pdf);
+    };
+    using reports::ReportTarget;
+    hooks.screens[ReportTarget::PurchaseReport] = [ctx] { return reports::makePurchaseReport(*ctx, reportHooks(*ctx)); };
+    hooks.screens[ReportTarget::ItemPurchaseReport] = [ctx] { return reports::makeItemPurchaseReport(*ctx, reportHooks(*ctx)); };
+    hooks.screens[ReportTarget::SalesReturnReport] = [ctx] { return reports::makeSalesReturnReport(*ctx, reportHooks(*ctx)); };
+    hooks.screens[ReportTarget::PurchaseReturnReport]
+        = [ctx] { return reports::makePurchaseReturnReport(*ctx, reportHooks(*ctx)); };
+    hooks.screens[ReportTarget::AllTransaction] = [ctx] { return reports::makeAllTransactionReport(*ctx, reportHooks(*ctx)); };
+    hooks.screens[ReportTarget::DayBook] = [ctx] { return reports::makeDayBookReport(*ctx, reportHooks(*ctx)); };
     return hooks;
 }
 

@@ -166,7 +166,7 @@ private Q_SLOTS:
             return QStringLiteral("no failure");
         };
         QVERIFY(failure(FakeResponse::json(201, R"({"data":[]})"))
-                    .contains("Failed to fetch Sales List. Status code: 201"));
+                    .contains("Failed to fetch Purchase List. Status code: 201"));
         QVERIFY(failure(FakeResponse::json(R"({"data":{}})")).contains("data"));
         QVERIFY(failure(FakeResponse::json(R"({"data":[{"id":1},{"id":2)")).contains("not valid JSON"));
 

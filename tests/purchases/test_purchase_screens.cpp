@@ -901,7 +901,7 @@ private Q_SLOTS:
             << QByteArray(R"({"purchases":{"create":"1"}})")
             << ("{\"data\":[" + purchases_test::kPurchase + "]}") << 200 << 3 << "";
         QTest::newRow("a failed request") << QByteArray() << QByteArray(R"({"message":"x"})") << 500 << 1
-                                          << "Failed to fetch Sales List. Status code: 500";
+                                          << "Failed to fetch Purchase List. Status code: 500";
     }
     void listStates()
     {

@@ -47,6 +47,8 @@ struct PeriodFilterPolicy
     DaySpans spans = DaySpans::inclusive();
     // How long a refresh refuses the next one.
     std::chrono::milliseconds hold{300};
+    // Whether tapping a date opens the picker only while "Custom Date" is the chosen period.
+    bool pickOnlyWhileCustom = false;
 
     // The screens' filters.
     static PeriodFilterPolicy lossProfit() { return {}; }
@@ -90,6 +92,20 @@ struct PeriodFilterPolicy
         p.placeholders = placeholders;
         p.customSwitch = CustomSwitch::Never;
         p.refreshForm = form;
+        return p;
+    }
+    // Now at both ends at the start, "Custom Date" clears them, the picker only while custom,
+    // refresh failures logged.
+    static PeriodFilterPolicy allTransactions()
+    {
+        PeriodFilterPolicy p;
+        p.startDates = StartDates::Now;
+        p.customLabel = CustomDateLabel::CustomerDate;
+        p.placeholders = Placeholders::Localised;
+        p.customSwitch = CustomSwitch::Never;
+        p.customChoice = CustomChoice::ClearDates;
+        p.errors = Errors::Log;
+        p.pickOnlyWhileCustom = true;
         return p;
     }
     static PeriodFilterPolicy productHistory()

@@ -8,6 +8,7 @@
 #include "core/period/pdf_date_range.h"
 #include "core/period/request_date.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvella {
@@ -112,7 +113,11 @@ pdf::Document reportPdf(const ReportPdfSpec& spec, const ReportBusiness& busines
         if (std::size_t(row.size()) != columns)
             throw std::invalid_argument("a report row does not fit its columns");
     }
-    if (!spec.totals.empty() && spec.totals.size() != columns)
+    // A band whose every cell has its own width may have cells of its own, centred.
+    const bool ownBand = !spec.totals.empty()
+                         && std::all_of(spec.totals.begin(), spec.totals.end(),
+                                        [](const ReportTotalCell& cell) { return cell.flex.has_value(); });
+    if (!spec.totals.empty() && spec.totals.size() != columns && !ownBand)
         throw std::invalid_argument("the report totals do not fit the columns");
 
     ReportPdfStyles styles;
@@ -183,16 +188,22 @@ pdf::Document reportPdf(const ReportPdfSpec& spec, const ReportBusiness& busines
         if (!plain)
             totalOptions.border = TableBorder{{}, line, line, line, {}, {}};
         QStringList texts;
-        for (std::size_t i = 0; i < columns; ++i) {
+        std::vector<ReportAlign> bandAligns = aligns;
+        if (spec.totals.size() != columns) {
+            bandAligns.assign(spec.totals.size(), ReportAlign::Centre);
+            totalOptions.columnWidths.assign(spec.totals.size(), TableColumnWidth::flex(1));
+            totalOptions.cellAlignments.assign(spec.totals.size(), cellAlignment(ReportAlign::Centre));
+        }
+        for (std::size_t i = 0; i < spec.totals.size(); ++i) {
             texts.append(spec.totals[i].text);
             if (spec.totals[i].flex)
                 totalOptions.columnWidths[i] = TableColumnWidth::flex(*spec.totals[i].flex);
         }
         std::vector<TableRow> band;
         if (plain)
-            band.push_back(textRow(texts, aligns, styles.bold, QColor(Qt::white), false));
+            band.push_back(textRow(texts, bandAligns, styles.bold, QColor(Qt::white), false));
         else
-            band.push_back(textRow(texts, aligns, headStyle, report_colors::kHeaderFill, false));
+            band.push_back(textRow(texts, bandAligns, headStyle, report_colors::kHeaderFill, false));
         section.body.push_back(make<Table>(std::move(band), totalOptions));
     }
     if (spec.trailing)

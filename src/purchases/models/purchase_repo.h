@@ -75,7 +75,7 @@ public:
     // GET "/purchase" with, in order, "returned-purchase=true" (salesReturn), "duration=<type>"
     // (a type that is given and not empty) and, for "custom_date" with both dates given and not
     // empty, "from_date" and "to_date"; no "?" without any. Throws ApiError("Failed to fetch
-    // Sales List. Status code: <code>") on another status than 200, JsonError when the answer
+    // Purchase List. Status code: <code>") on another status than 200, JsonError when the answer
     // does not read as a list; a purchase that does not parse or read is left out and counted.
     QCoro::Task<PurchaseList> fetchPurchaseList(ClientSession& session,
         std::optional<QString> type = std::nullopt, std::optional<QString> fromDate = std::nullopt,
@@ -112,7 +112,7 @@ public:
     // "discount_percent", "discount_type" and "shipping_charge".
     static Json updateBody(const PurchaseRequest& request);
 
-    static constexpr char kListFailed[] = "Failed to fetch Sales List. Status code: ";
+    static constexpr char kListFailed[] = "Failed to fetch Purchase List. Status code: ";
     static constexpr char kPurchaseFailed[] = "Failed to fetch purchase details";
     static constexpr char kPurchaseError[] = "Error fetching purchase: ";
     static constexpr char kSaved[] = "Added successful!";

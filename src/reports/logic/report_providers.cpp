@@ -1,7 +1,9 @@
 #include "reports/logic/report_providers.h"
 
 #include "core/crud/client_session_provider.h"
+#include "purchases/models/purchase_repo.h"
 #include "reports/logic/report_repo.h"
+#include "reports/logic/transaction_repo.h"
 #include "sales/models/sale_repo.h"
 
 namespace orvella::reports {
@@ -18,6 +20,38 @@ const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterMod
 const state::FutureProviderFamily<LossProfitModel, FilterModel> filteredLossProfitProvider{
     [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<LossProfitModel> {
         auto fetch = reportRepo().getLossProfit(crud::requireClientSession(ref), filter);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch};
+
+const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterModel> filterPurchaseProvider{
+    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<purchases::PurchaseTransaction>> {
+        auto fetch = purchases::purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref), filter.duration,
+                                                                 filter.fromDate, filter.toDate);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch};
+
+const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterModel> filteredSaleReturnedProvider{
+    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<sales::SalesTransactionModel>> {
+        auto fetch = sales::saleRepo().fetchSalesList(crud::requireClientSession(ref), filter.duration, filter.fromDate,
+                                                      filter.toDate, true);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch};
+
+const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterModel> filterPurchaseReturnProvider{
+    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<purchases::PurchaseTransaction>> {
+        auto fetch = purchases::purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref), filter.duration,
+                                                                 filter.fromDate, filter.toDate, true);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch};
+
+const state::FutureProviderFamily<TransactionModel, TransactionFilteredModel> filteredTransactionProvider{
+    [](state::Ref& ref, const TransactionFilteredModel& key) -> QCoro::Task<TransactionModel> {
+        auto fetch = transactionRepo().fetchTransactionList(crud::requireClientSession(ref), key.duration, key.fromDate,
+                                                            key.toDate, key.platform, transactionPartyId(key.party));
         co_return co_await fetch;
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};

@@ -2,7 +2,9 @@
 
 #include "core/period/filter_model.h"
 #include "core/state/future_provider.h"
+#include "purchases/models/purchase_transaction.h"
 #include "reports/logic/loss_profit_model.h"
+#include "reports/logic/transaction_model.h"
 #include "sales/models/sales_transaction_model.h"
 
 #include <QList>
@@ -16,5 +18,20 @@ extern const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, Fi
 
 // The profit and loss of one period (GET "/reports/loss-profit"), keyed and dropped alike.
 extern const state::FutureProviderFamily<LossProfitModel, FilterModel> filteredLossProfitProvider;
+
+// The purchases of one period (GET "/purchase" with the period query): the purchase report and
+// the item purchase report share it, so equal periods send one request.
+extern const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterModel> filterPurchaseProvider;
+
+// The returned sales of one period ("returned-sales=true" first in the query).
+extern const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterModel> filteredSaleReturnedProvider;
+
+// The returned purchases of one period ("returned-purchase=true" first in the query).
+extern const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterModel> filterPurchaseReturnProvider;
+
+// Every money movement of one key (GET "/transactions"): the all-transactions report sets all
+// five fields, the day book the period only. The party goes out as a whole number, or not at
+// all for none, "", "all_parties" or a text that is no number.
+extern const state::FutureProviderFamily<TransactionModel, TransactionFilteredModel> filteredTransactionProvider;
 
 } // namespace orvella::reports

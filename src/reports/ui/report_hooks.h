@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/business_information_model.h"
+#include "purchases/models/purchase_transaction.h"
 #include "reports/logic/report_menu.h"
 #include "sales/models/sales_transaction_model.h"
 
@@ -20,6 +21,10 @@ namespace orvella::reports {
 // What the report screens open of other subsystems, filled in by the composition root. A page
 // hook left empty opens the labelled stand-in page; an action hook left empty (the invoice
 // PDF) does nothing.
+// What an invoice PDF button asks for: the file opened, saved to downloads, shared, or
+// previewed in the print dialog.
+enum class ReportPdfAction { Open, Download, Share, Preview };
+
 struct ReportHooks
 {
     // The on-screen invoice of a sale.
@@ -27,6 +32,11 @@ struct ReportHooks
     // The sale's invoice PDF, saved and opened (share: handed to the share sheet instead).
     std::function<void(QWidget* screen, const sales::SalesTransactionModel&, const BusinessInformationModel&, bool share)>
         saleInvoicePdf;
+    // The on-screen invoice of a purchase and its PDF.
+    std::function<QWidget*(const purchases::PurchaseTransaction&, const BusinessInformationModel&)> purchaseInvoice;
+    std::function<void(QWidget* screen, const purchases::PurchaseTransaction&, const BusinessInformationModel&,
+                       ReportPdfAction)>
+        purchaseInvoicePdf;
     // Home, for the navigator that holds a report whose back puts Home alone on the stack.
     std::function<QWidget*(navigation::Navigator*)> home;
     // The screens of the menu's entries that are built outside this folder (the stock report,

@@ -1,8 +1,13 @@
 #include "reports/ui/report_screens.h"
 
+#include "reports/ui/all_transaction_report.h"
+#include "reports/ui/day_book_report.h"
+#include "reports/ui/item_purchase_report.h"
 #include "reports/ui/item_sale_report.h"
 #include "reports/ui/loss_profit_screen.h"
+#include "reports/ui/purchase_report_screen.h"
 #include "reports/ui/reports_menu.h"
+#include "reports/ui/return_report_screen.h"
 #include "reports/ui/sales_report_screen.h"
 
 namespace orvella::reports {
@@ -25,6 +30,36 @@ QWidget* makeItemSaleReport(AppContext& context, ReportHooks hooks)
 QWidget* makeLossProfit(AppContext& context, ReportHooks hooks)
 {
     return new LossProfitScreen(context, std::move(hooks));
+}
+
+QWidget* makePurchaseReport(AppContext& context, ReportHooks hooks)
+{
+    return new PurchaseReportScreen(context, std::move(hooks));
+}
+
+QWidget* makeItemPurchaseReport(AppContext& context, ReportHooks hooks)
+{
+    return new ItemPurchaseReport(context, std::move(hooks));
+}
+
+QWidget* makeSalesReturnReport(AppContext& context, ReportHooks hooks)
+{
+    return new ReturnReportScreen(context, ReturnReportScreen::Kind::Sales, std::move(hooks));
+}
+
+QWidget* makePurchaseReturnReport(AppContext& context, ReportHooks hooks)
+{
+    return new ReturnReportScreen(context, ReturnReportScreen::Kind::Purchases, std::move(hooks));
+}
+
+QWidget* makeAllTransactionReport(AppContext& context, ReportHooks hooks)
+{
+    return new AllTransactionReport(context, std::move(hooks));
+}
+
+QWidget* makeDayBookReport(AppContext& context, ReportHooks hooks)
+{
+    return new DayBookReport(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

@@ -15,5 +15,11 @@ QWidget* makeReports(AppContext& context, ReportHooks hooks);
 QWidget* makeSalesReport(AppContext& context, ReportHooks hooks);
 QWidget* makeItemSaleReport(AppContext& context, ReportHooks hooks);
 QWidget* makeLossProfit(AppContext& context, ReportHooks hooks);
+QWidget* makePurchaseReport(AppContext& context, ReportHooks hooks);
+QWidget* makeItemPurchaseReport(AppContext& context, ReportHooks hooks);
+QWidget* makeSalesReturnReport(AppContext& context, ReportHooks hooks);
+QWidget* makePurchaseReturnReport(AppContext& context, ReportHooks hooks);
+QWidget* makeAllTransactionReport(AppContext& context, ReportHooks hooks);
+QWidget* makeDayBookReport(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports

@@ -174,6 +174,8 @@ void PeriodFilterRow::choose(const QString& key)
 
 QCoro::Task<void> PeriodFilterRow::selectDate(PeriodFilter::End end)
 {
+    if (m_filter.policy().pickOnlyWhileCustom && !m_filter.isCustomPeriod())
+        co_return;
     QPointer<PeriodFilterRow> self(this);
     const QString before = m_filter.selectedPeriod();
     m_filter.tap(end);

@@ -154,6 +154,14 @@ void paint(QPainter& p, const QRectF& r, Glyph glyph, const QColor& color)
         p.drawArc(box(0.06, 0.5, 0.5, 0.5), 0, 180 * 16);
         p.drawArc(box(0.44, 0.5, 0.5, 0.5), 0, 180 * 16);
         break;
+    case Glyph::Download:
+        p.drawLine(at(0.5, 0.12), at(0.5, 0.62));
+        p.drawLine(at(0.3, 0.44), at(0.5, 0.64));
+        p.drawLine(at(0.7, 0.44), at(0.5, 0.64));
+        p.drawLine(at(0.16, 0.66), at(0.16, 0.86));
+        p.drawLine(at(0.16, 0.86), at(0.84, 0.86));
+        p.drawLine(at(0.84, 0.86), at(0.84, 0.66));
+        break;
     }
     p.restore();
 }

@@ -31,6 +31,7 @@ enum class Glyph {
     Star,
     Warning,
     People,
+    Download,   // an arrow down into a tray
 };
 
 // Paints the glyph into rect with lines of the given colour.

@@ -197,6 +197,12 @@ QWidget* ReportScreenFrame::buildTopBar(QWidget* parent)
     return bar;
 }
 
+void ReportScreenFrame::addToTopBar(QWidget* line)
+{
+    line->setParent(m_topBar);
+    static_cast<QVBoxLayout*>(m_topBar->layout())->addWidget(line);
+}
+
 QWidget* ReportScreenFrame::buildSearch(QWidget* parent)
 {
     auto* box = new QFrame(parent);

@@ -203,6 +203,11 @@ protected:
     void setExportRun(std::size_t index, std::function<void()> run);
     // Called once the subclass is built: shows the first state.
     void start();
+    // The request key changed outside the period row (a report's own drop-downs): the new key
+    // is watched at once and, with refresh, fetched as after a change of period.
+    void keyChanged(bool refresh) { onPeriodChanged(refresh); }
+    // Adds a line of the report's own at the bottom of the top bar (under the period row).
+    void addToTopBar(QWidget* line);
 
 private:
     QWidget* buildTopBar(QWidget* parent);

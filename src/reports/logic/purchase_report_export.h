@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/documents/document_services.h"
+#include "core/report/report_document.h"
+#include "core/report/report_sheet.h"
+#include "purchases/models/purchase_transaction.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+// The purchase report's and the item purchase report's documents as specs of the report
+// document frame: pure functions of the period's whole list (never the searched part) and the
+// screen's two dates.
+namespace orvella::reports {
+
+// The text of an amount as the server sent it (1500, 1500.0, 1500.5); "0" when missing.
+QString sentAmount(const std::optional<JsonNumber>& amount);
+
+// "Purchase Report": Reference, Date, Supplier, Status (from "isPaid"), Total, Paid, Due,
+// every column centred; row amounts as sent, totals with formatPointNumber; the period line
+// only with a from date.
+ReportPdfSpec purchaseReportPdfSpec(const QList<purchases::PurchaseTransaction>& purchases,
+                                    const std::optional<QDateTime>& from, const std::optional<QDateTime>& to);
+
+// The sheet "Purchase Report": amounts with two decimals. Throws std::runtime_error for a
+// purchase whose date is absent or no date: no file is made.
+ReportSheetSpec purchaseReportSheetSpec(const QList<purchases::PurchaseTransaction>& purchases,
+                                        const std::optional<QDateTime>& from, const std::optional<QDateTime>& to);
+
+// "Product Wise Purchase Report": Reference, Date, Supplier, Product Name, Purchase Qty, Total
+// Amount (formatPointNumber); one sum. Throws std::runtime_error for a purchase whose date is
+// absent or no date.
+ReportPdfSpec productPurchasePdfSpec(const QList<purchases::PurchaseTransaction>& purchases,
+                                     const std::optional<QDateTime>& from, const std::optional<QDateTime>& to);
+
+// The exports, saved as "Orvella-<business>-report.pdf" and "<business or
+// Company>_Purchase_Report_<ms>.xlsx" and opened. A failure while making a document shows
+// "Error: <error>" and logs it; nothing is written. Never throw.
+QCoro::Task<void> generatePurchaseReport(DocumentServices services, QPointer<QObject> caller,
+                                         QList<purchases::PurchaseTransaction> purchases, ReportBusiness business,
+                                         std::optional<QDateTime> from, std::optional<QDateTime> to);
+std::optional<QString> generatePurchaseReportExcel(const DocumentServices& services,
+                                                   const QList<purchases::PurchaseTransaction>& purchases,
+                                                   const ReportBusiness& business, const std::optional<QDateTime>& from,
+                                                   const std::optional<QDateTime>& to);
+QCoro::Task<void> generateProductPurchaseReport(DocumentServices services, QPointer<QObject> caller,
+                                                QList<purchases::PurchaseTransaction> purchases,
+                                                ReportBusiness business, std::optional<QDateTime> from,
+                                                std::optional<QDateTime> to);
+
+// Runs make for a report's PDF spec: a failure shows "Error: <error>" and logs "Error during
+// PDF generation: <error>", and gives nothing.
+std::optional<ReportPdfSpec> reportSpecOrError(const DocumentServices& services,
+                                               const std::function<ReportPdfSpec()>& make);
+// The same for a sheet, logging "Excel Generation Error: <error>".
+std::optional<ReportSheetSpec> sheetSpecOrError(const DocumentServices& services,
+                                                const std::function<ReportSheetSpec()>& make);
+
+inline constexpr char kReportFileWord[] = "report";
+
+} // namespace orvella::reports

@@ -1,0 +1,120 @@
+#include "reports/logic/purchase_report_rows.h"
+
+#include "core/documents/format/server_date.h"
+#include "core/json/number_math.h"
+#include "reports/logic/sale_report_rows.h"
+
+#include <QLocale>
+
+namespace orvella::reports {
+
+namespace {
+
+// The one rule for both kinds of return: every line of every return, in order.
+template<typename Returns, typename LinesOf>
+JsonNumber sumReturns(const std::optional<Returns>& returns, LinesOf linesOf)
+{
+    JsonNumber sum;
+    if (!returns)
+        return sum;
+    for (const auto& entry : *returns) {
+        const auto& lines = linesOf(entry);
+        if (!lines)
+            continue;
+        for (const auto& line : *lines) {
+            if (line.returnAmount)
+                sum = sum + *line.returnAmount;
+        }
+    }
+    return sum;
+}
+
+QString lowered(const std::optional<QString>& text)
+{
+    return text ? text->toLower() : QString();
+}
+
+} // namespace
+
+JsonNumber returnedAmount(const sales::SalesTransactionModel& sale)
+{
+    return sumReturns(sale.salesReturns, [](const sales::SalesReturn& r) -> const auto& { return r.salesReturnDetails; });
+}
+
+JsonNumber returnedAmount(const purchases::PurchaseTransaction& purchase)
+{
+    return sumReturns(purchase.purchaseReturns, [](const purchases::PurchaseReturn& r) -> const auto& { return r.details; });
+}
+
+UserInvoiceIndex::UserInvoiceIndex(const QList<purchases::PurchaseTransaction>& purchases, bool withReturns)
+{
+    m_keys.reserve(std::size_t(purchases.size()));
+    for (const purchases::PurchaseTransaction& p : purchases) {
+        m_keys.push_back({p.user ? lowered(p.user->name) : QString(), lowered(p.invoiceNumber), amountOf(p.totalAmount),
+                          amountOf(p.dueAmount), withReturns ? returnedAmount(p).toDouble() : 0.0});
+    }
+}
+
+UserInvoiceIndex::UserInvoiceIndex(const QList<sales::SalesTransactionModel>& sales, bool withReturns)
+{
+    m_keys.reserve(std::size_t(sales.size()));
+    for (const sales::SalesTransactionModel& s : sales) {
+        m_keys.push_back({s.user ? lowered(s.user->name) : QString(), lowered(s.invoiceNumber), amountOf(s.totalAmount),
+                          amountOf(s.dueAmount), withReturns ? returnedAmount(s).toDouble() : 0.0});
+    }
+}
+
+std::vector<int> UserInvoiceIndex::matching(const QString& search) const
+{
+    std::vector<int> out;
+    out.reserve(m_keys.size());
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        const Key& key = m_keys[i];
+        if (search.isEmpty() || key.user.contains(search) || key.invoice.contains(search))
+            out.push_back(int(i));
+    }
+    return out;
+}
+
+UserInvoiceIndex::Sums UserInvoiceIndex::sums(const std::vector<int>& indexes) const
+{
+    Sums sums;
+    for (int i : indexes) {
+        const Key& key = m_keys[std::size_t(i)];
+        sums.total += key.total;
+        sums.due += key.due;
+        sums.returned += key.returned;
+    }
+    return sums;
+}
+
+PurchaseCardFigures purchaseCardFigures(const purchases::PurchaseTransaction& purchase)
+{
+    PurchaseCardFigures figures;
+    figures.total = amountOf(purchase.totalAmount);
+    figures.due = amountOf(purchase.dueAmount);
+    figures.settled = figures.due <= 0;
+    figures.shownPaid = figures.total - figures.due;
+    return figures;
+}
+
+ItemPurchaseRow itemPurchaseRow(const purchases::PurchaseTransaction& purchase)
+{
+    ItemPurchaseRow row{QStringLiteral("n/a"), QStringLiteral("0")};
+    if (!purchase.details || purchase.details->isEmpty())
+        return row;
+    const purchases::PurchaseDetails& first = purchase.details->first();
+    if (first.product && first.product->productName)
+        row.product = *first.product->productName;
+    if (first.quantities)
+        row.quantity = first.quantities->toString();
+    return row;
+}
+
+QString screenDate(const std::optional<QString>& serverDate, const QString& pattern)
+{
+    const std::optional<QDateTime> date = parseServerDate(serverDate);
+    return date ? QLocale::c().toString(date->date(), pattern) : QString();
+}
+
+} // namespace orvella::reports

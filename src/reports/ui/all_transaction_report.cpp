@@ -1,0 +1,284 @@
+#include "reports/ui/all_transaction_report.h"
+
+#include "core/crud/error_text.h"
+#include "core/documents/format/number_format.h"
+#include "core/report/report_export.h"
+#include "core/report/ui/report_summary_cards.h"
+#include "core/runtime/app_context.h"
+#include "core/session/session.h"
+#include "core/widgets/empty_widget_updated.h"
+#include "l10n/s.h"
+#include "parties/models/party_providers.h"
+#include "reports/logic/report_providers.h"
+#include "reports/logic/sale_report_rows.h"
+#include "reports/logic/transaction_report.h"
+#include "reports/ui/card_paint.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace orvella::reports {
+
+namespace cp = card_paint;
+using report_glyphs::Glyph;
+
+namespace {
+
+enum Page { RowsPage = 0, EmptyPage, ErrorPage };
+
+const QColor kDark(0x24, 0x36, 0x42);
+const QColor kGreen(16, 185, 129);
+const QColor kRed(0xF2, 0x3B, 0x3D);
+constexpr int kFlex[] = {4, 3, 2};
+
+ReportScreenSpec allTransactionSpec(const S& s)
+{
+    ReportScreenSpec spec;
+    spec.objectName = QStringLiteral("allTransactionReport");
+    spec.title = s.allTransaction();
+    spec.search = ReportScreenSpec::Search::None;
+    spec.period = PeriodFilterPolicy::allTransactions();
+    spec.customLabel = CustomDateLabel::CustomerDate;
+    ReportScreenSpec::ExportAction pdf;
+    pdf.objectName = QStringLiteral("allTransactionReportPdf");
+    pdf.tooltip = QStringLiteral("PDF Report");
+    pdf.icon = Glyph::Pdf;
+    pdf.emptyText = s.listIsEmpty();
+    pdf.emptyKind = ReportScreenSpec::Toast::Error;
+    spec.exports = {pdf};
+    return spec;
+}
+
+QList<QRect> columns(const QRect& rect)
+{
+    const int unit = rect.width() / 9;
+    return {QRect(rect.left(), rect.top(), unit * 4, rect.height()),
+            QRect(rect.left() + unit * 4, rect.top(), unit * 3, rect.height()),
+            QRect(rect.left() + unit * 7, rect.top(), rect.width() - unit * 7, rect.height())};
+}
+
+QComboBox* filterBox(const QString& name)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    box->setFixedHeight(42);
+    box->setStyleSheet(QStringLiteral("QComboBox { background: white; border: 1px solid #E2E8F0; border-radius: 10px;"
+                                      " padding: 0 12px; font-size: 14px; color: #1E293B; }"
+                                      "QComboBox::drop-down { border: none; width: 28px; }"));
+    return box;
+}
+
+} // namespace
+
+AllTransactionReport::AllTransactionReport(AppContext& context, ReportHooks hooks, QWidget* parent)
+    : ReportScreenFrame(context, allTransactionSpec(S::current()), parent)
+    , m_hooks(std::move(hooks))
+{
+    const S& s = S::current();
+    // Kind and party, under the period row.
+    auto* filters = new QWidget;
+    auto* filterRow = new QHBoxLayout(filters);
+    filterRow->setContentsMargins(0, 0, 0, 0);
+    filterRow->setSpacing(10);
+    m_kindBox = filterBox(QStringLiteral("transactionKind"));
+    const QStringList labels{s.allTransaction(), s.sales(), s.purchase(), s.dueCollection(), s.income(),
+                             s.expense(),        s.duePay(), s.bank(),    s.cash(),          s.cheque()};
+    const QList<TransactionKind> kinds = transactionKinds();
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+        m_kindBox->addItem(labels.at(i), kinds.at(i).key);
+    m_partyBox = filterBox(QStringLiteral("transactionParty"));
+    m_partyBox->hide();
+    filterRow->addWidget(m_kindBox, 1);
+    filterRow->addWidget(m_partyBox, 1);
+    addToTopBar(filters);
+    connect(m_kindBox, &QComboBox::activated, this, [this](int index) {
+        m_kind = m_kindBox->itemData(index).toString();
+        keyChanged(true);
+    });
+    connect(m_partyBox, &QComboBox::activated, this, [this](int index) {
+        m_party = m_partyBox->itemData(index).toString();
+        keyChanged(true);
+    });
+
+    m_painter.countFn = [this] { return rowCount(); };
+    m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool, int) { paintRow(p, r, i); };
+
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    m_page = new QStackedWidget(page);
+    auto* rowsPage = new QWidget(m_page);
+    auto* rowsColumn = new QVBoxLayout(rowsPage);
+    rowsColumn->setContentsMargins(0, 0, 0, 0);
+    rowsColumn->setSpacing(12);
+    ReportSummaryLayout summary;
+    summary.columns = [](int) { return 3; };
+    summary.gap = [](int) { return 14; };
+    summary.cardHeight = 108;
+    summary.valueFirst = true;
+    m_summary = new ReportSummaryCards(summary, rowsPage);
+    rowsColumn->addWidget(m_summary);
+    auto* band = new QFrame(rowsPage);
+    band->setObjectName(QStringLiteral("transactionHeader"));
+    band->setStyleSheet(QStringLiteral("#transactionHeader { background: #F1F5F9; border-radius: 10px; }"
+                                       " QLabel { color: #475569; font-size: 13px; font-weight: 600; }"));
+    auto* bandRow = new QHBoxLayout(band);
+    bandRow->setContentsMargins(12, 10, 12, 10);
+    const QString heads[] = {s.name(), s.type(), s.amount()};
+    const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    for (int c = 0; c < 3; ++c) {
+        auto* label = new QLabel(heads[c], band);
+        label->setAlignment(aligns[c] | Qt::AlignVCenter);
+        bandRow->addWidget(label, kFlex[c]);
+    }
+    rowsColumn->addWidget(band);
+    ReportCardLayout layout;
+    layout.columns = [](int) { return 1; };
+    layout.gap = 0;
+    layout.cardHeight = 58;
+    m_grid = new ReportCardGrid(m_painter, layout, rowsPage);
+    rowsColumn->addWidget(m_grid);
+    m_page->addWidget(rowsPage);
+
+    auto* emptyPage = new QWidget(m_page);
+    emptyPage->setObjectName(QStringLiteral("transactionsEmpty"));
+    m_emptyColumn = new QVBoxLayout(emptyPage);
+    m_emptyColumn->addWidget(new EmptyWidgetUpdated(s.noTransactionFound(), emptyPage), 0, Qt::AlignHCenter);
+    m_emptyColumn->addStretch();
+    m_page->addWidget(emptyPage);
+
+    auto* errorPage = new QWidget(m_page);
+    errorPage->setObjectName(QStringLiteral("transactionsError"));
+    auto* errorColumn = new QVBoxLayout(errorPage);
+    errorColumn->addStretch();
+    m_errorText = new QLabel(errorPage);
+    m_errorText->setObjectName(QStringLiteral("transactionsErrorText"));
+    m_errorText->setTextFormat(Qt::PlainText);
+    m_errorText->setWordWrap(true);
+    m_errorText->setAlignment(Qt::AlignCenter);
+    errorColumn->addWidget(m_errorText);
+    errorColumn->addSpacing(20);
+    auto* retry = new QPushButton(s.retry(), errorPage);
+    retry->setObjectName(QStringLiteral("transactionsRetry"));
+    retry->setCursor(Qt::PointingHandCursor);
+    connect(retry, &QPushButton::clicked, this, [this] { refreshPeriod(); });
+    errorColumn->addWidget(retry, 0, Qt::AlignHCenter);
+    errorColumn->addStretch();
+    m_page->addWidget(errorPage);
+    column->addWidget(m_page);
+
+    m_totalBar = new QFrame(page);
+    m_totalBar->setObjectName(QStringLiteral("transactionsTotalBar"));
+    m_totalBar->setStyleSheet(QStringLiteral("#transactionsTotalBar { background: #F8FAFC; border-top: 1px solid #E2E8F0; }"
+                                             " QLabel { font-size: 15px; font-weight: 700; color: #1E293B; }"));
+    auto* totalRow = new QHBoxLayout(m_totalBar);
+    totalRow->addWidget(new QLabel(s.total(), m_totalBar));
+    totalRow->addStretch();
+    m_total = new QLabel(m_totalBar);
+    m_total->setObjectName(QStringLiteral("transactionsTotal"));
+    m_total->setTextFormat(Qt::PlainText);
+    totalRow->addWidget(m_total);
+    column->addWidget(m_totalBar);
+    setDataPage(page);
+
+    setExportRun(0, [this] {
+        const std::optional<DocumentServices> services = this->context().documentServices();
+        if (services && business())
+            exportReportPdf(*services, this, allTransactionPdfSpec(m_model), reportBusiness(*business()),
+                            QStringLiteral("report"));
+    });
+    m_partiesWatch = container().watch(parties::partiesProvider, this, [this](const auto&) { fillParties(); });
+    fillParties();
+    bindPeriod(filteredTransactionProvider, [this] { return filterKey(); });
+    start();
+}
+
+AllTransactionReport::~AllTransactionReport() = default;
+
+TransactionFilteredModel AllTransactionReport::filterKey() const
+{
+    return allTransactionKey(periodFilter(), m_kind, m_party);
+}
+
+void AllTransactionReport::fillParties()
+{
+    const auto value = container().read(parties::partiesProvider);
+    if (!value.hasValue() || value.hasError()) {
+        m_partyBox->hide();
+        return;
+    }
+    m_partyBox->clear();
+    m_partyBox->addItem(S::of(this).allParties(), QStringLiteral("all_parties"));
+    for (const parties::Party& party : *value.valueOrNull())
+        m_partyBox->addItem(party.name.value_or(QStringLiteral("Unknown")), party.id ? party.id->toString() : QString());
+    const int selected = m_partyBox->findData(m_party.value_or(QStringLiteral("all_parties")));
+    m_partyBox->setCurrentIndex(selected < 0 ? 0 : selected);
+    m_partyBox->show();
+}
+
+void AllTransactionReport::showState()
+{
+    const auto value = container().read(filteredTransactionProvider(filterKey()));
+    if (value.hasError()) {
+        showData();
+        m_errorText->setText(QStringLiteral("Error: ") + crud::errorText(value.exception()));
+        m_page->setCurrentIndex(ErrorPage);
+        m_totalBar->hide();
+        setExportsAvailable(false, true);
+        return;
+    }
+    if (!showAsyncState(value)) {
+        setExportsAvailable(false, true);
+        return;
+    }
+    m_model = *value.valueOrNull();
+    const bool empty = m_model.rows().isEmpty();
+    setExportsAvailable(business() != nullptr, empty);
+    m_totalBar->show();
+    m_total->setText(reportMoney(amountOf(m_model.totalAmount), true));
+    if (empty) {
+        m_emptyColumn->setContentsMargins(0, int(0.15 * window()->height()), 0, 0);
+        m_page->setCurrentIndex(EmptyPage);
+        m_grid->reload();
+        return;
+    }
+    const S& s = S::of(this);
+    m_summary->setCards({{s.transactions(), reportMoney(amountOf(m_model.totalAmount)), kDark, Glyph::Analytics},
+                         {s.moneyIn(), reportMoney(amountOf(m_model.moneyIn)), kGreen, Glyph::Wallet},
+                         {s.moneyOut(), reportMoney(amountOf(m_model.moneyOut)), kRed, Glyph::Money}});
+    m_page->setCurrentIndex(RowsPage);
+    m_grid->reload();
+}
+
+QStringList AllTransactionReport::rowTexts(int index) const
+{
+    const TransactionModelData& row = m_model.rows().at(index);
+    const TransactionLine line = transactionLine(row);
+    return {line.name, line.date, line.kind, reportMoney(amountOf(row.amount), true)};
+}
+
+void AllTransactionReport::paintRow(QPainter& painter, const QRect& rect, int index) const
+{
+    const TransactionModelData& row = m_model.rows().at(index);
+    const QStringList texts = rowTexts(index);
+    const QList<QRect> boxes = columns(rect.adjusted(12, 6, -12, -6));
+    cp::text(painter, boxes.at(0).adjusted(0, 0, 0, -22), texts.at(0), cp::font(14, QFont::DemiBold), cp::kInk);
+    cp::text(painter, boxes.at(0).adjusted(0, 22, 0, 0), texts.at(1), cp::font(12), cp::kMuted);
+    cp::text(painter, boxes.at(1), texts.at(2), cp::font(13), cp::kInk, Qt::AlignCenter);
+    const MoneyDirection direction = directionOf(row);
+    const QColor color = direction == MoneyDirection::In ? kGreen : direction == MoneyDirection::Out ? kRed : cp::kInk;
+    cp::text(painter, boxes.at(2), texts.at(3), cp::font(14, QFont::Bold), color, Qt::AlignRight | Qt::AlignVCenter);
+    painter.save();
+    painter.setPen(QPen(cp::kBorder, 1));
+    painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    painter.restore();
+}
+
+} // namespace orvella::reports

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/report/ui/report_card_grid.h"
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Small pieces the list reports of this folder share.
+namespace orvella::reports {
+
+// The currency symbol directly followed by formatPointNumber of value (grouped with addComma).
+QString reportMoney(double value, bool addComma = false);
+
+// Pushes page on the navigator that holds from (deleted when there is none).
+void pushReportPage(QWidget* from, QWidget* page);
+
+// The receipt printer runs from report rows only on the mobile target; on the desktop the
+// print buttons do nothing.
+bool reportPrintingAvailable();
+
+// A painter whose cards are drawn by a function: the list reports draw rows and cards alike.
+class FunctionCardPainter final : public ReportCardPainter
+{
+public:
+    std::function<int()> countFn;
+    std::function<void(QPainter&, const QRect&, int, bool, int)> paintFn;
+    std::function<int(int)> actionCountFn;
+    std::function<QRect(const QRect&, int, int)> actionRectFn;
+    std::function<QString(int, int)> tooltipFn;
+
+    int count() const override { return countFn ? countFn() : 0; }
+    void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const override
+    {
+        if (paintFn)
+            paintFn(painter, rect, index, cardHovered, hovered);
+    }
+    int actionCount(int index) const override { return actionCountFn ? actionCountFn(index) : 0; }
+    QRect actionRect(const QRect& rect, int index, int action) const override
+    {
+        return actionRectFn ? actionRectFn(rect, index, action) : QRect();
+    }
+    QString actionTooltip(int index, int action) const override { return tooltipFn ? tooltipFn(index, action) : QString(); }
+};
+
+// The four invoice buttons of a row, right-aligned at the bottom right of rect, 30 wide and
+// 6 apart.
+QRect invoiceActionRect(const QRect& rect, int action, int count = 4, int inset = 14);
+
+inline const QColor kReportGreen(0x0D, 0xBF, 0x7D);
+inline const QColor kReportRed(0xED, 0x1A, 0x3B);
+inline const QColor kReportOrange(0xFF, 0x90, 0x0C);
+
+} // namespace orvella::reports
