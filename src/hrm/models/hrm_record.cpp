@@ -66,7 +66,34 @@ HrmRecord HrmRecord::fromJson(ModuleId id, JsonView json)
             break;
         }
     }
+    record.buildSearchText();
     return record;
+}
+
+void HrmRecord::buildSearchText()
+{
+    static constexpr std::string_view attendance[] = { "employee", "date", "time_in", "time_out" };
+    static constexpr std::string_view leave[] = { "employee", "leave_type", "month", "status" };
+    const std::string_view* begin = nullptr;
+    std::size_t count = 0;
+    if (m_module == ModuleId::Attendance) {
+        begin = attendance;
+        count = std::size(attendance);
+    } else if (m_module == ModuleId::LeaveRequests) {
+        begin = leave;
+        count = std::size(leave);
+    }
+    m_search.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const int index = hrm::module(m_module).fieldIndex(begin[i]);
+        const QString* text = textAt(index);
+        if (!text)
+            text = refNameAt(index);
+        if (i)
+            m_search += QChar(0x1F);
+        if (text)
+            m_search += text->toLower();
+    }
 }
 
 Json HrmRecord::toJson() const
@@ -120,6 +147,7 @@ void HrmRecord::set(std::string_view key, Value value)
     Q_ASSERT(index >= 0);
     if (index >= 0)
         m_values[index] = std::move(value);
+    buildSearchText();
 }
 
 std::optional<JsonNumber> HrmRecord::number(std::string_view key) const
@@ -144,6 +172,34 @@ std::optional<Reference> HrmRecord::reference(std::string_view key) const
     if (const auto* r = value ? std::get_if<Reference>(value) : nullptr)
         return *r;
     return std::nullopt;
+}
+
+const QString* HrmRecord::textRef(std::string_view key) const
+{
+    const Value* value = find(key);
+    return value ? std::get_if<QString>(value) : nullptr;
+}
+
+const QString* HrmRecord::refNameRef(std::string_view key) const
+{
+    const Value* value = find(key);
+    const auto* ref = value ? std::get_if<Reference>(value) : nullptr;
+    return ref && ref->name ? &*ref->name : nullptr;
+}
+
+const QString* HrmRecord::textAt(int index) const
+{
+    if (index < 0 || index >= m_values.size())
+        return nullptr;
+    return std::get_if<QString>(&m_values[index]);
+}
+
+const QString* HrmRecord::refNameAt(int index) const
+{
+    if (index < 0 || index >= m_values.size())
+        return nullptr;
+    const auto* ref = std::get_if<Reference>(&m_values[index]);
+    return ref && ref->name ? &*ref->name : nullptr;
 }
 
 const Json* HrmRecord::any(std::string_view key) const

@@ -44,12 +44,23 @@ public:
     std::optional<QString> text(std::string_view key) const;
     std::optional<Reference> reference(std::string_view key) const;
     const Json* any(std::string_view key) const;
+    // The member without a copy, or null (the filters read these on every keystroke).
+    const QString* textRef(std::string_view key) const;
+    const QString* refNameRef(std::string_view key) const;
+    // The same by field index (ModuleSpec::fieldIndex; -1 gives null), for loops over many records.
+    const QString* textAt(int index) const;
+    const QString* refNameAt(int index) const;
     const QList<sales::PaymentsTransaction>* transactions(std::string_view key = "transactions") const;
 
     // The text, or fallback when empty.
     QString textOr(std::string_view key, const QString& fallback) const;
     // The reference's name, or fallback.
     QString refName(std::string_view key, const QString& fallback = QString()) const;
+
+    // The lower-cased members a report's search looks in, joined by a separator no query holds
+    // (attendance: employee, date, times; leave: employee, leave type, month, status); built
+    // once when the record is read.
+    const QString& searchText() const { return m_search; }
 
     // Sets one member (for tests, fixtures and benchmarks); the key must be a field of the module.
     void set(std::string_view key, Value value);
@@ -58,7 +69,10 @@ private:
     const Value* find(std::string_view key) const;
 
     ModuleId m_module = ModuleId::Departments;
+    void buildSearchText();
+
     QList<Value> m_values;
+    QString m_search;
 };
 
 // The answer of a list request: "message" and "data". An absent or null "data" leaves records

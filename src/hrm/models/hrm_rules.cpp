@@ -3,6 +3,8 @@
 #include "core/documents/format/number_format.h"
 #include "hrm/models/day_time.h"
 
+#include <array>
+
 namespace orvella::hrm {
 
 namespace {
@@ -17,22 +19,51 @@ bool holds(const std::optional<QString>& text, const QString& query)
     return lower(text).contains(query);
 }
 
-QString employeeName(const HrmRecord& record)
+const QString& orEmpty(const QString* text)
 {
-    return record.refName("employee").toLower();
+    static const QString empty;
+    return text ? *text : empty;
 }
 
-bool searchPasses(const HrmRecord& record, const QString& query)
+// A query without letters (a day, a time) is searched case-sensitively, which is faster.
+Qt::CaseSensitivity sensitivityFor(const QString& query)
+{
+    for (const QChar c : query) {
+        if (c.isLetter())
+            return Qt::CaseInsensitive;
+    }
+    return Qt::CaseSensitive;
+}
+
+// The members the filters read, by index, resolved once per module.
+struct Fields {
+    int employee, date, timeIn, timeOut, month, status, leaveType;
+
+    static const Fields& of(ModuleId id)
+    {
+        static const auto table = [] {
+            std::array<Fields, kModuleCount> out {};
+            for (const ModuleId m : allModules()) {
+                const ModuleSpec& spec = module(m);
+                out[std::size_t(m)] = { spec.fieldIndex("employee"), spec.fieldIndex("date"),
+                    spec.fieldIndex("time_in"), spec.fieldIndex("time_out"), spec.fieldIndex("month"),
+                    spec.fieldIndex("status"), spec.fieldIndex("leave_type") };
+            }
+            return out;
+        }();
+        return table[std::size_t(id)];
+    }
+};
+
+bool searchPasses(const HrmRecord& record, const QString& query, Qt::CaseSensitivity cs)
 {
     if (query.isEmpty())
         return true;
     switch (record.module()) {
     case ModuleId::Attendance:
-        return employeeName(record).contains(query) || holds(record.text("date"), query)
-            || holds(record.text("time_in"), query) || holds(record.text("time_out"), query);
     case ModuleId::LeaveRequests:
-        return employeeName(record).contains(query) || record.refName("leave_type").toLower().contains(query)
-            || holds(record.text("month"), query) || holds(record.text("status"), query);
+        // The query is lower-cased, and so is the search text.
+        return record.searchText().contains(query, cs);
     default:
         return true;
     }
@@ -77,7 +108,7 @@ bool matchesSearch(const HrmRecord& record, const QString& query)
         return holds(record.text("name"), query) || record.refName("branch").toLower().contains(query)
             || holds(record.text("start_date"), query) || holds(record.text("end_date"), query);
     default:
-        return searchPasses(record, query);
+        return searchPasses(record, query, Qt::CaseInsensitive);
     }
 }
 
@@ -95,61 +126,89 @@ std::optional<Period> periodFromName(const QString& name)
     return Period(index);
 }
 
+namespace {
+
+// What one filtering pass compares against, worked out once for all records.
+struct PassContext {
+    Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+    QDate today;
+    QString todayText; // "yyyy-MM-dd"
+
+    PassContext(const HrmFilter& filter, QDate day)
+        : cs(sensitivityFor(filter.query))
+        , today(day)
+        , todayText(daytime::wireDay(day))
+    {
+    }
+};
+
+bool inPeriodWith(const QString& wireDay, Period period, const PassContext& context)
+{
+    if (period == Period::Today)
+        return wireDay == context.todayText;
+    // The month and the year are read off the stored text's head, "yyyy-MM".
+    if (period == Period::Monthly || period == Period::Yearly) {
+        const QStringView head = QStringView(context.todayText).left(period == Period::Monthly ? 7 : 4);
+        return wireDay.size() >= 10 && wireDay.startsWith(head) && wireDay.at(4) == u'-' && wireDay.at(7) == u'-';
+    }
+    const auto day = daytime::readWireDay(wireDay);
+    return day && *day <= context.today && day->daysTo(context.today) < 7;
+}
+
+} // namespace
+
 bool inPeriod(const std::optional<QString>& wireDay, Period period, QDate today)
 {
     if (!wireDay)
         return false;
-    if (period == Period::Today)
-        return *wireDay == daytime::wireDay(today);
-    const auto day = daytime::readWireDay(*wireDay);
-    if (!day)
-        return false;
-    switch (period) {
-    case Period::Weekly:
-        return *day <= today && day->daysTo(today) < 7;
-    case Period::Monthly:
-        return day->year() == today.year() && day->month() == today.month();
-    case Period::Yearly:
-        return day->year() == today.year();
-    case Period::Today:
-        break;
-    }
-    return false;
+    return inPeriodWith(*wireDay, period, PassContext(HrmFilter {}, today));
 }
 
 bool textMatches(const QString& value, const QString& chosen, Match match)
 {
-    const QString a = value.toLower();
-    const QString b = chosen.toLower();
     switch (match) {
     case Match::Equals:
-        return a == b;
+        return value.compare(chosen, Qt::CaseInsensitive) == 0;
     case Match::Contains:
-        return a.contains(b);
+        return value.contains(chosen, Qt::CaseInsensitive);
     case Match::StartsWith:
-        return a.startsWith(b);
+        return value.startsWith(chosen, Qt::CaseInsensitive);
     }
     return false;
 }
 
-bool passes(const HrmRecord& record, const HrmFilter& filter, QDate today)
+namespace {
+
+bool passesWith(const HrmRecord& record, const HrmFilter& filter, const PassContext& context)
 {
+    const Fields& f = Fields::of(record.module());
     if (filter.employee != QLatin1String(kAllEmployee)
-        && !textMatches(record.refName("employee"), filter.employee, filter.employeeMatch))
+        && !textMatches(orEmpty(record.refNameAt(f.employee)), filter.employee, filter.employeeMatch))
         return false;
     if (filter.month != QLatin1String(kAllMonth)
-        && !textMatches(record.textOr("month", QString()), filter.month, filter.monthMatch))
+        && !textMatches(orEmpty(record.textAt(f.month)), filter.month, filter.monthMatch))
         return false;
-    if (filter.period && !inPeriod(record.text("date"), *filter.period, today))
-        return false;
-    return searchPasses(record, filter.query);
+    if (filter.period) {
+        const QString* day = record.textAt(f.date);
+        if (!day || !inPeriodWith(*day, *filter.period, context))
+            return false;
+    }
+    return searchPasses(record, filter.query, context.cs);
+}
+
+} // namespace
+
+bool passes(const HrmRecord& record, const HrmFilter& filter, QDate today)
+{
+    return passesWith(record, filter, PassContext(filter, today));
 }
 
 QList<HrmRecord> filtered(const QList<HrmRecord>& records, const HrmFilter& filter, QDate today)
 {
     QList<HrmRecord> out;
+    const PassContext context(filter, today);
     for (const HrmRecord& record : records) {
-        if (passes(record, filter, today))
+        if (passesWith(record, filter, context))
             out.append(record);
     }
     return out;
@@ -158,8 +217,9 @@ QList<HrmRecord> filtered(const QList<HrmRecord>& records, const HrmFilter& filt
 QList<int> passingRows(const QList<HrmRecord>& records, const HrmFilter& filter, QDate today)
 {
     QList<int> out;
+    const PassContext context(filter, today);
     for (qsizetype i = 0; i < records.size(); ++i) {
-        if (passes(records[i], filter, today))
+        if (passesWith(records[i], filter, context))
             out.append(int(i));
     }
     return out;
