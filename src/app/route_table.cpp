@@ -18,6 +18,7 @@
 #include "core/shell/pos_main_shell.h"
 #include "core/shell/shell_screens.h"
 #include "home/ui/home_screens.h"
+#include "hrm/screens/hrm_screens.h"
 #include "invoices/screens/invoice_screens.h"
 #include "invoices/templates/invoice_format_screens.h"
 #include "core/state/provider_container.h"
@@ -375,6 +376,9 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.placeholder = [](const QString& title) -> QWidget* { return new PlaceholderScreen(QStringLiteral("/Reports"), title); };
     hooks.screens[reports::ReportTarget::StockReport] = [ctx] { return products::makeStockList(*ctx, true, stockHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::LowStock] = [ctx] { return products::makeLowStock(*ctx); };
+    hooks.screens[reports::ReportTarget::AttendanceReports] = [ctx] { return hrm::makeAttendanceReports(*ctx->container); };
+    hooks.screens[reports::ReportTarget::PayrollReports] = [ctx] { return hrm::makePayrollReports(*ctx->container); };
+    hooks.screens[reports::ReportTarget::LeaveReports] = [ctx] { return hrm::makeLeaveReports(*ctx->container); };
     return hooks;
 }
 
@@ -456,6 +460,8 @@ navigation::RouteTable appRoutes(AppContext& context)
     table.insert(QStringLiteral("/branch"), [ctx](const navigation::RouteSettings&) {
         return users::makeBranchScreen(*ctx, branchHooks(*ctx));
     });
+    table.insert(QStringLiteral("/hrm"),
+                 [ctx](const navigation::RouteSettings&) { return hrm::makeHrmScreen(*ctx->container); });
     table.insert(QStringLiteral("/Reports"),
                  [ctx](const navigation::RouteSettings&) { return reports::makeReports(*ctx, reportHooks(*ctx)); });
     table.insert(QStringLiteral("/Loss/Profit"),
