@@ -159,6 +159,30 @@ private slots:
         QCOMPARE(titles(page), QStringLiteral("Sales"));
     }
 
+    void keyboardHabits()
+    {
+        Screen f(R"({"id":9,"visibility":{"attendances":{"read":"1"}}})");
+        auto* page = f.push(new HrmListPage(f.container, ModuleId::Attendance, {}));
+        page->setToday([] { return QDate(2025, 3, 12); });
+        QVERIFY(waitUntil([&] { return f.page(page) == 4; }));
+        QVERIFY(!page->findChild<QPushButton*>(QStringLiteral("hrmAddButton"))->isVisible());
+        page->rows()->setFocus();
+        page->rows()->setCurrentIndex(page->model()->index(1));
+        // Delete without the right is refused before any question, and nothing is sent.
+        QTest::keyClick(page->rows(), Qt::Key_Delete);
+        QVERIFY(waitUntil([&] { return f.snackText() == u"You do not have permission to view attendance"; }));
+        QVERIFY(!OverlayDialog::topmost(&f.window));
+        // Return opens the details sheet of the current row.
+        QTest::keyClick(page->rows(), Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return OverlayDialog::topmost(&f.window) != nullptr; }));
+        QCOMPARE(f.server.requestsTo("DELETE", "/api/v1/attendances/2").size(), 0);
+        // F5 reads the list again.
+        const auto reads = f.server.requestsTo("GET", "/api/v1/attendances").size();
+        OverlayDialog::topmost(&f.window)->done(false);
+        page->refreshData();
+        QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", "/api/v1/attendances").size() > reads; }));
+    }
+
     void deniedWithoutRead()
     {
         Screen f(R"({"id":9,"visibility":{"shifts":{"create":"1"}}})");

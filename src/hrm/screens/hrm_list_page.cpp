@@ -345,8 +345,11 @@ void HrmListPage::build()
     }
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     connect(refresh, &QShortcut::activated, this, &HrmListPage::refreshData);
-    auto* pull = new PullToRefresh(this, m_view);
-    connect(pull, &PullToRefresh::pulled, this, &HrmListPage::refreshData);
+    // The holiday list has no pull-to-refresh (F5 and Retry still read it again).
+    if (m_module != ModuleId::Holidays) {
+        auto* pull = new PullToRefresh(this, m_view);
+        connect(pull, &PullToRefresh::pulled, this, &HrmListPage::refreshData);
+    }
 
     const auto& provider = listProvider(m_module);
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
