@@ -24,7 +24,8 @@ QByteArray attendanceAnswer()
             out += ',';
         const int employee = i % kEmployees;
         out += R"({"id":)" + QByteArray::number(i + 1) + R"(,"business_id":1,"branch_id":null,"employee_id":)"
-            + QByteArray::number(employee + 1) + R"(,"shift_id":2,"time_in":"08:30:00","time_out":"17:05:00","date":")"
+            + QByteArray::number(employee + 1)
+            + R"(,"shift_id":2,"time_in":"08:30:00","time_out":"17:05:00","date":")"
             + first.addDays(i % 365).toString(QStringLiteral("yyyy-MM-dd")).toLatin1()
             + R"(","duration":"8h 35m","month":"january","note":"on time","created_at":"2025-01-01T08:30:00Z",)"
             + R"("updated_at":"2025-01-01T08:30:00Z","employee":{"id":)" + QByteArray::number(employee + 1)

@@ -1,5 +1,6 @@
 #include "core/crud/client_session_provider.h"
 #include "core/navigation/navigator.h"
+#include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/overlay_dialog.h"
 #include "hrm/models/hrm_providers.h"
@@ -9,7 +10,6 @@
 #include "hrm/screens/hrm_screen.h"
 #include "hrm/screens/hrm_screens.h"
 #include "sales/widgets/multi_payment_widget.h"
-#include "core/session/business_info_provider.h"
 #include "support/await_task.h"
 #include "support/recording_feedback.h"
 #include "support/screen_window_fixture.h"
@@ -55,9 +55,13 @@ struct Screen : orvella::test::ScreenWindowFixture {
             FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":)" + user + "}}"));
         server.on("GET", "/api/v1/employees", FakeResponse::json(kEmployees));
         server.on("GET", "/api/v1/attendances", FakeResponse::json(kAttendance));
-        server.on("GET", "/api/v1/designations", FakeResponse::json(R"({"data":[{"id":1,"name":"Cashier","status":1},{"id":2,"name":"Old","status":0}]})"));
-        server.on("GET", "/api/v1/departments", FakeResponse::json(R"({"data":[{"id":1,"name":"Sales","status":1}]})"));
-        server.on("GET", "/api/v1/shifts", FakeResponse::json(R"({"data":[{"id":1,"name":"Morning","status":1}]})"));
+        server.on("GET", "/api/v1/designations",
+            FakeResponse::json(
+                R"({"data":[{"id":1,"name":"Cashier","status":1},{"id":2,"name":"Old","status":0}]})"));
+        server.on("GET", "/api/v1/departments",
+            FakeResponse::json(R"({"data":[{"id":1,"name":"Sales","status":1}]})"));
+        server.on("GET", "/api/v1/shifts",
+            FakeResponse::json(R"({"data":[{"id":1,"name":"Morning","status":1}]})"));
         server.on("GET", "/api/v1/payrolls", FakeResponse::json(R"({"data":[]})"));
         server.on("GET", "/api/v1/banks", FakeResponse::json(R"({"data":[]})"));
         show();
@@ -116,14 +120,16 @@ private slots:
         if (group) {
             QStringList shown;
             for (const char* name : { "attendance", "payroll", "leave" }) {
-                if (menu->findChild<QPushButton*>(QStringLiteral("hrmEntry_reports_") + QString::fromLatin1(name)))
+                if (menu->findChild<QPushButton*>(
+                        QStringLiteral("hrmEntry_reports_") + QString::fromLatin1(name)))
                     shown << QString::fromLatin1(name);
             }
             QCOMPARE(shown.join(u','), entries);
             QVERIFY(!menu->findChild<QWidget*>(QStringLiteral("hrmGroupItems_reports"))->isVisible());
         }
         // A module row opens its list.
-        QTest::mouseClick(menu->findChild<QPushButton*>(QStringLiteral("hrmEntry_attendance")), Qt::LeftButton);
+        QTest::mouseClick(
+            menu->findChild<QPushButton*>(QStringLiteral("hrmEntry_attendance")), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return f.pageName() == u"hrmListPage"; }));
     }
 
@@ -152,8 +158,11 @@ private slots:
         f.server.on("GET", "/api/v1/departments", FakeResponse::json(R"({"data":[{"id":1,"name":7}]})"));
         auto* page = f.push(new HrmListPage(f.container, ModuleId::Departments, {}));
         QVERIFY(waitUntil([&] { return f.page(page) == 1; }));
-        QVERIFY(page->findChild<QLabel*>(QStringLiteral("hrmErrorText"))->text().startsWith(u"Failed to load departments.\n"));
-        f.server.on("GET", "/api/v1/departments", FakeResponse::json(R"({"data":[{"id":1,"name":"Sales","status":1}]})"));
+        QVERIFY(page->findChild<QLabel*>(QStringLiteral("hrmErrorText"))
+                    ->text()
+                    .startsWith(u"Failed to load departments.\n"));
+        f.server.on("GET", "/api/v1/departments",
+            FakeResponse::json(R"({"data":[{"id":1,"name":"Sales","status":1}]})"));
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("hrmRetry")), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return f.page(page) == 4; }));
         QCOMPARE(titles(page), QStringLiteral("Sales"));
@@ -223,8 +232,10 @@ private slots:
         QVERIFY(waitUntil([&] { return employee->count() == 2; }));
         QCOMPARE(employee->currentText(), QStringLiteral("Ann Carter"));
         // The stored amount stays, not the employee's present salary.
-        QCOMPARE(qobject_cast<QLineEdit*>(form->field(QStringLiteral("amount")))->text(), QStringLiteral("20000"));
-        QCOMPARE(qobject_cast<QComboBox*>(form->field(QStringLiteral("month")))->currentText(), QStringLiteral("March"));
+        QCOMPARE(
+            qobject_cast<QLineEdit*>(form->field(QStringLiteral("amount")))->text(), QStringLiteral("20000"));
+        QCOMPARE(qobject_cast<QComboBox*>(form->field(QStringLiteral("month")))->currentText(),
+            QStringLiteral("March"));
         auto* years = qobject_cast<QComboBox*>(form->field(QStringLiteral("payemnt_year")));
         QCOMPARE(years->itemText(0), QStringLiteral("2021"));
         QCOMPARE(years->itemText(years->count() - 1), QStringLiteral("2027"));
@@ -244,8 +255,10 @@ private slots:
         QVERIFY(waitUntil([&] { return employee->count() == 2; }));
         QCOMPARE(employee->currentIndex(), -1);
         // A stored time without seconds opens readable.
-        QCOMPARE(qobject_cast<QLineEdit*>(form->field(QStringLiteral("time_in")))->text(), QStringLiteral("8:30 AM"));
-        QCOMPARE(qobject_cast<QLineEdit*>(form->field(QStringLiteral("month")))->text(), QStringLiteral("March"));
+        QCOMPARE(qobject_cast<QLineEdit*>(form->field(QStringLiteral("time_in")))->text(),
+            QStringLiteral("8:30 AM"));
+        QCOMPARE(
+            qobject_cast<QLineEdit*>(form->field(QStringLiteral("month")))->text(), QStringLiteral("March"));
         QVERIFY(!awaitTask(form->save()));
         QCOMPARE(form->message(), QStringLiteral("Please select an employee"));
         // Choosing one sends the record with numeric ids and "HH:mm" times.
@@ -253,7 +266,9 @@ private slots:
         employee->setCurrentIndex(0);
         QVERIFY(awaitTask(form->save()));
         const auto request = f.server.requestsTo("POST", "/api/v1/attendances/9").first();
-        QCOMPARE(request.body, QByteArray(R"({"_method":"put","employee_id":1,"shift_id":1,"time_in":"08:30","time_out":"17:00","date":"2025-03-03","note":""})"));
+        QCOMPARE(request.body,
+            QByteArray(
+                R"({"_method":"put","employee_id":1,"shift_id":1,"time_in":"08:30","time_out":"17:00","date":"2025-03-03","note":""})"));
     }
 };
 

@@ -145,12 +145,14 @@ QString looseToListed(const std::optional<QString>& text, const QString& missing
 
 QString formDay(QDate day)
 {
-    return two(day.day()) + u'/' + two(day.month()) + u'/' + QString::number(day.year()).rightJustified(4, u'0');
+    return two(day.day()) + u'/' + two(day.month()) + u'/'
+        + QString::number(day.year()).rightJustified(4, u'0');
 }
 
 QString wireDay(QDate day)
 {
-    return QString::number(day.year()).rightJustified(4, u'0') + u'-' + two(day.month()) + u'-' + two(day.day());
+    return QString::number(day.year()).rightJustified(4, u'0') + u'-' + two(day.month()) + u'-'
+        + two(day.day());
 }
 
 std::optional<QDate> readFormDay(const QString& text)
@@ -214,7 +216,8 @@ QString wireToListed(const std::optional<QString>& text, const QString& missing)
     const auto day = readWireDay(*text);
     if (!day)
         return *text;
-    return two(day->day()) + u' ' + capitalised(englishMonth(*day)).left(3) + u' ' + QString::number(day->year());
+    return two(day->day()) + u' ' + capitalised(englishMonth(*day)).left(3) + u' '
+        + QString::number(day->year());
 }
 
 QString holidayDay(const std::optional<QString>& text, const QLocale& uiLanguage, const QString& missing)
@@ -224,8 +227,8 @@ QString holidayDay(const std::optional<QString>& text, const QLocale& uiLanguage
     const auto day = readWireDay(text->left(10));
     if (!day)
         return *text;
-    return two(day->day()) + u' ' + uiLanguage.monthName(day->month(), QLocale::ShortFormat) + QStringLiteral(", ")
-        + QString::number(day->year());
+    return two(day->day()) + u' ' + uiLanguage.monthName(day->month(), QLocale::ShortFormat)
+        + QStringLiteral(", ") + QString::number(day->year());
 }
 
 QString englishMonth(QDate day)

@@ -32,7 +32,8 @@ QList<MenuEntry> hrmMenu(const std::function<bool(const QString&)>& hasRight)
     MenuEntry leave;
     leave.title = QStringLiteral("leaveRequest");
     leave.icon = QStringLiteral(":/hrm/leave.svg");
-    leave.children << entry("leaveType", "", ModuleId::LeaveTypes) << entry("leave", "", ModuleId::LeaveRequests);
+    leave.children << entry("leaveType", "", ModuleId::LeaveTypes)
+                   << entry("leave", "", ModuleId::LeaveRequests);
     menu << leave << entry("holiday", ":/hrm/holiday.svg", ModuleId::Holidays)
          << entry("attendance", ":/hrm/attendence.svg", ModuleId::Attendance)
          << entry("payroll", ":/hrm/payroll.svg", ModuleId::Payroll);

@@ -16,13 +16,17 @@ template <ModuleId M> QCoro::Task<HrmListModel> fetch(state::Ref& ref)
     co_return co_await fetched;
 }
 
-#define ORVELLA_HRM_PROVIDER(M) \
-    state::FutureProvider<HrmListModel> { fetch<ModuleId::M>, state::Lifetime::KeepAlive, state::Scope::Branch }
+#define ORVELLA_HRM_PROVIDER(M)                                                                              \
+    state::FutureProvider<HrmListModel>                                                                      \
+    {                                                                                                        \
+        fetch<ModuleId::M>, state::Lifetime::KeepAlive, state::Scope::Branch                                 \
+    }
 
-const std::array<state::FutureProvider<HrmListModel>, kModuleCount> kProviders { ORVELLA_HRM_PROVIDER(Departments),
-    ORVELLA_HRM_PROVIDER(Designations), ORVELLA_HRM_PROVIDER(Shifts), ORVELLA_HRM_PROVIDER(Employees),
-    ORVELLA_HRM_PROVIDER(Attendance), ORVELLA_HRM_PROVIDER(LeaveTypes), ORVELLA_HRM_PROVIDER(LeaveRequests),
-    ORVELLA_HRM_PROVIDER(Holidays), ORVELLA_HRM_PROVIDER(Payroll) };
+const std::array<state::FutureProvider<HrmListModel>, kModuleCount> kProviders {
+    ORVELLA_HRM_PROVIDER(Departments), ORVELLA_HRM_PROVIDER(Designations), ORVELLA_HRM_PROVIDER(Shifts),
+    ORVELLA_HRM_PROVIDER(Employees), ORVELLA_HRM_PROVIDER(Attendance), ORVELLA_HRM_PROVIDER(LeaveTypes),
+    ORVELLA_HRM_PROVIDER(LeaveRequests), ORVELLA_HRM_PROVIDER(Holidays), ORVELLA_HRM_PROVIDER(Payroll)
+};
 
 #undef ORVELLA_HRM_PROVIDER
 

@@ -28,7 +28,8 @@ struct Reference {
 // member is held in its stated kind, or empty when it was absent or null.
 class HrmRecord {
 public:
-    using Value = std::variant<std::monostate, JsonNumber, QString, Reference, Json, QList<sales::PaymentsTransaction>>;
+    using Value = std::variant<std::monostate, JsonNumber, QString, Reference, Json,
+        QList<sales::PaymentsTransaction>>;
 
     HrmRecord() = default;
     explicit HrmRecord(ModuleId module);

@@ -117,9 +117,10 @@ BodyResult shiftBody(const ShiftFields& fields, bool edit)
         form.append({ QStringLiteral("status"), statusText(fields.active) });
     }
     form.append({ QStringLiteral("end_time"), std::get<QString>(end) });
-    form.append({ QStringLiteral("break_status"), fields.hasBreak ? QStringLiteral("yes") : QStringLiteral("no") });
-    const std::pair<const char*, const QString*> breaks[] = { { "start_break_time", &fields.breakStart },
-        { "end_break_time", &fields.breakEnd } };
+    form.append(
+        { QStringLiteral("break_status"), fields.hasBreak ? QStringLiteral("yes") : QStringLiteral("no") });
+    const std::pair<const char*, const QString*> breaks[]
+        = { { "start_break_time", &fields.breakStart }, { "end_break_time", &fields.breakEnd } };
     for (const auto& [key, text] : breaks) {
         if (text->isEmpty())
             continue;
@@ -256,8 +257,8 @@ crud::WriteTexts writeTexts(ModuleId module, WriteKind kind)
     };
     switch (module) {
     case ModuleId::Departments:
-        set("Creating...", "Updating...", "Department created", "Department updated", "Department creation failed: ",
-            "Department update failed: ");
+        set("Creating...", "Updating...", "Department created", "Department updated",
+            "Department creation failed: ", "Department update failed: ");
         break;
     case ModuleId::Designations:
         set("Saving...", "Saving...", "Designation Created Successfully", "Designation Updated Successfully",
@@ -272,8 +273,8 @@ crud::WriteTexts writeTexts(ModuleId module, WriteKind kind)
         texts.errorPrefix = QStringLiteral("Error: ");
         break;
     case ModuleId::Employees:
-        set("Saving...", "Updating...", "Employee Saved Successfully", "Employee Updated Successfully", "Failed: ",
-            "Failed: ");
+        set("Saving...", "Updating...", "Employee Saved Successfully", "Employee Updated Successfully",
+            "Failed: ", "Failed: ");
         texts.successFromServer = false;
         texts.errorPrefix = QStringLiteral("Error: ");
         break;
@@ -282,8 +283,8 @@ crud::WriteTexts writeTexts(ModuleId module, WriteKind kind)
             "Attendance updated successfully", "Recording failed: ", "Update failed: ");
         break;
     case ModuleId::LeaveTypes:
-        set("Creating...", "Updating...", "Leave Type created successfully", "Leave Type updated successfully",
-            "Creation failed: ", "Update failed: ");
+        set("Creating...", "Updating...", "Leave Type created successfully",
+            "Leave Type updated successfully", "Creation failed: ", "Update failed: ");
         break;
     case ModuleId::LeaveRequests:
         set("Submitting Leave Request...", "Updating Request...", "Leave Request created successfully",
@@ -364,7 +365,8 @@ QCoro::Task<bool> HrmRepo::remove(
     bool deleted = false;
     QString failure;
     {
-        crud::BusyOverlay busy(feedback.get(), screenFlow ? QStringLiteral("Deleting....") : QStringLiteral("Deleting..."));
+        crud::BusyOverlay busy(
+            feedback.get(), screenFlow ? QStringLiteral("Deleting....") : QStringLiteral("Deleting..."));
         try {
             auto sent = crud::http::remove(&crud::requireClientSession(container), path);
             const HttpResponse response = co_await sent;
@@ -386,8 +388,9 @@ QCoro::Task<bool> HrmRepo::remove(
             }
         } catch (const std::exception& error) {
             busy.dismiss();
-            failure = screenFlow ? QStringLiteral("Error deleting: ") + crud::errorText(error)
-                                 : QStringLiteral("An error occurred during deletion: ") + crud::errorText(error);
+            failure = screenFlow
+                ? QStringLiteral("Error deleting: ") + crud::errorText(error)
+                : QStringLiteral("An error occurred during deletion: ") + crud::errorText(error);
         }
     }
     if (deleted) {
@@ -395,7 +398,8 @@ QCoro::Task<bool> HrmRepo::remove(
         if (screenFlow)
             feedback->showOverlayNotice(true, QStringLiteral("Deleted successfully!"));
         else
-            feedback->showSnackBar(thing + QStringLiteral(" deleted successfully"), crud::WriteFeedback::Tone::Success);
+            feedback->showSnackBar(
+                thing + QStringLiteral(" deleted successfully"), crud::WriteFeedback::Tone::Success);
         co_return true;
     }
     if (screenFlow)

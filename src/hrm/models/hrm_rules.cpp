@@ -114,7 +114,8 @@ bool matchesSearch(const HrmRecord& record, const QString& query)
 
 QStringList periodNames()
 {
-    return { QStringLiteral("Today"), QStringLiteral("Weekly"), QStringLiteral("Monthly"), QStringLiteral("Yearly") };
+    return { QStringLiteral("Today"), QStringLiteral("Weekly"), QStringLiteral("Monthly"),
+        QStringLiteral("Yearly") };
 }
 
 std::optional<Period> periodFromName(const QString& name)
@@ -149,7 +150,8 @@ bool inPeriodWith(const QString& wireDay, Period period, const PassContext& cont
     // The month and the year are read off the stored text's head, "yyyy-MM".
     if (period == Period::Monthly || period == Period::Yearly) {
         const QStringView head = QStringView(context.todayText).left(period == Period::Monthly ? 7 : 4);
-        return wireDay.size() >= 10 && wireDay.startsWith(head) && wireDay.at(4) == u'-' && wireDay.at(7) == u'-';
+        return wireDay.size() >= 10 && wireDay.startsWith(head) && wireDay.at(4) == u'-'
+            && wireDay.at(7) == u'-';
     }
     const auto day = daytime::readWireDay(wireDay);
     return day && *day <= context.today && day->daysTo(context.today) < 7;

@@ -4,8 +4,8 @@
 #include "core/crud/request_body.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
-#include "core/platform/file_picker.h"
 #include "core/platform/channels.h"
+#include "core/platform/file_picker.h"
 #include "core/platform/plugin_registry.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
@@ -176,12 +176,14 @@ QLineEdit* HrmFormPage::addText(const QString& key, const QString& label, const 
     return edit;
 }
 
-QComboBox* HrmFormPage::addCombo(const QString& key, const QString& label, const QList<QPair<QString, QVariant>>& items)
+QComboBox* HrmFormPage::addCombo(
+    const QString& key, const QString& label, const QList<QPair<QString, QVariant>>& items)
 {
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("field_") + key);
-    box->setPlaceholderText(key == QStringLiteral("status") && m_module == ModuleId::Designations ? ::orvella::hrm::key("select")
-                                                                                                  : ::orvella::hrm::key("selectOne"));
+    box->setPlaceholderText(key == QStringLiteral("status") && m_module == ModuleId::Designations
+            ? ::orvella::hrm::key("select")
+            : ::orvella::hrm::key("selectOne"));
     for (const auto& [text, value] : items)
         box->addItem(text, value);
     box->setCurrentIndex(-1);
@@ -198,7 +200,8 @@ QLineEdit* HrmFormPage::addTime(const QString& key, const QString& label, const 
     return edit;
 }
 
-QLineEdit* HrmFormPage::addDay(const QString& key, const QString& label, const QString& hint, QDate first, QDate last)
+QLineEdit* HrmFormPage::addDay(
+    const QString& key, const QString& label, const QString& hint, QDate first, QDate last)
 {
     QLineEdit* edit = addText(key, label, hint, true);
     edit->installEventFilter(this);
@@ -238,7 +241,8 @@ void HrmFormPage::openPicker(QLineEdit* edit)
     const auto [first, last] = m_dayRanges.value(edit);
     const QString fieldKey = edit->property("hrmKey").toString();
     const QDate initial = m_days.contains(fieldKey) ? m_days.value(fieldKey) : today();
-    [[maybe_unused]] auto task = [](QPointer<HrmFormPage> page, QString key, QDate a, QDate b, QDate start) -> QCoro::Task<void> {
+    [[maybe_unused]] auto task
+        = [](QPointer<HrmFormPage> page, QString key, QDate a, QDate b, QDate start) -> QCoro::Task<void> {
         auto picked = showPosDatePicker(page, a, start, b);
         const auto day = co_await picked;
         if (page && day)
@@ -257,9 +261,11 @@ void HrmFormPage::setDay(const QString& fieldKey, QDate day)
         line(QStringLiteral("month"))->setText(daytime::capitalised(daytime::englishMonth(day)));
     if (m_module == ModuleId::LeaveRequests)
         updateLeaveDays();
-    if (m_module == ModuleId::Holidays && fieldKey == u"start_date" && !m_days.contains(QStringLiteral("end_date")))
+    if (m_module == ModuleId::Holidays && fieldKey == u"start_date"
+        && !m_days.contains(QStringLiteral("end_date")))
         setDay(QStringLiteral("end_date"), day);
-    else if (m_module == ModuleId::Holidays && fieldKey == u"start_date" && m_days.value(QStringLiteral("end_date")) < day)
+    else if (m_module == ModuleId::Holidays && fieldKey == u"start_date"
+        && m_days.value(QStringLiteral("end_date")) < day)
         setDay(QStringLiteral("end_date"), day);
 }
 
@@ -267,8 +273,10 @@ void HrmFormPage::updateLeaveDays()
 {
     const auto start = dayOf(QStringLiteral("start_date"));
     const auto end = dayOf(QStringLiteral("end_date"));
-    line(QStringLiteral("leave_duration"))->setText(start && end ? QString::number(leaveDays(*start, *end)) : QString());
-    line(QStringLiteral("month"))->setText(start ? daytime::capitalised(daytime::englishMonth(*start)) : QString());
+    line(QStringLiteral("leave_duration"))
+        ->setText(start && end ? QString::number(leaveDays(*start, *end)) : QString());
+    line(QStringLiteral("month"))
+        ->setText(start ? daytime::capitalised(daytime::englishMonth(*start)) : QString());
 }
 
 void HrmFormPage::build()
@@ -276,7 +284,8 @@ void HrmFormPage::build()
     const bool edit = m_record.has_value();
     setObjectName(QStringLiteral("hrmForm"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#hrmForm { background: #F5F6FA; } QLineEdit, QComboBox { background: white; border: 1px solid #D1D5DB; border-radius: 6px; padding: 0 10px; }"));
+    setStyleSheet(QStringLiteral("#hrmForm { background: #F5F6FA; } QLineEdit, QComboBox { background: "
+                                 "white; border: 1px solid #D1D5DB; border-radius: 6px; padding: 0 10px; }"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -284,7 +293,8 @@ void HrmFormPage::build()
     title->setObjectName(QStringLiteral("hrmFormTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setMinimumHeight(56);
-    title->setStyleSheet(QStringLiteral("background: white; font-size: 18px; font-weight: 700; color: #1F2937; border-bottom: 1px solid #E5E7EB;"));
+    title->setStyleSheet(QStringLiteral("background: white; font-size: 18px; font-weight: 700; color: "
+                                        "#1F2937; border-bottom: 1px solid #E5E7EB;"));
     outer->addWidget(title);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -300,14 +310,16 @@ void HrmFormPage::build()
     const QList<QPair<QString, QVariant>> none;
     switch (m_module) {
     case ModuleId::Departments:
-        addText(QStringLiteral("name"), QStringLiteral("Department Name"), QStringLiteral("Enter Department Name"));
+        addText(QStringLiteral("name"), QStringLiteral("Department Name"),
+            QStringLiteral("Enter Department Name"));
         addCombo(QStringLiteral("status"), key("status"), words({ "Active", "Inactive" }, false));
         addText(QStringLiteral("description"), key("description"), key("enterDescription"));
         break;
     case ModuleId::Designations:
         addText(QStringLiteral("name"), key("designationName"), key("enterDesignationName"));
         addCombo(QStringLiteral("status"), key("status"), words({ "Active", "InActive" }, false));
-        addText(QStringLiteral("description"), key("description"), key("enterDescription") + QStringLiteral("..."));
+        addText(QStringLiteral("description"), key("description"),
+            key("enterDescription") + QStringLiteral("..."));
         break;
     case ModuleId::LeaveTypes:
         addText(QStringLiteral("name"), key("name"), key("enterName"));
@@ -315,8 +327,10 @@ void HrmFormPage::build()
         addText(QStringLiteral("description"), key("description"), key("enterDescription"));
         break;
     case ModuleId::Shifts: {
-        addCombo(QStringLiteral("name"), key("shiftName"), words({ "Morning", "Day", "Evening", "Night" }, false));
-        auto* breaks = addCombo(QStringLiteral("break_status"), key("breakStatus"), words({ "Yes", "No" }, false));
+        addCombo(
+            QStringLiteral("name"), key("shiftName"), words({ "Morning", "Day", "Evening", "Night" }, false));
+        auto* breaks
+            = addCombo(QStringLiteral("break_status"), key("breakStatus"), words({ "Yes", "No" }, false));
         addCombo(QStringLiteral("status"), key("status"), words({ "Active", "Inactive" }, false));
         addTime(QStringLiteral("start_time"), key("startTime"), key("enterStartTime"));
         addTime(QStringLiteral("end_time"), key("endTime"), key("enterEndTime"));
@@ -343,14 +357,18 @@ void HrmFormPage::build()
         addText(QStringLiteral("amount"), key("salary"), QStringLiteral("Ex: $500"));
         addCombo(QStringLiteral("gender"), key("gender"), words({ "Male", "Female", "Others" }, true));
         addCombo(QStringLiteral("shift_id"), key("shift"), none);
-        addDay(QStringLiteral("birth_date"), key("birthDate"), QStringLiteral("06/02/2025"), QDate(1900, 1, 1), today());
-        addDay(QStringLiteral("join_date"), key("joinDate"), QStringLiteral("06/02/2025"), QDate(2000, 1, 1), QDate(2101, 1, 1));
-        addCombo(QStringLiteral("status"), key("status"), words({ "Active", "Terminated", "Suspended" }, true));
+        addDay(QStringLiteral("birth_date"), key("birthDate"), QStringLiteral("06/02/2025"),
+            QDate(1900, 1, 1), today());
+        addDay(QStringLiteral("join_date"), key("joinDate"), QStringLiteral("06/02/2025"), QDate(2000, 1, 1),
+            QDate(2101, 1, 1));
+        addCombo(
+            QStringLiteral("status"), key("status"), words({ "Active", "Terminated", "Suspended" }, true));
         m_picture = new QPushButton(key("image"), this);
         m_picture->setObjectName(QStringLiteral("hrmPicture"));
         m_picture->setMinimumSize(120, 120);
         m_picture->setMaximumWidth(160);
-        m_picture->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 2px dashed #D1D5DB; border-radius: 60px; color: #6B7280; }"));
+        m_picture->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 2px dashed "
+                                                "#D1D5DB; border-radius: 60px; color: #6B7280; }"));
         connect(m_picture, &QPushButton::clicked, this, [this] {
             QPointer<HrmFormPage> self(this);
             [[maybe_unused]] auto task = [](QPointer<HrmFormPage> page) -> QCoro::Task<void> {
@@ -360,7 +378,9 @@ void HrmFormPage::build()
                     co_return;
                 const AppContext* context = AppContext::of(page);
                 // Both sources go through the system's image picker on the desktop.
-                auto* picker = context ? context->service<ImagePicker>(QString::fromLatin1(channels::imagePicker)) : nullptr;
+                auto* picker = context
+                    ? context->service<ImagePicker>(QString::fromLatin1(channels::imagePicker))
+                    : nullptr;
                 if (!picker)
                     co_return;
                 auto picking = picker->pickImage();
@@ -377,7 +397,8 @@ void HrmFormPage::build()
     case ModuleId::Attendance:
         addCombo(QStringLiteral("employee"), key("employee"), none);
         addText(QStringLiteral("shift"), key("shift"), key("selectEmployeeFirst"), true);
-        addDay(QStringLiteral("date"), key("date"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 8, 1), QDate(2101, 1, 1));
+        addDay(QStringLiteral("date"), key("date"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 8, 1),
+            QDate(2101, 1, 1));
         addText(QStringLiteral("month"), key("month"), key("autoSelected"), true);
         addTime(QStringLiteral("time_in"), key("timeIn"), QStringLiteral("09:00 AM"));
         addTime(QStringLiteral("time_out"), key("timeOut"), QStringLiteral("05:00 PM"));
@@ -387,8 +408,10 @@ void HrmFormPage::build()
         addCombo(QStringLiteral("employee"), key("employee"), none);
         addText(QStringLiteral("department"), key("department"), key("autoSelected"), true);
         addCombo(QStringLiteral("leave_type"), key("leaveType"), none);
-        addDay(QStringLiteral("start_date"), key("startDate"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 1, 1), QDate(2101, 1, 1));
-        addDay(QStringLiteral("end_date"), key("endDate"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 1, 1), QDate(2101, 1, 1));
+        addDay(QStringLiteral("start_date"), key("startDate"), QStringLiteral("DD/MM/YYYY"),
+            QDate(2015, 1, 1), QDate(2101, 1, 1));
+        addDay(QStringLiteral("end_date"), key("endDate"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 1, 1),
+            QDate(2101, 1, 1));
         addText(QStringLiteral("leave_duration"), key("leaveDuration"), QString(), true);
         addText(QStringLiteral("month"), key("month"), key("autoSelected"), true);
         addCombo(QStringLiteral("status"), key("status"), words({ "Pending", "Approved", "Rejected" }, true));
@@ -397,8 +420,10 @@ void HrmFormPage::build()
         break;
     case ModuleId::Holidays:
         addText(QStringLiteral("name"), key("name"), key("enterName"));
-        addDay(QStringLiteral("start_date"), key("startDate"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 1, 1), QDate(2101, 1, 1));
-        addDay(QStringLiteral("end_date"), key("endDate"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 1, 1), QDate(2101, 1, 1));
+        addDay(QStringLiteral("start_date"), key("startDate"), QStringLiteral("DD/MM/YYYY"),
+            QDate(2015, 1, 1), QDate(2101, 1, 1));
+        addDay(QStringLiteral("end_date"), key("endDate"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 1, 1),
+            QDate(2101, 1, 1));
         addText(QStringLiteral("description"), key("description"), key("enterDescription"));
         break;
     case ModuleId::Payroll: {
@@ -407,8 +432,10 @@ void HrmFormPage::build()
         QStringList months = monthEntries();
         months.removeFirst();
         addCombo(QStringLiteral("month"), key("month"), words(months, false));
-        addDay(QStringLiteral("date"), key("date"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 1, 1), QDate(2101, 1, 1));
-        QLineEdit* amount = addText(QStringLiteral("amount"), key("totalSalaryAmount"), key("selectEmployeeFirst"), true);
+        addDay(QStringLiteral("date"), key("date"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 1, 1),
+            QDate(2101, 1, 1));
+        QLineEdit* amount
+            = addText(QStringLiteral("amount"), key("totalSalaryAmount"), key("selectEmployeeFirst"), true);
         sales::MultiPaymentOptions options;
         options.singlePaymentMode = true;
         options.lockPaymentType = edit;
@@ -434,17 +461,21 @@ void HrmFormPage::build()
 
     auto* buttons = new QWidget(this);
     buttons->setObjectName(QStringLiteral("hrmFormButtons"));
-    buttons->setStyleSheet(QStringLiteral("#hrmFormButtons { background: white; border-top: 1px solid #E5E7EB; }"));
+    buttons->setStyleSheet(
+        QStringLiteral("#hrmFormButtons { background: white; border-top: 1px solid #E5E7EB; }"));
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(24, 10, 24, 10);
-    const bool cancels = edit && m_module != ModuleId::Designations && m_module != ModuleId::Shifts && m_module != ModuleId::Employees;
+    const bool cancels = edit && m_module != ModuleId::Designations && m_module != ModuleId::Shifts
+        && m_module != ModuleId::Employees;
     auto* resetButton = new QPushButton(cancels ? key("cancel") : key("resets"), buttons);
     resetButton->setObjectName(QStringLiteral("hrmFormReset"));
     resetButton->setMinimumHeight(44);
     m_save = new QPushButton(edit ? key("update") : key("save"), buttons);
     m_save->setObjectName(QStringLiteral("hrmFormSave"));
     m_save->setMinimumHeight(44);
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #C52127; color: white; border-radius: 6px; font-weight: 600; } QPushButton:disabled { background: #E5A3A6; }"));
+    m_save->setStyleSheet(
+        QStringLiteral("QPushButton { background: #C52127; color: white; border-radius: 6px; font-weight: "
+                       "600; } QPushButton:disabled { background: #E5A3A6; }"));
     row->addWidget(resetButton, 1);
     row->addWidget(m_save, 1);
     outer->addWidget(buttons);
@@ -460,7 +491,8 @@ void HrmFormPage::build()
 
     // The lists the dropdowns offer.
     auto watchList = [this](ModuleId list) {
-        m_watches.push_back(m_container.watch(listProvider(list), this, [this](const auto&) { fillLists(); }));
+        m_watches.push_back(
+            m_container.watch(listProvider(list), this, [this](const auto&) { fillLists(); }));
     };
     switch (m_module) {
     case ModuleId::Employees:
@@ -496,26 +528,30 @@ const HrmRecord* HrmFormPage::chosenEmployee() const
 
 void HrmFormPage::fillLists()
 {
-    auto fill = [this](const char* field, ModuleId list, bool activeOnly, const std::optional<qint64>& stored) {
-        QComboBox* box = combo(QString::fromLatin1(field));
-        const auto value = m_container.read(listProvider(list));
-        if (!box || !value.hasValue())
-            return;
-        const QVariant current = box->currentIndex() >= 0 ? box->currentData() : (stored ? QVariant(*stored) : QVariant());
-        box->clear();
-        for (const HrmRecord& record : (*value.value()).list()) {
-            if (activeOnly && !isActive(record))
-                continue;
-            if (const auto id = idOf(record))
-                box->addItem(record.textOr("name", QStringLiteral("N/A")), *id);
-        }
-        // A stored choice no longer offered is left empty: the user picks again.
-        selectValue(box, current);
-    };
+    auto fill
+        = [this](const char* field, ModuleId list, bool activeOnly, const std::optional<qint64>& stored) {
+              QComboBox* box = combo(QString::fromLatin1(field));
+              const auto value = m_container.read(listProvider(list));
+              if (!box || !value.hasValue())
+                  return;
+              const QVariant current
+                  = box->currentIndex() >= 0 ? box->currentData() : (stored ? QVariant(*stored) : QVariant());
+              box->clear();
+              for (const HrmRecord& record : (*value.value()).list()) {
+                  if (activeOnly && !isActive(record))
+                      continue;
+                  if (const auto id = idOf(record))
+                      box->addItem(record.textOr("name", QStringLiteral("N/A")), *id);
+              }
+              // A stored choice no longer offered is left empty: the user picks again.
+              selectValue(box, current);
+          };
     const std::optional<qint64> none;
     if (m_module == ModuleId::Employees) {
-        fill("designation_id", ModuleId::Designations, true, m_record ? idOf(*m_record, "designation_id") : none);
-        fill("department_id", ModuleId::Departments, true, m_record ? idOf(*m_record, "department_id") : none);
+        fill("designation_id", ModuleId::Designations, true,
+            m_record ? idOf(*m_record, "designation_id") : none);
+        fill(
+            "department_id", ModuleId::Departments, true, m_record ? idOf(*m_record, "department_id") : none);
         fill("shift_id", ModuleId::Shifts, true, m_record ? idOf(*m_record, "shift_id") : none);
     }
     if (m_module == ModuleId::LeaveRequests)
@@ -541,7 +577,8 @@ void HrmFormPage::fillLists()
         box->setCurrentIndex(select);
         m_loaded = true;
         if (m_module == ModuleId::Attendance)
-            line(QStringLiteral("shift"))->setText(chosenEmployee() ? chosenEmployee()->refName("shift") : QString());
+            line(QStringLiteral("shift"))
+                ->setText(chosenEmployee() ? chosenEmployee()->refName("shift") : QString());
     }
 }
 
@@ -596,12 +633,16 @@ void HrmFormPage::loadRecord()
         setText("name");
         setText("description");
         selectValue(combo(QStringLiteral("status")),
-            isStatusOne(r) ? QStringLiteral("Active") : (m_module == ModuleId::Designations ? QStringLiteral("InActive") : QStringLiteral("Inactive")));
+            isStatusOne(r) ? QStringLiteral("Active")
+                           : (m_module == ModuleId::Designations ? QStringLiteral("InActive")
+                                                                 : QStringLiteral("Inactive")));
         break;
     case ModuleId::Shifts:
         selectValue(combo(QStringLiteral("name")), r.textOr("name", QString()));
-        selectValue(combo(QStringLiteral("break_status")), r.text("break_status") == QStringLiteral("yes") ? QStringLiteral("Yes") : QStringLiteral("No"));
-        selectValue(combo(QStringLiteral("status")), isStatusOne(r) ? QStringLiteral("Active") : QStringLiteral("Inactive"));
+        selectValue(combo(QStringLiteral("break_status")),
+            r.text("break_status") == QStringLiteral("yes") ? QStringLiteral("Yes") : QStringLiteral("No"));
+        selectValue(combo(QStringLiteral("status")),
+            isStatusOne(r) ? QStringLiteral("Active") : QStringLiteral("Inactive"));
         for (const char* k : { "start_time", "end_time", "start_break_time", "end_break_time" })
             line(QString::fromLatin1(k))->setText(daytime::storedToEntered(r.text(k)));
         break;
@@ -612,8 +653,10 @@ void HrmFormPage::loadRecord()
         line(QStringLiteral("amount"))->setText(amount ? amount->toString() : QString());
         setDayFrom("birth_date");
         setDayFrom("join_date");
-        selectValue(combo(QStringLiteral("gender")), r.text("gender") ? QVariant(r.text("gender")->toLower()) : QVariant());
-        selectValue(combo(QStringLiteral("status")), r.text("status") ? QVariant(r.text("status")->toLower()) : QVariant());
+        selectValue(combo(QStringLiteral("gender")),
+            r.text("gender") ? QVariant(r.text("gender")->toLower()) : QVariant());
+        selectValue(combo(QStringLiteral("status")),
+            r.text("status") ? QVariant(r.text("status")->toLower()) : QVariant());
         break;
     }
     case ModuleId::Attendance:
@@ -706,14 +749,16 @@ QCoro::Task<bool> HrmFormPage::save()
     case ModuleId::Designations:
     case ModuleId::LeaveTypes: {
         if (text("name").isEmpty()) {
-            refuse(m_module == ModuleId::Departments ? QStringLiteral("Please enter department name")
+            refuse(m_module == ModuleId::Departments     ? QStringLiteral("Please enter department name")
                     : m_module == ModuleId::Designations ? key("pleaseEnterDesignationName")
                                                          : key("pleaseEnterName"));
             co_return false;
         }
-        if (!required(chosen("status").isValid(), "pleaseSelectAStatus") && m_module == ModuleId::Designations)
+        if (!required(chosen("status").isValid(), "pleaseSelectAStatus")
+            && m_module == ModuleId::Designations)
             co_return false;
-        const NamedFields fields { text("name"), text("description"), chosen("status").toString() == u"Active" || !chosen("status").isValid() };
+        const NamedFields fields { text("name"), text("description"),
+            chosen("status").toString() == u"Active" || !chosen("status").isValid() };
         result = m_module == ModuleId::Departments ? departmentBody(fields, edit)
             : m_module == ModuleId::Designations   ? designationBody(fields, edit)
                                                    : leaveTypeBody(fields, edit);
@@ -803,8 +848,8 @@ QCoro::Task<bool> HrmFormPage::save()
             refuse(QStringLiteral("Please select the holiday dates"));
             co_return false;
         }
-        result = holidayBody({ text("name"), *dayOf(QStringLiteral("start_date")), *dayOf(QStringLiteral("end_date")),
-                                 text("description") },
+        result = holidayBody({ text("name"), *dayOf(QStringLiteral("start_date")),
+                                 *dayOf(QStringLiteral("end_date")), text("description") },
             edit);
         break;
     case ModuleId::Payroll: {

@@ -61,7 +61,8 @@ public:
 private:
     void build();
     QLineEdit* addText(const QString& key, const QString& label, const QString& hint, bool readOnly = false);
-    QComboBox* addCombo(const QString& key, const QString& label, const QList<QPair<QString, QVariant>>& items);
+    QComboBox* addCombo(
+        const QString& key, const QString& label, const QList<QPair<QString, QVariant>>& items);
     QLineEdit* addTime(const QString& key, const QString& label, const QString& hint);
     QLineEdit* addDay(const QString& key, const QString& label, const QString& hint, QDate first, QDate last);
     void addRow(const QList<QWidget*>& cells);

@@ -57,34 +57,42 @@ PageTexts pageTexts(ModuleId module)
     switch (module) {
     case ModuleId::Departments:
         return { key("department"), key("addDepartment"), key("noDepartmentFound"),
-            key("failedToLoadDepartment") + QStringLiteral(".\n"), key("youDoNotHavePermissionToUpdateDepartment"),
+            key("failedToLoadDepartment") + QStringLiteral(".\n"),
+            key("youDoNotHavePermissionToUpdateDepartment"),
             key("youDoNotHavePermissionToDeleteDepartment") };
     case ModuleId::Designations:
-        return { key("designation"), key("addDesignation"), key("noDesignationFound"), QStringLiteral("Error: "),
-            key("youDoNotPermissionToUpdateDesignation"), key("youDoNotHavePermissionToDeleteDesignation") };
+        return { key("designation"), key("addDesignation"), key("noDesignationFound"),
+            QStringLiteral("Error: "), key("youDoNotPermissionToUpdateDesignation"),
+            key("youDoNotHavePermissionToDeleteDesignation") };
     case ModuleId::Shifts:
         return { key("shift"), key("addShift"), key("noShiftFound"), QStringLiteral("Error: "),
             key("youDoNotToHavePermissionToUpdateShift"), key("youDoNotToHavePermissionToDeleteShift") };
     case ModuleId::Employees:
-        return { QStringLiteral("Employee"), QStringLiteral("Add Employee"), QStringLiteral("No employees found."),
-            QStringLiteral("Error: "), QStringLiteral("You do not have permission to update Employee."),
+        return { QStringLiteral("Employee"), QStringLiteral("Add Employee"),
+            QStringLiteral("No employees found."), QStringLiteral("Error: "),
+            QStringLiteral("You do not have permission to update Employee."),
             QStringLiteral("You do not have permission to delete Employee.") };
     case ModuleId::Attendance:
-        return { key("attendance"), key("addAttendance"), key("noAvailableRecordFound"), QStringLiteral("Error: "),
-            key("youDoNotHavePermissionToViewAttendance"), key("youDoNotHavePermissionToViewAttendance") };
+        return { key("attendance"), key("addAttendance"), key("noAvailableRecordFound"),
+            QStringLiteral("Error: "), key("youDoNotHavePermissionToViewAttendance"),
+            key("youDoNotHavePermissionToViewAttendance") };
     case ModuleId::LeaveTypes:
         return { key("leaveType"), QStringLiteral("Add Leave Type"), QStringLiteral("No leave types found."),
-            QStringLiteral("Failed to load leave types: "), QStringLiteral("You do not have permission to update Leave Type."),
+            QStringLiteral("Failed to load leave types: "),
+            QStringLiteral("You do not have permission to update Leave Type."),
             QStringLiteral("You do not have permission to delete Leave Type.") };
     case ModuleId::LeaveRequests:
         return { key("leaveList"), key("addLeave"), key("noLeaveRequestFound"), QStringLiteral("Error: "),
-            key("youDoNotHavePermissionToUpdateLeaveRequest"), key("youDoNotHavePermissionToDeleteLeaveRequest") };
+            key("youDoNotHavePermissionToUpdateLeaveRequest"),
+            key("youDoNotHavePermissionToDeleteLeaveRequest") };
     case ModuleId::Holidays:
-        return { key("holidayList"), key("addHoliday"), key("noHolidayFound"), QStringLiteral("Failed to load holidays: "),
-            key("youDoNotHavePermissionToUpgradeHoliday"), QStringLiteral("You do not have permission to delete Holiday.") };
+        return { key("holidayList"), key("addHoliday"), key("noHolidayFound"),
+            QStringLiteral("Failed to load holidays: "), key("youDoNotHavePermissionToUpgradeHoliday"),
+            QStringLiteral("You do not have permission to delete Holiday.") };
     case ModuleId::Payroll:
-        return { key("payrollList"), QStringLiteral("Add Payroll"), key("noPayrollFound"), QStringLiteral("Error: "),
-            key("youDoNotHaveUpdatePayroll"), key("youDoNotHavePermissionToDeletePayroll") };
+        return { key("payrollList"), QStringLiteral("Add Payroll"), key("noPayrollFound"),
+            QStringLiteral("Error: "), key("youDoNotHaveUpdatePayroll"),
+            key("youDoNotHavePermissionToDeletePayroll") };
     }
     return {};
 }
@@ -145,7 +153,8 @@ protected:
 
 } // namespace
 
-HrmListPage::HrmListPage(state::ProviderContainer& container, ModuleId module, FormOpener openForm, QWidget* parent)
+HrmListPage::HrmListPage(
+    state::ProviderContainer& container, ModuleId module, FormOpener openForm, QWidget* parent)
     : QWidget(parent)
     , m_container(container)
     , m_module(module)
@@ -219,17 +228,20 @@ void HrmListPage::build()
         label->setObjectName(QStringLiteral("hrmTitle"));
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumHeight(56);
-        label->setStyleSheet(QStringLiteral("background: white; font-size: 18px; font-weight: 700; color: #1F2937;"));
+        label->setStyleSheet(
+            QStringLiteral("background: white; font-size: 18px; font-weight: 700; color: #1F2937;"));
         column->addWidget(label);
     }
     if (filters || m_report) {
         auto* row = new QWidget(this);
         row->setObjectName(QStringLiteral("hrmFilterRow"));
-        row->setStyleSheet(QStringLiteral("#hrmFilterRow { background: white; border-top: 1px solid #E5E7EB; border-bottom: 1px solid #E5E7EB; }"));
+        row->setStyleSheet(QStringLiteral("#hrmFilterRow { background: white; border-top: 1px solid #E5E7EB; "
+                                          "border-bottom: 1px solid #E5E7EB; }"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(16, 8, 16, 8);
         line->setSpacing(10);
-        m_employeeFilter = new FilterDropdownButton({}, QString::fromLatin1(kAllEmployee),
+        m_employeeFilter = new FilterDropdownButton(
+            {}, QString::fromLatin1(kAllEmployee),
             [this](const QVariant& value) {
                 if (value.isValid())
                     setEmployeeFilter(value.toString());
@@ -249,7 +261,8 @@ void HrmListPage::build()
             secondValue = QString::fromLatin1(kAllMonth);
             m_filter.monthMatch = m_module == ModuleId::LeaveRequests ? Match::StartsWith : Match::Equals;
         }
-        m_secondFilter = new FilterDropdownButton(second, secondValue,
+        m_secondFilter = new FilterDropdownButton(
+            second, secondValue,
             [this](const QVariant& value) {
                 if (value.isValid())
                     setSecondFilter(value.toString());
@@ -311,13 +324,15 @@ void HrmListPage::build()
     if (!m_report) {
         auto* bottom = new QWidget(this);
         bottom->setObjectName(QStringLiteral("hrmBottomBar"));
-        bottom->setStyleSheet(QStringLiteral("#hrmBottomBar { background: white; border-top: 1px solid #E5E7EB; }"));
+        bottom->setStyleSheet(
+            QStringLiteral("#hrmBottomBar { background: white; border-top: 1px solid #E5E7EB; }"));
         auto* line = new QHBoxLayout(bottom);
         line->setContentsMargins(16, 10, 16, 10);
         m_add = new QPushButton(QStringLiteral("+  ") + texts.add, bottom);
         m_add->setObjectName(QStringLiteral("hrmAddButton"));
         m_add->setMinimumHeight(44);
-        m_add->setStyleSheet(QStringLiteral("QPushButton { background: #C52127; color: white; border-radius: 6px; font-weight: 600; }"));
+        m_add->setStyleSheet(QStringLiteral(
+            "QPushButton { background: #C52127; color: white; border-radius: 6px; font-weight: 600; }"));
         connect(m_add, &QPushButton::clicked, this, &HrmListPage::addRecord);
         line->addWidget(m_add);
         column->addWidget(bottom);
@@ -355,7 +370,8 @@ void HrmListPage::build()
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
     m_listWatch = m_container.watch(provider, this, [this](const auto&) { showState(); });
     if (filters || m_report)
-        m_employeeWatch = m_container.watch(listProvider(ModuleId::Employees), this, [this](const auto&) { showState(); });
+        m_employeeWatch = m_container.watch(
+            listProvider(ModuleId::Employees), this, [this](const auto&) { showState(); });
     // A list that failed before is read again when the page opens on it.
     const auto value = m_container.read(provider);
     if (value.hasError() && !value.isLoading())
@@ -428,7 +444,8 @@ void HrmListPage::showState()
         m_area->setCurrentIndex(Failed);
         return;
     }
-    if (!list.hasValue() || (employees && !employees->hasValue()) || (!business.hasValue() && !business.hasError())) {
+    if (!list.hasValue() || (employees && !employees->hasValue())
+        || (!business.hasValue() && !business.hasError())) {
         m_area->setCurrentIndex(Loading);
         return;
     }

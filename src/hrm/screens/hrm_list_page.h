@@ -49,7 +49,8 @@ public:
     // Opens a module's form: none for add, the record for edit.
     using FormOpener = std::function<QWidget*(state::ProviderContainer&, ModuleId, std::optional<HrmRecord>)>;
 
-    HrmListPage(state::ProviderContainer& container, ModuleId module, FormOpener openForm, QWidget* parent = nullptr);
+    HrmListPage(
+        state::ProviderContainer& container, ModuleId module, FormOpener openForm, QWidget* parent = nullptr);
     // A report: read-only rows, the report's filters (containment for the employee).
     HrmListPage(state::ProviderContainer& container, HrmReport report, QWidget* parent = nullptr);
     ~HrmListPage() override;

@@ -53,8 +53,9 @@ RowTexts rowTexts(const HrmRecord& r, const QString& symbol, bool report)
     case ModuleId::Shifts:
         t.title = orText(r.text("name"), na);
         if (r.text("break_status") == QStringLiteral("yes"))
-            t.subtitle = s("breakTime") + QStringLiteral(": ") + daytime::storedToListed(r.text("start_break_time"), na)
-                + QStringLiteral(" - ") + daytime::storedToListed(r.text("end_break_time"), na);
+            t.subtitle = s("breakTime") + QStringLiteral(": ")
+                + daytime::storedToListed(r.text("start_break_time"), na) + QStringLiteral(" - ")
+                + daytime::storedToListed(r.text("end_break_time"), na);
         t.columns = { { daytime::storedToListed(r.text("start_time"), na), s("startTime") },
             { daytime::storedToListed(r.text("end_time"), na), s("endTime") } };
         break;
@@ -87,8 +88,9 @@ RowTexts rowTexts(const HrmRecord& r, const QString& symbol, bool report)
         const QLocale ui(S::localeName());
         t.title = orText(r.text("name"), na);
         t.subtitle = r.refName("branch", na);
-        t.columns = { { daytime::holidayDay(r.text("start_date"), ui, QStringLiteral("N/A")), s("startDate") },
-            { daytime::holidayDay(r.text("end_date"), ui, QStringLiteral("N/A")), s("endDate") } };
+        t.columns
+            = { { daytime::holidayDay(r.text("start_date"), ui, QStringLiteral("N/A")), s("startDate") },
+                  { daytime::holidayDay(r.text("end_date"), ui, QStringLiteral("N/A")), s("endDate") } };
         break;
     }
     case ModuleId::Payroll: {
@@ -97,8 +99,8 @@ RowTexts rowTexts(const HrmRecord& r, const QString& symbol, bool report)
         const bool paid = report ? paidInReport(r) : paidInList(r);
         const QString word = report ? (paid ? QStringLiteral("Paid") : QStringLiteral("Unpaid"))
                                     : (paid ? s("paid") : s("unPaid"));
-        t.columns = { { amountText(r.number("amount"), symbol), s("amount") }, { paymentSummary(r), s("payment") },
-            { word, s("status") } };
+        t.columns = { { amountText(r.number("amount"), symbol), s("amount") },
+            { paymentSummary(r), s("payment") }, { word, s("status") } };
         t.badgeColour = paid ? kGreen : (report ? kRed : kOrange);
         break;
     }
@@ -113,11 +115,13 @@ DetailTexts detailTexts(const HrmRecord& r, const QString& symbol)
     auto text = [&](const char* key) { return orText(r.text(key), na); };
     switch (r.module()) {
     case ModuleId::Departments:
-        d.rows = { { s("department"), orText(r.text("name"), QStringLiteral("n/a")) }, { s("status"), activeWord(r) } };
+        d.rows = { { s("department"), orText(r.text("name"), QStringLiteral("n/a")) },
+            { s("status"), activeWord(r) } };
         d.description = orText(r.text("description"), s("noDescriptionAvailableForThisDepartment"));
         break;
     case ModuleId::Designations:
-        d.rows = { { s("designation"), orText(r.text("name"), QStringLiteral("n/a")) }, { s("status"), activeWord(r) } };
+        d.rows = { { s("designation"), orText(r.text("name"), QStringLiteral("n/a")) },
+            { s("status"), activeWord(r) } };
         d.description = r.text("description");
         break;
     case ModuleId::LeaveTypes:
@@ -144,27 +148,31 @@ DetailTexts detailTexts(const HrmRecord& r, const QString& symbol)
             d.image = toQString(image->get_ref<const std::string&>());
         d.rows = { { QStringLiteral("Full Name"), text("name") },
             { QStringLiteral("Designation "), r.refName("designation", na) },
-            { QStringLiteral("Department "), r.refName("department", na) }, { QStringLiteral("Email "), text("email") },
-            { QStringLiteral("Phone "), text("phone") }, { QStringLiteral("Country"), text("country") },
+            { QStringLiteral("Department "), r.refName("department", na) },
+            { QStringLiteral("Email "), text("email") }, { QStringLiteral("Phone "), text("phone") },
+            { QStringLiteral("Country"), text("country") },
             // The business's own currency, not a fixed "$".
             { QStringLiteral("Salary"), amountText(r.number("amount"), symbol) },
             { QStringLiteral("Gender"), text("gender") }, { QStringLiteral("Shift"), r.refName("shift", na) },
-            { QStringLiteral("Birth Date"), text("birth_date") }, { QStringLiteral("Join Date"), text("join_date") },
+            { QStringLiteral("Birth Date"), text("birth_date") },
+            { QStringLiteral("Join Date"), text("join_date") },
             { QStringLiteral("Status"), text("status") } };
         break;
     case ModuleId::Attendance:
-        d.rows = { { QStringLiteral("Employee"), r.refName("employee", na) }, { QStringLiteral("Shift"), r.refName("shift", na) },
-            { QStringLiteral("Month"), text("month") }, { QStringLiteral("Date"), daytime::wireToListed(r.text("date"), na) },
+        d.rows = { { QStringLiteral("Employee"), r.refName("employee", na) },
+            { QStringLiteral("Shift"), r.refName("shift", na) }, { QStringLiteral("Month"), text("month") },
+            { QStringLiteral("Date"), daytime::wireToListed(r.text("date"), na) },
             { QStringLiteral("Time In"), daytime::storedToListed(r.text("time_in"), na) },
             { QStringLiteral("Time Out"), daytime::storedToListed(r.text("time_out"), na) } };
         d.description = orText(r.text("note"), s("noNoteProvided"));
         break;
     case ModuleId::LeaveRequests: {
         const auto days = r.number("leave_duration");
-        d.rows = { { s("employee"), r.refName("employee", na) }, { s("leaveType"), r.refName("leave_type", na) },
-            { s("department"), r.refName("department", na) }, { s("startDate"), text("start_date") },
-            { s("endDate"), text("end_date") }, { s("leaveDuration"), days ? days->toString() : na },
-            { s("month"), text("month") }, { s("status"), text("status") } };
+        d.rows
+            = { { s("employee"), r.refName("employee", na) }, { s("leaveType"), r.refName("leave_type", na) },
+                  { s("department"), r.refName("department", na) }, { s("startDate"), text("start_date") },
+                  { s("endDate"), text("end_date") }, { s("leaveDuration"), days ? days->toString() : na },
+                  { s("month"), text("month") }, { s("status"), text("status") } };
         d.description = r.text("description");
         break;
     }
@@ -273,7 +281,8 @@ QSize HrmRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelI
     return QSize(400, texts.columns.isEmpty() ? 64 : 104);
 }
 
-void HrmRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void HrmRowDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto t = index.data(HrmRowsModel::TextsRole).value<RowTexts>();
     painter->save();
@@ -290,7 +299,8 @@ void HrmRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->setPen(kInk);
     const QFontMetrics bm(bold);
     const QRect titleRect(r.left() + 16, r.top() + 10, right - r.left() - 16, bm.height());
-    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, bm.elidedText(t.title, Qt::ElideRight, titleRect.width()));
+    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
+        bm.elidedText(t.title, Qt::ElideRight, titleRect.width()));
     painter->setFont(small);
     const QFontMetrics sm(small);
     int x = r.left() + 16;
@@ -298,7 +308,8 @@ void HrmRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     if (!t.subtitle.isEmpty()) {
         painter->setPen(kSlate);
         const QString sub = sm.elidedText(t.subtitle, Qt::ElideRight, std::max(40, right - x - 120));
-        painter->drawText(QRect(x, subtitleTop, sm.horizontalAdvance(sub) + 2, sm.height()), Qt::AlignLeft, sub);
+        painter->drawText(
+            QRect(x, subtitleTop, sm.horizontalAdvance(sub) + 2, sm.height()), Qt::AlignLeft, sub);
         x += sm.horizontalAdvance(sub) + 12;
     }
     if (!t.badge.isEmpty()) {
@@ -321,7 +332,8 @@ void HrmRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
             // The payroll status takes its colour.
             const bool coloured = t.badge.isEmpty() && t.badgeColour.isValid() && i == t.columns.size() - 1;
             painter->setPen(coloured ? t.badgeColour : kInk);
-            painter->drawText(cell, Qt::AlignLeft | Qt::AlignTop, bm.elidedText(t.columns[i].first, Qt::ElideRight, cell.width()));
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignTop,
+                bm.elidedText(t.columns[i].first, Qt::ElideRight, cell.width()));
             painter->setFont(small);
             painter->setPen(kSlate);
             painter->drawText(cell, Qt::AlignLeft | Qt::AlignBottom, t.columns[i].second);

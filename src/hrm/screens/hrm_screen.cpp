@@ -36,8 +36,9 @@ QPushButton* entryButton(const QString& title, const QString& name, bool sub, QW
     button->setObjectName(name);
     button->setMinimumHeight(sub ? 40 : 56);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 16px; background: white; border-radius: 6px; "
-                                         "font-size: %1px; color: #1F2937; } QPushButton:hover { background: #FDF2F2; }")
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { text-align: left; padding: 0 16px; background: white; border-radius: 6px; "
+        "font-size: %1px; color: #1F2937; } QPushButton:hover { background: #FDF2F2; }")
                               .arg(sub ? 14 : 16));
     return button;
 }
@@ -58,7 +59,8 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
     title->setObjectName(QStringLiteral("hrmScreenTitle"));
     title->setFixedHeight(72);
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("background: white; font-size: 20px; font-weight: 700; color: #1F2937; border-bottom: 1px solid #E5E7EB;"));
+    title->setStyleSheet(QStringLiteral("background: white; font-size: 20px; font-weight: 700; color: "
+                                        "#1F2937; border-bottom: 1px solid #E5E7EB;"));
     outer->addWidget(title);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -72,7 +74,8 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
     outer->addWidget(scroll, 1);
 
     const PermissionService rights(m_container);
-    const QList<MenuEntry> menu = hrmMenu([&rights](const QString& right) { return rights.hasPermission(right); });
+    const QList<MenuEntry> menu
+        = hrmMenu([&rights](const QString& right) { return rights.hasPermission(right); });
     state::ProviderContainer* scope = &m_container;
     auto open = [this, scope](const MenuEntry& entry) {
         if (entry.module)
@@ -82,12 +85,14 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
     };
     for (const MenuEntry& entry : menu) {
         if (entry.children.isEmpty()) {
-            auto* button = entryButton(key(entry.title) + QStringLiteral("  \u203A"), QStringLiteral("hrmEntry_") + entry.title, false, body);
+            auto* button = entryButton(key(entry.title) + QStringLiteral("  \u203A"),
+                QStringLiteral("hrmEntry_") + entry.title, false, body);
             connect(button, &QPushButton::clicked, this, [open, entry] { open(entry); });
             column->addWidget(button);
             continue;
         }
-        auto* group = entryButton(key(entry.title) + QStringLiteral("  \u25BE"), QStringLiteral("hrmGroup_") + entry.title, false, body);
+        auto* group = entryButton(key(entry.title) + QStringLiteral("  \u25BE"),
+            QStringLiteral("hrmGroup_") + entry.title, false, body);
         group->setCheckable(true);
         column->addWidget(group);
         auto* holder = new QWidget(body);
@@ -96,7 +101,8 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
         items->setContentsMargins(0, 0, 0, 0);
         items->setSpacing(4);
         for (const MenuEntry& child : entry.children) {
-            auto* button = entryButton(key(child.title), QStringLiteral("hrmEntry_") + entry.title + u'_' + child.title, true, holder);
+            auto* button = entryButton(key(child.title),
+                QStringLiteral("hrmEntry_") + entry.title + u'_' + child.title, true, holder);
             connect(button, &QPushButton::clicked, this, [open, child] { open(child); });
             items->addWidget(button);
         }
