@@ -192,6 +192,35 @@ private slots:
         QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", "/api/v1/attendances").size() > reads; }));
     }
 
+    void leaveFormCountsCalendarDays()
+    {
+        Screen f;
+        f.server.on("GET", "/api/v1/leave-types",
+            FakeResponse::json(
+                R"({"data":[{"id":1,"name":"Old","status":0},{"id":2,"name":"Sick","status":1}]})"));
+        const HrmRecord stored = HrmListModel::decode(ModuleId::LeaveRequests,
+            R"({"data":[{"id":4,"employee_id":2,"leave_type_id":1,"start_date":"2025-03-01","end_date":"2025-03-02","status":"approved"}]})")
+                                     .list()
+                                     .first();
+        auto* form = f.push(new HrmFormPage(f.container, ModuleId::LeaveRequests, stored));
+        auto* type = qobject_cast<QComboBox*>(form->field(QStringLiteral("leave_type")));
+        QVERIFY(waitUntil([&] { return type->count() == 1; }));
+        // The stored type is no longer active: nothing is chosen in its place.
+        QCOMPARE(type->currentIndex(), -1);
+        QCOMPARE(qobject_cast<QComboBox*>(form->field(QStringLiteral("employee")))->currentText(),
+            QStringLiteral("Bob Reyes"));
+        form->setDay(QStringLiteral("end_date"), QDate(2025, 3, 31));
+        QCOMPARE(qobject_cast<QLineEdit*>(form->field(QStringLiteral("leave_duration")))->text(),
+            QStringLiteral("31"));
+        QVERIFY(!awaitTask(form->save()));
+        type->setCurrentIndex(0);
+        f.server.on("POST", "/api/v1/leaves/4", FakeResponse::json(R"({"message":"ok"})"));
+        QVERIFY(awaitTask(form->save()));
+        QCOMPARE(f.server.requestsTo("POST", "/api/v1/leaves/4").first().body,
+            QByteArray(
+                R"({"_method":"put","employee_id":2,"leave_type_id":2,"start_date":"2025-03-01","end_date":"2025-03-31","leave_duration":31,"month":"march","description":"","status":"approved"})"));
+    }
+
     void deniedWithoutRead()
     {
         Screen f(R"({"id":9,"visibility":{"shifts":{"create":"1"}}})");
