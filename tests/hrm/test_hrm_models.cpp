@@ -635,16 +635,16 @@ private slots:
         QFETCH(QString, contentType);
         QFETCH(QString, notice);
         ClientSessionFixture f;
-        const ModuleSpec& spec = hrm::module(module);
-        const QString path = f.api(spec.pathText() + (edit ? QStringLiteral("/9") : QString()));
-        f.server.on("GET", f.api(spec.pathText()), FakeResponse::json(R"({"data":[]})"));
+        const ModuleSpec& moduleEntry = hrm::module(module);
+        const QString path = f.api(moduleEntry.pathText() + (edit ? QStringLiteral("/9") : QString()));
+        f.server.on("GET", f.api(moduleEntry.pathText()), FakeResponse::json(R"({"data":[]})"));
         auto watch = f.container.watch(listProvider(module), nullptr, [] {});
         QVERIFY(f.server.waitForRequests(1));
         const QByteArray answer
             = success && module == ModuleId::Attendance ? QByteArray() : QByteArray(R"({"message":"nope"})");
         f.server.on("POST", path, FakeResponse::text(status, answer));
         WriteBody body;
-        switch (spec.encoding) {
+        switch (moduleEntry.encoding) {
         case Encoding::Json:
             body = bodyOf(holidayBody({ "Eid", QDate(2025, 3, 30), QDate(2025, 3, 30), "" }, edit));
             break;
@@ -666,11 +666,11 @@ private slots:
         const auto request = f.server.requestsTo("POST", path).first();
         QVERIFY2(request.header("Content-Type").startsWith(contentType.toLatin1()),
             request.header("Content-Type"));
-        if (spec.encoding == Encoding::Multipart) {
+        if (moduleEntry.encoding == Encoding::Multipart) {
             QCOMPARE(QString::fromUtf8(request.parts.first().name),
                 edit ? QStringLiteral("_method") : QStringLiteral("name"));
             QVERIFY(!request.part("image"));
-        } else if (spec.encoding == Encoding::Form) {
+        } else if (moduleEntry.encoding == Encoding::Form) {
             QCOMPARE(
                 request.formFields.first().first, edit ? QStringLiteral("_method") : QStringLiteral("name"));
         } else {
@@ -679,9 +679,9 @@ private slots:
         // A success reads the list again (refresh) or drops it so the watcher reads it again.
         if (success)
             QVERIFY(test::waitUntil(
-                [&] { return f.server.requestsTo("GET", f.api(spec.pathText())).size() == 2; }));
+                [&] { return f.server.requestsTo("GET", f.api(moduleEntry.pathText())).size() == 2; }));
         else
-            QCOMPARE(f.server.requestsTo("GET", f.api(spec.pathText())).size(), 1);
+            QCOMPARE(f.server.requestsTo("GET", f.api(moduleEntry.pathText())).size(), 1);
     }
 
     void deletes_data()

@@ -33,19 +33,19 @@ HrmRecord::HrmRecord(ModuleId module)
 
 HrmRecord HrmRecord::fromJson(ModuleId id, JsonView json)
 {
-    const ModuleSpec& spec = hrm::module(id);
-    strict::requireObject(json, spec.record);
+    const ModuleSpec& moduleEntry = hrm::module(id);
+    strict::requireObject(json, moduleEntry.record);
     HrmRecord record(id);
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        const FieldSpec& field = spec.fields[i];
+    for (std::size_t i = 0; i < moduleEntry.fields.size(); ++i) {
+        const FieldSpec& field = moduleEntry.fields[i];
         Value& slot = record.m_values[qsizetype(i)];
         switch (field.kind) {
         case FieldKind::Number:
-            if (auto n = strict::jsonNumber(json, field.key, spec.record))
+            if (auto n = strict::jsonNumber(json, field.key, moduleEntry.record))
                 slot = *n;
             break;
         case FieldKind::Text:
-            if (auto t = strict::text(json, field.key, spec.record))
+            if (auto t = strict::text(json, field.key, moduleEntry.record))
                 slot = std::move(*t);
             break;
         case FieldKind::Any: {
@@ -55,13 +55,13 @@ HrmRecord HrmRecord::fromJson(ModuleId id, JsonView json)
             break;
         }
         case FieldKind::Ref: {
-            const JsonView value = strict::object(json, field.key, spec.record);
+            const JsonView value = strict::object(json, field.key, moduleEntry.record);
             if (!value.isAbsent())
-                slot = readReference(value, spec.record);
+                slot = readReference(value, moduleEntry.record);
             break;
         }
         case FieldKind::Transactions:
-            if (auto rows = records::list<sales::PaymentsTransaction>(json, field.key, spec.record))
+            if (auto rows = records::list<sales::PaymentsTransaction>(json, field.key, moduleEntry.record))
                 slot = std::move(*rows);
             break;
         }
@@ -98,10 +98,10 @@ void HrmRecord::buildSearchText()
 
 Json HrmRecord::toJson() const
 {
-    const ModuleSpec& spec = hrm::module(m_module);
+    const ModuleSpec& moduleEntry = hrm::module(m_module);
     Json json = Json::object();
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        const std::string key(spec.fields[i].key);
+    for (std::size_t i = 0; i < moduleEntry.fields.size(); ++i) {
+        const std::string key(moduleEntry.fields[i].key);
         const Value& value = m_values[qsizetype(i)];
         if (const auto* n = std::get_if<JsonNumber>(&value))
             json[key] = n->toJson();

@@ -317,26 +317,26 @@ void afterWrite(state::ProviderContainer& container, ModuleId module)
 
 QCoro::Task<HrmListModel> HrmRepo::fetchList(ClientSession& session, ModuleId module) const
 {
-    const ModuleSpec& spec = hrm::module(module);
-    auto fetched = crud::http::get(&session, spec.pathText());
+    const ModuleSpec& moduleEntry = hrm::module(module);
+    auto fetched = crud::http::get(&session, moduleEntry.pathText());
     const HttpResponse response = co_await fetched;
     if (response.statusCode != 200)
-        throw ApiError(spec.fetchError(response.statusCode), response.statusCode);
+        throw ApiError(moduleEntry.fetchError(response.statusCode), response.statusCode);
     co_return HrmListModel::decode(module, response.bodyBytes);
 }
 
 QCoro::Task<bool> HrmRepo::save(Feedback feedback, state::ProviderContainer& container, ModuleId module,
     std::optional<QString> id, WriteBody body) const
 {
-    const ModuleSpec& spec = hrm::module(module);
+    const ModuleSpec& moduleEntry = hrm::module(module);
     const WriteKind kind = id ? WriteKind::Update : WriteKind::Create;
     crud::WriteTexts texts = writeTexts(module, kind);
     // Creates take 200 and 201 in every module (a 201 means the record exists); updates take
     // 201 only where the module's server answers it.
-    if (kind == WriteKind::Update && spec.updateAccepts201)
+    if (kind == WriteKind::Update && moduleEntry.updateAccepts201)
         texts.kind = WriteKind::Create;
     state::ProviderContainer* scope = &container;
-    const QString path = spec.pathText() + (id ? u'/' + *id : QString());
+    const QString path = moduleEntry.pathText() + (id ? u'/' + *id : QString());
     auto write = crud::runReportedWrite(
         std::move(feedback),
         [scope, path, body]() -> QCoro::Task<HttpResponse> {
@@ -358,10 +358,10 @@ QCoro::Task<bool> HrmRepo::save(Feedback feedback, state::ProviderContainer& con
 QCoro::Task<bool> HrmRepo::remove(
     Feedback feedback, state::ProviderContainer& container, ModuleId module, QString id) const
 {
-    const ModuleSpec& spec = hrm::module(module);
-    const bool screenFlow = spec.deleteFlow == DeleteFlow::Screen;
-    const QString thing = latin(spec.thing);
-    const QString path = spec.pathText() + u'/' + id;
+    const ModuleSpec& moduleEntry = hrm::module(module);
+    const bool screenFlow = moduleEntry.deleteFlow == DeleteFlow::Screen;
+    const QString thing = latin(moduleEntry.thing);
+    const QString path = moduleEntry.pathText() + u'/' + id;
     bool deleted = false;
     QString failure;
     {

@@ -44,10 +44,11 @@ struct Fields {
         static const auto table = [] {
             std::array<Fields, kModuleCount> out {};
             for (const ModuleId m : allModules()) {
-                const ModuleSpec& spec = module(m);
-                out[std::size_t(m)] = { spec.fieldIndex("employee"), spec.fieldIndex("date"),
-                    spec.fieldIndex("time_in"), spec.fieldIndex("time_out"), spec.fieldIndex("month"),
-                    spec.fieldIndex("status"), spec.fieldIndex("leave_type") };
+                const ModuleSpec& moduleEntry = module(m);
+                out[std::size_t(m)] = { moduleEntry.fieldIndex("employee"), moduleEntry.fieldIndex("date"),
+                    moduleEntry.fieldIndex("time_in"), moduleEntry.fieldIndex("time_out"),
+                    moduleEntry.fieldIndex("month"), moduleEntry.fieldIndex("status"),
+                    moduleEntry.fieldIndex("leave_type") };
             }
             return out;
         }();

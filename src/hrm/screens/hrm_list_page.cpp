@@ -194,7 +194,7 @@ bool HrmListPage::can(const char* action) const
 
 void HrmListPage::build()
 {
-    const ModuleSpec& spec = hrm::module(m_module);
+    const ModuleSpec& moduleEntry = hrm::module(m_module);
     const PageTexts texts = pageTexts(m_module);
     setObjectName(QStringLiteral("hrmListPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -203,7 +203,7 @@ void HrmListPage::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    const bool filters = spec.header == ListHeader::Filters;
+    const bool filters = moduleEntry.header == ListHeader::Filters;
     const bool searchable = !filters || (m_report && m_report != HrmReport::Payroll);
     QString title = texts.title;
     if (m_report)
