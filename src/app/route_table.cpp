@@ -18,6 +18,7 @@
 #include "core/shell/pos_main_shell.h"
 #include "core/shell/shell_screens.h"
 #include "home/ui/home_screens.h"
+#include "hrm/screens/hrm_screens.h"
 #include "invoices/screens/invoice_screens.h"
 #include "invoices/templates/invoice_format_screens.h"
 #include "home/logic/home_providers.h"
@@ -417,6 +418,9 @@ reports::ReportHooks reportHooks(AppContext& context)
         = [ctx] { return reports::makePurchaseReturnReport(*ctx, reportHooks(*ctx)); };
     hooks.screens[ReportTarget::AllTransaction] = [ctx] { return reports::makeAllTransactionReport(*ctx, reportHooks(*ctx)); };
     hooks.screens[ReportTarget::DayBook] = [ctx] { return reports::makeDayBookReport(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::AttendanceReports] = [ctx] { return hrm::makeAttendanceReports(*ctx->container); };
+    hooks.screens[reports::ReportTarget::PayrollReports] = [ctx] { return hrm::makePayrollReports(*ctx->container); };
+    hooks.screens[reports::ReportTarget::LeaveReports] = [ctx] { return hrm::makeLeaveReports(*ctx->container); };
     return hooks;
 }
 
@@ -501,6 +505,8 @@ navigation::RouteTable appRoutes(AppContext& context)
     table.insert(QStringLiteral("/branch"), [ctx](const navigation::RouteSettings&) {
         return users::makeBranchScreen(*ctx, branchHooks(*ctx));
     });
+    table.insert(QStringLiteral("/hrm"),
+                 [ctx](const navigation::RouteSettings&) { return hrm::makeHrmScreen(*ctx->container); });
     table.insert(QStringLiteral("/Reports"),
                  [ctx](const navigation::RouteSettings&) { return reports::makeReports(*ctx, reportHooks(*ctx)); });
     table.insert(QStringLiteral("/Loss/Profit"),

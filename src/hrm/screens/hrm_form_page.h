@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/state/watch_handle.h"
+#include "hrm/models/hrm_module.h"
+#include "hrm/models/hrm_record.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QMap>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace orvella {
+namespace sales {
+class MultiPaymentWidget;
+}
+namespace state {
+class ProviderContainer;
+} // namespace state
+} // namespace orvella
+
+namespace orvella::hrm {
+
+// The add and edit form of every module, on one pattern: labelled fields top to bottom, a
+// message line for the first refusal, Reset (add) or Cancel (edit) and Save or Update. Save is
+// disabled while its write runs; a failed save keeps every value. Date and time fields are
+// read-only and open their picker on a click, Return or Space.
+//
+// Object names: "hrmForm", "hrmFormTitle", one per field ("field_<key>", e.g. "field_name",
+// "field_employee", "field_time_in"), "hrmFormMessage", "hrmFormReset", "hrmFormSave",
+// "hrmPayments" (payroll), "hrmPicture" (employees).
+class HrmFormPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HrmFormPage)
+public:
+    HrmFormPage(state::ProviderContainer& container, ModuleId module, std::optional<HrmRecord> record,
+        QWidget* parent = nullptr);
+    ~HrmFormPage() override;
+
+    // The clock of "today" (pickers, payroll years); the system's by default.
+    void setToday(std::function<QDate()> today);
+    // Sets a date or time field as its picker would ("field_date" takes a date).
+    void setDay(const QString& key, QDate day);
+    QWidget* field(const QString& key) const { return m_fields.value(key); }
+    sales::MultiPaymentWidget* payments() const { return m_payments; }
+    // The message line's text ("" when nothing was refused).
+    QString message() const;
+
+    // Validates and sends; completes with whether the write succeeded.
+    QCoro::Task<bool> save();
+
+private:
+    void build();
+    QLineEdit* addText(const QString& key, const QString& label, const QString& hint, bool readOnly = false);
+    QComboBox* addCombo(
+        const QString& key, const QString& label, const QList<QPair<QString, QVariant>>& items);
+    QLineEdit* addTime(const QString& key, const QString& label, const QString& hint);
+    QLineEdit* addDay(const QString& key, const QString& label, const QString& hint, QDate first, QDate last);
+    void addRow(const QList<QWidget*>& cells);
+    QWidget* labelled(const QString& label, QWidget* input);
+    void fillLists();
+    void loadRecord();
+    void reset();
+    void employeeChosen();
+    void updateLeaveDays();
+    QString refuse(const QString& text);
+    QDate today() const;
+    QLineEdit* line(const QString& key) const;
+    QComboBox* combo(const QString& key) const;
+    std::optional<QDate> dayOf(const QString& key) const;
+    const HrmRecord* chosenEmployee() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void openPicker(QLineEdit* edit);
+
+    state::ProviderContainer& m_container;
+    ModuleId m_module;
+    std::optional<HrmRecord> m_record;
+    std::function<QDate()> m_today;
+    QMap<QString, QWidget*> m_fields;
+    QMap<QLineEdit*, std::pair<QDate, QDate>> m_dayRanges;
+    QMap<QString, QDate> m_days;
+    QList<HrmRecord> m_employees;
+    QVBoxLayout* m_column = nullptr;
+    QLabel* m_message = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_picture = nullptr;
+    QString m_imagePath;
+    sales::MultiPaymentWidget* m_payments = nullptr;
+    bool m_saving = false;
+    bool m_loaded = false;
+    std::optional<qint64> m_loadedEmployee;
+    std::vector<state::WatchHandle> m_watches;
+};
+
+} // namespace orvella::hrm

@@ -1,0 +1,373 @@
+#include "hrm/screens/hrm_rows.h"
+
+#include "hrm/models/day_time.h"
+#include "hrm/models/hrm_rules.h"
+#include "l10n/s.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orvella::hrm {
+
+namespace {
+
+const QColor kInk(0x1F, 0x29, 0x37);
+const QColor kSlate(0x6B, 0x72, 0x80);
+const QColor kGreen(0x16, 0xA3, 0x4A);
+const QColor kRed(0xDC, 0x26, 0x26);
+const QColor kOrange(0xF5, 0x9E, 0x0B);
+const QColor kDivider(0xE5, 0xE7, 0xEB);
+
+QString orText(const std::optional<QString>& text, const QString& fallback)
+{
+    return text && !text->isEmpty() ? *text : fallback;
+}
+
+QString s(const char* key)
+{
+    return S::byKey(QString::fromLatin1(key));
+}
+
+QString activeWord(const HrmRecord& record)
+{
+    return isStatusOne(record) ? s("active") : s("inactive");
+}
+
+} // namespace
+
+RowTexts rowTexts(const HrmRecord& r, const QString& symbol, bool report)
+{
+    RowTexts t;
+    const QString na = QStringLiteral("n/a");
+    switch (r.module()) {
+    case ModuleId::Departments:
+    case ModuleId::Designations:
+    case ModuleId::LeaveTypes:
+        t.title = orText(r.text("name"), na);
+        t.subtitle = orText(r.text("description"), na);
+        if (r.module() != ModuleId::Departments) {
+            t.badge = activeWord(r);
+            t.badgeColour = isStatusOne(r) ? kGreen : QColor(0x4B, 0x55, 0x63);
+        }
+        break;
+    case ModuleId::Shifts:
+        t.title = orText(r.text("name"), na);
+        if (r.text("break_status") == QStringLiteral("yes"))
+            t.subtitle = s("breakTime") + QStringLiteral(": ")
+                + daytime::storedToListed(r.text("start_break_time"), na) + QStringLiteral(" - ")
+                + daytime::storedToListed(r.text("end_break_time"), na);
+        t.columns = { { daytime::storedToListed(r.text("start_time"), na), s("startTime") },
+            { daytime::storedToListed(r.text("end_time"), na), s("endTime") } };
+        break;
+    case ModuleId::Employees:
+        t.title = orText(r.text("name"), QStringLiteral("N/A"));
+        t.subtitle = orText(r.text("phone"), QStringLiteral("N/A"));
+        t.columns = { { r.refName("designation", QStringLiteral("N/A")), s("designation") },
+            { r.refName("department", QStringLiteral("N/A")), s("department") } };
+        break;
+    case ModuleId::Attendance:
+        t.title = r.refName("employee", QStringLiteral("N/A Employee"));
+        t.subtitle = daytime::wireToListed(r.text("date"), QStringLiteral("N/A"));
+        t.columns = { { daytime::storedToListed(r.text("time_in"), QStringLiteral("N/A")), s("timeIn") },
+            { daytime::storedToListed(r.text("time_out"), QStringLiteral("N/A")), s("timeOut") },
+            { orText(r.text("duration"), QStringLiteral("N/A")), s("duration") } };
+        break;
+    case ModuleId::LeaveRequests: {
+        t.title = r.refName("employee", QStringLiteral("N/A Employee"));
+        t.subtitle = r.refName("leave_type", QStringLiteral("N/A Type"));
+        const auto status = r.text("status");
+        t.badge = status ? status->toUpper() : QStringLiteral("N/A");
+        t.badgeColour = leaveStatusColour(status);
+        const auto days = r.number("leave_duration");
+        t.columns = { { daytime::wireToListed(r.text("start_date"), QStringLiteral("N/A")), s("startDate") },
+            { daytime::wireToListed(r.text("end_date"), QStringLiteral("N/A")), s("endDate") },
+            { days ? days->toString() : QStringLiteral("N/A"), s("leaveDuration") } };
+        break;
+    }
+    case ModuleId::Holidays: {
+        const QLocale ui(S::localeName());
+        t.title = orText(r.text("name"), na);
+        t.subtitle = r.refName("branch", na);
+        t.columns
+            = { { daytime::holidayDay(r.text("start_date"), ui, QStringLiteral("N/A")), s("startDate") },
+                  { daytime::holidayDay(r.text("end_date"), ui, QStringLiteral("N/A")), s("endDate") } };
+        break;
+    }
+    case ModuleId::Payroll: {
+        t.title = r.refName("employee", QStringLiteral("N/A Employee"));
+        t.subtitle = orText(r.text("date"), QStringLiteral("N/A Date"));
+        const bool paid = report ? paidInReport(r) : paidInList(r);
+        const QString word = report ? (paid ? QStringLiteral("Paid") : QStringLiteral("Unpaid"))
+                                    : (paid ? s("paid") : s("unPaid"));
+        t.columns = { { amountText(r.number("amount"), symbol), s("amount") },
+            { paymentSummary(r), s("payment") }, { word, s("status") } };
+        t.badgeColour = paid ? kGreen : (report ? kRed : kOrange);
+        break;
+    }
+    }
+    return t;
+}
+
+DetailTexts detailTexts(const HrmRecord& r, const QString& symbol)
+{
+    DetailTexts d;
+    const QString na = QStringLiteral("N/A");
+    auto text = [&](const char* key) { return orText(r.text(key), na); };
+    switch (r.module()) {
+    case ModuleId::Departments:
+        d.rows = { { s("department"), orText(r.text("name"), QStringLiteral("n/a")) },
+            { s("status"), activeWord(r) } };
+        d.description = orText(r.text("description"), s("noDescriptionAvailableForThisDepartment"));
+        break;
+    case ModuleId::Designations:
+        d.rows = { { s("designation"), orText(r.text("name"), QStringLiteral("n/a")) },
+            { s("status"), activeWord(r) } };
+        d.description = r.text("description");
+        break;
+    case ModuleId::LeaveTypes:
+        d.rows = { { s("name"), text("name") }, { s("status"), activeWord(r) } };
+        d.description = r.text("description");
+        break;
+    case ModuleId::Shifts: {
+        const auto bs = r.text("start_break_time");
+        const auto be = r.text("end_break_time");
+        const bool breaks = bs && !bs->isEmpty() && be && !be->isEmpty();
+        d.rows = { { s("shift"), orText(r.text("name"), QStringLiteral("n/a")) },
+            { s("startTime"), daytime::storedToListed(r.text("start_time"), QStringLiteral("n/a")) },
+            { s("endTime"), daytime::storedToListed(r.text("end_time"), QStringLiteral("n/a")) },
+            { s("breakTime"),
+                breaks ? daytime::storedToListed(bs, QStringLiteral("n/a")) + QStringLiteral(" - ")
+                        + daytime::storedToListed(be, QStringLiteral("n/a"))
+                       : na },
+            { s("breakDuration"), text("break_time") }, { s("status"), activeWord(r) } };
+        break;
+    }
+    case ModuleId::Employees:
+        d.showImage = true;
+        if (const Json* image = r.any("image"); image && image->is_string())
+            d.image = toQString(image->get_ref<const std::string&>());
+        d.rows = { { QStringLiteral("Full Name"), text("name") },
+            { QStringLiteral("Designation "), r.refName("designation", na) },
+            { QStringLiteral("Department "), r.refName("department", na) },
+            { QStringLiteral("Email "), text("email") }, { QStringLiteral("Phone "), text("phone") },
+            { QStringLiteral("Country"), text("country") },
+            // The business's own currency, not a fixed "$".
+            { QStringLiteral("Salary"), amountText(r.number("amount"), symbol) },
+            { QStringLiteral("Gender"), text("gender") }, { QStringLiteral("Shift"), r.refName("shift", na) },
+            { QStringLiteral("Birth Date"), text("birth_date") },
+            { QStringLiteral("Join Date"), text("join_date") },
+            { QStringLiteral("Status"), text("status") } };
+        break;
+    case ModuleId::Attendance:
+        d.rows = { { QStringLiteral("Employee"), r.refName("employee", na) },
+            { QStringLiteral("Shift"), r.refName("shift", na) }, { QStringLiteral("Month"), text("month") },
+            { QStringLiteral("Date"), daytime::wireToListed(r.text("date"), na) },
+            { QStringLiteral("Time In"), daytime::storedToListed(r.text("time_in"), na) },
+            { QStringLiteral("Time Out"), daytime::storedToListed(r.text("time_out"), na) } };
+        d.description = orText(r.text("note"), s("noNoteProvided"));
+        break;
+    case ModuleId::LeaveRequests: {
+        const auto days = r.number("leave_duration");
+        d.rows
+            = { { s("employee"), r.refName("employee", na) }, { s("leaveType"), r.refName("leave_type", na) },
+                  { s("department"), r.refName("department", na) }, { s("startDate"), text("start_date") },
+                  { s("endDate"), text("end_date") }, { s("leaveDuration"), days ? days->toString() : na },
+                  { s("month"), text("month") }, { s("status"), text("status") } };
+        d.description = r.text("description");
+        break;
+    }
+    case ModuleId::Holidays:
+        d.rows = { { s("name"), text("name") }, { s("branch"), r.refName("branch", na) },
+            { s("startDate"), text("start_date") }, { s("endDate"), text("end_date") } };
+        d.description = r.text("description");
+        break;
+    case ModuleId::Payroll: {
+        const QStringList payments = paymentNames(r);
+        d.rows = { { s("employee"), r.refName("employee", na) }, { s("paymentYear"), text("payemnt_year") },
+            { s("month"), text("month") }, { s("date"), text("date") },
+            { s("amount"), amountText(r.number("amount"), symbol) },
+            { s("paymentDetails"), payments.isEmpty() ? na : payments.join(u'\n') } };
+        d.description = orText(r.text("note"), na);
+        d.descriptionTitle = QStringLiteral("Note : ");
+        break;
+    }
+    }
+    return d;
+}
+
+QString deleteName(const HrmRecord& r)
+{
+    switch (r.module()) {
+    case ModuleId::Departments:
+        return s("department");
+    case ModuleId::Designations:
+        return s("designation");
+    case ModuleId::Shifts:
+        return s("shift");
+    case ModuleId::Employees:
+        return QStringLiteral("Employee");
+    case ModuleId::Attendance:
+        return r.refName("employee", s("attendance"));
+    case ModuleId::Payroll:
+        return r.refName("employee", s("payrollRecord"));
+    case ModuleId::LeaveRequests:
+        return r.refName("employee", s("leave"));
+    case ModuleId::LeaveTypes:
+    case ModuleId::Holidays:
+        break;
+    }
+    return r.textOr("name", QStringLiteral("n/a"));
+}
+
+HrmRowsModel::HrmRowsModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void HrmRowsModel::setRecords(QList<HrmRecord> records, QList<int> rows, QString symbol, bool report)
+{
+    beginResetModel();
+    m_report = report;
+    m_records = std::move(records);
+    m_rows = std::move(rows);
+    m_symbol = std::move(symbol);
+    endResetModel();
+}
+
+const HrmRecord* HrmRowsModel::recordAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return nullptr;
+    return &m_records[m_rows[row]];
+}
+
+int HrmRowsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant HrmRowsModel::data(const QModelIndex& index, int role) const
+{
+    const HrmRecord* record = recordAt(index.row());
+    if (!record)
+        return {};
+    if (role == TextsRole)
+        return QVariant::fromValue(rowTexts(*record, m_symbol, m_report));
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return rowTexts(*record, m_symbol, m_report).title;
+    return {};
+}
+
+HrmRowDelegate::HrmRowDelegate(bool actions, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_actions(actions)
+{
+}
+
+QRect HrmRowDelegate::editRect(const QRect& row)
+{
+    return QRect(row.right() - 76, row.top() + (row.height() - 28) / 2, 28, 28);
+}
+
+QRect HrmRowDelegate::deleteRect(const QRect& row)
+{
+    return QRect(row.right() - 40, row.top() + (row.height() - 28) / 2, 28, 28);
+}
+
+QSize HrmRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    Q_UNUSED(option)
+    const auto texts = index.data(HrmRowsModel::TextsRole).value<RowTexts>();
+    return QSize(400, texts.columns.isEmpty() ? 64 : 104);
+}
+
+void HrmRowDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto t = index.data(HrmRowsModel::TextsRole).value<RowTexts>();
+    painter->save();
+    const QRect r = option.rect;
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->fillRect(r, selected ? QColor(0xEE, 0xF2, 0xFF) : Qt::white);
+    const int right = m_actions ? r.right() - 90 : r.right() - 16;
+    QFont bold = option.font;
+    bold.setBold(true);
+    bold.setPixelSize(15);
+    QFont small = option.font;
+    small.setPixelSize(13);
+    painter->setFont(bold);
+    painter->setPen(kInk);
+    const QFontMetrics bm(bold);
+    const QRect titleRect(r.left() + 16, r.top() + 10, right - r.left() - 16, bm.height());
+    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
+        bm.elidedText(t.title, Qt::ElideRight, titleRect.width()));
+    painter->setFont(small);
+    const QFontMetrics sm(small);
+    int x = r.left() + 16;
+    const int subtitleTop = titleRect.bottom() + 4;
+    if (!t.subtitle.isEmpty()) {
+        painter->setPen(kSlate);
+        const QString sub = sm.elidedText(t.subtitle, Qt::ElideRight, std::max(40, right - x - 120));
+        painter->drawText(
+            QRect(x, subtitleTop, sm.horizontalAdvance(sub) + 2, sm.height()), Qt::AlignLeft, sub);
+        x += sm.horizontalAdvance(sub) + 12;
+    }
+    if (!t.badge.isEmpty()) {
+        const QRect badge(x, subtitleTop - 1, sm.horizontalAdvance(t.badge) + 16, sm.height() + 2);
+        QColor ground = t.badgeColour;
+        ground.setAlphaF(0.1);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(ground);
+        painter->drawRoundedRect(badge, 6, 6);
+        painter->setPen(t.badgeColour);
+        painter->drawText(badge, Qt::AlignCenter, t.badge);
+    }
+    if (!t.columns.isEmpty()) {
+        const int top = subtitleTop + sm.height() + 10;
+        const int width = (right - r.left() - 16) / int(t.columns.size());
+        for (qsizetype i = 0; i < t.columns.size(); ++i) {
+            const QRect cell(r.left() + 16 + int(i) * width, top, width - 8, bm.height() + sm.height() + 4);
+            painter->setFont(bold);
+            // The payroll status takes its colour.
+            const bool coloured = t.badge.isEmpty() && t.badgeColour.isValid() && i == t.columns.size() - 1;
+            painter->setPen(coloured ? t.badgeColour : kInk);
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignTop,
+                bm.elidedText(t.columns[i].first, Qt::ElideRight, cell.width()));
+            painter->setFont(small);
+            painter->setPen(kSlate);
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignBottom, t.columns[i].second);
+        }
+    }
+    if (m_actions) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        QFont icon = option.font;
+        icon.setPixelSize(16);
+        painter->setFont(icon);
+        painter->setPen(kGreen);
+        painter->drawText(editRect(r), Qt::AlignCenter, QStringLiteral("\u270E"));
+        painter->setPen(kRed);
+        painter->drawText(deleteRect(r), Qt::AlignCenter, QStringLiteral("\u2716"));
+    }
+    painter->fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), kDivider);
+    painter->restore();
+}
+
+bool HrmRowDelegate::editorEvent(
+    QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (m_actions && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (editRect(option.rect).contains(mouse->position().toPoint())) {
+            emit editClicked(index.row());
+            return true;
+        }
+        if (deleteRect(option.rect).contains(mouse->position().toPoint())) {
+            emit deleteClicked(index.row());
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+} // namespace orvella::hrm

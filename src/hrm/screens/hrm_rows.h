@@ -1,0 +1,86 @@
+#pragma once
+
+#include "hrm/models/hrm_record.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStyledItemDelegate>
+
+namespace orvella::hrm {
+
+// What one row shows: the title and subtitle lines, up to three value-over-label columns, a
+// badge, and whether the edit and delete icons are drawn.
+struct RowTexts {
+    QString title;
+    QString subtitle;
+    QString badge;
+    QColor badgeColour;
+    QList<QPair<QString, QString>> columns; // value, label
+};
+// report: the payroll report's status ("Paid" only above zero, else "Unpaid" in red).
+RowTexts rowTexts(const HrmRecord& record, const QString& currencySymbol, bool report = false);
+
+// The details sheet of a record: label → value rows in order, the description (absent: no
+// section), its title and the picture path.
+struct DetailTexts {
+    QList<QPair<QString, QString>> rows;
+    std::optional<QString> description;
+    QString descriptionTitle;
+    bool showImage = false;
+    QString image;
+};
+DetailTexts detailTexts(const HrmRecord& record, const QString& currencySymbol);
+
+// The name a delete confirmation asks about.
+QString deleteName(const HrmRecord& record);
+
+// The records shown: a view over the module's list and the indexes that pass the filters.
+class HrmRowsModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { TextsRole = Qt::UserRole + 1 };
+
+    explicit HrmRowsModel(QObject* parent = nullptr);
+
+    void setRecords(QList<HrmRecord> records, QList<int> rows, QString currencySymbol, bool report = false);
+    const HrmRecord* recordAt(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QList<HrmRecord> m_records;
+    QList<int> m_rows;
+    QString m_symbol;
+    bool m_report = false;
+};
+
+// Paints one row: texts on the left, the columns across, the edit and delete icons on the
+// right (when actions are on), a divider under it.
+class HrmRowDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit HrmRowDelegate(bool actions, QObject* parent = nullptr);
+
+    void paint(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
+
+    static QRect editRect(const QRect& row);
+    static QRect deleteRect(const QRect& row);
+
+Q_SIGNALS:
+    void editClicked(int row);
+    void deleteClicked(int row);
+
+private:
+    bool m_actions;
+};
+
+} // namespace orvella::hrm
+
+Q_DECLARE_METATYPE(orvella::hrm::RowTexts)

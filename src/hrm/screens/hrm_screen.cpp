@@ -1,0 +1,149 @@
+#include "hrm/screens/hrm_screen.h"
+
+#include "core/navigation/navigator.h"
+#include "core/session/permission_service.h"
+#include "hrm/models/hrm_menu.h"
+#include "hrm/screens/hrm_form_page.h"
+#include "hrm/screens/hrm_list_page.h"
+#include "hrm/screens/hrm_screens.h"
+#include "l10n/s.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace orvella::hrm {
+
+namespace {
+
+QString key(const QString& name)
+{
+    return S::byKey(name);
+}
+
+void push(QWidget* from, QWidget* page)
+{
+    if (auto* navigator = navigation::Navigator::of(from)) [[maybe_unused]]
+        auto pushed = navigator->push(page);
+    else
+        delete page;
+}
+
+QPushButton* entryButton(const QString& title, const QString& name, bool sub, QWidget* parent)
+{
+    auto* button = new QPushButton(sub ? QStringLiteral("      ") + title : title, parent);
+    button->setObjectName(name);
+    button->setMinimumHeight(sub ? 40 : 56);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { text-align: left; padding: 0 16px; background: white; border-radius: 6px; "
+        "font-size: %1px; color: #1F2937; } QPushButton:hover { background: #FDF2F2; }")
+                              .arg(sub ? 14 : 16));
+    return button;
+}
+
+} // namespace
+
+HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent)
+    , m_container(container)
+{
+    setObjectName(QStringLiteral("hrmScreen"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#hrmScreen { background: #F5F6FA; }"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* title = new QLabel(key(QStringLiteral("hrm")), this);
+    title->setObjectName(QStringLiteral("hrmScreenTitle"));
+    title->setFixedHeight(72);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("background: white; font-size: 20px; font-weight: 700; color: "
+                                        "#1F2937; border-bottom: 1px solid #E5E7EB;"));
+    outer->addWidget(title);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    body->setObjectName(QStringLiteral("hrmMenuBody"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(24, 16, 24, 16);
+    column->setSpacing(10);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
+
+    const PermissionService rights(m_container);
+    const QList<MenuEntry> menu
+        = hrmMenu([&rights](const QString& right) { return rights.hasPermission(right); });
+    state::ProviderContainer* scope = &m_container;
+    auto open = [this, scope](const MenuEntry& entry) {
+        if (entry.module)
+            push(this, makeHrmList(*scope, *entry.module));
+        else if (entry.report)
+            push(this, makeHrmReport(*scope, *entry.report));
+    };
+    for (const MenuEntry& entry : menu) {
+        if (entry.children.isEmpty()) {
+            auto* button = entryButton(key(entry.title) + QStringLiteral("  \u203A"),
+                QStringLiteral("hrmEntry_") + entry.title, false, body);
+            connect(button, &QPushButton::clicked, this, [open, entry] { open(entry); });
+            column->addWidget(button);
+            continue;
+        }
+        auto* group = entryButton(key(entry.title) + QStringLiteral("  \u25BE"),
+            QStringLiteral("hrmGroup_") + entry.title, false, body);
+        group->setCheckable(true);
+        column->addWidget(group);
+        auto* holder = new QWidget(body);
+        holder->setObjectName(QStringLiteral("hrmGroupItems_") + entry.title);
+        auto* items = new QVBoxLayout(holder);
+        items->setContentsMargins(0, 0, 0, 0);
+        items->setSpacing(4);
+        for (const MenuEntry& child : entry.children) {
+            auto* button = entryButton(key(child.title),
+                QStringLiteral("hrmEntry_") + entry.title + u'_' + child.title, true, holder);
+            connect(button, &QPushButton::clicked, this, [open, child] { open(child); });
+            items->addWidget(button);
+        }
+        holder->setVisible(false);
+        connect(group, &QPushButton::toggled, holder, &QWidget::setVisible);
+        column->addWidget(holder);
+    }
+    column->addStretch(1);
+}
+
+QWidget* makeHrmScreen(state::ProviderContainer& container)
+{
+    return new HrmScreen(container);
+}
+
+QWidget* makeHrmList(state::ProviderContainer& container, ModuleId module)
+{
+    return new HrmListPage(container, module,
+        [](state::ProviderContainer& scope, ModuleId id, std::optional<HrmRecord> record) -> QWidget* {
+            return new HrmFormPage(scope, id, std::move(record));
+        });
+}
+
+QWidget* makeHrmReport(state::ProviderContainer& container, HrmReport report)
+{
+    return new HrmListPage(container, report);
+}
+
+QWidget* makeAttendanceReports(state::ProviderContainer& container)
+{
+    return makeHrmReport(container, HrmReport::Attendance);
+}
+
+QWidget* makePayrollReports(state::ProviderContainer& container)
+{
+    return makeHrmReport(container, HrmReport::Payroll);
+}
+
+QWidget* makeLeaveReports(state::ProviderContainer& container)
+{
+    return makeHrmReport(container, HrmReport::Leave);
+}
+
+} // namespace orvella::hrm

@@ -1,0 +1,305 @@
+#include "core/crud/client_session_provider.h"
+#include "core/navigation/navigator.h"
+#include "core/session/business_info_provider.h"
+#include "core/state/provider_container.h"
+#include "core/widgets/overlay_dialog.h"
+#include "hrm/models/hrm_providers.h"
+#include "hrm/screens/hrm_form_page.h"
+#include "hrm/screens/hrm_list_page.h"
+#include "hrm/screens/hrm_rows.h"
+#include "hrm/screens/hrm_screen.h"
+#include "hrm/screens/hrm_screens.h"
+#include "sales/widgets/multi_payment_widget.h"
+#include "support/await_task.h"
+#include "support/recording_feedback.h"
+#include "support/screen_window_fixture.h"
+#include "support/wait.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace orvella;
+using namespace orvella::hrm;
+using orvella::test::FakeResponse;
+using orvella::test::waitUntil;
+
+namespace {
+
+const QByteArray kOwner = R"({"id":1,"name":"Owner"})";
+
+const QByteArray kEmployees = R"({"data":[
+  {"id":1,"name":"Ann Carter","shift_id":1,"amount":25000,"phone":"5551001","department":{"id":1,"name":"Sales"},
+   "designation":{"id":1,"name":"Cashier"},"shift":{"id":1,"name":"Morning"},"status":"active"},
+  {"id":2,"name":"Bob Reyes","shift_id":2,"amount":32000,"phone":"5551002","shift":{"id":2,"name":"Evening"}}]})";
+
+const QByteArray kAttendance = R"({"data":[
+  {"id":1,"employee_id":1,"shift_id":1,"time_in":"08:30:00","time_out":"16:30:00","date":"2025-03-12","duration":"8h","employee":{"id":1,"name":"Ann Carter"}},
+  {"id":2,"employee_id":2,"shift_id":2,"time_in":"16:00:00","date":"2025-03-12","employee":{"id":2,"name":"Bob Reyes"}},
+  {"id":3,"employee_id":1,"shift_id":1,"time_in":"08:00:00","time_out":"16:00:00","date":"2025-03-11","employee":{"id":1,"name":"Ann Carter"}}]})";
+
+struct Screen : orvella::test::ScreenWindowFixture {
+    std::shared_ptr<RecordingFeedback> overlayPort = std::make_shared<RecordingFeedback>();
+
+    explicit Screen(const QByteArray& user = kOwner)
+        : ScreenWindowFixture(false)
+    {
+        storeToken(QStringLiteral("tok"));
+        container.read(crud::clientSessionProvider).setState(&sessionContext);
+        container.read(crud::loadingOverlayPortProvider).setState(overlayPort.get());
+        server.on("GET", "/api/v1/business",
+            FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":)" + user + "}}"));
+        server.on("GET", "/api/v1/employees", FakeResponse::json(kEmployees));
+        server.on("GET", "/api/v1/attendances", FakeResponse::json(kAttendance));
+        server.on("GET", "/api/v1/designations",
+            FakeResponse::json(
+                R"({"data":[{"id":1,"name":"Cashier","status":1},{"id":2,"name":"Old","status":0}]})"));
+        server.on("GET", "/api/v1/departments",
+            FakeResponse::json(R"({"data":[{"id":1,"name":"Sales","status":1}]})"));
+        server.on("GET", "/api/v1/shifts",
+            FakeResponse::json(R"({"data":[{"id":1,"name":"Morning","status":1}]})"));
+        server.on("GET", "/api/v1/payrolls", FakeResponse::json(R"({"data":[]})"));
+        server.on("GET", "/api/v1/banks", FakeResponse::json(R"({"data":[]})"));
+        show();
+    }
+
+    template <class Page> Page* push(Page* page)
+    {
+        nav->push(page);
+        return page;
+    }
+
+    int page(HrmListPage* list) const
+    {
+        return list->findChild<QStackedWidget*>(QStringLiteral("hrmArea"))->currentIndex();
+    }
+};
+
+QString titles(const HrmListPage* page)
+{
+    QStringList out;
+    for (int i = 0; i < page->model()->rowCount(); ++i)
+        out << page->model()->index(i).data(HrmRowsModel::TextsRole).value<RowTexts>().title;
+    return out.join(u',');
+}
+
+} // namespace
+
+class TestHrmScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuByRights_data()
+    {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<bool>("reports");
+        QTest::addColumn<QString>("entries");
+        QTest::newRow("owner") << kOwner << true << "attendance,payroll,leave";
+        QTest::newRow("no report right")
+            << QByteArray(R"({"id":9,"visibility":{"department":{"read":"1"}}})") << false << "";
+        QTest::newRow("leave report only")
+            << QByteArray(R"({"id":9,"visibility":{"leave-reports":{"read":"1"}}})") << true << "leave";
+    }
+    void menuByRights()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(bool, reports);
+        QFETCH(QString, entries);
+        Screen f(user);
+        f.container.read(businessInfoProvider);
+        QVERIFY(waitUntil([&] { return f.container.read(businessInfoProvider).hasData(); }));
+        auto* menu = f.push(new HrmScreen(f.container));
+        QVERIFY(menu->findChild<QPushButton*>(QStringLiteral("hrmEntry_department")));
+        QVERIFY(menu->findChild<QPushButton*>(QStringLiteral("hrmGroup_leaveRequest")));
+        auto* group = menu->findChild<QPushButton*>(QStringLiteral("hrmGroup_reports"));
+        QCOMPARE(group != nullptr, reports);
+        if (group) {
+            QStringList shown;
+            for (const char* name : { "attendance", "payroll", "leave" }) {
+                if (menu->findChild<QPushButton*>(
+                        QStringLiteral("hrmEntry_reports_") + QString::fromLatin1(name)))
+                    shown << QString::fromLatin1(name);
+            }
+            QCOMPARE(shown.join(u','), entries);
+            QVERIFY(!menu->findChild<QWidget*>(QStringLiteral("hrmGroupItems_reports"))->isVisible());
+        }
+        // A module row opens its list.
+        QTest::mouseClick(
+            menu->findChild<QPushButton*>(QStringLiteral("hrmEntry_attendance")), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return f.pageName() == u"hrmListPage"; }));
+    }
+
+    void attendanceListFiltersAndShot()
+    {
+        Screen f;
+        auto* page = f.push(new HrmListPage(f.container, ModuleId::Attendance, {}));
+        page->setToday([] { return QDate(2025, 3, 12); });
+        QVERIFY(waitUntil([&] { return f.page(page) == 4; }));
+        QCOMPARE(titles(page), QStringLiteral("Ann Carter,Bob Reyes"));
+        page->setEmployeeFilter(QStringLiteral("ann carter"));
+        QCOMPARE(titles(page), QStringLiteral("Ann Carter"));
+        page->setSecondFilter(QStringLiteral("Weekly"));
+        QCOMPARE(titles(page), QStringLiteral("Ann Carter,Ann Carter"));
+        page->setEmployeeFilter(QStringLiteral("All Employee"));
+        page->setSecondFilter(QStringLiteral("Today"));
+        QVERIFY(page->rows()->model()->rowCount() == 2);
+        f.shot(QStringLiteral("hrm_attendance_list"));
+        // The list is one view over one model: no widget per row.
+        QCOMPARE(page->rows()->findChildren<QLabel*>().size(), 0);
+    }
+
+    void wrongKindThenRetry()
+    {
+        Screen f;
+        f.server.on("GET", "/api/v1/departments", FakeResponse::json(R"({"data":[{"id":1,"name":7}]})"));
+        auto* page = f.push(new HrmListPage(f.container, ModuleId::Departments, {}));
+        QVERIFY(waitUntil([&] { return f.page(page) == 1; }));
+        QVERIFY(page->findChild<QLabel*>(QStringLiteral("hrmErrorText"))
+                    ->text()
+                    .startsWith(u"Failed to load departments.\n"));
+        f.server.on("GET", "/api/v1/departments",
+            FakeResponse::json(R"({"data":[{"id":1,"name":"Sales","status":1}]})"));
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("hrmRetry")), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return f.page(page) == 4; }));
+        QCOMPARE(titles(page), QStringLiteral("Sales"));
+    }
+
+    void keyboardHabits()
+    {
+        Screen f(R"({"id":9,"visibility":{"attendances":{"read":"1"}}})");
+        auto* page = f.push(new HrmListPage(f.container, ModuleId::Attendance, {}));
+        page->setToday([] { return QDate(2025, 3, 12); });
+        QVERIFY(waitUntil([&] { return f.page(page) == 4; }));
+        QVERIFY(!page->findChild<QPushButton*>(QStringLiteral("hrmAddButton"))->isVisible());
+        page->rows()->setFocus();
+        page->rows()->setCurrentIndex(page->model()->index(1));
+        // Delete without the right is refused before any question, and nothing is sent.
+        QTest::keyClick(page->rows(), Qt::Key_Delete);
+        QVERIFY(waitUntil([&] { return f.snackText() == u"You do not have permission to view attendance"; }));
+        QVERIFY(!OverlayDialog::topmost(&f.window));
+        // Return opens the details sheet of the current row.
+        QTest::keyClick(page->rows(), Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return OverlayDialog::topmost(&f.window) != nullptr; }));
+        QCOMPARE(f.server.requestsTo("DELETE", "/api/v1/attendances/2").size(), 0);
+        // F5 reads the list again.
+        const auto reads = f.server.requestsTo("GET", "/api/v1/attendances").size();
+        OverlayDialog::topmost(&f.window)->done(false);
+        page->refreshData();
+        QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", "/api/v1/attendances").size() > reads; }));
+    }
+
+    void leaveFormCountsCalendarDays()
+    {
+        Screen f;
+        f.server.on("GET", "/api/v1/leave-types",
+            FakeResponse::json(
+                R"({"data":[{"id":1,"name":"Old","status":0},{"id":2,"name":"Sick","status":1}]})"));
+        const HrmRecord stored = HrmListModel::decode(ModuleId::LeaveRequests,
+            R"({"data":[{"id":4,"employee_id":2,"leave_type_id":1,"start_date":"2025-03-01","end_date":"2025-03-02","status":"approved"}]})")
+                                     .list()
+                                     .first();
+        auto* form = f.push(new HrmFormPage(f.container, ModuleId::LeaveRequests, stored));
+        auto* type = qobject_cast<QComboBox*>(form->field(QStringLiteral("leave_type")));
+        QVERIFY(waitUntil([&] { return type->count() == 1; }));
+        // The stored type is no longer active: nothing is chosen in its place.
+        QCOMPARE(type->currentIndex(), -1);
+        QCOMPARE(qobject_cast<QComboBox*>(form->field(QStringLiteral("employee")))->currentText(),
+            QStringLiteral("Bob Reyes"));
+        form->setDay(QStringLiteral("end_date"), QDate(2025, 3, 31));
+        QCOMPARE(qobject_cast<QLineEdit*>(form->field(QStringLiteral("leave_duration")))->text(),
+            QStringLiteral("31"));
+        QVERIFY(!awaitTask(form->save()));
+        type->setCurrentIndex(0);
+        f.server.on("POST", "/api/v1/leaves/4", FakeResponse::json(R"({"message":"ok"})"));
+        QVERIFY(awaitTask(form->save()));
+        QCOMPARE(f.server.requestsTo("POST", "/api/v1/leaves/4").first().body,
+            QByteArray(
+                R"({"_method":"put","employee_id":2,"leave_type_id":2,"start_date":"2025-03-01","end_date":"2025-03-31","leave_duration":31,"month":"march","description":"","status":"approved"})"));
+    }
+
+    void deniedWithoutRead()
+    {
+        Screen f(R"({"id":9,"visibility":{"shifts":{"create":"1"}}})");
+        auto* page = f.push(new HrmListPage(f.container, ModuleId::Shifts, {}));
+        QVERIFY(waitUntil([&] { return f.page(page) == 2; }));
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("hrmAddButton"))->isVisible());
+    }
+
+    void employeeFormShot()
+    {
+        Screen f;
+        auto* form = f.push(new HrmFormPage(f.container, ModuleId::Employees, std::nullopt));
+        auto* designation = qobject_cast<QComboBox*>(form->field(QStringLiteral("designation_id")));
+        // Only active designations are offered.
+        QVERIFY(waitUntil([&] { return designation->count() == 1; }));
+        qobject_cast<QLineEdit*>(form->field(QStringLiteral("name")))->setText(QStringLiteral("Cara Diaz"));
+        qobject_cast<QLineEdit*>(form->field(QStringLiteral("phone")))->setText(QStringLiteral("5551003"));
+        qobject_cast<QLineEdit*>(form->field(QStringLiteral("amount")))->setText(QStringLiteral("18000"));
+        form->setDay(QStringLiteral("join_date"), QDate(2025, 2, 6));
+        f.shot(QStringLiteral("hrm_employee_form"));
+        // Refused without a gender: nothing is sent.
+        QVERIFY(!awaitTask(form->save()));
+        QVERIFY(!form->message().isEmpty());
+        QCOMPARE(f.server.requestsTo("POST", "/api/v1/employees").size(), 0);
+    }
+
+    void payrollFormKeepsStoredAmount()
+    {
+        Screen f;
+        const HrmRecord stored = HrmListModel::decode(ModuleId::Payroll,
+            R"({"data":[{"id":5,"employee_id":1,"month":"march","date":"2025-03-31","amount":20000,"payemnt_year":"2025",
+               "employee":{"id":1,"name":"Ann Carter"},"transactions":[{"transaction_type":"cash_payment","amount":20000}]}]})")
+                                     .list()
+                                     .first();
+        auto* form = f.push(new HrmFormPage(f.container, ModuleId::Payroll, stored));
+        form->setToday([] { return QDate(2026, 6, 1); });
+        auto* employee = qobject_cast<QComboBox*>(form->field(QStringLiteral("employee")));
+        QVERIFY(waitUntil([&] { return employee->count() == 2; }));
+        QCOMPARE(employee->currentText(), QStringLiteral("Ann Carter"));
+        // The stored amount stays, not the employee's present salary.
+        QCOMPARE(
+            qobject_cast<QLineEdit*>(form->field(QStringLiteral("amount")))->text(), QStringLiteral("20000"));
+        QCOMPARE(qobject_cast<QComboBox*>(form->field(QStringLiteral("month")))->currentText(),
+            QStringLiteral("March"));
+        auto* years = qobject_cast<QComboBox*>(form->field(QStringLiteral("payemnt_year")));
+        QCOMPARE(years->itemText(0), QStringLiteral("2021"));
+        QCOMPARE(years->itemText(years->count() - 1), QStringLiteral("2027"));
+        test::pump(200);
+        f.shot(QStringLiteral("hrm_payroll_form"));
+    }
+
+    void attendanceEditLeavesUnlistedEmployeeEmpty()
+    {
+        Screen f;
+        const HrmRecord stored = HrmListModel::decode(ModuleId::Attendance,
+            R"({"data":[{"id":9,"employee_id":77,"time_in":"08:30","time_out":"17:00:00","date":"2025-03-03"}]})")
+                                     .list()
+                                     .first();
+        auto* form = f.push(new HrmFormPage(f.container, ModuleId::Attendance, stored));
+        auto* employee = qobject_cast<QComboBox*>(form->field(QStringLiteral("employee")));
+        QVERIFY(waitUntil([&] { return employee->count() == 2; }));
+        QCOMPARE(employee->currentIndex(), -1);
+        // A stored time without seconds opens readable.
+        QCOMPARE(qobject_cast<QLineEdit*>(form->field(QStringLiteral("time_in")))->text(),
+            QStringLiteral("8:30 AM"));
+        QCOMPARE(
+            qobject_cast<QLineEdit*>(form->field(QStringLiteral("month")))->text(), QStringLiteral("March"));
+        QVERIFY(!awaitTask(form->save()));
+        QCOMPARE(form->message(), QStringLiteral("Please select an employee"));
+        // Choosing one sends the record with numeric ids and "HH:mm" times.
+        f.server.on("POST", "/api/v1/attendances/9", FakeResponse::json(R"({"message":"Updated"})"));
+        employee->setCurrentIndex(0);
+        QVERIFY(awaitTask(form->save()));
+        const auto request = f.server.requestsTo("POST", "/api/v1/attendances/9").first();
+        QCOMPARE(request.body,
+            QByteArray(
+                R"({"_method":"put","employee_id":1,"shift_id":1,"time_in":"08:30","time_out":"17:00","date":"2025-03-03","note":""})"));
+    }
+};
+
+QTEST_MAIN(TestHrmScreens)
+#include "test_hrm_screens.moc"
