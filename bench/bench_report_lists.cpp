@@ -117,7 +117,7 @@ const QList<purchases::PurchaseTransaction>& samplePurchases()
         }
         const std::string text = Json{{"data", data}}.dump();
         const JsonDocument document = JsonDocument::parse(QByteArray::fromStdString(text));
-        return purchases::purchaseListFromJson(document.root());
+        return purchases::purchaseListFromJson(document.root()).records;
     }();
     return list;
 }

@@ -482,13 +482,13 @@ void PartyLedgerScreen::openReference(int row)
     const qint64 id = entry->id.value_or(-1);
     if (platform == QLatin1StringView("Sales")) {
         const auto sales = m_container.read(sales::salesTransactionProvider);
-        if (const auto* sale = entry->id ? findById(*sales.value(), id) : nullptr)
+        if (const auto* sale = entry->id ? findById(sales.value()->records, id) : nullptr)
             page = invoices::makeSaleInvoice(m_context, *sale, *business.value());
         else
             return notFound("Sale not found");
     } else if (platform == QLatin1StringView("Purchase")) {
         const auto purchases = m_container.read(purchases::purchaseTransactionProvider);
-        if (const auto* purchase = entry->id ? findById(*purchases.value(), id) : nullptr)
+        if (const auto* purchase = entry->id ? findById(purchases.value()->records, id) : nullptr)
             page = invoices::makePurchaseInvoice(m_context, *purchase, *business.value());
         else
             return notFound("Purchase not found");

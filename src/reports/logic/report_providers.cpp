@@ -28,7 +28,8 @@ const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterM
     [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<purchases::PurchaseTransaction>> {
         auto fetch = purchases::purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref), filter.duration,
                                                                  filter.fromDate, filter.toDate);
-        co_return co_await fetch;
+        auto list = co_await fetch;
+        co_return std::move(list.records);
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 
@@ -36,7 +37,8 @@ const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterMod
     [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<sales::SalesTransactionModel>> {
         auto fetch = sales::saleRepo().fetchSalesList(crud::requireClientSession(ref), filter.duration, filter.fromDate,
                                                       filter.toDate, true);
-        co_return co_await fetch;
+        auto list = co_await fetch;
+        co_return std::move(list.records);
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 
@@ -44,7 +46,8 @@ const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterM
     [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<purchases::PurchaseTransaction>> {
         auto fetch = purchases::purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref), filter.duration,
                                                                  filter.fromDate, filter.toDate, true);
-        co_return co_await fetch;
+        auto list = co_await fetch;
+        co_return std::move(list.records);
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 
