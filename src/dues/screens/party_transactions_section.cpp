@@ -123,7 +123,7 @@ void PartyTransactionsSection::showState()
             showWaiting(purchases);
             return;
         }
-        m_purchases = *purchases.value();
+        m_purchases = purchases.value()->records;
         m_purchaseRows = purchasesOfParty(m_purchases, m_party);
     } else {
         const auto sales = m_container.read(sales::salesTransactionProvider);
@@ -131,7 +131,7 @@ void PartyTransactionsSection::showState()
             showWaiting(sales);
             return;
         }
-        m_sales = *sales.value();
+        m_sales = sales.value()->records;
         m_saleRows = salesOfParty(m_sales, m_party);
     }
     const int count = recordCount();

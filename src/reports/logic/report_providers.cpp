@@ -10,7 +10,7 @@ const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterMod
     [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<sales::SalesTransactionModel>> {
         auto fetch = sales::saleRepo().fetchSalesList(crud::requireClientSession(ref), filter.duration, filter.fromDate,
                                                       filter.toDate);
-        co_return co_await fetch;
+        co_return (co_await fetch).records;
     },
     state::Lifetime::AutoDispose, state::Scope::Session};
 
