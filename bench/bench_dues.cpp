@@ -77,7 +77,7 @@ const QList<sales::SalesTransactionModel>& sampleSales()
         }
         body += "]}";
         const JsonDocument document = JsonDocument::parse(body);
-        return sales::salesListFromJson(document.root());
+        return sales::salesListFromJson(document.root()).records;
     }();
     return sales;
 }
@@ -121,12 +121,12 @@ struct Loaded {
             co_return list;
         });
         container.overrideWith(
-            sales::salesTransactionProvider, [](state::Ref&) -> QCoro::Task<QList<sales::SalesTransactionModel>> {
-                QList<sales::SalesTransactionModel> list = sampleSales();
+            sales::salesTransactionProvider, [](state::Ref&) -> QCoro::Task<sales::SalesList> {
+                sales::SalesList list{sampleSales(), 0};
                 co_return list;
             });
         container.overrideWith(purchases::purchaseTransactionProvider,
-            [](state::Ref&) -> QCoro::Task<QList<purchases::PurchaseTransaction>> { co_return {}; });
+            [](state::Ref&) -> QCoro::Task<RecordList<purchases::PurchaseTransaction>> { co_return {}; });
         container.overrideWith(dueInvoiceListProvider, [](state::Ref&, const qint64&) -> QCoro::Task<DueCollectionInvoice> {
             DueCollectionInvoice invoices = sampleInvoices();
             co_return invoices;

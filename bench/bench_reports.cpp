@@ -80,7 +80,7 @@ const QByteArray& sampleAnswer()
 QList<SalesTransactionModel> decode(const QByteArray& bytes)
 {
     const JsonDocument document = JsonDocument::parse(bytes);
-    return sales::salesListFromJson(document.root());
+    return sales::salesListFromJson(document.root()).records;
 }
 
 const QList<SalesTransactionModel>& sampleSales()
