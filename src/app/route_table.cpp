@@ -376,6 +376,9 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.placeholder = [](const QString& title) -> QWidget* { return new PlaceholderScreen(QStringLiteral("/Reports"), title); };
     hooks.screens[reports::ReportTarget::StockReport] = [ctx] { return products::makeStockList(*ctx, true, stockHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::LowStock] = [ctx] { return products::makeLowStock(*ctx); };
+    hooks.screens[reports::ReportTarget::TopFiveCustomer] = [ctx] { return reports::makeTopFiveCustomer(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::TopFiveSupplier] = [ctx] { return reports::makeTopFiveSupplier(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::TopFiveProduct] = [ctx] { return reports::makeTopFiveProduct(*ctx, reportHooks(*ctx)); };
     return hooks;
 }
 

@@ -4,6 +4,8 @@
 #include "reports/ui/loss_profit_screen.h"
 #include "reports/ui/reports_menu.h"
 #include "reports/ui/sales_report_screen.h"
+#include "reports/ui/top_five_party_screen.h"
+#include "reports/ui/top_five_product_screen.h"
 
 namespace orvella::reports {
 
@@ -25,6 +27,21 @@ QWidget* makeItemSaleReport(AppContext& context, ReportHooks hooks)
 QWidget* makeLossProfit(AppContext& context, ReportHooks hooks)
 {
     return new LossProfitScreen(context, std::move(hooks));
+}
+
+QWidget* makeTopFiveCustomer(AppContext& context, ReportHooks hooks)
+{
+    return new TopFivePartyScreen(context, TopFivePartyScreen::Kind::Customers, std::move(hooks));
+}
+
+QWidget* makeTopFiveSupplier(AppContext& context, ReportHooks hooks)
+{
+    return new TopFivePartyScreen(context, TopFivePartyScreen::Kind::Suppliers, std::move(hooks));
+}
+
+QWidget* makeTopFiveProduct(AppContext& context, ReportHooks hooks)
+{
+    return new TopFiveProductScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

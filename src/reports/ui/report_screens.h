@@ -15,5 +15,8 @@ QWidget* makeReports(AppContext& context, ReportHooks hooks);
 QWidget* makeSalesReport(AppContext& context, ReportHooks hooks);
 QWidget* makeItemSaleReport(AppContext& context, ReportHooks hooks);
 QWidget* makeLossProfit(AppContext& context, ReportHooks hooks);
+QWidget* makeTopFiveCustomer(AppContext& context, ReportHooks hooks);
+QWidget* makeTopFiveSupplier(AppContext& context, ReportHooks hooks);
+QWidget* makeTopFiveProduct(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports

@@ -1,0 +1,106 @@
+#include "reports_fixture.h"
+
+#include "documents/pdf_reader.h"
+
+#include "reports/ui/top_five_party_screen.h"
+#include "reports/ui/top_five_product_screen.h"
+
+#include <QFile>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvella;
+using namespace orvella::reports;
+using orvella::test::FakeResponse;
+using orvella::test::waitUntil;
+using reports_test::ReportsScreen;
+
+namespace {
+
+const QByteArray kParties = R"({"data":[
+  {"id":1,"name":"Lead","type":" supplier","purchases_count":1,"total_purchase_amount":900,"phone":"0171"},
+  {"id":2,"name":"Busy","type":"Supplier","purchases_count":40,"total_purchase_amount":100,"due":1500.5},
+  {"id":3,"name":"Idle","type":"Supplier","purchases_count":0},
+  {"id":4,"name":"Shop","type":"Retailer","sales_count":3,"total_sale_paid":2500,"total_sale_amount":2600}]})";
+
+const QByteArray kProducts = R"({"data":[
+  {"id":1,"productName":"Tea","productCode":"T1","sale_details_sum_quantities":12,"total_sale_amount":1250},
+  {"id":2,"productName":"Rice","sale_details_sum_quantities":40},
+  {"id":3,"productName":"Salt"}]})";
+
+QByteArray openedFile(ReportsScreen& f)
+{
+    if (f.fakes.fileOpener->opened.isEmpty())
+        return {};
+    QFile file(f.fakes.fileOpener->opened.last());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QToolButton* button(QWidget* screen, const char* name)
+{
+    return screen->findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestStockPartyScreens final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { S::load(QStringLiteral("en")); }
+
+    void supplierCardsAndDocumentAgree()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/parties", FakeResponse::json(kParties));
+        auto* screen = new TopFivePartyScreen(f.context, TopFivePartyScreen::Kind::Suppliers, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->ranked().size() == 2; }));
+        const QStringList texts = screen->shownTexts();
+        for (const char* part : {"Lead", "Busy", "Due: $1,500.5", "Total Purchase : 40", "Phone Number: 0171"})
+            QVERIFY2(texts.contains(QString::fromUtf8(part)), qPrintable(texts.join(QStringLiteral(" | "))));
+        QVERIFY(!texts.contains(QStringLiteral("Idle")));
+        QTest::mouseClick(button(screen, "topFivePartyPdf"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
+        const QString page = test::PdfReader(openedFile(f)).text(0);
+        QVERIFY(page.contains(QStringLiteral("Top 5 Supplier")));
+        QVERIFY(page.contains(QStringLiteral("Lead")));
+        QVERIFY(page.contains(QStringLiteral("Busy")));
+        QVERIFY(!page.contains(QStringLiteral("Idle")));
+    }
+
+    void customersWithoutTheRightSeeNothing()
+    {
+        ReportsScreen f(R"({"sales":{"read":"1"}})");
+        f.server.on("GET", "/api/v1/parties", FakeResponse::json(kParties));
+        auto* screen = new TopFivePartyScreen(f.context, TopFivePartyScreen::Kind::Customers, {});
+        f.nav->push(screen);
+        f.settle(120);
+        QVERIFY(screen->shownTexts().isEmpty() || !screen->findChild<QWidget*>(QStringLiteral("topFivePartyCard0"))->isVisible());
+        QVERIFY(!button(screen, "topFivePartyPdf")->isVisible());
+    }
+
+    void topProductsTable()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(kProducts));
+        auto* screen = new TopFiveProductScreen(f.context, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->ranked().size() == 3; }));
+        auto* table = screen->findChild<QTableWidget*>(QStringLiteral("topFiveProductTable"));
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Rice"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("-"));
+        QCOMPARE(table->item(1, 3)->text(), QStringLiteral("1,250"));
+        QCOMPARE(table->item(2, 2)->text(), QStringLiteral("0"));
+        QTest::mouseClick(button(screen, "topFiveProductPdf"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
+        const QString page = test::PdfReader(openedFile(f)).text(0);
+        QVERIFY(page.contains(QStringLiteral("Top 5 Product Report")));
+        QVERIFY(page.contains(QStringLiteral("1250.00")));
+    }
+};
+
+QTEST_MAIN(TestStockPartyScreens)
+#include "test_stock_party_screens.moc"
