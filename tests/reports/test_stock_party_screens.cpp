@@ -2,10 +2,13 @@
 
 #include "documents/pdf_reader.h"
 
+#include "reports/ui/expiry_report_screen.h"
 #include "reports/ui/top_five_party_screen.h"
 #include "reports/ui/top_five_product_screen.h"
 
+#include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -28,6 +31,13 @@ const QByteArray kProducts = R"({"data":[
   {"id":1,"productName":"Tea","productCode":"T1","sale_details_sum_quantities":12,"total_sale_amount":1250},
   {"id":2,"productName":"Rice","sale_details_sum_quantities":40},
   {"id":3,"productName":"Salt"}]})";
+
+const QByteArray kBatches = R"({"data":[
+  {"id":1,"productName":"Milk","productCode":"M1","productPurchasePrice":10,"stocks":[
+     {"batch_no":"B1","productStock":3,"productPurchasePrice":8,"productSalePrice":11,"expire_date":"2024-01-14"},
+     {"batch_no":"B2","productStock":2,"expire_date":"2024-01-18"},
+     {"batch_no":"B3","productStock":1,"expire_date":"2024-03-01"}]},
+  {"id":2,"productName":"Bread","stocks":[{"batch_no":"X","productStock":4,"productPurchasePrice":2,"expire_date":"2024-01-20"}]}]})";
 
 QByteArray openedFile(ReportsScreen& f)
 {
@@ -99,6 +109,43 @@ private slots:
         const QString page = test::PdfReader(openedFile(f)).text(0);
         QVERIFY(page.contains(QStringLiteral("Top 5 Product Report")));
         QVERIFY(page.contains(QStringLiteral("1250.00")));
+    }
+
+    void expiryFilterAndDocument()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(kBatches));
+        auto* screen = new ExpiryReportScreen(f.context, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->rows().size() == 4; }));
+        auto* value = screen->findChild<QLabel*>(QStringLiteral("expiryStockValue"));
+        QCOMPARE(value->text(), QStringLiteral("$62")); // 3 x 8 + 2 x 10 + 1 x 10 + 4 x 2
+
+        ExpiryFilterSheet* sheet = screen->openFilterSheet();
+        sheet->chooseStatus(ExpiryStatus::SevenDays);
+        sheet->apply();
+        QVERIFY(waitUntil([&] { return screen->rows().size() == 2; }));
+        QCOMPARE(value->text(), QStringLiteral("$28"));
+
+        // The custom range: a To day before the From day is refused.
+        sheet = screen->openFilterSheet();
+        sheet->chooseStatus(ExpiryStatus::Custom);
+        QCOMPARE(sheet->filter().from->date(), QDate(2024, 1, 8));
+        sheet->pickTo(QDate(2024, 1, 1));
+        QCOMPARE(sheet->warning(), QStringLiteral("To Date cannot be before From Date."));
+        QCOMPARE(sheet->filter().to->date(), QDate(2024, 1, 15));
+        sheet->pickFrom(QDate(2024, 1, 18));
+        sheet->apply();
+        QCOMPARE(sheet->warning(), QStringLiteral("To Date cannot be before From Date."));
+        sheet->clearFilters();
+        QVERIFY(waitUntil([&] { return screen->rows().size() == 4; }));
+
+        // Every listed batch is in the document.
+        QTest::mouseClick(button(screen, "expiryPdf"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
+        const QString page = test::PdfReader(openedFile(f)).text(0);
+        for (const char* part : {"Expired List", "2024-01-14", "2024-01-18", "2024-03-01", "2024-01-20", "Duration: 14-01-2024"})
+            QVERIFY2(page.contains(QString::fromLatin1(part)), part);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "reports/ui/report_screens.h"
 
+#include "reports/ui/expiry_report_screen.h"
 #include "reports/ui/item_sale_report.h"
 #include "reports/ui/loss_profit_screen.h"
 #include "reports/ui/reports_menu.h"
@@ -42,6 +43,11 @@ QWidget* makeTopFiveSupplier(AppContext& context, ReportHooks hooks)
 QWidget* makeTopFiveProduct(AppContext& context, ReportHooks hooks)
 {
     return new TopFiveProductScreen(context, std::move(hooks));
+}
+
+QWidget* makeExpiryReport(AppContext& context, ReportHooks hooks)
+{
+    return new ExpiryReportScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

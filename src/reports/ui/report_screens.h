@@ -18,5 +18,6 @@ QWidget* makeLossProfit(AppContext& context, ReportHooks hooks);
 QWidget* makeTopFiveCustomer(AppContext& context, ReportHooks hooks);
 QWidget* makeTopFiveSupplier(AppContext& context, ReportHooks hooks);
 QWidget* makeTopFiveProduct(AppContext& context, ReportHooks hooks);
+QWidget* makeExpiryReport(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports
