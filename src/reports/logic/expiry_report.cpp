@@ -3,6 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "products/models/stock.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <cmath>
@@ -30,6 +31,57 @@ bool matches(const products::Product& product, const products::Stock& batch, con
     for (const std::optional<QString>* field : {&product.productName, &product.productCode, &batch.batchNo}) {
         if (*field && (*field)->toLower().contains(search))
             return true;
+    }
+    return false;
+}
+
+// The expiry moments of one pass, read once per distinct text (batches share few dates).
+class ExpiryCache
+{
+public:
+    struct Moment
+    {
+        QDateTime at;
+        qint64 ms = 0;
+    };
+
+    // The moment of text; nothing when it does not read.
+    const Moment* moment(const std::optional<QString>& text)
+    {
+        if (!text)
+            return nullptr;
+        auto found = m_read.constFind(*text);
+        if (found == m_read.constEnd()) {
+            std::optional<Moment> read;
+            if (const std::optional<QDateTime> at = readExpiry(text))
+                read = Moment{*at, at->toMSecsSinceEpoch()};
+            found = m_read.insert(*text, read);
+        }
+        return found->has_value() ? &**found : nullptr;
+    }
+
+private:
+    QHash<QString, std::optional<Moment>> m_read;
+};
+
+// The day bands and the custom range on milliseconds since the epoch.
+bool passesAt(const ExpiryFilter& filter, qint64 expiryMs, qint64 nowMs)
+{
+    const qint64 days = (expiryMs - nowMs) / 1000 / kDaySeconds;
+    switch (filter.status) {
+    case ExpiryStatus::All:
+        return true;
+    case ExpiryStatus::Expired:
+        return days < 0;
+    case ExpiryStatus::SevenDays:
+        return days >= 0 && days <= 7;
+    case ExpiryStatus::FifteenDays:
+        return days >= 8 && days <= 15;
+    case ExpiryStatus::ThirtyDays:
+        return days >= 16 && days <= 30;
+    case ExpiryStatus::Custom:
+        return (!filter.from || expiryMs >= filter.from->toMSecsSinceEpoch())
+            && (!filter.to || expiryMs <= filter.to->toMSecsSinceEpoch());
     }
     return false;
 }
@@ -107,38 +159,25 @@ QColor expiryStatusColor(const QDateTime& expiry, const QDateTime& now)
 
 bool expiryPasses(const ExpiryFilter& filter, const QDateTime& expiry, const QDateTime& now)
 {
-    const qint64 days = expiryDaysLeft(expiry, now);
-    switch (filter.status) {
-    case ExpiryStatus::All:
-        return true;
-    case ExpiryStatus::Expired:
-        return days < 0;
-    case ExpiryStatus::SevenDays:
-        return days >= 0 && days <= 7;
-    case ExpiryStatus::FifteenDays:
-        return days >= 8 && days <= 15;
-    case ExpiryStatus::ThirtyDays:
-        return days >= 16 && days <= 30;
-    case ExpiryStatus::Custom:
-        return (!filter.from || expiry >= *filter.from) && (!filter.to || expiry <= *filter.to);
-    }
-    return false;
+    return passesAt(filter, expiry.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
 }
 
 std::vector<ExpiryRow> filterExpiry(const QList<products::Product>& products, const ExpiryFilter& filter,
                                     const QDateTime& now)
 {
     std::vector<ExpiryRow> rows;
+    ExpiryCache cache;
+    const qint64 nowMs = now.toMSecsSinceEpoch();
     for (qsizetype p = 0; p < products.size(); ++p) {
         const products::Product& product = products.at(p);
         if (!product.stocks)
             continue;
         for (qsizetype b = 0; b < product.stocks->size(); ++b) {
             const products::Stock& batch = product.stocks->at(b);
-            const std::optional<QDateTime> expiry = readExpiry(batch.expireDate);
-            if (!expiry || !expiryPasses(filter, *expiry, now) || !matches(product, batch, filter.search))
+            const ExpiryCache::Moment* expiry = cache.moment(batch.expireDate);
+            if (!expiry || !passesAt(filter, expiry->ms, nowMs) || !matches(product, batch, filter.search))
                 continue;
-            rows.push_back({p, b, *expiry});
+            rows.push_back({p, b, expiry->at});
         }
     }
     return rows;
@@ -172,13 +211,14 @@ double expiryStockValue(const QList<products::Product>& products, const std::vec
 std::optional<QDateTime> earliestExpiry(const QList<products::Product>& products)
 {
     std::optional<QDateTime> earliest;
+    ExpiryCache cache;
     for (const products::Product& product : products) {
         if (!product.stocks)
             continue;
         for (const products::Stock& batch : *product.stocks) {
-            const std::optional<QDateTime> expiry = readExpiry(batch.expireDate);
-            if (expiry && (!earliest || *expiry < *earliest))
-                earliest = expiry;
+            const ExpiryCache::Moment* expiry = cache.moment(batch.expireDate);
+            if (expiry && (!earliest || expiry->at < *earliest))
+                earliest = expiry->at;
         }
     }
     return earliest;

@@ -3,7 +3,6 @@
 #include "core/documents/format/number_format.h"
 
 #include <algorithm>
-#include <array>
 
 namespace orvella::reports {
 
@@ -16,9 +15,20 @@ double valueOf(const std::optional<JsonNumber>& value)
     return value ? value->toDouble() : 0.0;
 }
 
-QString normalisedType(const Party& party)
+// The type with blanks around it removed (the ranking compares it without case).
+QStringView trimmedType(const Party& party)
 {
-    return party.type ? party.type->trimmed().toLower() : QString();
+    return party.type ? QStringView(*party.type).trimmed() : QStringView();
+}
+
+bool isCustomerType(QStringView type)
+{
+    for (QLatin1StringView name : {QLatin1StringView("customer"), QLatin1StringView("dealer"),
+                                   QLatin1StringView("wholesaler"), QLatin1StringView("retailer")}) {
+        if (type.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 template<typename IsCandidate>
@@ -28,7 +38,7 @@ QList<Party> topFive(const QList<Party>& parties, IsCandidate isCandidate, std::
     QList<const Party*> candidates;
     bool anyAmount = false;
     for (const Party& party : parties) {
-        if (!party.type || !isCandidate(normalisedType(party)))
+        if (!party.type || !isCandidate(trimmedType(party)))
             continue;
         candidates.append(&party);
         anyAmount = anyAmount || valueOf(party.*amount) > 0;
@@ -70,30 +80,21 @@ ReportPdfSpec rankingSpec(const QString& title)
 
 bool isRankedCustomer(const Party& party)
 {
-    static const std::array<QString, 4> kTypes{QStringLiteral("customer"), QStringLiteral("dealer"),
-                                               QStringLiteral("wholesaler"), QStringLiteral("retailer")};
-    if (!party.type)
-        return false;
-    const QString type = normalisedType(party);
-    return std::find(kTypes.begin(), kTypes.end(), type) != kTypes.end();
+    return party.type && isCustomerType(trimmedType(party));
 }
 
 QList<Party> getTopFiveCustomers(const QList<Party>& parties)
 {
     return topFive(
         parties,
-        [](const QString& type) {
-            Party probe;
-            probe.type = type;
-            return isRankedCustomer(probe);
-        },
+        isCustomerType,
         &Party::totalSaleAmount, &Party::salesCount);
 }
 
 QList<Party> getTopFiveSuppliers(const QList<Party>& parties)
 {
     return topFive(
-        parties, [](const QString& type) { return type == QLatin1String("supplier"); }, &Party::totalPurchaseAmount,
+        parties, [](QStringView type) { return type.compare(QLatin1StringView("supplier"), Qt::CaseInsensitive) == 0; }, &Party::totalPurchaseAmount,
         &Party::purchasesCount);
 }
 
