@@ -72,6 +72,7 @@ private slots:
         for (const char* part : {"Lead", "Busy", "Due: $1,500.5", "Total Purchase : 40", "Phone Number: 0171"})
             QVERIFY2(texts.contains(QString::fromUtf8(part)), qPrintable(texts.join(QStringLiteral(" | "))));
         QVERIFY(!texts.contains(QStringLiteral("Idle")));
+        f.shot(QStringLiteral("top-five-supplier"));
         QTest::mouseClick(button(screen, "topFivePartyPdf"), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
         const QString page = test::PdfReader(openedFile(f)).text(0);
@@ -120,6 +121,7 @@ private slots:
         QVERIFY(waitUntil([&] { return screen->rows().size() == 4; }));
         auto* value = screen->findChild<QLabel*>(QStringLiteral("expiryStockValue"));
         QCOMPARE(value->text(), QStringLiteral("$62")); // 3 x 8 + 2 x 10 + 1 x 10 + 4 x 2
+        f.shot(QStringLiteral("expiry-report"));
 
         ExpiryFilterSheet* sheet = screen->openFilterSheet();
         sheet->chooseStatus(ExpiryStatus::SevenDays);
@@ -133,6 +135,12 @@ private slots:
         QCOMPARE(sheet->filter().from->date(), QDate(2024, 1, 8));
         sheet->pickTo(QDate(2024, 1, 1));
         QCOMPARE(sheet->warning(), QStringLiteral("To Date cannot be before From Date."));
+        if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty()) {
+            sheet->show();
+            f.settle(150);
+            sheet->grab().save(folder + QStringLiteral("/expiry-filter-sheet.png"));
+            sheet->hide();
+        }
         QCOMPARE(sheet->filter().to->date(), QDate(2024, 1, 15));
         sheet->pickFrom(QDate(2024, 1, 18));
         sheet->apply();
@@ -144,6 +152,8 @@ private slots:
         QTest::mouseClick(button(screen, "expiryPdf"), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
         const QString page = test::PdfReader(openedFile(f)).text(0);
+        if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty())
+            QFile::copy(f.fakes.fileOpener->opened.last(), folder + QStringLiteral("/expiry-report.pdf"));
         for (const char* part : {"Expired List", "2024-01-14", "2024-01-18", "2024-03-01", "2024-01-20", "Duration: 14-01-2024"})
             QVERIFY2(page.contains(QString::fromLatin1(part)), part);
     }
