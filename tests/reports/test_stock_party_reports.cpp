@@ -1,5 +1,6 @@
 #include "core/json/json.h"
 #include "l10n/s.h"
+#include "reports/logic/combo_report.h"
 #include "reports/logic/expiry_report.h"
 #include "reports/logic/party_rankings.h"
 #include "reports/logic/product_rankings.h"
@@ -254,6 +255,39 @@ private slots:
         QCOMPARE(filterExpiry(list, filter, kNow).size(), std::size_t(1));
         filter.search = QStringLiteral("bread");
         QCOMPARE(filterExpiry(list, filter, kNow).size(), std::size_t(1));
+    }
+
+    void comboFilter_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("empty lists every exact combo") << QString() << QStringList{"Gift box", "Breakfast"};
+        QTest::newRow("by code, any case") << QStringLiteral("gb-") << QStringList{"Gift box"};
+        QTest::newRow("not trimmed") << QStringLiteral(" box") << QStringList{"Gift box"};
+        QTest::newRow("leading blank misses") << QStringLiteral(" gift") << QStringList{};
+    }
+    void comboFilter()
+    {
+        QFETCH(QString, search);
+        QFETCH(QStringList, expected);
+        const QList<Product> list = productList(R"([
+            {"productName":"Gift box","productCode":"GB-1","product_type":"combo","productSalePrice":120,"combo_products":[{},{}]},
+            {"productName":"Loud box","product_type":"COMBO"},
+            {"productName":"Single box","product_type":"single"},
+            {"productName":"Breakfast","product_type":"combo","productSalePrice":30.5}])");
+        QStringList shown;
+        for (qsizetype i : filterCombos(list, search))
+            shown << list.at(i).productName.value_or(QString());
+        QCOMPARE(shown, expected);
+        if (search.isEmpty()) {
+            QList<Product> combos;
+            for (qsizetype i : filterCombos(list, search))
+                combos.append(list.at(i));
+            const ReportPdfSpec spec = comboPdfSpec(combos);
+            QCOMPARE(spec.rows.at(0), (QStringList{"1", "Gift box", "GB-1", "2", QString(), "120"}));
+            QCOMPARE(spec.rows.at(1), (QStringList{"2", "Breakfast", QString(), QString(), QString(), "30.5"}));
+            QCOMPARE(spec.totals.back().text, QStringLiteral("150.50"));
+        }
     }
 };
 
