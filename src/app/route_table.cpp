@@ -380,6 +380,7 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.screens[reports::ReportTarget::TopFiveSupplier] = [ctx] { return reports::makeTopFiveSupplier(*ctx, reportHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::TopFiveProduct] = [ctx] { return reports::makeTopFiveProduct(*ctx, reportHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::ExpiredList] = [ctx] { return reports::makeExpiryReport(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::ComboReport] = [ctx] { return reports::makeComboReport(*ctx, reportHooks(*ctx)); };
     return hooks;
 }
 

@@ -2,6 +2,7 @@
 
 #include "documents/pdf_reader.h"
 
+#include "reports/ui/combo_report_screen.h"
 #include "reports/ui/expiry_report_screen.h"
 #include "reports/ui/top_five_party_screen.h"
 #include "reports/ui/top_five_product_screen.h"
@@ -156,6 +157,28 @@ private slots:
             QFile::copy(f.fakes.fileOpener->opened.last(), folder + QStringLiteral("/expiry-report.pdf"));
         for (const char* part : {"Expired List", "2024-01-14", "2024-01-18", "2024-03-01", "2024-01-20", "Duration: 14-01-2024"})
             QVERIFY2(page.contains(QString::fromLatin1(part)), part);
+    }
+
+    void comboSearchAndDocument()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(R"({"data":[
+            {"id":1,"productName":"Gift box","productCode":"GB-1","product_type":"combo","productSalePrice":120},
+            {"id":2,"productName":"Loud box","product_type":"COMBO"},
+            {"id":3,"productName":"Breakfast","product_type":"combo","productSalePrice":30.5}]})"));
+        auto* screen = new ComboReportScreen(f.context, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->shownNames().size() == 2; }));
+        screen->setSearchText(QStringLiteral("zzz"));
+        QVERIFY(screen->shownNames().isEmpty());
+        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("comboEmpty"))->text(),
+                 QStringLiteral("No products match your search."));
+        QTest::mouseClick(button(screen, "comboReportPdf"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
+        QVERIFY(f.fakes.fileOpener->opened.last().endsWith(QStringLiteral("Orvella-Kiosk-combo-report.pdf")));
+        const QString page = test::PdfReader(openedFile(f)).text(0);
+        QVERIFY(page.contains(QStringLiteral("Breakfast")));
+        QVERIFY(page.contains(QStringLiteral("150.50")));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "reports/ui/report_screens.h"
 
+#include "reports/ui/combo_report_screen.h"
 #include "reports/ui/expiry_report_screen.h"
 #include "reports/ui/item_sale_report.h"
 #include "reports/ui/loss_profit_screen.h"
@@ -48,6 +49,11 @@ QWidget* makeTopFiveProduct(AppContext& context, ReportHooks hooks)
 QWidget* makeExpiryReport(AppContext& context, ReportHooks hooks)
 {
     return new ExpiryReportScreen(context, std::move(hooks));
+}
+
+QWidget* makeComboReport(AppContext& context, ReportHooks hooks)
+{
+    return new ComboReportScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

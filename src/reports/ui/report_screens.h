@@ -19,5 +19,6 @@ QWidget* makeTopFiveCustomer(AppContext& context, ReportHooks hooks);
 QWidget* makeTopFiveSupplier(AppContext& context, ReportHooks hooks);
 QWidget* makeTopFiveProduct(AppContext& context, ReportHooks hooks);
 QWidget* makeExpiryReport(AppContext& context, ReportHooks hooks);
+QWidget* makeComboReport(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports
