@@ -421,6 +421,11 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.screens[reports::ReportTarget::AttendanceReports] = [ctx] { return hrm::makeAttendanceReports(*ctx->container); };
     hooks.screens[reports::ReportTarget::PayrollReports] = [ctx] { return hrm::makePayrollReports(*ctx->container); };
     hooks.screens[reports::ReportTarget::LeaveReports] = [ctx] { return hrm::makeLeaveReports(*ctx->container); };
+    hooks.screens[reports::ReportTarget::TopFiveCustomer] = [ctx] { return reports::makeTopFiveCustomer(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::TopFiveSupplier] = [ctx] { return reports::makeTopFiveSupplier(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::TopFiveProduct] = [ctx] { return reports::makeTopFiveProduct(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::ExpiredList] = [ctx] { return reports::makeExpiryReport(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::ComboReport] = [ctx] { return reports::makeComboReport(*ctx, reportHooks(*ctx)); };
     return hooks;
 }
 

@@ -3,12 +3,16 @@
 #include "reports/ui/all_transaction_report.h"
 #include "reports/ui/day_book_report.h"
 #include "reports/ui/item_purchase_report.h"
+#include "reports/ui/combo_report_screen.h"
+#include "reports/ui/expiry_report_screen.h"
 #include "reports/ui/item_sale_report.h"
 #include "reports/ui/loss_profit_screen.h"
 #include "reports/ui/purchase_report_screen.h"
 #include "reports/ui/reports_menu.h"
 #include "reports/ui/return_report_screen.h"
 #include "reports/ui/sales_report_screen.h"
+#include "reports/ui/top_five_party_screen.h"
+#include "reports/ui/top_five_product_screen.h"
 
 namespace orvella::reports {
 
@@ -60,6 +64,31 @@ QWidget* makeAllTransactionReport(AppContext& context, ReportHooks hooks)
 QWidget* makeDayBookReport(AppContext& context, ReportHooks hooks)
 {
     return new DayBookReport(context, std::move(hooks));
+}
+
+QWidget* makeTopFiveCustomer(AppContext& context, ReportHooks hooks)
+{
+    return new TopFivePartyScreen(context, TopFivePartyScreen::Kind::Customers, std::move(hooks));
+}
+
+QWidget* makeTopFiveSupplier(AppContext& context, ReportHooks hooks)
+{
+    return new TopFivePartyScreen(context, TopFivePartyScreen::Kind::Suppliers, std::move(hooks));
+}
+
+QWidget* makeTopFiveProduct(AppContext& context, ReportHooks hooks)
+{
+    return new TopFiveProductScreen(context, std::move(hooks));
+}
+
+QWidget* makeExpiryReport(AppContext& context, ReportHooks hooks)
+{
+    return new ExpiryReportScreen(context, std::move(hooks));
+}
+
+QWidget* makeComboReport(AppContext& context, ReportHooks hooks)
+{
+    return new ComboReportScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

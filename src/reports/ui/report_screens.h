@@ -21,5 +21,10 @@ QWidget* makeSalesReturnReport(AppContext& context, ReportHooks hooks);
 QWidget* makePurchaseReturnReport(AppContext& context, ReportHooks hooks);
 QWidget* makeAllTransactionReport(AppContext& context, ReportHooks hooks);
 QWidget* makeDayBookReport(AppContext& context, ReportHooks hooks);
+QWidget* makeTopFiveCustomer(AppContext& context, ReportHooks hooks);
+QWidget* makeTopFiveSupplier(AppContext& context, ReportHooks hooks);
+QWidget* makeTopFiveProduct(AppContext& context, ReportHooks hooks);
+QWidget* makeExpiryReport(AppContext& context, ReportHooks hooks);
+QWidget* makeComboReport(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports

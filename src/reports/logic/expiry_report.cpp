@@ -1,0 +1,260 @@
+#include "reports/logic/expiry_report.h"
+
+#include "core/documents/format/number_format.h"
+#include "products/models/stock.h"
+
+#include <QHash>
+#include <QLocale>
+
+#include <cmath>
+
+namespace orvella::reports {
+
+namespace {
+
+constexpr qint64 kDaySeconds = 86400;
+
+double valueOf(const std::optional<JsonNumber>& value)
+{
+    return value ? value->toDouble() : 0.0;
+}
+
+QString asSent(const std::optional<JsonNumber>& value)
+{
+    return value ? value->toString() : QString();
+}
+
+bool matches(const products::Product& product, const products::Stock& batch, const QString& search)
+{
+    if (search.isEmpty())
+        return true;
+    for (const std::optional<QString>* field : {&product.productName, &product.productCode, &batch.batchNo}) {
+        if (*field && (*field)->toLower().contains(search))
+            return true;
+    }
+    return false;
+}
+
+// The expiry moments of one pass, read once per distinct text (batches share few dates).
+class ExpiryCache
+{
+public:
+    struct Moment
+    {
+        QDateTime at;
+        qint64 ms = 0;
+    };
+
+    // The moment of text; nothing when it does not read.
+    const Moment* moment(const std::optional<QString>& text)
+    {
+        if (!text)
+            return nullptr;
+        auto found = m_read.constFind(*text);
+        if (found == m_read.constEnd()) {
+            std::optional<Moment> read;
+            if (const std::optional<QDateTime> at = readExpiry(text))
+                read = Moment{*at, at->toMSecsSinceEpoch()};
+            found = m_read.insert(*text, read);
+        }
+        return found->has_value() ? &**found : nullptr;
+    }
+
+private:
+    QHash<QString, std::optional<Moment>> m_read;
+};
+
+// The day bands and the custom range on milliseconds since the epoch.
+bool passesAt(const ExpiryFilter& filter, qint64 expiryMs, qint64 nowMs)
+{
+    const qint64 days = (expiryMs - nowMs) / 1000 / kDaySeconds;
+    switch (filter.status) {
+    case ExpiryStatus::All:
+        return true;
+    case ExpiryStatus::Expired:
+        return days < 0;
+    case ExpiryStatus::SevenDays:
+        return days >= 0 && days <= 7;
+    case ExpiryStatus::FifteenDays:
+        return days >= 8 && days <= 15;
+    case ExpiryStatus::ThirtyDays:
+        return days >= 16 && days <= 30;
+    case ExpiryStatus::Custom:
+        return (!filter.from || expiryMs >= filter.from->toMSecsSinceEpoch())
+            && (!filter.to || expiryMs <= filter.to->toMSecsSinceEpoch());
+    }
+    return false;
+}
+
+} // namespace
+
+QString expiryStatusValue(ExpiryStatus status)
+{
+    switch (status) {
+    case ExpiryStatus::All:
+        return QStringLiteral("All");
+    case ExpiryStatus::Expired:
+        return QStringLiteral("Expired");
+    case ExpiryStatus::SevenDays:
+        return QStringLiteral("7 days");
+    case ExpiryStatus::FifteenDays:
+        return QStringLiteral("15 days");
+    case ExpiryStatus::ThirtyDays:
+        return QStringLiteral("30 days");
+    case ExpiryStatus::Custom:
+        return QStringLiteral("Custom");
+    }
+    return QString();
+}
+
+std::optional<QDateTime> readExpiry(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    const QString t = text->trimmed();
+    const QLocale c = QLocale::c();
+    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss"}) {
+        const QDateTime moment = c.toDateTime(t, QString::fromLatin1(format));
+        if (moment.isValid())
+            return moment;
+    }
+    const QDate day = c.toDate(t, QStringLiteral("yyyy-MM-dd"));
+    if (day.isValid())
+        return day.startOfDay();
+    const QDateTime iso = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (iso.isValid())
+        return iso;
+    return std::nullopt;
+}
+
+qint64 expiryDaysLeft(const QDateTime& expiry, const QDateTime& now)
+{
+    return now.secsTo(expiry) / kDaySeconds; // integer division truncates toward zero
+}
+
+QString expiryStatusText(const QDateTime& expiry, const QDateTime& now)
+{
+    const qint64 days = expiryDaysLeft(expiry, now);
+    if (now.secsTo(expiry) >= 0) {
+        if (days == 0)
+            return QStringLiteral("Expires today");
+        if (days == 1)
+            return QStringLiteral("Expires tomorrow");
+        return QStringLiteral("Expires in %1 days").arg(days);
+    }
+    return QStringLiteral("Expired %1 days ago").arg(std::llabs(days));
+}
+
+QColor expiryStatusColor(const QDateTime& expiry, const QDateTime& now)
+{
+    if (now.secsTo(expiry) < 0)
+        return QColor(0xE5, 0x39, 0x35);
+    const qint64 days = expiryDaysLeft(expiry, now);
+    if (days <= 7)
+        return QColor(0xFB, 0x8C, 0x00);
+    if (days <= 30)
+        return QColor(0xFF, 0xB3, 0x00);
+    return QColor(0x43, 0xA0, 0x47);
+}
+
+bool expiryPasses(const ExpiryFilter& filter, const QDateTime& expiry, const QDateTime& now)
+{
+    return passesAt(filter, expiry.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
+}
+
+std::vector<ExpiryRow> filterExpiry(const QList<products::Product>& products, const ExpiryFilter& filter,
+                                    const QDateTime& now)
+{
+    std::vector<ExpiryRow> rows;
+    ExpiryCache cache;
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    for (qsizetype p = 0; p < products.size(); ++p) {
+        const products::Product& product = products.at(p);
+        if (!product.stocks)
+            continue;
+        for (qsizetype b = 0; b < product.stocks->size(); ++b) {
+            const products::Stock& batch = product.stocks->at(b);
+            const ExpiryCache::Moment* expiry = cache.moment(batch.expireDate);
+            if (!expiry || !passesAt(filter, expiry->ms, nowMs) || !matches(product, batch, filter.search))
+                continue;
+            rows.push_back({p, b, expiry->at});
+        }
+    }
+    return rows;
+}
+
+double expiryPurchasePrice(const products::Product& product, const products::Stock& batch)
+{
+    if (batch.productPurchasePrice)
+        return batch.productPurchasePrice->toDouble();
+    return valueOf(product.productPurchasePrice);
+}
+
+double expirySalePrice(const products::Product& product, const products::Stock& batch)
+{
+    if (batch.productSalePrice)
+        return batch.productSalePrice->toDouble();
+    return valueOf(product.productSalePrice);
+}
+
+double expiryStockValue(const QList<products::Product>& products, const std::vector<ExpiryRow>& rows)
+{
+    double value = 0;
+    for (const ExpiryRow& row : rows) {
+        const products::Product& product = products.at(row.product);
+        const products::Stock& batch = product.stocks->at(row.batch);
+        value += valueOf(batch.productStock) * expiryPurchasePrice(product, batch);
+    }
+    return value;
+}
+
+std::optional<QDateTime> earliestExpiry(const QList<products::Product>& products)
+{
+    std::optional<QDateTime> earliest;
+    ExpiryCache cache;
+    for (const products::Product& product : products) {
+        if (!product.stocks)
+            continue;
+        for (const products::Stock& batch : *product.stocks) {
+            const ExpiryCache::Moment* expiry = cache.moment(batch.expireDate);
+            if (expiry && (!earliest || expiry->at < *earliest))
+                earliest = expiry->at;
+        }
+    }
+    return earliest;
+}
+
+ReportPdfSpec expiryPdfSpec(const QList<products::Product>& products, const std::vector<ExpiryRow>& rows,
+                            const std::optional<QDateTime>& earliest, const QDateTime& now)
+{
+    ReportPdfSpec spec;
+    spec.title = QStringLiteral("Expired List");
+    spec.periodLine = PeriodLine::ScreenDates;
+    spec.period = {QString(), earliest, earliest ? std::optional<QDateTime>(now) : std::nullopt};
+    spec.bodyGap = 16;
+    spec.cellMargin = 8;
+    spec.columns = {{QStringLiteral("SL"), 2, ReportAlign::Centre},    {QStringLiteral("Product"), 4, ReportAlign::Centre},
+                    {QStringLiteral("Code"), 3, ReportAlign::Centre},  {QStringLiteral("Stock"), 3, ReportAlign::Centre},
+                    {QStringLiteral("Expired In"), 3, ReportAlign::Centre},
+                    {QStringLiteral("Purchase"), 3, ReportAlign::Centre},
+                    {QStringLiteral("Sale"), 3, ReportAlign::Centre}};
+    spec.rows.reserve(rows.size());
+    double purchase = 0;
+    double sale = 0;
+    int sl = 1;
+    for (const ExpiryRow& row : rows) {
+        const products::Product& product = products.at(row.product);
+        const products::Stock& batch = product.stocks->at(row.batch);
+        purchase += valueOf(batch.productPurchasePrice);
+        sale += valueOf(batch.productSalePrice);
+        spec.rows.push_back({QString::number(sl++), product.productName.value_or(QStringLiteral("n/a")),
+                             product.productCode.value_or(QStringLiteral("n/a")), asSent(batch.productStock),
+                             batch.expireDate.value_or(QStringLiteral("n/a")), asSent(batch.productPurchasePrice),
+                             asSent(batch.productSalePrice)});
+    }
+    spec.totals = {{QStringLiteral("Total"), 2}, {QString(), 3},      {QString(), 3},  {QString(), 2},
+                   {QString(), 3},              {toFixed2(purchase), 4}, {toFixed2(sale), 4}};
+    return spec;
+}
+
+} // namespace orvella::reports

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/report/ui/report_screen_frame.h"
+#include "products/models/product.h"
+#include "reports/ui/report_hooks.h"
+
+#include <QList>
+
+#include <vector>
+
+class QLabel;
+class QTableWidget;
+
+namespace orvella::reports {
+
+// The combo products of the product list (product type exactly "combo"), narrowed by the
+// search as typed over name and code, in a table of name, type, stock and sale price, and the
+// PDF of every combo product whatever the search. Only users holding "products.read" see the
+// table and the PDF button.
+//
+// Object names: "comboReport", "comboReportPdf", "comboTable", "comboEmpty".
+class ComboReportScreen final : public ReportScreenFrame
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ComboReportScreen)
+public:
+    ComboReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent = nullptr);
+    ~ComboReportScreen() override;
+
+    // The names of the listed products, in order.
+    QStringList shownNames() const;
+
+protected:
+    void showState() override;
+
+private:
+    void exportPdf();
+
+    ReportHooks m_hooks;
+    QList<products::Product> m_products;
+    std::vector<qsizetype> m_shown;
+    QTableWidget* m_table = nullptr;
+    QLabel* m_empty = nullptr;
+    state::WatchHandle m_watch;
+};
+
+} // namespace orvella::reports

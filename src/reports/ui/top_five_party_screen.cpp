@@ -1,0 +1,202 @@
+#include "reports/ui/top_five_party_screen.h"
+
+#include "core/documents/format/number_format.h"
+#include "core/navigation/navigator.h"
+#include "core/report/report_export.h"
+#include "core/runtime/app_context.h"
+#include "core/session/session.h"
+#include "core/widgets/empty_widget.h"
+#include "l10n/s.h"
+#include "parties/models/party_providers.h"
+#include "reports/logic/loss_profit_export.h"
+#include "reports/logic/party_rankings.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace orvella::reports {
+
+namespace {
+
+double valueOf(const std::optional<JsonNumber>& value)
+{
+    return value ? value->toDouble() : 0.0;
+}
+
+QLabel* cell(const QString& text, const QString& style, QWidget* parent, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet(style);
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+}
+
+// A card that reports a click (the supplier cards open the ledger).
+class PartyCard final : public QFrame
+{
+public:
+    explicit PartyCard(std::function<void()> clicked, QWidget* parent)
+        : QFrame(parent)
+        , m_clicked(std::move(clicked))
+    {
+        if (m_clicked)
+            setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (m_clicked && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_clicked();
+        QFrame::mouseReleaseEvent(event);
+    }
+
+private:
+    std::function<void()> m_clicked;
+};
+
+ReportScreenSpec partySpec(const S& s, TopFivePartyScreen::Kind kind)
+{
+    const bool customers = kind == TopFivePartyScreen::Kind::Customers;
+    ReportScreenSpec spec;
+    spec.objectName = customers ? QStringLiteral("topFiveCustomerScreen") : QStringLiteral("topFiveSupplierScreen");
+    spec.title = customers ? s.top5Customer() : s.top5Supplier();
+    spec.right = QStringLiteral("parties.read");
+    spec.gate = ReportScreenSpec::Gate::BodyOnly;
+    spec.search = ReportScreenSpec::Search::None;
+    ReportScreenSpec::ExportAction pdf;
+    pdf.objectName = QStringLiteral("topFivePartyPdf");
+    pdf.tooltip = QStringLiteral("PDF Report");
+    pdf.right = QStringLiteral("parties.read");
+    pdf.emptyText = s.listIsEmpty();
+    spec.exports = {pdf};
+    return spec;
+}
+
+} // namespace
+
+TopFivePartyScreen::TopFivePartyScreen(AppContext& context, Kind kind, ReportHooks hooks, QWidget* parent)
+    : ReportScreenFrame(context, partySpec(S::current(), kind), parent)
+    , m_kind(kind)
+    , m_hooks(std::move(hooks))
+{
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    m_cards = new QVBoxLayout;
+    m_cards->setSpacing(12);
+    column->addLayout(m_cards);
+    m_empty = new EmptyWidget(S::current().noParty(), page);
+    m_empty->setObjectName(QStringLiteral("topFivePartyEmpty"));
+    column->addWidget(m_empty, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    setDataPage(page);
+
+    setExportRun(0, [this] { exportPdf(); });
+    m_watch = container().watch(parties::partiesProvider, this, [this](const auto&) { showState(); });
+    start();
+}
+
+TopFivePartyScreen::~TopFivePartyScreen() = default;
+
+void TopFivePartyScreen::showState()
+{
+    const auto value = container().read(parties::partiesProvider);
+    if (!showAsyncState(value)) {
+        setExportsAvailable(false, true);
+        return;
+    }
+    const QList<parties::Party>& list = *value.valueOrNull();
+    if (!m_shown || m_all.constData() != list.constData() || m_all.size() != list.size()) {
+        m_all = list;
+        m_ranked = m_kind == Kind::Customers ? getTopFiveCustomers(m_all) : getTopFiveSuppliers(m_all);
+        showRanking();
+        m_shown = true;
+    }
+    // The PDF button asks about the whole list, not the ranking.
+    setExportsAvailable(business() != nullptr && permitted(), m_all.isEmpty());
+}
+
+void TopFivePartyScreen::showRanking()
+{
+    while (QLayoutItem* item = m_cards->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const S& s = S::of(this);
+    const bool customers = m_kind == Kind::Customers;
+    const QString plainStyle = QStringLiteral("color: #1E293B; font-size: 14px;");
+    for (qsizetype i = 0; i < m_ranked.size(); ++i) {
+        const parties::Party party = m_ranked.at(i);
+        std::function<void()> open;
+        if (!customers)
+            open = [this, party] { openLedger(party); };
+        auto* card = new PartyCard(std::move(open), nullptr);
+        card->setObjectName(QStringLiteral("topFivePartyCard%1").arg(i));
+        card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }")
+                                .arg(card->objectName()));
+        auto* grid = new QGridLayout(card);
+        grid->setContentsMargins(16, 12, 16, 12);
+        grid->setVerticalSpacing(6);
+        grid->addWidget(cell(party.name.value_or(QString()), QStringLiteral("color: #0F172A; font-size: 15px; font-weight: 700;"), card), 0, 0);
+        grid->addWidget(cell(s.due() + QStringLiteral(": ") + orvella::currency() + formatPointNumber(valueOf(party.due), true),
+                             QStringLiteral("color: #FF5F00; font-size: 14px; font-weight: 700;"), card, Qt::AlignRight),
+                        0, 1);
+        grid->addWidget(cell(s.type() + QStringLiteral(": ") + party.type.value_or(QString()), plainStyle, card), 1, 0);
+        grid->addWidget(cell(s.phone() + QStringLiteral(": ") + party.phone.value_or(QStringLiteral("n/a")), plainStyle, card,
+                             Qt::AlignRight),
+                        1, 1);
+        const std::optional<JsonNumber>& count = customers ? party.salesCount : party.purchasesCount;
+        const std::optional<JsonNumber>& paid = customers ? party.totalSalePaid : party.totalPurchasePaid;
+        grid->addWidget(cell((customers ? s.totalSales() : s.totalPurchase()) + QStringLiteral(" : ")
+                                 + (count ? count->toString() : QStringLiteral("0")),
+                             plainStyle, card),
+                        2, 0);
+        grid->addWidget(cell(s.paidAmount() + QStringLiteral(" : ") + orvella::currency() + formatPointNumber(valueOf(paid), true),
+                             plainStyle, card, Qt::AlignRight),
+                        2, 1);
+        m_cards->addWidget(card);
+    }
+    m_empty->setVisible(m_ranked.isEmpty());
+}
+
+QStringList TopFivePartyScreen::shownTexts() const
+{
+    QStringList texts;
+    for (int i = 0; i < m_cards->count(); ++i) {
+        if (QWidget* card = m_cards->itemAt(i)->widget()) {
+            for (QLabel* l : card->findChildren<QLabel*>())
+                texts << l->text();
+        }
+    }
+    return texts;
+}
+
+void TopFivePartyScreen::openLedger(const parties::Party& party)
+{
+    // The single party ledger is not built yet: its labelled stand-in, named for the party.
+    QWidget* page = reportPlaceholder(m_hooks, S::of(this).supplierLedger() + QStringLiteral(": ")
+                                                   + party.name.value_or(QString()));
+    if (auto* navigator = navigation::Navigator::of(this))
+        [[maybe_unused]] auto pushed = navigator->push(page);
+    else
+        delete page;
+}
+
+void TopFivePartyScreen::exportPdf()
+{
+    const std::optional<DocumentServices> services = context().documentServices();
+    const BusinessInformationModel* record = business();
+    if (!services || !record)
+        return;
+    exportReportPdf(*services, this,
+                    m_kind == Kind::Customers ? topFiveCustomerPdfSpec(m_ranked) : topFiveSupplierPdfSpec(m_ranked),
+                    reportBusiness(*record), QString::fromLatin1(kReportFileWord));
+}
+
+} // namespace orvella::reports

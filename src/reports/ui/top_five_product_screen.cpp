@@ -1,0 +1,126 @@
+#include "reports/ui/top_five_product_screen.h"
+
+#include "core/documents/format/number_format.h"
+#include "core/report/report_export.h"
+#include "core/runtime/app_context.h"
+#include "core/widgets/empty_widget.h"
+#include "l10n/s.h"
+#include "products/models/product_providers.h"
+#include "reports/logic/loss_profit_export.h"
+#include "reports/logic/product_rankings.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace orvella::reports {
+
+namespace {
+
+ReportScreenSpec productSpec(const S& s)
+{
+    ReportScreenSpec spec;
+    spec.objectName = QStringLiteral("topFiveProductScreen");
+    spec.title = s.top5Product();
+    spec.right = QStringLiteral("products.read");
+    spec.gate = ReportScreenSpec::Gate::BodyOnly;
+    spec.search = ReportScreenSpec::Search::None;
+    ReportScreenSpec::ExportAction pdf;
+    pdf.objectName = QStringLiteral("topFiveProductPdf");
+    pdf.tooltip = QStringLiteral("PDF Report");
+    pdf.right = QStringLiteral("products.read");
+    pdf.emptyText = s.listIsEmpty();
+    spec.exports = {pdf};
+    return spec;
+}
+
+QTableWidgetItem* item(const QString& text, bool bold = false)
+{
+    auto* cell = new QTableWidgetItem(text);
+    cell->setFlags(Qt::ItemIsEnabled);
+    if (bold) {
+        QFont font = cell->font();
+        font.setBold(true);
+        cell->setFont(font);
+    }
+    return cell;
+}
+
+} // namespace
+
+TopFiveProductScreen::TopFiveProductScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
+    : ReportScreenFrame(context, productSpec(S::current()), parent)
+    , m_hooks(std::move(hooks))
+{
+    const S& s = S::current();
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_table = new QTableWidget(0, 4, page);
+    m_table->setObjectName(QStringLiteral("topFiveProductTable"));
+    m_table->setHorizontalHeaderLabels({s.product(), s.code(), s.totalSales(), s.totalAmount()});
+    m_table->verticalHeader()->hide();
+    m_table->setAlternatingRowColors(true);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setFixedHeight(6 * 40);
+    column->addWidget(m_table);
+    m_empty = new EmptyWidget(s.listIsEmpty(), page);
+    m_empty->setObjectName(QStringLiteral("topFiveProductEmpty"));
+    column->addWidget(m_empty, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    setDataPage(page);
+
+    setExportRun(0, [this] { exportPdf(); });
+    m_watch = container().watch(products::productProvider, this, [this](const auto&) { showState(); });
+    start();
+}
+
+TopFiveProductScreen::~TopFiveProductScreen() = default;
+
+void TopFiveProductScreen::showState()
+{
+    const auto value = container().read(products::productProvider);
+    if (!showAsyncState(value)) {
+        setExportsAvailable(false, true);
+        return;
+    }
+    const QList<products::Product>& list = *value.valueOrNull();
+    if (!m_shown || m_all.constData() != list.constData() || m_all.size() != list.size()) {
+        m_all = list;
+        m_ranked = topFiveProducts(m_all);
+        showRanking();
+        m_shown = true;
+    }
+    setExportsAvailable(business() != nullptr && permitted(), m_all.isEmpty());
+}
+
+void TopFiveProductScreen::showRanking()
+{
+    m_table->setRowCount(int(m_ranked.size()));
+    for (int row = 0; row < m_ranked.size(); ++row) {
+        const products::Product& product = m_ranked.at(row);
+        m_table->setItem(row, 0, item(product.productName.value_or(QStringLiteral("N/A")), true));
+        m_table->setItem(row, 1, item(product.productCode.value_or(QStringLiteral("-"))));
+        m_table->setItem(row, 2, item(product.saleDetailsSumQuantities ? product.saleDetailsSumQuantities->toString()
+                                                                       : QStringLiteral("0")));
+        const double amount = product.totalSaleAmount ? product.totalSaleAmount->toDouble() : 0.0;
+        m_table->setItem(row, 3, item(formatPointNumber(amount, true), true));
+    }
+    m_table->setVisible(!m_ranked.isEmpty());
+    m_empty->setVisible(m_ranked.isEmpty());
+}
+
+void TopFiveProductScreen::exportPdf()
+{
+    const std::optional<DocumentServices> services = context().documentServices();
+    const BusinessInformationModel* record = business();
+    if (!services || !record)
+        return;
+    exportReportPdf(*services, this, topFiveProductPdfSpec(m_ranked), reportBusiness(*record),
+                    QString::fromLatin1(kReportFileWord));
+}
+
+} // namespace orvella::reports

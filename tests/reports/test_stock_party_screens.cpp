@@ -1,0 +1,186 @@
+#include "reports_fixture.h"
+
+#include "documents/pdf_reader.h"
+
+#include "reports/ui/combo_report_screen.h"
+#include "reports/ui/expiry_report_screen.h"
+#include "reports/ui/top_five_party_screen.h"
+#include "reports/ui/top_five_product_screen.h"
+
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvella;
+using namespace orvella::reports;
+using orvella::test::FakeResponse;
+using orvella::test::waitUntil;
+using reports_test::ReportsScreen;
+
+namespace {
+
+const QByteArray kParties = R"({"data":[
+  {"id":1,"name":"Lead","type":" supplier","purchases_count":1,"total_purchase_amount":900,"phone":"0171"},
+  {"id":2,"name":"Busy","type":"Supplier","purchases_count":40,"total_purchase_amount":100,"due":1500.5},
+  {"id":3,"name":"Idle","type":"Supplier","purchases_count":0},
+  {"id":4,"name":"Shop","type":"Retailer","sales_count":3,"total_sale_paid":2500,"total_sale_amount":2600}]})";
+
+const QByteArray kProducts = R"({"data":[
+  {"id":1,"productName":"Tea","productCode":"T1","sale_details_sum_quantities":12,"total_sale_amount":1250},
+  {"id":2,"productName":"Rice","sale_details_sum_quantities":40},
+  {"id":3,"productName":"Salt"}]})";
+
+const QByteArray kBatches = R"({"data":[
+  {"id":1,"productName":"Milk","productCode":"M1","productPurchasePrice":10,"stocks":[
+     {"batch_no":"B1","productStock":3,"productPurchasePrice":8,"productSalePrice":11,"expire_date":"2024-01-14"},
+     {"batch_no":"B2","productStock":2,"expire_date":"2024-01-18"},
+     {"batch_no":"B3","productStock":1,"expire_date":"2024-03-01"}]},
+  {"id":2,"productName":"Bread","stocks":[{"batch_no":"X","productStock":4,"productPurchasePrice":2,"expire_date":"2024-01-20"}]}]})";
+
+QByteArray openedFile(ReportsScreen& f)
+{
+    if (f.fakes.fileOpener->opened.isEmpty())
+        return {};
+    QFile file(f.fakes.fileOpener->opened.last());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QToolButton* button(QWidget* screen, const char* name)
+{
+    return screen->findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestStockPartyScreens final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { S::load(QStringLiteral("en")); }
+
+    void supplierCardsAndDocumentAgree()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/parties", FakeResponse::json(kParties));
+        auto* screen = new TopFivePartyScreen(f.context, TopFivePartyScreen::Kind::Suppliers, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->ranked().size() == 2; }));
+        const QStringList texts = screen->shownTexts();
+        for (const char* part : {"Lead", "Busy", "Due: $1,500.5", "Total Purchase : 40", "Phone Number: 0171"})
+            QVERIFY2(texts.contains(QString::fromUtf8(part)), qPrintable(texts.join(QStringLiteral(" | "))));
+        QVERIFY(!texts.contains(QStringLiteral("Idle")));
+        f.shot(QStringLiteral("top-five-supplier"));
+        QTest::mouseClick(button(screen, "topFivePartyPdf"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
+        const QString page = test::PdfReader(openedFile(f)).text(0);
+        QVERIFY(page.contains(QStringLiteral("Top 5 Supplier")));
+        QVERIFY(page.contains(QStringLiteral("Lead")));
+        QVERIFY(page.contains(QStringLiteral("Busy")));
+        QVERIFY(!page.contains(QStringLiteral("Idle")));
+    }
+
+    void customersWithoutTheRightSeeNothing()
+    {
+        ReportsScreen f(R"({"sales":{"read":"1"}})");
+        f.server.on("GET", "/api/v1/parties", FakeResponse::json(kParties));
+        auto* screen = new TopFivePartyScreen(f.context, TopFivePartyScreen::Kind::Customers, {});
+        f.nav->push(screen);
+        f.settle(120);
+        QVERIFY(screen->shownTexts().isEmpty() || !screen->findChild<QWidget*>(QStringLiteral("topFivePartyCard0"))->isVisible());
+        QVERIFY(!button(screen, "topFivePartyPdf")->isVisible());
+    }
+
+    void topProductsTable()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(kProducts));
+        auto* screen = new TopFiveProductScreen(f.context, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->ranked().size() == 3; }));
+        auto* table = screen->findChild<QTableWidget*>(QStringLiteral("topFiveProductTable"));
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Rice"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("-"));
+        QCOMPARE(table->item(1, 3)->text(), QStringLiteral("1,250"));
+        QCOMPARE(table->item(2, 2)->text(), QStringLiteral("0"));
+        QTest::mouseClick(button(screen, "topFiveProductPdf"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
+        const QString page = test::PdfReader(openedFile(f)).text(0);
+        QVERIFY(page.contains(QStringLiteral("Top 5 Product Report")));
+        QVERIFY(page.contains(QStringLiteral("1250.00")));
+    }
+
+    void expiryFilterAndDocument()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(kBatches));
+        auto* screen = new ExpiryReportScreen(f.context, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->rows().size() == 4; }));
+        auto* value = screen->findChild<QLabel*>(QStringLiteral("expiryStockValue"));
+        QCOMPARE(value->text(), QStringLiteral("$62")); // 3 x 8 + 2 x 10 + 1 x 10 + 4 x 2
+        f.shot(QStringLiteral("expiry-report"));
+
+        ExpiryFilterSheet* sheet = screen->openFilterSheet();
+        sheet->chooseStatus(ExpiryStatus::SevenDays);
+        sheet->apply();
+        QVERIFY(waitUntil([&] { return screen->rows().size() == 2; }));
+        QCOMPARE(value->text(), QStringLiteral("$28"));
+
+        // The custom range: a To day before the From day is refused.
+        sheet = screen->openFilterSheet();
+        sheet->chooseStatus(ExpiryStatus::Custom);
+        QCOMPARE(sheet->filter().from->date(), QDate(2024, 1, 8));
+        sheet->pickTo(QDate(2024, 1, 1));
+        QCOMPARE(sheet->warning(), QStringLiteral("To Date cannot be before From Date."));
+        if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty()) {
+            sheet->show();
+            f.settle(150);
+            sheet->grab().save(folder + QStringLiteral("/expiry-filter-sheet.png"));
+            sheet->hide();
+        }
+        QCOMPARE(sheet->filter().to->date(), QDate(2024, 1, 15));
+        sheet->pickFrom(QDate(2024, 1, 18));
+        sheet->apply();
+        QCOMPARE(sheet->warning(), QStringLiteral("To Date cannot be before From Date."));
+        sheet->clearFilters();
+        QVERIFY(waitUntil([&] { return screen->rows().size() == 4; }));
+
+        // Every listed batch is in the document.
+        QTest::mouseClick(button(screen, "expiryPdf"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
+        const QString page = test::PdfReader(openedFile(f)).text(0);
+        if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty())
+            QFile::copy(f.fakes.fileOpener->opened.last(), folder + QStringLiteral("/expiry-report.pdf"));
+        for (const char* part : {"Expired List", "2024-01-14", "2024-01-18", "2024-03-01", "2024-01-20", "Duration: 14-01-2024"})
+            QVERIFY2(page.contains(QString::fromLatin1(part)), part);
+    }
+
+    void comboSearchAndDocument()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(R"({"data":[
+            {"id":1,"productName":"Gift box","productCode":"GB-1","product_type":"combo","productSalePrice":120},
+            {"id":2,"productName":"Loud box","product_type":"COMBO"},
+            {"id":3,"productName":"Breakfast","product_type":"combo","productSalePrice":30.5}]})"));
+        auto* screen = new ComboReportScreen(f.context, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->shownNames().size() == 2; }));
+        screen->setSearchText(QStringLiteral("zzz"));
+        QVERIFY(screen->shownNames().isEmpty());
+        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("comboEmpty"))->text(),
+                 QStringLiteral("No products match your search."));
+        QTest::mouseClick(button(screen, "comboReportPdf"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
+        QVERIFY(f.fakes.fileOpener->opened.last().endsWith(QStringLiteral("Orvella-Kiosk-combo-report.pdf")));
+        const QString page = test::PdfReader(openedFile(f)).text(0);
+        QVERIFY(page.contains(QStringLiteral("Breakfast")));
+        QVERIFY(page.contains(QStringLiteral("150.50")));
+    }
+};
+
+QTEST_MAIN(TestStockPartyScreens)
+#include "test_stock_party_screens.moc"
