@@ -2,6 +2,7 @@
 
 #include "app_delegate.h"
 #include "main_window.h"
+#include "memory_probe.h"
 #include "startup_probe.h"
 
 int main(int argc, char** argv)
@@ -15,7 +16,12 @@ int main(int argc, char** argv)
     StartupProbe probe;
     if (StartupProbe::requested())
         app.installEventFilter(&probe);
+    if (MemoryProbe::requested())
+        MemoryProbe::prepare();
     MainWindow window;
     window.show();
+    MemoryProbe memoryProbe(window);
+    if (MemoryProbe::requested())
+        memoryProbe.start();
     return QApplication::exec();
 }
