@@ -7,8 +7,6 @@
 
 int main(int argc, char** argv)
 {
-    // The HTML-to-PDF service runs a web engine page, which needs shared GL contexts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvella"));
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
