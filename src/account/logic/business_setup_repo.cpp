@@ -77,7 +77,7 @@ QCoro::Task<AccountReply> BusinessSetupRepo::businessSetup(BusinessSetupRequest 
             dropSessionProviders(m_container);
             co_return AccountReply{true, QString::fromUtf8(kSuccess)};
         }
-        co_return AccountReply{false, QString::fromUtf8("Profile setup failed: ") + response.body};
+        co_return AccountReply{false, QString::fromUtf8("Profile setup failed: ") + response.text()};
     } catch (const ApiError& e) {
         co_return AccountReply{false, QString::fromUtf8("Request failed: ") + e.message()};
     } catch (const std::exception& e) {

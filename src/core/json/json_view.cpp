@@ -272,11 +272,11 @@ JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 namespace {
 
 // The parser of the last document this thread let go of, for the next one: a parser allocates
-// buffers sized to its document, and filling fresh ones costs more than the parse itself (the
-// system maps every page anew). A big list refreshed every few seconds reuses the same memory.
-// Parsers sized for very large documents are not kept, so a one-off answer does not hold its
-// memory for the rest of the run.
-constexpr std::size_t kKeptParserCapacity = std::size_t(64) << 20;
+// buffers sized to its document (some fourteen bytes for each byte of it), and filling fresh ones
+// costs more than the parse of a small answer. Only parsers sized for small answers are kept: one
+// that has read a big list lets its buffers go when the list is decoded, so they are not held for
+// the rest of the run (an unchanged big answer is not parsed again anyway).
+constexpr std::size_t kKeptParserCapacity = std::size_t(4) << 20;
 thread_local std::unique_ptr<dom::parser> t_spareParser;
 
 std::unique_ptr<dom::parser> takeParser()

@@ -20,7 +20,7 @@ namespace {
 // another kind. Throws when the body is no JSON.
 std::optional<Json> objectBody(const HttpResponse& response)
 {
-    Json json = parseJson(response.body);
+    Json json = parseJson(response.bodyBytes);
     if (!json.is_object())
         return std::nullopt;
     return json;
@@ -47,11 +47,11 @@ struct CallLog
     {
         lines << QStringLiteral("Status: ") + QString::number(response.statusCode);
         if (cut) {
-            lines << QStringLiteral("Body length: ") + QString::number(response.body.size());
-            lines << QStringLiteral("Body: ") + response.body.left(*cut)
-                    + (response.body.size() > *cut ? QStringLiteral("...") : QString());
+            const QString text = response.text();
+            lines << QStringLiteral("Body length: ") + QString::number(text.size());
+            lines << QStringLiteral("Body: ") + text.left(*cut) + (text.size() > *cut ? QStringLiteral("...") : QString());
         } else {
-            lines << QStringLiteral("Body: ") + response.body;
+            lines << QStringLiteral("Body: ") + response.text();
         }
     }
     ~CallLog() { logLines(lines); }
@@ -99,7 +99,7 @@ QCoro::Task<std::optional<Record>> quietRead(ClientSession* session, QString url
             std::optional<Record> record = Record::fromJson(*json);
             co_return record;
         }
-        log.lines << QStringLiteral("Error: ") + extractErrorMessage(response.body).value_or(failure);
+        log.lines << QStringLiteral("Error: ") + extractErrorMessage(response.text()).value_or(failure);
     } catch (...) {
         log.lines << QStringLiteral("Exception: ") + errorText(std::current_exception());
     }
@@ -134,7 +134,7 @@ InvoiceApiRepo::getSingleInvoiceHtml(qint64 saleId, bool showLoading, std::optio
                 co_return std::nullopt;
             co_return SingleInvoiceHtmlResponse::fromJson(*json);
         }
-        const QString message = extractErrorMessage(response.body).value_or(QStringLiteral("Failed to generate invoice"));
+        const QString message = extractErrorMessage(response.text()).value_or(QStringLiteral("Failed to generate invoice"));
         log.lines << QStringLiteral("Error: ") + message;
         if (overlay)
             overlay->showOverlayNotice(false, message);
@@ -197,7 +197,7 @@ QCoro::Task<bool> InvoiceApiRepo::updateInvoiceSettings(QString invoiceSize)
         // whatever its body holds.
         std::optional<QString> message;
         try {
-            const Json json = parseJson(response.body);
+            const Json json = parseJson(response.bodyBytes);
             if (json.is_object())
                 message = memberText(json, "message");
         } catch (...) {

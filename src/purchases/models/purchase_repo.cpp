@@ -112,7 +112,7 @@ template <typename Send> QCoro::Task<Sent> sendOnce(Send send)
 void logAnswer(const HttpResponse& response)
 {
     qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << response.statusCode;
-    qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << response.body.left(2000);
+    qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << response.text(8000).left(2000);
 }
 
 } // namespace
@@ -160,7 +160,7 @@ QCoro::Task<PurchaseTransaction> PurchaseRepo::getSinglePurchase(ClientSession& 
         const HttpResponse response = co_await fetched;
         status = response.statusCode;
         qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Status:" << response.statusCode;
-        qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Body:" << response.body.left(2000);
+        qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Body:" << response.text(8000).left(2000);
         if (response.statusCode != 200)
             throw ApiError(QString::fromLatin1(kPurchaseFailed), response.statusCode);
         const Json body = parseJson(response.bodyBytes);

@@ -153,7 +153,7 @@ QCoro::Task<void> TaxRepo::updateSingleTax(Feedback feedback, std::optional<Json
     if (!crud::isWriteSuccess(crud::WriteKind::Update, response.statusCode))
         throw ApiError(QStringLiteral("Failed to update tax. Status Code: %1 - %2")
                            .arg(response.statusCode)
-                           .arg(response.body),
+                           .arg(response.text()),
                        response.statusCode);
     refreshTaxes(container);
 }
