@@ -31,7 +31,8 @@ struct ProductAnswer {
     std::exception_ptr stockListFailure;
 };
 
-// Decodes a 200 answer's body for both readings with one parse.
-std::shared_ptr<const ProductAnswer> decodeProductAnswer(const QByteArray& body, QByteArray digest);
+// Decodes a 200 answer's body for both readings with one parse. The body is let go of once
+// parsed (before the records are read), so pass it in with std::move.
+std::shared_ptr<const ProductAnswer> decodeProductAnswer(QByteArray body, QByteArray digest);
 
 } // namespace orvella::products

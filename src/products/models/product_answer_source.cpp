@@ -52,8 +52,8 @@ QCoro::Task<std::shared_ptr<const ProductAnswer>> ProductAnswerSource::fetch(Cli
     QPointer<ProductAnswerSource> self(this);
     try {
         auto request = crud::http::get(&session, QStringLiteral("/products"));
-        const HttpResponse response = co_await request;
-        flight->answer = ProductRepo::answerOf(response, self ? m_last : nullptr);
+        HttpResponse response = co_await std::move(request);
+        flight->answer = ProductRepo::answerOf(std::move(response), self ? m_last : nullptr);
         if (self && flight->answer->statusCode == 200)
             m_last = flight->answer;
     } catch (...) {

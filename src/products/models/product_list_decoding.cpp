@@ -50,7 +50,7 @@ ProductListResponse decodeProductListResponse(const QByteArray& body)
     return ProductListResponse::fromJson(document.root());
 }
 
-std::shared_ptr<const ProductAnswer> decodeProductAnswer(const QByteArray& body, QByteArray digest)
+std::shared_ptr<const ProductAnswer> decodeProductAnswer(QByteArray body, QByteArray digest)
 {
     auto answer = std::make_shared<ProductAnswer>();
     answer->statusCode = 200;
@@ -58,6 +58,7 @@ std::shared_ptr<const ProductAnswer> decodeProductAnswer(const QByteArray& body,
     std::optional<JsonDocument> document;
     try {
         document.emplace(JsonDocument::parse(body));
+        body = QByteArray(); // the parsed values hold their own copies
     } catch (...) {
         // Neither reading gets further than the parse.
         answer->productsFailure = std::current_exception();

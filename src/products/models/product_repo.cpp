@@ -130,7 +130,7 @@ void ProductRepo::showNotice(bool success, const QString& text) const
 }
 
 std::shared_ptr<const ProductAnswer> ProductRepo::answerOf(
-    const HttpResponse& response, const std::shared_ptr<const ProductAnswer>& last)
+    HttpResponse response, const std::shared_ptr<const ProductAnswer>& last)
 {
     if (response.statusCode != 200) {
         auto answer = std::make_shared<ProductAnswer>();
@@ -141,7 +141,7 @@ std::shared_ptr<const ProductAnswer> ProductRepo::answerOf(
     QByteArray digest = QCryptographicHash::hash(response.bodyBytes, QCryptographicHash::Sha1);
     if (last && last->statusCode == 200 && last->digest == digest)
         return last;
-    return decodeProductAnswer(response.bodyBytes, std::move(digest));
+    return decodeProductAnswer(std::move(response.bodyBytes), std::move(digest));
 }
 
 QList<Product> ProductRepo::allProductsOf(const ProductAnswer& answer)
@@ -183,8 +183,8 @@ QCoro::Task<QList<Product>> ProductRepo::fetchAllProducts()
     std::shared_ptr<const ProductAnswer> answer;
     try {
         auto request = crud::http::get(m_session, QStringLiteral("/products"));
-        const HttpResponse response = co_await request;
-        answer = answerOf(response, nullptr);
+        HttpResponse response = co_await std::move(request);
+        answer = answerOf(std::move(response), nullptr);
     } catch (const std::exception& error) {
         qCWarning(lcProducts).noquote() << "fetchAllProducts Exception:" << crud::errorText(error);
         throw;
@@ -197,8 +197,8 @@ QCoro::Task<ProductListResponse> ProductRepo::fetchProducts()
     std::shared_ptr<const ProductAnswer> answer;
     try {
         auto request = crud::http::get(m_session, QStringLiteral("/products"));
-        const HttpResponse response = co_await request;
-        answer = answerOf(response, nullptr);
+        HttpResponse response = co_await std::move(request);
+        answer = answerOf(std::move(response), nullptr);
     } catch (const std::exception& error) {
         qCWarning(lcProducts).noquote() << "fetchProducts Exception:" << crud::errorText(error);
         throw;

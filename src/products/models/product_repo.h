@@ -43,9 +43,9 @@ public:
     QCoro::Task<ProductListResponse> fetchProducts();
 
     // An answer of GET "/products" decoded once for both readings (decodeProductAnswer): the
-    // last answer itself when the body's bytes are the same as its.
+    // last answer itself when the body's bytes are the same as its. The response is used up.
     static std::shared_ptr<const ProductAnswer> answerOf(
-        const HttpResponse& response, const std::shared_ptr<const ProductAnswer>& last);
+        HttpResponse response, const std::shared_ptr<const ProductAnswer>& last);
     // The readings of an answer as fetchAllProducts and fetchProducts give them, throwing as they
     // do.
     static QList<Product> allProductsOf(const ProductAnswer& answer);
