@@ -35,8 +35,7 @@
 namespace {
 
 // An X server of its own on a free display, for as long as the program runs.
-class Xvfb final
-{
+class Xvfb final {
 public:
     Xvfb()
     {
@@ -47,8 +46,8 @@ public:
         if (m_pid == 0) {
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1440x900x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1440x900x24", "-nolisten",
+                "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -75,8 +74,7 @@ private:
     QString m_display;
 };
 
-struct Figures
-{
+struct Figures {
     QMap<QString, double> rssMb; // by stage
     QMap<QString, double> peakMb;
     double firstPrintMs = -1;
@@ -109,7 +107,8 @@ Figures runOnce(const QString& display, const QUrl& server)
     program.setStandardErrorFile(QProcess::nullDevice());
     QByteArray out;
     QEventLoop loop;
-    QObject::connect(&program, &QProcess::readyReadStandardOutput, &loop, [&] { out += program.readAllStandardOutput(); });
+    QObject::connect(
+        &program, &QProcess::readyReadStandardOutput, &loop, [&] { out += program.readAllStandardOutput(); });
     QObject::connect(&program, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&program, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
@@ -138,7 +137,8 @@ Figures runOnce(const QString& display, const QUrl& server)
         }
     }
     if (figures.failure.isEmpty() && figures.firstPrintMs < 0)
-        figures.failure = QStringLiteral("the program gave no print figures: ") + QString::fromLocal8Bit(out.right(300));
+        figures.failure
+            = QStringLiteral("the program gave no print figures: ") + QString::fromLocal8Bit(out.right(300));
     return figures;
 }
 
@@ -175,7 +175,7 @@ void BM_MemoryAtSignInHomeAndPointOfSale(benchmark::State& state)
         state.SetIterationTime(1);
     }
     for (const QString& stage : { QStringLiteral("signin"), QStringLiteral("home"), QStringLiteral("pos"),
-                                  QStringLiteral("printed") }) {
+             QStringLiteral("printed") }) {
         state.counters[(stage + QStringLiteral("_rss_MB")).toStdString()] = worst.rssMb.value(stage);
         state.counters[(stage + QStringLiteral("_peak_MB")).toStdString()] = worst.peakMb.value(stage);
     }

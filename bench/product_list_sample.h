@@ -63,8 +63,8 @@ inline Json stockBatch(std::mt19937& rng, int product, int batch, double purchas
 
 inline Json product(std::mt19937& rng, int i, int batches = 2)
 {
-    static const char* const names[] = { "Basmati Rice", "Red Lentils", "Sunflower Oil", "Green Tea", "Soap Bar",
-        "Toothpaste", "Milk Powder", "Sugar", "Salt", "Flour" };
+    static const char* const names[] = { "Basmati Rice", "Red Lentils", "Sunflower Oil", "Green Tea",
+        "Soap Bar", "Toothpaste", "Milk Powder", "Sugar", "Salt", "Flour" };
     const double purchase = double(100 + rng() % 250000) / 100.0;
     const int n = int(rng() % 100);
     Json stocks = Json::array();
@@ -84,7 +84,8 @@ inline Json product(std::mt19937& rng, int i, int batches = 2)
         { "warranty_guarantee_info",
             n % 5 ? Json() : Json { { "warranty_duration", "6" }, { "warranty_unit", "Months" } } },
         { "variation_ids", Json() },
-        { "productPicture", n % 2 ? Json(std::string("uploads/products/").append(std::to_string(i)) + ".png") : Json() },
+        { "productPicture",
+            n % 2 ? Json(std::string("uploads/products/").append(std::to_string(i)) + ".png") : Json() },
         { "product_type", "single" },
         { "productDealerPrice", price(rng, purchase * 1.15) },
         { "total_profit_loss", price(rng, purchase * 3) },
@@ -114,11 +115,22 @@ inline Json product(std::mt19937& rng, int i, int batches = 2)
         { "updated_at", "2025-03-02T14:05:11.000000Z" },
         { "unit", Json { { "id", 1 + n % 5 }, { "unitName", "Pcs" } } },
         { "vat", n % 3 ? Json { { "id", 1 + n % 4 }, { "name", "Vat 5%" }, { "rate", 5 } } : Json() },
-        { "brand", n % 4 ? Json { { "id", 1 + n % 20 }, { "brandName", std::string("Brand ").append(std::to_string(n % 20)) } } : Json() },
-        { "category", Json { { "id", 1 + n % 12 }, { "categoryName", std::string("Grocery ").append(std::to_string(n % 12)) } } },
+        { "brand",
+            n % 4 ? Json { { "id", 1 + n % 20 },
+                { "brandName", std::string("Brand ").append(std::to_string(n % 20)) } }
+                  : Json() },
+        { "category",
+            Json { { "id", 1 + n % 12 },
+                { "categoryName", std::string("Grocery ").append(std::to_string(n % 12)) } } },
         { "product_model", Json() },
-        { "rack", n % 3 ? Json { { "id", 1 + n % 8 }, { "name", std::string("Rack ").append(std::to_string(n % 8)) } } : Json() },
-        { "shelf", n % 3 ? Json { { "id", 1 + n % 16 }, { "name", std::string("Shelf ").append(std::to_string(n % 16)) } } : Json() },
+        { "rack",
+            n % 3
+                ? Json { { "id", 1 + n % 8 }, { "name", std::string("Rack ").append(std::to_string(n % 8)) } }
+                : Json() },
+        { "shelf",
+            n % 3 ? Json { { "id", 1 + n % 16 },
+                { "name", std::string("Shelf ").append(std::to_string(n % 16)) } }
+                  : Json() },
         { "stocks", std::move(stocks) },
         { "combo_products", Json::array() },
     };
@@ -153,7 +165,8 @@ inline QByteArray makeProductListBody(int batches, bool withNulls = true)
         if (!withNulls)
             dropNulls(list.back());
     }
-    return orvella::toJsonBytes(Json { { "message", "Products fetched successfully" }, { "data", std::move(list) } });
+    return orvella::toJsonBytes(
+        Json { { "message", "Products fetched successfully" }, { "data", std::move(list) } });
 }
 
 // Two batches per product (about 44 MB).

@@ -46,8 +46,7 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = kStepTime
     return true;
 }
 
-template <class W>
-W* visible(const QWidget& root, const QString& name)
+template <class W> W* visible(const QWidget& root, const QString& name)
 {
     for (W* widget : root.findChildren<W*>(name)) {
         if (widget->isVisible())
@@ -73,9 +72,12 @@ QString invoiceHtml()
 {
     QString rows;
     for (int i = 1; i <= 40; ++i)
-        rows += QStringLiteral("<tr><td>%1</td><td>Basmati Rice %1</td><td>2</td><td>%2.50</td></tr>").arg(i).arg(i * 3);
-    return QStringLiteral("<html><head><style>table{width:100%;border-collapse:collapse}td{border:1px solid #999;"
-                          "padding:4px}</style></head><body><h1>Invoice 41</h1><table>%1</table></body></html>")
+        rows += QStringLiteral("<tr><td>%1</td><td>Basmati Rice %1</td><td>2</td><td>%2.50</td></tr>")
+                    .arg(i)
+                    .arg(i * 3);
+    return QStringLiteral(
+        "<html><head><style>table{width:100%;border-collapse:collapse}td{border:1px solid #999;"
+        "padding:4px}</style></head><body><h1>Invoice 41</h1><table>%1</table></body></html>")
         .arg(rows);
 }
 
@@ -161,9 +163,9 @@ void MemoryProbe::run()
         QString::fromLatin1(orvella::channels::htmlToPdf));
     if (!renderer)
         return fail("no HTML-to-PDF service");
-    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
-                         QPageLayout::Point);
-    qint64 times[2] = {-1, -1};
+    const QPageLayout a4(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+    qint64 times[2] = { -1, -1 };
     for (qint64& time : times) {
         QElapsedTimer clock;
         clock.start();
@@ -183,7 +185,7 @@ void MemoryProbe::run()
         time = clock.elapsed();
     }
     std::printf("print first_ms %lld later_ms %lld\n", static_cast<long long>(times[0]),
-                static_cast<long long>(times[1]));
+        static_cast<long long>(times[1]));
     std::fflush(stdout);
     report(QStringLiteral("printed"));
     QCoreApplication::quit();

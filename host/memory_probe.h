@@ -9,8 +9,7 @@ class MainWindow;
 // resident and peak memory at each stop ("stage <name> rss_kb <n> hwm_kb <n>"), then prints one
 // HTML document twice ("print first_ms <n> later_ms <n>") and quits. With ORVELLA_PROBE_SMAPS
 // naming a folder, the process's mappings at each stop are copied there as <stage>.smaps.
-class MemoryProbe final : public QObject
-{
+class MemoryProbe final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MemoryProbe)
 public:

@@ -22,7 +22,8 @@ int main(int argc, char** argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // Printing needs no GPU: the page is drawn in software, without a GPU process.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    for (const QByteArray& flag : { QByteArrayLiteral("--disable-gpu"), QByteArrayLiteral("--disable-gpu-compositing") }) {
+    for (const QByteArray& flag :
+        { QByteArrayLiteral("--disable-gpu"), QByteArrayLiteral("--disable-gpu-compositing") }) {
         if (!flags.split(' ').contains(flag))
             flags += (flags.isEmpty() ? "" : " ") + flag;
     }

@@ -11,8 +11,7 @@
 // The helper's side of the wire: reads jobs from one file descriptor, renders them one after
 // the other with the web engine and writes each answer to another. When its input ends it
 // finishes the job at hand and quits the application.
-class PdfJobServer final : public QObject
-{
+class PdfJobServer final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PdfJobServer)
 public:
@@ -27,7 +26,7 @@ private:
     int m_input;
     int m_output;
     QSocketNotifier m_notifier;
-    orvella::pdf_helper::FrameReader m_reader{orvella::pdf_helper::FrameReader::Kind::Job};
+    orvella::pdf_helper::FrameReader m_reader { orvella::pdf_helper::FrameReader::Kind::Job };
     std::deque<orvella::pdf_helper::Job> m_jobs;
     orvella::WebEngineHtmlToPdf m_engine;
     bool m_working = false;

@@ -3,9 +3,9 @@
 #include "core/platform/platform_error.h"
 
 #include <QCoreApplication>
+#include <QCoroSignal>
 #include <QDir>
 #include <QLoggingCategory>
-#include <QCoroSignal>
 
 namespace orvella {
 
@@ -17,8 +17,7 @@ constexpr int kStopWaitMs = 5000;
 } // namespace
 
 // One job waiting for its answer.
-class HtmlToPdfProcess::Pending final : public QObject
-{
+class HtmlToPdfProcess::Pending final : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -129,7 +128,8 @@ bool HtmlToPdfProcess::ensureStarted()
         if (!m_pending.empty()) {
             qCWarning(lcPdfHelper).noquote()
                 << QStringLiteral("The HTML printing helper ended (%1, %2) with a print pending.")
-                       .arg(status == QProcess::CrashExit ? QStringLiteral("crashed") : QStringLiteral("exit"))
+                       .arg(
+                           status == QProcess::CrashExit ? QStringLiteral("crashed") : QStringLiteral("exit"))
                        .arg(code);
         }
         helperEnded();
@@ -137,8 +137,8 @@ bool HtmlToPdfProcess::ensureStarted()
     m_process = process;
     process->start();
     if (!process->waitForStarted(kStartWaitMs)) {
-        qCWarning(lcPdfHelper).noquote() << QStringLiteral("The HTML printing helper could not be started: ")
-                + process->errorString();
+        qCWarning(lcPdfHelper).noquote()
+            << QStringLiteral("The HTML printing helper could not be started: ") + process->errorString();
         m_process = nullptr;
         process->kill();
         process->deleteLater();

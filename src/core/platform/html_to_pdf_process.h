@@ -19,8 +19,7 @@ namespace orvella {
 // started on the first print and stopped once it has been idle for a minute. A helper that cannot
 // be started, stops, or does not answer in time fails the print with a message (and is started
 // anew for the next one); the program goes on.
-class HtmlToPdfProcess final : public HtmlToPdf
-{
+class HtmlToPdfProcess final : public HtmlToPdf {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HtmlToPdfProcess)
 public:
@@ -64,10 +63,10 @@ private:
 
     QString m_program;
     QStringList m_arguments;
-    std::chrono::milliseconds m_timeout{30000};
-    std::chrono::milliseconds m_startAllowance{15000};
+    std::chrono::milliseconds m_timeout { 30000 };
+    std::chrono::milliseconds m_startAllowance { 15000 };
     QPointer<QProcess> m_process;
-    pdf_helper::FrameReader m_reader{pdf_helper::FrameReader::Kind::Answer};
+    pdf_helper::FrameReader m_reader { pdf_helper::FrameReader::Kind::Answer };
     std::map<quint32, QPointer<Pending>> m_pending;
     quint32 m_nextId = 0;
     QTimer m_idle;

@@ -4,15 +4,15 @@
 #include "core/net/http_response.h"
 #include "products/models/product_repo.h"
 
+#include <QCoroSignal>
 #include <QPointer>
 #include <QTimer>
-#include <QCoroSignal>
 
 namespace orvella::products {
 
-const state::NotifierProvider<ProductAnswerSource> productAnswerSource {
-    [](state::Ref&) { return std::make_unique<ProductAnswerSource>(); }
-};
+const state::NotifierProvider<ProductAnswerSource> productAnswerSource { [](state::Ref&) {
+    return std::make_unique<ProductAnswerSource>();
+} };
 
 // One request and what came of it, for every fetch that shares it.
 struct ProductAnswerSource::Flight final : QObject {

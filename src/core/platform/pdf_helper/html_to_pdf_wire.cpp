@@ -29,8 +29,9 @@ QByteArray frame(const QByteArray& marker, const QByteArray& payload)
 void writeLayout(QDataStream& out, const QPageLayout& layout)
 {
     const QPageSize size = layout.pageSize();
-    out << qint32(size.id()) << size.definitionSize() << qint32(size.definitionUnits()) << qint32(layout.orientation())
-        << layout.margins() << qint32(layout.units()) << layout.minimumMargins() << qint32(layout.mode());
+    out << qint32(size.id()) << size.definitionSize() << qint32(size.definitionUnits())
+        << qint32(layout.orientation()) << layout.margins() << qint32(layout.units())
+        << layout.minimumMargins() << qint32(layout.mode());
 }
 
 QPageLayout readLayout(QDataStream& in)
@@ -41,7 +42,8 @@ QPageLayout readLayout(QDataStream& in)
     in >> id >> definition >> units >> orientation >> margins >> marginUnits >> minimum >> mode;
     const QPageSize size = id != QPageSize::Custom ? QPageSize(QPageSize::PageSizeId(id))
                                                    : QPageSize(definition, QPageSize::Unit(units));
-    QPageLayout layout(size, QPageLayout::Orientation(orientation), margins, QPageLayout::Unit(marginUnits), minimum);
+    QPageLayout layout(
+        size, QPageLayout::Orientation(orientation), margins, QPageLayout::Unit(marginUnits), minimum);
     layout.setMode(QPageLayout::Mode(mode));
     return layout;
 }

@@ -14,8 +14,7 @@
 // job's number.
 namespace orvella::pdf_helper {
 
-struct Job
-{
+struct Job {
     quint32 id = 0;
     QByteArray html; // UTF-8
     QPageLayout layout;
@@ -23,8 +22,7 @@ struct Job
     qint32 timeoutMs = 30000; // for each of the page's load and its PDF
 };
 
-struct Answer
-{
+struct Answer {
     quint32 id = 0;
     bool ok = false;
     QByteArray pdf;
@@ -40,8 +38,7 @@ QByteArray encodeAnswer(const Answer& answer);
 
 // Collects bytes as they arrive and hands out whole messages. Once a frame is malformed (another
 // marker, a length past kMaxFrame, a payload that does not read) the stream is broken for good.
-class FrameReader final
-{
+class FrameReader final {
 public:
     enum class Kind { Job, Answer };
     explicit FrameReader(Kind kind);
