@@ -2,12 +2,11 @@
 
 #include "app_delegate.h"
 #include "main_window.h"
+#include "memory_probe.h"
 #include "startup_probe.h"
 
 int main(int argc, char** argv)
 {
-    // The HTML-to-PDF service runs a web engine page, which needs shared GL contexts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvella"));
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
@@ -15,7 +14,12 @@ int main(int argc, char** argv)
     StartupProbe probe;
     if (StartupProbe::requested())
         app.installEventFilter(&probe);
+    if (MemoryProbe::requested())
+        MemoryProbe::prepare();
     MainWindow window;
     window.show();
+    MemoryProbe memoryProbe(window);
+    if (MemoryProbe::requested())
+        memoryProbe.start();
     return QApplication::exec();
 }

@@ -11,8 +11,17 @@
 #include "printing/bluetooth/printer_transport.h"
 #include "app_view_controller.h"
 #include "generated_plugin_registrant.h"
+#include "core/net/api_config.h"
 #include "main_window.h"
+#include "support/fake_server.h"
+#include "support/fixture_file.h"
 #include "support/wait.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QStandardPaths>
 
 namespace {
 
@@ -123,6 +132,48 @@ private slots:
         const int code = QCoreApplication::exec();
         QVERIFY(!timedOut);
         QCOMPARE(code, 0);
+    }
+
+    void signedInProgramHasNotLoadedTheWebEngine()
+    {
+        // A session of its own: nothing stored from another run.
+        QStandardPaths::setTestModeEnabled(true);
+        for (const auto location : { QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation,
+                                     QStandardPaths::AppDataLocation, QStandardPaths::AppConfigLocation })
+            QDir(QStandardPaths::writableLocation(location)).removeRecursively();
+        orvella::test::FakeServer server;
+        QCOMPARE(orvella::test::serveFixtureFile(server, QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.json")),
+                 QString());
+        orvella::APIConfig::overrideDomain(server.baseUrl().toString());
+        const auto visible = [](const QWidget& root, const char* name) -> QWidget* {
+            for (QWidget* widget : root.findChildren<QWidget*>(QString::fromLatin1(name))) {
+                if (widget->isVisible())
+                    return widget;
+            }
+            return nullptr;
+        };
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(orvella::test::waitUntil([&] { return visible(window, "signInEmail"); }, 20000));
+            qobject_cast<QLineEdit*>(visible(window, "signInEmail"))->setText(QStringLiteral("owner@example.com"));
+            qobject_cast<QLineEdit*>(visible(window, "signInPassword"))->setText(QStringLiteral("secret123"));
+            qobject_cast<QAbstractButton*>(visible(window, "signInButton"))->click();
+            QVERIFY(orvella::test::waitUntil([&] { return visible(window, "home"); }, 20000));
+            QCOMPARE(server.requestsTo("POST", QStringLiteral("/api/v1/sign-in")).size(), 1);
+
+            // Signed in on Home with every native service registered: the web engine (and the
+            // Qt Quick it brings) is nowhere in this process's mappings.
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            QVERIFY(maps.open(QIODevice::ReadOnly));
+            const QByteArray mapped = maps.readAll();
+            QVERIFY(mapped.contains("libQt6Widgets"));
+            QVERIFY(!mapped.contains("libQt6WebEngineCore"));
+            QVERIFY(!mapped.contains("libQt6Quick"));
+            QVERIFY(!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+        }
+        orvella::APIConfig::overrideDomain({});
+        QStandardPaths::setTestModeEnabled(false);
     }
 };
 

@@ -1,6 +1,8 @@
 // The invoice format screen driven as a user would, against the fake server: the template
 // list, the preview picture, the share link, "Set as Default", Print, Share and Copy.
+#include "core/platform/channels.h"
 #include "core/platform/fakes/fake_html_to_pdf.h"
+#include "core/platform/html_to_pdf_process.h"
 #include "core/platform/fakes/fake_print_dialog.h"
 #include "core/platform/fakes/fake_share_service.h"
 #include "invoices/logic/invoice_api_repo.h"
@@ -345,21 +347,30 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("single");
         QTest::addColumn<QString>("renderFailure");
         QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("helper"); // a shell line run as the printing helper
         QTest::newRow("no HTML anywhere") << "{\"share_url\":\"https://pos.test/i/1\"}"_ba << QString()
-                                          << "error:No content available to print";
+                                          << "error:No content available to print" << QString();
         QTest::newRow("rendering fails") << "{\"html\":\"<p>x</p>\"}"_ba << "The document took too long to load."
-                                         << "error:Print error: The document took too long to load.";
+                                         << "error:Print error: The document took too long to load." << QString();
+        QTest::newRow("the printing helper exits at once")
+            << "{\"html\":\"<p>x</p>\"}"_ba << QString()
+            << "error:Print error: " + HtmlToPdfProcess::stoppedText() << u"exit 3"_s;
     }
     void printFailures()
     {
         QFETCH(QByteArray, single);
         QFETCH(QString, renderFailure);
         QFETCH(QString, notice);
+        QFETCH(QString, helper);
         FormatScreen f;
         f.server.on("GET", u"/api/v1/sales/41/all-invoice-html"_s, FakeResponse::json(500, "{}"));
         f.server.on("GET", u"/api/v1/sales/41/invoice-html"_s, FakeResponse::json(single));
         if (!renderFailure.isEmpty())
             f.fakes.htmlToPdf->failure = renderFailure;
+        if (!helper.isEmpty()) {
+            f.registry.publish(QString::fromLatin1(channels::htmlToPdf),
+                               new HtmlToPdfProcess(u"/bin/sh"_s, { u"-c"_s, helper }));
+        }
         QVERIFY(f.open());
         click(f.button("invoiceFormatPrint"));
         QVERIFY(waitUntil([&] { return f.notices.contains(notice); }));

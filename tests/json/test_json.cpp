@@ -487,13 +487,24 @@ void TestJson::fastParserAgreesWithTree_data()
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF{\"a\":1}");
     QTest::newRow("integer beyond 64 bits") << QByteArray(R"({"big":123456789012345678901234})");
     QTest::newRow("large unsigned") << QByteArray(R"({"u":18446744073709551615})");
+    QTest::newRow("a number at the end") << QByteArray("[1,2.5,12345]");
+    QTest::newRow("a bare number") << QByteArray("123456");
 }
 
 void TestJson::fastParserAgreesWithTree()
 {
     QFETCH(QByteArray, body);
     const orvella::JsonDocument document = orvella::JsonDocument::parse(body);
-    QCOMPARE(document.root().toText(), orvella::toJsonText(orvella::parseJson(body)));
+    const std::string expected = orvella::toJsonText(orvella::parseJson(body));
+    QCOMPARE(document.root().toText(), expected);
+    // Padded, the body is parsed where it lies, with the same values; the memory after its end
+    // held other bytes before (a number at the very end must not run into them).
+    QByteArray padded = body + QByteArray(100, '7');
+    padded.truncate(body.size());
+    orvella::padForJson(padded);
+    QCOMPARE(padded, body);
+    QCOMPARE(QByteArray(padded.constData() + padded.size(), orvella::kJsonPadding), QByteArray(orvella::kJsonPadding, '\0'));
+    QCOMPARE(orvella::JsonDocument::parse(padded).root().toText(), expected);
 }
 
 void TestJson::fastParserRefusesLikeTree()
@@ -550,6 +561,22 @@ void TestJson::documentsKeepTheirValuesWhileParsersAreReused()
     QCOMPARE(second.root()["n"].at(1).real(), 2.5);
     QCOMPARE(third.root()["name"].text(), std::string_view("third"));
     QVERIFY(refused.root()["big"].isReal());
+
+    // A big text (a whole product list) has a document of its own; small ones parsed meanwhile
+    // leave its values alone.
+    QByteArray big = "[";
+    constexpr int kItems = 200000;
+    for (int i = 0; i < kItems; ++i)
+        big += "{\"n\":" + QByteArray::number(i) + ",\"s\":\"item " + QByteArray::number(i) + "\"},";
+    big.back() = ']';
+    QVERIFY(big.size() > (4 << 20));
+    orvella::padForJson(big);
+    const orvella::JsonDocument list = orvella::JsonDocument::parse(big);
+    const orvella::JsonDocument after = orvella::JsonDocument::parse(QByteArray(R"({"name":"after"})"));
+    QCOMPARE(list.root().size(), std::size_t(kItems));
+    QCOMPARE(list.root().at(kItems - 1)["s"].text(), std::string_view("item 199999"));
+    QCOMPARE(list.root().at(12345)["n"].integer(), 12345);
+    QCOMPARE(after.root()["name"].text(), std::string_view("after"));
 }
 
 void TestJson::strictRejectsNonObjectRecord()

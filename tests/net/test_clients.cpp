@@ -127,7 +127,7 @@ private Q_SLOTS:
         CustomHttpClientGet client(http, session);
         const HttpResponse r = ok(run([&] { return client.get(api("/business")); }));
         QCOMPARE(r.statusCode, 200);
-        QCOMPARE(r.body, QStringLiteral(R"({"data":{}})"));
+        QCOMPARE(r.text(), QStringLiteral(R"({"data":{}})"));
         const auto req = server->lastRequest();
         QCOMPARE(req.method, QByteArray("GET"));
         QCOMPARE(req.header("Accept"), QByteArray("application/json"));
@@ -245,9 +245,9 @@ private Q_SLOTS:
         QCOMPARE(r.statusCode, status);
         QCOMPARE(r.header("X-Server"), QByteArray("edge"));
         if (rewritten)
-            QCOMPARE(r.body, QStringLiteral(R"({"error":"Server under maintenance. Please try again later."})"));
+            QCOMPARE(r.text(), QStringLiteral(R"({"error":"Server under maintenance. Please try again later."})"));
         else
-            QCOMPARE(r.body, QString::fromUtf8(body));
+            QCOMPARE(r.text(), QString::fromUtf8(body));
         const bool logged = std::any_of(g_logLines.begin(), g_logLines.end(),
                                         [](const QString& l) { return l.contains("❌ Server Error (HTML): "); });
         QCOMPARE(logged, rewritten);
@@ -264,7 +264,7 @@ private Q_SLOTS:
         const HttpResponse del = ok(run([&] { return client.deleteRequest(url, { .permission = "products.delete" }); }));
         for (const HttpResponse& r : { post, del }) {
             QCOMPARE(r.statusCode, 403);
-            QCOMPARE(r.body, QStringLiteral(R"({"error":"Permission denied"})"));
+            QCOMPARE(r.text(), QStringLiteral(R"({"error":"Permission denied"})"));
         }
         const auto upload = run([&] {
             return client.uploadFile(url, { { "a", "1" } }, { .permission = "rack_create_permit" });
@@ -357,7 +357,7 @@ private Q_SLOTS:
         const QString url = api("/x");
         const HttpResponse r = ok(run([&] { return reader.get(url); }));
         QCOMPARE(r.statusCode, 401);
-        QCOMPARE(r.body, QStringLiteral(R"({"message":"Unauthenticated."})"));
+        QCOMPARE(r.text(), QStringLiteral(R"({"message":"Unauthenticated."})"));
         ok(run([&] { return writer.post(url, FormFields {}); }));
         ok(run([&] { return writer.deleteRequest(url); }));
         ok(run([&] { return writer.uploadFile(url, {}); }));
@@ -551,7 +551,7 @@ private Q_SLOTS:
         QVERIFY(!std::get<QString>(result).isEmpty());
         // The whole body still reads as a whole answer.
         server->on("*", "/api/v1/sign-in", FakeResponse::json(body));
-        QCOMPARE(ok(run([&] { return plain.post(url, {}); })).body, QString::fromUtf8(body));
+        QCOMPARE(ok(run([&] { return plain.post(url, {}); })).text(), QString::fromUtf8(body));
     }
 
     void bodyCharsetRule_data()

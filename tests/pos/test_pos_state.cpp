@@ -451,9 +451,16 @@ private Q_SLOTS:
         awaitTask(state->silentRefreshData());
         QCOMPARE(state->catalogue().size(), 2);
         f.server.on("GET", "/api/v1/products", FakeResponse::json(three));
+        const qsizetype asked = f.server.requestsTo("GET", "/api/v1/products").size();
         awaitTask(state->silentRefreshData());
         QCOMPARE(state->catalogue().size(), 3);
         QCOMPARE(state->filteredCount(), 3);
+        // The product list of the other screens took the same answer: one set of records, and
+        // no request of its own.
+        const auto provided = f.container.read(products::productProvider);
+        QVERIFY(provided.hasData());
+        QCOMPARE(provided.value()->constData(), state->catalogue().products().constData());
+        QCOMPARE(f.server.requestsTo("GET", "/api/v1/products").size(), asked + 1);
         // The same answer again is not decoded: the catalogue stays the very same list, and the
         // cart still follows its products' taxes.
         const products::Product* before = state->catalogue().products().constData();

@@ -78,6 +78,8 @@ private slots:
     void allProducts_data();
     void allProducts();
     void productProviderKeepsItsValueWhileReloading();
+    void bothListsReadOneAnswer_data();
+    void bothListsReadOneAnswer();
     void stockList_data();
     void stockList();
     void details_data();
@@ -161,6 +163,74 @@ void TestProductRepo::productProviderKeepsItsValueWhileReloading()
     QVERIFY(test::waitUntil([&] { return seen.last().hasError(); }));
     QCOMPARE(seen.last().errorMessage(), QStringLiteral("Failed to fetch Products (500)"));
     QCOMPARE(names(*seen.last().value()), QStringLiteral("B"));
+}
+
+void TestProductRepo::bothListsReadOneAnswer_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("products");
+    QTest::addColumn<QString>("stockList");
+    QTest::newRow("every product reads")
+        << QByteArray(R"({"total_stock_value":1520,"data":[{"productName":"A"},{"productName":"B"}]})") << "A,B"
+        << "1520:A,B";
+    QTest::newRow("one product does not read")
+        << QByteArray(R"({"total_stock_value":1520,"data":[{"productName":"A"},{"rack":{"name":1}}]})") << "A"
+        << "error:Member \"name\" of RackData: expected a text, got an integer";
+    QTest::newRow("no stock value") << QByteArray(R"({"data":[{"productName":"A"}]})") << "A"
+                                    << "error:Member \"total_stock_value\" of ProductListResponse: expected a number, got null";
+    QTest::newRow("a bare list") << QByteArray(R"([{"productName":"A"}])") << "A"
+                                 << "error:ProductListResponse: expected an object, got an array";
+    QTest::newRow("not JSON") << QByteArray("ok") << "error:*" << "error:*";
+}
+
+// The product list and the stock list watched (and refreshed) together send one request, and
+// read one decoding of it: the same records where both read them. An answer with the same
+// bytes is not decoded again: the lists keep their very records.
+void TestProductRepo::bothListsReadOneAnswer()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, products);
+    QFETCH(QString, stockList);
+    ClientSessionFixture f;
+    f.server.on("GET", api("/products"), FakeResponse::json(body));
+    const auto stockSummary = [](const ProductListResponse& r) {
+        return QString::number(r.totalStockValue) + u':' + names(r.data);
+    };
+    const auto check = [](const QString& got, const QString& expected) {
+        if (expected == QStringLiteral("error:*"))
+            return got.startsWith(QStringLiteral("error:"));
+        return got == expected;
+    };
+    for (int round = 0; round < 2; ++round) {
+        const auto before = f.container.read(productProvider).value();
+        if (round > 0) {
+            f.container.refresh(productProvider);
+            f.container.refresh(productListProvider);
+        }
+        auto listTask = f.container.future(productProvider);
+        auto stockTask = f.container.future(productListProvider);
+        const QString gotProducts = outcome<QList<Product>>(std::move(listTask), names);
+        const QString gotStock = outcome<ProductListResponse>(std::move(stockTask), stockSummary);
+        QVERIFY2(check(gotProducts, products), qPrintable(gotProducts));
+        QVERIFY2(check(gotStock, stockList), qPrintable(gotStock));
+        QCOMPARE(f.server.requestsTo("GET", api("/products")).size(), round + 1);
+
+        const auto list = f.container.read(productProvider);
+        const auto stock = f.container.read(productListProvider);
+        if (list.hasData() && stock.hasData())
+            QCOMPARE(stock.value()->data.constData(), list.value()->constData());
+        if (round > 0 && before && list.hasData() && !before->isEmpty())
+            QCOMPARE(list.value()->constData(), before->constData());
+    }
+
+    // Other bytes are another answer, decoded anew.
+    if (f.container.read(productProvider).hasData()) {
+        const QList<Product> old = *f.container.read(productProvider).value();
+        f.server.on("GET", api("/products"), FakeResponse::json(R"({"data":[{"productName":"C"}]})"));
+        f.container.refresh(productProvider);
+        QCOMPARE(outcome<QList<Product>>(f.container.future(productProvider), names), QStringLiteral("C"));
+        QVERIFY(f.container.read(productProvider).value()->constData() != old.constData());
+    }
 }
 
 void TestProductRepo::stockList_data()

@@ -273,24 +273,25 @@ private Q_SLOTS:
         QVERIFY(StockScreen::text(list, "stockScreenErrorText").contains(QStringLiteral("500")));
     }
 
-    // Pulling twice within a second refreshes once: one more round of the three requests.
+    // Pulling twice within a second refreshes once: one more round of the requests. The two
+    // product lists the screen reads share one request (and one decoded answer).
     void refreshRunsOnceASecond()
     {
         StockScreen s;
         StockListScreen* list = s.openList();
-        QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == 2; }));
+        QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == 1; }));
         const qsizetype business = s.requestsTo("GET", "/api/v1/business");
         list->findChild<QTableView*>("stockTable")->setFocus();
         QTest::keyClick(list->table(), Qt::Key_F5);
         QTest::keyClick(list->table(), Qt::Key_F5);
         QVERIFY(list->refresher()->isRefreshing());
-        QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == 4; }));
+        QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == 2; }));
         orvella::test::pump(300);
-        QCOMPARE(s.requestsTo("GET", "/api/v1/products"), 4);
+        QCOMPARE(s.requestsTo("GET", "/api/v1/products"), 2);
         QCOMPARE(s.requestsTo("GET", "/api/v1/business"), business + 1);
         QVERIFY(waitUntil([&] { return !list->refresher()->isRefreshing(); }, 3000));
         QTest::keyClick(list->table(), Qt::Key_F5);
-        QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == 6; }));
+        QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == 3; }));
     }
 
     // A variant product's row opens its batch table; other rows do nothing.

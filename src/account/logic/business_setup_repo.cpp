@@ -78,7 +78,7 @@ QCoro::Task<AccountReply> BusinessSetupRepo::businessSetup(BusinessSetupRequest 
             dropSessionProviders(m_container);
             co_return AccountReply{true, QString::fromUtf8(kSuccess)};
         }
-        co_return AccountReply{false, QString::fromUtf8("Profile setup failed: ") + quoteBody(response.body)};
+        co_return AccountReply{false, QString::fromUtf8("Profile setup failed: ") + quoteBody(response.text(1024))};
     } catch (const ApiError& e) {
         co_return AccountReply{false, QString::fromUtf8("Request failed: ") + e.message()};
     } catch (const std::exception& e) {

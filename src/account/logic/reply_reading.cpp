@@ -6,7 +6,7 @@ namespace orvella::reply_reading {
 
 Json objectBody(const HttpResponse& response)
 {
-    Json body = parseJson(response.body);
+    Json body = parseJson(response.bodyBytes);
     if (!body.is_object())
         throw ShapeError(std::string("The answer is ") + kindName(body) + " where an object was expected");
     return body;

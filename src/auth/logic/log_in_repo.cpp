@@ -93,7 +93,7 @@ QCoro::Task<LogInOutcome> LogInRepo::logIn(QString email, QString password)
         fields.append({QStringLiteral("password"), password});
         const HttpResponse response = co_await client.post(address, std::move(fields));
 
-        const Json body = parseJson(response.body);
+        const Json body = parseJson(response.bodyBytes);
         if (!body.is_object())
             throw AnswerShapeError(wrongKind("The answer", body, "an object"));
 

@@ -88,7 +88,7 @@ QCoro::Task<std::optional<BusinessInformationModel>> SplashStartup::checkBusines
     const HttpResponse response = co_await client.get(APIConfig::url() + QStringLiteral("/business"));
     if (response.statusCode != 200)
         co_return std::nullopt;
-    co_return BusinessInformationModel::fromJson(parseJson(response.body));
+    co_return BusinessInformationModel::fromJson(parseJson(response.bodyBytes));
 }
 
 QCoro::Task<StartDestination> SplashStartup::toSignIn(bool clearSession)

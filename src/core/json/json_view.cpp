@@ -6,6 +6,9 @@
 #include <simdjson.h>
 
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <limits>
 
 namespace orvella {
@@ -275,11 +278,12 @@ JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 namespace {
 
 // The parser of the last document this thread let go of, for the next one: a parser allocates
-// buffers sized to its document, and filling fresh ones costs more than the parse itself (the
-// system maps every page anew). A big list refreshed every few seconds reuses the same memory.
-// Parsers sized for very large documents are not kept, so a one-off answer does not hold its
-// memory for the rest of the run.
-constexpr std::size_t kKeptParserCapacity = std::size_t(64) << 20;
+// buffers sized to its document (some fourteen bytes for each byte of it), and filling fresh ones
+// costs more than the parse of a small answer. Only parsers sized for small answers are kept; a
+// big list is parsed by a parser of its own that is let go of once it has parsed, and its values
+// are let go of with the document, so none of it is held for the rest of the run (an unchanged
+// big answer is not parsed again anyway).
+constexpr std::size_t kKeptParserCapacity = std::size_t(4) << 20;
 thread_local std::unique_ptr<dom::parser> t_spareParser;
 
 std::unique_ptr<dom::parser> takeParser()
@@ -296,7 +300,9 @@ std::unique_ptr<dom::parser> takeParser()
 
 void keepParser(std::unique_ptr<dom::parser>& parser)
 {
-    if (parser && !t_spareParser && parser->capacity() <= kKeptParserCapacity)
+    if (!parser)
+        return;
+    if (parser->capacity() <= kKeptParserCapacity && !t_spareParser)
         t_spareParser = std::move(parser);
     parser.reset();
 }
@@ -306,6 +312,14 @@ void keepParser(std::unique_ptr<dom::parser>& parser)
 JsonDocument::~JsonDocument()
 {
     keepParser(m_parser);
+    if (m_document) {
+        m_document.reset();
+#if defined(__GLIBC__)
+        // What reading a big document freed (its parser, its body, the parts of a list read on
+        // other threads) the allocator would keep for later; it goes back to the system now.
+        malloc_trim(0);
+#endif
+    }
 }
 
 JsonView JsonDocument::root() const noexcept
@@ -313,16 +327,70 @@ JsonView JsonDocument::root() const noexcept
     return m_root;
 }
 
+namespace {
+
+static_assert(std::size_t(kJsonPadding) >= simdjson::SIMDJSON_PADDING);
+
+bool hasPadding(const QByteArray& text)
+{
+    // The terminating zero of a QByteArray takes the first byte past its end. (data_ptr() only
+    // looks: it neither copies nor changes the array.)
+    if (const_cast<QByteArray&>(text).data_ptr().freeSpaceAtEnd() < kJsonPadding + 1)
+        return false;
+    const char* end = text.constData() + text.size();
+    for (qsizetype i = 0; i < kJsonPadding; ++i) {
+        if (end[i] != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void padForJson(QByteArray& text)
+{
+    if (hasPadding(text))
+        return;
+    const qsizetype size = text.size();
+    text.reserve(size + kJsonPadding + 1);
+    text.append(kJsonPadding, '\0');
+    text.truncate(size);
+}
+
 JsonDocument JsonDocument::parse(std::string_view text)
 {
+    return parse(text, false);
+}
+
+JsonDocument JsonDocument::parse(std::string_view text, bool padded)
+{
     JsonDocument doc;
-    doc.m_parser = takeParser();
     dom::element root;
-    const simdjson::error_code result = doc.m_parser->parse(text.data(), text.size(), true).get(root);
-    if (result == simdjson::SUCCESS) {
-        // The root value follows the tape's opening root word.
-        doc.m_root = JsonView(doc.m_parser->doc.tape.get(), doc.m_parser->doc.string_buf.get(), 1);
-        return doc;
+    simdjson::error_code result = simdjson::SUCCESS;
+    if (text.size() > kKeptParserCapacity) {
+        // A big text is parsed into a document of its own, and the parser (its index of the
+        // text's structure, a third of what it holds) goes as soon as the parse is done. It is
+        // bounded to the depth every reader is; growing its buffers keeps the bound.
+        auto parser = std::make_unique<dom::parser>();
+        if (parser->allocate(dom::MINIMAL_DOCUMENT_CAPACITY, std::size_t(kMaxJsonDepth) + 1) != simdjson::SUCCESS)
+            parser = std::make_unique<dom::parser>();
+        auto parsed = std::make_unique<dom::document>();
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+        result = parser->parse_into_document(*parsed, bytes, text.size(), !padded).get(root);
+        if (result == simdjson::SUCCESS) {
+            parser.reset();
+            doc.m_root = JsonView(parsed->tape.get(), parsed->string_buf.get(), 1);
+            doc.m_document = std::move(parsed);
+            return doc;
+        }
+    } else {
+        doc.m_parser = takeParser();
+        result = doc.m_parser->parse(text.data(), text.size(), !padded).get(root);
+        if (result == simdjson::SUCCESS) {
+            // The root value follows the tape's opening root word.
+            doc.m_root = JsonView(doc.m_parser->doc.tape.get(), doc.m_parser->doc.string_buf.get(), 1);
+            return doc;
+        }
     }
     if (result == simdjson::DEPTH_ERROR) {
         keepParser(doc.m_parser);
@@ -338,7 +406,7 @@ JsonDocument JsonDocument::parse(std::string_view text)
 
 JsonDocument JsonDocument::parse(const QByteArray& text)
 {
-    return parse(std::string_view(text.constData(), std::size_t(text.size())));
+    return parse(std::string_view(text.constData(), std::size_t(text.size())), hasPadding(text));
 }
 
 } // namespace orvella

@@ -13,6 +13,7 @@
 
 namespace simdjson::dom {
 class parser;
+class document;
 } // namespace simdjson::dom
 
 namespace orvella {
@@ -206,6 +207,13 @@ inline std::string_view JsonView::text() const noexcept
 // The kind in words for error messages, as kindName(const Json&) gives it.
 const char* kindName(JsonView value);
 
+// The bytes the fast parser may read past the end of a text. A QByteArray that has that many
+// zero bytes after its end (in its own memory, not part of the text: padForJson) is parsed where
+// it lies; any other text is first copied into a padded buffer of the parser's.
+inline constexpr qsizetype kJsonPadding = 64;
+// Puts zero bytes after the text's end, within its memory (copying it only when there is no room).
+void padForJson(QByteArray& text);
+
 // A body parsed by the fast parser, for big lists. It owns the parsed values: views into it
 // are valid while it lives. Errors are the same as parseJson's (Empty, HtmlPage, Malformed);
 // a text the fast parser refuses but ordered_json reads (an integer beyond 64 bits, say) is
@@ -223,7 +231,9 @@ public:
 
 private:
     JsonDocument();
-    std::unique_ptr<simdjson::dom::parser> m_parser;
+    static JsonDocument parse(std::string_view text, bool padded);
+    std::unique_ptr<simdjson::dom::parser> m_parser; // a small text's, kept for the next one
+    std::unique_ptr<simdjson::dom::document> m_document; // a big text's values
     std::unique_ptr<Json> m_fallback;
     JsonView m_root;
 };

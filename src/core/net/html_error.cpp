@@ -8,8 +8,9 @@ bool isHtmlServerError(const HttpResponse& response)
 {
     if (response.statusCode < 500)
         return false;
-    return response.body.contains(QLatin1String("<!DOCTYPE"), Qt::CaseSensitive)
-        || response.body.contains(QLatin1String("<html>"), Qt::CaseSensitive);
+    const QString text = response.text();
+    return text.contains(QLatin1String("<!DOCTYPE"), Qt::CaseSensitive)
+        || text.contains(QLatin1String("<html>"), Qt::CaseSensitive);
 }
 
 HttpResponse maintenanceResponse(const HttpResponse& response)

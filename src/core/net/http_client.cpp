@@ -1,5 +1,6 @@
 #include "core/net/http_client.h"
 
+#include "core/json/json_view.h"
 #include "core/net/api_error.h"
 #include "core/net/network_manager.h"
 
@@ -93,6 +94,20 @@ QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, bool write, std::chron
     // Signals of the reply arrive in order, so this is set before "finished" when it happens.
     auto wentOut = std::make_shared<bool>(false);
     QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(), [wentOut] { *wentOut = true; });
+    // The body is taken as it arrives into one array sized for it, rather than gathered by the
+    // reply and copied out at the end: a big list is held once, not twice.
+    auto body = std::make_shared<QByteArray>();
+    QNetworkReply* const source = reply.get();
+    // The network layer holds at most this much of it at a time (it waits for it to be taken).
+    source->setReadBufferSize(qint64(1) << 20);
+    QObject::connect(source, &QIODevice::readyRead, source, [source, body] {
+        if (body->isEmpty()) {
+            const qint64 announced = source->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (announced > 0 && announced < (qint64(1) << 31))
+                body->reserve(qsizetype(announced) + kJsonPadding + 1);
+        }
+        body->append(source->readAll());
+    });
     if (!reply->isFinished()) {
         const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
         if (!finished) {
@@ -111,7 +126,10 @@ QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, bool write, std::chron
     HttpHeaders headers;
     for (const auto& pair : reply->rawHeaderPairs())
         headers.emplaceBack(pair.first, pair.second);
-    co_return HttpResponse::make(status.toInt(), std::move(headers), reply->readAll());
+    body->append(reply->readAll());
+    // Room after its end for the fast parser, which then reads it where it lies.
+    padForJson(*body);
+    co_return HttpResponse::make(status.toInt(), std::move(headers), std::move(*body));
 }
 
 } // namespace

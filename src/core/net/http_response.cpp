@@ -21,7 +21,6 @@ HttpResponse HttpResponse::make(int statusCode, HttpHeaders headers, QByteArray 
     r.statusCode = statusCode;
     r.headers = std::move(headers);
     r.bodyBytes = std::move(bodyBytes);
-    r.body = decodeBody(r.bodyBytes, r.header("Content-Type"));
     return r;
 }
 
@@ -31,8 +30,14 @@ HttpResponse HttpResponse::synthetic(int statusCode, HttpHeaders headers, const 
     r.statusCode = statusCode;
     r.headers = std::move(headers);
     r.bodyBytes = body.toUtf8();
-    r.body = body;
+    r.madeHere = true;
     return r;
+}
+
+QString HttpResponse::text(qsizetype maxBytes) const
+{
+    const QByteArray bytes = maxBytes >= 0 && maxBytes < bodyBytes.size() ? bodyBytes.left(maxBytes) : bodyBytes;
+    return madeHere ? QString::fromUtf8(bytes) : decodeBody(bytes, header("Content-Type"));
 }
 
 QString HttpResponse::decodeBody(const QByteArray& bytes, const QByteArray& contentType)

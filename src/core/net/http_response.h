@@ -10,19 +10,23 @@ namespace orvella {
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
 // One answer of the server as the clients hand it to callers: status, headers in the order
-// received, the raw body and its text.
+// received and the raw body. Answers are parsed from their bytes; the body is made into text only
+// where a caller asks for it, so a big list never gets a UTF-16 copy of its answer.
 struct HttpResponse
 {
     int statusCode = 0;
     HttpHeaders headers;
     QByteArray bodyBytes;
-    // The body decoded by the charset rule of decodeBody().
-    QString body;
+    // Made on this side (synthetic()): the body is UTF-8 whatever the headers say.
+    bool madeHere = false;
 
     // The first header of that name (case-insensitive), or an empty array.
     QByteArray header(QByteArrayView name) const;
 
-    // Builds a response and decodes its body from the "Content-Type" header.
+    // The body as text, decoded by the charset rule of decodeBody() from the "Content-Type"
+    // header each time it is asked for; maxBytes: only the start of the body (for a log line).
+    QString text(qsizetype maxBytes = -1) const;
+
     static HttpResponse make(int statusCode, HttpHeaders headers, QByteArray bodyBytes);
     // A response made on this side (refusals, rewritten error pages): the text is UTF-8.
     static HttpResponse synthetic(int statusCode, HttpHeaders headers, const QString& body);

@@ -11,7 +11,10 @@ namespace orvella {
 class PlatformError final : public std::runtime_error
 {
 public:
-    explicit PlatformError(const QString& message);
+    explicit PlatformError(const QString& message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
     QString message() const { return QString::fromStdString(what()); }
 };
 

@@ -11,6 +11,7 @@
 #include "core/platform/dialog_file_picker.h"
 #include "core/platform/dialog_image_picker.h"
 #include "core/platform/file_credential_store.h"
+#include "core/platform/html_to_pdf_process.h"
 #include "core/platform/keychain_credential_store.h"
 #include "core/platform/multimedia_camera_frames.h"
 #include "core/platform/network_reachability.h"
@@ -19,7 +20,6 @@
 #include "core/platform/system_clock.h"
 #include "core/platform/system_preferred_languages.h"
 #include "core/platform/system_standard_paths.h"
-#include "core/platform/web_engine_html_to_pdf.h"
 
 // Each routine publishes the real services of its plug-in.
 namespace orvella::plugins {
@@ -87,7 +87,8 @@ void registerPrinterThermal(PluginRegistrar&) {}
 void registerPdfPrintShare(PluginRegistrar& registrar)
 {
     publish(registrar, channels::printDialog, new PdfPrintDialog());
-    publish(registrar, channels::htmlToPdf, new WebEngineHtmlToPdf());
+    // Rendered by the helper program beside this one, started on the first print.
+    publish(registrar, channels::htmlToPdf, new HtmlToPdfProcess(HtmlToPdfProcess::besideProgram()));
 }
 
 void registerShare(PluginRegistrar& registrar)

@@ -23,7 +23,7 @@ QCoro::Task<BusinessInformationModel> BusinessRepository::fetchBusinessData()
     const HttpResponse response = co_await client.get(APIConfig::url() + QStringLiteral("/business"));
     if (response.statusCode == 200) {
         try {
-            co_return BusinessInformationModel::fromJson(parseJson(response.body));
+            co_return BusinessInformationModel::fromJson(parseJson(response.bodyBytes));
         } catch (const JsonError& e) {
             throw ApiError(e.message(), response.statusCode);
         }
@@ -31,7 +31,7 @@ QCoro::Task<BusinessInformationModel> BusinessRepository::fetchBusinessData()
     if (response.statusCode == 401)
         co_return BusinessInformationModel {};
     throw ApiError(QStringLiteral("Failed to fetch business data: ") + QString::number(response.statusCode)
-                       + QStringLiteral(" - ") + quoteBody(response.body),
+                       + QStringLiteral(" - ") + quoteBody(response.text(1024)),
                    response.statusCode);
 }
 
@@ -54,7 +54,7 @@ QCoro::Task<QString> FutureInvoice::getFutureInvoice()
         CustomHttpClientGet client(http, m_context);
         const HttpResponse response = co_await client.get(futureInvoiceAddress());
         if (response.statusCode == 200)
-            co_return response.body;
+            co_return response.text();
     } catch (...) {
         // No number obtained: the screen shows an empty field.
     }

@@ -21,7 +21,7 @@ namespace {
 // another kind. Throws when the body is no JSON.
 std::optional<Json> objectBody(const HttpResponse& response)
 {
-    Json json = parseJson(response.body);
+    Json json = parseJson(response.bodyBytes);
     if (!json.is_object())
         return std::nullopt;
     return json;
@@ -48,8 +48,8 @@ struct CallLog
     void answer(const HttpResponse& response)
     {
         lines << QStringLiteral("Status: ") + QString::number(response.statusCode);
-        lines << QStringLiteral("Body length: ") + QString::number(response.body.size());
-        lines << QStringLiteral("Body: ") + quoteBody(response.body);
+        lines << QStringLiteral("Body length: ") + QString::number(response.bodyBytes.size());
+        lines << QStringLiteral("Body: ") + quoteBody(response.text(1024));
     }
     ~CallLog() { logLines(lines); }
     CallLog(const CallLog&) = delete;
@@ -96,7 +96,7 @@ QCoro::Task<std::optional<Record>> quietRead(ClientSession* session, QString url
             std::optional<Record> record = Record::fromJson(*json);
             co_return record;
         }
-        log.lines << QStringLiteral("Error: ") + extractErrorMessage(response.body).value_or(failure);
+        log.lines << QStringLiteral("Error: ") + extractErrorMessage(response.text()).value_or(failure);
     } catch (...) {
         log.lines << QStringLiteral("Exception: ") + errorText(std::current_exception());
     }
@@ -131,7 +131,7 @@ InvoiceApiRepo::getSingleInvoiceHtml(qint64 saleId, bool showLoading, std::optio
                 co_return std::nullopt;
             co_return SingleInvoiceHtmlResponse::fromJson(*json);
         }
-        const QString message = extractErrorMessage(response.body).value_or(QStringLiteral("Failed to generate invoice"));
+        const QString message = extractErrorMessage(response.text()).value_or(QStringLiteral("Failed to generate invoice"));
         log.lines << QStringLiteral("Error: ") + message;
         if (overlay)
             overlay->showOverlayNotice(false, message);
@@ -194,7 +194,7 @@ QCoro::Task<bool> InvoiceApiRepo::updateInvoiceSettings(QString invoiceSize)
         // whatever its body holds.
         std::optional<QString> message;
         try {
-            const Json json = parseJson(response.body);
+            const Json json = parseJson(response.bodyBytes);
             if (json.is_object())
                 message = memberText(json, "message");
         } catch (...) {

@@ -15,14 +15,14 @@
 #include "pos/logic/next_invoice_number.h"
 #include "pos/logic/sale_checkout.h"
 #include "products/models/product_providers.h"
-#include "products/models/product_list_decoding.h"
+#include "products/models/product_answer_source.h"
+#include "products/models/product_repo.h"
 #include "sales/models/cart_notifier.h"
 #include "sales/models/cart_provider.h"
 #include "sales/models/sale_repo.h"
 #include "tax/models/tax_providers.h"
 #include "tax/models/tax_repo.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QLoggingCategory>
 
@@ -64,15 +64,10 @@ QCoro::Task<Settled<T>> settle(QCoro::Task<T> task)
     co_return out;
 }
 
-// The product list answer of the silent refresh, as the server sent it.
-QCoro::Task<QByteArray> fetchProductList(ClientSession& session)
+// Whether two product lists are one list (an answer that came back unchanged gives the same).
+bool sameList(const QList<products::Product>& a, const QList<products::Product>& b)
 {
-    auto request = crud::http::get(&session, QStringLiteral("/products"));
-    const HttpResponse response = co_await request;
-    if (response.statusCode != 200)
-        throw ApiError(QStringLiteral("Failed to fetch Products (%1)").arg(response.statusCode), response.statusCode);
-    QByteArray body = response.bodyBytes;
-    co_return body;
+    return a.size() == b.size() && a.constData() == b.constData();
 }
 
 QString inventoryPermissionText()
@@ -231,7 +226,9 @@ QString PosSaleState::bodyError() const
 void PosSaleState::productsDelivered(const state::AsyncValue<QList<products::Product>>& value)
 {
     if (value.hasData()) {
-        applyFilters(*value.value());
+        // An answer that came back unchanged keeps the catalogue built on it.
+        if (!sameList(*value.value(), m_index.products()) || m_index.isEmpty())
+            applyFilters(*value.value());
         syncCartWithUpdatedProducts();
     }
     emit bodyChanged();
@@ -636,30 +633,28 @@ QCoro::Task<void> PosSaleState::silentRefreshData()
     m_silentRefreshing = true;
     QPointer<PosSaleState> self(this);
     QString failure;
+    std::shared_ptr<const products::ProductAnswer> answer;
     std::optional<QList<products::Product>> fresh;
     bool unchanged = false;
     try {
         ClientSession& session = crud::requireClientSession(m_container);
         // Both requests go out at once; the refresh counts only when both arrive.
-        auto productTask = settle(fetchProductList(session));
+        auto productTask = settle(m_container.read(products::productAnswerSource).fetch(session));
         auto taxTask = settle(tax::taxRepo().fetchAllTaxes(session, QString()));
-        Settled<QByteArray> body = co_await productTask;
+        Settled<std::shared_ptr<const products::ProductAnswer>> fetched = co_await productTask;
         const Settled<QList<tax::VatModel>> taxes = co_await taxTask;
-        if (!body.value) {
-            failure = body.error;
+        if (!fetched.value) {
+            failure = fetched.error;
         } else if (!taxes.value) {
             failure = taxes.error;
         } else {
-            // An answer like the last one is not decoded again: the catalogue stands as it is,
-            // and a list of tens of thousands of products is not held twice for nothing.
-            const QByteArray digest = QCryptographicHash::hash(*body.value, QCryptographicHash::Sha1);
-            unchanged = digest == m_lastRefreshDigest;
-            if (!unchanged) {
-                QList<products::Product> decoded = products::decodeAllProducts(*body.value);
-                if (!decoded.isEmpty())
-                    m_lastRefreshDigest = digest;
+            // An answer like the last one is not decoded again: it gives back the records the
+            // catalogue already has, which stands as it is.
+            answer = *fetched.value;
+            QList<products::Product> decoded = products::ProductRepo::allProductsOf(*answer);
+            unchanged = self && sameList(decoded, m_index.products());
+            if (!unchanged)
                 fresh = std::move(decoded);
-            }
         }
     } catch (const std::exception& error) {
         failure = crud::errorText(error);
@@ -672,6 +667,10 @@ QCoro::Task<void> PosSaleState::silentRefreshData()
         syncCartWithUpdatedProducts();
     } else if (fresh && !fresh->isEmpty()) {
         applyFilters(std::move(*fresh));
+        // productProvider takes the same answer, so that the screens hold one set of records
+        // rather than the old one beside the new.
+        m_container.read(products::productAnswerSource).handOver(answer);
+        m_container.refresh(products::productProvider);
         syncCartWithUpdatedProducts();
     }
     m_silentRefreshing = false;

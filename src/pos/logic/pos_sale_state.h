@@ -228,7 +228,6 @@ private:
     bool m_showAddCustomerForm = false;
     int m_mobileTabIndex = 0;
     bool m_silentRefreshing = false;
-    QByteArray m_lastRefreshDigest; // of the last product list a silent refresh applied
     bool m_settingCustomer = false;
     QTimer m_refreshTimer;
     QPointer<sales::CartNotifier> m_boundCart;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/json/json_view.h"
 #include "products/models/product.h"
+#include "products/models/product_answer.h"
 #include "products/models/product_list_response.h"
 
 #include <QByteArray>
@@ -18,6 +20,8 @@ namespace orvella::products {
 // product never costs the list. Throws JsonError for a body that is not JSON, for values nested
 // too deeply and for a "data" that is not a list.
 QList<Product> decodeAllProducts(const QByteArray& body);
+// The same over an answer already parsed.
+QList<Product> decodeAllProducts(JsonView root);
 
 // The stock list answer, strictly (ProductListResponse); the body must be an object.
 ProductListResponse decodeProductListResponse(const QByteArray& body);

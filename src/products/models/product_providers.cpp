@@ -1,6 +1,7 @@
 #include "products/models/product_providers.h"
 
 #include "core/crud/client_session_provider.h"
+#include "products/models/product_answer_source.h"
 #include "products/models/product_repo.h"
 #include "products/models/product_setting_repo.h"
 
@@ -8,16 +9,20 @@ namespace orvella::products {
 
 QCoro::Task<QList<Product>> computeProducts(state::Ref& ref)
 {
-    ProductRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
-    auto fetch = repo.fetchAllProducts();
-    co_return co_await fetch;
+    ProductAnswerSource& source = ref.read(productAnswerSource);
+    const std::shared_ptr<const ProductAnswer> handedOver = source.takeHandedOver();
+    if (handedOver)
+        co_return ProductRepo::allProductsOf(*handedOver);
+    auto fetch = source.fetch(crud::requireClientSession(ref));
+    const std::shared_ptr<const ProductAnswer> answer = co_await fetch;
+    co_return ProductRepo::allProductsOf(*answer);
 }
 
 QCoro::Task<ProductListResponse> computeProductList(state::Ref& ref)
 {
-    ProductRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
-    auto fetch = repo.fetchProducts();
-    co_return co_await fetch;
+    auto fetch = ref.read(productAnswerSource).fetch(crud::requireClientSession(ref));
+    const std::shared_ptr<const ProductAnswer> answer = co_await fetch;
+    co_return ProductRepo::productListOf(*answer);
 }
 
 QCoro::Task<Product> computeProductDetails(state::Ref& ref, const QString& id)

@@ -20,10 +20,15 @@ QCoro::Task<ProductListResponse> computeProductList(state::Ref& ref);
 QCoro::Task<Product> computeProductDetails(state::Ref& ref, const QString& id);
 QCoro::Task<GetProductSettingModel> computeProductSetting(state::Ref& ref);
 
-// Every product (ProductRepo::fetchAllProducts): the point of sale, purchases, combos, labels.
+// Both lists below read the answers of productAnswerSource: the two readings of one answer share
+// its records, lists refreshed together send one request, and an answer with the bytes of the
+// last one is not decoded again (the list keeps the records, and the same data, it had).
+//
+// Every product (ProductRepo::allProductsOf): the point of sale, the product list, purchases,
+// combos, labels and the stock screens.
 inline const state::FutureProvider<QList<Product>> productProvider { computeProducts, state::Lifetime::KeepAlive,
     state::Scope::Branch };
-// The stock list answer with the total stock value (ProductRepo::fetchProducts).
+// The stock list answer with the total stock value (ProductRepo::productListOf).
 inline const state::FutureProvider<ProductListResponse> productListProvider { computeProductList,
     state::Lifetime::KeepAlive, state::Scope::Branch };
 // One product by its id as decimal text (ProductRepo::fetchProductDetails), one entry per id

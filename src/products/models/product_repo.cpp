@@ -14,6 +14,8 @@
 #include "products/models/product_providers.h"
 #include "products/models/products_log.h"
 
+#include <QCryptographicHash>
+
 #include <functional>
 
 namespace orvella::products {
@@ -27,7 +29,7 @@ using crud::http::OnUnauthorized;
 // large page.
 QString loggedBody(const HttpResponse& response)
 {
-    return quoteBody(response.body);
+    return quoteBody(response.text(1024));
 }
 
 QString productPath(const QString& id)
@@ -126,40 +128,81 @@ void ProductRepo::showNotice(bool success, const QString& text) const
         m_overlay->showOverlayNotice(success, text);
 }
 
-QCoro::Task<QList<Product>> ProductRepo::fetchAllProducts()
+std::shared_ptr<const ProductAnswer> ProductRepo::answerOf(
+    HttpResponse response, const std::shared_ptr<const ProductAnswer>& last)
+{
+    if (response.statusCode != 200) {
+        auto answer = std::make_shared<ProductAnswer>();
+        answer->statusCode = response.statusCode;
+        answer->loggedBody = loggedBody(response);
+        return answer;
+    }
+    QByteArray digest = QCryptographicHash::hash(response.bodyBytes, QCryptographicHash::Sha1);
+    if (last && last->statusCode == 200 && last->digest == digest)
+        return last;
+    return decodeProductAnswer(std::move(response.bodyBytes), std::move(digest));
+}
+
+QList<Product> ProductRepo::allProductsOf(const ProductAnswer& answer)
 {
     try {
-        auto request = crud::http::get(m_session, QStringLiteral("/products"));
-        const HttpResponse response = co_await request;
-        if (response.statusCode != 200) {
+        if (answer.statusCode != 200) {
             qCWarning(lcProducts).noquote()
-                << QStringLiteral("fetchAllProducts failed with %1: %2").arg(response.statusCode).arg(loggedBody(response));
-            throw ApiError(QStringLiteral("Failed to fetch Products (%1)").arg(response.statusCode), response.statusCode);
+                << QStringLiteral("fetchAllProducts failed with %1: %2").arg(answer.statusCode).arg(answer.loggedBody);
+            throw ApiError(QStringLiteral("Failed to fetch Products (%1)").arg(answer.statusCode), answer.statusCode);
         }
-        QList<Product> products = decodeAllProducts(response.bodyBytes);
-        co_return products;
+        if (answer.productsFailure)
+            std::rethrow_exception(answer.productsFailure);
+        return answer.products;
     } catch (const std::exception& error) {
         qCWarning(lcProducts).noquote() << "fetchAllProducts Exception:" << crud::errorText(error);
         throw;
     }
 }
 
-QCoro::Task<ProductListResponse> ProductRepo::fetchProducts()
+ProductListResponse ProductRepo::productListOf(const ProductAnswer& answer)
 {
     try {
-        auto request = crud::http::get(m_session, QStringLiteral("/products"));
-        const HttpResponse response = co_await request;
-        if (response.statusCode != 200) {
+        if (answer.statusCode != 200) {
             qCWarning(lcProducts).noquote()
-                << QStringLiteral("fetchProducts failed with %1: %2").arg(response.statusCode).arg(loggedBody(response));
-            throw ApiError(QStringLiteral("Failed to fetch products (%1)").arg(response.statusCode), response.statusCode);
+                << QStringLiteral("fetchProducts failed with %1: %2").arg(answer.statusCode).arg(answer.loggedBody);
+            throw ApiError(QStringLiteral("Failed to fetch products (%1)").arg(answer.statusCode), answer.statusCode);
         }
-        ProductListResponse answer = decodeProductListResponse(response.bodyBytes);
-        co_return answer;
+        if (answer.stockListFailure)
+            std::rethrow_exception(answer.stockListFailure);
+        return *answer.stockList;
     } catch (const std::exception& error) {
         qCWarning(lcProducts).noquote() << "fetchProducts Exception:" << crud::errorText(error);
         throw;
     }
+}
+
+QCoro::Task<QList<Product>> ProductRepo::fetchAllProducts()
+{
+    std::shared_ptr<const ProductAnswer> answer;
+    try {
+        auto request = crud::http::get(m_session, QStringLiteral("/products"));
+        HttpResponse response = co_await std::move(request);
+        answer = answerOf(std::move(response), nullptr);
+    } catch (const std::exception& error) {
+        qCWarning(lcProducts).noquote() << "fetchAllProducts Exception:" << crud::errorText(error);
+        throw;
+    }
+    co_return allProductsOf(*answer);
+}
+
+QCoro::Task<ProductListResponse> ProductRepo::fetchProducts()
+{
+    std::shared_ptr<const ProductAnswer> answer;
+    try {
+        auto request = crud::http::get(m_session, QStringLiteral("/products"));
+        HttpResponse response = co_await std::move(request);
+        answer = answerOf(std::move(response), nullptr);
+    } catch (const std::exception& error) {
+        qCWarning(lcProducts).noquote() << "fetchProducts Exception:" << crud::errorText(error);
+        throw;
+    }
+    co_return productListOf(*answer);
 }
 
 QCoro::Task<Product> ProductRepo::fetchProductDetails(QString id)

@@ -4,7 +4,9 @@
 #include "core/crud/write_feedback.h"
 #include "core/net/url_query.h"
 #include "products/models/create_product_model.h"
+#include "core/net/http_response.h"
 #include "products/models/product.h"
+#include "products/models/product_answer.h"
 #include "products/models/product_list_response.h"
 #include "products/models/stock_batch_update.h"
 
@@ -39,6 +41,15 @@ public:
     // GET "/products" as the stock list reads it, strictly (ProductListResponse). Another status
     // throws ApiError "Failed to fetch products (<status>)".
     QCoro::Task<ProductListResponse> fetchProducts();
+
+    // An answer of GET "/products" decoded once for both readings (decodeProductAnswer): the
+    // last answer itself when the body's bytes are the same as its. The response is used up.
+    static std::shared_ptr<const ProductAnswer> answerOf(
+        HttpResponse response, const std::shared_ptr<const ProductAnswer>& last);
+    // The readings of an answer as fetchAllProducts and fetchProducts give them, throwing as they
+    // do.
+    static QList<Product> allProductsOf(const ProductAnswer& answer);
+    static ProductListResponse productListOf(const ProductAnswer& answer);
 
     // GET "/products/<id>": the product under "data", reporting in the overlay. A refusal shows
     // its "message" (or "Failed to fetch details"); every failure then shows "Error: " and its

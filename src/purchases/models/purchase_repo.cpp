@@ -109,7 +109,7 @@ template <typename Send> QCoro::Task<Sent> sendOnce(Send send)
 void logAnswer(const HttpResponse& response)
 {
     qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << response.statusCode;
-    qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << quoteBody(response.body);
+    qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << quoteBody(response.text(1024));
 }
 
 } // namespace
@@ -151,7 +151,7 @@ QCoro::Task<PurchaseTransaction> PurchaseRepo::getSinglePurchase(ClientSession& 
         const HttpResponse response = co_await fetched;
         status = response.statusCode;
         qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Status:" << response.statusCode;
-        qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Body:" << quoteBody(response.body);
+        qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Body:" << quoteBody(response.text(1024));
         if (response.statusCode != 200)
             throw ApiError(QString::fromLatin1(kPurchaseFailed), response.statusCode);
         const Json body = parseJson(response.bodyBytes);

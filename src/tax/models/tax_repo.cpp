@@ -159,7 +159,7 @@ QCoro::Task<void> TaxRepo::updateSingleTax(Feedback feedback, std::optional<Json
     if (!crud::isWriteSuccess(crud::WriteKind::Update, response.statusCode))
         throw ApiError(QStringLiteral("Failed to update tax. Status Code: %1 - %2")
                            .arg(response.statusCode)
-                           .arg(quoteBody(response.body)),
+                           .arg(quoteBody(response.text(1024))),
                        response.statusCode);
     refreshTaxes(container);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "core/platform/html_to_pdf.h"
-
+#include <QByteArray>
+#include <QObject>
+#include <QPageLayout>
+#include <QString>
 #include <QStringList>
+#include <QUrl>
+#include <QCoroTask>
 
 #include <chrono>
 
@@ -13,14 +17,16 @@ namespace orvella {
 // (and inline data) is blocked, and so is every navigation after the document's own. The
 // document is handed over inline, without a base address; one too large for that is read
 // from a private temporary folder that holds nothing else, and still reaches no other file.
-class WebEngineHtmlToPdf final : public HtmlToPdf
+// Only the HTML-to-PDF helper program runs it, so that the program itself never loads the web
+// engine.
+class WebEngineHtmlToPdf final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WebEngineHtmlToPdf)
 public:
     explicit WebEngineHtmlToPdf(QObject* parent = nullptr);
     // Throws PlatformError when the page does not load or gives no PDF in time.
-    QCoro::Task<QByteArray> render(QString html, QPageLayout layout, QUrl allowedOrigin = {}) override;
+    QCoro::Task<QByteArray> render(QString html, QPageLayout layout, QUrl allowedOrigin = {});
 
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
     // The addresses the last render refused (for the developer log and tests).

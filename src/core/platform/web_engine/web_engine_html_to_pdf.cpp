@@ -1,4 +1,4 @@
-#include "core/platform/web_engine_html_to_pdf.h"
+#include "core/platform/web_engine/web_engine_html_to_pdf.h"
 
 #include "core/platform/platform_error.h"
 
@@ -134,7 +134,7 @@ void lockDown(QWebEngineSettings* settings)
 } // namespace
 
 WebEngineHtmlToPdf::WebEngineHtmlToPdf(QObject* parent)
-    : HtmlToPdf(parent)
+    : QObject(parent)
 {
 }
 
