@@ -156,8 +156,8 @@ private slots:
             MainWindow window;
             window.show();
             QVERIFY(orvella::test::waitUntil([&] { return visible(window, "signInEmail"); }, 20000));
-            qobject_cast<QLineEdit*>(visible(window, "signInEmail"))->setText(QStringLiteral("owner@example.com"));
-            qobject_cast<QLineEdit*>(visible(window, "signInPassword"))->setText(QStringLiteral("secret123"));
+            qobject_cast<QLineEdit*>(visible(window, "signInEmail"))->setText(QStringLiteral("demo@orvella.test"));
+            qobject_cast<QLineEdit*>(visible(window, "signInPassword"))->setText(QStringLiteral("demo1234"));
             qobject_cast<QAbstractButton*>(visible(window, "signInButton"))->click();
             QVERIFY(orvella::test::waitUntil([&] { return visible(window, "home"); }, 20000));
             QCOMPARE(server.requestsTo("POST", QStringLiteral("/api/v1/sign-in")).size(), 1);

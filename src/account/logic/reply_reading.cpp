@@ -35,7 +35,7 @@ std::optional<QString> text(const Json& object, const char* key)
 std::optional<Json> readableObject(const HttpResponse& response)
 {
     try {
-        Json body = parseJson(response.body);
+        Json body = parseJson(response.bodyBytes);
         if (body.is_object())
             return body;
     } catch (const std::exception&) {

@@ -9,6 +9,7 @@
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
+#include "core/net/body_quote.h"
 #include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
 #include "core/net/url_query.h"
@@ -162,7 +163,7 @@ QCoro::Task<DueCollectOutcome> DueRepo::dueCollect(
     }
 
     const HttpResponse& response = *answer;
-    qCDebug(lcDueRepo).noquote() << "Print Due data:" << response.statusCode << response.body.left(2000);
+    qCDebug(lcDueRepo).noquote() << "Print Due data:" << response.statusCode << quoteBody(response.text(1024));
     if (!crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
         outcome.status = DueCollectStatus::Refused;
         showFailure(*feedback, refusalText(response));

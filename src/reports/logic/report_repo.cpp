@@ -1,5 +1,6 @@
 #include "reports/logic/report_repo.h"
 
+#include "core/net/body_quote.h"
 #include "core/crud/error_text.h"
 #include "core/json/json.h"
 #include "core/net/api_config.h"
@@ -42,7 +43,7 @@ QCoro::Task<LossProfitModel> ReportRepo::getLossProfit(ClientSession& session, F
         qCDebug(lcReportRepo).noquote() << "Response Status:" << response.statusCode;
         if (response.statusCode != 200)
             throw ApiError(QString::fromLatin1(kLossProfitFailed) + QString::number(response.statusCode)
-                               + QStringLiteral(" - ") + response.body,
+                               + QStringLiteral(" - ") + quoteBody(response.text(1024)),
                            response.statusCode);
         const Json body = parseJson(response.bodyBytes);
         if (body.is_null())

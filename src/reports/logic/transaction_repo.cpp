@@ -1,5 +1,6 @@
 #include "reports/logic/transaction_repo.h"
 
+#include "core/net/body_quote.h"
 #include "core/crud/error_text.h"
 #include "core/json/json_view.h"
 #include "core/net/api_config.h"
@@ -87,7 +88,7 @@ QCoro::Task<TransactionModel> TransactionRepo::fetchTransactionList(ClientSessio
         status = response.statusCode;
         if (response.statusCode != 200) {
             qCDebug(lcTransactionRepo).noquote()
-                << "API Error:" << response.statusCode << "-" << response.body.left(2000);
+                << "API Error:" << response.statusCode << "-" << quoteBody(response.text(1024));
             throw ApiError(QString::fromLatin1(kFailed) + QString::number(response.statusCode), response.statusCode);
         }
         const JsonDocument document = JsonDocument::parse(response.bodyBytes);

@@ -4,6 +4,7 @@
 #include "core/crud/session_http.h"
 #include "core/crud/write_feedback.h"
 #include "core/crud/write_report.h"
+#include "core/net/body_quote.h"
 #include "core/net/api_config.h"
 #include "core/net/client_session.h"
 
@@ -192,7 +193,7 @@ QCoro::Task<bool> InvoiceSizeRepo::invoiceSizeChange(QString invoiceSize)
         const HttpResponse response = co_await posting;
         answered = true;
         qCDebug(lcBusinessUpdate).noquote() << "Status Code :" << response.statusCode;
-        qCDebug(lcBusinessUpdate).noquote() << "Response Body:" << response.body;
+        qCDebug(lcBusinessUpdate).noquote() << "Response Body:" << quoteBody(response.text(1024));
         feedback->dismissBusy();
         outcome = crud::judgeWrite(updateTexts(response.statusCode), response);
     } catch (...) {
