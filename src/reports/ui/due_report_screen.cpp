@@ -25,6 +25,9 @@ namespace {
 
 enum Page { RowsPage = 0, EmptyPage = 1 };
 
+// The row buttons sit on the row's last line, below the paid amount.
+constexpr int kActionInset = 10;
+
 ReportScreenSpec dueReportSpec(const S& s)
 {
     ReportScreenSpec spec;
@@ -75,7 +78,8 @@ DueReportScreen::DueReportScreen(AppContext& context, ReportHooks hooks, QWidget
     m_painter.countFn = [this] { return int(m_shown.size()); };
     m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintRow(p, r, i, h, a); };
     m_painter.actionCountFn = [this](int) { return business() ? 4 : 0; };
-    m_painter.actionRectFn = [](const QRect& rect, int, int action) { return invoiceActionRect(rect, action); };
+    m_painter.actionRectFn
+        = [](const QRect& rect, int, int action) { return invoiceActionRect(rect, action, 4, kActionInset); };
     m_painter.tooltipFn = [this](int, int action) {
         const S& s = S::of(this);
         const QString tips[] = {s.print(), QStringLiteral("PDF"), s.download(), s.share()};
@@ -98,7 +102,7 @@ DueReportScreen::DueReportScreen(AppContext& context, ReportHooks hooks, QWidget
     ReportCardLayout layout;
     layout.columns = [](int) { return 1; };
     layout.gap = 1;
-    layout.cardHeight = 112;
+    layout.cardHeight = 120;
     m_grid = new ReportCardGrid(m_painter, layout, rowsPage);
     rowsColumn->addWidget(m_grid);
     m_page->addWidget(rowsPage);
@@ -197,13 +201,13 @@ void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, 
     amount(line(2), s.paid() + QStringLiteral(" : "), texts.at(5), Qt::AlignRight);
     amount(line(3), s.due() + QStringLiteral(": "), texts.at(6), Qt::AlignLeft);
     if (!business()) {
-        cp::text(painter, invoiceActionRect(rect, 0).united(invoiceActionRect(rect, 3)), s.loading(), cp::font(12),
-                 cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
+        const QRect place = invoiceActionRect(rect, 0, 4, kActionInset).united(invoiceActionRect(rect, 3, 4, kActionInset));
+        cp::text(painter, place, s.loading(), cp::font(12), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
         return;
     }
     static const Glyph glyphs[] = {Glyph::Print, Glyph::Pdf, Glyph::Download, Glyph::Share};
     for (int a = 0; a < 4; ++a)
-        cp::iconButton(painter, invoiceActionRect(rect, a), glyphs[a], action == a);
+        cp::iconButton(painter, invoiceActionRect(rect, a, 4, kActionInset), glyphs[a], action == a);
 }
 
 void DueReportScreen::runAction(int index, int action)
