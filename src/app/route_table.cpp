@@ -418,6 +418,21 @@ reports::ReportHooks reportHooks(AppContext& context)
         = [ctx] { return reports::makePurchaseReturnReport(*ctx, reportHooks(*ctx)); };
     hooks.screens[ReportTarget::AllTransaction] = [ctx] { return reports::makeAllTransactionReport(*ctx, reportHooks(*ctx)); };
     hooks.screens[ReportTarget::DayBook] = [ctx] { return reports::makeDayBookReport(*ctx, reportHooks(*ctx)); };
+    hooks.dueInvoice = [ctx](const dues::DueCollection& due, const BusinessInformationModel& business) {
+        return invoices::makeDueInvoice(*ctx, due, business);
+    };
+    hooks.dueInvoicePdf = [ctx](QWidget* screen, const dues::DueCollection& due, const BusinessInformationModel& business,
+                                reports::ReportPdfAction action) {
+        const invoices::PdfAction pdf = action == reports::ReportPdfAction::Download ? invoices::PdfAction::Download
+                                        : action == reports::ReportPdfAction::Share  ? invoices::PdfAction::Share
+                                        : action == reports::ReportPdfAction::Preview ? invoices::PdfAction::Preview
+                                                                                      : invoices::PdfAction::Open;
+        invoices::dueInvoicePdf(screen, *ctx, due, business, pdf);
+    };
+    hooks.screens[ReportTarget::DueReport] = [ctx] { return reports::makeDueReport(*ctx, reportHooks(*ctx)); };
+    hooks.partyLedger = [ctx](const parties::Party& party) -> QWidget* {
+        return ledger::makePartyLedger(*ctx, party.idText(), party.name.value_or(QString()), ledgerHooks(*ctx));
+    };
     hooks.screens[reports::ReportTarget::AttendanceReports] = [ctx] { return hrm::makeAttendanceReports(*ctx->container); };
     hooks.screens[reports::ReportTarget::PayrollReports] = [ctx] { return hrm::makePayrollReports(*ctx->container); };
     hooks.screens[reports::ReportTarget::LeaveReports] = [ctx] { return hrm::makeLeaveReports(*ctx->container); };

@@ -66,7 +66,13 @@ private slots:
     {
         ReportsScreen f;
         f.server.on("GET", "/api/v1/parties", FakeResponse::json(kParties));
-        auto* screen = new TopFivePartyScreen(f.context, TopFivePartyScreen::Kind::Suppliers, {});
+        ReportHooks hooks;
+        hooks.partyLedger = [](const parties::Party& party) {
+            auto* page = new QWidget;
+            page->setObjectName(QStringLiteral("ledger:") + party.idText() + u':' + party.name.value_or(QString()));
+            return page;
+        };
+        auto* screen = new TopFivePartyScreen(f.context, TopFivePartyScreen::Kind::Suppliers, hooks);
         f.nav->push(screen);
         QVERIFY(waitUntil([&] { return screen->ranked().size() == 2; }));
         const QStringList texts = screen->shownTexts();
@@ -81,6 +87,11 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("Lead")));
         QVERIFY(page.contains(QStringLiteral("Busy")));
         QVERIFY(!page.contains(QStringLiteral("Idle")));
+        // A supplier card opens that party's ledger.
+        QTest::mouseClick(screen->findChild<QWidget*>(QStringLiteral("topFivePartyCard0")), Qt::LeftButton);
+        const QString expected = QStringLiteral("ledger:") + screen->ranked().first().idText() + u':'
+                                 + screen->ranked().first().name.value_or(QString());
+        QVERIFY(waitUntil([&] { return f.nav->currentPage()->objectName() == expected; }));
     }
 
     void customersWithoutTheRightSeeNothing()

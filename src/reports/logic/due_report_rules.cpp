@@ -160,4 +160,25 @@ ReportSheetSpec dueReportSheetSpec(const QList<dues::DueCollection>& list, const
     return sheet;
 }
 
+QCoro::Task<void> generateDueReportPdf(DocumentServices services, QPointer<QObject> caller,
+                                       QList<dues::DueCollection> list, ReportBusiness business,
+                                       std::optional<QDateTime> from, std::optional<QDateTime> to)
+{
+    std::optional<ReportPdfSpec> spec = reportSpecOrError(services, [&] { return dueReportPdfSpec(list, from, to); });
+    if (!spec)
+        co_return;
+    co_await exportReportPdf(services, caller, std::move(*spec), std::move(business), QString::fromLatin1(kReportFileWord));
+}
+
+std::optional<QString> generateDueReportExcel(const DocumentServices& services, const QList<dues::DueCollection>& list,
+                                              const ReportBusiness& business, const std::optional<QDateTime>& from,
+                                              const std::optional<QDateTime>& to)
+{
+    const std::optional<ReportSheetSpec> sheet = sheetSpecOrError(services, [&] { return dueReportSheetSpec(list, from, to); });
+    if (!sheet)
+        return std::nullopt;
+    return exportReportExcel(services, *sheet, business, QStringLiteral("Due_Report"), QStringLiteral("Report Generated"),
+                             QStringLiteral("Excel Generation Error: "));
+}
+
 } // namespace orvella::reports

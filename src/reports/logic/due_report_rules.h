@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/report/report_document.h"
+#include "core/documents/document_services.h"
+#include "core/report/report_export.h"
 #include "core/report/report_sheet.h"
 #include "dues/models/due_collection.h"
 
+#include <QCoroTask>
 #include <QDateTime>
+#include <QPointer>
 #include <QList>
 #include <QString>
 
@@ -55,5 +59,15 @@ ReportPdfSpec dueReportPdfSpec(const QList<dues::DueCollection>& list, const std
 // date.
 ReportSheetSpec dueReportSheetSpec(const QList<dues::DueCollection>& list, const std::optional<QDateTime>& from,
                                    const std::optional<QDateTime>& to);
+
+// The exports, saved as "Orvella-<business>-report.pdf" and "<business or
+// Company>_Due_Report_<ms>.xlsx" and opened. A failure while making a document shows
+// "Error: <error>" and logs it; nothing is written. Never throw.
+QCoro::Task<void> generateDueReportPdf(DocumentServices services, QPointer<QObject> caller,
+                                       QList<dues::DueCollection> list, ReportBusiness business,
+                                       std::optional<QDateTime> from, std::optional<QDateTime> to);
+std::optional<QString> generateDueReportExcel(const DocumentServices& services, const QList<dues::DueCollection>& list,
+                                              const ReportBusiness& business, const std::optional<QDateTime>& from,
+                                              const std::optional<QDateTime>& to);
 
 } // namespace orvella::reports

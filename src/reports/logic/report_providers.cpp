@@ -1,6 +1,7 @@
 #include "reports/logic/report_providers.h"
 
 #include "core/crud/client_session_provider.h"
+#include "dues/models/due_repo.h"
 #include "purchases/models/purchase_repo.h"
 #include "reports/logic/report_repo.h"
 #include "reports/logic/transaction_repo.h"
@@ -48,6 +49,14 @@ const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterM
                                                                  filter.fromDate, filter.toDate, true);
         auto list = co_await fetch;
         co_return std::move(list.records);
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch};
+
+const state::FutureProviderFamily<QList<dues::DueCollection>, FilterModel> filteredDueProvider{
+    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<dues::DueCollection>> {
+        auto fetch = dues::dueRepo().fetchDueCollectionList(crud::requireClientSession(ref), filter.duration,
+                                                            filter.fromDate, filter.toDate);
+        co_return co_await fetch;
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 

@@ -2,6 +2,7 @@
 
 #include "core/period/filter_model.h"
 #include "core/state/future_provider.h"
+#include "dues/models/due_collection.h"
 #include "purchases/models/purchase_transaction.h"
 #include "reports/logic/loss_profit_model.h"
 #include "reports/logic/transaction_model.h"
@@ -28,6 +29,8 @@ extern const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, Fi
 
 // The returned purchases of one period ("returned-purchase=true" first in the query).
 extern const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterModel> filterPurchaseReturnProvider;
+// The due collections of a period, in the server's order.
+extern const state::FutureProviderFamily<QList<dues::DueCollection>, FilterModel> filteredDueProvider;
 
 // Every money movement of one key (GET "/transactions"): the all-transactions report sets all
 // five fields, the day book the period only. The party goes out as a whole number, or not at

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/session/business_information_model.h"
+#include "dues/models/due_collection.h"
+#include "parties/models/party.h"
 #include "purchases/models/purchase_transaction.h"
 #include "reports/logic/report_menu.h"
 #include "sales/models/sales_transaction_model.h"
@@ -37,6 +39,12 @@ struct ReportHooks
     std::function<void(QWidget* screen, const purchases::PurchaseTransaction&, const BusinessInformationModel&,
                        ReportPdfAction)>
         purchaseInvoicePdf;
+    // The on-screen money receipt of a due collection and its PDF.
+    std::function<QWidget*(const dues::DueCollection&, const BusinessInformationModel&)> dueInvoice;
+    std::function<void(QWidget* screen, const dues::DueCollection&, const BusinessInformationModel&, ReportPdfAction)>
+        dueInvoicePdf;
+    // One party's ledger (the top five suppliers open it); empty: the labelled stand-in.
+    std::function<QWidget*(const parties::Party&)> partyLedger;
     // Home, for the navigator that holds a report whose back puts Home alone on the stack.
     std::function<QWidget*(navigation::Navigator*)> home;
     // The screens of the menu's entries that are built outside this folder (the stock report,

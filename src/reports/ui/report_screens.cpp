@@ -2,6 +2,7 @@
 
 #include "reports/ui/all_transaction_report.h"
 #include "reports/ui/day_book_report.h"
+#include "reports/ui/due_report_screen.h"
 #include "reports/ui/item_purchase_report.h"
 #include "reports/ui/combo_report_screen.h"
 #include "reports/ui/expiry_report_screen.h"
@@ -89,6 +90,11 @@ QWidget* makeExpiryReport(AppContext& context, ReportHooks hooks)
 QWidget* makeComboReport(AppContext& context, ReportHooks hooks)
 {
     return new ComboReportScreen(context, std::move(hooks));
+}
+
+QWidget* makeDueReport(AppContext& context, ReportHooks hooks)
+{
+    return new DueReportScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

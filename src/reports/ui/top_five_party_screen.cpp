@@ -179,9 +179,9 @@ QStringList TopFivePartyScreen::shownTexts() const
 
 void TopFivePartyScreen::openLedger(const parties::Party& party)
 {
-    // The single party ledger is not built yet: its labelled stand-in, named for the party.
-    QWidget* page = reportPlaceholder(m_hooks, S::of(this).supplierLedger() + QStringLiteral(": ")
-                                                   + party.name.value_or(QString()));
+    QWidget* page = m_hooks.partyLedger ? m_hooks.partyLedger(party) : nullptr;
+    if (!page)
+        page = reportPlaceholder(m_hooks, S::of(this).supplierLedger() + QStringLiteral(": ") + party.name.value_or(QString()));
     if (auto* navigator = navigation::Navigator::of(this))
         [[maybe_unused]] auto pushed = navigator->push(page);
     else

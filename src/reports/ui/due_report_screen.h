@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/report/ui/report_card_grid.h"
+#include "core/report/ui/report_screen_frame.h"
+#include "dues/models/due_collection.h"
+#include "reports/ui/list_report_support.h"
+#include "reports/ui/report_hooks.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <vector>
+
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace orvella {
+class ReportSummaryCards;
+}
+
+namespace orvella::reports {
+
+// The due collections of a period: what customers paid and what was paid to suppliers, a
+// search over the recording user's name and the invoice number, one row per collection that
+// opens its money receipt (its buttons: the receipt's PDF), and the PDF and spreadsheet
+// exports of the period's whole list.
+//
+// Object names: "dueReportScreen", "dueReportPdf", "dueReportExcel", "dueReportEmpty", the
+// frame's and the summary's names, the rows "reportCards". Row buttons, in order: Print
+// (nothing on the desktop), PDF preview, Download, Share.
+class DueReportScreen final : public ReportScreenFrame
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DueReportScreen)
+public:
+    enum RowAction { Print = 0, Preview, Download, Share };
+
+    DueReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent = nullptr);
+    ~DueReportScreen() override;
+
+    int shownCount() const { return int(m_shown.size()); }
+    // A shown row's texts as drawn: name (with " [S]"), "#invoice", badge, date, total, paid,
+    // due.
+    QStringList rowTexts(int index) const;
+    ReportSummaryCards* summary() const { return m_summary; }
+    ReportCardGrid* rows() const { return m_grid; }
+
+protected:
+    void showState() override;
+
+private:
+    void paintRow(QPainter& painter, const QRect& rect, int index, bool hovered, int action) const;
+    void runAction(int index, int action);
+    void openReceipt(int index);
+
+    ReportHooks m_hooks;
+    QList<dues::DueCollection> m_dues;
+    std::vector<int> m_shown;
+    FunctionCardPainter m_painter;
+    QStackedWidget* m_page = nullptr;
+    QVBoxLayout* m_emptyColumn = nullptr;
+    ReportSummaryCards* m_summary = nullptr;
+    ReportCardGrid* m_grid = nullptr;
+};
+
+} // namespace orvella::reports
