@@ -430,6 +430,8 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.addIncome = [ctx] { return cash_bank::makeAddIncome(*ctx); };
     hooks.screens[reports::ReportTarget::ExpenseReport] = [ctx] { return reports::makeExpenseReport(*ctx, reportHooks(*ctx), true); };
     hooks.screens[reports::ReportTarget::IncomeReport] = [ctx] { return reports::makeIncomeReport(*ctx, reportHooks(*ctx), true); };
+    hooks.screens[reports::ReportTarget::IncomeCategoryReport]
+        = [ctx] { return reports::makeIncomeCategoryReport(*ctx, reportHooks(*ctx)); };
     return hooks;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/report/ui/report_summary_cards.h"
 #include "reports/ui/expense_report_screen.h"
+#include "reports/ui/income_category_report_screen.h"
 #include "reports/ui/income_report_screen.h"
 
 #include <QFile>
@@ -140,6 +141,41 @@ private slots:
         QVERIFY(!screen->findChild<QToolButton*>(QStringLiteral("incomeReportPdf"))->isVisible());
         QVERIFY(!screen->findChild<QWidget*>(QStringLiteral("incomeTotalBar"))->isVisible());
         QVERIFY(f.server.requestsTo("GET", QStringLiteral("/api/v1/incomes")).isEmpty());
+    }
+
+    void incomeCategoryBadgesFollowTheSearch()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/income-categories", FakeResponse::json(R"({"data":[
+            {"id":1,"categoryName":"Rent"},{"id":2,"categoryName":"Salary","categoryDescription":"Monthly"},
+            {"id":3,"categoryName":"Sales Commission"}]})"));
+        auto* screen = new IncomeCategoryReport(f.context, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->shownRows().size() == 3; }));
+        QCOMPARE(labelText(screen, "incomeCategoryCount"), QStringLiteral("3 Categories"));
+        screen->setSearchText(QStringLiteral(" SAL "));
+        QCOMPARE(screen->shownRows(), QStringList({"#1 Salary", "#2 Sales Commission"}));
+        screen->setSearchText(QStringLiteral("zzz"));
+        QCOMPARE(labelText(screen, "incomeCategoryCount"), QStringLiteral("0 Categories"));
+        QTest::mouseClick(screen->findChild<QToolButton*>(QStringLiteral("incomeCategoryReportPdf")), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
+        const QString page = test::PdfReader(openedFile(f)).text(0);
+        for (const char* part : {"Income Categories Report", "Rent", "Monthly", "Sales Commission"})
+            QVERIFY2(page.contains(QString::fromLatin1(part)), part);
+    }
+
+    void incomeCategoryErrorOffersRetry()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/income-categories", FakeResponse::json(500, R"({"message":"down"})"));
+        auto* screen = new IncomeCategoryReport(f.context, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] {
+            return labelText(screen, "incomeCategoryErrorText").contains(QStringLiteral("Failed to fetch categories: 500"));
+        }));
+        f.server.on("GET", "/api/v1/income-categories", FakeResponse::json(R"({"data":[{"categoryName":"Tips"}]})"));
+        screen->findChild<QPushButton*>(QStringLiteral("incomeCategoryRetry"))->click();
+        QVERIFY(waitUntil([&] { return screen->shownRows() == QStringList({"#1 Tips"}); }));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/json/json.h"
 #include "reports/logic/expense_report.h"
+#include "reports/logic/income_category_report.h"
 #include "reports/logic/income_report.h"
 
 #include <QTest>
@@ -167,6 +168,34 @@ private slots:
         const QByteArray expenseBytes = expenseJson.toUtf8();
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  expenseReportPdfSpec(entries<Expense>(expenseBytes.constData()), period));
+    }
+
+    void incomeCategorySearchAndDocument_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QList<qsizetype>>("shown");
+        QTest::newRow("all") << QString() << QList<qsizetype>({0, 1, 2, 3});
+        QTest::newRow("lower") << "sal" << QList<qsizetype>({0, 2});
+        QTest::newRow("upper") << "SAL" << QList<qsizetype>({0, 2});
+        QTest::newRow("none") << "zzz" << QList<qsizetype>();
+    }
+    void incomeCategorySearchAndDocument()
+    {
+        QFETCH(QString, query);
+        QFETCH(QList<qsizetype>, shown);
+        const QList<cash_bank::IncomeCategory> categories = entries<cash_bank::IncomeCategory>(
+            R"([{"categoryName":"Salary","categoryDescription":"Monthly"},{"categoryName":"Rent"},
+                {"categoryName":"Sales Commission"},{"categoryDescription":"No name"}])");
+        QCOMPARE(searchIncomeCategories(categories, query), shown);
+        // The document numbers every category in the server's order, whatever the search.
+        const ReportPdfSpec pdf = incomeCategoryPdfSpec(categories);
+        QCOMPARE(pdf.title, QStringLiteral("Income Categories Report"));
+        QCOMPARE(pdf.periodLine, PeriodLine::None);
+        QVERIFY(pdf.totals.empty());
+        QCOMPARE(pdf.rows.size(), std::size_t(4));
+        QCOMPARE(pdf.rows.at(0), QStringList({"1", "Salary", "Monthly"}));
+        QCOMPARE(pdf.rows.at(1), QStringList({"2", "Rent", ""}));
+        QCOMPARE(pdf.rows.at(3), QStringList({"4", "", "No name"}));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "reports/ui/expiry_report_screen.h"
 #include "reports/ui/expense_report_screen.h"
 #include "reports/ui/income_report_screen.h"
+#include "reports/ui/income_category_report_screen.h"
 #include "reports/ui/item_sale_report.h"
 #include "reports/ui/loss_profit_screen.h"
 #include "reports/ui/purchase_report_screen.h"
@@ -101,6 +102,11 @@ QWidget* makeExpenseReport(AppContext& context, ReportHooks hooks, bool isReport
 QWidget* makeIncomeReport(AppContext& context, ReportHooks hooks, bool isReport)
 {
     return new IncomeReport(context, std::move(hooks), isReport);
+}
+
+QWidget* makeIncomeCategoryReport(AppContext& context, ReportHooks hooks)
+{
+    return new IncomeCategoryReport(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

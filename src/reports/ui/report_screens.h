@@ -29,5 +29,6 @@ QWidget* makeComboReport(AppContext& context, ReportHooks hooks);
 // isReport: opened from the reports menu (the route and the home grid open it without).
 QWidget* makeExpenseReport(AppContext& context, ReportHooks hooks, bool isReport);
 QWidget* makeIncomeReport(AppContext& context, ReportHooks hooks, bool isReport);
+QWidget* makeIncomeCategoryReport(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports
