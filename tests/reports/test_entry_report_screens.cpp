@@ -8,6 +8,7 @@
 #include "reports/ui/income_report_screen.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -85,6 +86,35 @@ private slots:
         QCOMPARE(f.queries(QStringLiteral("/api/v1/expenses")).size(), 2);
     }
 
+    // The form opens after the branch prompt; only a save (true) asks for the period again.
+    void addExpenseReloadsAfterSave()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/expenses", FakeResponse::json(R"({"data":[]})"));
+        QPointer<QWidget> form;
+        ReportHooks hooks;
+        hooks.addExpense = [&form] {
+            form = new QWidget;
+            return form.data();
+        };
+        auto* screen = new ExpenseReport(f.context, hooks);
+        f.nav->push(screen);
+        auto* add = screen->findChild<QPushButton*>(QStringLiteral("expenseAdd"));
+        QVERIFY(waitUntil([&] { return add->isVisible(); }));
+        const auto requests = [&] { return f.queries(QStringLiteral("/api/v1/expenses")).size(); };
+        QCOMPARE(requests(), 1);
+        add->click();
+        QVERIFY(waitUntil([&] { return form && form->isVisible(); }));
+        f.nav->pop();
+        f.settle();
+        QCOMPARE(requests(), 1);
+        add->click();
+        QVERIFY(waitUntil([&] { return form && form->isVisible(); }));
+        f.nav->pop(true);
+        QVERIFY(waitUntil([&] { return requests() == 2; }));
+        QCOMPARE(f.queries(QStringLiteral("/api/v1/expenses")).last(), QStringLiteral("duration=today"));
+    }
+
     void expenseDeniedWithoutRight()
     {
         ReportsScreen f(R"({"expense-reports":{"read":"0"}})");
@@ -114,6 +144,8 @@ private slots:
         QCOMPARE(values.at(1), QStringLiteral("3"));
         QVERIFY(values.at(2).endsWith(QStringLiteral("33.33")));
         QVERIFY(!screen->findChild<QPushButton*>(QStringLiteral("incomeAdd"))->isVisible());
+        if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty())
+            screen->window()->grab().save(folder + QStringLiteral("/income-report.png"));
 
         screen->setSearchText(QStringLiteral("rent"));
         QCOMPARE(screen->shownIncomes().size(), 2);
