@@ -144,8 +144,10 @@ private slots:
         QCOMPARE(values.at(1), QStringLiteral("3"));
         QVERIFY(values.at(2).endsWith(QStringLiteral("33.33")));
         QVERIFY(!screen->findChild<QPushButton*>(QStringLiteral("incomeAdd"))->isVisible());
-        if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty())
+        if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty()) {
+            f.settle();
             screen->window()->grab().save(folder + QStringLiteral("/income-report.png"));
+        }
 
         screen->setSearchText(QStringLiteral("rent"));
         QCOMPARE(screen->shownIncomes().size(), 2);
