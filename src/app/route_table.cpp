@@ -441,6 +441,12 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.screens[reports::ReportTarget::TopFiveProduct] = [ctx] { return reports::makeTopFiveProduct(*ctx, reportHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::ExpiredList] = [ctx] { return reports::makeExpiryReport(*ctx, reportHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::ComboReport] = [ctx] { return reports::makeComboReport(*ctx, reportHooks(*ctx)); };
+    hooks.addExpense = [ctx] { return cash_bank::makeAddExpense(*ctx); };
+    hooks.addIncome = [ctx] { return cash_bank::makeAddIncome(*ctx); };
+    hooks.screens[reports::ReportTarget::ExpenseReport] = [ctx] { return reports::makeExpenseReport(*ctx, reportHooks(*ctx), true); };
+    hooks.screens[reports::ReportTarget::IncomeReport] = [ctx] { return reports::makeIncomeReport(*ctx, reportHooks(*ctx), true); };
+    hooks.screens[reports::ReportTarget::IncomeCategoryReport]
+        = [ctx] { return reports::makeIncomeCategoryReport(*ctx, reportHooks(*ctx)); };
     return hooks;
 }
 
@@ -531,6 +537,12 @@ navigation::RouteTable appRoutes(AppContext& context)
                  [ctx](const navigation::RouteSettings&) { return reports::makeReports(*ctx, reportHooks(*ctx)); });
     table.insert(QStringLiteral("/Loss/Profit"),
                  [ctx](const navigation::RouteSettings&) { return reports::makeLossProfit(*ctx, reportHooks(*ctx)); });
+    table.insert(QStringLiteral("/Expense"), [ctx](const navigation::RouteSettings&) {
+        return reports::makeExpenseReport(*ctx, reportHooks(*ctx), false);
+    });
+    table.insert(QStringLiteral("/Income"), [ctx](const navigation::RouteSettings&) {
+        return reports::makeIncomeReport(*ctx, reportHooks(*ctx), false);
+    });
     table.insert(QStringLiteral("/ledger"), [ctx](const navigation::RouteSettings&) {
         return ledger::makeLedgerPartyList(*ctx, false, {}, ledgerHooks(*ctx));
     });

@@ -51,6 +51,10 @@ struct ReportHooks
     // low stock, the ledgers, the financial, product, party and human-resources reports). An
     // entry without one, or whose factory gives nothing, opens the labelled stand-in.
     QHash<ReportTarget, std::function<QWidget*()>> screens;
+    // The income and expense entry forms, pushed by the income and expense reports; they close
+    // with true once an entry was saved. Empty: the labelled stand-in.
+    std::function<QWidget*()> addIncome;
+    std::function<QWidget*()> addExpense;
     // The labelled stand-in of a screen not built yet; empty: a plain one of this folder.
     std::function<QWidget*(const QString& title)> placeholder;
 };

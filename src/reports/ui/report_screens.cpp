@@ -6,6 +6,9 @@
 #include "reports/ui/item_purchase_report.h"
 #include "reports/ui/combo_report_screen.h"
 #include "reports/ui/expiry_report_screen.h"
+#include "reports/ui/expense_report_screen.h"
+#include "reports/ui/income_report_screen.h"
+#include "reports/ui/income_category_report_screen.h"
 #include "reports/ui/item_sale_report.h"
 #include "reports/ui/loss_profit_screen.h"
 #include "reports/ui/purchase_report_screen.h"
@@ -95,6 +98,21 @@ QWidget* makeComboReport(AppContext& context, ReportHooks hooks)
 QWidget* makeDueReport(AppContext& context, ReportHooks hooks)
 {
     return new DueReportScreen(context, std::move(hooks));
+}
+
+QWidget* makeExpenseReport(AppContext& context, ReportHooks hooks, bool isReport)
+{
+    return new ExpenseReport(context, std::move(hooks), isReport);
+}
+
+QWidget* makeIncomeReport(AppContext& context, ReportHooks hooks, bool isReport)
+{
+    return new IncomeReport(context, std::move(hooks), isReport);
+}
+
+QWidget* makeIncomeCategoryReport(AppContext& context, ReportHooks hooks)
+{
+    return new IncomeCategoryReport(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

@@ -27,5 +27,9 @@ QWidget* makeTopFiveProduct(AppContext& context, ReportHooks hooks);
 QWidget* makeExpiryReport(AppContext& context, ReportHooks hooks);
 QWidget* makeComboReport(AppContext& context, ReportHooks hooks);
 QWidget* makeDueReport(AppContext& context, ReportHooks hooks);
+// isReport: opened from the reports menu (the route and the home grid open it without).
+QWidget* makeExpenseReport(AppContext& context, ReportHooks hooks, bool isReport);
+QWidget* makeIncomeReport(AppContext& context, ReportHooks hooks, bool isReport);
+QWidget* makeIncomeCategoryReport(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports

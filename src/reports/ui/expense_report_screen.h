@@ -1,0 +1,56 @@
+#pragma once
+
+#include "cash_bank/entries/entry_records.h"
+#include "core/report/report_document.h"
+#include "core/report/ui/report_screen_frame.h"
+#include "reports/ui/report_hooks.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace orvella::reports {
+
+// The expenses of a period: a search over what they were for, their total and the expense
+// form, and the PDF and spreadsheet of the period's whole list. The screen checks its own
+// right; without it only the denied card shows.
+//
+// Object names: "expenseReport", "expenseReportPdf", "expenseReportExcel", "expenseTable"
+// (For, Category, Date, Amount), "expenseEmpty", "expenseError" with "expenseErrorText" and "expenseRetry", "expenseTotalBar" with "expenseTotal" and
+// "expenseAdd", and the frame's names.
+class ExpenseReport final : public ReportScreenFrame
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ExpenseReport)
+public:
+    ExpenseReport(AppContext& context, ReportHooks hooks, bool isReport = false, QWidget* parent = nullptr);
+    ~ExpenseReport() override;
+
+    QList<cash_bank::Expense> shownExpenses() const;
+
+protected:
+    void showState() override;
+
+private:
+    QCoro::Task<void> addExpense();
+    void exportPdf();
+    void exportExcel();
+    ReportPeriod reportPeriod() const;
+
+    ReportHooks m_hooks;
+    QList<cash_bank::Expense> m_expenses;
+    QList<qsizetype> m_shown;
+    QTableWidget* m_table = nullptr;
+    QLabel* m_empty = nullptr;
+    QWidget* m_errorBox = nullptr;
+    QLabel* m_errorText = nullptr;
+    QWidget* m_totalBar = nullptr;
+    QLabel* m_total = nullptr;
+    QPushButton* m_add = nullptr;
+};
+
+} // namespace orvella::reports
