@@ -3,6 +3,7 @@
 #include "core/period/filter_model.h"
 #include "core/state/future_provider.h"
 #include "purchases/models/purchase_transaction.h"
+#include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
 #include "reports/logic/transaction_model.h"
 #include "sales/models/sales_transaction_model.h"
@@ -18,6 +19,9 @@ extern const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, Fi
 
 // The profit and loss of one period (GET "/reports/loss-profit"), keyed and dropped alike.
 extern const state::FutureProviderFamily<LossProfitModel, FilterModel> filteredLossProfitProvider;
+
+// The cashflow of one period (GET "/reports/cashflow"), keyed and dropped alike.
+extern const state::FutureProviderFamily<CashflowModel, FilterModel> filteredCashflowProvider;
 
 // The purchases of one period (GET "/purchase" with the period query): the purchase report and
 // the item purchase report share it, so equal periods send one request.

@@ -1,6 +1,7 @@
 #include "reports/ui/report_screens.h"
 
 #include "reports/ui/all_transaction_report.h"
+#include "reports/ui/cashflow_screen.h"
 #include "reports/ui/day_book_report.h"
 #include "reports/ui/item_purchase_report.h"
 #include "reports/ui/combo_report_screen.h"
@@ -89,6 +90,11 @@ QWidget* makeExpiryReport(AppContext& context, ReportHooks hooks)
 QWidget* makeComboReport(AppContext& context, ReportHooks hooks)
 {
     return new ComboReportScreen(context, std::move(hooks));
+}
+
+QWidget* makeCashflow(AppContext& context, ReportHooks hooks)
+{
+    return new CashflowScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

@@ -26,5 +26,6 @@ QWidget* makeTopFiveSupplier(AppContext& context, ReportHooks hooks);
 QWidget* makeTopFiveProduct(AppContext& context, ReportHooks hooks);
 QWidget* makeExpiryReport(AppContext& context, ReportHooks hooks);
 QWidget* makeComboReport(AppContext& context, ReportHooks hooks);
+QWidget* makeCashflow(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports
