@@ -151,8 +151,18 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
     });
     column->addWidget(m_tabs);
 
-    m_header = label(QString(), QStringLiteral("color: #64748B; font-size: 12px; font-weight: 600;"), page);
-    column->addWidget(m_header);
+    auto* header = new QWidget(page);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(14, 0, 14, 0);
+    const QString headerStyle = QStringLiteral("color: #64748B; font-size: 12px; font-weight: 600;");
+    headerRow->addWidget(label(s.name().toUpper(), headerStyle, header), 4);
+    auto* typeTitle = label(s.type().toUpper(), headerStyle, header);
+    typeTitle->setAlignment(Qt::AlignCenter);
+    headerRow->addWidget(typeTitle, 3);
+    m_header = label(QString(), headerStyle, header);
+    m_header->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    headerRow->addWidget(m_header, 3);
+    column->addWidget(header);
 
     m_rowsBox = new QWidget(page);
     m_rowsBox->setObjectName(QStringLiteral("cashflowRows"));
@@ -234,8 +244,7 @@ void CashflowScreen::showRows()
     }
     m_shownSearch = searchText();
     const QString tabLabel = in ? s.cashIn() : s.cashOut();
-    m_header->setText(s.name().toUpper() + QStringLiteral("  ·  ") + s.type().toUpper() + QStringLiteral("  ·  ")
-                      + tabLabel.toUpper());
+    m_header->setText(tabLabel.toUpper());
     while (QLayoutItem* item = m_rows->takeAt(0)) {
         delete item->widget();
         delete item;
