@@ -31,6 +31,13 @@ const state::FutureProviderFamily<CashflowModel, FilterModel> filteredCashflowPr
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 
+const state::FutureProviderFamily<TaxReportModel, FilterModel> filteredTaxReportProvider{
+    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<TaxReportModel> {
+        auto fetch = reportRepo().getTaxReport(crud::requireClientSession(ref), filter);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch};
+
 const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterModel> filterPurchaseProvider{
     [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<purchases::PurchaseTransaction>> {
         auto fetch = purchases::purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref), filter.duration,

@@ -5,6 +5,7 @@
 #include "purchases/models/purchase_transaction.h"
 #include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
+#include "reports/logic/tax_report.h"
 #include "reports/logic/transaction_model.h"
 #include "sales/models/sales_transaction_model.h"
 
@@ -22,6 +23,9 @@ extern const state::FutureProviderFamily<LossProfitModel, FilterModel> filteredL
 
 // The cashflow of one period (GET "/reports/cashflow"), keyed and dropped alike.
 extern const state::FutureProviderFamily<CashflowModel, FilterModel> filteredCashflowProvider;
+
+// The tax report of one period (GET "/reports/tax"), keyed and dropped alike.
+extern const state::FutureProviderFamily<TaxReportModel, FilterModel> filteredTaxReportProvider;
 
 // The purchases of one period (GET "/purchase" with the period query): the purchase report and
 // the item purchase report share it, so equal periods send one request.

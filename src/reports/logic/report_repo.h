@@ -3,6 +3,7 @@
 #include "core/period/filter_model.h"
 #include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
+#include "reports/logic/tax_report.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -39,6 +40,15 @@ public:
 
     static constexpr char kCashflowError[] = "Error fetching cashflow: ";
     static constexpr char kCashflowFailed[] = "Failed to fetch cashflow: ";
+
+    // GET "/reports/tax" with the period query of the key; the whole answer is the report.
+    // "Failed to fetch tax report details: <status> - <body>" for a status other than 200;
+    // every failure is raised as ApiError("Error fetching tax report: " + the failure's text).
+    QCoro::Task<TaxReportModel> getTaxReport(ClientSession& session, FilterModel filter) const;
+    static QString taxReportUrl(const FilterModel& filter);
+
+    static constexpr char kTaxReportError[] = "Error fetching tax report: ";
+    static constexpr char kTaxReportFailed[] = "Failed to fetch tax report details: ";
 };
 
 const ReportRepo& reportRepo();
