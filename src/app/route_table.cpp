@@ -419,6 +419,7 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.screens[ReportTarget::AllTransaction] = [ctx] { return reports::makeAllTransactionReport(*ctx, reportHooks(*ctx)); };
     hooks.screens[ReportTarget::DayBook] = [ctx] { return reports::makeDayBookReport(*ctx, reportHooks(*ctx)); };
     hooks.screens[ReportTarget::Cashflow] = [ctx] { return reports::makeCashflow(*ctx, reportHooks(*ctx)); };
+    hooks.screens[ReportTarget::TaxReport] = [ctx] { return reports::makeTaxReport(*ctx, reportHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::AttendanceReports] = [ctx] { return hrm::makeAttendanceReports(*ctx->container); };
     hooks.screens[reports::ReportTarget::PayrollReports] = [ctx] { return hrm::makePayrollReports(*ctx->container); };
     hooks.screens[reports::ReportTarget::LeaveReports] = [ctx] { return hrm::makeLeaveReports(*ctx->container); };

@@ -12,6 +12,7 @@
 #include "reports/ui/reports_menu.h"
 #include "reports/ui/return_report_screen.h"
 #include "reports/ui/sales_report_screen.h"
+#include "reports/ui/tax_report_screen.h"
 #include "reports/ui/top_five_party_screen.h"
 #include "reports/ui/top_five_product_screen.h"
 
@@ -95,6 +96,11 @@ QWidget* makeComboReport(AppContext& context, ReportHooks hooks)
 QWidget* makeCashflow(AppContext& context, ReportHooks hooks)
 {
     return new CashflowScreen(context, std::move(hooks));
+}
+
+QWidget* makeTaxReport(AppContext& context, ReportHooks hooks)
+{
+    return new TaxReportScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

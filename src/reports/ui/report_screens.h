@@ -27,5 +27,6 @@ QWidget* makeTopFiveProduct(AppContext& context, ReportHooks hooks);
 QWidget* makeExpiryReport(AppContext& context, ReportHooks hooks);
 QWidget* makeComboReport(AppContext& context, ReportHooks hooks);
 QWidget* makeCashflow(AppContext& context, ReportHooks hooks);
+QWidget* makeTaxReport(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports

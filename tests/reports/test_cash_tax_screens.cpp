@@ -4,6 +4,7 @@
 
 #include "core/period/ui/period_filter_row.h"
 #include "reports/ui/cashflow_screen.h"
+#include "reports/ui/tax_report_screen.h"
 
 #include <QFile>
 #include <QLabel>
@@ -49,7 +50,7 @@ int rowCount(QWidget* screen)
 
 } // namespace
 
-class TestCashflowScreen final : public QObject
+class TestCashTaxScreens final : public QObject
 {
     Q_OBJECT
 
@@ -133,6 +134,46 @@ private slots:
             QVERIFY2(page.contains(QString::fromUtf8(part)), part);
     }
 
+    void taxSidesAndSearch()
+    {
+        ReportsScreen f;
+        int calls = 0;
+        f.server.on("GET", "/api/v1/reports/tax", [&calls](const RecordedRequest&) {
+            if (++calls == 1)
+                return FakeResponse::json(500, R"({"message":"down"})");
+            return FakeResponse::json(R"({"sales_total_amount":1500,"sales_total_vat":75,"purchases_total_amount":300,
+              "sales":[{"id":1,"party":{"name":"Rahim"},"invoiceNumber":"S-10","totalAmount":1250,"vat":{"name":"VAT 5%"},
+                        "vat_amount":62.5},{"id":2,"invoiceNumber":"S-11","totalAmount":250,"vat_amount":12.5}],
+              "purchases":[{"id":9,"invoiceNumber":"P-1","totalAmount":300,"vat_amount":15}]})");
+        });
+        auto* screen = new TaxReportScreen(f.context, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return showing(screen, "reportError"); }));
+        QCOMPARE(text(screen, "reportErrorText"),
+                 QStringLiteral(R"(Exception: Error fetching tax report: Exception: Failed to fetch tax report details: 500 - {"message":"down"})"));
+        QTest::mouseClick(screen->findChild<QToolButton*>(QStringLiteral("reportErrorRetry")), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return showing(screen, "taxReportPage"); }));
+        auto* tabs = screen->findChild<QTabBar*>(QStringLiteral("taxReportTabs"));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Sales  2"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Purchase  1"));
+        QCOMPARE(text(screen, "taxReportCard0"), QStringLiteral("$1,500"));
+        QCOMPARE(text(screen, "taxReportFooterCount"), QStringLiteral("Total (2 items):"));
+
+        // The search narrows the list and the footer; the cards and badges stay.
+        screen->findChild<QLineEdit*>(QStringLiteral("reportSearch"))->setText(QStringLiteral(" VAT 5 "));
+        QVERIFY(waitUntil([&] { return text(screen, "taxReportFooterCount") == u"Total (1 items):"; }));
+        QVERIFY(text(screen, "taxReportFooterSum").startsWith(QStringLiteral("$1,250")));
+        QCOMPARE(text(screen, "taxReportCard0"), QStringLiteral("$1,500"));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Sales  2"));
+
+        screen->findChild<QLineEdit*>(QStringLiteral("reportSearch"))->clear();
+        tabs->setCurrentIndex(1);
+        QCOMPARE(screen->side(), TaxSide::Purchase);
+        QCOMPARE(text(screen, "taxReportCard0"), QStringLiteral("$300"));
+        QVERIFY(waitUntil([&] { return text(screen, "taxReportFooterCount") == u"Total (1 items):"; }));
+        QCOMPARE(calls, 2);
+    }
+
     void backGoesHome()
     {
         ReportsScreen f;
@@ -148,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCashflowScreen)
-#include "test_cashflow_screen.moc"
+QTEST_MAIN(TestCashTaxScreens)
+#include "test_cash_tax_screens.moc"
