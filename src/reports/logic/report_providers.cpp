@@ -25,6 +25,20 @@ const state::FutureProviderFamily<LossProfitModel, FilterModel> filteredLossProf
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 
+const state::FutureProviderFamily<CashflowModel, FilterModel> filteredCashflowProvider{
+    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<CashflowModel> {
+        auto fetch = reportRepo().getCashflow(crud::requireClientSession(ref), filter);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch};
+
+const state::FutureProviderFamily<TaxReportModel, FilterModel> filteredTaxReportProvider{
+    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<TaxReportModel> {
+        auto fetch = reportRepo().getTaxReport(crud::requireClientSession(ref), filter);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch};
+
 const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterModel> filterPurchaseProvider{
     [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<purchases::PurchaseTransaction>> {
         auto fetch = purchases::purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref), filter.duration,

@@ -4,7 +4,9 @@
 #include "core/state/future_provider.h"
 #include "dues/models/due_collection.h"
 #include "purchases/models/purchase_transaction.h"
+#include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
+#include "reports/logic/tax_report.h"
 #include "reports/logic/transaction_model.h"
 #include "sales/models/sales_transaction_model.h"
 
@@ -19,6 +21,12 @@ extern const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, Fi
 
 // The profit and loss of one period (GET "/reports/loss-profit"), keyed and dropped alike.
 extern const state::FutureProviderFamily<LossProfitModel, FilterModel> filteredLossProfitProvider;
+
+// The cashflow of one period (GET "/reports/cashflow"), keyed and dropped alike.
+extern const state::FutureProviderFamily<CashflowModel, FilterModel> filteredCashflowProvider;
+
+// The tax report of one period (GET "/reports/tax"), keyed and dropped alike.
+extern const state::FutureProviderFamily<TaxReportModel, FilterModel> filteredTaxReportProvider;
 
 // The purchases of one period (GET "/purchase" with the period query): the purchase report and
 // the item purchase report share it, so equal periods send one request.

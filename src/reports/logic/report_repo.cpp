@@ -57,4 +57,60 @@ QCoro::Task<LossProfitModel> ReportRepo::getLossProfit(ClientSession& session, F
     throw ApiError(QString::fromLatin1(kLossProfitError) + failure, status);
 }
 
+QString ReportRepo::cashflowUrl(const FilterModel& filter)
+{
+    return periodUrl(APIConfig::url() + QStringLiteral("/reports/cashflow"), filter);
+}
+
+QCoro::Task<CashflowModel> ReportRepo::getCashflow(ClientSession& session, FilterModel filter) const
+{
+    QString failure;
+    int status = 0;
+    try {
+        HttpClient http;
+        CustomHttpClientGet client(http, session);
+        auto fetched = client.get(cashflowUrl(filter));
+        const HttpResponse response = co_await fetched;
+        status = response.statusCode;
+        qCDebug(lcReportRepo).noquote() << "Response Status:" << response.statusCode;
+        if (response.statusCode != 200)
+            throw ApiError(QString::fromLatin1(kCashflowFailed) + QString::number(response.statusCode)
+                               + QStringLiteral(" - ") + response.body,
+                           response.statusCode);
+        const Json body = parseJson(response.bodyBytes);
+        co_return CashflowModel::fromJson(JsonView(body));
+    } catch (const std::exception& error) {
+        failure = crud::errorText(error);
+    }
+    throw ApiError(QString::fromLatin1(kCashflowError) + failure, status);
+}
+
+QString ReportRepo::taxReportUrl(const FilterModel& filter)
+{
+    return periodUrl(APIConfig::url() + QStringLiteral("/reports/tax"), filter);
+}
+
+QCoro::Task<TaxReportModel> ReportRepo::getTaxReport(ClientSession& session, FilterModel filter) const
+{
+    QString failure;
+    int status = 0;
+    try {
+        HttpClient http;
+        CustomHttpClientGet client(http, session);
+        auto fetched = client.get(taxReportUrl(filter));
+        const HttpResponse response = co_await fetched;
+        status = response.statusCode;
+        qCDebug(lcReportRepo).noquote() << "Response Status:" << response.statusCode;
+        if (response.statusCode != 200)
+            throw ApiError(QString::fromLatin1(kTaxReportFailed) + QString::number(response.statusCode)
+                               + QStringLiteral(" - ") + response.body,
+                           response.statusCode);
+        const Json body = parseJson(response.bodyBytes);
+        co_return TaxReportModel::fromJson(JsonView(body));
+    } catch (const std::exception& error) {
+        failure = crud::errorText(error);
+    }
+    throw ApiError(QString::fromLatin1(kTaxReportError) + failure, status);
+}
+
 } // namespace orvella::reports

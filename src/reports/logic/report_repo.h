@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/period/filter_model.h"
+#include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
+#include "reports/logic/tax_report.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -29,6 +31,24 @@ public:
 
     static constexpr char kLossProfitError[] = "Error fetching loss profit: ";
     static constexpr char kLossProfitFailed[] = "Failed to fetch loss profit: ";
+
+    // GET "/reports/cashflow" with the period query of the key; the whole answer is the
+    // report. A status other than 200 reads "Failed to fetch cashflow: <status> - <body>";
+    // every failure is raised as ApiError("Error fetching cashflow: " + the failure's text).
+    QCoro::Task<CashflowModel> getCashflow(ClientSession& session, FilterModel filter) const;
+    static QString cashflowUrl(const FilterModel& filter);
+
+    static constexpr char kCashflowError[] = "Error fetching cashflow: ";
+    static constexpr char kCashflowFailed[] = "Failed to fetch cashflow: ";
+
+    // GET "/reports/tax" with the period query of the key; the whole answer is the report.
+    // "Failed to fetch tax report details: <status> - <body>" for a status other than 200;
+    // every failure is raised as ApiError("Error fetching tax report: " + the failure's text).
+    QCoro::Task<TaxReportModel> getTaxReport(ClientSession& session, FilterModel filter) const;
+    static QString taxReportUrl(const FilterModel& filter);
+
+    static constexpr char kTaxReportError[] = "Error fetching tax report: ";
+    static constexpr char kTaxReportFailed[] = "Failed to fetch tax report details: ";
 };
 
 const ReportRepo& reportRepo();

@@ -1,6 +1,7 @@
 #include "reports/ui/report_screens.h"
 
 #include "reports/ui/all_transaction_report.h"
+#include "reports/ui/cashflow_screen.h"
 #include "reports/ui/day_book_report.h"
 #include "reports/ui/due_report_screen.h"
 #include "reports/ui/item_purchase_report.h"
@@ -15,6 +16,7 @@
 #include "reports/ui/reports_menu.h"
 #include "reports/ui/return_report_screen.h"
 #include "reports/ui/sales_report_screen.h"
+#include "reports/ui/tax_report_screen.h"
 #include "reports/ui/top_five_party_screen.h"
 #include "reports/ui/top_five_product_screen.h"
 
@@ -113,6 +115,16 @@ QWidget* makeIncomeReport(AppContext& context, ReportHooks hooks, bool isReport)
 QWidget* makeIncomeCategoryReport(AppContext& context, ReportHooks hooks)
 {
     return new IncomeCategoryReport(context, std::move(hooks));
+}
+
+QWidget* makeCashflow(AppContext& context, ReportHooks hooks)
+{
+    return new CashflowScreen(context, std::move(hooks));
+}
+
+QWidget* makeTaxReport(AppContext& context, ReportHooks hooks)
+{
+    return new TaxReportScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

@@ -31,5 +31,7 @@ QWidget* makeDueReport(AppContext& context, ReportHooks hooks);
 QWidget* makeExpenseReport(AppContext& context, ReportHooks hooks, bool isReport);
 QWidget* makeIncomeReport(AppContext& context, ReportHooks hooks, bool isReport);
 QWidget* makeIncomeCategoryReport(AppContext& context, ReportHooks hooks);
+QWidget* makeCashflow(AppContext& context, ReportHooks hooks);
+QWidget* makeTaxReport(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports

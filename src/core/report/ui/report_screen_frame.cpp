@@ -120,7 +120,24 @@ ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec,
     m_errorText->setWordWrap(true);
     m_errorText->setAlignment(Qt::AlignCenter);
     m_errorText->setStyleSheet(QStringLiteral("color: #DC2626; font-size: 15px;"));
-    m_states->addWidget(centred(m_errorText, QStringLiteral("reportError"), m_states));
+    if (m_spec.retryOnError) {
+        auto* errorBox = new QWidget(m_states);
+        auto* errorColumn = new QVBoxLayout(errorBox);
+        errorColumn->setContentsMargins(0, 0, 0, 0);
+        errorColumn->setSpacing(12);
+        errorColumn->addWidget(m_errorText);
+        auto* retry = new QToolButton(errorBox);
+        retry->setObjectName(QStringLiteral("reportErrorRetry"));
+        retry->setText(S::of(this).retry());
+        retry->setCursor(Qt::PointingHandCursor);
+        retry->setStyleSheet(QStringLiteral("QToolButton { background: #C52127; color: white; border: none; "
+                                            "border-radius: 6px; padding: 8px 20px; font-weight: 600; }"));
+        connect(retry, &QToolButton::clicked, this, [this] { refreshPeriod(); });
+        errorColumn->addWidget(retry, 0, Qt::AlignHCenter);
+        m_states->addWidget(centred(errorBox, QStringLiteral("reportError"), m_states));
+    } else {
+        m_states->addWidget(centred(m_errorText, QStringLiteral("reportError"), m_states));
+    }
     auto* placeholder = new QWidget(m_states);
     placeholder->setObjectName(QStringLiteral("reportData"));
     m_states->addWidget(placeholder);

@@ -106,6 +106,8 @@ struct ReportScreenSpec
     int periodRowHeight = 42;
     std::vector<ExportAction> exports;
     bool backToHome = false;
+    // The error page offers "Retry" ("reportErrorRetry"), which refreshes the period.
+    bool retryOnError = false;
     // Home for the navigator that holds the screen (backToHome).
     std::function<QWidget*(navigation::Navigator*)> home;
 };

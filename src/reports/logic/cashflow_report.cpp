@@ -1,0 +1,174 @@
+#include "reports/logic/cashflow_report.h"
+
+#include "core/documents/format/number_format.h"
+#include "core/documents/format/server_date.h"
+#include "core/json/json_error.h"
+#include "core/json/strict.h"
+
+#include <QLocale>
+
+namespace orvella::reports {
+
+namespace {
+
+constexpr std::string_view kDataRecord = "CashflowData";
+
+double valueOf(const std::optional<JsonNumber>& value)
+{
+    return value ? value->toDouble() : 0.0;
+}
+
+std::optional<QString> nestedName(JsonView json, std::string_view key)
+{
+    const JsonView inner = strict::object(json, key, kDataRecord);
+    if (inner.isAbsent())
+        return std::nullopt;
+    return strict::text(inner, "name", kDataRecord);
+}
+
+std::optional<QString> partyNameOf(JsonView json)
+{
+    for (std::string_view owner : {std::string_view("sale"), std::string_view("purchase"), std::string_view("due_collect")}) {
+        const JsonView record = strict::object(json, owner, kDataRecord);
+        if (record.isAbsent())
+            continue;
+        const JsonView party = strict::object(record, "party", kDataRecord);
+        if (party.isAbsent())
+            continue;
+        return strict::text(party, "name", kDataRecord);
+    }
+    return std::nullopt;
+}
+
+bool contains(const std::optional<QString>& field, const QString& search)
+{
+    return field && field->toLower().contains(search);
+}
+
+QString orNa(const std::optional<QString>& text)
+{
+    return text ? *text : QStringLiteral("N/A");
+}
+
+} // namespace
+
+CashflowData CashflowData::fromJson(JsonView json)
+{
+    strict::requireObject(json, kDataRecord);
+    CashflowData row;
+    row.id = strict::integer(json, "id", kDataRecord);
+    row.platform = strict::text(json, "platform", kDataRecord);
+    row.transactionType = strict::text(json, "transaction_type", kDataRecord);
+    row.type = strict::text(json, "type", kDataRecord);
+    row.amount = strict::jsonNumber(json, "amount", kDataRecord);
+    if (const std::optional<QString> date = strict::text(json, "date", kDataRecord)) {
+        row.date = parseServerDate(*date);
+        if (!row.date)
+            throw JsonError(JsonError::Reason::WrongKind,
+                            "Member \"date\" of CashflowData: not a date: " + date->toStdString(), "date");
+    }
+    row.invoiceNo = strict::text(json, "invoice_no", kDataRecord);
+    row.paymentName = nestedName(json, "payment_type");
+    row.partyName = partyNameOf(json);
+    return row;
+}
+
+CashflowModel CashflowModel::fromJson(JsonView json)
+{
+    constexpr std::string_view record = "CashflowModel";
+    strict::requireObject(json, record);
+    CashflowModel model;
+    model.cashIn = strict::jsonNumber(json, "cash_in", record);
+    model.cashOut = strict::jsonNumber(json, "cash_out", record);
+    model.runningCash = strict::jsonNumber(json, "running_cash", record);
+    model.initialRunningCash = strict::jsonNumber(json, "initial_running_cash", record);
+    const JsonView rows = strict::array(json, "data", record);
+    if (!rows.isAbsent() && !rows.isNullish())
+        rows.forEachElement([&](JsonView element) { model.data.append(CashflowData::fromJson(element)); });
+    return model;
+}
+
+qsizetype cashflowTypeCount(const CashflowModel& model, const QString& type)
+{
+    return std::count_if(model.data.begin(), model.data.end(), [&](const CashflowData& row) { return row.type == type; });
+}
+
+QList<CashflowData> cashflowListed(const CashflowModel& model, const QString& type, const QString& search)
+{
+    QList<CashflowData> listed;
+    for (const CashflowData& row : model.data) {
+        if (row.type != type)
+            continue;
+        if (search.isEmpty() || contains(row.partyName, search) || contains(row.invoiceNo, search)
+            || contains(row.platform, search) || contains(row.paymentName, search))
+            listed.append(row);
+    }
+    return listed;
+}
+
+double cashflowSum(const QList<CashflowData>& rows)
+{
+    double sum = 0;
+    for (const CashflowData& row : rows)
+        sum += valueOf(row.amount);
+    return sum;
+}
+
+QList<double> cashflowRunningCash(const CashflowModel& model)
+{
+    QList<double> running;
+    running.reserve(model.data.size());
+    double cash = valueOf(model.initialRunningCash);
+    for (const CashflowData& row : model.data) {
+        if (row.type == QLatin1String(kCashIn))
+            cash += valueOf(row.amount);
+        else if (row.type == QLatin1String(kCashOut))
+            cash -= valueOf(row.amount);
+        running.append(cash);
+    }
+    return running;
+}
+
+ReportPdfSpec cashflowPdfSpec(const CashflowModel& model)
+{
+    ReportPdfSpec spec;
+    spec.title = QStringLiteral("Cash Flow");
+    spec.periodLine = PeriodLine::None;
+    spec.bodyGap = 16;
+    spec.cellMargin = 8;
+    const QStringList titles{QStringLiteral("SL."),     QStringLiteral("Date"),     QStringLiteral("Invoice"),
+                             QStringLiteral("Name"),    QStringLiteral("Type"),     QStringLiteral("Cash In"),
+                             QStringLiteral("Cash Out"), QStringLiteral("Running Cash"), QStringLiteral("Payment")};
+    const QList<double> flex{2, 5, 3, 4, 3, 3, 3, 3, 4};
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        spec.columns.push_back({titles.at(i), flex.at(i), ReportAlign::Centre});
+
+    const QList<double> running = cashflowRunningCash(model);
+    const QLocale locale;
+    spec.rows.reserve(std::size_t(model.data.size()));
+    for (qsizetype i = 0; i < model.data.size(); ++i) {
+        const CashflowData& row = model.data.at(i);
+        const QString amount = formatPointNumber(valueOf(row.amount));
+        QString payment;
+        if (row.paymentName)
+            payment = *row.paymentName;
+        else if (row.transactionType)
+            payment = toTitleCase(row.transactionType->section(QLatin1Char('_'), 0, 0));
+        else
+            payment = QStringLiteral("N/A");
+        spec.rows.push_back({QString::number(i + 1),
+                             row.date ? locale.toString(row.date->date(), QStringLiteral("dd MMM, yyyy")) : QStringLiteral("N/A"),
+                             orNa(row.invoiceNo), orNa(row.partyName),
+                             row.type ? toTitleCase(*row.type) : QStringLiteral("N/A"),
+                             row.type == QLatin1String(kCashIn) ? amount : QStringLiteral("0"),
+                             row.type == QLatin1String(kCashOut) ? amount : QStringLiteral("0"),
+                             formatPointNumber(running.at(i)), payment});
+    }
+    const double finalCash = running.isEmpty() ? valueOf(model.initialRunningCash) : running.last();
+    spec.totals = {{QStringLiteral("Total"), 4}, {QString()}, {QString()}, {QString()}, {QString()},
+                   {formatPointNumber(valueOf(model.cashIn))}, {formatPointNumber(valueOf(model.cashOut))},
+                   {formatPointNumber(finalCash)}, {QString()}};
+    return spec;
+}
+
+} // namespace orvella::reports

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/report/ui/report_screen_frame.h"
+#include "reports/logic/cashflow_report.h"
+#include "reports/ui/report_hooks.h"
+
+#include <optional>
+
+class QLabel;
+class QTabBar;
+class QVBoxLayout;
+
+namespace orvella::reports {
+
+// The money that came in and went out in a period as the server records it: three cards (cash
+// in, cash out, running cash), the cash-in and cash-out tabs with their counts over the whole
+// answer, the rows of the held tab that the search finds (party, invoice, platform, payment)
+// and their total; its PDF holds every row with the running cash column. An error offers
+// Retry. Back puts Home alone on the navigator.
+//
+// Object names: "cashflowScreen", "cashflowPage" (the data page), "cashflowPdf", "cashflowCard0".."2", "cashflowTabs",
+// "cashflowRows" (one "cashflowRow" per listed row), "cashflowEmpty", "cashflowFooter".
+class CashflowScreen final : public ReportScreenFrame
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CashflowScreen)
+public:
+    CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* parent = nullptr);
+    ~CashflowScreen() override;
+
+    // The held type: "credit" (cash in) or "debit" (cash out).
+    QString selectedType() const { return m_type; }
+
+protected:
+    void showState() override;
+
+private:
+    void showModel(const CashflowModel& model);
+    void showRows();
+    void exportPdf();
+
+    ReportHooks m_hooks;
+    std::optional<CashflowModel> m_model;
+    QString m_type = QString::fromLatin1(kCashIn);
+    QString m_shownSearch;
+    QList<QLabel*> m_cards;
+    QTabBar* m_tabs = nullptr;
+    QLabel* m_header = nullptr;
+    QWidget* m_rowsBox = nullptr;
+    QVBoxLayout* m_rows = nullptr;
+    QWidget* m_empty = nullptr;
+    QLabel* m_emptyLine = nullptr;
+    QLabel* m_footerLabel = nullptr;
+    QLabel* m_footerSum = nullptr;
+};
+
+} // namespace orvella::reports
