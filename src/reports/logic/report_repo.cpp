@@ -75,7 +75,7 @@ QCoro::Task<CashflowModel> ReportRepo::getCashflow(ClientSession& session, Filte
         qCDebug(lcReportRepo).noquote() << "Response Status:" << response.statusCode;
         if (response.statusCode != 200)
             throw ApiError(QString::fromLatin1(kCashflowFailed) + QString::number(response.statusCode)
-                               + QStringLiteral(" - ") + response.body,
+                               + QStringLiteral(" - ") + quoteBody(response.text(1024)),
                            response.statusCode);
         const Json body = parseJson(response.bodyBytes);
         co_return CashflowModel::fromJson(JsonView(body));
@@ -103,7 +103,7 @@ QCoro::Task<TaxReportModel> ReportRepo::getTaxReport(ClientSession& session, Fil
         qCDebug(lcReportRepo).noquote() << "Response Status:" << response.statusCode;
         if (response.statusCode != 200)
             throw ApiError(QString::fromLatin1(kTaxReportFailed) + QString::number(response.statusCode)
-                               + QStringLiteral(" - ") + response.body,
+                               + QStringLiteral(" - ") + quoteBody(response.text(1024)),
                            response.statusCode);
         const Json body = parseJson(response.bodyBytes);
         co_return TaxReportModel::fromJson(JsonView(body));
