@@ -72,7 +72,14 @@ private Q_SLOTS:
         int pooled = -1;
         QObject::connect(app.get(), &QObject::destroyed, [&] {
             managerGone = manager.isNull();
-            networkThreads = threadsNamed(QStringLiteral("QNetworkAccessM"));
+            // A stopped worker leaves the process's thread list a moment after its loop ends;
+            // one that was never stopped is still there when the wait runs out.
+            for (int waited = 0; waited < 3000; waited += 10) {
+                networkThreads = threadsNamed(QStringLiteral("QNetworkAccessM"));
+                if (networkThreads == 0)
+                    break;
+                QThread::msleep(10);
+            }
             pooled = threadsNamed(QStringLiteral("Thread (pooled)"));
         });
         app.reset();
