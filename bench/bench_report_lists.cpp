@@ -319,7 +319,7 @@ void BM_DueReportXlsx(benchmark::State& state)
 }
 BENCHMARK(BM_DueReportXlsx)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// The document specs alone (rows and totals), without laying out pages.
+// The document layouts alone (rows and totals), without laying out pages.
 void BM_ReportSpecs(benchmark::State& state)
 {
     for (auto _ : state) {

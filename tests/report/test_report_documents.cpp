@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(rowTexts(rows, 5), (QStringList{"Total", "12.50"}));
     }
 
-    // A spec that does not fit its columns is a layout error: the toast, no file.
+    // A layout that does not fit its columns is a layout error: the toast, no file.
     void layoutFailuresShowTheErrorToast()
     {
         Exports e;

@@ -23,7 +23,7 @@ class FontSet;
 // header on every page (business name, title, period line), a red title row repeated on every
 // page the table continues on, the totals band under the table and the footer
 // ("develop_by_level develop_by" left, "Page-N" right). A report's exporter is a pure function
-// from its records to a spec:
+// from its records to a layout:
 //
 //   ReportPdfSpec spec;
 //   spec.title = "Sales Report";
@@ -135,13 +135,13 @@ inline const QColor kGrid{0xD9, 0xD9, 0xD9};
 inline const QColor kStripe{0xF7, 0xF7, 0xF7};
 } // namespace report_colors
 
-// The period line of a spec at the moment now; nothing when the spec has none.
+// The period line of a report layout as of now; nothing when the layout has none.
 std::optional<QString> reportPeriodLine(const ReportPdfSpec& spec, const QDateTime& now);
 
 // The footer of every report page: the credit text at the left edge, "Page-<n>" at the right.
 pdf::PageBuilder reportPageFooter(const QString& developedBy, const pdf::TextStyle& style);
 
-// Lays the spec out as one multi-page section: US Letter, 16-point side margins and none at
+// Lays the report out as one multi-page section: US Letter, 16-point side margins and none at
 // top and bottom. The texts are set in the document faces (the script faces behind the regular
 // one). Throws std::invalid_argument when a row or the totals do not fit the columns.
 pdf::Document reportPdf(const ReportPdfSpec& spec, const ReportBusiness& business, const pdf::FontSet& fonts,

@@ -20,7 +20,7 @@
 
 // The documents of party ledgers: one party's ledger as a PDF and as a workbook, and the
 // customer and supplier ledger reports over a list of parties. Each is a row model first (a
-// report spec a test reads without rendering), then the document made from it.
+// report layout a test reads without rendering), then the document made from it.
 namespace orvella::ledger {
 
 // The period a ledger was shown for: the chosen key ("all", a period key or "custom_date")
@@ -80,7 +80,7 @@ std::optional<QString> generateLedgerReportExcel(const DocumentServices& service
 
 // The customer ledger report (sale side) and the supplier ledger report (purchase side).
 enum class LedgerReportKind { Customer, Supplier };
-// The report's spec: the company name and the title on every page; the columns "Customer Name ",
+// The report's layout: the company name and the title on every page; the columns "Customer Name ",
 // "Phone ", "Total Sales ", "Amount ", "Paid ", "Total Sale Due" (the supplier's names for
 // the supplier report) with the widths 4, 5, 4, 3, 4, 4; "n/a" for no name or phone, the
 // numbers by formatPointNumber ungrouped (absent: 0); the totals band "Total", "", "" and the

@@ -9,7 +9,7 @@
 
 namespace orvella::reports {
 
-// The "Profit & Loss" document as a spec of the report document frame: the income and
+// The "Profit & Loss" document as a layout of the report document frame: the income and
 // expense rows paired side by side (as many rows as the longer list, the shorter side empty),
 // the totals band, the net profit line and the three boxes. The period line is the screen's
 // dates.

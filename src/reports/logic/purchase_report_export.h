@@ -13,7 +13,7 @@
 
 #include <optional>
 
-// The purchase report's and the item purchase report's documents as specs of the report
+// The purchase report's and the item purchase report's documents as layouts of the report
 // document frame: pure functions of the period's whole list (never the searched part) and the
 // screen's two dates.
 namespace orvella::reports {
@@ -53,7 +53,7 @@ QCoro::Task<void> generateProductPurchaseReport(DocumentServices services, QPoin
                                                 ReportBusiness business, std::optional<QDateTime> from,
                                                 std::optional<QDateTime> to);
 
-// Runs make for a report's PDF spec: a failure shows "Error: <error>" and logs "Error during
+// Runs make for a report's PDF layout: a failure shows "Error: <error>" and logs "Error during
 // PDF generation: <error>", and gives nothing.
 std::optional<ReportPdfSpec> reportSpecOrError(const DocumentServices& services,
                                                const std::function<ReportPdfSpec()>& make);

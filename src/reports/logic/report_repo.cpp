@@ -11,11 +11,42 @@
 
 #include <QLoggingCategory>
 
+#include <functional>
+
 namespace orvella::reports {
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcReportRepo, "ReportRepo")
+
+// One server report: GET url through the read client, then decode(body, status). Another status
+// than 200 fails with failed + the status + " - " + the body's start; every failure on the way
+// (transport, JSON, decoding) is raised as error + its text, so the message reads doubled.
+template<class T>
+QCoro::Task<T> fetchReport(ClientSession& session, QString url, const char* failed, const char* error,
+                           std::function<T(const Json&, int)> decode)
+{
+    QString failure;
+    int status = 0;
+    try {
+        HttpClient http;
+        CustomHttpClientGet client(http, session);
+        auto fetched = client.get(url);
+        const HttpResponse response = co_await fetched;
+        status = response.statusCode;
+        qCDebug(lcReportRepo).noquote() << "Response Status:" << response.statusCode;
+        if (response.statusCode != 200)
+            throw ApiError(QString::fromLatin1(failed) + QString::number(response.statusCode) + QStringLiteral(" - ")
+                               + quoteBody(response.text(1024)),
+                           response.statusCode);
+        const Json body = parseJson(response.bodyBytes);
+        T decoded = decode(body, response.statusCode);
+        co_return decoded;
+    } catch (const std::exception& caught) {
+        failure = crud::errorText(caught);
+    }
+    throw ApiError(QString::fromLatin1(error) + failure, status);
+}
 
 } // namespace
 
@@ -32,29 +63,15 @@ QString ReportRepo::lossProfitUrl(const FilterModel& filter)
 
 QCoro::Task<LossProfitModel> ReportRepo::getLossProfit(ClientSession& session, FilterModel filter) const
 {
-    QString failure;
-    int status = 0;
-    try {
-        HttpClient http;
-        CustomHttpClientGet client(http, session);
-        auto fetched = client.get(lossProfitUrl(filter));
-        const HttpResponse response = co_await fetched;
-        status = response.statusCode;
-        qCDebug(lcReportRepo).noquote() << "Response Status:" << response.statusCode;
-        if (response.statusCode != 200)
-            throw ApiError(QString::fromLatin1(kLossProfitFailed) + QString::number(response.statusCode)
-                               + QStringLiteral(" - ") + quoteBody(response.text(1024)),
-                           response.statusCode);
-        const Json body = parseJson(response.bodyBytes);
-        if (body.is_null())
-            throw ApiError(QStringLiteral("Response is null"), response.statusCode);
-        const JsonView root(body);
-        const JsonView data = root.isObject() ? root["data"] : JsonView();
-        co_return LossProfitModel::fromJson(data.isAbsent() || data.isNullish() ? root : data);
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
-    throw ApiError(QString::fromLatin1(kLossProfitError) + failure, status);
+    return fetchReport<LossProfitModel>(session, lossProfitUrl(filter), kLossProfitFailed, kLossProfitError,
+                                        [](const Json& body, int status) {
+                                            if (body.is_null())
+                                                throw ApiError(QStringLiteral("Response is null"), status);
+                                            const JsonView root(body);
+                                            const JsonView data = root.isObject() ? root["data"] : JsonView();
+                                            return LossProfitModel::fromJson(data.isAbsent() || data.isNullish() ? root
+                                                                                                                  : data);
+                                        });
 }
 
 QString ReportRepo::cashflowUrl(const FilterModel& filter)
@@ -64,25 +81,8 @@ QString ReportRepo::cashflowUrl(const FilterModel& filter)
 
 QCoro::Task<CashflowModel> ReportRepo::getCashflow(ClientSession& session, FilterModel filter) const
 {
-    QString failure;
-    int status = 0;
-    try {
-        HttpClient http;
-        CustomHttpClientGet client(http, session);
-        auto fetched = client.get(cashflowUrl(filter));
-        const HttpResponse response = co_await fetched;
-        status = response.statusCode;
-        qCDebug(lcReportRepo).noquote() << "Response Status:" << response.statusCode;
-        if (response.statusCode != 200)
-            throw ApiError(QString::fromLatin1(kCashflowFailed) + QString::number(response.statusCode)
-                               + QStringLiteral(" - ") + quoteBody(response.text(1024)),
-                           response.statusCode);
-        const Json body = parseJson(response.bodyBytes);
-        co_return CashflowModel::fromJson(JsonView(body));
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
-    throw ApiError(QString::fromLatin1(kCashflowError) + failure, status);
+    return fetchReport<CashflowModel>(session, cashflowUrl(filter), kCashflowFailed, kCashflowError,
+                                      [](const Json& body, int) { return CashflowModel::fromJson(JsonView(body)); });
 }
 
 QString ReportRepo::taxReportUrl(const FilterModel& filter)
@@ -92,25 +92,8 @@ QString ReportRepo::taxReportUrl(const FilterModel& filter)
 
 QCoro::Task<TaxReportModel> ReportRepo::getTaxReport(ClientSession& session, FilterModel filter) const
 {
-    QString failure;
-    int status = 0;
-    try {
-        HttpClient http;
-        CustomHttpClientGet client(http, session);
-        auto fetched = client.get(taxReportUrl(filter));
-        const HttpResponse response = co_await fetched;
-        status = response.statusCode;
-        qCDebug(lcReportRepo).noquote() << "Response Status:" << response.statusCode;
-        if (response.statusCode != 200)
-            throw ApiError(QString::fromLatin1(kTaxReportFailed) + QString::number(response.statusCode)
-                               + QStringLiteral(" - ") + quoteBody(response.text(1024)),
-                           response.statusCode);
-        const Json body = parseJson(response.bodyBytes);
-        co_return TaxReportModel::fromJson(JsonView(body));
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
-    throw ApiError(QString::fromLatin1(kTaxReportError) + failure, status);
+    return fetchReport<TaxReportModel>(session, taxReportUrl(filter), kTaxReportFailed, kTaxReportError,
+                                       [](const Json& body, int) { return TaxReportModel::fromJson(JsonView(body)); });
 }
 
 } // namespace orvella::reports

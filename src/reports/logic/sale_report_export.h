@@ -13,7 +13,7 @@
 
 #include <optional>
 
-// The sales report's documents as specs of the report document frame: pure functions of the
+// The sales report's documents as layouts of the report document frame: pure functions of the
 // period's whole list (never the searched part) and the screen's two dates.
 namespace orvella::reports {
 

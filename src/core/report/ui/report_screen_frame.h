@@ -126,7 +126,7 @@ public:
     PeriodFilterRow* periodRow() const { return m_periodRow; }
     // The period's request key.
     FilterModel periodKey() const { return m_filter->key(); }
-    // The search text as the spec treats it.
+    // The search text as the screen's search rule treats it (trimmed and lower-cased, or as typed).
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString& text);
     bool hasRight(const QString& key) const;
