@@ -229,19 +229,23 @@ private slots:
                 {"batch_no":"B1","productStock":3,"productPurchasePrice":8,"productSalePrice":11,"expire_date":"2025-06-20"},
                 {"batch_no":"B2","productStock":2,"expire_date":"2025-06-18"},
                 {"batch_no":"B3","productStock":5,"expire_date":"2026-01-01"},
-                {"batch_no":"B4","productStock":5,"expire_date":"bad"}]},
+                {"batch_no":"B4","productStock":5,"expire_date":"bad"},
+                {"batch_no":"B5","productStock":5,"expire_date":"2025-02-30"},
+                {"batch_no":"B6","expire_date":" 2025-06-19 "}]},
             {"productName":"Bread","stocks":[{"batch_no":"X","productPurchasePrice":4,"expire_date":"2025-06-10"}]}])");
         ExpiryFilter filter;
         filter.status = ExpiryStatus::SevenDays;
         const std::vector<ExpiryRow> rows = filterExpiry(list, filter, kNow);
-        QCOMPARE(rows.size(), std::size_t(2));
+        // A padded date still reads; a day that does not exist does not.
+        QCOMPARE(rows.size(), std::size_t(3));
+        QCOMPARE(list.at(0).stocks->at(rows.at(2).batch).batchNo, QStringLiteral("B6"));
         // 3 x 8 (its own price) + 2 x 10 (the product's price).
         QCOMPARE(expiryStockValue(list, rows), 44.0);
         QCOMPARE(*earliestExpiry(list), QDate(2025, 6, 10).startOfDay());
 
         // Every kept batch is printed; totals over the printed rows' own prices.
         const ReportPdfSpec spec = expiryPdfSpec(list, rows, earliestExpiry(list), kNow);
-        QCOMPARE(spec.rows.size(), std::size_t(2));
+        QCOMPARE(spec.rows.size(), std::size_t(3));
         QCOMPARE(spec.rows.at(0), (QStringList{QStringLiteral("1"), QStringLiteral("Milk"), QStringLiteral("M1"),
                                                QStringLiteral("3"), QStringLiteral("2025-06-20"), QStringLiteral("8"),
                                                QStringLiteral("11")}));
@@ -251,6 +255,7 @@ private slots:
         QCOMPARE(*reportPeriodLine(spec, kNow), QStringLiteral("Duration: 10-06-2025 to 15-06-2025"));
 
         filter.status = ExpiryStatus::All;
+        QCOMPARE(filterExpiry(list, filter, kNow).size(), std::size_t(5));
         filter.search = QStringLiteral("b3");
         QCOMPARE(filterExpiry(list, filter, kNow).size(), std::size_t(1));
         filter.search = QStringLiteral("bread");

@@ -50,6 +50,16 @@ public:
     {
         if (!text)
             return nullptr;
+        // Most batches carry a plain "yyyy-MM-dd": read its digits and look the day up by number,
+        // which spares hashing the text. Anything else goes the long way.
+        if (const std::optional<qint64> day = plainDay(*text)) {
+            auto known = m_days.constFind(*day);
+            if (known == m_days.constEnd()) {
+                const QDateTime at = QDate::fromJulianDay(*day).startOfDay();
+                known = m_days.insert(*day, Moment{at, at.toMSecsSinceEpoch()});
+            }
+            return &*known;
+        }
         auto found = m_read.constFind(*text);
         if (found == m_read.constEnd()) {
             std::optional<Moment> read;
@@ -61,6 +71,29 @@ public:
     }
 
 private:
+    // The day number of an exact "yyyy-MM-dd" naming a real day; nothing otherwise.
+    static std::optional<qint64> plainDay(const QString& text)
+    {
+        if (text.size() != 10 || text.at(4) != u'-' || text.at(7) != u'-')
+            return std::nullopt;
+        int parts[3] = {0, 0, 0};
+        const int starts[3] = {0, 5, 8};
+        const int lengths[3] = {4, 2, 2};
+        for (int part = 0; part < 3; ++part) {
+            for (int i = starts[part]; i < starts[part] + lengths[part]; ++i) {
+                const char16_t c = text.at(i).unicode();
+                if (c < u'0' || c > u'9')
+                    return std::nullopt;
+                parts[part] = parts[part] * 10 + int(c - u'0');
+            }
+        }
+        const QDate day(parts[0], parts[1], parts[2]);
+        if (!day.isValid())
+            return std::nullopt;
+        return day.toJulianDay();
+    }
+
+    QHash<qint64, Moment> m_days;
     QHash<QString, std::optional<Moment>> m_read;
 };
 
@@ -166,6 +199,12 @@ std::vector<ExpiryRow> filterExpiry(const QList<products::Product>& products, co
                                     const QDateTime& now)
 {
     std::vector<ExpiryRow> rows;
+    if (filter.status == ExpiryStatus::All && filter.search.isEmpty()) {
+        qsizetype batches = 0;
+        for (const products::Product& product : products)
+            batches += product.stocks ? product.stocks->size() : 0;
+        rows.reserve(size_t(batches));
+    }
     ExpiryCache cache;
     const qint64 nowMs = now.toMSecsSinceEpoch();
     for (qsizetype p = 0; p < products.size(); ++p) {
