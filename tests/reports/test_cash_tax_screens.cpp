@@ -72,6 +72,7 @@ private slots:
         QCOMPARE(tabs->tabText(1), QStringLiteral("Cash Out  1"));
         QCOMPARE(rowCount(screen), 2);
         QCOMPARE(text(screen, "cashflowFooterSum"), QStringLiteral("+$150"));
+        f.shot(QStringLiteral("cashflow-screen"));
 
         // The search narrows the rows and the footer, never the badges.
         screen->findChild<QLineEdit*>(QStringLiteral("reportSearch"))->setText(QStringLiteral("  CARD "));
@@ -158,6 +159,7 @@ private slots:
         QCOMPARE(tabs->tabText(1), QStringLiteral("Purchase  1"));
         QCOMPARE(text(screen, "taxReportCard0"), QStringLiteral("$1,500"));
         QCOMPARE(text(screen, "taxReportFooterCount"), QStringLiteral("Total (2 items):"));
+        f.shot(QStringLiteral("tax-report-tabs"));
 
         // The search narrows the list and the footer; the cards and badges stay.
         screen->findChild<QLineEdit*>(QStringLiteral("reportSearch"))->setText(QStringLiteral(" VAT 5 "));

@@ -6,12 +6,11 @@
 #include "core/session/session.h"
 #include "l10n/s.h"
 #include "reports/logic/report_providers.h"
+#include "reports/ui/card_list_parts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -34,64 +33,29 @@ double valueOf(const std::optional<JsonNumber>& value)
     return value ? value->toDouble() : 0.0;
 }
 
-QLabel* label(const QString& text, const QString& style, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet(style);
-    return l;
-}
-
 ReportScreenSpec cashflowSpec(const S& s, const ReportHooks& hooks)
 {
-    ReportScreenSpec spec;
-    spec.objectName = QStringLiteral("cashflowScreen");
-    spec.title = s.cashFlow();
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
-    spec.searchHint = QStringLiteral("Search party, invoice, type...");
-    spec.period = PeriodFilterPolicy::invalidating();
-    spec.periodInTopBar = true;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("cashflowPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
-    spec.backToHome = true;
-    spec.retryOnError = true;
-    spec.home = hooks.home;
-    return spec;
+    return card_list::periodPdfSpec(s, QStringLiteral("cashflowScreen"), s.cashFlow(),
+                                    QStringLiteral("Search party, invoice, type..."), QStringLiteral("cashflowPdf"), hooks);
 }
 
 QWidget* rowCard(const CashflowData& row, QWidget* parent)
 {
     const bool in = row.type == QLatin1String(kCashIn);
-    auto* card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("cashflowRow"));
-    card->setStyleSheet(QStringLiteral("#cashflowRow { background: white; border: 1px solid #E2E8F0; border-radius: 10px; }"));
-    auto* line = new QHBoxLayout(card);
-    line->setContentsMargins(14, 10, 14, 10);
-
-    auto* first = new QVBoxLayout;
-    const QString party = row.partyName && !row.partyName->isEmpty() ? *row.partyName : QStringLiteral("N/A");
-    auto* name = label(party, QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 600;"), card);
-    name->setMinimumWidth(1);
-    first->addWidget(name);
-    QString second = row.date ? QLocale().toString(row.date->date(), QStringLiteral("dd MMM yyyy")) : QStringLiteral("N/A");
-    if (row.invoiceNo && !row.invoiceNo->isEmpty())
-        second += QStringLiteral("   #") + *row.invoiceNo;
-    first->addWidget(label(second, QStringLiteral("color: #64748B; font-size: 12px;"), card));
-    line->addLayout(first, 4);
+    QHBoxLayout* line = nullptr;
+    QFrame* card = card_list::rowCard(QStringLiteral("cashflowRow"), parent, line);
+    line->addLayout(card_list::partyColumn(row.partyName, row.date, row.invoiceNo, card), 4);
 
     QString kind = row.platform ? toTitleCase(*row.platform) : QStringLiteral("N/A");
     if (row.paymentName && !row.paymentName->isEmpty())
         kind += QStringLiteral(" • ") + *row.paymentName;
-    auto* type = label(kind, QStringLiteral("color: #334155; font-size: 12px;"), card);
+    auto* type = card_list::plainLabel(kind, QStringLiteral("color: #334155; font-size: 12px;"), card);
     type->setAlignment(Qt::AlignCenter);
     line->addWidget(type, 3);
 
-    auto* amount = label((in ? QStringLiteral("+") : QStringLiteral("-")) + money(valueOf(row.amount)),
-                         QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg((in ? kGreen : kRed).name()),
-                         card);
+    auto* amount = card_list::plainLabel(
+        (in ? QStringLiteral("+") : QStringLiteral("-")) + money(valueOf(row.amount)),
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg((in ? kGreen : kRed).name()), card);
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     line->addWidget(amount, 3);
     return card;
@@ -110,33 +74,9 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
 
-    auto* cardsScroll = new QScrollArea(page);
-    cardsScroll->setFrameShape(QFrame::NoFrame);
-    cardsScroll->setWidgetResizable(true);
-    cardsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    cardsScroll->setFixedHeight(104);
-    auto* cardsRow = new QWidget(cardsScroll);
-    auto* cards = new QHBoxLayout(cardsRow);
-    cards->setContentsMargins(0, 0, 0, 0);
-    cards->setSpacing(14);
-    for (int i = 0; i < 3; ++i) {
-        auto* card = new QFrame(cardsRow);
-        card->setObjectName(QStringLiteral("cashflowCardBox%1").arg(i));
-        card->setMinimumWidth(160);
-        card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }")
-                                .arg(card->objectName()));
-        auto* inside = new QVBoxLayout(card);
-        inside->setContentsMargins(16, 12, 16, 12);
-        auto* value = label(QString(), QString(), card);
-        value->setObjectName(QStringLiteral("cashflowCard%1").arg(i));
-        inside->addWidget(value);
-        const QString title = i == 0 ? s.cashIn() : i == 1 ? s.cashOut() : s.runningCash();
-        inside->addWidget(label(title, QStringLiteral("color: #64748B; font-size: 12px;"), card));
-        cards->addWidget(card, 1);
-        m_cards.append(value);
-    }
-    cardsScroll->setWidget(cardsRow);
-    column->addWidget(cardsScroll);
+    column->addWidget(card_list::summaryStrip(QStringLiteral("cashflow"),
+                                              {{s.cashIn(), QString()}, {s.cashOut(), QString()}, {s.runningCash(), QString()}},
+                                              page, m_cards));
 
     m_tabs = new QTabBar(page);
     m_tabs->setObjectName(QStringLiteral("cashflowTabs"));
@@ -151,46 +91,27 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
     });
     column->addWidget(m_tabs);
 
-    auto* header = new QWidget(page);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(14, 0, 14, 0);
-    const QString headerStyle = QStringLiteral("color: #64748B; font-size: 12px; font-weight: 600;");
-    headerRow->addWidget(label(s.name().toUpper(), headerStyle, header), 4);
-    auto* typeTitle = label(s.type().toUpper(), headerStyle, header);
-    typeTitle->setAlignment(Qt::AlignCenter);
-    headerRow->addWidget(typeTitle, 3);
-    m_header = label(QString(), headerStyle, header);
-    m_header->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    headerRow->addWidget(m_header, 3);
-    column->addWidget(header);
+    QList<QLabel*> titles;
+    column->addWidget(card_list::columnHeader({{s.name(), 4},
+                                               {s.type(), 3, Qt::AlignCenter},
+                                               {QString(), 3, Qt::AlignRight | Qt::AlignVCenter}},
+                                              page, &titles));
+    m_header = titles.last();
 
-    m_rowsBox = new QWidget(page);
-    m_rowsBox->setObjectName(QStringLiteral("cashflowRows"));
-    m_rows = new QVBoxLayout(m_rowsBox);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(8);
+    const card_list::CardList list = card_list::cardList(QStringLiteral("cashflowRows"), page);
+    m_rowsBox = list.box;
+    m_rows = list.rows;
     column->addWidget(m_rowsBox);
 
-    m_empty = new QWidget(page);
-    m_empty->setObjectName(QStringLiteral("cashflowEmpty"));
-    auto* empty = new QVBoxLayout(m_empty);
-    empty->addWidget(label(s.listIsEmpty(), QStringLiteral("color: #1E293B; font-size: 16px; font-weight: 600;"), m_empty),
-                     0, Qt::AlignHCenter);
-    m_emptyLine = label(QString(), QStringLiteral("color: #64748B; font-size: 13px;"), m_empty);
-    empty->addWidget(m_emptyLine, 0, Qt::AlignHCenter);
+    const card_list::EmptyState empty = card_list::emptyState(QStringLiteral("cashflowEmpty"), s.listIsEmpty(), QString(), page);
+    m_empty = empty.box;
+    m_emptyLine = empty.line;
     column->addWidget(m_empty);
 
-    auto* footer = new QFrame(page);
-    footer->setObjectName(QStringLiteral("cashflowFooter"));
-    footer->setStyleSheet(QStringLiteral("#cashflowFooter { background: #F8FAFC; border-radius: 12px; }"));
-    auto* footerRow = new QHBoxLayout(footer);
-    footerRow->setContentsMargins(16, 12, 16, 12);
-    m_footerLabel = label(QString(), QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 600;"), footer);
-    footerRow->addWidget(m_footerLabel, 1);
-    m_footerSum = label(QString(), QString(), footer);
-    m_footerSum->setObjectName(QStringLiteral("cashflowFooterSum"));
-    footerRow->addWidget(m_footerSum);
-    column->addWidget(footer);
+    const card_list::FooterBar footer = card_list::footerBar(QStringLiteral("cashflow"), page);
+    m_footerLabel = footer.count;
+    m_footerSum = footer.sum;
+    column->addWidget(footer.bar);
     setDataPage(page);
 
     setExportRun(0, [this] { exportPdf(); });
@@ -245,10 +166,7 @@ void CashflowScreen::showRows()
     m_shownSearch = searchText();
     const QString tabLabel = in ? s.cashIn() : s.cashOut();
     m_header->setText(tabLabel.toUpper());
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    card_list::clearCards(m_rows);
     const QList<CashflowData> listed = cashflowListed(*m_model, m_type, m_shownSearch);
     for (const CashflowData& row : listed)
         m_rows->addWidget(rowCard(row, m_rowsBox));

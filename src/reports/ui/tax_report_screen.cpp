@@ -6,12 +6,11 @@
 #include "core/session/session.h"
 #include "l10n/s.h"
 #include "reports/logic/report_providers.h"
+#include "reports/ui/card_list_parts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -34,60 +33,27 @@ double valueOf(const std::optional<JsonNumber>& value)
     return value ? value->toDouble() : 0.0;
 }
 
-QLabel* label(const QString& text, const QString& style, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet(style);
-    return l;
-}
-
 ReportScreenSpec taxSpec(const S& s, const ReportHooks& hooks)
 {
-    ReportScreenSpec spec;
-    spec.objectName = QStringLiteral("taxReportScreen");
-    spec.title = s.taxReportList();
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
-    spec.searchHint = QStringLiteral("Search party, invoice, tax...");
-    spec.period = PeriodFilterPolicy::invalidating();
-    spec.periodInTopBar = true;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("taxReportPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
-    spec.backToHome = true;
-    spec.retryOnError = true;
-    spec.home = hooks.home;
-    return spec;
+    return card_list::periodPdfSpec(s, QStringLiteral("taxReportScreen"), s.taxReportList(),
+                                    QStringLiteral("Search party, invoice, tax..."), QStringLiteral("taxReportPdf"), hooks);
 }
 
 QWidget* invoiceCard(const InvoiceModel& invoice, const S& s, QWidget* parent)
 {
-    auto* card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("taxReportRow"));
-    card->setStyleSheet(QStringLiteral("#taxReportRow { background: white; border: 1px solid #E2E8F0; border-radius: 10px; }"));
-    auto* line = new QHBoxLayout(card);
-    line->setContentsMargins(14, 10, 14, 10);
-    auto* first = new QVBoxLayout;
-    const QString party = invoice.partyName && !invoice.partyName->isEmpty() ? *invoice.partyName : QStringLiteral("N/A");
-    auto* name = label(party, QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 600;"), card);
-    name->setMinimumWidth(1);
-    first->addWidget(name);
-    QString second = invoice.date ? QLocale().toString(invoice.date->date(), QStringLiteral("dd MMM yyyy")) : QStringLiteral("N/A");
-    if (invoice.invoiceNumber && !invoice.invoiceNumber->isEmpty())
-        second += QStringLiteral("   #") + *invoice.invoiceNumber;
-    first->addWidget(label(second, QStringLiteral("color: #64748B; font-size: 12px;"), card));
-    line->addLayout(first, 5);
-    auto* vat = label(invoice.vatName.value_or(s.vat()),
+    using card_list::plainLabel;
+    QHBoxLayout* line = nullptr;
+    QFrame* card = card_list::rowCard(QStringLiteral("taxReportRow"), parent, line);
+    line->addLayout(card_list::partyColumn(invoice.partyName, invoice.date, invoice.invoiceNumber, card), 5);
+    auto* vat = plainLabel(invoice.vatName.value_or(s.vat()),
                       QStringLiteral("color: %1; font-size: 12px; font-weight: 600;").arg(kViolet.name()), card);
     vat->setAlignment(Qt::AlignCenter);
     line->addWidget(vat, 3);
     auto* third = new QVBoxLayout;
-    auto* amount = label(money(valueOf(invoice.totalAmount)), QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 700;"), card);
+    auto* amount = plainLabel(money(valueOf(invoice.totalAmount)), QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 700;"), card);
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     third->addWidget(amount);
-    auto* vatAmount = label(s.vat() + QStringLiteral(": ") + money(valueOf(invoice.vatAmount)),
+    auto* vatAmount = plainLabel(s.vat() + QStringLiteral(": ") + money(valueOf(invoice.vatAmount)),
                             QStringLiteral("color: %1; font-size: 12px;").arg(kViolet.name()), card);
     vatAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     third->addWidget(vatAmount);
@@ -108,34 +74,12 @@ TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
 
-    auto* cardsScroll = new QScrollArea(page);
-    cardsScroll->setFrameShape(QFrame::NoFrame);
-    cardsScroll->setWidgetResizable(true);
-    cardsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    cardsScroll->setFixedHeight(104);
-    auto* cardsRow = new QWidget(cardsScroll);
-    auto* cards = new QHBoxLayout(cardsRow);
-    cards->setContentsMargins(0, 0, 0, 0);
-    cards->setSpacing(14);
-    const QList<std::pair<QString, QColor>> kinds{{s.totalAmount(), kGreen}, {s.discount(), kRed}, {s.vat(), kViolet}};
-    for (qsizetype i = 0; i < kinds.size(); ++i) {
-        auto* card = new QFrame(cardsRow);
-        card->setObjectName(QStringLiteral("taxReportCardBox%1").arg(i));
-        card->setMinimumWidth(160);
-        card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }")
-                                .arg(card->objectName()));
-        auto* inside = new QVBoxLayout(card);
-        inside->setContentsMargins(16, 12, 16, 12);
-        auto* value = label(QString(), QStringLiteral("color: %1; font-size: 22px; font-weight: 700;").arg(kinds.at(i).second.name()),
-                            card);
-        value->setObjectName(QStringLiteral("taxReportCard%1").arg(i));
-        inside->addWidget(value);
-        inside->addWidget(label(kinds.at(i).first, QStringLiteral("color: #64748B; font-size: 12px;"), card));
-        cards->addWidget(card, 1);
-        m_cards.append(value);
-    }
-    cardsScroll->setWidget(cardsRow);
-    column->addWidget(cardsScroll);
+    const QString valueStyle = QStringLiteral("color: %1; font-size: 22px; font-weight: 700;");
+    column->addWidget(card_list::summaryStrip(QStringLiteral("taxReport"),
+                                              {{s.totalAmount(), valueStyle.arg(kGreen.name())},
+                                               {s.discount(), valueStyle.arg(kRed.name())},
+                                               {s.vat(), valueStyle.arg(kViolet.name())}},
+                                              page, m_cards));
 
     m_tabs = new QTabBar(page);
     m_tabs->setObjectName(QStringLiteral("taxReportTabs"));
@@ -150,48 +94,25 @@ TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget
     });
     column->addWidget(m_tabs);
 
-    auto* header = new QWidget(page);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(14, 0, 14, 0);
-    const QString headerStyle = QStringLiteral("color: #64748B; font-size: 12px; font-weight: 600;");
-    headerRow->addWidget(label(s.name().toUpper(), headerStyle, header), 5);
-    auto* vatTitle = label(s.vat().toUpper(), headerStyle, header);
-    vatTitle->setAlignment(Qt::AlignCenter);
-    headerRow->addWidget(vatTitle, 3);
-    auto* amountTitle = label(s.amount().toUpper(), headerStyle, header);
-    amountTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    headerRow->addWidget(amountTitle, 4);
-    column->addWidget(header);
+    column->addWidget(card_list::columnHeader({{s.name(), 5},
+                                               {s.vat(), 3, Qt::AlignCenter},
+                                               {s.amount(), 4, Qt::AlignRight | Qt::AlignVCenter}},
+                                              page));
 
-    m_rowsBox = new QWidget(page);
-    m_rowsBox->setObjectName(QStringLiteral("taxReportRows"));
-    m_rows = new QVBoxLayout(m_rowsBox);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(8);
+    const card_list::CardList list = card_list::cardList(QStringLiteral("taxReportRows"), page);
+    m_rowsBox = list.box;
+    m_rows = list.rows;
     column->addWidget(m_rowsBox);
 
-    m_empty = new QWidget(page);
-    m_empty->setObjectName(QStringLiteral("taxReportEmpty"));
-    auto* empty = new QVBoxLayout(m_empty);
-    empty->addWidget(label(s.listIsEmpty(), QStringLiteral("color: #1E293B; font-size: 16px; font-weight: 600;"), m_empty),
-                     0, Qt::AlignHCenter);
-    empty->addWidget(label(QStringLiteral("No tax records found for the selected duration"),
-                           QStringLiteral("color: #64748B; font-size: 13px;"), m_empty),
-                     0, Qt::AlignHCenter);
+    m_empty = card_list::emptyState(QStringLiteral("taxReportEmpty"), s.listIsEmpty(),
+                                    QStringLiteral("No tax records found for the selected duration"), page)
+                  .box;
     column->addWidget(m_empty);
 
-    auto* footer = new QFrame(page);
-    footer->setObjectName(QStringLiteral("taxReportFooter"));
-    footer->setStyleSheet(QStringLiteral("#taxReportFooter { background: #F8FAFC; border-radius: 12px; }"));
-    auto* footerRow = new QHBoxLayout(footer);
-    footerRow->setContentsMargins(16, 12, 16, 12);
-    m_footerCount = label(QString(), QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 600;"), footer);
-    m_footerCount->setObjectName(QStringLiteral("taxReportFooterCount"));
-    footerRow->addWidget(m_footerCount, 1);
-    m_footerSum = label(QString(), QStringLiteral("color: #1E293B; font-size: 15px; font-weight: 700;"), footer);
-    m_footerSum->setObjectName(QStringLiteral("taxReportFooterSum"));
-    footerRow->addWidget(m_footerSum);
-    column->addWidget(footer);
+    const card_list::FooterBar footer = card_list::footerBar(QStringLiteral("taxReport"), page);
+    m_footerCount = footer.count;
+    m_footerSum = footer.sum;
+    column->addWidget(footer.bar);
     setDataPage(page);
 
     setExportRun(0, [this] { exportPdf(); });
@@ -238,10 +159,7 @@ void TaxReportScreen::showSide()
     m_cards[1]->setText(money(overview.totalDiscount));
     m_cards[2]->setText(money(overview.totalVat));
     m_shownSearch = searchText();
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    card_list::clearCards(m_rows);
     const QList<InvoiceModel> shown = taxShown(*m_model, m_side, m_shownSearch);
     for (const InvoiceModel& invoice : shown)
         m_rows->addWidget(invoiceCard(invoice, s, m_rowsBox));

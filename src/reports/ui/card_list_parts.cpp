@@ -1,0 +1,171 @@
+#include "reports/ui/card_list_parts.h"
+
+#include "l10n/s.h"
+
+#include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace orvella::reports::card_list {
+
+namespace {
+
+const QString kMutedSmall = QStringLiteral("color: #64748B; font-size: 12px;");
+const QString kInkStrong = QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 600;");
+
+} // namespace
+
+QLabel* plainLabel(const QString& text, const QString& style, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet(style);
+    return l;
+}
+
+ReportScreenSpec periodPdfSpec(const S& s, const QString& objectName, const QString& title, const QString& searchHint,
+                               const QString& pdfName, const ReportHooks& hooks)
+{
+    ReportScreenSpec spec;
+    spec.objectName = objectName;
+    spec.title = title;
+    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
+    spec.searchHint = searchHint;
+    spec.period = PeriodFilterPolicy::invalidating();
+    spec.periodInTopBar = true;
+    ReportScreenSpec::ExportAction pdf;
+    pdf.objectName = pdfName;
+    pdf.tooltip = QStringLiteral("PDF Report");
+    pdf.emptyText = s.listIsEmpty();
+    spec.exports = {pdf};
+    spec.backToHome = true;
+    spec.retryOnError = true;
+    spec.home = hooks.home;
+    return spec;
+}
+
+QWidget* summaryStrip(const QString& prefix, const QList<SummaryCard>& cards, QWidget* parent,
+                          QList<QLabel*>& values)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(104);
+    auto* strip = new QWidget(scroll);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(14);
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        auto* card = new QFrame(strip);
+        card->setObjectName(prefix + QStringLiteral("CardBox%1").arg(i));
+        card->setMinimumWidth(160);
+        card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }")
+                                .arg(card->objectName()));
+        auto* inside = new QVBoxLayout(card);
+        inside->setContentsMargins(16, 12, 16, 12);
+        auto* value = plainLabel(QString(), cards.at(i).valueStyle, card);
+        value->setObjectName(prefix + QStringLiteral("Card%1").arg(i));
+        inside->addWidget(value);
+        inside->addWidget(plainLabel(cards.at(i).title, kMutedSmall, card));
+        row->addWidget(card, 1);
+        values.append(value);
+    }
+    scroll->setWidget(strip);
+    return scroll;
+}
+
+QWidget* columnHeader(const QList<HeaderColumn>& columns, QWidget* parent, QList<QLabel*>* labels)
+{
+    auto* header = new QWidget(parent);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(14, 0, 14, 0);
+    const QString style = QStringLiteral("color: #64748B; font-size: 12px; font-weight: 600;");
+    for (const HeaderColumn& column : columns) {
+        auto* title = plainLabel(column.title.toUpper(), style, header);
+        title->setAlignment(column.align);
+        row->addWidget(title, column.stretch);
+        if (labels)
+            labels->append(title);
+    }
+    return header;
+}
+
+CardList cardList(const QString& objectName, QWidget* parent)
+{
+    CardList list;
+    list.box = new QWidget(parent);
+    list.box->setObjectName(objectName);
+    list.rows = new QVBoxLayout(list.box);
+    list.rows->setContentsMargins(0, 0, 0, 0);
+    list.rows->setSpacing(8);
+    return list;
+}
+
+void clearCards(QVBoxLayout* rows)
+{
+    while (QLayoutItem* item = rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+EmptyState emptyState(const QString& objectName, const QString& title, const QString& line, QWidget* parent)
+{
+    EmptyState state;
+    state.box = new QWidget(parent);
+    state.box->setObjectName(objectName);
+    auto* column = new QVBoxLayout(state.box);
+    column->addWidget(plainLabel(title, QStringLiteral("color: #1E293B; font-size: 16px; font-weight: 600;"), state.box),
+                      0, Qt::AlignHCenter);
+    state.line = plainLabel(line, QStringLiteral("color: #64748B; font-size: 13px;"), state.box);
+    column->addWidget(state.line, 0, Qt::AlignHCenter);
+    return state;
+}
+
+FooterBar footerBar(const QString& prefix, QWidget* parent)
+{
+    FooterBar footer;
+    footer.bar = new QFrame(parent);
+    footer.bar->setObjectName(prefix + QStringLiteral("Footer"));
+    footer.bar->setStyleSheet(QStringLiteral("#%1 { background: #F8FAFC; border-radius: 12px; }").arg(footer.bar->objectName()));
+    auto* row = new QHBoxLayout(footer.bar);
+    row->setContentsMargins(16, 12, 16, 12);
+    footer.count = plainLabel(QString(), kInkStrong, footer.bar);
+    footer.count->setObjectName(prefix + QStringLiteral("FooterCount"));
+    row->addWidget(footer.count, 1);
+    footer.sum = plainLabel(QString(), QStringLiteral("color: #1E293B; font-size: 15px; font-weight: 700;"), footer.bar);
+    footer.sum->setObjectName(prefix + QStringLiteral("FooterSum"));
+    row->addWidget(footer.sum);
+    return footer;
+}
+
+QFrame* rowCard(const QString& objectName, QWidget* parent, QHBoxLayout*& line)
+{
+    auto* card = new QFrame(parent);
+    card->setObjectName(objectName);
+    card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 10px; }").arg(objectName));
+    line = new QHBoxLayout(card);
+    line->setContentsMargins(14, 10, 14, 10);
+    return card;
+}
+
+QVBoxLayout* partyColumn(const std::optional<QString>& party, const std::optional<QDateTime>& date,
+                         const std::optional<QString>& number, QWidget* card)
+{
+    auto* column = new QVBoxLayout;
+    auto* name = plainLabel(party && !party->isEmpty() ? *party : QStringLiteral("N/A"), kInkStrong, card);
+    name->setMinimumWidth(1);
+    column->addWidget(name);
+    QString second = date ? QLocale().toString(date->date(), QStringLiteral("dd MMM yyyy")) : QStringLiteral("N/A");
+    if (number && !number->isEmpty())
+        second += QStringLiteral("   #") + *number;
+    column->addWidget(plainLabel(second, kMutedSmall, card));
+    return column;
+}
+
+} // namespace orvella::reports::card_list

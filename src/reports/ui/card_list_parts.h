@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/report/ui/report_screen_frame.h"
+#include "reports/ui/report_hooks.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QDateTime;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+namespace orvella {
+class S;
+}
+
+// The widget pieces of the reports that list their rows as cards under a strip of summary
+// cards: the cards, a column header, the row list, the empty state and the footer bar.
+namespace orvella::reports::card_list {
+
+// A plain-text label with its style sheet.
+QLabel* plainLabel(const QString& text, const QString& style, QWidget* parent);
+
+// The screen frame's settings of a server report with a PDF: the search (trimmed, lower case),
+// the invalidating period in the top bar, one "PDF Report" export named pdfName that answers an
+// empty list with "List is Empty", Retry on error and back to Home alone.
+ReportScreenSpec periodPdfSpec(const S& s, const QString& objectName, const QString& title, const QString& searchHint,
+                               const QString& pdfName, const ReportHooks& hooks);
+
+struct SummaryCard
+{
+    QString title;
+    QString valueStyle; // empty when the screen styles the value itself
+};
+
+// The summary strip, 104 high: one white card per entry, the value above its title. The value
+// labels are named prefix + "Card" + i and their boxes prefix + "CardBox" + i.
+QWidget* summaryStrip(const QString& prefix, const QList<SummaryCard>& cards, QWidget* parent,
+                          QList<QLabel*>& values);
+
+struct HeaderColumn
+{
+    QString title;
+    int stretch = 1;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// The column titles over the rows, in upper case; labels (when given) receives them.
+QWidget* columnHeader(const QList<HeaderColumn>& columns, QWidget* parent, QList<QLabel*>* labels = nullptr);
+
+// The box the row cards go in, named objectName.
+struct CardList
+{
+    QWidget* box = nullptr;
+    QVBoxLayout* rows = nullptr;
+};
+CardList cardList(const QString& objectName, QWidget* parent);
+// Deletes every card of the list.
+void clearCards(QVBoxLayout* rows);
+
+// "List is Empty" (or title) over a muted line, named objectName.
+struct EmptyState
+{
+    QWidget* box = nullptr;
+    QLabel* line = nullptr;
+};
+EmptyState emptyState(const QString& objectName, const QString& title, const QString& line, QWidget* parent);
+
+// The footer bar: a count on the left (prefix + "FooterCount"), a sum on the right
+// (prefix + "FooterSum"); the bar is named prefix + "Footer".
+struct FooterBar
+{
+    QFrame* bar = nullptr;
+    QLabel* count = nullptr;
+    QLabel* sum = nullptr;
+};
+FooterBar footerBar(const QString& prefix, QWidget* parent);
+
+// One row card, named objectName, with its line of columns.
+QFrame* rowCard(const QString& objectName, QWidget* parent, QHBoxLayout*& line);
+
+// The row's first column: the party ("N/A" when absent or blank) over the day and "#number".
+QVBoxLayout* partyColumn(const std::optional<QString>& party, const std::optional<QDateTime>& date,
+                         const std::optional<QString>& number, QWidget* card);
+
+} // namespace orvella::reports::card_list
