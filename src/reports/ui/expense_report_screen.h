@@ -3,15 +3,12 @@
 #include "cash_bank/entries/entry_records.h"
 #include "core/report/report_document.h"
 #include "core/report/ui/report_screen_frame.h"
+#include "reports/ui/entry_report_parts.h"
 #include "reports/ui/report_hooks.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QStringList>
-
-class QLabel;
-class QPushButton;
-class QTableWidget;
 
 namespace orvella::reports {
 
@@ -44,13 +41,7 @@ private:
     ReportHooks m_hooks;
     QList<cash_bank::Expense> m_expenses;
     QList<qsizetype> m_shown;
-    QTableWidget* m_table = nullptr;
-    QLabel* m_empty = nullptr;
-    QWidget* m_errorBox = nullptr;
-    QLabel* m_errorText = nullptr;
-    QWidget* m_totalBar = nullptr;
-    QLabel* m_total = nullptr;
-    QPushButton* m_add = nullptr;
+    entry_report::Body m_body;
 };
 
 } // namespace orvella::reports

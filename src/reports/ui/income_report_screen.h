@@ -3,15 +3,13 @@
 #include "cash_bank/entries/entry_records.h"
 #include "core/report/report_document.h"
 #include "core/report/ui/report_screen_frame.h"
+#include "reports/ui/entry_report_parts.h"
 #include "reports/ui/report_hooks.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QStringList>
 
-class QLabel;
-class QPushButton;
-class QTableWidget;
 
 namespace orvella {
 class ReportSummaryCards;
@@ -55,14 +53,8 @@ private:
     bool m_isReport = false;
     QList<cash_bank::Income> m_incomes;
     QList<qsizetype> m_shown;
-    QTableWidget* m_table = nullptr;
-    QLabel* m_empty = nullptr;
     ReportSummaryCards* m_cards = nullptr;
-    QWidget* m_errorBox = nullptr;
-    QLabel* m_errorText = nullptr;
-    QWidget* m_totalBar = nullptr;
-    QLabel* m_total = nullptr;
-    QPushButton* m_add = nullptr;
+    entry_report::Body m_body;
 };
 
 } // namespace orvella::reports

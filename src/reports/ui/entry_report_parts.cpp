@@ -1,0 +1,158 @@
+#include "reports/ui/entry_report_parts.h"
+
+#include "core/crud/error_text.h"
+#include "core/documents/document_feedback.h"
+#include "core/documents/document_services.h"
+#include "core/documents/format/server_date.h"
+#include "core/navigation/navigator.h"
+#include "core/session/ui/branch_prompt.h"
+#include "l10n/s.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <any>
+
+namespace orvella::reports::entry_report {
+
+Body buildBody(QVBoxLayout* column, const QString& prefix, const QStringList& headers, const QColor& totalColour,
+               const QString& addText, QWidget* page)
+{
+    const S& s = S::current();
+    Body body;
+    body.table = new QTableWidget(0, int(headers.size()), page);
+    body.table->setObjectName(prefix + QStringLiteral("Table"));
+    body.table->setHorizontalHeaderLabels(headers);
+    body.table->verticalHeader()->hide();
+    body.table->setAlternatingRowColors(true);
+    body.table->setSelectionMode(QAbstractItemView::NoSelection);
+    body.table->setFocusPolicy(Qt::NoFocus);
+    body.table->setShowGrid(false);
+    body.table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    body.table->setMinimumHeight(360);
+    column->addWidget(body.table, 1);
+
+    body.empty = new QLabel(s.noData(), page);
+    body.empty->setObjectName(prefix + QStringLiteral("Empty"));
+    body.empty->setTextFormat(Qt::PlainText);
+    body.empty->setAlignment(Qt::AlignCenter);
+    body.empty->setStyleSheet(QStringLiteral("font-size: 16px; color: #6B7280; padding: 60px 0;"));
+    column->addWidget(body.empty);
+
+    body.errorBox = new QWidget(page);
+    body.errorBox->setObjectName(prefix + QStringLiteral("Error"));
+    auto* errorColumn = new QVBoxLayout(body.errorBox);
+    body.errorText = new QLabel(body.errorBox);
+    body.errorText->setObjectName(prefix + QStringLiteral("ErrorText"));
+    body.errorText->setTextFormat(Qt::PlainText);
+    body.errorText->setWordWrap(true);
+    body.errorText->setAlignment(Qt::AlignCenter);
+    errorColumn->addWidget(body.errorText);
+    body.retry = new QPushButton(s.retry(), body.errorBox);
+    body.retry->setObjectName(prefix + QStringLiteral("Retry"));
+    errorColumn->addWidget(body.retry, 0, Qt::AlignHCenter);
+    column->addWidget(body.errorBox);
+
+    body.totalBar = new QWidget(page);
+    body.totalBar->setObjectName(prefix + QStringLiteral("TotalBar"));
+    auto* bar = new QHBoxLayout(body.totalBar);
+    auto* label = new QLabel(s.total() + QLatin1Char(':'), body.totalBar);
+    label->setTextFormat(Qt::PlainText);
+    bar->addWidget(label);
+    body.total = new QLabel(body.totalBar);
+    body.total->setObjectName(prefix + QStringLiteral("Total"));
+    body.total->setTextFormat(Qt::PlainText);
+    body.total->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700; color: %1;").arg(totalColour.name()));
+    bar->addWidget(body.total);
+    bar->addStretch();
+    body.add = new QPushButton(QStringLiteral("+ ") + addText, body.totalBar);
+    body.add->setObjectName(prefix + QStringLiteral("Add"));
+    bar->addWidget(body.add);
+    column->addWidget(body.totalBar);
+    return body;
+}
+
+void showFailure(const Body& body, const QString& text)
+{
+    body.errorText->setText(text);
+    body.errorBox->setVisible(true);
+    body.table->setVisible(false);
+    body.empty->setVisible(false);
+    body.totalBar->setVisible(false);
+}
+
+void showList(const Body& body)
+{
+    body.errorBox->setVisible(false);
+    body.totalBar->setVisible(true);
+}
+
+void fillTable(const Body& body, const QList<Row>& rows, const QColor& amountColour)
+{
+    QTableWidget* table = body.table;
+    table->setRowCount(int(rows.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const Row& entry = rows.at(row);
+        const auto set = [&](int col, const QString& text, Qt::Alignment align, const QColor& colour = QColor()) {
+            auto* cell = new QTableWidgetItem(text);
+            cell->setFlags(Qt::ItemIsEnabled);
+            cell->setTextAlignment(align);
+            if (colour.isValid())
+                cell->setForeground(colour);
+            table->setItem(row, col, cell);
+        };
+        set(0, entry.purpose, Qt::AlignLeft | Qt::AlignVCenter);
+        set(1, entry.category, Qt::AlignCenter);
+        set(2, entry.date, Qt::AlignCenter);
+        set(3, entry.amount, Qt::AlignRight | Qt::AlignVCenter, amountColour);
+    }
+    table->setVisible(!rows.isEmpty());
+    body.empty->setVisible(rows.isEmpty());
+}
+
+QString listDate(const std::optional<QString>& text)
+{
+    const std::optional<QDateTime> date = parseServerDate(text);
+    return date ? QLocale().toString(date->date(), QStringLiteral("dd MMM yyyy")) : QString();
+}
+
+QCoro::Task<bool> openForm(QWidget* from, state::ProviderContainer& container, std::function<QWidget*()> form,
+                           std::function<QWidget*()> placeholder)
+{
+    QPointer<QWidget> self(from);
+    bool allowed = false;
+    try {
+        allowed = co_await checkActionWhenNoBranch(from, container);
+    } catch (...) {
+        allowed = false;
+    }
+    if (!self || !allowed)
+        co_return false;
+    navigation::Navigator* navigator = navigation::Navigator::of(from);
+    if (!navigator)
+        co_return false;
+    QWidget* page = form ? form() : nullptr;
+    if (!page)
+        page = placeholder();
+    const std::any result = co_await navigator->push(page);
+    if (!self)
+        co_return false;
+    const bool* saved = std::any_cast<bool>(&result);
+    co_return saved && *saved;
+}
+
+void reportExportFailure(const DocumentServices& services, const QString& what)
+{
+    const QString text = crud::errorText(std::current_exception());
+    services.feedback.showError(QStringLiteral("Error: ") + text);
+    qWarning().noquote() << QStringLiteral("Error during %1 generation: ").arg(what) + text;
+}
+
+} // namespace orvella::reports::entry_report

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+class QWidget;
+
+namespace orvella {
+struct DocumentServices;
+namespace state {
+class ProviderContainer;
+}
+} // namespace orvella
+
+// The pieces the income and expense reports share: the entry table, its empty and error states,
+// the total bar with the add button, the add flow and the export failure message.
+namespace orvella::reports::entry_report {
+
+// The widgets below the period: the table (what for, category, date, amount), "no data", the
+// failure with Retry, and the total bar. Names are prefix + "Table", "Empty", "Error",
+// "ErrorText", "Retry", "TotalBar", "Total" and "Add".
+struct Body
+{
+    QTableWidget* table = nullptr;
+    QLabel* empty = nullptr;
+    QWidget* errorBox = nullptr;
+    QLabel* errorText = nullptr;
+    QPushButton* retry = nullptr;
+    QWidget* totalBar = nullptr;
+    QLabel* total = nullptr;
+    QPushButton* add = nullptr;
+};
+Body buildBody(QVBoxLayout* column, const QString& prefix, const QStringList& headers, const QColor& totalColour,
+               const QString& addText, QWidget* page);
+
+// Shows the failure in place of the table, the empty line and the total bar.
+void showFailure(const Body& body, const QString& text);
+// Hides the failure and shows the total bar again.
+void showList(const Body& body);
+
+struct Row
+{
+    QString purpose;
+    QString category;
+    QString date;
+    QString amount;
+};
+// Fills the table with rows (the amount in amountColour) and shows it, or the empty line.
+void fillTable(const Body& body, const QList<Row>& rows, const QColor& amountColour);
+
+// "dd MMM yyyy" in the current language; empty when absent or not a date.
+QString listDate(const std::optional<QString>& text);
+
+// Runs the branch prompt, then pushes the form (a placeholder titled title when there is
+// none) on from's navigator; true when it closed with a save. False when from went away.
+QCoro::Task<bool> openForm(QWidget* from, state::ProviderContainer& container, std::function<QWidget*()> form,
+                           std::function<QWidget*()> placeholder);
+
+// "Error: <text>" for the exception in flight, and its log line "Error during <what> generation: ".
+void reportExportFailure(const DocumentServices& services, const QString& what);
+
+} // namespace orvella::reports::entry_report
