@@ -41,6 +41,11 @@ namespace orvella::cash_bank {
 
 namespace {
 
+using ui::errorLabel;
+using ui::showError;
+using ui::labelled;
+using ui::line;
+
 void push(QWidget* from, QWidget* page)
 {
     if (auto* navigator = navigation::Navigator::of(from)) [[maybe_unused]]
@@ -66,45 +71,6 @@ QWidget* pageBody(const char* name)
                                        "QLineEdit { background: white; border: 1px solid %3; border-radius: 8px; padding: 6px 10px; }")
                             .arg(QString::fromLatin1(name), ui::kSurface.name(), ui::kBorder.name()));
     return body;
-}
-
-QLabel* errorLabel(QWidget* parent, const char* name)
-{
-    auto* label = ui::plainLabel(QString(), parent, QStringLiteral("color: %1; font-size: 12px;").arg(ui::kRed.name()));
-    label->setObjectName(QString::fromLatin1(name));
-    label->hide();
-    return label;
-}
-
-void showError(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->setVisible(!text.isEmpty());
-}
-
-QWidget* labelled(const QString& text, QWidget* field, QLabel* error, QWidget* parent)
-{
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    column->addWidget(ui::plainLabel(text, box, QStringLiteral("font-weight: 600;")));
-    field->setParent(box);
-    column->addWidget(field);
-    if (error) {
-        error->setParent(box);
-        column->addWidget(error);
-    }
-    return box;
-}
-
-QLineEdit* line(const char* name, const QString& hint, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setPlaceholderText(hint);
-    edit->setMinimumHeight(40);
-    return edit;
 }
 
 } // namespace

@@ -34,34 +34,13 @@ namespace orvella::cash_bank {
 
 namespace {
 
-QLabel* errorLabel(QWidget* parent, const char* name)
-{
-    auto* label = ui::plainLabel(QString(), parent, QStringLiteral("color: %1; font-size: 12px;").arg(ui::kRed.name()));
-    label->setObjectName(QString::fromLatin1(name));
-    label->hide();
-    return label;
-}
+using ui::errorLabel;
+using ui::showError;
 
-void showError(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->setVisible(!text.isEmpty());
-}
-
+// Field titles on this form are in the ink colour.
 QWidget* labelled(const QString& text, QWidget* field, QLabel* error, QWidget* parent)
 {
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    column->addWidget(ui::plainLabel(text, box, QStringLiteral("font-weight: 600; color: %1;").arg(ui::kInk.name())));
-    field->setParent(box);
-    column->addWidget(field);
-    if (error) {
-        error->setParent(box);
-        column->addWidget(error);
-    }
-    return box;
+    return ui::labelled(text, field, error, parent, QStringLiteral("font-weight: 600; color: %1;").arg(ui::kInk.name()));
 }
 
 QString titleOf(MoneyTransferForm::Kind kind, bool editing, const S& s)

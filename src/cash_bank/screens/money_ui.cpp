@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
@@ -110,6 +111,45 @@ void installBody(QWidget* page, QWidget* body)
         layout->addWidget(new GlobalPopup(body, *context->container, page));
     else
         layout->addWidget(body);
+}
+
+QLabel* errorLabel(QWidget* parent, const char* name)
+{
+    auto* label = plainLabel(QString(), parent, QStringLiteral("color: %1; font-size: 12px;").arg(kRed.name()));
+    label->setObjectName(QString::fromLatin1(name));
+    label->hide();
+    return label;
+}
+
+void showError(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+QWidget* labelled(const QString& text, QWidget* field, QLabel* error, QWidget* parent, const QString& titleCss)
+{
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(plainLabel(text, box, titleCss));
+    field->setParent(box);
+    column->addWidget(field);
+    if (error) {
+        error->setParent(box);
+        column->addWidget(error);
+    }
+    return box;
+}
+
+QLineEdit* line(const char* name, const QString& hint, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setPlaceholderText(hint);
+    edit->setMinimumHeight(40);
+    return edit;
 }
 
 void MoneyRowsModel::setRows(QList<MoneyRow> rows)

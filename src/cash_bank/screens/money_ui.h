@@ -35,6 +35,16 @@ QString money(double value);
 // Wraps body with the page's offline cover and a plain layout.
 void installBody(QWidget* page, QWidget* body);
 
+// A form's red message under a field, named name, hidden until it has a text.
+QLabel* errorLabel(QWidget* parent, const char* name);
+// Shows text under its field, or hides the message when text is empty.
+void showError(QLabel* label, const QString& text);
+// A field with its bold title above and its message (when given) below.
+QWidget* labelled(const QString& text, QWidget* field, QLabel* error, QWidget* parent,
+                  const QString& titleCss = QStringLiteral("font-weight: 600;"));
+// A 40-high line edit named name with its hint.
+QLineEdit* line(const char* name, const QString& hint, QWidget* parent);
+
 // One row of a money list: a title and an amount on the first line, two grey texts under them.
 struct MoneyRow {
     QString title;
