@@ -8,7 +8,6 @@
 #include "core/runtime/app_context.h"
 #include "core/session/currency_methods.h"
 #include "core/session/session.h"
-#include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
 #include "l10n/follow_language.h"
@@ -25,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -57,17 +55,7 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
     column->addWidget(bar);
 
     m_pages = new QStackedWidget(body);
-    auto* loading = new QWidget;
-    loading->setObjectName(QStringLiteral("currencyLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* ring = new QProgressBar(loading);
-    ring->setRange(0, 0);
-    ring->setTextVisible(false);
-    ring->setFixedWidth(160);
-    loadingColumn->addStretch(1);
-    loadingColumn->addWidget(ring, 0, Qt::AlignHCenter);
-    loadingColumn->addStretch(1);
-    m_pages->addWidget(loading);
+    m_pages->addWidget(style::loadingPage("currencyLoading"));
     // A list that cannot be read says why and offers another try.
     auto* failed = new QWidget;
     failed->setObjectName(QStringLiteral("currencyFailed"));
@@ -130,12 +118,7 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
     bottomRow->addWidget(m_save);
     column->addWidget(bottom);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    if (context.container)
-        outer->addWidget(new GlobalPopup(body, *context.container, this));
-    else
-        outer->addWidget(body);
+    style::installBody(this, body, context.container);
     style::closeOnEscape(this);
     style::submitOnCtrlReturn(this, this, [this] { save(); });
 

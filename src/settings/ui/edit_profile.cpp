@@ -5,7 +5,6 @@
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
-#include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/pos_modern_text_field.h"
@@ -26,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -89,17 +87,7 @@ EditProfile::EditProfile(AppContext& context, BusinessInformationModel profile, 
     column->addWidget(bar);
 
     m_pages = new QStackedWidget(body);
-    auto* loading = new QWidget;
-    loading->setObjectName(QStringLiteral("editProfileLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* ring = new QProgressBar(loading);
-    ring->setRange(0, 0);
-    ring->setTextVisible(false);
-    ring->setFixedWidth(160);
-    loadingColumn->addStretch(1);
-    loadingColumn->addWidget(ring, 0, Qt::AlignHCenter);
-    loadingColumn->addStretch(1);
-    m_pages->addWidget(loading);
+    m_pages->addWidget(style::loadingPage("editProfileLoading"));
 
     auto* failed = new QWidget;
     auto* failedColumn = new QVBoxLayout(failed);
@@ -120,12 +108,7 @@ EditProfile::EditProfile(AppContext& context, BusinessInformationModel profile, 
     m_pages->addWidget(buildForm());
     column->addWidget(m_pages, 1);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    if (context.container)
-        outer->addWidget(new GlobalPopup(body, *context.container, this));
-    else
-        outer->addWidget(body);
+    style::installBody(this, body, context.container);
     style::closeOnEscape(this);
     style::submitOnCtrlReturn(this, this, [this] { save(); });
 

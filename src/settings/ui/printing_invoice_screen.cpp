@@ -5,7 +5,6 @@
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/session.h"
-#include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/pos_modern_text_field.h"
@@ -156,12 +155,7 @@ PrintingInvoiceScreen::PrintingInvoiceScreen(AppContext& context, QWidget* paren
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll, 1);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    if (context.container)
-        outer->addWidget(new GlobalPopup(body, *context.container, this));
-    else
-        outer->addWidget(body);
+    style::installBody(this, body, context.container);
 
     style::closeOnEscape(this);
     style::submitOnCtrlReturn(this, this, [this] { save(); });

@@ -5,7 +5,6 @@
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/session.h"
-#include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "l10n/follow_language.h"
 #include "l10n/s.h"
@@ -17,7 +16,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -116,17 +114,7 @@ ProfileDetails::ProfileDetails(AppContext& context, QWidget* parent)
     column->addWidget(bar);
 
     m_pages = new QStackedWidget(body);
-    auto* loading = new QWidget;
-    loading->setObjectName(QStringLiteral("profileLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* ring = new QProgressBar(loading);
-    ring->setRange(0, 0);
-    ring->setTextVisible(false);
-    ring->setFixedWidth(160);
-    loadingColumn->addStretch(1);
-    loadingColumn->addWidget(ring, 0, Qt::AlignHCenter);
-    loadingColumn->addStretch(1);
-    m_pages->addWidget(loading);
+    m_pages->addWidget(style::loadingPage("profileLoading"));
     m_error = style::label(QString(), 14, 500, style::kRed, nullptr);
     m_error->setObjectName(QStringLiteral("profileError"));
     m_error->setAlignment(Qt::AlignCenter);
@@ -147,12 +135,7 @@ ProfileDetails::ProfileDetails(AppContext& context, QWidget* parent)
     m_pages->addWidget(scroll);
     column->addWidget(m_pages, 1);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    if (context.container)
-        outer->addWidget(new GlobalPopup(body, *context.container, this));
-    else
-        outer->addWidget(body);
+    style::installBody(this, body, context.container);
     style::closeOnEscape(this);
 
     if (context.container) {

@@ -5,7 +5,6 @@
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
-#include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "l10n/follow_language.h"
 #include "l10n/s.h"
@@ -78,12 +77,7 @@ SalesSettingsScreen::SalesSettingsScreen(AppContext& context, QWidget* parent)
     bottomRow->addWidget(m_save);
     column->addWidget(bottom);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    if (context.container)
-        outer->addWidget(new GlobalPopup(body, *context.container, this));
-    else
-        outer->addWidget(body);
+    style::installBody(this, body, context.container);
     style::closeOnEscape(this);
     style::submitOnCtrlReturn(this, this, [this] { save(); });
 

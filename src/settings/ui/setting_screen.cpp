@@ -6,7 +6,6 @@
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
 #include "core/session/session_context.h"
-#include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
 #include "l10n/follow_language.h"
@@ -123,12 +122,7 @@ SettingScreen::SettingScreen(AppContext& context, SettingsHooks hooks, QWidget* 
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll, 1);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    if (context.container)
-        outer->addWidget(new GlobalPopup(body, *context.container, this));
-    else
-        outer->addWidget(body);
+    style::installBody(this, body, context.container);
 
     if (auto* titleLabel = body->findChild<QLabel*>(QStringLiteral("settingsTitle")))
         l10n::bindText(titleLabel, &S::setting);

@@ -1,11 +1,14 @@
 #include "settings/ui/settings_style.h"
 
 #include "core/navigation/navigator.h"
+#include "core/shell/global_popup.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 namespace orvella::settings::style {
 
@@ -104,6 +107,31 @@ void submitOnCtrlReturn(QWidget* page, QWidget* context, const std::function<voi
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(shortcut, &QShortcut::activated, context, action);
     }
+}
+
+QWidget* loadingPage(const char* name)
+{
+    auto* loading = new QWidget;
+    loading->setObjectName(QString::fromLatin1(name));
+    auto* column = new QVBoxLayout(loading);
+    auto* ring = new QProgressBar(loading);
+    ring->setRange(0, 0);
+    ring->setTextVisible(false);
+    ring->setFixedWidth(160);
+    column->addStretch(1);
+    column->addWidget(ring, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return loading;
+}
+
+void installBody(QWidget* page, QWidget* body, state::ProviderContainer* container)
+{
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (container)
+        outer->addWidget(new GlobalPopup(body, *container, page));
+    else
+        outer->addWidget(body);
 }
 
 } // namespace orvella::settings::style

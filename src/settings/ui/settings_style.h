@@ -10,6 +10,10 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace orvella::state {
+class ProviderContainer;
+}
+
 // The look the settings screens share, and the habits every one of them has.
 namespace orvella::settings::style {
 
@@ -30,6 +34,11 @@ QWidget* panel(QWidget* parent);
 // The filled button of a form's main action, and the outlined one of a side action.
 QPushButton* primaryButton(const QString& text, QWidget* parent);
 QPushButton* outlinedButton(const QString& text, QWidget* parent);
+
+// The page behind a form while its record loads: a busy bar in the middle, named name.
+QWidget* loadingPage(const char* name);
+// Lays body out as the whole of page, under the offline cover when there is a container.
+void installBody(QWidget* page, QWidget* body, state::ProviderContainer* container);
 
 // Escape closes page through the navigator that holds it (as the shell's back control does),
 // when it is not that navigator's first page.
