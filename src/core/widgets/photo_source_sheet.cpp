@@ -31,6 +31,8 @@ PhotoSourceSheet::PhotoSourceSheet(const PhotoSourceTexts& texts, QWidget* paren
     handle->setStyleSheet(QStringLiteral("background: #CBD5DC; border-radius: 2px;"));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     auto* title = new QLabel(texts.title, this);
+    title->setObjectName(QStringLiteral("photoSheetTitle"));
+    title->setTextFormat(Qt::PlainText);
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(QStringLiteral("#1F2937")));
     column->addWidget(title);
@@ -54,8 +56,11 @@ PhotoSourceSheet::PhotoSourceSheet(const PhotoSourceTexts& texts, QWidget* paren
         connect(button, &QToolButton::clicked, this, [this, source] { Q_EMIT chosen(int(source)); });
         row->addWidget(button);
     };
+    if (texts.galleryFirst)
+        choice(QStringLiteral("photoGallery"), texts.galleryIcon, texts.gallery, Source::Gallery);
     choice(QStringLiteral("photoCamera"), texts.cameraIcon, texts.camera, Source::Camera);
-    choice(QStringLiteral("photoGallery"), texts.galleryIcon, texts.gallery, Source::Gallery);
+    if (!texts.galleryFirst)
+        choice(QStringLiteral("photoGallery"), texts.galleryIcon, texts.gallery, Source::Gallery);
     row->addStretch(1);
     column->addLayout(row);
 }

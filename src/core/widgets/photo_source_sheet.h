@@ -21,6 +21,7 @@ struct PhotoSourceTexts {
     QIcon cameraIcon;
     QIcon galleryIcon;
     QColor accent = QColor(0x1E, 0x88, 0xE5);
+    bool galleryFirst = false; // "Gallery" to the left of "Camera"
 };
 
 // The photo source sheet along the bottom of the window: a drag handle, the title, and the
