@@ -102,10 +102,13 @@ private slots:
         QVERIFY(!bills[2]->findChild<QLabel*>(QStringLiteral("billProfit"))->styleSheet().contains(QStringLiteral("#10b981")));
         QVERIFY(bills[2]->findChild<QLabel*>(QStringLiteral("billLoss"))->styleSheet().contains(QStringLiteral("#f23b3d")));
 
+        f.shot(QStringLiteral("bill_wise_profit"));
+
         // A tap opens the bill's lines as they came; nothing is asked of the server.
         QTest::mouseClick(bills[0], Qt::LeftButton);
         OverlayDialog* dialog = OverlayDialog::topmost(screen->window());
         QVERIFY(dialog);
+        f.shot(QStringLiteral("bill_wise_profit_details"));
         auto* sheet = qobject_cast<TestModal*>(dialog->content());
         QVERIFY(sheet);
         QCOMPARE(text(sheet, "testModalTitle"), QStringLiteral("Invoice: S-1 - Rahim"));
@@ -142,6 +145,8 @@ private slots:
         QTest::mouseClick(button(screen, "billWiseProfitPdf"), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return f.fakes.fileOpener->opened.size() == 1; }));
         QCOMPARE(QFileInfo(f.fakes.fileOpener->opened.last()).fileName(), QStringLiteral("Orvella-Kiosk-report.pdf"));
+        if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty())
+            QFile::copy(f.fakes.fileOpener->opened.last(), folder + QStringLiteral("/bill_wise_profit.pdf"));
         const QString page = test::PdfReader(openedFile(f)).text(0);
         for (const char* part : {"Kiosk", "Bill Wise Profit", "SL Invoice Date Name Sales Profit Loss",
                                  "1 S-1 01 Mar, 2025 Rahim 1500 40 0", "2 S-2 N/A N/A 80.25 0 25.50",

@@ -252,6 +252,8 @@ TestModal::TestModal(const Bill& bill, QWidget* parent)
     }
     linesColumn->addStretch(1);
     scroll->setWidget(lines);
+    scroll->viewport()->setAutoFillBackground(false);
+    lines->setAutoFillBackground(false);
     // As tall as the lines need, up to about ten of them; beyond that they scroll.
     scroll->setMinimumHeight(int(std::min<qsizetype>(bill.details.size(), 10)) * 30);
     column->addWidget(scroll, 1);
