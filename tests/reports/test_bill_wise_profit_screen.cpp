@@ -3,7 +3,9 @@
 #include "documents/pdf_reader.h"
 
 #include "core/documents/xlsx/xlsx_reader.h"
+#include "core/json/json.h"
 #include "core/widgets/overlay_dialog.h"
+#include "l10n/s.h"
 #include "reports/ui/bill_wise_profit_screen.h"
 
 #include <QFile>
@@ -14,6 +16,7 @@
 
 using namespace orvella;
 using namespace orvella::reports;
+using orvella::reports::bill_wise::BillWiseLossProfitReportModel;
 using orvella::test::FakeResponse;
 using orvella::test::RecordedRequest;
 using orvella::test::waitUntil;
@@ -201,6 +204,27 @@ private slots:
         QVERIFY(waitUntil([&] { return showing(screen, "billWiseProfitPage"); }));
         QCOMPARE(calls, 2);
         QCOMPARE(rows(screen).size(), 3);
+    }
+
+    void purchaseTitleFollowsTheLanguage()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/reports/bill-wise-profit", FakeResponse::json(kReport));
+        auto* screen = open(f);
+        QVERIFY(waitUntil([&] { return rows(screen).size() == 3; }));
+        // Any language but English heads the column with its "Purchase" (French falls back to
+        // the English message).
+        S::load(QStringLiteral("fr"));
+        OverlayDialog* dialog = screen->handleShowInvoiceDetails(BillWiseLossProfitReportModel::fromJson(
+                                                                     JsonView(parseJson(kReport)))
+                                                                     .data[0]);
+        S::load(QStringLiteral("en"));
+        QCOMPARE(text(dialog->content(), "testModalHead2"), QStringLiteral("Purchase"));
+        dialog->done();
+        dialog = screen->handleShowInvoiceDetails({});
+        QCOMPARE(text(dialog->content(), "testModalHead2"), QStringLiteral("Purch"));
+        QCOMPARE(text(dialog->content(), "testModalTitle"), QStringLiteral("Invoice: N/A - "));
+        dialog->done();
     }
 };
 
