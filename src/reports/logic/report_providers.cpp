@@ -82,4 +82,12 @@ const state::FutureProviderFamily<TransactionModel, TransactionFilteredModel> fi
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 
+const state::FutureProviderFamily<bill_wise::BillWiseLossProfitReportModel, FilterModel>
+    filteredBillWiseLossProfitReportProvider{
+        [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<bill_wise::BillWiseLossProfitReportModel> {
+            auto fetch = reportRepo().getBillWiseLossProfitReport(crud::requireClientSession(ref), filter);
+            co_return co_await fetch;
+        },
+        state::Lifetime::AutoDispose, state::Scope::Branch};
+
 } // namespace orvella::reports

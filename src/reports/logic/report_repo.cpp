@@ -96,4 +96,17 @@ QCoro::Task<TaxReportModel> ReportRepo::getTaxReport(ClientSession& session, Fil
                                        [](const Json& body, int) { return TaxReportModel::fromJson(JsonView(body)); });
 }
 
+QString ReportRepo::billWiseProfitUrl(const FilterModel& filter)
+{
+    return periodUrl(APIConfig::url() + QStringLiteral("/reports/bill-wise-profit"), filter);
+}
+
+QCoro::Task<bill_wise::BillWiseLossProfitReportModel> ReportRepo::getBillWiseLossProfitReport(ClientSession& session,
+                                                                                               FilterModel filter) const
+{
+    return fetchReport<bill_wise::BillWiseLossProfitReportModel>(
+        session, billWiseProfitUrl(filter), kBillWiseProfitFailed, kBillWiseProfitError,
+        [](const Json& body, int) { return bill_wise::BillWiseLossProfitReportModel::fromJson(JsonView(body)); });
+}
+
 } // namespace orvella::reports

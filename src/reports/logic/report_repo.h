@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/period/filter_model.h"
+#include "reports/logic/bill_wise_profit_report.h"
 #include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
 #include "reports/logic/tax_report.h"
@@ -49,6 +50,17 @@ public:
 
     static constexpr char kTaxReportError[] = "Error fetching tax report: ";
     static constexpr char kTaxReportFailed[] = "Failed to fetch tax report details: ";
+
+    // GET "/reports/bill-wise-profit" with the period query of the key; the whole answer is
+    // the report. "Failed to fetch bill-wise profit report: <status> - <body>" for a status
+    // other than 200; every failure is raised as
+    // ApiError("Error fetching bill-wise profit report: " + the failure's text).
+    QCoro::Task<bill_wise::BillWiseLossProfitReportModel> getBillWiseLossProfitReport(ClientSession& session,
+                                                                                       FilterModel filter) const;
+    static QString billWiseProfitUrl(const FilterModel& filter);
+
+    static constexpr char kBillWiseProfitError[] = "Error fetching bill-wise profit report: ";
+    static constexpr char kBillWiseProfitFailed[] = "Failed to fetch bill-wise profit report: ";
 };
 
 const ReportRepo& reportRepo();

@@ -1,6 +1,7 @@
 #include "reports/ui/report_screens.h"
 
 #include "reports/ui/all_transaction_report.h"
+#include "reports/ui/bill_wise_profit_screen.h"
 #include "reports/ui/cashflow_screen.h"
 #include "reports/ui/day_book_report.h"
 #include "reports/ui/due_report_screen.h"
@@ -125,6 +126,11 @@ QWidget* makeCashflow(AppContext& context, ReportHooks hooks)
 QWidget* makeTaxReport(AppContext& context, ReportHooks hooks)
 {
     return new TaxReportScreen(context, std::move(hooks));
+}
+
+QWidget* makeBillWiseProfit(AppContext& context, ReportHooks hooks)
+{
+    return new BillWiseProfitScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/report/ui/report_screen_frame.h"
+#include "reports/logic/bill_wise_profit_report.h"
+#include "reports/ui/report_hooks.h"
+
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace orvella {
+class OverlayDialog;
+}
+
+namespace orvella::reports {
+
+// The details sheet of one bill: "Invoice: <number> - <customer>" with a close button, the
+// column titles (Item Name, Qty, Purch or the language's "Purchase", Sale Price, Profit, Loss
+// at 4 : 3 : 3 : 3 : 3 : 3), one line per item line of the bill (scrolling when there are
+// many) and the totals line. It shows what came with the bill and asks the server nothing.
+//
+// Object names: "testModal", "testModalTitle", "testModalClose", "testModalHead0".."5",
+// "testModalLines" (one "testModalLine" per item line, its cells "testModalCell0".."5"),
+// "testModalTotal0".."5".
+class TestModal final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TestModal)
+public:
+    explicit TestModal(const bill_wise::TransactionModel& bill, QWidget* parent = nullptr);
+    ~TestModal() override;
+
+Q_SIGNALS:
+    void closeRequested();
+};
+
+// The sale invoices of a period with their sales amount and the server's profit or loss: the
+// period's total profit and loss in two cards, then one card per bill, in the server's order;
+// a tap on a card opens its details sheet. The PDF and the spreadsheet hold every bill. An
+// error offers Retry.
+//
+// Object names: "billWiseProfitScreen", "billWiseProfitPage" (the data page),
+// "billWiseProfitPdf", "billWiseProfitExcel", "billWiseProfitCard", "billWiseLossCard",
+// "billWiseProfitRows" (one "billWiseProfitRow" per bill, with "billSales", "billProfit",
+// "billLoss").
+class BillWiseProfitScreen final : public ReportScreenFrame
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BillWiseProfitScreen)
+public:
+    BillWiseProfitScreen(AppContext& context, ReportHooks hooks, QWidget* parent = nullptr);
+    ~BillWiseProfitScreen() override;
+
+    // Opens the details sheet of bill along the bottom of the window; it closes by its button,
+    // Escape or a tap beside it.
+    OverlayDialog* handleShowInvoiceDetails(const bill_wise::TransactionModel& bill);
+
+protected:
+    void showState() override;
+
+private:
+    void showModel(const bill_wise::BillWiseLossProfitReportModel& model);
+    void exportPdf();
+    void exportExcel();
+
+    ReportHooks m_hooks;
+    std::optional<bill_wise::BillWiseLossProfitReportModel> m_model;
+    QLabel* m_profit = nullptr;
+    QLabel* m_loss = nullptr;
+    QWidget* m_rowsBox = nullptr;
+    QVBoxLayout* m_rows = nullptr;
+};
+
+} // namespace orvella::reports
