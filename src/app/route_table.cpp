@@ -449,6 +449,9 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.screens[reports::ReportTarget::IncomeReport] = [ctx] { return reports::makeIncomeReport(*ctx, reportHooks(*ctx), true); };
     hooks.screens[reports::ReportTarget::IncomeCategoryReport]
         = [ctx] { return reports::makeIncomeCategoryReport(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::ProductWiseProfitLoss]
+        = [ctx] { return reports::makeProductWiseProfit(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::PartyWiseProfit] = [ctx] { return reports::makePartyWiseProfit(*ctx, reportHooks(*ctx)); };
     return hooks;
 }
 

@@ -19,6 +19,8 @@
 #include "reports/ui/tax_report_screen.h"
 #include "reports/ui/top_five_party_screen.h"
 #include "reports/ui/top_five_product_screen.h"
+#include "reports/ui/product_wise_profit_screen.h"
+#include "reports/ui/party_wise_profit_screen.h"
 
 namespace orvella::reports {
 
@@ -125,6 +127,16 @@ QWidget* makeCashflow(AppContext& context, ReportHooks hooks)
 QWidget* makeTaxReport(AppContext& context, ReportHooks hooks)
 {
     return new TaxReportScreen(context, std::move(hooks));
+}
+
+QWidget* makeProductWiseProfit(AppContext& context, ReportHooks hooks)
+{
+    return new ProductWiseProfitScreen(context, std::move(hooks));
+}
+
+QWidget* makePartyWiseProfit(AppContext& context, ReportHooks hooks)
+{
+    return new PartyWiseProfitScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports
