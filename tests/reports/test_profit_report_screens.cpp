@@ -88,6 +88,19 @@ private slots:
         QCOMPARE(rows.at(2), (QStringList{"Tea bag", "X", "$ 0", "$ 0", "+$0"}));
         QCOMPARE(rows.at(3), (QStringList{"N/A", "-", "$ 0", "-$7", "-$7"}));
         f.shot(QStringLiteral("product-wise-profit"));
+        // Four cards in a row from a width of 850, else two rows of two.
+        const auto top = [&](int card) {
+            auto* box = screen->findChild<QWidget*>(QStringLiteral("productWiseCard%1Box").arg(card));
+            return box->mapTo(screen, QPoint(0, 0)).y();
+        };
+        QCOMPARE(top(3), top(0));
+        f.window.resize(760, 900);
+        QVERIFY(waitUntil([&] { return top(2) > top(0); }));
+        QCOMPARE(top(1), top(0));
+        QCOMPARE(top(3), top(2));
+        f.shot(QStringLiteral("product-wise-profit-narrow"));
+        f.window.resize(1440, 900);
+        QVERIFY(waitUntil([&] { return top(3) == top(0); }));
 
         auto* search = screen->findChild<QLineEdit*>(QStringLiteral("reportSearch"));
         search->setText(QStringLiteral("AB"));
