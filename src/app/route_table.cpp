@@ -450,6 +450,9 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.screens[reports::ReportTarget::IncomeCategoryReport]
         = [ctx] { return reports::makeIncomeCategoryReport(*ctx, reportHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::BillWiseProfit] = [ctx] { return reports::makeBillWiseProfit(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::ProductWiseProfitLoss]
+        = [ctx] { return reports::makeProductWiseProfit(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::PartyWiseProfit] = [ctx] { return reports::makePartyWiseProfit(*ctx, reportHooks(*ctx)); };
     return hooks;
 }
 

@@ -20,6 +20,8 @@
 #include "reports/ui/tax_report_screen.h"
 #include "reports/ui/top_five_party_screen.h"
 #include "reports/ui/top_five_product_screen.h"
+#include "reports/ui/product_wise_profit_screen.h"
+#include "reports/ui/party_wise_profit_screen.h"
 
 namespace orvella::reports {
 
@@ -131,6 +133,16 @@ QWidget* makeTaxReport(AppContext& context, ReportHooks hooks)
 QWidget* makeBillWiseProfit(AppContext& context, ReportHooks hooks)
 {
     return new BillWiseProfitScreen(context, std::move(hooks));
+}
+
+QWidget* makeProductWiseProfit(AppContext& context, ReportHooks hooks)
+{
+    return new ProductWiseProfitScreen(context, std::move(hooks));
+}
+
+QWidget* makePartyWiseProfit(AppContext& context, ReportHooks hooks)
+{
+    return new PartyWiseProfitScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

@@ -34,5 +34,7 @@ QWidget* makeIncomeCategoryReport(AppContext& context, ReportHooks hooks);
 QWidget* makeCashflow(AppContext& context, ReportHooks hooks);
 QWidget* makeTaxReport(AppContext& context, ReportHooks hooks);
 QWidget* makeBillWiseProfit(AppContext& context, ReportHooks hooks);
+QWidget* makeProductWiseProfit(AppContext& context, ReportHooks hooks);
+QWidget* makePartyWiseProfit(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports

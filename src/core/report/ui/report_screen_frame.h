@@ -177,6 +177,10 @@ protected:
     {
         bindPeriod(family, [this] { return periodKey(); });
     }
+    // For a report without a period family (it reads a process-wide list): what pulling the
+    // body, Retry and a change of period do instead of refreshing the period's provider; true
+    // when it ran.
+    void setRefresh(std::function<bool()> refresh) { m_refreshPeriod = std::move(refresh); }
     // Shows loading or error for value, or the data page; true when the data page shows.
     // While the business record is loading or failed, the value's state is shown.
     template<typename T>
