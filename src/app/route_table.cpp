@@ -449,6 +449,9 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.screens[reports::ReportTarget::IncomeReport] = [ctx] { return reports::makeIncomeReport(*ctx, reportHooks(*ctx), true); };
     hooks.screens[reports::ReportTarget::IncomeCategoryReport]
         = [ctx] { return reports::makeIncomeCategoryReport(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::ProductSaleHistory] = [ctx] { return reports::makeProductSaleHistory(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::ProductPurchaseHistory]
+        = [ctx] { return reports::makeProductPurchaseHistory(*ctx, reportHooks(*ctx)); };
     return hooks;
 }
 

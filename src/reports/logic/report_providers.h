@@ -6,6 +6,7 @@
 #include "purchases/models/purchase_transaction.h"
 #include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
+#include "reports/logic/product_history_model.h"
 #include "reports/logic/tax_report.h"
 #include "reports/logic/transaction_model.h"
 #include "sales/models/sales_transaction_model.h"
@@ -44,5 +45,16 @@ extern const state::FutureProviderFamily<QList<dues::DueCollection>, FilterModel
 // five fields, the day book the period only. The party goes out as a whole number, or not at
 // all for none, "", "all_parties" or a text that is no number.
 extern const state::FutureProviderFamily<TransactionModel, TransactionFilteredModel> filteredTransactionProvider;
+
+// The product list of one period (GET "/reports/product-sale-history"): the sale and the
+// purchase history lists both watch it, so equal periods share one answer and one request.
+extern const state::FutureProviderFamily<ProductHistoryListModel, FilterModel> filteredProductSaleHistoryReportProvider;
+
+// One product's sale invoices and purchase invoices of one period, keyed by the period and the
+// product id.
+extern const state::FutureProviderFamily<ProductHistoryDetailsModel, ProductHistoryKey>
+    filteredProductSaleHistoryReportDetailsProvider;
+extern const state::FutureProviderFamily<ProductHistoryDetailsModel, ProductHistoryKey>
+    filteredProductPurchaseHistoryReportDetailsProvider;
 
 } // namespace orvella::reports

@@ -19,6 +19,7 @@
 #include "reports/ui/tax_report_screen.h"
 #include "reports/ui/top_five_party_screen.h"
 #include "reports/ui/top_five_product_screen.h"
+#include "reports/ui/product_history_list_screen.h"
 
 namespace orvella::reports {
 
@@ -125,6 +126,16 @@ QWidget* makeCashflow(AppContext& context, ReportHooks hooks)
 QWidget* makeTaxReport(AppContext& context, ReportHooks hooks)
 {
     return new TaxReportScreen(context, std::move(hooks));
+}
+
+QWidget* makeProductSaleHistory(AppContext& context, ReportHooks hooks)
+{
+    return new ProductHistoryReportList(context, ProductHistoryKind::Sale, std::move(hooks));
+}
+
+QWidget* makeProductPurchaseHistory(AppContext& context, ReportHooks hooks)
+{
+    return new ProductHistoryReportList(context, ProductHistoryKind::Purchase, std::move(hooks));
 }
 
 } // namespace orvella::reports
