@@ -453,6 +453,9 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.screens[reports::ReportTarget::ProductWiseProfitLoss]
         = [ctx] { return reports::makeProductWiseProfit(*ctx, reportHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::PartyWiseProfit] = [ctx] { return reports::makePartyWiseProfit(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::ProductSaleHistory] = [ctx] { return reports::makeProductSaleHistory(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::ProductPurchaseHistory]
+        = [ctx] { return reports::makeProductPurchaseHistory(*ctx, reportHooks(*ctx)); };
     return hooks;
 }
 

@@ -260,6 +260,35 @@ private slots:
         QCOMPARE(qobject_cast<app::PlaceholderScreen*>(page) == nullptr, built);
     }
 
+    // The reports menu's product history cards open their lists.
+    void menuOpensTheProductHistories_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("sale") << "Product Sale History" << "productSaleHistoryList";
+        QTest::newRow("purchase") << "Product Purchase History" << "productPurchaseHistoryList";
+    }
+    void menuOpensTheProductHistories()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, screen);
+        ShopServer shop;
+        shop.server.on("GET", "/api/v1/reports/product-sale-history", test::FakeResponse::json(R"({"data":[]})"));
+        Root fixture;
+        fixture.storeToken();
+        QVERIFY(fixture.show());
+        navigation::Navigator& nav = fixture.app.rootNavigator();
+        QVERIFY(test::waitUntil([&] { return qobject_cast<PosMainShell*>(nav.currentPage()) != nullptr; }, 10000));
+        nav.push(QStringLiteral("/Reports"));
+        QWidget* item = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            item = nav.currentPage()->findChild<QWidget*>(QStringLiteral("reportCard:") + card);
+            return item != nullptr;
+        }, 10000));
+        QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+        QVERIFY(test::waitUntil([&] { return nav.currentPage() && nav.currentPage()->objectName() == screen; }));
+    }
+
     void tableHasTheTwentyFiveRoutes()
     {
         QCOMPARE(app::appRouteNames().size(), 25);

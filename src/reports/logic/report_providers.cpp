@@ -90,4 +90,29 @@ const state::FutureProviderFamily<bill_wise::BillWiseLossProfitReportModel, Filt
         },
         state::Lifetime::AutoDispose, state::Scope::Branch};
 
+const state::FutureProviderFamily<ProductHistoryListModel, FilterModel> filteredProductSaleHistoryReportProvider{
+    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<ProductHistoryListModel> {
+        auto fetch = reportRepo().getProductSaleHistoryReport(crud::requireClientSession(ref), filter);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch};
+
+const state::FutureProviderFamily<ProductHistoryDetailsModel, ProductHistoryKey>
+    filteredProductSaleHistoryReportDetailsProvider{
+        [](state::Ref& ref, const ProductHistoryKey& key) -> QCoro::Task<ProductHistoryDetailsModel> {
+            auto fetch = reportRepo().getProductSaleHistoryReportDetails(crud::requireClientSession(ref), key.filter,
+                                                                         key.productId);
+            co_return co_await fetch;
+        },
+        state::Lifetime::AutoDispose, state::Scope::Branch};
+
+const state::FutureProviderFamily<ProductHistoryDetailsModel, ProductHistoryKey>
+    filteredProductPurchaseHistoryReportDetailsProvider{
+        [](state::Ref& ref, const ProductHistoryKey& key) -> QCoro::Task<ProductHistoryDetailsModel> {
+            auto fetch = reportRepo().getProductPurchaseHistoryReportDetails(crud::requireClientSession(ref),
+                                                                             key.filter, key.productId);
+            co_return co_await fetch;
+        },
+        state::Lifetime::AutoDispose, state::Scope::Branch};
+
 } // namespace orvella::reports

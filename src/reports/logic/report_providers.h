@@ -7,6 +7,7 @@
 #include "reports/logic/bill_wise_profit_report.h"
 #include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
+#include "reports/logic/product_history_model.h"
 #include "reports/logic/tax_report.h"
 #include "reports/logic/transaction_model.h"
 #include "sales/models/sales_transaction_model.h"
@@ -50,5 +51,16 @@ extern const state::FutureProviderFamily<TransactionModel, TransactionFilteredMo
 // dropped as the other period reports.
 extern const state::FutureProviderFamily<bill_wise::BillWiseLossProfitReportModel, FilterModel>
     filteredBillWiseLossProfitReportProvider;
+
+// The product list of one period (GET "/reports/product-sale-history"): the sale and the
+// purchase history lists both watch it, so equal periods share one answer and one request.
+extern const state::FutureProviderFamily<ProductHistoryListModel, FilterModel> filteredProductSaleHistoryReportProvider;
+
+// One product's sale invoices and purchase invoices of one period, keyed by the period and the
+// product id.
+extern const state::FutureProviderFamily<ProductHistoryDetailsModel, ProductHistoryKey>
+    filteredProductSaleHistoryReportDetailsProvider;
+extern const state::FutureProviderFamily<ProductHistoryDetailsModel, ProductHistoryKey>
+    filteredProductPurchaseHistoryReportDetailsProvider;
 
 } // namespace orvella::reports

@@ -109,4 +109,49 @@ QCoro::Task<bill_wise::BillWiseLossProfitReportModel> ReportRepo::getBillWiseLos
         [](const Json& body, int) { return bill_wise::BillWiseLossProfitReportModel::fromJson(JsonView(body)); });
 }
 
+QString ReportRepo::productSaleHistoryUrl(const FilterModel& filter)
+{
+    return periodUrl(APIConfig::url() + QStringLiteral("/reports/product-sale-history"), filter);
+}
+
+QCoro::Task<ProductHistoryListModel> ReportRepo::getProductSaleHistoryReport(ClientSession& session,
+                                                                             FilterModel filter) const
+{
+    return fetchReport<ProductHistoryListModel>(
+        session, productSaleHistoryUrl(filter), kProductSaleHistoryFailed, kProductSaleHistoryError,
+        [](const Json& body, int) { return ProductHistoryListModel::fromJson(JsonView(body)); });
+}
+
+QString ReportRepo::productSaleHistoryDetailsUrl(const FilterModel& filter, qint64 productId)
+{
+    return periodUrl(APIConfig::url() + QStringLiteral("/reports/product-sale-history/") + QString::number(productId),
+                     filter);
+}
+
+QCoro::Task<ProductHistoryDetailsModel> ReportRepo::getProductSaleHistoryReportDetails(ClientSession& session,
+                                                                                       FilterModel filter,
+                                                                                       qint64 productId) const
+{
+    return fetchReport<ProductHistoryDetailsModel>(
+        session, productSaleHistoryDetailsUrl(filter, productId), kProductSaleHistoryDetailsFailed,
+        kProductSaleHistoryDetailsError,
+        [](const Json& body, int) { return ProductHistoryDetailsModel::fromJson(JsonView(body)); });
+}
+
+QString ReportRepo::productPurchaseHistoryDetailsUrl(const FilterModel& filter, qint64 productId)
+{
+    return periodUrl(APIConfig::url() + QStringLiteral("/reports/product-purchase-history/") + QString::number(productId),
+                     filter);
+}
+
+QCoro::Task<ProductHistoryDetailsModel> ReportRepo::getProductPurchaseHistoryReportDetails(ClientSession& session,
+                                                                                           FilterModel filter,
+                                                                                           qint64 productId) const
+{
+    return fetchReport<ProductHistoryDetailsModel>(
+        session, productPurchaseHistoryDetailsUrl(filter, productId), kProductPurchaseHistoryDetailsFailed,
+        kProductPurchaseHistoryDetailsError,
+        [](const Json& body, int) { return ProductHistoryDetailsModel::fromJson(JsonView(body)); });
+}
+
 } // namespace orvella::reports

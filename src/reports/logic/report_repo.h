@@ -4,6 +4,7 @@
 #include "reports/logic/bill_wise_profit_report.h"
 #include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
+#include "reports/logic/product_history_model.h"
 #include "reports/logic/tax_report.h"
 
 #include <QCoroTask>
@@ -61,6 +62,35 @@ public:
 
     static constexpr char kBillWiseProfitError[] = "Error fetching bill-wise profit report: ";
     static constexpr char kBillWiseProfitFailed[] = "Failed to fetch bill-wise profit report: ";
+
+    // GET "/reports/product-sale-history" with the period query; the whole answer is the list
+    // that the sale and the purchase history lists show. "Failed to fetch product sale history:
+    // <status> - <body>" for a status other than 200; every failure is raised as
+    // ApiError("Error fetching product sale history: " + the failure's text).
+    QCoro::Task<ProductHistoryListModel> getProductSaleHistoryReport(ClientSession& session, FilterModel filter) const;
+    static QString productSaleHistoryUrl(const FilterModel& filter);
+
+    static constexpr char kProductSaleHistoryError[] = "Error fetching product sale history: ";
+    static constexpr char kProductSaleHistoryFailed[] = "Failed to fetch product sale history: ";
+
+    // GET "/reports/product-sale-history/<product id>" with the period query: the product's sale
+    // invoice lines. Failures read as above with "product sale history details".
+    QCoro::Task<ProductHistoryDetailsModel> getProductSaleHistoryReportDetails(ClientSession& session, FilterModel filter,
+                                                                               qint64 productId) const;
+    static QString productSaleHistoryDetailsUrl(const FilterModel& filter, qint64 productId);
+
+    static constexpr char kProductSaleHistoryDetailsError[] = "Error fetching product sale history details: ";
+    static constexpr char kProductSaleHistoryDetailsFailed[] = "Failed to fetch product sale history details: ";
+
+    // GET "/reports/product-purchase-history/<product id>" with the period query: the product's
+    // purchase invoice lines. Failures read as above with "product purchase history details".
+    QCoro::Task<ProductHistoryDetailsModel> getProductPurchaseHistoryReportDetails(ClientSession& session,
+                                                                                   FilterModel filter,
+                                                                                   qint64 productId) const;
+    static QString productPurchaseHistoryDetailsUrl(const FilterModel& filter, qint64 productId);
+
+    static constexpr char kProductPurchaseHistoryDetailsError[] = "Error fetching product purchase history details: ";
+    static constexpr char kProductPurchaseHistoryDetailsFailed[] = "Failed to fetch product purchase history details: ";
 };
 
 const ReportRepo& reportRepo();

@@ -22,6 +22,7 @@
 #include "reports/ui/top_five_product_screen.h"
 #include "reports/ui/product_wise_profit_screen.h"
 #include "reports/ui/party_wise_profit_screen.h"
+#include "reports/ui/product_history_list_screen.h"
 
 namespace orvella::reports {
 
@@ -143,6 +144,16 @@ QWidget* makeProductWiseProfit(AppContext& context, ReportHooks hooks)
 QWidget* makePartyWiseProfit(AppContext& context, ReportHooks hooks)
 {
     return new PartyWiseProfitScreen(context, std::move(hooks));
+}
+
+QWidget* makeProductSaleHistory(AppContext& context, ReportHooks hooks)
+{
+    return new ProductHistoryReportList(context, ProductHistoryKind::Sale, std::move(hooks));
+}
+
+QWidget* makeProductPurchaseHistory(AppContext& context, ReportHooks hooks)
+{
+    return new ProductHistoryReportList(context, ProductHistoryKind::Purchase, std::move(hooks));
 }
 
 } // namespace orvella::reports

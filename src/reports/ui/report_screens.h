@@ -36,5 +36,7 @@ QWidget* makeTaxReport(AppContext& context, ReportHooks hooks);
 QWidget* makeBillWiseProfit(AppContext& context, ReportHooks hooks);
 QWidget* makeProductWiseProfit(AppContext& context, ReportHooks hooks);
 QWidget* makePartyWiseProfit(AppContext& context, ReportHooks hooks);
+QWidget* makeProductSaleHistory(AppContext& context, ReportHooks hooks);
+QWidget* makeProductPurchaseHistory(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports

@@ -138,7 +138,7 @@ void ReportCardGrid::mouseMoveEvent(QMouseEvent* event)
             update(cardRect(before));
         if (card >= 0)
             update(cardRect(card));
-        setCursor(card >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        setCursor(card >= 0 && (action >= 0 || m_painter.clickable(card)) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -149,7 +149,7 @@ void ReportCardGrid::mouseReleaseEvent(QMouseEvent* event)
         const auto [card, action] = hit(event->position().toPoint());
         if (card >= 0 && action >= 0)
             emit actionClicked(card, action);
-        else if (card >= 0)
+        else if (card >= 0 && m_painter.clickable(card))
             emit cardClicked(card);
     }
     QWidget::mouseReleaseEvent(event);

@@ -37,6 +37,12 @@ public:
         Q_UNUSED(action);
         return {};
     }
+    // Whether card index answers a click (pointing cursor, cardClicked); all cards by default.
+    virtual bool clickable(int index) const
+    {
+        Q_UNUSED(index);
+        return true;
+    }
 };
 
 // How the cards flow: the number of columns for the width, the gap both ways, the card height.
