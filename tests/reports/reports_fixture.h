@@ -11,7 +11,9 @@
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QToolButton>
 
 namespace reports_test {
 
@@ -62,5 +64,19 @@ struct ReportsScreen : orvella::test::ScreenWindowFixture
     // Moves the fake clock on (timers due fire).
     void pass(int ms) { fakes.clock->advance(std::chrono::milliseconds(ms)); }
 };
+
+// The bytes of the file the last export opened; empty when none was opened.
+inline QByteArray openedFile(ReportsScreen& f)
+{
+    if (f.fakes.fileOpener->opened.isEmpty())
+        return {};
+    QFile file(f.fakes.fileOpener->opened.last());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QToolButton* button(QWidget* screen, const char* name)
+{
+    return screen->findChild<QToolButton*>(QString::fromLatin1(name));
+}
 
 } // namespace reports_test

@@ -21,6 +21,8 @@ using orvella::test::FakeResponse;
 using orvella::test::RecordedRequest;
 using orvella::test::waitUntil;
 using reports_test::ReportsScreen;
+using reports_test::openedFile;
+using reports_test::button;
 
 namespace {
 
@@ -57,17 +59,6 @@ QStringList cells(QWidget* in, const QString& prefix)
     for (int i = 0; i < 6; ++i)
         out << text(in, prefix + QString::number(i));
     return out;
-}
-
-QToolButton* button(QWidget* screen, const char* name)
-{
-    return screen->findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
-QByteArray openedFile(ReportsScreen& f)
-{
-    QFile file(f.fakes.fileOpener->opened.last());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 BillWiseProfitScreen* open(ReportsScreen& f)

@@ -21,6 +21,8 @@ using orvella::test::FakeResponse;
 using orvella::test::RecordedRequest;
 using orvella::test::waitUntil;
 using reports_test::ReportsScreen;
+using reports_test::openedFile;
+using reports_test::button;
 
 namespace {
 
@@ -37,22 +39,9 @@ const QByteArray kDated = R"({"data":[
    "payDueAmount":255.5,"user":{"name":"Bo"},"party":{"name":"Karim","type":"Retailer"}}
 ]})";
 
-QToolButton* button(QWidget* screen, const char* name)
-{
-    return screen->findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
 QStringList summaryOf(QWidget* screen)
 {
     return screen->findChild<ReportSummaryCards*>()->values();
-}
-
-QByteArray openedFile(ReportsScreen& f)
-{
-    if (f.fakes.fileOpener->opened.isEmpty())
-        return {};
-    QFile file(f.fakes.fileOpener->opened.last());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 DueReportScreen* open(ReportsScreen& f, ReportHooks hooks = {})

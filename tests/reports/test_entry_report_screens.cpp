@@ -20,16 +20,9 @@ using namespace orvella::reports;
 using orvella::test::FakeResponse;
 using orvella::test::waitUntil;
 using reports_test::ReportsScreen;
+using reports_test::openedFile;
 
 namespace {
-
-QByteArray openedFile(ReportsScreen& f)
-{
-    if (f.fakes.fileOpener->opened.isEmpty())
-        return {};
-    QFile file(f.fakes.fileOpener->opened.last());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString labelText(QWidget* screen, const char* name)
 {

@@ -19,6 +19,8 @@ using namespace orvella::reports;
 using orvella::test::FakeResponse;
 using orvella::test::waitUntil;
 using reports_test::ReportsScreen;
+using reports_test::openedFile;
+using reports_test::button;
 
 namespace {
 
@@ -37,19 +39,6 @@ const QByteArray kParties = R"({"data":[
      {"id":8,"details":[{"quantities":4}]}]},
   {"id":2,"name":"Bob","type":"DEALER","phone":"017712","total_sale_amount":20,"total_sale_loss":3},
   {"id":3,"name":"Sam","type":"Supplier","phone":"0177","total_sale_profit":99}]})";
-
-QByteArray openedFile(ReportsScreen& f)
-{
-    if (f.fakes.fileOpener->opened.isEmpty())
-        return {};
-    QFile file(f.fakes.fileOpener->opened.last());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QToolButton* button(QWidget* screen, const char* name)
-{
-    return screen->findChild<QToolButton*>(QString::fromLatin1(name));
-}
 
 bool visible(QWidget* screen, const char* name)
 {

@@ -22,6 +22,7 @@ using orvella::test::FakeResponse;
 using orvella::test::RecordedRequest;
 using orvella::test::waitUntil;
 using reports_test::ReportsScreen;
+using reports_test::button;
 
 namespace {
 
@@ -38,11 +39,6 @@ Screen* open(ReportsScreen& f, Screen* screen)
 {
     f.nav->push(screen);
     return screen;
-}
-
-QToolButton* button(QWidget* screen, const char* name)
-{
-    return screen->findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
 // With ORVELLA_SHOTS set, the screen as drawn goes into that folder.

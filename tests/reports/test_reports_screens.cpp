@@ -28,6 +28,8 @@ using orvella::test::FakeResponse;
 using orvella::test::RecordedRequest;
 using orvella::test::waitUntil;
 using reports_test::ReportsScreen;
+using reports_test::openedFile;
+using reports_test::button;
 
 namespace {
 
@@ -74,19 +76,6 @@ bool showing(QWidget* screen, const char* page)
 {
     auto* stack = screen->findChild<QStackedWidget*>(QStringLiteral("reportBody"));
     return stack && stack->currentWidget()->objectName() == QLatin1StringView(page);
-}
-
-QToolButton* button(QWidget* screen, const char* name)
-{
-    return screen->findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
-QByteArray openedFile(ReportsScreen& f)
-{
-    if (f.fakes.fileOpener->opened.isEmpty())
-        return {};
-    QFile file(f.fakes.fileOpener->opened.last());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

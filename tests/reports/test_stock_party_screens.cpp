@@ -19,6 +19,8 @@ using namespace orvella::reports;
 using orvella::test::FakeResponse;
 using orvella::test::waitUntil;
 using reports_test::ReportsScreen;
+using reports_test::openedFile;
+using reports_test::button;
 
 namespace {
 
@@ -39,19 +41,6 @@ const QByteArray kBatches = R"({"data":[
      {"batch_no":"B2","productStock":2,"expire_date":"2024-01-18"},
      {"batch_no":"B3","productStock":1,"expire_date":"2024-03-01"}]},
   {"id":2,"productName":"Bread","stocks":[{"batch_no":"X","productStock":4,"productPurchasePrice":2,"expire_date":"2024-01-20"}]}]})";
-
-QByteArray openedFile(ReportsScreen& f)
-{
-    if (f.fakes.fileOpener->opened.isEmpty())
-        return {};
-    QFile file(f.fakes.fileOpener->opened.last());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QToolButton* button(QWidget* screen, const char* name)
-{
-    return screen->findChild<QToolButton*>(QString::fromLatin1(name));
-}
 
 } // namespace
 
