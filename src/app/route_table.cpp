@@ -449,6 +449,7 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.screens[reports::ReportTarget::IncomeReport] = [ctx] { return reports::makeIncomeReport(*ctx, reportHooks(*ctx), true); };
     hooks.screens[reports::ReportTarget::IncomeCategoryReport]
         = [ctx] { return reports::makeIncomeCategoryReport(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::BalanceSheet] = [ctx] { return reports::makeBalanceSheet(*ctx, reportHooks(*ctx)); };
     return hooks;
 }
 

@@ -82,4 +82,11 @@ const state::FutureProviderFamily<TransactionModel, TransactionFilteredModel> fi
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 
+const state::FutureProviderFamily<BalanceSheetModel, FilterModel> filteredBalanceSheetProvider{
+    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<BalanceSheetModel> {
+        auto fetch = reportRepo().getBalanceSheet(crud::requireClientSession(ref), filter);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch};
+
 } // namespace orvella::reports

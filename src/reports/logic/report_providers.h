@@ -4,6 +4,7 @@
 #include "core/state/future_provider.h"
 #include "dues/models/due_collection.h"
 #include "purchases/models/purchase_transaction.h"
+#include "reports/logic/balance_sheet.h"
 #include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
 #include "reports/logic/tax_report.h"
@@ -44,5 +45,8 @@ extern const state::FutureProviderFamily<QList<dues::DueCollection>, FilterModel
 // five fields, the day book the period only. The party goes out as a whole number, or not at
 // all for none, "", "all_parties" or a text that is no number.
 extern const state::FutureProviderFamily<TransactionModel, TransactionFilteredModel> filteredTransactionProvider;
+
+// The balance sheet of one period (GET "/reports/balance-sheet"), keyed and dropped alike.
+extern const state::FutureProviderFamily<BalanceSheetModel, FilterModel> filteredBalanceSheetProvider;
 
 } // namespace orvella::reports

@@ -96,4 +96,15 @@ QCoro::Task<TaxReportModel> ReportRepo::getTaxReport(ClientSession& session, Fil
                                        [](const Json& body, int) { return TaxReportModel::fromJson(JsonView(body)); });
 }
 
+QString ReportRepo::balanceSheetUrl(const FilterModel& filter)
+{
+    return periodUrl(APIConfig::url() + QStringLiteral("/reports/balance-sheet"), filter);
+}
+
+QCoro::Task<BalanceSheetModel> ReportRepo::getBalanceSheet(ClientSession& session, FilterModel filter) const
+{
+    return fetchReport<BalanceSheetModel>(session, balanceSheetUrl(filter), kBalanceSheetFailed, kBalanceSheetError,
+                                          [](const Json& body, int) { return BalanceSheetModel::fromJson(JsonView(body)); });
+}
+
 } // namespace orvella::reports

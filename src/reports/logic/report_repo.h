@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/period/filter_model.h"
+#include "reports/logic/balance_sheet.h"
 #include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
 #include "reports/logic/tax_report.h"
@@ -49,6 +50,16 @@ public:
 
     static constexpr char kTaxReportError[] = "Error fetching tax report: ";
     static constexpr char kTaxReportFailed[] = "Failed to fetch tax report details: ";
+
+    // GET "/reports/balance-sheet" with the period query of the key; the whole answer is the
+    // report. "Failed to fetch balance sheet details: <status> - <body>" for a status other
+    // than 200; every failure is raised as ApiError("Error fetching balance sheet: " + the
+    // failure's text).
+    QCoro::Task<BalanceSheetModel> getBalanceSheet(ClientSession& session, FilterModel filter) const;
+    static QString balanceSheetUrl(const FilterModel& filter);
+
+    static constexpr char kBalanceSheetError[] = "Error fetching balance sheet: ";
+    static constexpr char kBalanceSheetFailed[] = "Failed to fetch balance sheet details: ";
 };
 
 const ReportRepo& reportRepo();

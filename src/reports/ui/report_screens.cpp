@@ -19,6 +19,7 @@
 #include "reports/ui/tax_report_screen.h"
 #include "reports/ui/top_five_party_screen.h"
 #include "reports/ui/top_five_product_screen.h"
+#include "reports/ui/balance_sheet_screen.h"
 
 namespace orvella::reports {
 
@@ -125,6 +126,11 @@ QWidget* makeCashflow(AppContext& context, ReportHooks hooks)
 QWidget* makeTaxReport(AppContext& context, ReportHooks hooks)
 {
     return new TaxReportScreen(context, std::move(hooks));
+}
+
+QWidget* makeBalanceSheet(AppContext& context, ReportHooks hooks)
+{
+    return new BalanceSheetScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

@@ -33,5 +33,6 @@ QWidget* makeIncomeReport(AppContext& context, ReportHooks hooks, bool isReport)
 QWidget* makeIncomeCategoryReport(AppContext& context, ReportHooks hooks);
 QWidget* makeCashflow(AppContext& context, ReportHooks hooks);
 QWidget* makeTaxReport(AppContext& context, ReportHooks hooks);
+QWidget* makeBalanceSheet(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports
