@@ -94,6 +94,7 @@ private slots:
         QCOMPARE(text(screen, "balanceSheetCard0"), QStringLiteral("$1,000"));
         QCOMPARE(text(screen, "balanceSheetCard1"), QStringLiteral("4"));
         QCOMPARE(text(screen, "balanceSheetCard2"), QStringLiteral("$250"));
+        f.shot(QStringLiteral("balance_sheet_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
     // The document holds every asset and the server's total, even while a search narrows the list.
@@ -111,6 +112,8 @@ private slots:
         QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
         QVERIFY(f.fakes.fileOpener->opened.last().endsWith(QStringLiteral("Orvella-Kiosk-report.pdf")));
         const QString page = pdfPage(f);
+        if (const QString shots = qEnvironmentVariable("ORVELLA_SHOTS"); !shots.isEmpty())
+            QFile::copy(f.fakes.fileOpener->opened.last(), shots + QStringLiteral("/balance_sheet.pdf"));
         for (const char* part : {"Kiosk", "Balance Sheet", "Duration: 15-01-2024 to 15-01-2024", "Assets", "Amout",
                                  "Basmati Rice 50", "City Savings 1,200.5", "Bank Account 300", "Total 1,000"})
             QVERIFY2(page.contains(QString::fromUtf8(part)), part);
