@@ -44,11 +44,11 @@ QLabel* label(const QString& text, const QString& style, QWidget* parent)
     return l;
 }
 
-QColor tint(const QColor& color, int alpha = 30)
+// color laid over white at share (0 to 1): an opaque light tint.
+QColor tint(const QColor& color, double share = 0.12)
 {
-    QColor c = color;
-    c.setAlpha(alpha);
-    return c;
+    const auto mix = [share](int channel) { return int(255 - (255 - channel) * share + 0.5); };
+    return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
 }
 
 // A bank building: a roof, four columns and a base, in lines of one colour.
@@ -225,8 +225,7 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
         card->setObjectName(QStringLiteral("balanceSheetCardBox%1").arg(i));
         card->setMinimumWidth(180);
         card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-                                .arg(card->objectName(), tint(kind.color, 20).name(QColor::HexArgb),
-                                     tint(kind.color, 60).name(QColor::HexArgb)));
+                                .arg(card->objectName(), tint(kind.color, 0.08).name(), tint(kind.color, 0.3).name()));
         auto* inside = new QVBoxLayout(card);
         inside->setContentsMargins(14, 10, 14, 10);
         inside->setSpacing(4);
@@ -275,7 +274,7 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     auto* circle = new QLabel(m_empty);
     circle->setFixedSize(72, 72);
     circle->setAlignment(Qt::AlignCenter);
-    circle->setStyleSheet(QStringLiteral("background: %1; border-radius: 36px;").arg(tint(kGreen).name(QColor::HexArgb)));
+    circle->setStyleSheet(QStringLiteral("background: %1; border-radius: 36px;").arg(tint(kGreen).name()));
     circle->setPixmap(bankPixmap(34, kGreen));
     empty->addWidget(circle, 0, Qt::AlignHCenter);
     empty->addWidget(label(s.listIsEmpty(), QStringLiteral("color: #1E293B; font-size: 16px; font-weight: 600;"), m_empty),
