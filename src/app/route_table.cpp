@@ -456,6 +456,7 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.screens[reports::ReportTarget::ProductSaleHistory] = [ctx] { return reports::makeProductSaleHistory(*ctx, reportHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::ProductPurchaseHistory]
         = [ctx] { return reports::makeProductPurchaseHistory(*ctx, reportHooks(*ctx)); };
+    hooks.screens[reports::ReportTarget::BalanceSheet] = [ctx] { return reports::makeBalanceSheet(*ctx, reportHooks(*ctx)); };
     return hooks;
 }
 

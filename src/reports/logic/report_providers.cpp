@@ -97,6 +97,13 @@ const state::FutureProviderFamily<ProductHistoryListModel, FilterModel> filtered
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 
+const state::FutureProviderFamily<BalanceSheetModel, FilterModel> filteredBalanceSheetProvider{
+    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<BalanceSheetModel> {
+        auto fetch = reportRepo().getBalanceSheet(crud::requireClientSession(ref), filter);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch};
+
 const state::FutureProviderFamily<ProductHistoryDetailsModel, ProductHistoryKey>
     filteredProductSaleHistoryReportDetailsProvider{
         [](state::Ref& ref, const ProductHistoryKey& key) -> QCoro::Task<ProductHistoryDetailsModel> {

@@ -5,6 +5,7 @@
 #include "dues/models/due_collection.h"
 #include "purchases/models/purchase_transaction.h"
 #include "reports/logic/bill_wise_profit_report.h"
+#include "reports/logic/balance_sheet.h"
 #include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
 #include "reports/logic/product_history_model.h"
@@ -62,5 +63,8 @@ extern const state::FutureProviderFamily<ProductHistoryDetailsModel, ProductHist
     filteredProductSaleHistoryReportDetailsProvider;
 extern const state::FutureProviderFamily<ProductHistoryDetailsModel, ProductHistoryKey>
     filteredProductPurchaseHistoryReportDetailsProvider;
+
+// The balance sheet of one period (GET "/reports/balance-sheet"), keyed and dropped alike.
+extern const state::FutureProviderFamily<BalanceSheetModel, FilterModel> filteredBalanceSheetProvider;
 
 } // namespace orvella::reports

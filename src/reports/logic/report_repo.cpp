@@ -3,6 +3,7 @@
 #include "core/net/body_quote.h"
 #include "core/crud/error_text.h"
 #include "core/json/json.h"
+#include "core/json/json_view.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
 #include "core/net/custom_http_client_get.h"
@@ -12,6 +13,7 @@
 #include <QLoggingCategory>
 
 #include <functional>
+#include <type_traits>
 
 namespace orvella::reports {
 
@@ -19,12 +21,23 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcReportRepo, "ReportRepo")
 
+// The body parsed into a tree, or by the fast parser (JsonDocument) for the reports that can run
+// to tens of thousands of rows. Both refuse the same bodies with the same messages.
+template<class Body>
+Body parseBody(const QByteArray& bytes)
+{
+    if constexpr (std::is_same_v<Body, JsonDocument>)
+        return JsonDocument::parse(bytes);
+    else
+        return parseJson(bytes);
+}
+
 // One server report: GET url through the read client, then decode(body, status). Another status
 // than 200 fails with failed + the status + " - " + the body's start; every failure on the way
 // (transport, JSON, decoding) is raised as error + its text, so the message reads doubled.
-template<class T>
+template<class T, class Body = Json>
 QCoro::Task<T> fetchReport(ClientSession& session, QString url, const char* failed, const char* error,
-                           std::function<T(const Json&, int)> decode)
+                           std::type_identity_t<std::function<T(const Body&, int)>> decode)
 {
     QString failure;
     int status = 0;
@@ -39,7 +52,7 @@ QCoro::Task<T> fetchReport(ClientSession& session, QString url, const char* fail
             throw ApiError(QString::fromLatin1(failed) + QString::number(response.statusCode) + QStringLiteral(" - ")
                                + quoteBody(response.text(1024)),
                            response.statusCode);
-        const Json body = parseJson(response.bodyBytes);
+        const Body body = parseBody<Body>(response.bodyBytes);
         T decoded = decode(body, response.statusCode);
         co_return decoded;
     } catch (const std::exception& caught) {
@@ -81,8 +94,9 @@ QString ReportRepo::cashflowUrl(const FilterModel& filter)
 
 QCoro::Task<CashflowModel> ReportRepo::getCashflow(ClientSession& session, FilterModel filter) const
 {
-    return fetchReport<CashflowModel>(session, cashflowUrl(filter), kCashflowFailed, kCashflowError,
-                                      [](const Json& body, int) { return CashflowModel::fromJson(JsonView(body)); });
+    return fetchReport<CashflowModel, JsonDocument>(
+        session, cashflowUrl(filter), kCashflowFailed, kCashflowError,
+        [](const JsonDocument& body, int) { return CashflowModel::fromJson(body.root()); });
 }
 
 QString ReportRepo::taxReportUrl(const FilterModel& filter)
@@ -152,6 +166,18 @@ QCoro::Task<ProductHistoryDetailsModel> ReportRepo::getProductPurchaseHistoryRep
         session, productPurchaseHistoryDetailsUrl(filter, productId), kProductPurchaseHistoryDetailsFailed,
         kProductPurchaseHistoryDetailsError,
         [](const Json& body, int) { return ProductHistoryDetailsModel::fromJson(JsonView(body)); });
+}
+
+QString ReportRepo::balanceSheetUrl(const FilterModel& filter)
+{
+    return periodUrl(APIConfig::url() + QStringLiteral("/reports/balance-sheet"), filter);
+}
+
+QCoro::Task<BalanceSheetModel> ReportRepo::getBalanceSheet(ClientSession& session, FilterModel filter) const
+{
+    return fetchReport<BalanceSheetModel, JsonDocument>(
+        session, balanceSheetUrl(filter), kBalanceSheetFailed, kBalanceSheetError,
+        [](const JsonDocument& body, int) { return BalanceSheetModel::fromJson(body.root()); });
 }
 
 } // namespace orvella::reports

@@ -2,6 +2,7 @@
 
 #include "core/period/filter_model.h"
 #include "reports/logic/bill_wise_profit_report.h"
+#include "reports/logic/balance_sheet.h"
 #include "reports/logic/cashflow_report.h"
 #include "reports/logic/loss_profit_model.h"
 #include "reports/logic/product_history_model.h"
@@ -91,6 +92,16 @@ public:
 
     static constexpr char kProductPurchaseHistoryDetailsError[] = "Error fetching product purchase history details: ";
     static constexpr char kProductPurchaseHistoryDetailsFailed[] = "Failed to fetch product purchase history details: ";
+
+    // GET "/reports/balance-sheet" with the period query of the key; the whole answer is the
+    // report. "Failed to fetch balance sheet details: <status> - <body>" for a status other
+    // than 200; every failure is raised as ApiError("Error fetching balance sheet: " + the
+    // failure's text).
+    QCoro::Task<BalanceSheetModel> getBalanceSheet(ClientSession& session, FilterModel filter) const;
+    static QString balanceSheetUrl(const FilterModel& filter);
+
+    static constexpr char kBalanceSheetError[] = "Error fetching balance sheet: ";
+    static constexpr char kBalanceSheetFailed[] = "Failed to fetch balance sheet details: ";
 };
 
 const ReportRepo& reportRepo();

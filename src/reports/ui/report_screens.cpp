@@ -23,6 +23,7 @@
 #include "reports/ui/product_wise_profit_screen.h"
 #include "reports/ui/party_wise_profit_screen.h"
 #include "reports/ui/product_history_list_screen.h"
+#include "reports/ui/balance_sheet_screen.h"
 
 namespace orvella::reports {
 
@@ -154,6 +155,11 @@ QWidget* makeProductSaleHistory(AppContext& context, ReportHooks hooks)
 QWidget* makeProductPurchaseHistory(AppContext& context, ReportHooks hooks)
 {
     return new ProductHistoryReportList(context, ProductHistoryKind::Purchase, std::move(hooks));
+}
+
+QWidget* makeBalanceSheet(AppContext& context, ReportHooks hooks)
+{
+    return new BalanceSheetScreen(context, std::move(hooks));
 }
 
 } // namespace orvella::reports

@@ -38,5 +38,6 @@ QWidget* makeProductWiseProfit(AppContext& context, ReportHooks hooks);
 QWidget* makePartyWiseProfit(AppContext& context, ReportHooks hooks);
 QWidget* makeProductSaleHistory(AppContext& context, ReportHooks hooks);
 QWidget* makeProductPurchaseHistory(AppContext& context, ReportHooks hooks);
+QWidget* makeBalanceSheet(AppContext& context, ReportHooks hooks);
 
 } // namespace orvella::reports

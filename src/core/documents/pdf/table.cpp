@@ -144,16 +144,17 @@ QSizeF Table::performLayout(LayoutContext& context, const Constraints& c)
 
 std::optional<PageBreak> Table::lastBreak(double start, double limit) const
 {
-    std::optional<PageBreak> best;
-    // After a data row, not after the last one.
-    for (std::size_t r = std::size_t(m_headerCount); r + 1 < m_rows.size(); ++r) {
-        const double bottom = m_tops[r + 1];
-        if (bottom > limit + 0.01)
-            break;
-        if (bottom > start + 0.01)
-            best = PageBreak { bottom, bottom };
-    }
-    return best;
+    // After a data row, not after the last one: the deepest such bottom within the limit. The
+    // tops only grow, so it is found by halving, not by a walk from the top on every page.
+    if (m_rows.size() < std::size_t(m_headerCount) + 2)
+        return std::nullopt;
+    const auto first = m_tops.begin() + m_headerCount + 1;
+    const auto last = m_tops.begin() + std::ptrdiff_t(m_rows.size());
+    const auto after = std::upper_bound(first, last, limit + 0.01);
+    if (after == first || *(after - 1) <= start + 0.01)
+        return std::nullopt;
+    const double bottom = *(after - 1);
+    return PageBreak { bottom, bottom };
 }
 
 double Table::repeatedHeight(double start) const
@@ -234,13 +235,16 @@ void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::
 void Table::paintPart(QPainter& painter, QPointF origin, double start, double end) const
 {
     std::vector<std::size_t> rows;
-    rows.reserve(m_rows.size());
     if (start > 0)
         for (int i = 0; i < m_headerCount; ++i)
             rows.push_back(std::size_t(i));
-    for (std::size_t r = 0; r < m_rows.size(); ++r)
-        if (m_tops[r] + 0.01 >= start && m_tops[r + 1] <= end + 0.01 && (start <= 0 || int(r) >= m_headerCount))
-            rows.push_back(r);
+    // The rows that start at or below start and end by end: one run, as the tops only grow.
+    const auto tops = m_tops.begin();
+    std::size_t r = std::size_t(std::lower_bound(tops, tops + std::ptrdiff_t(m_rows.size()), start - 0.01) - tops);
+    if (start > 0)
+        r = std::max(r, std::size_t(m_headerCount));
+    for (; r < m_rows.size() && m_tops[r + 1] <= end + 0.01; ++r)
+        rows.push_back(r);
     paintRows(painter, origin, rows);
 }
 

@@ -1,0 +1,363 @@
+#include "reports/ui/balance_sheet_screen.h"
+
+#include "core/documents/format/number_format.h"
+#include "core/report/report_export.h"
+#include "core/runtime/app_context.h"
+#include "core/session/session.h"
+#include "l10n/s.h"
+#include "reports/logic/report_providers.h"
+#include "reports/ui/card_paint.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella::reports {
+
+namespace cp = card_paint;
+using report_glyphs::Glyph;
+
+namespace {
+
+const QColor kGreen(16, 185, 129);
+const QColor kSlate(0x24, 0x36, 0x42);
+const QColor kViolet(0x8B, 0x5C, 0xF6);
+const QColor kBlue(0x3B, 0x82, 0xF6);
+const QColor kOrange(0xF6, 0x8A, 0x3D);
+
+QString money(double value)
+{
+    return orvella::currency() + formatPointNumber(value, true);
+}
+
+QLabel* label(const QString& text, const QString& style, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet(style);
+    return l;
+}
+
+// color laid over white at share (0 to 1): an opaque light tint.
+QColor tint(const QColor& color, double share = 0.12)
+{
+    const auto mix = [share](int channel) { return int(255 - (255 - channel) * share + 0.5); };
+    return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
+}
+
+// A bank building: a roof, four columns and a base, in lines of one colour.
+void paintBank(QPainter& painter, const QRectF& rect, const QColor& color)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(color, qMax(1.5, rect.width() / 12.0));
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double l = rect.left(), r = rect.right(), t = rect.top(), b = rect.bottom(), w = rect.width();
+    QPainterPath roof;
+    roof.moveTo(l, t + w * 0.32);
+    roof.lineTo(rect.center().x(), t);
+    roof.lineTo(r, t + w * 0.32);
+    roof.closeSubpath();
+    painter.drawPath(roof);
+    for (int i = 0; i < 4; ++i) {
+        const double x = l + w * (0.14 + 0.24 * i);
+        painter.drawLine(QPointF(x, t + w * 0.45), QPointF(x, b - w * 0.16));
+    }
+    painter.drawLine(QPointF(l, b), QPointF(r, b));
+    painter.restore();
+}
+
+QPixmap bankPixmap(int size, const QColor& color)
+{
+    const qreal ratio = 2;
+    QPixmap pixmap(int(size * ratio), int(size * ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintBank(painter, QRectF(1, 1, size - 2, size - 2), color);
+    return pixmap;
+}
+
+bool looksLikeBank(const QString& name)
+{
+    return name.toLower().contains(QLatin1String("bank"));
+}
+
+// text on at most two lines of rect's width, the second cut with an ellipsis.
+void twoLines(QPainter& painter, const QRect& rect, const QString& text, const QFont& font, const QColor& color)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QList<QTextLine> lines;
+    while (lines.size() < 2) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(rect.width());
+        lines.append(line);
+    }
+    layout.endLayout();
+    const QFontMetrics metrics(font);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    const int height = metrics.height();
+    const int top = rect.center().y() - (height * int(lines.size())) / 2;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString part = text.mid(lines.at(i).textStart(), lines.at(i).textLength());
+        if (i == 1)
+            part = metrics.elidedText(text.mid(lines.at(i).textStart()).trimmed(), Qt::ElideRight, rect.width());
+        painter.drawText(QRect(rect.left(), top + int(i) * height, rect.width(), height),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, part.trimmed());
+    }
+    painter.restore();
+}
+
+ReportScreenSpec balanceSheetSpec(const S& s, const ReportHooks& hooks)
+{
+    ReportScreenSpec spec;
+    spec.objectName = QStringLiteral("balanceSheetScreen");
+    spec.title = s.balanceSheet();
+    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
+    spec.searchHint = QStringLiteral("Search asset name or account...");
+    spec.period = PeriodFilterPolicy::balanceSheet();
+    spec.periodInTopBar = true;
+    ReportScreenSpec::ExportAction pdf;
+    pdf.objectName = QStringLiteral("balanceSheetPdf");
+    pdf.tooltip = QStringLiteral("PDF Report");
+    pdf.icon = Glyph::Pdf;
+    pdf.emptyText = s.listIsEmpty();
+    pdf.emptyKind = ReportScreenSpec::Toast::Error;
+    spec.exports = {pdf};
+    spec.backToHome = true;
+    spec.retryOnError = true;
+    spec.home = hooks.home;
+    return spec;
+}
+
+} // namespace
+
+class BalanceSheetScreen::Painter final : public ReportCardPainter
+{
+public:
+    explicit Painter(const BalanceSheetScreen& screen)
+        : m_screen(screen)
+    {
+    }
+    int count() const override { return int(m_screen.m_listed.size()); }
+
+    void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int) const override
+    {
+        const AssetData& row = m_screen.m_listed.at(index);
+        const QString name = row.name && !row.name->isEmpty() ? *row.name : QStringLiteral("N/A");
+        cp::cardBox(painter, rect, cardHovered);
+        const QRect inner = rect.adjusted(14, 10, -14, -10);
+        // The icon follows the name, not the source.
+        const bool bank = looksLikeBank(name);
+        const QColor accent = bank ? kBlue : kGreen;
+        const QRect box(inner.left(), inner.center().y() - 20, 40, 40);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tint(accent));
+        painter.drawRoundedRect(box, 10, 10);
+        painter.restore();
+        const QRectF glyph(box.adjusted(10, 10, -10, -10));
+        if (bank)
+            paintBank(painter, glyph, accent);
+        else
+            report_glyphs::paint(painter, glyph, Glyph::Box, accent);
+        // Name and amount share the width 6 : 4.
+        const int width = inner.width();
+        const QRect nameRect(box.right() + 12, inner.top(), width * 6 / 10 - box.width() - 12, inner.height());
+        twoLines(painter, nameRect, name, cp::font(14, QFont::DemiBold), cp::kInk);
+        const QRect amountRect(inner.left() + width * 6 / 10, inner.top(), width - width * 6 / 10, inner.height());
+        cp::text(painter, amountRect, money(row.amount), cp::font(14, QFont::Bold), kGreen, Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+private:
+    const BalanceSheetScreen& m_screen;
+};
+
+BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
+    : ReportScreenFrame(context, balanceSheetSpec(S::current(), hooks), parent)
+    , m_hooks(std::move(hooks))
+    , m_painter(std::make_unique<Painter>(*this))
+{
+    const S& s = S::current();
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("balanceSheetPage"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    // Three cards side by side; the row scrolls sideways when the width is short.
+    auto* cardsScroll = new QScrollArea(page);
+    cardsScroll->setFrameShape(QFrame::NoFrame);
+    cardsScroll->setWidgetResizable(true);
+    cardsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cardsScroll->setFixedHeight(96);
+    auto* cardsRow = new QWidget(cardsScroll);
+    auto* cards = new QHBoxLayout(cardsRow);
+    cards->setContentsMargins(0, 0, 0, 0);
+    cards->setSpacing(12);
+    struct Kind
+    {
+        QString title;
+        QColor color;
+        Glyph icon;
+    };
+    const QList<Kind> kinds{{s.totalAssets(), kGreen, Glyph::Wallet},
+                            {QStringLiteral("Asset Records"), kSlate, Glyph::Box},
+                            {QStringLiteral("Average Value"), kViolet, Glyph::Chart}};
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        const Kind& kind = kinds.at(i);
+        auto* card = new QFrame(cardsRow);
+        card->setObjectName(QStringLiteral("balanceSheetCardBox%1").arg(i));
+        card->setMinimumWidth(180);
+        card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
+                                .arg(card->objectName(), tint(kind.color, 0.08).name(), tint(kind.color, 0.3).name()));
+        auto* inside = new QVBoxLayout(card);
+        inside->setContentsMargins(14, 10, 14, 10);
+        inside->setSpacing(4);
+        auto* top = new QHBoxLayout;
+        top->setSpacing(8);
+        auto* icon = new QLabel(card);
+        icon->setPixmap(report_glyphs::pixmap(kind.icon, 18, kind.color));
+        top->addWidget(icon);
+        top->addWidget(label(kind.title, QStringLiteral("color: #64748B; font-size: 12px;"), card), 1);
+        inside->addLayout(top);
+        auto* value = label(QString(), QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(kind.color.name()),
+                            card);
+        value->setObjectName(QStringLiteral("balanceSheetCard%1").arg(i));
+        value->setMinimumWidth(1);
+        inside->addWidget(value);
+        cards->addWidget(card, 1);
+        m_cards.append(value);
+    }
+    cardsScroll->setWidget(cardsRow);
+    column->addWidget(cardsScroll);
+
+    auto* header = new QWidget(page);
+    header->setObjectName(QStringLiteral("balanceSheetHeader"));
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(14, 0, 14, 0);
+    const QString headerStyle = QStringLiteral("color: #64748B; font-size: 12px; font-weight: 600;");
+    headerRow->addWidget(label(s.name().toUpper(), headerStyle, header), 6);
+    auto* amountTitle = label(s.amount().toUpper(), headerStyle, header);
+    amountTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    headerRow->addWidget(amountTitle, 4);
+    column->addWidget(header);
+
+    ReportCardLayout layout;
+    layout.columns = [](int) { return 1; };
+    layout.gap = 8;
+    layout.cardHeight = 64;
+    m_grid = new ReportCardGrid(*m_painter, layout, page);
+    m_grid->setObjectName(QStringLiteral("balanceSheetRows"));
+    column->addWidget(m_grid);
+
+    m_empty = new QWidget(page);
+    m_empty->setObjectName(QStringLiteral("balanceSheetEmpty"));
+    auto* empty = new QVBoxLayout(m_empty);
+    empty->setContentsMargins(12, 24, 12, 24);
+    empty->setSpacing(8);
+    auto* circle = new QLabel(m_empty);
+    circle->setFixedSize(72, 72);
+    circle->setAlignment(Qt::AlignCenter);
+    circle->setStyleSheet(QStringLiteral("background: %1; border-radius: 36px;").arg(tint(kGreen).name()));
+    circle->setPixmap(bankPixmap(34, kGreen));
+    empty->addWidget(circle, 0, Qt::AlignHCenter);
+    empty->addWidget(label(s.listIsEmpty(), QStringLiteral("color: #1E293B; font-size: 16px; font-weight: 600;"), m_empty),
+                     0, Qt::AlignHCenter);
+    empty->addWidget(label(QStringLiteral("No assets found for the selected duration"),
+                           QStringLiteral("color: #64748B; font-size: 13px;"), m_empty),
+                     0, Qt::AlignHCenter);
+    column->addWidget(m_empty);
+
+    auto* footer = new QFrame(page);
+    footer->setObjectName(QStringLiteral("balanceSheetFooter"));
+    footer->setStyleSheet(QStringLiteral("#balanceSheetFooter { background: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 12px; }"));
+    auto* footerRow = new QHBoxLayout(footer);
+    footerRow->setContentsMargins(16, 12, 16, 12);
+    footerRow->setSpacing(8);
+    auto* wallet = new QLabel(footer);
+    wallet->setPixmap(report_glyphs::pixmap(Glyph::Wallet, 16, kSlate));
+    footerRow->addWidget(wallet);
+    m_footerLabel = label(QString(), QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 600;"), footer);
+    m_footerLabel->setObjectName(QStringLiteral("balanceSheetFooterLabel"));
+    footerRow->addWidget(m_footerLabel, 1);
+    m_footerSum = label(QString(), QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(kGreen.name()), footer);
+    m_footerSum->setObjectName(QStringLiteral("balanceSheetFooterSum"));
+    footerRow->addWidget(m_footerSum);
+    column->addWidget(footer);
+    column->addStretch();
+    setDataPage(page);
+
+    // The PDF button's icon is orange.
+    if (auto* button = findChild<QToolButton*>(QStringLiteral("balanceSheetPdf")))
+        button->setIcon(report_glyphs::icon(Glyph::Pdf, 20, kOrange));
+    setExportRun(0, [this] { exportPdf(); });
+    bindPeriod(filteredBalanceSheetProvider);
+    start();
+}
+
+BalanceSheetScreen::~BalanceSheetScreen() = default;
+
+void BalanceSheetScreen::showState()
+{
+    const auto value = container().read(filteredBalanceSheetProvider(periodKey()));
+    if (!showAsyncState(value)) {
+        setExportsAvailable(false, true);
+        return;
+    }
+    if (!m_model || !(*m_model == *value.valueOrNull()))
+        showModel(*value.valueOrNull());
+    else if (m_shownSearch != searchText())
+        showRows();
+    setExportsAvailable(business() != nullptr, m_model->assetDatas.isEmpty());
+}
+
+void BalanceSheetScreen::showModel(const BalanceSheetModel& model)
+{
+    m_model = model;
+    m_cards[0]->setText(money(balanceSheetTotal(model)));
+    m_cards[1]->setText(QString::number(model.assetDatas.size()));
+    m_cards[2]->setText(money(balanceSheetAverage(model)));
+    showRows();
+}
+
+void BalanceSheetScreen::showRows()
+{
+    if (!m_model)
+        return;
+    m_shownSearch = searchText();
+    m_listed = balanceSheetListed(*m_model, m_shownSearch);
+    m_grid->setVisible(!m_listed.isEmpty());
+    m_empty->setVisible(m_listed.isEmpty());
+    m_grid->reload();
+    m_footerLabel->setText(QStringLiteral("Total Assets (") + QString::number(m_listed.size()) + QStringLiteral(" items):"));
+    m_footerSum->setText(money(balanceSheetSum(m_listed)));
+}
+
+void BalanceSheetScreen::exportPdf()
+{
+    const std::optional<DocumentServices> services = context().documentServices();
+    const BusinessInformationModel* record = business();
+    if (!services || !record || !m_model)
+        return;
+    exportReportPdf(*services, this,
+                    balanceSheetPdfSpec(*m_model, periodFilter().periodStart(), periodFilter().periodEnd()),
+                    reportBusiness(*record), QStringLiteral("report"));
+}
+
+} // namespace orvella::reports
