@@ -3,6 +3,7 @@
 #include "documents/pdf_reader.h"
 
 #include "core/period/ui/period_filter_row.h"
+#include "core/report/ui/report_card_grid.h"
 #include "reports/ui/cashflow_screen.h"
 #include "reports/ui/tax_report_screen.h"
 
@@ -43,9 +44,7 @@ QString text(QWidget* screen, const char* name)
 
 int rowCount(QWidget* screen)
 {
-    return int(screen->findChild<QWidget*>(QStringLiteral("cashflowRows"))
-                   ->findChildren<QWidget*>(QStringLiteral("cashflowRow"), Qt::FindDirectChildrenOnly)
-                   .size());
+    return screen->findChild<ReportCardGrid*>(QStringLiteral("cashflowRows"))->count();
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "reports/ui/card_list_parts.h"
 
 #include "l10n/s.h"
+#include "reports/ui/card_paint.h"
 
 #include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -95,23 +97,15 @@ QWidget* columnHeader(const QList<HeaderColumn>& columns, QWidget* parent, QList
     return header;
 }
 
-CardList cardList(const QString& objectName, QWidget* parent)
+ReportCardGrid* rowGrid(const ReportCardPainter& painter, const QString& objectName, QWidget* parent, int cardHeight)
 {
-    CardList list;
-    list.box = new QWidget(parent);
-    list.box->setObjectName(objectName);
-    list.rows = new QVBoxLayout(list.box);
-    list.rows->setContentsMargins(0, 0, 0, 0);
-    list.rows->setSpacing(8);
-    return list;
-}
-
-void clearCards(QVBoxLayout* rows)
-{
-    while (QLayoutItem* item = rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    ReportCardLayout layout;
+    layout.columns = [](int) { return 1; };
+    layout.gap = 8;
+    layout.cardHeight = cardHeight;
+    auto* grid = new ReportCardGrid(painter, layout, parent);
+    grid->setObjectName(objectName);
+    return grid;
 }
 
 EmptyState emptyState(const QString& objectName, const QString& title, const QString& line, QWidget* parent)
@@ -144,28 +138,18 @@ FooterBar footerBar(const QString& prefix, QWidget* parent)
     return footer;
 }
 
-QFrame* rowCard(const QString& objectName, QWidget* parent, QHBoxLayout*& line)
+void paintPartyColumn(QPainter& painter, const QRect& rect, const std::optional<QString>& party,
+                      const std::optional<QDateTime>& date, const std::optional<QString>& number)
 {
-    auto* card = new QFrame(parent);
-    card->setObjectName(objectName);
-    card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 10px; }").arg(objectName));
-    line = new QHBoxLayout(card);
-    line->setContentsMargins(14, 10, 14, 10);
-    return card;
-}
-
-QVBoxLayout* partyColumn(const std::optional<QString>& party, const std::optional<QDateTime>& date,
-                         const std::optional<QString>& number, QWidget* card)
-{
-    auto* column = new QVBoxLayout;
-    auto* name = plainLabel(party && !party->isEmpty() ? *party : QStringLiteral("N/A"), kInkStrong, card);
-    name->setMinimumWidth(1);
-    column->addWidget(name);
+    const int half = rect.height() / 2;
+    card_paint::text(painter, QRect(rect.left(), rect.top(), rect.width(), half),
+                     party && !party->isEmpty() ? *party : QStringLiteral("N/A"), card_paint::font(14, QFont::DemiBold),
+                     card_paint::kInk, Qt::AlignLeft | Qt::AlignBottom);
     QString second = date ? QLocale().toString(date->date(), QStringLiteral("dd MMM yyyy")) : QStringLiteral("N/A");
     if (number && !number->isEmpty())
         second += QStringLiteral("   #") + *number;
-    column->addWidget(plainLabel(second, kMutedSmall, card));
-    return column;
+    card_paint::text(painter, QRect(rect.left(), rect.top() + half + 2, rect.width(), rect.height() - half - 2), second,
+                     card_paint::font(12), card_paint::kMuted, Qt::AlignLeft | Qt::AlignTop);
 }
 
 } // namespace orvella::reports::card_list

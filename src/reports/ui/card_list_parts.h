@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "reports/ui/report_hooks.h"
 
@@ -11,9 +12,9 @@
 
 class QDateTime;
 class QFrame;
-class QHBoxLayout;
+class QPainter;
+class QRect;
 class QLabel;
-class QVBoxLayout;
 class QWidget;
 
 namespace orvella {
@@ -54,15 +55,8 @@ struct HeaderColumn
 // The column titles over the rows, in upper case; labels (when given) receives them.
 QWidget* columnHeader(const QList<HeaderColumn>& columns, QWidget* parent, QList<QLabel*>* labels = nullptr);
 
-// The box the row cards go in, named objectName.
-struct CardList
-{
-    QWidget* box = nullptr;
-    QVBoxLayout* rows = nullptr;
-};
-CardList cardList(const QString& objectName, QWidget* parent);
-// Deletes every card of the list.
-void clearCards(QVBoxLayout* rows);
+// The rows as one painted card each, one column, for the rows in view only; named objectName.
+ReportCardGrid* rowGrid(const ReportCardPainter& painter, const QString& objectName, QWidget* parent, int cardHeight = 64);
 
 // "List is Empty" (or title) over a muted line, named objectName.
 struct EmptyState
@@ -82,11 +76,9 @@ struct FooterBar
 };
 FooterBar footerBar(const QString& prefix, QWidget* parent);
 
-// One row card, named objectName, with its line of columns.
-QFrame* rowCard(const QString& objectName, QWidget* parent, QHBoxLayout*& line);
-
-// The row's first column: the party ("N/A" when absent or blank) over the day and "#number".
-QVBoxLayout* partyColumn(const std::optional<QString>& party, const std::optional<QDateTime>& date,
-                         const std::optional<QString>& number, QWidget* card);
+// A row's first column painted in rect: the party ("N/A" when absent or blank) over the day
+// and "#number".
+void paintPartyColumn(QPainter& painter, const QRect& rect, const std::optional<QString>& party,
+                      const std::optional<QDateTime>& date, const std::optional<QString>& number);
 
 } // namespace orvella::reports::card_list

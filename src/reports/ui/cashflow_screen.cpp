@@ -7,10 +7,12 @@
 #include "l10n/s.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
+#include "reports/ui/card_paint.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -39,33 +41,48 @@ ReportScreenSpec cashflowSpec(const S& s, const ReportHooks& hooks)
                                     QStringLiteral("Search party, invoice, type..."), QStringLiteral("cashflowPdf"), hooks);
 }
 
-QWidget* rowCard(const CashflowData& row, QWidget* parent)
-{
-    const bool in = row.type == QLatin1String(kCashIn);
-    QHBoxLayout* line = nullptr;
-    QFrame* card = card_list::rowCard(QStringLiteral("cashflowRow"), parent, line);
-    line->addLayout(card_list::partyColumn(row.partyName, row.date, row.invoiceNo, card), 4);
-
-    QString kind = row.platform ? toTitleCase(*row.platform) : QStringLiteral("N/A");
-    if (row.paymentName && !row.paymentName->isEmpty())
-        kind += QStringLiteral(" • ") + *row.paymentName;
-    auto* type = card_list::plainLabel(kind, QStringLiteral("color: #334155; font-size: 12px;"), card);
-    type->setAlignment(Qt::AlignCenter);
-    line->addWidget(type, 3);
-
-    auto* amount = card_list::plainLabel(
-        (in ? QStringLiteral("+") : QStringLiteral("-")) + money(valueOf(row.amount)),
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg((in ? kGreen : kRed).name()), card);
-    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    line->addWidget(amount, 3);
-    return card;
-}
-
 } // namespace
+
+// One card per listed row: party over day and invoice, platform and payment, the signed amount.
+class CashflowScreen::Painter final : public ReportCardPainter
+{
+public:
+    explicit Painter(const CashflowScreen& screen)
+        : m_screen(screen)
+    {
+    }
+    int count() const override { return int(m_screen.m_listed.size()); }
+    bool clickable(int) const override { return false; }
+
+    void paint(QPainter& painter, const QRect& rect, int index, bool, int) const override
+    {
+        namespace cp = card_paint;
+        const CashflowData& row = m_screen.m_listed.at(index);
+        const bool in = row.type == QLatin1String(kCashIn);
+        cp::cardBox(painter, rect, false);
+        const QRect inner = rect.adjusted(14, 10, -14, -10);
+        const int first = inner.width() * 4 / 10;
+        const int second = inner.width() * 3 / 10;
+        card_list::paintPartyColumn(painter, QRect(inner.left(), inner.top(), first - 8, inner.height()), row.partyName,
+                                    row.date, row.invoiceNo);
+        QString kind = row.platform ? toTitleCase(*row.platform) : QStringLiteral("N/A");
+        if (row.paymentName && !row.paymentName->isEmpty())
+            kind += QStringLiteral(" • ") + *row.paymentName;
+        cp::text(painter, QRect(inner.left() + first, inner.top(), second, inner.height()), kind, cp::font(12),
+                 QColor(0x33, 0x41, 0x55), Qt::AlignCenter);
+        cp::text(painter, QRect(inner.left() + first + second, inner.top(), inner.width() - first - second, inner.height()),
+                 (in ? QStringLiteral("+") : QStringLiteral("-")) + money(valueOf(row.amount)), cp::font(14, QFont::Bold),
+                 in ? kGreen : kRed, Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+private:
+    const CashflowScreen& m_screen;
+};
 
 CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
     : ReportScreenFrame(context, cashflowSpec(S::current(), hooks), parent)
     , m_hooks(std::move(hooks))
+    , m_painter(std::make_unique<Painter>(*this))
 {
     const S& s = S::current();
     auto* page = new QWidget;
@@ -98,10 +115,8 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
                                               page, &titles));
     m_header = titles.last();
 
-    const card_list::CardList list = card_list::cardList(QStringLiteral("cashflowRows"), page);
-    m_rowsBox = list.box;
-    m_rows = list.rows;
-    column->addWidget(m_rowsBox);
+    m_grid = card_list::rowGrid(*m_painter, QStringLiteral("cashflowRows"), page);
+    column->addWidget(m_grid);
 
     const card_list::EmptyState empty = card_list::emptyState(QStringLiteral("cashflowEmpty"), s.listIsEmpty(), QString(), page);
     m_empty = empty.box;
@@ -166,17 +181,15 @@ void CashflowScreen::showRows()
     m_shownSearch = searchText();
     const QString tabLabel = in ? s.cashIn() : s.cashOut();
     m_header->setText(tabLabel.toUpper());
-    card_list::clearCards(m_rows);
-    const QList<CashflowData> listed = cashflowListed(*m_model, m_type, m_shownSearch);
-    for (const CashflowData& row : listed)
-        m_rows->addWidget(rowCard(row, m_rowsBox));
-    m_rowsBox->setVisible(!listed.isEmpty());
-    m_empty->setVisible(listed.isEmpty());
+    m_listed = cashflowListed(*m_model, m_type, m_shownSearch);
+    m_grid->reload();
+    m_grid->setVisible(!m_listed.isEmpty());
+    m_empty->setVisible(m_listed.isEmpty());
     m_emptyLine->setText(QStringLiteral("No cash ") + (in ? QStringLiteral("in") : QStringLiteral("out"))
                          + QStringLiteral(" records for the selected period"));
-    m_footerLabel->setText(QStringLiteral("Total ") + tabLabel + QStringLiteral(" (") + QString::number(listed.size())
+    m_footerLabel->setText(QStringLiteral("Total ") + tabLabel + QStringLiteral(" (") + QString::number(m_listed.size())
                            + QStringLiteral(" items):"));
-    m_footerSum->setText((in ? QStringLiteral("+") : QStringLiteral("-")) + money(cashflowSum(listed)));
+    m_footerSum->setText((in ? QStringLiteral("+") : QStringLiteral("-")) + money(cashflowSum(m_listed)));
     m_footerSum->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg((in ? kGreen : kRed).name()));
 }
 

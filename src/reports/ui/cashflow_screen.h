@@ -4,11 +4,15 @@
 #include "reports/logic/cashflow_report.h"
 #include "reports/ui/report_hooks.h"
 
+#include <memory>
 #include <optional>
 
 class QLabel;
 class QTabBar;
-class QVBoxLayout;
+
+namespace orvella {
+class ReportCardGrid;
+}
 
 namespace orvella::reports {
 
@@ -19,7 +23,7 @@ namespace orvella::reports {
 // Retry. Back puts Home alone on the navigator.
 //
 // Object names: "cashflowScreen", "cashflowPage" (the data page), "cashflowPdf", "cashflowCard0".."2", "cashflowTabs",
-// "cashflowRows" (one "cashflowRow" per listed row), "cashflowEmpty", "cashflowFooter".
+// "cashflowRows" (the painted rows), "cashflowEmpty", "cashflowFooter".
 class CashflowScreen final : public ReportScreenFrame
 {
     Q_OBJECT
@@ -46,8 +50,10 @@ private:
     QList<QLabel*> m_cards;
     QTabBar* m_tabs = nullptr;
     QLabel* m_header = nullptr;
-    QWidget* m_rowsBox = nullptr;
-    QVBoxLayout* m_rows = nullptr;
+    class Painter;
+    std::unique_ptr<Painter> m_painter;
+    QList<CashflowData> m_listed;
+    ReportCardGrid* m_grid = nullptr;
     QWidget* m_empty = nullptr;
     QLabel* m_emptyLine = nullptr;
     QLabel* m_footerLabel = nullptr;

@@ -7,10 +7,12 @@
 #include "l10n/s.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
+#include "reports/ui/card_paint.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -39,33 +41,50 @@ ReportScreenSpec taxSpec(const S& s, const ReportHooks& hooks)
                                     QStringLiteral("Search party, invoice, tax..."), QStringLiteral("taxReportPdf"), hooks);
 }
 
-QWidget* invoiceCard(const InvoiceModel& invoice, const S& s, QWidget* parent)
-{
-    using card_list::plainLabel;
-    QHBoxLayout* line = nullptr;
-    QFrame* card = card_list::rowCard(QStringLiteral("taxReportRow"), parent, line);
-    line->addLayout(card_list::partyColumn(invoice.partyName, invoice.date, invoice.invoiceNumber, card), 5);
-    auto* vat = plainLabel(invoice.vatName.value_or(s.vat()),
-                      QStringLiteral("color: %1; font-size: 12px; font-weight: 600;").arg(kViolet.name()), card);
-    vat->setAlignment(Qt::AlignCenter);
-    line->addWidget(vat, 3);
-    auto* third = new QVBoxLayout;
-    auto* amount = plainLabel(money(valueOf(invoice.totalAmount)), QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 700;"), card);
-    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    third->addWidget(amount);
-    auto* vatAmount = plainLabel(s.vat() + QStringLiteral(": ") + money(valueOf(invoice.vatAmount)),
-                            QStringLiteral("color: %1; font-size: 12px;").arg(kViolet.name()), card);
-    vatAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    third->addWidget(vatAmount);
-    line->addLayout(third, 4);
-    return card;
-}
-
 } // namespace
+
+// One card per shown invoice: party over day and invoice number, the tax's name, the amount
+// over its tax.
+class TaxReportScreen::Painter final : public ReportCardPainter
+{
+public:
+    explicit Painter(const TaxReportScreen& screen)
+        : m_screen(screen)
+    {
+    }
+    int count() const override { return int(m_screen.m_shown.size()); }
+    bool clickable(int) const override { return false; }
+
+    void paint(QPainter& painter, const QRect& rect, int index, bool, int) const override
+    {
+        namespace cp = card_paint;
+        const InvoiceModel& invoice = m_screen.m_shown.at(index);
+        const S& s = S::of(&m_screen);
+        cp::cardBox(painter, rect, false);
+        const QRect inner = rect.adjusted(14, 10, -14, -10);
+        const int first = inner.width() * 5 / 12;
+        const int second = inner.width() * 3 / 12;
+        card_list::paintPartyColumn(painter, QRect(inner.left(), inner.top(), first - 8, inner.height()), invoice.partyName,
+                                    invoice.date, invoice.invoiceNumber);
+        cp::text(painter, QRect(inner.left() + first, inner.top(), second, inner.height()), invoice.vatName.value_or(s.vat()),
+                 cp::font(12, QFont::DemiBold), kViolet, Qt::AlignCenter);
+        const QRect third(inner.left() + first + second, inner.top(), inner.width() - first - second, inner.height());
+        const int half = third.height() / 2;
+        cp::text(painter, QRect(third.left(), third.top(), third.width(), half), money(valueOf(invoice.totalAmount)),
+                 cp::font(14, QFont::Bold), cp::kInk, Qt::AlignRight | Qt::AlignBottom);
+        cp::text(painter, QRect(third.left(), third.top() + half + 2, third.width(), third.height() - half - 2),
+                 s.vat() + QStringLiteral(": ") + money(valueOf(invoice.vatAmount)), cp::font(12), kViolet,
+                 Qt::AlignRight | Qt::AlignTop);
+    }
+
+private:
+    const TaxReportScreen& m_screen;
+};
 
 TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
     : ReportScreenFrame(context, taxSpec(S::current(), hooks), parent)
     , m_hooks(std::move(hooks))
+    , m_painter(std::make_unique<Painter>(*this))
 {
     const S& s = S::current();
     auto* page = new QWidget;
@@ -99,10 +118,8 @@ TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget
                                                {s.amount(), 4, Qt::AlignRight | Qt::AlignVCenter}},
                                               page));
 
-    const card_list::CardList list = card_list::cardList(QStringLiteral("taxReportRows"), page);
-    m_rowsBox = list.box;
-    m_rows = list.rows;
-    column->addWidget(m_rowsBox);
+    m_grid = card_list::rowGrid(*m_painter, QStringLiteral("taxReportRows"), page);
+    column->addWidget(m_grid);
 
     m_empty = card_list::emptyState(QStringLiteral("taxReportEmpty"), s.listIsEmpty(),
                                     QStringLiteral("No tax records found for the selected duration"), page)
@@ -159,13 +176,11 @@ void TaxReportScreen::showSide()
     m_cards[1]->setText(money(overview.totalDiscount));
     m_cards[2]->setText(money(overview.totalVat));
     m_shownSearch = searchText();
-    card_list::clearCards(m_rows);
-    const QList<InvoiceModel> shown = taxShown(*m_model, m_side, m_shownSearch);
-    for (const InvoiceModel& invoice : shown)
-        m_rows->addWidget(invoiceCard(invoice, s, m_rowsBox));
-    m_rowsBox->setVisible(!shown.isEmpty());
-    m_empty->setVisible(shown.isEmpty());
-    const TaxFooter footer = taxFooter(shown);
+    m_shown = taxShown(*m_model, m_side, m_shownSearch);
+    m_grid->reload();
+    m_grid->setVisible(!m_shown.isEmpty());
+    m_empty->setVisible(m_shown.isEmpty());
+    const TaxFooter footer = taxFooter(m_shown);
     m_footerCount->setText(QStringLiteral("Total (") + QString::number(footer.count) + QStringLiteral(" items):"));
     m_footerSum->setText(money(footer.amount) + QStringLiteral("   ") + s.vat() + QStringLiteral(": ") + money(footer.vat));
 }

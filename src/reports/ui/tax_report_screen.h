@@ -4,11 +4,15 @@
 #include "reports/logic/tax_report.h"
 #include "reports/ui/report_hooks.h"
 
+#include <memory>
 #include <optional>
 
 class QLabel;
 class QTabBar;
-class QVBoxLayout;
+
+namespace orvella {
+class ReportCardGrid;
+}
 
 namespace orvella::reports {
 
@@ -18,7 +22,7 @@ namespace orvella::reports {
 // Retry. Back puts Home alone on the navigator.
 //
 // Object names: "taxReportScreen", "taxReportPage" (the data page), "taxReportPdf",
-// "taxReportCard0".."2", "taxReportTabs", "taxReportRows" (one "taxReportRow" per invoice),
+// "taxReportCard0".."2", "taxReportTabs", "taxReportRows" (the painted invoices),
 // "taxReportEmpty", "taxReportFooterCount", "taxReportFooterSum".
 class TaxReportScreen final : public ReportScreenFrame
 {
@@ -44,8 +48,10 @@ private:
     QString m_shownSearch;
     QList<QLabel*> m_cards;
     QTabBar* m_tabs = nullptr;
-    QWidget* m_rowsBox = nullptr;
-    QVBoxLayout* m_rows = nullptr;
+    class Painter;
+    std::unique_ptr<Painter> m_painter;
+    QList<InvoiceModel> m_shown;
+    ReportCardGrid* m_grid = nullptr;
     QWidget* m_empty = nullptr;
     QLabel* m_footerCount = nullptr;
     QLabel* m_footerSum = nullptr;
