@@ -6,6 +6,7 @@
 #include "core/json/json.h"
 #include "core/widgets/overlay_dialog.h"
 #include "l10n/s.h"
+#include "core/report/ui/report_card_grid.h"
 #include "reports/ui/bill_wise_profit_screen.h"
 
 #include <QFile>
@@ -47,10 +48,14 @@ QString text(QWidget* in, const QString& name)
     return l ? l->text() : QStringLiteral("<none>");
 }
 
-QList<QWidget*> rows(QWidget* screen)
+ReportCardGrid* rows(QWidget* screen)
 {
-    return screen->findChild<QWidget*>(QStringLiteral("billWiseProfitRows"))
-        ->findChildren<QWidget*>(QStringLiteral("billWiseProfitRow"), Qt::FindDirectChildrenOnly);
+    return screen->findChild<ReportCardGrid*>(QStringLiteral("billWiseProfitRows"));
+}
+
+void clickBill(ReportCardGrid* grid, int index)
+{
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cardRect(index).center());
 }
 
 QStringList cells(QWidget* in, const QString& prefix)
@@ -86,20 +91,25 @@ private slots:
         QCOMPARE(text(screen, "billWiseProfitCard"), QStringLiteral("$1000"));
         QCOMPARE(text(screen, "billWiseLossCard"), QStringLiteral("$120"));
 
-        const QList<QWidget*> bills = rows(screen);
-        QCOMPARE(bills.size(), 3);
-        QCOMPARE(text(bills[0], "billSales"), QStringLiteral("$1,500"));
-        QCOMPARE(text(bills[1], "billProfit"), QStringLiteral("$0"));
-        QCOMPARE(text(bills[1], "billLoss"), QStringLiteral("$25.5"));
+        ReportCardGrid* bills = rows(screen);
+        QCOMPARE(bills->count(), 3);
+        // The figure lines painted on each card: sales, profit, loss.
+        const QList<BillFigure> first = screen->cardFigures(0);
+        const QList<BillFigure> second = screen->cardFigures(1);
+        const QList<BillFigure> third = screen->cardFigures(2);
+        QCOMPARE(first.at(0).caption + first.at(0).value, QStringLiteral("Sales:  $1,500"));
+        QCOMPARE(second.at(1).caption + second.at(1).value, QStringLiteral("Profit: $0"));
+        QCOMPARE(second.at(2).caption + second.at(2).value, QStringLiteral("Loss: $25.5"));
         // 0 is a loss: the profit uncoloured, the loss red.
-        QVERIFY(bills[0]->findChild<QLabel*>(QStringLiteral("billProfit"))->styleSheet().contains(QStringLiteral("#10b981")));
-        QVERIFY(!bills[2]->findChild<QLabel*>(QStringLiteral("billProfit"))->styleSheet().contains(QStringLiteral("#10b981")));
-        QVERIFY(bills[2]->findChild<QLabel*>(QStringLiteral("billLoss"))->styleSheet().contains(QStringLiteral("#f23b3d")));
+        QCOMPARE(first.at(1).colour, QColor(16, 185, 129));
+        QVERIFY(third.at(1).colour != QColor(16, 185, 129));
+        QCOMPARE(third.at(2).colour, QColor(0xF2, 0x3B, 0x3D));
+        QVERIFY(third.at(2).strong && !third.at(1).strong);
 
         f.shot(QStringLiteral("bill_wise_profit"));
 
         // A tap opens the bill's lines as they came; nothing is asked of the server.
-        QTest::mouseClick(bills[0], Qt::LeftButton);
+        clickBill(bills, 0);
         OverlayDialog* dialog = OverlayDialog::topmost(screen->window());
         QVERIFY(dialog);
         f.shot(QStringLiteral("bill_wise_profit_details"));
@@ -117,7 +127,7 @@ private slots:
         QVERIFY(dialog->isFinished());
 
         // No party: nothing after " - "; no lines: the totals read 0.
-        QTest::mouseClick(bills[1], Qt::LeftButton);
+        clickBill(bills, 1);
         dialog = OverlayDialog::topmost(screen->window());
         QVERIFY(dialog && !dialog->isFinished());
         QCOMPARE(text(dialog->content(), "testModalTitle"), QStringLiteral("Invoice: S-2 - "));
@@ -170,7 +180,7 @@ private slots:
         auto* screen = open(f);
         QVERIFY(waitUntil([&] { return button(screen, "billWiseProfitPdf")->isVisible(); }));
         QCOMPARE(text(screen, "billWiseProfitCard"), QStringLiteral("$12.50"));
-        QVERIFY(rows(screen).isEmpty());
+        QCOMPARE(rows(screen)->count(), 0);
         QTest::mouseClick(button(screen, "billWiseProfitPdf"), Qt::LeftButton);
         QTest::mouseClick(button(screen, "billWiseProfitExcel"), Qt::LeftButton);
         QCOMPARE(f.notices, (QStringList{"error:List is Empty"}));
@@ -194,7 +204,7 @@ private slots:
         QTest::mouseClick(retry, Qt::LeftButton);
         QVERIFY(waitUntil([&] { return showing(screen, "billWiseProfitPage"); }));
         QCOMPARE(calls, 2);
-        QCOMPARE(rows(screen).size(), 3);
+        QCOMPARE(rows(screen)->count(), 3);
     }
 
     void purchaseTitleFollowsTheLanguage()
@@ -202,7 +212,7 @@ private slots:
         ReportsScreen f;
         f.server.on("GET", "/api/v1/reports/bill-wise-profit", FakeResponse::json(kReport));
         auto* screen = open(f);
-        QVERIFY(waitUntil([&] { return rows(screen).size() == 3; }));
+        QVERIFY(waitUntil([&] { return rows(screen)->count() == 3; }));
         // Any language but English heads the column with its "Purchase" (French falls back to
         // the English message).
         S::load(QStringLiteral("fr"));

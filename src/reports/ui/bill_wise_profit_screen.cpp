@@ -2,18 +2,21 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/report/report_export.h"
+#include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_glyphs.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/overlay_dialog.h"
 #include "l10n/s.h"
 #include "reports/logic/report_providers.h"
+#include "reports/ui/card_paint.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMouseEvent>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
@@ -83,86 +86,6 @@ ReportScreenSpec billWiseSpec(const S& s)
     return spec;
 }
 
-// A card that runs its action when clicked.
-class TapCard final : public QFrame
-{
-public:
-    TapCard(std::function<void()> tapped, QWidget* parent)
-        : QFrame(parent)
-        , m_tapped(std::move(tapped))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_tapped)
-            m_tapped();
-        QFrame::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void()> m_tapped;
-};
-
-// "<caption>: <figure>", end-aligned, the figure styled on its own.
-QWidget* figureLine(const QString& caption, const QString& figure, const QString& figureStyle, const QString& name,
-                    QWidget* parent)
-{
-    auto* line = new QWidget(parent);
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addStretch(1);
-    row->addWidget(label(caption, QStringLiteral("color: #64748B; font-size: 13px;"), line));
-    auto* value = label(figure, figureStyle, line);
-    value->setObjectName(name);
-    row->addWidget(value);
-    return line;
-}
-
-QWidget* billCard(const Bill& bill, const S& s, std::function<void()> tapped, QWidget* parent)
-{
-    auto* card = new TapCard(std::move(tapped), parent);
-    card->setObjectName(QStringLiteral("billWiseProfitRow"));
-    card->setStyleSheet(QStringLiteral("#billWiseProfitRow { background: white; border: 1px solid #E2E8F0; border-radius: 10px; }"));
-    auto* line = new QHBoxLayout(card);
-    line->setContentsMargins(14, 10, 14, 10);
-    line->setSpacing(12);
-
-    auto* icon = new QLabel(card);
-    icon->setFixedSize(40, 40);
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(report_glyphs::pixmap(report_glyphs::Glyph::Receipt, 20, QColor(0xC5, 0x21, 0x27)));
-    icon->setStyleSheet(QStringLiteral("background: #FDECEC; border-radius: 20px;"));
-    line->addWidget(icon, 0, Qt::AlignVCenter);
-
-    auto* middle = new QVBoxLayout;
-    middle->setSpacing(2);
-    const QString na = QStringLiteral("N/A");
-    auto* name = label(bill.name.value_or(na), QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 600;"), card);
-    name->setMinimumWidth(1);
-    middle->addWidget(name);
-    middle->addWidget(label(bill.invoiceNumber.value_or(na), QStringLiteral("color: #64748B; font-size: 12px;"), card));
-    middle->addWidget(label(bill.saleDate ? QLocale().toString(bill.saleDate->date(), QStringLiteral("dd MMM yyyy")) : na,
-                            QStringLiteral("color: #64748B; font-size: 12px;"), card));
-    line->addLayout(middle, 1);
-
-    const bill_wise::ProfitLossParts parts = bill_wise::profitLossParts(bill.lossProfit);
-    auto* right = new QVBoxLayout;
-    right->setSpacing(2);
-    right->addWidget(figureLine(s.sales() + QStringLiteral(":  "), money(bill.totalAmount.value_or(0)),
-                                QStringLiteral("color: #1E293B; font-size: 13px; font-weight: 600;"),
-                                QStringLiteral("billSales"), card));
-    right->addWidget(figureLine(s.profit() + QStringLiteral(": "), money(parts.profit), coloured(bill.isProfit(), kGreen),
-                                QStringLiteral("billProfit"), card));
-    right->addWidget(figureLine(s.loss() + QStringLiteral(": "), money(parts.loss), coloured(!bill.isProfit(), kRed),
-                                QStringLiteral("billLoss"), card));
-    line->addLayout(right);
-    return card;
-}
-
 QWidget* summaryCard(const QString& title, const QString& ground, const QColor& accent, QLabel*& value,
                      const QString& name, QWidget* parent)
 {
@@ -195,7 +118,81 @@ QWidget* detailsLine(const QStringList& texts, const QStringList& styles, const 
     return line;
 }
 
+// The sales, profit and loss lines of bill's card: profit green only for a profit, loss red
+// unless it is one; the amounts grouped.
+QList<BillFigure> billCardFigures(const bill_wise::TransactionModel& bill, const S& s)
+{
+    const bill_wise::ProfitLossParts parts = bill_wise::profitLossParts(bill.lossProfit);
+    const QColor ink(0x1E, 0x29, 0x3B);
+    return {{s.sales() + QStringLiteral(":  "), money(bill.totalAmount.value_or(0)), ink, true},
+            {s.profit() + QStringLiteral(": "), money(parts.profit), bill.isProfit() ? kGreen : ink, bill.isProfit()},
+            {s.loss() + QStringLiteral(": "), money(parts.loss), bill.isProfit() ? ink : kRed, !bill.isProfit()}};
+}
+
 } // namespace
+
+// One card per bill: a receipt badge, the customer over invoice and day, and the sales, profit
+// and loss figures at the end.
+class BillWiseProfitScreen::Painter final : public ReportCardPainter
+{
+public:
+    explicit Painter(const BillWiseProfitScreen& screen)
+        : m_screen(screen)
+    {
+    }
+    int count() const override { return m_screen.m_model ? int(m_screen.m_model->data.size()) : 0; }
+
+    void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int) const override
+    {
+        namespace cp = card_paint;
+        const Bill& bill = m_screen.m_model->data.at(index);
+        cp::cardBox(painter, rect, cardHovered);
+        const QRect inner = rect.adjusted(14, 10, -14, -10);
+        const QRect badge(inner.left(), inner.center().y() - 20, 40, 40);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xFD, 0xEC, 0xEC));
+        painter.drawEllipse(badge);
+        painter.restore();
+        report_glyphs::paint(painter, QRectF(badge.adjusted(10, 10, -10, -10)), report_glyphs::Glyph::Receipt,
+                             QColor(0xC5, 0x21, 0x27));
+
+        const QList<BillFigure> figures = m_screen.cardFigures(index);
+        const QFont captionFont = cp::font(13);
+        const QFontMetrics captions(captionFont);
+        int figuresWidth = 0;
+        for (const BillFigure& figure : figures) {
+            const QFontMetrics values(cp::font(13, figure.strong ? QFont::DemiBold : QFont::Normal));
+            figuresWidth = qMax(figuresWidth, captions.horizontalAdvance(figure.caption) + values.horizontalAdvance(figure.value));
+        }
+        figuresWidth = qMin(figuresWidth, inner.width() / 2);
+        const int lineHeight = inner.height() / 3;
+
+        const QRect middle(badge.right() + 12, inner.top(), inner.width() - badge.width() - 24 - figuresWidth, inner.height());
+        const QString na = QStringLiteral("N/A");
+        cp::text(painter, QRect(middle.left(), middle.top(), middle.width(), lineHeight), bill.name.value_or(na),
+                 cp::font(14, QFont::DemiBold), cp::kInk);
+        cp::text(painter, QRect(middle.left(), middle.top() + lineHeight, middle.width(), lineHeight),
+                 bill.invoiceNumber.value_or(na), cp::font(12), cp::kMuted);
+        cp::text(painter, QRect(middle.left(), middle.top() + 2 * lineHeight, middle.width(), lineHeight),
+                 bill.saleDate ? QLocale().toString(bill.saleDate->date(), QStringLiteral("dd MMM yyyy")) : na, cp::font(12),
+                 cp::kMuted);
+
+        for (int i = 0; i < int(figures.size()); ++i) {
+            const BillFigure& figure = figures.at(i);
+            const QRect line(inner.right() - figuresWidth + 1, inner.top() + i * lineHeight, figuresWidth, lineHeight);
+            const int valueWidth = cp::text(painter, line, figure.value,
+                                            cp::font(13, figure.strong ? QFont::DemiBold : QFont::Normal), figure.colour,
+                                            Qt::AlignRight | Qt::AlignVCenter);
+            cp::text(painter, line.adjusted(0, 0, -valueWidth, 0), figure.caption, captionFont, cp::kMuted,
+                     Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+
+private:
+    const BillWiseProfitScreen& m_screen;
+};
 
 TestModal::TestModal(const Bill& bill, QWidget* parent)
     : QWidget(parent)
@@ -273,6 +270,7 @@ TestModal::~TestModal() = default;
 BillWiseProfitScreen::BillWiseProfitScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
     : ReportScreenFrame(context, billWiseSpec(S::current()), parent)
     , m_hooks(std::move(hooks))
+    , m_painter(std::make_unique<Painter>(*this))
 {
     const S& s = S::current();
     auto* page = new QWidget;
@@ -287,12 +285,17 @@ BillWiseProfitScreen::BillWiseProfitScreen(AppContext& context, ReportHooks hook
     cards->addWidget(summaryCard(s.loss(), QStringLiteral("#FDECEC"), kRed, m_loss, QStringLiteral("billWiseLossCard"), page), 1);
     column->addLayout(cards);
 
-    m_rowsBox = new QWidget(page);
-    m_rowsBox->setObjectName(QStringLiteral("billWiseProfitRows"));
-    m_rows = new QVBoxLayout(m_rowsBox);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(8);
-    column->addWidget(m_rowsBox);
+    ReportCardLayout layout;
+    layout.columns = [](int) { return 1; };
+    layout.gap = 8;
+    layout.cardHeight = 78;
+    m_grid = new ReportCardGrid(*m_painter, layout, page);
+    m_grid->setObjectName(QStringLiteral("billWiseProfitRows"));
+    connect(m_grid, &ReportCardGrid::cardClicked, this, [this](int index) {
+        if (m_model && index >= 0 && index < m_model->data.size())
+            handleShowInvoiceDetails(m_model->data.at(index));
+    });
+    column->addWidget(m_grid);
     column->addStretch(1);
     setDataPage(page);
 
@@ -319,22 +322,18 @@ void BillWiseProfitScreen::showState()
 void BillWiseProfitScreen::showModel(const BillWiseLossProfitReportModel& model)
 {
     m_model = model;
-    const S& s = S::of(this);
     // The summary cards are written without grouping, the loss as its absolute value.
     m_profit->setText(orvella::currency() + formatPointNumber(model.totalBillProfit.value_or(0)));
     m_loss->setText(orvella::currency() + formatPointNumber(std::abs(model.totalBillLoss.value_or(0))));
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const Bill& bill : model.data) {
-        QPointer<BillWiseProfitScreen> self(this);
-        m_rows->addWidget(billCard(bill, s, [self, bill] {
-            if (self)
-                self->handleShowInvoiceDetails(bill);
-        }, m_rowsBox));
-    }
-    m_rowsBox->setVisible(!model.data.isEmpty());
+    m_grid->reload();
+    m_grid->setVisible(!model.data.isEmpty());
+}
+
+QList<BillFigure> BillWiseProfitScreen::cardFigures(int index) const
+{
+    if (!m_model || index < 0 || index >= m_model->data.size())
+        return {};
+    return billCardFigures(m_model->data.at(index), S::of(this));
 }
 
 OverlayDialog* BillWiseProfitScreen::handleShowInvoiceDetails(const Bill& bill)

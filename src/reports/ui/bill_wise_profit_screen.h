@@ -4,13 +4,18 @@
 #include "reports/logic/bill_wise_profit_report.h"
 #include "reports/ui/report_hooks.h"
 
+#include <QColor>
+#include <QList>
+
+#include <memory>
 #include <optional>
 
 class QLabel;
-class QVBoxLayout;
 
 namespace orvella {
 class OverlayDialog;
+class ReportCardGrid;
+class S;
 }
 
 namespace orvella::reports {
@@ -35,6 +40,14 @@ Q_SIGNALS:
     void closeRequested();
 };
 
+// One figure line of a bill's card: "<caption><value>", the value in its colour and weight.
+struct BillFigure
+{
+    QString caption;
+    QString value;
+    QColor colour;
+    bool strong = false;
+};
 // The sale invoices of a period with their sales amount and the server's profit or loss: the
 // period's total profit and loss in two cards, then one card per bill, in the server's order;
 // a tap on a card opens its details sheet. The PDF and the spreadsheet hold every bill. An
@@ -42,8 +55,7 @@ Q_SIGNALS:
 //
 // Object names: "billWiseProfitScreen", "billWiseProfitPage" (the data page),
 // "billWiseProfitPdf", "billWiseProfitExcel", "billWiseProfitCard", "billWiseLossCard",
-// "billWiseProfitRows" (one "billWiseProfitRow" per bill, with "billSales", "billProfit",
-// "billLoss").
+// "billWiseProfitRows" (the painted bills, see cardFigures).
 class BillWiseProfitScreen final : public ReportScreenFrame
 {
     Q_OBJECT
@@ -55,6 +67,8 @@ public:
     // Opens the details sheet of bill along the bottom of the window; it closes by its button,
     // Escape or a tap beside it.
     OverlayDialog* handleShowInvoiceDetails(const bill_wise::TransactionModel& bill);
+    // The figure lines painted on the card of the index-th bill (none past the end).
+    QList<BillFigure> cardFigures(int index) const;
 
 protected:
     void showState() override;
@@ -68,8 +82,9 @@ private:
     std::optional<bill_wise::BillWiseLossProfitReportModel> m_model;
     QLabel* m_profit = nullptr;
     QLabel* m_loss = nullptr;
-    QWidget* m_rowsBox = nullptr;
-    QVBoxLayout* m_rows = nullptr;
+    class Painter;
+    std::unique_ptr<Painter> m_painter;
+    ReportCardGrid* m_grid = nullptr;
 };
 
 } // namespace orvella::reports
