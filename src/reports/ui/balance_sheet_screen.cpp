@@ -6,6 +6,7 @@
 #include "core/session/session.h"
 #include "l10n/s.h"
 #include "reports/logic/report_providers.h"
+#include "reports/ui/card_list_parts.h"
 #include "reports/ui/card_paint.h"
 
 #include <QFrame>
@@ -36,13 +37,7 @@ QString money(double value)
     return orvella::currency() + formatPointNumber(value, true);
 }
 
-QLabel* label(const QString& text, const QString& style, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet(style);
-    return l;
-}
+using card_list::plainLabel;
 
 // color laid over white at share (0 to 1): an opaque light tint.
 QColor tint(const QColor& color, double share = 0.12)
@@ -124,23 +119,12 @@ void twoLines(QPainter& painter, const QRect& rect, const QString& text, const Q
 
 ReportScreenSpec balanceSheetSpec(const S& s, const ReportHooks& hooks)
 {
-    ReportScreenSpec spec;
-    spec.objectName = QStringLiteral("balanceSheetScreen");
-    spec.title = s.balanceSheet();
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
-    spec.searchHint = QStringLiteral("Search asset name or account...");
+    ReportScreenSpec spec = card_list::periodPdfSpec(s, QStringLiteral("balanceSheetScreen"), s.balanceSheet(),
+                                                     QStringLiteral("Search asset name or account..."),
+                                                     QStringLiteral("balanceSheetPdf"), hooks);
     spec.period = PeriodFilterPolicy::balanceSheet();
-    spec.periodInTopBar = true;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("balanceSheetPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.icon = Glyph::Pdf;
-    pdf.emptyText = s.listIsEmpty();
-    pdf.emptyKind = ReportScreenSpec::Toast::Error;
-    spec.exports = {pdf};
-    spec.backToHome = true;
-    spec.retryOnError = true;
-    spec.home = hooks.home;
+    spec.exports.front().icon = Glyph::Pdf;
+    spec.exports.front().emptyKind = ReportScreenSpec::Toast::Error;
     return spec;
 }
 
@@ -234,9 +218,9 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
         auto* icon = new QLabel(card);
         icon->setPixmap(report_glyphs::pixmap(kind.icon, 18, kind.color));
         top->addWidget(icon);
-        top->addWidget(label(kind.title, QStringLiteral("color: #64748B; font-size: 12px;"), card), 1);
+        top->addWidget(plainLabel(kind.title, QStringLiteral("color: #64748B; font-size: 12px;"), card), 1);
         inside->addLayout(top);
-        auto* value = label(QString(), QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(kind.color.name()),
+        auto* value = plainLabel(QString(), QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(kind.color.name()),
                             card);
         value->setObjectName(QStringLiteral("balanceSheetCard%1").arg(i));
         value->setMinimumWidth(1);
@@ -247,23 +231,11 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     cardsScroll->setWidget(cardsRow);
     column->addWidget(cardsScroll);
 
-    auto* header = new QWidget(page);
+    QWidget* header = card_list::columnHeader({{s.name(), 6}, {s.amount(), 4, Qt::AlignRight | Qt::AlignVCenter}}, page);
     header->setObjectName(QStringLiteral("balanceSheetHeader"));
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(14, 0, 14, 0);
-    const QString headerStyle = QStringLiteral("color: #64748B; font-size: 12px; font-weight: 600;");
-    headerRow->addWidget(label(s.name().toUpper(), headerStyle, header), 6);
-    auto* amountTitle = label(s.amount().toUpper(), headerStyle, header);
-    amountTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    headerRow->addWidget(amountTitle, 4);
     column->addWidget(header);
 
-    ReportCardLayout layout;
-    layout.columns = [](int) { return 1; };
-    layout.gap = 8;
-    layout.cardHeight = 64;
-    m_grid = new ReportCardGrid(*m_painter, layout, page);
-    m_grid->setObjectName(QStringLiteral("balanceSheetRows"));
+    m_grid = card_list::rowGrid(*m_painter, QStringLiteral("balanceSheetRows"), page);
     column->addWidget(m_grid);
 
     m_empty = new QWidget(page);
@@ -277,9 +249,9 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     circle->setStyleSheet(QStringLiteral("background: %1; border-radius: 36px;").arg(tint(kGreen).name()));
     circle->setPixmap(bankPixmap(34, kGreen));
     empty->addWidget(circle, 0, Qt::AlignHCenter);
-    empty->addWidget(label(s.listIsEmpty(), QStringLiteral("color: #1E293B; font-size: 16px; font-weight: 600;"), m_empty),
+    empty->addWidget(plainLabel(s.listIsEmpty(), QStringLiteral("color: #1E293B; font-size: 16px; font-weight: 600;"), m_empty),
                      0, Qt::AlignHCenter);
-    empty->addWidget(label(QStringLiteral("No assets found for the selected duration"),
+    empty->addWidget(plainLabel(QStringLiteral("No assets found for the selected duration"),
                            QStringLiteral("color: #64748B; font-size: 13px;"), m_empty),
                      0, Qt::AlignHCenter);
     column->addWidget(m_empty);
@@ -293,10 +265,10 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     auto* wallet = new QLabel(footer);
     wallet->setPixmap(report_glyphs::pixmap(Glyph::Wallet, 16, kSlate));
     footerRow->addWidget(wallet);
-    m_footerLabel = label(QString(), QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 600;"), footer);
+    m_footerLabel = plainLabel(QString(), QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 600;"), footer);
     m_footerLabel->setObjectName(QStringLiteral("balanceSheetFooterLabel"));
     footerRow->addWidget(m_footerLabel, 1);
-    m_footerSum = label(QString(), QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(kGreen.name()), footer);
+    m_footerSum = plainLabel(QString(), QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(kGreen.name()), footer);
     m_footerSum->setObjectName(QStringLiteral("balanceSheetFooterSum"));
     footerRow->addWidget(m_footerSum);
     column->addWidget(footer);
