@@ -260,15 +260,31 @@ private slots:
         QCOMPARE(qobject_cast<app::PlaceholderScreen*>(page) == nullptr, built);
     }
 
-    // The reports menu's product history cards open their lists.
-    void menuOpensTheProductHistories_data()
+    // The reports menu's cards open their reports, not the labelled stand-in.
+    void menuOpensTheReports_data()
     {
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("sale") << "Product Sale History" << "productSaleHistoryList";
-        QTest::newRow("purchase") << "Product Purchase History" << "productPurchaseHistoryList";
+        const char* rows[][2] = {{"Product Sale History", "productSaleHistoryList"},
+                                 {"Product Purchase History", "productPurchaseHistoryList"},
+                                 {"Balance sheet", "balanceSheetScreen"},
+                                 {"Cashflow", "cashflowScreen"},
+                                 {"Bill wise profit", "billWiseProfitScreen"},
+                                 {"Tax Report", "taxReportScreen"},
+                                 {"Expense", "expenseReport"},
+                                 {"Income", "incomeReport"},
+                                 {"Income Categories", "incomeCategoryReport"},
+                                 {"Product Wise Profit & Loss", "productWiseProfit"},
+                                 {"Party wise profit", "partyWiseProfit"},
+                                 {"Top 5 Customer", "topFiveCustomerScreen"},
+                                 {"Top 5 Supplier", "topFiveSupplierScreen"},
+                                 {"Top 5 Product", "topFiveProductScreen"},
+                                 {"Combo report", "comboReport"},
+                                 {"Expired item report", "expiryReport"}};
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
     }
-    void menuOpensTheProductHistories()
+    void menuOpensTheReports()
     {
         QFETCH(QString, card);
         QFETCH(QString, screen);
