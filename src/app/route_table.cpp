@@ -433,6 +433,9 @@ reports::ReportHooks reportHooks(AppContext& context)
     hooks.partyLedger = [ctx](const parties::Party& party) -> QWidget* {
         return ledger::makePartyLedger(*ctx, party.idText(), party.name.value_or(QString()), ledgerHooks(*ctx));
     };
+    hooks.productDetails = [ctx](const products::Product& product) -> QWidget* {
+        return products::makeProductDetails(*ctx, product, productHooks(*ctx));
+    };
     hooks.screens[ReportTarget::Cashflow] = [ctx] { return reports::makeCashflow(*ctx, reportHooks(*ctx)); };
     hooks.screens[ReportTarget::TaxReport] = [ctx] { return reports::makeTaxReport(*ctx, reportHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::AttendanceReports] = [ctx] { return hrm::makeAttendanceReports(*ctx->container); };

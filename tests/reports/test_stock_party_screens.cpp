@@ -1,5 +1,6 @@
 #include "reports_fixture.h"
 
+#include "core/platform/fakes/fake_camera_frames.h"
 #include "documents/pdf_reader.h"
 
 #include "reports/ui/combo_report_screen.h"
@@ -8,6 +9,8 @@
 #include "reports/ui/top_five_product_screen.h"
 
 #include <QDateEdit>
+#include <QBuffer>
+#include <QLineEdit>
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
@@ -179,6 +182,58 @@ private slots:
         const QString page = test::PdfReader(openedFile(f)).text(0);
         QVERIFY(page.contains(QStringLiteral("Breakfast")));
         QVERIFY(page.contains(QStringLiteral("150.50")));
+    }
+
+    // The scan button fills the search; rows carry the picture or the initials; a click opens
+    // the product's details.
+    void comboScanPicturesAndDetails()
+    {
+        ReportsScreen f;
+        f.fakes.cameraFrames->available = false;
+        QImage red(8, 8, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        f.server.on("GET", "/uploads/gift.png", FakeResponse::text(200, png, "image/png"));
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(R"({"data":[
+            {"id":1,"productName":"Gift box","productCode":"GB-1","product_type":"combo","productPicture":"uploads/gift.png"},
+            {"id":3,"productName":"Breakfast","productCode":"BF-9","product_type":"combo"}]})"));
+        QStringList opened;
+        ReportHooks hooks;
+        hooks.productDetails = [&opened](const products::Product& product) {
+            opened << product.productName.value_or(QString());
+            auto* page = new QWidget;
+            page->setObjectName(QStringLiteral("productDetailsPage"));
+            return page;
+        };
+        auto* screen = new ComboReportScreen(f.context, hooks);
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->shownNames().size() == 2; }));
+        auto* table = screen->findChild<QTableWidget*>(QStringLiteral("comboTable"));
+        // The picture arrives for the first row; the second shows its initials.
+        const auto centre = [](const QTableWidgetItem* cell) {
+            return cell->icon().pixmap(QSize(40, 40)).toImage().pixelColor(20, 4);
+        };
+        QVERIFY(waitUntil([&] { return centre(table->item(0, 0)) == QColor(Qt::red); }));
+        QCOMPARE(centre(table->item(1, 0)).rgb() & 0xFFFFFF, QColor(0xFE, 0xF0, 0xF1).rgb() & 0xFFFFFF);
+        QCOMPARE(f.server.requestsTo("GET", QStringLiteral("/uploads/gift.png")).size(), 1);
+        f.shot(QStringLiteral("combo-report"));
+        // Pictures go without the session token.
+        QVERIFY(!f.server.requestsTo("GET", QStringLiteral("/uploads/gift.png")).first().rawHeaders.toLower().contains("authorization"));
+
+        QTest::mouseClick(button(screen, "comboScan"), Qt::LeftButton);
+        QLineEdit* code = nullptr;
+        QVERIFY(waitUntil([&] { return (code = f.window.findChild<QLineEdit*>(QStringLiteral("scannerManualCode"))) != nullptr; }));
+        QTest::keyClicks(code, QStringLiteral("BF-9"));
+        QTest::keyClick(code, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return screen->shownNames() == QStringList{QStringLiteral("Breakfast")}; }));
+        QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("reportSearch"))->text(), QStringLiteral("BF-9"));
+
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 2)).center());
+        QVERIFY(waitUntil([&] { return f.pageName() == QStringLiteral("productDetailsPage"); }));
+        QCOMPARE(opened, QStringList{QStringLiteral("Breakfast")});
     }
 };
 

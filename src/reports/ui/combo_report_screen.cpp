@@ -1,15 +1,27 @@
 #include "reports/ui/combo_report_screen.h"
 
+#include "core/net/api_config.h"
+#include "core/platform/camera_frames.h"
+#include "core/platform/channels.h"
 #include "core/report/report_export.h"
+#include "core/widgets/barcode_scanner_widget.h"
+#include "core/widgets/circle_avatar_widget.h"
+#include "core/widgets/picture_cache.h"
+#include "core/widgets/picture_url.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "l10n/s.h"
 #include "products/models/product_providers.h"
 #include "reports/logic/combo_report.h"
+#include "reports/ui/list_report_support.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvella::reports {
@@ -34,6 +46,72 @@ ReportScreenSpec comboSpec(const S& s)
     return spec;
 }
 
+constexpr int kAvatar = 40;
+
+// A 40 x 40 circle: the picture cropped to it, or the name's initials on the pale ground.
+QIcon avatarIcon(const QImage& picture, const QString& name)
+{
+    const qreal ratio = 2;
+    QPixmap pixmap(int(kAvatar * ratio), int(kAvatar * ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF circle(0, 0, kAvatar, kAvatar);
+    QPainterPath clip;
+    clip.addEllipse(circle);
+    painter.setClipPath(clip);
+    if (!picture.isNull()) {
+        const QImage square = picture.scaled(QSize(kAvatar, kAvatar) * ratio, Qt::KeepAspectRatioByExpanding,
+                                             Qt::SmoothTransformation);
+        const QRect middle((square.width() - int(kAvatar * ratio)) / 2, (square.height() - int(kAvatar * ratio)) / 2,
+                           int(kAvatar * ratio), int(kAvatar * ratio));
+        painter.drawImage(circle, square, middle);
+    } else {
+        painter.fillRect(circle, QColor(0xFE, 0xF0, 0xF1));
+        QFont font;
+        font.setPixelSize(15);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor(0x24, 0x36, 0x42));
+        painter.drawText(circle, Qt::AlignCenter, CircleAvatarWidget::initials(name));
+    }
+    painter.end();
+    return QIcon(pixmap);
+}
+
+// A scan frame: four corner brackets and a line across the middle.
+QIcon scanIcon()
+{
+    const qreal ratio = 2;
+    QPixmap pixmap(int(22 * ratio), int(22 * ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(QColor(0x24, 0x36, 0x42), 2);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    const qreal a = 2, b = 20, arm = 6;
+    for (const QPointF& corner : {QPointF(a, a), QPointF(b, a), QPointF(a, b), QPointF(b, b)}) {
+        const qreal dx = corner.x() == a ? arm : -arm;
+        const qreal dy = corner.y() == a ? arm : -arm;
+        painter.drawLine(corner, corner + QPointF(dx, 0));
+        painter.drawLine(corner, corner + QPointF(0, dy));
+    }
+    painter.drawLine(QPointF(6, 11), QPointF(16, 11));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QUrl pictureUrl(const products::Product& product)
+{
+    return product.productPicture && !product.productPicture->isEmpty()
+               ? serverPictureUrl(*product.productPicture, APIConfig::domain())
+               : QUrl();
+}
+
 } // namespace
 
 ComboReportScreen::ComboReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
@@ -54,7 +132,31 @@ ComboReportScreen::ComboReportScreen(AppContext& context, ReportHooks hooks, QWi
     m_table->setShowGrid(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setMinimumHeight(400);
+    m_table->setStyleSheet(QStringLiteral(
+        "QTableWidget { border: 1px solid #E2E8F0; border-radius: 20px; background: white;"
+        " alternate-background-color: #F8FAFC; color: #1E293B; }"
+        "QHeaderView::section { background: #F8FAFC; color: #475569; font-size: 13px; font-weight: 700;"
+        " border: none; padding: 0 10px; min-height: 56px; }"));
+    m_table->horizontalHeader()->setMinimumHeight(56);
+    m_table->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->setIconSize(QSize(kAvatar, kAvatar));
+    m_table->verticalHeader()->setDefaultSectionSize(60);
+    m_table->setCursor(Qt::PointingHandCursor);
+    connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { openRow(row); });
     column->addWidget(m_table, 1);
+    m_pictures = new PictureCache(this);
+
+    auto* scan = new QToolButton(this);
+    scan->setObjectName(QStringLiteral("comboScan"));
+    scan->setToolTip(QStringLiteral("Scan Barcode"));
+    scan->setIcon(scanIcon());
+    scan->setIconSize(QSize(22, 22));
+    scan->setFixedSize(48, 48);
+    scan->setCursor(Qt::PointingHandCursor);
+    scan->setStyleSheet(QStringLiteral("QToolButton { background: #FEF0F1; border: none; border-radius: 10px; }"
+                                       "QToolButton:hover, QToolButton:focus { border: 1px solid #243642; }"));
+    connect(scan, &QToolButton::clicked, this, [this] { scanCode(); });
+    addBesideSearch(scan);
     m_empty = new QLabel(page);
     m_empty->setObjectName(QStringLiteral("comboEmpty"));
     m_empty->setTextFormat(Qt::PlainText);
@@ -106,6 +208,7 @@ void ComboReportScreen::showState()
         set(2, s.combo(), QColor(0x00, 0xB2, 0x43));
         set(3, money + (product.productSalePrice ? product.productSalePrice->toString() : QStringLiteral("0")));
     }
+    showPictures();
     m_table->setVisible(!m_shown.empty());
     m_empty->setVisible(m_shown.empty());
     m_empty->setText(searchText().isEmpty() ? s.addProduct() : s.noProductMatchYourSearch());
@@ -113,6 +216,58 @@ void ComboReportScreen::showState()
     for (const products::Product& product : m_products)
         anyCombo = anyCombo || isComboProduct(product);
     setExportsAvailable(business() != nullptr && permitted(), !anyCombo);
+}
+
+void ComboReportScreen::showPictures()
+{
+    for (int row = 0; row < m_table->rowCount() && row < int(m_shown.size()); ++row) {
+        const products::Product& product = m_products.at(m_shown.at(std::size_t(row)));
+        const QString name = product.productName.value_or(QString());
+        const QUrl url = pictureUrl(product);
+        QTableWidgetItem* cell = m_table->item(row, 0);
+        if (!cell)
+            continue;
+        if (url.isEmpty() || !m_pictures->has(url)) {
+            cell->setIcon(avatarIcon(QImage(), name));
+            if (!url.isEmpty()) {
+                QPointer<ComboReportScreen> self(this);
+                m_pictures->request(url, this, [self](const QImage&) {
+                    if (self)
+                        self->showPictures();
+                });
+            }
+            continue;
+        }
+        cell->setIcon(avatarIcon(m_pictures->known(url), name));
+    }
+}
+
+void ComboReportScreen::openRow(int row)
+{
+    if (row < 0 || row >= int(m_shown.size()))
+        return;
+    const products::Product& product = m_products.at(m_shown.at(std::size_t(row)));
+    QWidget* page = m_hooks.productDetails ? m_hooks.productDetails(product) : nullptr;
+    if (!page)
+        page = reportPlaceholder(m_hooks, product.productName.value_or(S::of(this).productDetails()));
+    pushReportPage(this, page);
+}
+
+QCoro::Task<void> ComboReportScreen::scanCode()
+{
+    if (m_scanning)
+        co_return;
+    m_scanning = true;
+    QPointer<ComboReportScreen> self(this);
+    auto* camera = context().service<CameraFrames>(QString::fromLatin1(channels::cameraFrames));
+    auto scanning = showBarcodeScanner(this, camera, [self](const QString& code) {
+        // The table narrows to the code at once.
+        if (self)
+            self->setSearchText(code);
+    });
+    co_await scanning;
+    if (self)
+        self->m_scanning = false;
 }
 
 void ComboReportScreen::exportPdf()

@@ -4,6 +4,7 @@
 #include "products/models/product.h"
 #include "reports/ui/report_hooks.h"
 
+#include <QCoroTask>
 #include <QList>
 
 #include <vector>
@@ -11,14 +12,21 @@
 class QLabel;
 class QTableWidget;
 
+namespace orvella {
+class PictureCache;
+}
+
 namespace orvella::reports {
 
 // The combo products of the product list (product type exactly "combo"), narrowed by the
 // search as typed over name and code, in a table of name, type, stock and sale price, and the
 // PDF of every combo product whatever the search. Only users holding "products.read" see the
-// table and the PDF button.
+// table and the PDF button. Each row shows the product's picture in a circle (the initials of
+// its name until the picture has come, or when it has none); a click on a row opens the
+// product's details. The scan button beside the search reads a code with the camera scanner
+// and puts it in the search.
 //
-// Object names: "comboReport", "comboReportPdf", "comboTable", "comboEmpty".
+// Object names: "comboReport", "comboReportPdf", "comboScan", "comboTable", "comboEmpty".
 class ComboReportScreen final : public ReportScreenFrame
 {
     Q_OBJECT
@@ -35,6 +43,10 @@ protected:
 
 private:
     void exportPdf();
+    QCoro::Task<void> scanCode();
+    void openRow(int row);
+    // The row icons: the fetched picture, else the initials.
+    void showPictures();
 
     ReportHooks m_hooks;
     QList<products::Product> m_products;
@@ -42,6 +54,8 @@ private:
     QTableWidget* m_table = nullptr;
     QLabel* m_empty = nullptr;
     state::WatchHandle m_watch;
+    PictureCache* m_pictures = nullptr;
+    bool m_scanning = false;
 };
 
 } // namespace orvella::reports

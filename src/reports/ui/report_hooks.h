@@ -3,6 +3,7 @@
 #include "core/session/business_information_model.h"
 #include "dues/models/due_collection.h"
 #include "parties/models/party.h"
+#include "products/models/product.h"
 #include "purchases/models/purchase_transaction.h"
 #include "reports/logic/report_menu.h"
 #include "sales/models/sales_transaction_model.h"
@@ -45,6 +46,8 @@ struct ReportHooks
         dueInvoicePdf;
     // One party's ledger (the top five suppliers open it); empty: the labelled stand-in.
     std::function<QWidget*(const parties::Party&)> partyLedger;
+    // One product's details (a combo report row opens it); empty: the labelled stand-in.
+    std::function<QWidget*(const products::Product&)> productDetails;
     // Home, for the navigator that holds a report whose back puts Home alone on the stack.
     std::function<QWidget*(navigation::Navigator*)> home;
     // The screens of the menu's entries that are built outside this folder (the stock report,

@@ -220,9 +220,23 @@ void ReportScreenFrame::addToTopBar(QWidget* line)
     static_cast<QVBoxLayout*>(m_topBar->layout())->addWidget(line);
 }
 
+void ReportScreenFrame::addBesideSearch(QWidget* widget)
+{
+    if (!m_searchRow)
+        return;
+    m_searchRow->addSpacing(10);
+    m_searchRow->addWidget(widget, 0, Qt::AlignVCenter);
+}
+
 QWidget* ReportScreenFrame::buildSearch(QWidget* parent)
 {
-    auto* box = new QFrame(parent);
+    auto* line = new QWidget(parent);
+    line->setObjectName(QStringLiteral("reportSearchRow"));
+    m_searchRow = new QHBoxLayout(line);
+    m_searchRow->setContentsMargins(0, 0, 0, 0);
+    m_searchRow->setSpacing(0);
+    auto* box = new QFrame(line);
+    m_searchRow->addWidget(box, 1);
     box->setObjectName(QStringLiteral("reportSearchBox"));
     box->setFixedHeight(44);
     box->setStyleSheet(QStringLiteral("#reportSearchBox { background: white; border: 1px solid %1; border-radius: 10px; }"
@@ -246,7 +260,7 @@ QWidget* ReportScreenFrame::buildSearch(QWidget* parent)
     row->addWidget(m_clear);
     connect(m_search, &QLineEdit::textChanged, this, &ReportScreenFrame::setSearchText);
     connect(m_clear, &QToolButton::clicked, m_search, &QLineEdit::clear);
-    return box;
+    return line;
 }
 
 void ReportScreenFrame::setSearchText(const QString& text)

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QLabel;
+class QHBoxLayout;
 class QLineEdit;
 class QScrollArea;
 class QStackedWidget;
@@ -214,6 +215,8 @@ protected:
     void keyChanged(bool refresh) { onPeriodChanged(refresh); }
     // Adds a line of the report's own at the bottom of the top bar (under the period row).
     void addToTopBar(QWidget* line);
+    // Puts widget at the end of the search row, 10 apart from the search box (a scan button).
+    void addBesideSearch(QWidget* widget);
 
 private:
     QWidget* buildTopBar(QWidget* parent);
@@ -239,6 +242,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     QVBoxLayout* m_contentLayout = nullptr;
     QLineEdit* m_search = nullptr;
+    QHBoxLayout* m_searchRow = nullptr;
     QToolButton* m_clear = nullptr;
     QStackedWidget* m_states = nullptr;
     QLabel* m_errorText = nullptr;
