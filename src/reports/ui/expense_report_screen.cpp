@@ -31,7 +31,9 @@ ReportScreenSpec expenseSpec(const S& s)
     spec.gate = ReportScreenSpec::Gate::BodyOnly;
     spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.searchHint = s.search();
-    spec.period = PeriodFilterPolicy{};
+    // Separate start and end areas; a new period drops the held answer.
+    spec.period = PeriodFilterPolicy::separateAreas(PeriodFilterPolicy::Placeholders::Fixed,
+                                                    PeriodFilterPolicy::RefreshForm::Invalidate);
     ReportScreenSpec::ExportAction pdf;
     pdf.objectName = QStringLiteral("expenseReportPdf");
     pdf.tooltip = QStringLiteral("PDF Report");

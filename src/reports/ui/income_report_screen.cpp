@@ -34,7 +34,10 @@ ReportScreenSpec incomeSpec(const S& s)
     spec.gate = ReportScreenSpec::Gate::BodyOnly;
     spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.searchHint = s.searchWith();
-    spec.period = PeriodFilterPolicy{};
+    // One date box, as the profit and loss has it, with the language's "From" and "To".
+    PeriodFilterPolicy period = PeriodFilterPolicy::lossProfit();
+    period.placeholders = PeriodFilterPolicy::Placeholders::Localised;
+    spec.period = period;
     ReportScreenSpec::ExportAction pdf;
     pdf.objectName = QStringLiteral("incomeReportPdf");
     pdf.tooltip = QStringLiteral("PDF Report");
