@@ -165,9 +165,16 @@ private slots:
         f.nav->push(screen);
         f.settle();
         QVERIFY(screen->findChild<QWidget*>(QStringLiteral("reportDenied"))->isVisible());
-        QVERIFY(!screen->findChild<QToolButton*>(QStringLiteral("incomeReportPdf"))->isVisible());
         QVERIFY(!screen->findChild<QWidget*>(QStringLiteral("incomeTotalBar"))->isVisible());
         QVERIFY(f.server.requestsTo("GET", QStringLiteral("/api/v1/incomes")).isEmpty());
+        // The export buttons stay and answer with the red refusal; no file is made.
+        for (const char* name : {"incomeReportPdf", "incomeReportExcel"}) {
+            auto* exportButton = screen->findChild<QToolButton*>(QString::fromLatin1(name));
+            QVERIFY2(exportButton->isVisible(), name);
+            QTest::mouseClick(exportButton, Qt::LeftButton);
+            QVERIFY(waitUntil([&] { return f.snackText() == u"You do not have permission to view income report."; }));
+        }
+        QVERIFY(f.fakes.fileOpener->opened.isEmpty());
     }
 
     void incomeCategoryBadgesFollowTheSearch()

@@ -47,6 +47,7 @@ ReportScreenSpec incomeSpec(const S& s)
     excel.tooltip = QStringLiteral("Excel Report");
     excel.icon = report_glyphs::Glyph::Sheet;
     spec.exports = {pdf, excel};
+    spec.exportsWhenDenied = true;
     return spec;
 }
 

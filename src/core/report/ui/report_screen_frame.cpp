@@ -372,15 +372,21 @@ void ReportScreenFrame::setExportsAvailable(bool available, bool empty)
 {
     m_exportsAvailable = available && permitted();
     m_listEmpty = empty;
+    const bool refusing = m_spec.exportsWhenDenied && !permitted();
     for (std::size_t i = 0; i < m_exportButtons.size(); ++i) {
         const auto& right = m_spec.exports[i].right;
-        m_exportButtons[i]->setVisible(m_exportsAvailable && (!right || hasRight(*right)));
+        m_exportButtons[i]->setVisible(refusing || (m_exportsAvailable && (!right || hasRight(*right))));
     }
 }
 
 void ReportScreenFrame::runExport(std::size_t index)
 {
     const ReportScreenSpec::ExportAction& action = m_spec.exports[index];
+    if (m_spec.exportsWhenDenied && !permitted()) {
+        if (action.run)
+            action.run(); // the screen's own refusal
+        return;
+    }
     if (!m_exportsAvailable)
         return;
     if (m_listEmpty && !action.emptyText.isEmpty()) {

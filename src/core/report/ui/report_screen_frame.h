@@ -109,6 +109,9 @@ struct ReportScreenSpec
     bool backToHome = false;
     // The error page offers "Retry" ("reportErrorRetry"), which refreshes the period.
     bool retryOnError = false;
+    // Without the screen's right the export buttons stay and run their action, which answers
+    // with the screen's own refusal; otherwise they are hidden.
+    bool exportsWhenDenied = false;
     // Home for the navigator that holds the screen (backToHome).
     std::function<QWidget*(navigation::Navigator*)> home;
 };
