@@ -97,6 +97,21 @@ private slots:
         QVERIFY(!button(screen, "topFivePartyPdf")->isVisible());
     }
 
+    // Without the report's right the list is refused and the PDF button answers in red.
+    void expiryWithoutTheRightRefusesThePdf()
+    {
+        ReportsScreen f(R"({"products":{"read":"1"}})");
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(kBatches));
+        auto* screen = new ExpiryReportScreen(f.context, {});
+        f.nav->push(screen);
+        f.settle(120);
+        QVERIFY(screen->findChild<QWidget*>(QStringLiteral("reportDenied"))->isVisible());
+        QVERIFY(button(screen, "expiryPdf")->isVisible());
+        QTest::mouseClick(button(screen, "expiryPdf"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return f.snackText() == u"You do not have permission to create pdf."; }));
+        QVERIFY(f.fakes.fileOpener->opened.isEmpty());
+    }
+
     void topProductsTable()
     {
         ReportsScreen f;

@@ -3,6 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/platform/clock.h"
 #include "core/report/report_export.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/empty_widget.h"
@@ -67,10 +68,10 @@ ReportScreenSpec expirySpec(const S& s)
     ReportScreenSpec::ExportAction pdf;
     pdf.objectName = QStringLiteral("expiryPdf");
     pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.right = QStringLiteral("expired-product-reports.read");
     pdf.emptyText = s.genPdfWarn();
     pdf.emptyKind = ReportScreenSpec::Toast::Info;
     spec.exports = {pdf};
+    spec.exportsWhenDenied = true;
     return spec;
 }
 
@@ -361,6 +362,10 @@ void ExpiryReportScreen::showRows()
 
 void ExpiryReportScreen::exportPdf()
 {
+    if (!permitted()) {
+        ui::TolvaneCustomSnackBar::show(this, false, S::of(this).createPdfWarn());
+        return;
+    }
     const std::optional<DocumentServices> services = context().documentServices();
     const BusinessInformationModel* record = business();
     if (!services || !record)
