@@ -110,6 +110,11 @@ private slots:
                  QStringLiteral(R"(Exception: Error fetching cashflow: Exception: Failed to fetch cashflow: 500 - {"message":"down"})"));
         auto* retry = screen->findChild<QToolButton*>(QStringLiteral("reportErrorRetry"));
         QVERIFY(retry && retry->isVisible());
+        // The whole message and the button are shown, not cut.
+        f.shot(QStringLiteral("cashflow-error"));
+        auto* message = screen->findChild<QLabel*>(QStringLiteral("reportErrorText"));
+        QVERIFY(message->height() >= message->heightForWidth(message->width()));
+        QVERIFY(retry->height() >= retry->sizeHint().height());
         QTest::mouseClick(retry, Qt::LeftButton);
         QVERIFY(waitUntil([&] { return showing(screen, "cashflowPage"); }));
         QCOMPARE(calls, 2);

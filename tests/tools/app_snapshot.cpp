@@ -125,5 +125,36 @@ int main(int argc, char** argv)
         QTest::mouseClick(dues->viewport(), Qt::LeftButton, {}, dues->visualRect(dues->model()->index(0, 0)).center());
         save(QStringLiteral("due-collection"));
     }
+
+    // The reports, each opened from its card on the reports menu.
+    const char* reports[][2] = {{"Balance sheet", "report-balance-sheet"},
+                                {"Cashflow", "report-cashflow"},
+                                {"Bill wise profit", "report-bill-wise-profit"},
+                                {"Tax Report", "report-tax"},
+                                {"Expense", "report-expense"},
+                                {"Income", "report-income"},
+                                {"Product Sale History", "report-product-sale-history"},
+                                {"Product Purchase History", "report-product-purchase-history"},
+                                {"Product Wise Profit & Loss", "report-product-wise"},
+                                {"Party wise profit", "report-party-wise"},
+                                {"Top 5 Customer", "report-top-five-customers"},
+                                {"Combo report", "report-combo"},
+                                {"Expired item report", "report-expired"}};
+    for (const auto& report : reports) {
+        nav.replaceAll(QStringLiteral("/posHome"));
+        settle(300);
+        nav.push(QStringLiteral("/Reports"));
+        QWidget* card = nullptr;
+        test::waitUntil([&] {
+            card = nav.currentPage() ? nav.currentPage()->findChild<QWidget*>(QStringLiteral("reportCard:")
+                                                                              + QString::fromUtf8(report[0]))
+                                     : nullptr;
+            return card != nullptr;
+        });
+        if (!card)
+            continue;
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        save(QString::fromLatin1(report[1]));
+    }
     return 0;
 }

@@ -166,7 +166,8 @@ public:
             const QFontMetrics values(cp::font(13, figure.strong ? QFont::DemiBold : QFont::Normal));
             figuresWidth = qMax(figuresWidth, captions.horizontalAdvance(figure.caption) + values.horizontalAdvance(figure.value));
         }
-        figuresWidth = qMin(figuresWidth, inner.width() / 2);
+        // A little slack, so that rounding never cuts a caption that fits.
+        figuresWidth = qMin(figuresWidth + 8, inner.width() / 2);
         const int lineHeight = inner.height() / 3;
 
         const QRect middle(badge.right() + 12, inner.top(), inner.width() - badge.width() - 24 - figuresWidth, inner.height());

@@ -45,14 +45,17 @@ int sideMargin(int width)
     return width < 600 ? 16 : 50;
 }
 
-QWidget* centred(QWidget* child, const QString& name, QWidget* parent)
+QWidget* centred(QWidget* child, const QString& name, QWidget* parent, bool fullWidth = false)
 {
     auto* page = new QWidget(parent);
     page->setObjectName(name);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 40, 0, 40);
     column->addStretch(1);
-    column->addWidget(child, 0, Qt::AlignHCenter);
+    if (fullWidth)
+        column->addWidget(child); // a wrapping text: as wide as the page, as tall as its lines need
+    else
+        column->addWidget(child, 0, Qt::AlignHCenter);
     column->addStretch(1);
     return page;
 }
@@ -134,9 +137,9 @@ ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec,
                                             "border-radius: 6px; padding: 8px 20px; font-weight: 600; }"));
         connect(retry, &QToolButton::clicked, this, [this] { refreshPeriod(); });
         errorColumn->addWidget(retry, 0, Qt::AlignHCenter);
-        m_states->addWidget(centred(errorBox, QStringLiteral("reportError"), m_states));
+        m_states->addWidget(centred(errorBox, QStringLiteral("reportError"), m_states, true));
     } else {
-        m_states->addWidget(centred(m_errorText, QStringLiteral("reportError"), m_states));
+        m_states->addWidget(centred(m_errorText, QStringLiteral("reportError"), m_states, true));
     }
     auto* placeholder = new QWidget(m_states);
     placeholder->setObjectName(QStringLiteral("reportData"));
