@@ -37,6 +37,15 @@ Body buildBody(QVBoxLayout* column, const QString& prefix, const QStringList& he
     body.table->setShowGrid(false);
     body.table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     body.table->setMinimumHeight(360);
+    body.table->verticalHeader()->setDefaultSectionSize(48);
+    body.table->setStyleSheet(QStringLiteral(
+        "QTableWidget { border: 1px solid #E2E8F0; border-radius: 12px; background: white;"
+        " alternate-background-color: #F8FAFC; color: #1E293B; font-size: 13px; }"
+        "QTableWidget::item { padding: 0 10px; }"
+        "QHeaderView::section { background: #F8FAFC; color: #475569; font-size: 13px; font-weight: 700;"
+        " border: none; border-bottom: 1px solid #E2E8F0; padding: 0 10px; min-height: 44px; }"));
+    if (QTableWidgetItem* first = body.table->horizontalHeaderItem(0))
+        first->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     column->addWidget(body.table, 1);
 
     body.empty = new QLabel(s.noData(), page);
@@ -73,6 +82,11 @@ Body buildBody(QVBoxLayout* column, const QString& prefix, const QStringList& he
     bar->addWidget(body.total);
     bar->addStretch();
     body.add = new QPushButton(QStringLiteral("+ ") + addText, body.totalBar);
+    body.add->setCursor(Qt::PointingHandCursor);
+    body.add->setStyleSheet(QStringLiteral("QPushButton { background: #C52127; color: white; border: none; border-radius: 8px;"
+                                           " padding: 10px 18px; font-weight: 600; }"
+                                           "QPushButton:hover, QPushButton:focus { background: #A81B20; }"
+                                           "QPushButton:disabled { background: #E5A3A6; }"));
     body.add->setObjectName(prefix + QStringLiteral("Add"));
     bar->addWidget(body.add);
     column->addWidget(body.totalBar);
