@@ -265,6 +265,14 @@ ExpiryReportScreen::ExpiryReportScreen(AppContext& context, ReportHooks hooks, Q
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setMinimumHeight(360);
+    m_table->setShowGrid(false);
+    m_table->verticalHeader()->setDefaultSectionSize(52);
+    m_table->setStyleSheet(QStringLiteral(
+        "QTableWidget { border: 1px solid #E2E8F0; border-radius: 12px; background: white;"
+        " alternate-background-color: #F8FAFC; color: #1E293B; font-size: 13px; }"
+        "QTableWidget::item { padding: 0 10px; }"
+        "QHeaderView::section { background: #F8FAFC; color: #475569; font-size: 13px; font-weight: 700;"
+        " border: none; border-bottom: 1px solid #E2E8F0; padding: 0 10px; min-height: 44px; }"));
     column->addWidget(m_table, 1);
     m_empty = new EmptyWidget(s.listIsEmpty(), page);
     m_empty->setObjectName(QStringLiteral("expiryEmpty"));
