@@ -72,4 +72,10 @@ QString realQString(double value);
 std::optional<QString> numberText(const Json& value);
 std::optional<QString> numberText(JsonView value);
 
+// An absent number counts as 0.
+inline double numberOrZero(const std::optional<JsonNumber>& number)
+{
+    return number ? number->toDouble() : 0.0;
+}
+
 } // namespace orvella

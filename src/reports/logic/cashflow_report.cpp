@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::string_view kDataRecord = "CashflowData";
 
-double valueOf(const std::optional<JsonNumber>& value)
-{
-    return value ? value->toDouble() : 0.0;
-}
-
 std::optional<QString> nestedName(JsonView json, std::string_view key)
 {
     const JsonView inner = strict::object(json, key, kDataRecord);
@@ -110,7 +105,7 @@ double cashflowSum(const QList<CashflowData>& rows)
 {
     double sum = 0;
     for (const CashflowData& row : rows)
-        sum += valueOf(row.amount);
+        sum += numberOrZero(row.amount);
     return sum;
 }
 
@@ -118,12 +113,12 @@ QList<double> cashflowRunningCash(const CashflowModel& model)
 {
     QList<double> running;
     running.reserve(model.data.size());
-    double cash = valueOf(model.initialRunningCash);
+    double cash = numberOrZero(model.initialRunningCash);
     for (const CashflowData& row : model.data) {
         if (row.type == QLatin1String(kCashIn))
-            cash += valueOf(row.amount);
+            cash += numberOrZero(row.amount);
         else if (row.type == QLatin1String(kCashOut))
-            cash -= valueOf(row.amount);
+            cash -= numberOrZero(row.amount);
         running.append(cash);
     }
     return running;
@@ -148,7 +143,7 @@ ReportPdfSpec cashflowPdfSpec(const CashflowModel& model)
     spec.rows.reserve(std::size_t(model.data.size()));
     for (qsizetype i = 0; i < model.data.size(); ++i) {
         const CashflowData& row = model.data.at(i);
-        const QString amount = formatPointNumber(valueOf(row.amount));
+        const QString amount = formatPointNumber(numberOrZero(row.amount));
         QString payment;
         if (row.paymentName)
             payment = *row.paymentName;
@@ -164,9 +159,9 @@ ReportPdfSpec cashflowPdfSpec(const CashflowModel& model)
                              row.type == QLatin1String(kCashOut) ? amount : QStringLiteral("0"),
                              formatPointNumber(running.at(i)), payment});
     }
-    const double finalCash = running.isEmpty() ? valueOf(model.initialRunningCash) : running.last();
+    const double finalCash = running.isEmpty() ? numberOrZero(model.initialRunningCash) : running.last();
     spec.totals = {{QStringLiteral("Total"), 4}, {QString()}, {QString()}, {QString()}, {QString()},
-                   {formatPointNumber(valueOf(model.cashIn))}, {formatPointNumber(valueOf(model.cashOut))},
+                   {formatPointNumber(numberOrZero(model.cashIn))}, {formatPointNumber(numberOrZero(model.cashOut))},
                    {formatPointNumber(finalCash)}, {QString()}};
     return spec;
 }

@@ -14,11 +14,6 @@ namespace {
 
 constexpr qint64 kDaySeconds = 86400;
 
-double valueOf(const std::optional<JsonNumber>& value)
-{
-    return value ? value->toDouble() : 0.0;
-}
-
 QString asSent(const std::optional<JsonNumber>& value)
 {
     return value ? value->toString() : QString();
@@ -226,14 +221,14 @@ double expiryPurchasePrice(const products::Product& product, const products::Sto
 {
     if (batch.productPurchasePrice)
         return batch.productPurchasePrice->toDouble();
-    return valueOf(product.productPurchasePrice);
+    return numberOrZero(product.productPurchasePrice);
 }
 
 double expirySalePrice(const products::Product& product, const products::Stock& batch)
 {
     if (batch.productSalePrice)
         return batch.productSalePrice->toDouble();
-    return valueOf(product.productSalePrice);
+    return numberOrZero(product.productSalePrice);
 }
 
 double expiryStockValue(const QList<products::Product>& products, const std::vector<ExpiryRow>& rows)
@@ -242,7 +237,7 @@ double expiryStockValue(const QList<products::Product>& products, const std::vec
     for (const ExpiryRow& row : rows) {
         const products::Product& product = products.at(row.product);
         const products::Stock& batch = product.stocks->at(row.batch);
-        value += valueOf(batch.productStock) * expiryPurchasePrice(product, batch);
+        value += numberOrZero(batch.productStock) * expiryPurchasePrice(product, batch);
     }
     return value;
 }
@@ -284,8 +279,8 @@ ReportPdfSpec expiryPdfSpec(const QList<products::Product>& products, const std:
     for (const ExpiryRow& row : rows) {
         const products::Product& product = products.at(row.product);
         const products::Stock& batch = product.stocks->at(row.batch);
-        purchase += valueOf(batch.productPurchasePrice);
-        sale += valueOf(batch.productSalePrice);
+        purchase += numberOrZero(batch.productPurchasePrice);
+        sale += numberOrZero(batch.productSalePrice);
         spec.rows.push_back({QString::number(sl++), product.productName.value_or(QStringLiteral("n/a")),
                              product.productCode.value_or(QStringLiteral("n/a")), asSent(batch.productStock),
                              batch.expireDate.value_or(QStringLiteral("n/a")), asSent(batch.productPurchasePrice),

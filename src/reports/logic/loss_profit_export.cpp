@@ -12,11 +12,6 @@ namespace orvella::reports {
 
 namespace {
 
-double valueOf(const std::optional<JsonNumber>& value)
-{
-    return value ? value->toDouble() : 0.0;
-}
-
 QString amountCell(const std::optional<JsonNumber>& value)
 {
     return value ? formatPointNumber(value->toDouble()) : QString();
@@ -58,16 +53,16 @@ ReportPdfSpec lossProfitPdfSpec(const LossProfitModel& model, const std::optiona
         spec.rows.push_back(row);
     }
     spec.totals = {{QStringLiteral("Gross Profit")},
-                   {formatPointNumber(valueOf(model.grossIncomeProfit))},
+                   {formatPointNumber(numberOrZero(model.grossIncomeProfit))},
                    {QStringLiteral("Total Expense")},
-                   {formatPointNumber(valueOf(model.totalExpenses))}};
+                   {formatPointNumber(numberOrZero(model.totalExpenses))}};
 
     const QString net = QStringLiteral("Net Profit (Incomes - Expense) =")
-        + formatPointNumber(valueOf(model.netProfit), true);
+        + formatPointNumber(numberOrZero(model.netProfit), true);
     const QList<std::pair<QString, QString>> boxes{
-        {formatPointNumber(valueOf(model.cardGrossProfit)), QStringLiteral("Gross Profit")},
-        {formatPointNumber(valueOf(model.totalCardExpenses)), QStringLiteral("Total Expenses")},
-        {formatPointNumber(valueOf(model.cardNetProfit)), QStringLiteral("Net Profit")}};
+        {formatPointNumber(numberOrZero(model.cardGrossProfit)), QStringLiteral("Gross Profit")},
+        {formatPointNumber(numberOrZero(model.totalCardExpenses)), QStringLiteral("Total Expenses")},
+        {formatPointNumber(numberOrZero(model.cardNetProfit)), QStringLiteral("Net Profit")}};
     spec.trailing = [net, boxes](pdf::WidgetList& body, const ReportPdfStyles& styles) {
         using namespace pdf;
         BoxStyle line;

@@ -10,11 +10,6 @@ namespace {
 
 using parties::Party;
 
-double valueOf(const std::optional<JsonNumber>& value)
-{
-    return value ? value->toDouble() : 0.0;
-}
-
 // The type with blanks around it removed (the ranking compares it without case).
 QStringView trimmedType(const Party& party)
 {
@@ -41,9 +36,9 @@ QList<Party> topFive(const QList<Party>& parties, IsCandidate isCandidate, std::
         if (!party.type || !isCandidate(trimmedType(party)))
             continue;
         candidates.append(&party);
-        anyAmount = anyAmount || valueOf(party.*amount) > 0;
+        anyAmount = anyAmount || numberOrZero(party.*amount) > 0;
     }
-    const auto key = [&](const Party* party) { return valueOf(anyAmount ? party->*amount : party->*count); };
+    const auto key = [&](const Party* party) { return numberOrZero(anyAmount ? party->*amount : party->*count); };
     QList<const Party*> kept;
     for (const Party* party : candidates) {
         if (key(party) > 0)
@@ -63,7 +58,7 @@ QString orNa(const std::optional<QString>& text)
 
 QString plain(const std::optional<JsonNumber>& value)
 {
-    return formatPointNumber(valueOf(value));
+    return formatPointNumber(numberOrZero(value));
 }
 
 ReportPdfSpec rankingSpec(const QString& title)

@@ -10,11 +10,6 @@ namespace {
 
 using parties::Party;
 
-double valueOf(const std::optional<JsonNumber>& value)
-{
-    return value ? value->toDouble() : 0.0;
-}
-
 } // namespace
 
 bool isPartyWiseCustomer(const Party& party)
@@ -79,9 +74,9 @@ PartyWiseTotals partyWiseTotals(const QList<Party>& parties)
 {
     PartyWiseTotals totals;
     for (const Party& party : parties) {
-        totals.saleAmount += valueOf(party.totalSaleAmount);
-        totals.profit += valueOf(party.totalSaleProfit);
-        totals.loss += std::abs(valueOf(party.totalSaleLoss));
+        totals.saleAmount += numberOrZero(party.totalSaleAmount);
+        totals.profit += numberOrZero(party.totalSaleProfit);
+        totals.loss += std::abs(numberOrZero(party.totalSaleLoss));
     }
     return totals;
 }
@@ -101,9 +96,9 @@ ReportPdfSpec partyWisePdfSpec(const QList<Party>& parties)
     int sl = 1;
     for (const Party& party : parties) {
         spec.rows.push_back({QString::number(sl++), party.name.value_or(QStringLiteral("n/a")),
-                             formatPointNumber(valueOf(party.totalSaleAmount)),
-                             formatPointNumber(valueOf(party.totalSaleProfit)),
-                             formatPointNumber(std::abs(valueOf(party.totalSaleLoss)))});
+                             formatPointNumber(numberOrZero(party.totalSaleAmount)),
+                             formatPointNumber(numberOrZero(party.totalSaleProfit)),
+                             formatPointNumber(std::abs(numberOrZero(party.totalSaleLoss)))});
     }
     const PartyWiseTotals totals = partyWiseTotals(parties);
     spec.totals = {{QStringLiteral("Total")}, {QString()}, {formatPointNumber(totals.saleAmount)},

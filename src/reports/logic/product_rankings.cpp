@@ -8,11 +8,6 @@ namespace orvella::reports {
 
 namespace {
 
-double valueOf(const std::optional<JsonNumber>& value)
-{
-    return value ? value->toDouble() : 0.0;
-}
-
 QString asSent(const std::optional<JsonNumber>& value)
 {
     return value ? value->toString() : QString();
@@ -26,7 +21,7 @@ QList<products::Product> topFiveProducts(const QList<products::Product>& product
     order.reserve(products.size());
     for (const products::Product& product : products)
         order.append(&product);
-    const auto sold = [](const products::Product* p) { return valueOf(p->saleDetailsSumQuantities); };
+    const auto sold = [](const products::Product* p) { return numberOrZero(p->saleDetailsSumQuantities); };
     const qsizetype count = std::min<qsizetype>(5, order.size());
     std::partial_sort(order.begin(), order.begin() + count, order.end(),
                       [&](const products::Product* a, const products::Product* b) {
@@ -56,7 +51,7 @@ ReportPdfSpec topFiveProductPdfSpec(const QList<products::Product>& ranked)
     double total = 0;
     int sl = 1;
     for (const products::Product& product : ranked) {
-        total += valueOf(product.totalSaleAmount);
+        total += numberOrZero(product.totalSaleAmount);
         spec.rows.push_back({QString::number(sl++), product.productName.value_or(QString()),
                              product.productCode.value_or(QString()), asSent(product.saleDetailsSumQuantities),
                              asSent(product.totalSaleAmount)});

@@ -5,6 +5,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "l10n/s.h"
+#include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
 #include "reports/ui/card_paint.h"
@@ -31,11 +32,6 @@ const QColor kSlate(0x24, 0x36, 0x42);
 const QColor kViolet(0x8B, 0x5C, 0xF6);
 const QColor kBlue(0x3B, 0x82, 0xF6);
 const QColor kOrange(0xF6, 0x8A, 0x3D);
-
-QString money(double value)
-{
-    return orvella::currency() + formatPointNumber(value, true);
-}
 
 using card_list::plainLabel;
 
@@ -165,7 +161,7 @@ public:
         const QRect nameRect(box.right() + 12, inner.top(), width * 6 / 10 - box.width() - 12, inner.height());
         twoLines(painter, nameRect, name, cp::font(14, QFont::DemiBold), cp::kInk);
         const QRect amountRect(inner.left() + width * 6 / 10, inner.top(), width - width * 6 / 10, inner.height());
-        cp::text(painter, amountRect, money(row.amount), cp::font(14, QFont::Bold), kGreen, Qt::AlignRight | Qt::AlignVCenter);
+        cp::text(painter, amountRect, reportMoney(row.amount, true), cp::font(14, QFont::Bold), kGreen, Qt::AlignRight | Qt::AlignVCenter);
     }
 
 private:
@@ -302,9 +298,9 @@ void BalanceSheetScreen::showState()
 void BalanceSheetScreen::showModel(const BalanceSheetModel& model)
 {
     m_model = model;
-    m_cards[0]->setText(money(balanceSheetTotal(model)));
+    m_cards[0]->setText(reportMoney(balanceSheetTotal(model), true));
     m_cards[1]->setText(QString::number(model.assetDatas.size()));
-    m_cards[2]->setText(money(balanceSheetAverage(model)));
+    m_cards[2]->setText(reportMoney(balanceSheetAverage(model), true));
     showRows();
 }
 
@@ -318,7 +314,7 @@ void BalanceSheetScreen::showRows()
     m_empty->setVisible(m_listed.isEmpty());
     m_grid->reload();
     m_footerLabel->setText(QStringLiteral("Total Assets (") + QString::number(m_listed.size()) + QStringLiteral(" items):"));
-    m_footerSum->setText(money(balanceSheetSum(m_listed)));
+    m_footerSum->setText(reportMoney(balanceSheetSum(m_listed), true));
 }
 
 void BalanceSheetScreen::exportPdf()

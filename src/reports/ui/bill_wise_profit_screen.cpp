@@ -8,6 +8,7 @@
 #include "core/session/session.h"
 #include "core/widgets/overlay_dialog.h"
 #include "l10n/s.h"
+#include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_paint.h"
 
@@ -39,11 +40,6 @@ const QColor kRed(0xF2, 0x3B, 0x3D);
 const QString kFigure = QStringLiteral("color: #1E293B; font-size: 13px;");
 // The shares of the details' six columns.
 constexpr int kColumnShares[] = {4, 3, 3, 3, 3, 3};
-
-QString money(double value)
-{
-    return orvella::currency() + formatPointNumber(value, true);
-}
 
 QLabel* label(const QString& text, const QString& style, QWidget* parent)
 {
@@ -124,9 +120,9 @@ QList<BillFigure> billCardFigures(const bill_wise::TransactionModel& bill, const
 {
     const bill_wise::ProfitLossParts parts = bill_wise::profitLossParts(bill.lossProfit);
     const QColor ink(0x1E, 0x29, 0x3B);
-    return {{s.sales() + QStringLiteral(":  "), money(bill.totalAmount.value_or(0)), ink, true},
-            {s.profit() + QStringLiteral(": "), money(parts.profit), bill.isProfit() ? kGreen : ink, bill.isProfit()},
-            {s.loss() + QStringLiteral(": "), money(parts.loss), bill.isProfit() ? ink : kRed, !bill.isProfit()}};
+    return {{s.sales() + QStringLiteral(":  "), reportMoney(bill.totalAmount.value_or(0), true), ink, true},
+            {s.profit() + QStringLiteral(": "), reportMoney(parts.profit, true), bill.isProfit() ? kGreen : ink, bill.isProfit()},
+            {s.loss() + QStringLiteral(": "), reportMoney(parts.loss, true), bill.isProfit() ? ink : kRed, !bill.isProfit()}};
 }
 
 } // namespace
@@ -240,8 +236,8 @@ TestModal::TestModal(const Bill& bill, QWidget* parent)
     for (const BillLine& item : bill.details) {
         const bill_wise::ProfitLossParts parts = bill_wise::profitLossParts(item.lossProfit);
         auto* line = detailsLine({item.productName.value_or(QStringLiteral("N/A")), QString::number(item.quantities.value_or(0)),
-                                  money(item.productPurchasePrice.value_or(0)), money(item.price.value_or(0)),
-                                  money(parts.profit), money(parts.loss)},
+                                  reportMoney(item.productPurchasePrice.value_or(0), true), reportMoney(item.price.value_or(0), true),
+                                  reportMoney(parts.profit, true), reportMoney(parts.loss, true)},
                                  {kFigure, kFigure, kFigure, kFigure, coloured(item.isProfit(), kGreen),
                                   coloured(!item.isProfit(), kRed)},
                                  QStringLiteral("testModalCell"), lines);
@@ -262,7 +258,7 @@ TestModal::TestModal(const Bill& bill, QWidget* parent)
     divider->setStyleSheet(QStringLiteral("color: #E2E8F0;"));
     column->addWidget(divider);
     column->addWidget(detailsLine({s.total(), QString::number(totals.quantities), QStringLiteral("--"), QStringLiteral("--"),
-                                   money(totals.profit), money(totals.loss)},
+                                   reportMoney(totals.profit, true), reportMoney(totals.loss, true)},
                                   QStringList(6, head), QStringLiteral("testModalTotal"), this));
 }
 

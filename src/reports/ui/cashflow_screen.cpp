@@ -5,6 +5,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "l10n/s.h"
+#include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
 #include "reports/ui/card_paint.h"
@@ -24,16 +25,6 @@ namespace {
 const QColor kGreen(16, 185, 129);
 const QColor kRed(0xF2, 0x3B, 0x3D);
 const QColor kDark(0x24, 0x36, 0x42);
-
-QString money(double value)
-{
-    return orvella::currency() + formatPointNumber(value, true);
-}
-
-double valueOf(const std::optional<JsonNumber>& value)
-{
-    return value ? value->toDouble() : 0.0;
-}
 
 ReportScreenSpec cashflowSpec(const S& s, const ReportHooks& hooks)
 {
@@ -71,7 +62,7 @@ public:
         cp::text(painter, QRect(inner.left() + first, inner.top(), second, inner.height()), kind, cp::font(12),
                  QColor(0x33, 0x41, 0x55), Qt::AlignCenter);
         cp::text(painter, QRect(inner.left() + first + second, inner.top(), inner.width() - first - second, inner.height()),
-                 (in ? QStringLiteral("+") : QStringLiteral("-")) + money(valueOf(row.amount)), cp::font(14, QFont::Bold),
+                 (in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(numberOrZero(row.amount), true), cp::font(14, QFont::Bold),
                  in ? kGreen : kRed, Qt::AlignRight | Qt::AlignVCenter);
     }
 
@@ -154,10 +145,10 @@ void CashflowScreen::showModel(const CashflowModel& model)
 {
     m_model = model;
     const S& s = S::of(this);
-    m_cards[0]->setText(QStringLiteral("+") + money(valueOf(model.cashIn)));
-    m_cards[1]->setText(QStringLiteral("-") + money(valueOf(model.cashOut)));
-    const double running = valueOf(model.runningCash);
-    m_cards[2]->setText(money(running));
+    m_cards[0]->setText(QStringLiteral("+") + reportMoney(numberOrZero(model.cashIn), true));
+    m_cards[1]->setText(QStringLiteral("-") + reportMoney(numberOrZero(model.cashOut), true));
+    const double running = numberOrZero(model.runningCash);
+    m_cards[2]->setText(reportMoney(running, true));
     const QString cardStyle = QStringLiteral("color: %1; font-size: 22px; font-weight: 700;");
     m_cards[0]->setStyleSheet(cardStyle.arg(kGreen.name()));
     m_cards[1]->setStyleSheet(cardStyle.arg(kRed.name()));
@@ -189,7 +180,7 @@ void CashflowScreen::showRows()
                          + QStringLiteral(" records for the selected period"));
     m_footerLabel->setText(QStringLiteral("Total ") + tabLabel + QStringLiteral(" (") + QString::number(m_listed.size())
                            + QStringLiteral(" items):"));
-    m_footerSum->setText((in ? QStringLiteral("+") : QStringLiteral("-")) + money(cashflowSum(m_listed)));
+    m_footerSum->setText((in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(cashflowSum(m_listed), true));
     m_footerSum->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg((in ? kGreen : kRed).name()));
 }
 

@@ -9,6 +9,7 @@
 #include "core/session/session.h"
 #include "core/widgets/empty_widget_updated.h"
 #include "l10n/s.h"
+#include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_export.h"
 #include "reports/ui/card_paint.h"
@@ -28,11 +29,6 @@ const QColor kGreen(16, 185, 129);
 const QColor kAmber(245, 158, 11);
 const QColor kIndigo(99, 102, 241);
 const QColor kViolet(139, 92, 246);
-
-QString money(double value)
-{
-    return orvella::currency() + formatPointNumber(value);
-}
 
 ReportScreenSpec itemSaleSpec(const S& s)
 {
@@ -186,8 +182,8 @@ void ItemSaleReport::showState()
     const SaleSearchIndex::Sums sums = m_index.sums(m_shown);
     setExportsAvailable(business() != nullptr, m_sales.isEmpty());
     const S& s = S::of(this);
-    m_summary->setCards({{s.totalSales(), money(sums.total), kGreen, Glyph::Money},
-                         {s.balanceDue(), money(sums.due), kAmber, Glyph::Receipt},
+    m_summary->setCards({{s.totalSales(), reportMoney(sums.total), kGreen, Glyph::Money},
+                         {s.balanceDue(), reportMoney(sums.due), kAmber, Glyph::Receipt},
                          {QStringLiteral("Total Transactions"), QString::number(sums.count), kIndigo, Glyph::Analytics},
                          {QStringLiteral("Total Sale Qty"), plainQuantity(sums.quantity), kViolet, Glyph::Box}});
     m_grid->setVisible(!m_shown.empty());

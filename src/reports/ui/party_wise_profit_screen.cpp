@@ -36,20 +36,15 @@ const QColor kRed(0xDC, 0x26, 0x26);
 constexpr int kCardHeight = 78;
 constexpr int kCardGap = 12;
 
-double valueOf(const std::optional<JsonNumber>& value)
-{
-    return value ? value->toDouble() : 0.0;
-}
-
 // The four texts of a card: name, profit, sale amount, loss.
 QStringList cardTextsOf(const Party& party)
 {
     const S& s = S::current();
     const QString money = orvella::currency();
     return {party.name.value_or(QString()),
-            s.profit() + QStringLiteral(": ") + money + formatPointNumber(valueOf(party.totalSaleProfit), true),
-            s.sale() + QStringLiteral(": ") + formatPointNumber(valueOf(party.totalSaleAmount), true),
-            s.loss() + QStringLiteral(": ") + money + formatPointNumber(std::abs(valueOf(party.totalSaleLoss)), true)};
+            s.profit() + QStringLiteral(": ") + money + formatPointNumber(numberOrZero(party.totalSaleProfit), true),
+            s.sale() + QStringLiteral(": ") + formatPointNumber(numberOrZero(party.totalSaleAmount), true),
+            s.loss() + QStringLiteral(": ") + money + formatPointNumber(std::abs(numberOrZero(party.totalSaleLoss)), true)};
 }
 
 ReportScreenSpec partyWiseSpec(const S& s)

@@ -9,6 +9,7 @@
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "l10n/s.h"
+#include "reports/ui/list_report_support.h"
 #include "products/models/product_providers.h"
 #include "reports/logic/loss_profit_export.h"
 #include "reports/logic/product_wise_profit.h"
@@ -46,15 +47,10 @@ const QColor kInk(0x0F, 0x17, 0x2A);
 constexpr int kRowHeight = 40;
 constexpr int kMaxVisibleRows = 14;
 
-QString money(double value)
-{
-    return orvella::currency() + formatPointNumber(value, true);
-}
-
 // "+" for a net of 0 or more, "-" below, then the amount without its sign.
 QString signedMoney(double value)
 {
-    return (value >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + money(std::abs(value));
+    return (value >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(std::abs(value), true);
 }
 
 ReportScreenSpec productWiseSpec(const S& s)
@@ -130,9 +126,9 @@ public:
         case 1:
             return product.productCode.value_or(QStringLiteral("-"));
         case 2:
-            return parts.profit > 0 ? QStringLiteral("+") + money(parts.profit) : zero;
+            return parts.profit > 0 ? QStringLiteral("+") + reportMoney(parts.profit, true) : zero;
         case 3:
-            return parts.loss > 0 ? QStringLiteral("-") + money(parts.loss) : zero;
+            return parts.loss > 0 ? QStringLiteral("-") + reportMoney(parts.loss, true) : zero;
         default:
             return signedMoney(parts.value);
         }
@@ -319,8 +315,8 @@ void ProductWiseProfitScreen::showState()
     m_shown = filterProductWise(m_products, searchText());
     const ProductWiseTotals totals = productWiseTotals(m_products, m_shown);
 
-    m_cardValues.at(0)->setText(money(totals.profit));
-    m_cardValues.at(1)->setText(money(totals.loss));
+    m_cardValues.at(0)->setText(reportMoney(totals.profit, true));
+    m_cardValues.at(1)->setText(reportMoney(totals.loss, true));
     m_cardValues.at(2)->setText(signedMoney(totals.net));
     m_cardValues.at(3)->setText(QString::number(totals.count));
     profit_widgets::tintMetricIcon(m_cardIcons.at(2), profit_widgets::MetricIcon::Wallet,

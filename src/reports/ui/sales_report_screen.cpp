@@ -9,6 +9,7 @@
 #include "core/session/session.h"
 #include "core/widgets/empty_widget_updated.h"
 #include "l10n/s.h"
+#include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_export.h"
 #include "reports/ui/card_paint.h"
@@ -33,11 +34,6 @@ const QColor kAmber(245, 158, 11);
 const QColor kViolet(139, 92, 246);
 const QColor kRed(244, 63, 94);
 const QColor kOrange(0xF9, 0x73, 0x16);
-
-QString money(double value)
-{
-    return orvella::currency() + formatPointNumber(value);
-}
 
 QColor tint(QColor color, int alpha = 28)
 {
@@ -120,9 +116,9 @@ public:
         painter.restore();
         const double due = amountOf(s.dueAmount);
         const QList<std::tuple<QString, QString, QColor>> columns{
-            {texts.total(), money(amountOf(s.totalAmount)), cp::kInk},
-            {texts.paid(), money(amountOf(s.paidAmount)), saleStatusColor(SaleStatus::Paid)},
-            {texts.due(), money(due), due > 0 ? kRed : cp::kMuted}};
+            {texts.total(), reportMoney(amountOf(s.totalAmount)), cp::kInk},
+            {texts.paid(), reportMoney(amountOf(s.paidAmount)), saleStatusColor(SaleStatus::Paid)},
+            {texts.due(), reportMoney(due), due > 0 ? kRed : cp::kMuted}};
         const int third = amounts.width() / 3;
         for (int c = 0; c < 3; ++c) {
             const QRect cell(amounts.left() + c * third + 10, amounts.top() + 4, third - 14, amounts.height() - 8);
@@ -278,9 +274,9 @@ void SalesReportScreen::showState()
         return;
     }
     const S& s = S::of(this);
-    m_summary->setCards({{s.totalSales(), money(sums.total), kGreen, Glyph::Money},
-                         {s.paidAmount(), money(sums.paid), kBlue, Glyph::Wallet},
-                         {s.balanceDue(), money(sums.due), kAmber, Glyph::Receipt},
+    m_summary->setCards({{s.totalSales(), reportMoney(sums.total), kGreen, Glyph::Money},
+                         {s.paidAmount(), reportMoney(sums.paid), kBlue, Glyph::Wallet},
+                         {s.balanceDue(), reportMoney(sums.due), kAmber, Glyph::Receipt},
                          {s.salesList(), QString::number(sums.count), kViolet, Glyph::Analytics}});
     m_page->setCurrentIndex(CardsPage);
     m_grid->reload();

@@ -5,6 +5,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "l10n/s.h"
+#include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
 #include "reports/ui/card_paint.h"
@@ -24,16 +25,6 @@ namespace {
 const QColor kGreen(16, 185, 129);
 const QColor kRed(0xF2, 0x3B, 0x3D);
 const QColor kViolet(0x7C, 0x3A, 0xED);
-
-QString money(double value)
-{
-    return orvella::currency() + formatPointNumber(value, true);
-}
-
-double valueOf(const std::optional<JsonNumber>& value)
-{
-    return value ? value->toDouble() : 0.0;
-}
 
 ReportScreenSpec taxSpec(const S& s, const ReportHooks& hooks)
 {
@@ -70,10 +61,10 @@ public:
                  cp::font(12, QFont::DemiBold), kViolet, Qt::AlignCenter);
         const QRect third(inner.left() + first + second, inner.top(), inner.width() - first - second, inner.height());
         const int half = third.height() / 2;
-        cp::text(painter, QRect(third.left(), third.top(), third.width(), half), money(valueOf(invoice.totalAmount)),
+        cp::text(painter, QRect(third.left(), third.top(), third.width(), half), reportMoney(numberOrZero(invoice.totalAmount), true),
                  cp::font(14, QFont::Bold), cp::kInk, Qt::AlignRight | Qt::AlignBottom);
         cp::text(painter, QRect(third.left(), third.top() + half + 2, third.width(), third.height() - half - 2),
-                 s.vat() + QStringLiteral(": ") + money(valueOf(invoice.vatAmount)), cp::font(12), kViolet,
+                 s.vat() + QStringLiteral(": ") + reportMoney(numberOrZero(invoice.vatAmount), true), cp::font(12), kViolet,
                  Qt::AlignRight | Qt::AlignTop);
     }
 
@@ -172,9 +163,9 @@ void TaxReportScreen::showSide()
         m_tabs->setCurrentIndex(int(m_side));
     }
     const OverviewModel& overview = m_model->overview[std::size_t(m_side)];
-    m_cards[0]->setText(money(overview.totalAmount));
-    m_cards[1]->setText(money(overview.totalDiscount));
-    m_cards[2]->setText(money(overview.totalVat));
+    m_cards[0]->setText(reportMoney(overview.totalAmount, true));
+    m_cards[1]->setText(reportMoney(overview.totalDiscount, true));
+    m_cards[2]->setText(reportMoney(overview.totalVat, true));
     m_shownSearch = searchText();
     m_shown = taxShown(*m_model, m_side, m_shownSearch);
     m_grid->reload();
@@ -182,7 +173,7 @@ void TaxReportScreen::showSide()
     m_empty->setVisible(m_shown.isEmpty());
     const TaxFooter footer = taxFooter(m_shown);
     m_footerCount->setText(QStringLiteral("Total (") + QString::number(footer.count) + QStringLiteral(" items):"));
-    m_footerSum->setText(money(footer.amount) + QStringLiteral("   ") + s.vat() + QStringLiteral(": ") + money(footer.vat));
+    m_footerSum->setText(reportMoney(footer.amount, true) + QStringLiteral("   ") + s.vat() + QStringLiteral(": ") + reportMoney(footer.vat, true));
 }
 
 void TaxReportScreen::exportPdf()

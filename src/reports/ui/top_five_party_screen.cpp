@@ -21,11 +21,6 @@ namespace orvella::reports {
 
 namespace {
 
-double valueOf(const std::optional<JsonNumber>& value)
-{
-    return value ? value->toDouble() : 0.0;
-}
-
 QLabel* cell(const QString& text, const QString& style, QWidget* parent, Qt::Alignment align = Qt::AlignLeft)
 {
     auto* l = new QLabel(text, parent);
@@ -144,7 +139,7 @@ void TopFivePartyScreen::showRanking()
         grid->setContentsMargins(16, 12, 16, 12);
         grid->setVerticalSpacing(6);
         grid->addWidget(cell(party.name.value_or(QString()), QStringLiteral("color: #0F172A; font-size: 15px; font-weight: 700;"), card), 0, 0);
-        grid->addWidget(cell(s.due() + QStringLiteral(": ") + orvella::currency() + formatPointNumber(valueOf(party.due), true),
+        grid->addWidget(cell(s.due() + QStringLiteral(": ") + orvella::currency() + formatPointNumber(numberOrZero(party.due), true),
                              QStringLiteral("color: #FF5F00; font-size: 14px; font-weight: 700;"), card, Qt::AlignRight),
                         0, 1);
         grid->addWidget(cell(s.type() + QStringLiteral(": ") + party.type.value_or(QString()), plainStyle, card), 1, 0);
@@ -157,7 +152,7 @@ void TopFivePartyScreen::showRanking()
                                  + (count ? count->toString() : QStringLiteral("0")),
                              plainStyle, card),
                         2, 0);
-        grid->addWidget(cell(s.paidAmount() + QStringLiteral(" : ") + orvella::currency() + formatPointNumber(valueOf(paid), true),
+        grid->addWidget(cell(s.paidAmount() + QStringLiteral(" : ") + orvella::currency() + formatPointNumber(numberOrZero(paid), true),
                              plainStyle, card, Qt::AlignRight),
                         2, 1);
         m_cards->addWidget(card);
