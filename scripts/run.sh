@@ -4,7 +4,8 @@
 # Without a server address the program is built for the demo server: the fixture server
 # (build/tests/tools/orvella_dev_server with tests/data/dev_server.json and the files of
 # tests/data/dev_server.d/), which this script starts on 127.0.0.1, port $ORVELLA_DEMO_PORT
-# (18080 unless set), and stops when the program ends. With -DORVELLA_API_DOMAIN=... the
+# (18080 unless set), and stops when the program ends. Another port changes the server address the
+# program is built with, which recompiles one file. With -DORVELLA_API_DOMAIN=... the
 # program runs against that server and no demo server is started.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,8 +18,9 @@ for arg in "$@"; do
   esac
 done
 
+# Only what this script runs: the program (which brings its PDF helper) and the demo server.
 if [ "$demo" = false ]; then
-  bash "$root/scripts/build.sh" "$@"
+  ORVELLA_BUILD_TARGETS="Orvella" bash "$root/scripts/build.sh" "$@"
   exec "$build/host/Orvella"
 fi
 
@@ -33,7 +35,8 @@ if port_taken "$port"; then
   exit 1
 fi
 
-bash "$root/scripts/build.sh" "-DORVELLA_API_DOMAIN=http://127.0.0.1:$port/" "$@"
+ORVELLA_BUILD_TARGETS="Orvella orvella_dev_server" \
+  bash "$root/scripts/build.sh" "-DORVELLA_API_DOMAIN=http://127.0.0.1:$port/" "$@"
 server="$build/tests/tools/orvella_dev_server"
 if [ ! -x "$server" ]; then
   echo "run.sh: $server was not built (the demo server is built with the tests, -DORVELLA_BUILD_TESTS=ON)." >&2
