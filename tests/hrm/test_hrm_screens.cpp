@@ -399,6 +399,19 @@ private slots:
             R"({"_method":"put","name":"Sick","description":"","status":)" + sent + "}");
     }
 
+    void recordWithoutIdIsNotUpdated()
+    {
+        Screen f;
+        const HrmRecord record = HrmListModel::decode(ModuleId::Holidays,
+            R"({"data":[{"name":"Eid","start_date":"2025-04-01","end_date":"2025-04-02"}]})")
+                                     .list()
+                                     .first();
+        auto* form = f.push(new HrmFormPage(f.container, ModuleId::Holidays, record));
+        QVERIFY(!awaitTask(form->save()));
+        QCOMPARE(form->message(), QStringLiteral("This record has no id and cannot be updated."));
+        QCOMPARE(f.server.requestsTo("POST", "/api/v1/holidays/0").size(), 0);
+    }
+
     void leaveTypeResetAsksForStatus()
     {
         Screen f;

@@ -998,6 +998,11 @@ QCoro::Task<bool> HrmFormPage::save()
         refuse(refused->text);
         co_return false;
     }
+    // A record the server sent without an id has no address to update.
+    if (m_record && !m_record->number("id")) {
+        refuse(QStringLiteral("This record has no id and cannot be updated."));
+        co_return false;
+    }
     QPointer<HrmFormPage> self(this);
     m_saving = true;
     m_save->setEnabled(false);
