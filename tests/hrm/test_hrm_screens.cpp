@@ -226,7 +226,8 @@ private slots:
                                      .first();
         auto* form = f.push(new HrmFormPage(f.container, ModuleId::LeaveRequests, stored));
         auto* type = qobject_cast<QComboBox*>(form->field(QStringLiteral("leave_type")));
-        QVERIFY(waitUntil([&] { return type->count() == 1; }));
+        // Both lists arrive in either order.
+        QVERIFY(waitUntil([&] { return type->count() == 1 && comboOf(form, "employee")->count() == 2; }));
         // The stored type is no longer active: nothing is chosen in its place.
         QCOMPARE(type->currentIndex(), -1);
         QCOMPARE(qobject_cast<QComboBox*>(form->field(QStringLiteral("employee")))->currentText(),
@@ -442,7 +443,9 @@ private slots:
                     ->text()
                     .startsWith(u"Designation Error: "));
         QVERIFY(!comboOf(form, "designation_id")->isVisible());
-        QVERIFY(waitUntil([&] { return comboOf(form, "shift_id")->count() == 1; }));
+        QVERIFY(waitUntil([&] {
+            return comboOf(form, "shift_id")->count() == 1 && comboOf(form, "department_id")->count() == 1;
+        }));
         lineOf(form, "name")->setText(QStringLiteral("Cara Diaz"));
         lineOf(form, "phone")->setText(QStringLiteral("5551003"));
         lineOf(form, "amount")->setText(QStringLiteral("18000"));
