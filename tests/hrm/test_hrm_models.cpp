@@ -233,6 +233,9 @@ private slots:
             << R"({"_method":"put","name":"Lead","status":"0","description":"d"})";
         QTest::newRow("leave type status number") << bodyOf(leaveTypeBody({ "Sick", "", true }, false)).json
                                                   << R"({"name":"Sick","description":"","status":1})";
+        QTest::newRow("leave type keeps another stored status")
+            << bodyOf(leaveTypeBody({ "Sick", "", false, JsonNumber::integer(2) }, true)).json
+            << R"({"_method":"put","name":"Sick","description":"","status":2})";
         AttendanceFields attendance { JsonNumber::integer(7), JsonNumber::integer(2),
             QStringLiteral("9:05 AM"), QStringLiteral("5:00 PM"), QDate(2025, 3, 3),
             QStringLiteral("late bus") };
@@ -243,7 +246,7 @@ private slots:
             QDate(2025, 3, 31), QStringLiteral("trip"), QStringLiteral("Approved") };
         QTest::newRow("leave")
             << bodyOf(leaveBody(leave, true)).json
-            << R"({"_method":"put","employee_id":7,"leave_type_id":3,"start_date":"2025-03-01","end_date":"2025-03-31","leave_duration":31,"month":"march","description":"trip","status":"approved"})";
+            << R"({"_method":"put","employee_id":7,"leave_type_id":3,"start_date":"2025-03-01","end_date":"2025-03-31","leave_duration":"31","month":"march","description":"trip","status":"approved"})";
         HolidayFields holiday { QStringLiteral("Eid"), QDate(2025, 3, 30), QDate(2025, 4, 1), QString() };
         QTest::newRow("holiday")
             << bodyOf(holidayBody(holiday, false)).json
@@ -319,7 +322,11 @@ private slots:
         QCOMPARE(errorOf(leaveBody(
                      { JsonNumber::integer(1), JsonNumber::integer(1), QDate(2025, 3, 5), QDate(2025, 3, 4) },
                      false)),
-            QStringLiteral("The end date cannot be before the start date"));
+            QStringLiteral("End date cannot be before start date."));
+        QCOMPARE(errorOf(holidayBody({ "Eid", QDate(2025, 4, 2), QDate(2025, 4, 1), "" }, false)),
+            QStringLiteral("End date cannot be before start date."));
+        QCOMPARE(errorOf(holidayBody({ "Eid", QDate(2025, 4, 1), QDate(2025, 4, 1), "" }, false)),
+            QStringLiteral("<sent>"));
     }
 
     // --- Records ---------------------------------------------------------------------------------

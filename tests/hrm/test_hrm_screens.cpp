@@ -2,6 +2,7 @@
 #include "core/navigation/navigator.h"
 #include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/filter_dropdown_button.h"
 #include "core/widgets/overlay_dialog.h"
 #include "hrm/models/hrm_providers.h"
 #include "hrm/screens/hrm_form_page.h"
@@ -15,6 +16,7 @@
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,8 @@ using namespace orvella;
 using namespace orvella::hrm;
 using orvella::test::FakeResponse;
 using orvella::test::waitUntil;
+
+Q_DECLARE_METATYPE(orvella::hrm::ModuleId)
 
 namespace {
 
@@ -78,6 +82,24 @@ struct Screen : orvella::test::ScreenWindowFixture {
         return list->findChild<QStackedWidget*>(QStringLiteral("hrmArea"))->currentIndex();
     }
 };
+
+QString items(const QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out.join(u',');
+}
+
+QComboBox* comboOf(HrmFormPage* form, const char* key)
+{
+    return qobject_cast<QComboBox*>(form->field(QString::fromLatin1(key)));
+}
+
+QLineEdit* lineOf(HrmFormPage* form, const char* key)
+{
+    return qobject_cast<QLineEdit*>(form->field(QString::fromLatin1(key)));
+}
 
 QString titles(const HrmListPage* page)
 {
@@ -204,7 +226,8 @@ private slots:
                                      .first();
         auto* form = f.push(new HrmFormPage(f.container, ModuleId::LeaveRequests, stored));
         auto* type = qobject_cast<QComboBox*>(form->field(QStringLiteral("leave_type")));
-        QVERIFY(waitUntil([&] { return type->count() == 1; }));
+        // Both lists arrive in either order.
+        QVERIFY(waitUntil([&] { return type->count() == 1 && comboOf(form, "employee")->count() == 2; }));
         // The stored type is no longer active: nothing is chosen in its place.
         QCOMPARE(type->currentIndex(), -1);
         QCOMPARE(qobject_cast<QComboBox*>(form->field(QStringLiteral("employee")))->currentText(),
@@ -218,7 +241,7 @@ private slots:
         QVERIFY(awaitTask(form->save()));
         QCOMPARE(f.server.requestsTo("POST", "/api/v1/leaves/4").first().body,
             QByteArray(
-                R"({"_method":"put","employee_id":2,"leave_type_id":2,"start_date":"2025-03-01","end_date":"2025-03-31","leave_duration":31,"month":"march","description":"","status":"approved"})"));
+                R"({"_method":"put","employee_id":2,"leave_type_id":2,"start_date":"2025-03-01","end_date":"2025-03-31","leave_duration":"31","month":"march","description":"","status":"approved"})"));
     }
 
     void deniedWithoutRead()
@@ -283,9 +306,9 @@ private slots:
         auto* employee = qobject_cast<QComboBox*>(form->field(QStringLiteral("employee")));
         QVERIFY(waitUntil([&] { return employee->count() == 2; }));
         QCOMPARE(employee->currentIndex(), -1);
-        // A stored time without seconds opens readable.
+        // A stored time without seconds opens readable, with a two-digit hour.
         QCOMPARE(qobject_cast<QLineEdit*>(form->field(QStringLiteral("time_in")))->text(),
-            QStringLiteral("8:30 AM"));
+            QStringLiteral("08:30 AM"));
         QCOMPARE(
             qobject_cast<QLineEdit*>(form->field(QStringLiteral("month")))->text(), QStringLiteral("March"));
         QVERIFY(!awaitTask(form->save()));
@@ -298,6 +321,250 @@ private slots:
         QCOMPARE(request.body,
             QByteArray(
                 R"({"_method":"put","employee_id":1,"shift_id":1,"time_in":"08:30","time_out":"17:00","date":"2025-03-03","note":""})"));
+    }
+
+    // An employee the server sends without an id is offered in no picker, so none can be sent.
+    void pickersSkipEmployeesWithoutId_data()
+    {
+        QTest::addColumn<ModuleId>("module");
+        QTest::newRow("attendance") << ModuleId::Attendance;
+        QTest::newRow("leave") << ModuleId::LeaveRequests;
+        QTest::newRow("payroll") << ModuleId::Payroll;
+    }
+    void pickersSkipEmployeesWithoutId()
+    {
+        QFETCH(ModuleId, module);
+        Screen f;
+        f.server.on("GET", "/api/v1/employees",
+            FakeResponse::json(R"({"data":[{"name":"No Id","shift_id":1,"amount":10},
+              {"id":1,"name":"Ann Carter","shift_id":1,"amount":25000}]})"));
+        f.server.on("GET", "/api/v1/leave-types",
+            FakeResponse::json(R"({"data":[{"id":2,"name":"Sick","status":1}]})"));
+        auto* form = f.push(new HrmFormPage(f.container, module, std::nullopt));
+        auto* employee = comboOf(form, "employee");
+        QVERIFY(waitUntil([&] { return employee->count() > 0; }));
+        QCOMPARE(items(employee), QStringLiteral("Ann Carter"));
+    }
+
+    void holidayDays_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("end before start")
+            << QDate(2025, 4, 2) << QDate(2025, 4, 1) << QStringLiteral("End date before start date");
+        QTest::newRow("one day") << QDate(2025, 4, 2) << QDate(2025, 4, 2) << QString();
+    }
+    void holidayDays()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(QString, refusal);
+        Screen f;
+        f.server.on("POST", "/api/v1/holidays", FakeResponse::json(R"({"message":"ok"})"));
+        auto* form = f.push(new HrmFormPage(f.container, ModuleId::Holidays, std::nullopt));
+        lineOf(form, "name")->setText(QStringLiteral("Eid"));
+        form->setDay(QStringLiteral("start_date"), start);
+        form->setDay(QStringLiteral("end_date"), end);
+        QCOMPARE(awaitTask(form->save()), refusal.isEmpty());
+        QCOMPARE(form->message(), refusal);
+        QCOMPARE(f.server.requestsTo("POST", "/api/v1/holidays").size(), refusal.isEmpty() ? 1 : 0);
+    }
+
+    void leaveTypeStatus_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("choose");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("another status kept") << QByteArray("2") << QString() << QByteArray("2");
+        QTest::newRow("another status changed")
+            << QByteArray("2") << QStringLiteral("Inactive") << QByteArray("0");
+        QTest::newRow("active kept") << QByteArray("1") << QString() << QByteArray("1");
+    }
+    void leaveTypeStatus()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, choose);
+        QFETCH(QByteArray, sent);
+        Screen f;
+        f.server.on("POST", "/api/v1/leave-types/3", FakeResponse::json(R"({"message":"ok"})"));
+        const HrmRecord record = HrmListModel::decode(
+            ModuleId::LeaveTypes, R"({"data":[{"id":3,"name":"Sick","status":)" + stored + "}]}")
+                                     .list()
+                                     .first();
+        auto* form = f.push(new HrmFormPage(f.container, ModuleId::LeaveTypes, record));
+        if (!choose.isEmpty())
+            comboOf(form, "status")->setCurrentIndex(comboOf(form, "status")->findText(choose));
+        QVERIFY(awaitTask(form->save()));
+        QCOMPARE(f.server.requestsTo("POST", "/api/v1/leave-types/3").first().body,
+            R"({"_method":"put","name":"Sick","description":"","status":)" + sent + "}");
+    }
+
+    void recordWithoutIdIsNotUpdated()
+    {
+        Screen f;
+        const HrmRecord record = HrmListModel::decode(ModuleId::Holidays,
+            R"({"data":[{"name":"Eid","start_date":"2025-04-01","end_date":"2025-04-02"}]})")
+                                     .list()
+                                     .first();
+        auto* form = f.push(new HrmFormPage(f.container, ModuleId::Holidays, record));
+        QVERIFY(!awaitTask(form->save()));
+        QCOMPARE(form->message(), QStringLiteral("This record has no id and cannot be updated."));
+        QCOMPARE(f.server.requestsTo("POST", "/api/v1/holidays/0").size(), 0);
+    }
+
+    void leaveTypeResetAsksForStatus()
+    {
+        Screen f;
+        f.server.on("POST", "/api/v1/leave-types", FakeResponse::json(R"({"message":"ok"})"));
+        auto* form = f.push(new HrmFormPage(f.container, ModuleId::LeaveTypes, std::nullopt));
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("hrmFormReset")), Qt::LeftButton);
+        lineOf(form, "name")->setText(QStringLiteral("Sick"));
+        QVERIFY(!awaitTask(form->save()));
+        QCOMPARE(form->message(), QStringLiteral("Please select a status"));
+        QCOMPARE(f.server.requestsTo("POST", "/api/v1/leave-types").size(), 0);
+        comboOf(form, "status")->setCurrentIndex(comboOf(form, "status")->findText(QStringLiteral("Active")));
+        QVERIFY(awaitTask(form->save()));
+        QCOMPARE(f.server.requestsTo("POST", "/api/v1/leave-types").first().body,
+            QByteArray(R"({"name":"Sick","description":"","status":1})"));
+    }
+
+    // A failed list in the employee form shows its error and Retry, and no longer blocks saving.
+    void employeeFormFailedList()
+    {
+        Screen f;
+        f.server.on("GET", "/api/v1/designations", FakeResponse::json(500, R"({"message":"down"})"));
+        f.server.on("POST", "/api/v1/employees", FakeResponse::json(R"({"message":"ok"})"));
+        auto* form = f.push(new HrmFormPage(f.container, ModuleId::Employees, std::nullopt));
+        auto* error = form->findChild<QWidget*>(QStringLiteral("listError_designation_id"));
+        QVERIFY(error);
+        QVERIFY(waitUntil([&] { return error->isVisible(); }));
+        QVERIFY(form->findChild<QLabel*>(QStringLiteral("listErrorText_designation_id"))
+                    ->text()
+                    .startsWith(u"Designation Error: "));
+        QVERIFY(!comboOf(form, "designation_id")->isVisible());
+        QVERIFY(waitUntil([&] {
+            return comboOf(form, "shift_id")->count() == 1 && comboOf(form, "department_id")->count() == 1;
+        }));
+        lineOf(form, "name")->setText(QStringLiteral("Cara Diaz"));
+        lineOf(form, "phone")->setText(QStringLiteral("5551003"));
+        lineOf(form, "amount")->setText(QStringLiteral("18000"));
+        for (const char* k : { "department_id", "gender", "shift_id", "status" })
+            comboOf(form, k)->setCurrentIndex(0);
+        QVERIFY(awaitTask(form->save()));
+        QVERIFY(f.server.requestsTo("POST", "/api/v1/employees")
+                    .first()
+                    .body.contains("name=\"designation_id\"\r\n\r\n\r\n"));
+
+        // The next form reads the failed list again; Retry reads it once more and fills the drop-down.
+        const auto reads = f.server.requestsTo("GET", "/api/v1/designations").size();
+        auto* again = f.push(new HrmFormPage(f.container, ModuleId::Employees, std::nullopt));
+        auto* retry = again->findChild<QPushButton*>(QStringLiteral("listRetry_designation_id"));
+        QVERIFY(waitUntil([&] {
+            return f.server.requestsTo("GET", "/api/v1/designations").size() > reads && retry->isVisible();
+        }));
+        f.server.on("GET", "/api/v1/designations",
+            FakeResponse::json(R"({"data":[{"id":1,"name":"Cashier","status":1}]})"));
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return comboOf(again, "designation_id")->count() == 1; }));
+        QVERIFY(comboOf(again, "designation_id")->isVisible());
+        QVERIFY(!again->findChild<QWidget*>(QStringLiteral("listError_designation_id"))->isVisible());
+    }
+
+    // After the employee list failed, opening a module that needs it reads it again.
+    void reopenReadsFailedEmployees_data()
+    {
+        QTest::addColumn<ModuleId>("module");
+        QTest::newRow("attendance") << ModuleId::Attendance;
+        QTest::newRow("leave") << ModuleId::LeaveRequests;
+        QTest::newRow("payroll") << ModuleId::Payroll;
+    }
+    void reopenReadsFailedEmployees()
+    {
+        QFETCH(ModuleId, module);
+        Screen f;
+        f.server.on("GET", "/api/v1/leaves", FakeResponse::json(R"({"data":[]})"));
+        f.server.on("GET", "/api/v1/employees", FakeResponse::json(500, R"({"message":"down"})"));
+        auto* first = f.push(new HrmListPage(f.container, module, {}));
+        QVERIFY(waitUntil([&] { return f.page(first) == 1; }));
+        f.server.on("GET", "/api/v1/employees", FakeResponse::json(kEmployees));
+        auto* second = f.push(new HrmListPage(f.container, module, {}));
+        QVERIFY(waitUntil([&] { return f.page(second) >= 3; }));
+    }
+
+    void dayFieldsHaveCalendarButton_data()
+    {
+        QTest::addColumn<ModuleId>("module");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("birth date") << ModuleId::Employees << "birth_date";
+        QTest::newRow("join date") << ModuleId::Employees << "join_date";
+        QTest::newRow("attendance day") << ModuleId::Attendance << "date";
+        QTest::newRow("leave start") << ModuleId::LeaveRequests << "start_date";
+        QTest::newRow("leave end") << ModuleId::LeaveRequests << "end_date";
+        QTest::newRow("holiday start") << ModuleId::Holidays << "start_date";
+        QTest::newRow("holiday end") << ModuleId::Holidays << "end_date";
+        QTest::newRow("payroll day") << ModuleId::Payroll << "date";
+    }
+    void dayFieldsHaveCalendarButton()
+    {
+        QFETCH(ModuleId, module);
+        QFETCH(QString, field);
+        Screen f;
+        f.server.on("GET", "/api/v1/leave-types", FakeResponse::json(R"({"data":[]})"));
+        auto* form = f.push(new HrmFormPage(f.container, module, std::nullopt));
+        auto* edit = qobject_cast<QLineEdit*>(form->field(field));
+        auto* calendar = edit->findChild<QAction*>(QStringLiteral("calendar_") + field);
+        QVERIFY(calendar);
+        calendar->trigger();
+        QVERIFY(waitUntil([&] { return OverlayDialog::topmost(&f.window) != nullptr; }));
+        OverlayDialog::topmost(&f.window)->done(QDate(2025, 3, 3));
+        QVERIFY(waitUntil([&] { return edit->text() == u"03/03/2025"; }));
+    }
+
+    // What rows and sheets show, by list and report.
+    void leaveAndAttendanceTexts()
+    {
+        const HrmRecord leave = HrmListModel::decode(ModuleId::LeaveRequests,
+            R"({"data":[{"id":1,"start_date":"2025-03-01","end_date":"2025-03-05","leave_duration":5,"month":"march","status":"pending"}]})")
+                                    .list()
+                                    .first();
+        auto columns = [](const RowTexts& row) {
+            QStringList out;
+            for (const auto& [value, label] : row.columns)
+                out << value + u'/' + label;
+            return out.join(u',');
+        };
+        QCOMPARE(columns(rowTexts(leave, QString())),
+            QStringLiteral("march/Month,2025-03-01/Start Date,2025-03-05/End Date"));
+        QCOMPARE(columns(rowTexts(leave, QString(), true)),
+            QStringLiteral("march/Month,2025-03-01/Start Date,5/Duration (Days)"));
+        const HrmRecord attendance = HrmListModel::decode(
+            ModuleId::Attendance, R"({"data":[{"id":1,"time_in":"8:30:0","time_out":"17:05:00"}]})")
+                                         .list()
+                                         .first();
+        QCOMPARE(columns(rowTexts(attendance, QString(), true)),
+            QStringLiteral("08:30 AM/Time In,05:05 PM/Time Out,N/A/Duration"));
+    }
+
+    void unnamedEmployeeInFilters_data()
+    {
+        QTest::addColumn<bool>("report");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("list") << false << "n/a";
+        QTest::newRow("report") << true << "Unknown";
+    }
+    void unnamedEmployeeInFilters()
+    {
+        QFETCH(bool, report);
+        QFETCH(QString, shown);
+        Screen f;
+        f.server.on(
+            "GET", "/api/v1/employees", FakeResponse::json(R"({"data":[{"id":1},{"id":2,"name":"Bob"}]})"));
+        auto* page = f.push(report ? new HrmListPage(f.container, HrmReport::Payroll)
+                                   : new HrmListPage(f.container, ModuleId::Payroll, {}));
+        QVERIFY(waitUntil([&] { return f.page(page) >= 3; }));
+        auto* filter = page->findChild<FilterDropdownButton*>(QStringLiteral("hrmEmployeeFilter"));
+        QCOMPARE(items(filter->comboBox()), QStringLiteral("All Employee,") + shown + QStringLiteral(",Bob"));
     }
 };
 

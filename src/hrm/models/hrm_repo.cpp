@@ -87,7 +87,10 @@ BodyResult leaveTypeBody(const NamedFields& fields, bool edit)
     Json json = startObject(edit);
     json["name"] = fromQString(fields.name);
     json["description"] = fromQString(fields.description);
-    json["status"] = fields.active ? 1 : 0;
+    if (fields.keptStatus)
+        json["status"] = fields.keptStatus->toJson();
+    else
+        json["status"] = fields.active ? 1 : 0;
     return jsonBody(json);
 }
 
@@ -184,15 +187,14 @@ BodyResult leaveBody(const LeaveFields& fields, bool edit)
         return BodyError { QStringLiteral("Please select the leave dates") };
     const int days = leaveDays(fields.start, fields.end);
     if (days < 1)
-        return BodyError { QStringLiteral("The end date cannot be before the start date") };
+        return BodyError { QStringLiteral("End date cannot be before start date.") };
     Json json = startObject(edit);
     json["employee_id"] = fields.employeeId.toJson();
     json["leave_type_id"] = fields.leaveTypeId.toJson();
     json["start_date"] = fromQString(daytime::wireDay(fields.start));
     json["end_date"] = fromQString(daytime::wireDay(fields.end));
-    // The record reads the duration as a number: sending it as text would make the stored
-    // request unreadable in the next list.
-    json["leave_duration"] = days;
+    // The server takes the duration as the form's text ("5"); it answers it as a number.
+    json["leave_duration"] = fromQString(QString::number(days));
     json["month"] = fromQString(daytime::englishMonth(fields.start));
     json["description"] = fromQString(fields.description);
     json["status"] = fromQString(fields.status.toLower());
@@ -203,6 +205,8 @@ BodyResult holidayBody(const HolidayFields& fields, bool edit)
 {
     if (!fields.start.isValid() || !fields.end.isValid())
         return BodyError { QStringLiteral("Please select the holiday dates") };
+    if (fields.end < fields.start)
+        return BodyError { QStringLiteral("End date cannot be before start date.") };
     Json json = startObject(edit);
     json["name"] = fromQString(fields.name);
     json["start_date"] = fromQString(daytime::wireDay(fields.start));

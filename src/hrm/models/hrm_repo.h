@@ -41,6 +41,8 @@ struct NamedFields { // departments, designations, leave types
     QString name;
     QString description;
     bool active = true;
+    // Leave types: a stored status other than 1 or 0 that the form left as it was; sent as is.
+    std::optional<JsonNumber> keptStatus;
 };
 struct ShiftFields {
     QString name;

@@ -1,6 +1,7 @@
 #include "hrm/screens/hrm_form_page.h"
 
 #include "core/crud/client_session_provider.h"
+#include "core/crud/error_text.h"
 #include "core/crud/request_body.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
@@ -9,6 +10,7 @@
 #include "core/platform/plugin_registry.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/line_icons.h"
 #include "core/widgets/photo_sheet.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/time_picker.h"
@@ -19,9 +21,11 @@
 #include "l10n/s.h"
 #include "sales/widgets/multi_payment_widget.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +89,22 @@ std::optional<qint64> idOf(const HrmRecord& record, const char* member = "id")
 void selectValue(QComboBox* box, const QVariant& value)
 {
     box->setCurrentIndex(value.isValid() ? box->findData(value) : -1);
+}
+
+std::optional<JsonNumber> idNumber(const HrmRecord* record)
+{
+    if (!record)
+        return std::nullopt;
+    return record->number("id");
+}
+
+// A stored time as the attendance form shows it ("08:30 AM"); unreadable text unchanged.
+QString attendanceTime(const std::optional<QString>& stored)
+{
+    if (!stored)
+        return QString();
+    const auto time = daytime::readStored(*stored);
+    return time ? daytime::listed(*time) : *stored;
 }
 
 } // namespace
@@ -208,6 +228,11 @@ QLineEdit* HrmFormPage::addDay(
     edit->setProperty("hrmPicker", QStringLiteral("day"));
     edit->setProperty("hrmKey", key);
     m_dayRanges.insert(edit, { first, last });
+    QAction* calendar = edit->addAction(
+        QIcon(line_icons::calendar(18, QColor(0x6B, 0x72, 0x80))), QLineEdit::TrailingPosition);
+    calendar->setObjectName(QStringLiteral("calendar_") + key);
+    calendar->setToolTip(label);
+    connect(calendar, &QAction::triggered, this, [this, edit] { openPicker(edit); });
     return edit;
 }
 
@@ -409,8 +434,8 @@ void HrmFormPage::build()
         addText(QStringLiteral("department"), key("department"), key("autoSelected"), true);
         addCombo(QStringLiteral("leave_type"), key("leaveType"), none);
         addDay(QStringLiteral("start_date"), key("startDate"), QStringLiteral("DD/MM/YYYY"),
-            QDate(2015, 1, 1), QDate(2101, 1, 1));
-        addDay(QStringLiteral("end_date"), key("endDate"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 1, 1),
+            QDate(2015, 8, 1), QDate(2101, 1, 1));
+        addDay(QStringLiteral("end_date"), key("endDate"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 8, 1),
             QDate(2101, 1, 1));
         addText(QStringLiteral("leave_duration"), key("leaveDuration"), QString(), true);
         addText(QStringLiteral("month"), key("month"), key("autoSelected"), true);
@@ -421,8 +446,8 @@ void HrmFormPage::build()
     case ModuleId::Holidays:
         addText(QStringLiteral("name"), key("name"), key("enterName"));
         addDay(QStringLiteral("start_date"), key("startDate"), QStringLiteral("DD/MM/YYYY"),
-            QDate(2015, 1, 1), QDate(2101, 1, 1));
-        addDay(QStringLiteral("end_date"), key("endDate"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 1, 1),
+            QDate(2015, 8, 1), QDate(2101, 1, 1));
+        addDay(QStringLiteral("end_date"), key("endDate"), QStringLiteral("DD/MM/YYYY"), QDate(2015, 8, 1),
             QDate(2101, 1, 1));
         addText(QStringLiteral("description"), key("description"), key("enterDescription"));
         break;
@@ -489,24 +514,28 @@ void HrmFormPage::build()
     });
     connect(m_save, &QPushButton::clicked, this, [this] { [[maybe_unused]] auto task = save(); });
 
-    // The lists the dropdowns offer.
-    auto watchList = [this](ModuleId list) {
+    // The lists the dropdowns offer; one that failed before is read again now.
+    auto watchList = [this](ModuleId list, const char* field, const QString& prefix) {
+        addListError(QString::fromLatin1(field), list, prefix);
         m_watches.push_back(
             m_container.watch(listProvider(list), this, [this](const auto&) { fillLists(); }));
+        if (m_container.read(listProvider(list)).hasError())
+            m_container.refresh(listProvider(list));
     };
+    const QString employeesFailed = QStringLiteral("Error loading employees: ");
     switch (m_module) {
     case ModuleId::Employees:
-        watchList(ModuleId::Designations);
-        watchList(ModuleId::Departments);
-        watchList(ModuleId::Shifts);
+        watchList(ModuleId::Designations, "designation_id", QStringLiteral("Designation Error: "));
+        watchList(ModuleId::Departments, "department_id", QStringLiteral("Department Error: "));
+        watchList(ModuleId::Shifts, "shift_id", QStringLiteral("Shift Error: "));
         break;
     case ModuleId::LeaveRequests:
-        watchList(ModuleId::LeaveTypes);
-        watchList(ModuleId::Employees);
+        watchList(ModuleId::LeaveTypes, "leave_type", QStringLiteral("Error loading leave types: "));
+        watchList(ModuleId::Employees, "employee", employeesFailed);
         break;
     case ModuleId::Attendance:
     case ModuleId::Payroll:
-        watchList(ModuleId::Employees);
+        watchList(ModuleId::Employees, "employee", employeesFailed);
         break;
     default:
         break;
@@ -526,40 +555,85 @@ const HrmRecord* HrmFormPage::chosenEmployee() const
     return index >= 0 && index < m_employees.size() ? &m_employees[index] : nullptr;
 }
 
+void HrmFormPage::addListError(const QString& fieldKey, ModuleId list, const QString& prefix)
+{
+    QComboBox* box = combo(fieldKey);
+    if (!box || !box->parentWidget() || !box->parentWidget()->layout())
+        return;
+    auto* holder = new QWidget(box->parentWidget());
+    holder->setObjectName(QStringLiteral("listError_") + fieldKey);
+    holder->setProperty("hrmPrefix", prefix);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* text = new QLabel(holder);
+    text->setObjectName(QStringLiteral("listErrorText_") + fieldKey);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("color: #DC2626;"));
+    row->addWidget(text, 1);
+    auto* retry = new QPushButton(key("retry"), holder);
+    retry->setObjectName(QStringLiteral("listRetry_") + fieldKey);
+    connect(retry, &QPushButton::clicked, this, [this, list] { m_container.refresh(listProvider(list)); });
+    row->addWidget(retry);
+    box->parentWidget()->layout()->addWidget(holder);
+    holder->hide();
+    m_listErrors.insert(fieldKey, holder);
+}
+
+bool HrmFormPage::listFailed(ModuleId list) const
+{
+    return m_container.read(listProvider(list)).hasError();
+}
+
+bool HrmFormPage::listReady(const QString& fieldKey, ModuleId list)
+{
+    const auto value = m_container.read(listProvider(list));
+    const bool failed = value.hasError();
+    if (QWidget* holder = m_listErrors.value(fieldKey)) {
+        if (failed) {
+            const QString reason
+                = value.exception() ? crud::errorText(value.exception()) : value.errorMessage();
+            holder->findChild<QLabel*>()->setText(holder->property("hrmPrefix").toString() + reason);
+        }
+        holder->setVisible(failed);
+    }
+    if (QComboBox* box = combo(fieldKey))
+        box->setVisible(!failed);
+    return !failed && value.hasValue();
+}
+
 void HrmFormPage::fillLists()
 {
-    auto fill
-        = [this](const char* field, ModuleId list, bool activeOnly, const std::optional<qint64>& stored) {
-              QComboBox* box = combo(QString::fromLatin1(field));
-              const auto value = m_container.read(listProvider(list));
-              if (!box || !value.hasValue())
-                  return;
-              const QVariant current
-                  = box->currentIndex() >= 0 ? box->currentData() : (stored ? QVariant(*stored) : QVariant());
-              box->clear();
-              for (const HrmRecord& record : (*value.value()).list()) {
-                  if (activeOnly && !isActive(record))
-                      continue;
-                  if (const auto id = idOf(record))
-                      box->addItem(record.textOr("name", QStringLiteral("N/A")), *id);
-              }
-              // A stored choice no longer offered is left empty: the user picks again.
-              selectValue(box, current);
-          };
-    const std::optional<qint64> none;
+    auto fill = [this](const char* field, ModuleId list, bool activeOnly) {
+        const QString fieldKey = QString::fromLatin1(field);
+        QComboBox* box = combo(fieldKey);
+        if (!box || !listReady(fieldKey, list))
+            return;
+        const auto value = m_container.read(listProvider(list));
+        const QVariant current = box->currentIndex() >= 0 ? box->currentData()
+            : m_storedIds.contains(fieldKey)              ? QVariant(m_storedIds.value(fieldKey))
+                                                          : QVariant();
+        box->clear();
+        for (const HrmRecord& record : (*value.value()).list()) {
+            if (activeOnly && !isActive(record))
+                continue;
+            if (const auto id = idOf(record))
+                box->addItem(record.textOr("name", QStringLiteral("N/A")), *id);
+        }
+        // A stored choice no longer offered is left empty: the user picks again.
+        selectValue(box, current);
+    };
     if (m_module == ModuleId::Employees) {
-        fill("designation_id", ModuleId::Designations, true,
-            m_record ? idOf(*m_record, "designation_id") : none);
-        fill(
-            "department_id", ModuleId::Departments, true, m_record ? idOf(*m_record, "department_id") : none);
-        fill("shift_id", ModuleId::Shifts, true, m_record ? idOf(*m_record, "shift_id") : none);
+        fill("designation_id", ModuleId::Designations, true);
+        fill("department_id", ModuleId::Departments, true);
+        fill("shift_id", ModuleId::Shifts, true);
     }
     if (m_module == ModuleId::LeaveRequests)
-        fill("leave_type", ModuleId::LeaveTypes, true, m_record ? idOf(*m_record, "leave_type_id") : none);
+        fill("leave_type", ModuleId::LeaveTypes, true);
     if (QComboBox* box = combo(QStringLiteral("employee"))) {
-        const auto value = m_container.read(listProvider(ModuleId::Employees));
-        if (!value.hasValue())
+        if (!listReady(QStringLiteral("employee"), ModuleId::Employees))
             return;
+        const auto value = m_container.read(listProvider(ModuleId::Employees));
         std::optional<qint64> chosen;
         if (const HrmRecord* employee = chosenEmployee())
             chosen = idOf(*employee);
@@ -569,6 +643,9 @@ void HrmFormPage::fillLists()
         box->clear();
         int select = -1;
         for (qsizetype i = 0; i < m_employees.size(); ++i) {
+            // An employee the server sent without an id can be neither chosen nor sent.
+            if (!idOf(m_employees[i]))
+                continue;
             box->addItem(m_employees[i].textOr("name", QStringLiteral("N/A")), int(i));
             if (chosen && idOf(m_employees[i]) == chosen && select < 0)
                 select = int(i);
@@ -629,7 +706,6 @@ void HrmFormPage::loadRecord()
     switch (m_module) {
     case ModuleId::Departments:
     case ModuleId::Designations:
-    case ModuleId::LeaveTypes:
         setText("name");
         setText("description");
         selectValue(combo(QStringLiteral("status")),
@@ -637,6 +713,25 @@ void HrmFormPage::loadRecord()
                            : (m_module == ModuleId::Designations ? QStringLiteral("InActive")
                                                                  : QStringLiteral("Inactive")));
         break;
+    case ModuleId::LeaveTypes: {
+        setText("name");
+        setText("description");
+        QComboBox* status = combo(QStringLiteral("status"));
+        const auto stored = r.number("status");
+        if (stored && stored->toDouble() == 1.0) {
+            selectValue(status, QStringLiteral("Active"));
+        } else if (stored && stored->toDouble() == 0.0) {
+            selectValue(status, QStringLiteral("Inactive"));
+        } else if (stored) {
+            // Another stored status is offered as it is and sent back unless the user picks one.
+            m_keptStatus = *stored;
+            status->addItem(QStringLiteral("N/A"), QStringLiteral("kept"));
+            selectValue(status, QStringLiteral("kept"));
+        } else {
+            status->setCurrentIndex(-1);
+        }
+        break;
+    }
     case ModuleId::Shifts:
         selectValue(combo(QStringLiteral("name")), r.textOr("name", QString()));
         selectValue(combo(QStringLiteral("break_status")),
@@ -647,6 +742,10 @@ void HrmFormPage::loadRecord()
             line(QString::fromLatin1(k))->setText(daytime::storedToEntered(r.text(k)));
         break;
     case ModuleId::Employees: {
+        for (const char* k : { "designation_id", "department_id", "shift_id" }) {
+            if (const auto id = idOf(r, k))
+                m_storedIds.insert(QString::fromLatin1(k), *id);
+        }
         for (const char* k : { "name", "email", "phone", "country" })
             setText(k);
         const auto amount = r.number("amount");
@@ -664,10 +763,12 @@ void HrmFormPage::loadRecord()
         setDayFrom("date");
         if (const auto month = r.text("month"); month && !month->isEmpty())
             line(QStringLiteral("month"))->setText(daytime::capitalised(*month));
-        line(QStringLiteral("time_in"))->setText(daytime::storedToEntered(r.text("time_in")));
-        line(QStringLiteral("time_out"))->setText(daytime::storedToEntered(r.text("time_out")));
+        line(QStringLiteral("time_in"))->setText(attendanceTime(r.text("time_in")));
+        line(QStringLiteral("time_out"))->setText(attendanceTime(r.text("time_out")));
         break;
     case ModuleId::LeaveRequests:
+        if (const auto id = idOf(r, "leave_type_id"))
+            m_storedIds.insert(QStringLiteral("leave_type"), *id);
         line(QStringLiteral("description"))->setText(r.textOr("description", QString()));
         setDayFrom("start_date");
         setDayFrom("end_date");
@@ -702,6 +803,7 @@ void HrmFormPage::reset()
             box->setCurrentIndex(-1);
     }
     m_days.clear();
+    m_storedIds.clear();
     m_imagePath.clear();
     if (m_picture)
         m_picture->setText(key("image"));
@@ -754,11 +856,12 @@ QCoro::Task<bool> HrmFormPage::save()
                                                          : key("pleaseEnterName"));
             co_return false;
         }
-        if (!required(chosen("status").isValid(), "pleaseSelectAStatus")
-            && m_module == ModuleId::Designations)
+        // A form that asks for a status sends nothing until one is chosen.
+        if (!required(chosen("status").isValid(), "pleaseSelectAStatus"))
             co_return false;
-        const NamedFields fields { text("name"), text("description"),
-            chosen("status").toString() == u"Active" || !chosen("status").isValid() };
+        NamedFields fields { text("name"), text("description"), chosen("status").toString() == u"Active" };
+        if (m_module == ModuleId::LeaveTypes && chosen("status").toString() == u"kept")
+            fields.keptStatus = m_keptStatus;
         result = m_module == ModuleId::Departments ? departmentBody(fields, edit)
             : m_module == ModuleId::Designations   ? designationBody(fields, edit)
                                                    : leaveTypeBody(fields, edit);
@@ -779,21 +882,36 @@ QCoro::Task<bool> HrmFormPage::save()
         break;
     }
     case ModuleId::Employees: {
+        EmployeeFields fields;
+        // A list that could not be read is left out of the checks: the record's choice, or none,
+        // is sent for it.
+        auto listChoice
+            = [&](const char* k, ModuleId list, const char* messageKey, std::optional<qint64>& out) {
+                  if (const QVariant value = chosen(k); value.isValid()) {
+                      out = value.toLongLong();
+                      return true;
+                  }
+                  if (listFailed(list)) {
+                      if (const QString fieldKey = QString::fromLatin1(k); m_storedIds.contains(fieldKey))
+                          out = m_storedIds.value(fieldKey);
+                      return true;
+                  }
+                  return required(false, messageKey);
+              };
         bool ok = required(!text("name").isEmpty(), "enterFullName");
-        ok = required(chosen("designation_id").isValid(), "pleaseSelectDesignation") && ok;
-        ok = required(chosen("department_id").isValid(), "pleaseSelectDepartment") && ok;
+        ok = listChoice(
+                 "designation_id", ModuleId::Designations, "pleaseSelectDesignation", fields.designationId)
+            && ok;
+        ok = listChoice("department_id", ModuleId::Departments, "pleaseSelectDepartment", fields.departmentId)
+            && ok;
         ok = required(!text("phone").isEmpty(), "pleaseEnterYourPhoneNumber") && ok;
         ok = required(!text("amount").isEmpty(), "pleaseEnterYourSalary") && ok;
         ok = required(chosen("gender").isValid(), "pleaseSelectYourGender") && ok;
-        ok = required(chosen("shift_id").isValid(), "pleaseSelectYourShift") && ok;
+        ok = listChoice("shift_id", ModuleId::Shifts, "pleaseSelectYourShift", fields.shiftId) && ok;
         ok = required(chosen("status").isValid(), "pleaseSelectAStatus") && ok;
         if (!ok)
             co_return false;
-        EmployeeFields fields;
         fields.name = text("name");
-        fields.designationId = chosen("designation_id").toLongLong();
-        fields.departmentId = chosen("department_id").toLongLong();
-        fields.shiftId = chosen("shift_id").toLongLong();
         fields.amount = text("amount");
         fields.phone = text("phone");
         fields.email = text("email");
@@ -808,7 +926,8 @@ QCoro::Task<bool> HrmFormPage::save()
     }
     case ModuleId::Attendance: {
         const HrmRecord* employee = chosenEmployee();
-        bool ok = required(employee != nullptr, "pleaseSelectAnEmployee");
+        const auto employeeId = idNumber(employee);
+        bool ok = required(employeeId.has_value(), "pleaseSelectAnEmployee");
         ok = required(dayOf(QStringLiteral("date")).has_value(), "pleaseSelectDate") && ok;
         if (ok && text("time_in").isEmpty())
             ok = !refuse(key("selectDate") + u' ' + key("timeIn")).isEmpty() && false;
@@ -821,21 +940,21 @@ QCoro::Task<bool> HrmFormPage::save()
             refuse(QStringLiteral("This employee has no shift."));
             co_return false;
         }
-        result = attendanceBody({ *employee->number("id"), *shift, text("time_in"), text("time_out"),
+        result = attendanceBody({ *employeeId, *shift, text("time_in"), text("time_out"),
                                     *dayOf(QStringLiteral("date")), text("note") },
             edit);
         break;
     }
     case ModuleId::LeaveRequests: {
-        const HrmRecord* employee = chosenEmployee();
-        bool ok = required(employee != nullptr, "pleaseSelectAnEmployee");
+        const auto employeeId = idNumber(chosenEmployee());
+        bool ok = required(employeeId.has_value(), "pleaseSelectAnEmployee");
         ok = required(chosen("leave_type").isValid(), "pleaseSelectALeaveType") && ok;
         if (!ok || !dayOf(QStringLiteral("start_date")) || !dayOf(QStringLiteral("end_date"))) {
             if (ok)
                 refuse(QStringLiteral("Please select the leave dates"));
             co_return false;
         }
-        result = leaveBody({ *employee->number("id"), JsonNumber::integer(chosen("leave_type").toLongLong()),
+        result = leaveBody({ *employeeId, JsonNumber::integer(chosen("leave_type").toLongLong()),
                                *dayOf(QStringLiteral("start_date")), *dayOf(QStringLiteral("end_date")),
                                text("description"), chosen("status").toString() },
             edit);
@@ -844,8 +963,16 @@ QCoro::Task<bool> HrmFormPage::save()
     case ModuleId::Holidays:
         if (!required(!text("name").isEmpty(), "pleaseEnterName"))
             co_return false;
+        if (!required(!text("start_date").isEmpty(), "pleaseSelectStartDate")
+            || !required(!text("end_date").isEmpty(), "pleaseEnterEndDate"))
+            co_return false;
+        // A field may show a stored day that could not be read: it must be picked again.
         if (!dayOf(QStringLiteral("start_date")) || !dayOf(QStringLiteral("end_date"))) {
-            refuse(QStringLiteral("Please select the holiday dates"));
+            refuse(key("pleaseSelectValidStartAndEndDates"));
+            co_return false;
+        }
+        if (*dayOf(QStringLiteral("end_date")) < *dayOf(QStringLiteral("start_date"))) {
+            refuse(key("endDateBeforeStartDate"));
             co_return false;
         }
         result = holidayBody({ text("name"), *dayOf(QStringLiteral("start_date")),
@@ -853,14 +980,14 @@ QCoro::Task<bool> HrmFormPage::save()
             edit);
         break;
     case ModuleId::Payroll: {
-        const HrmRecord* employee = chosenEmployee();
-        bool ok = required(employee != nullptr, "pleaseSelectAnEmployee");
+        const auto employeeId = idNumber(chosenEmployee());
+        bool ok = required(employeeId.has_value(), "pleaseSelectAnEmployee");
         ok = required(chosen("payemnt_year").isValid(), "pleaseSelectPaymentYear") && ok;
         ok = required(chosen("month").isValid(), "pleaseSelectAnMonth") && ok;
         ok = required(dayOf(QStringLiteral("date")).has_value(), "pleaseEnterADate") && ok;
         if (!ok || !m_payments->validate())
             co_return false;
-        result = payrollBody({ *employee->number("id"), parseJson(m_payments->paymentsJsonText()),
+        result = payrollBody({ *employeeId, parseJson(m_payments->paymentsJsonText()),
                                  chosen("month").toString(), *dayOf(QStringLiteral("date")), text("amount"),
                                  chosen("payemnt_year").toString(), text("note") },
             edit);
@@ -869,6 +996,11 @@ QCoro::Task<bool> HrmFormPage::save()
     }
     if (const auto* refused = std::get_if<BodyError>(&*result)) {
         refuse(refused->text);
+        co_return false;
+    }
+    // A record the server sent without an id has no address to update.
+    if (m_record && !m_record->number("id")) {
+        refuse(QStringLiteral("This record has no id and cannot be updated."));
         co_return false;
     }
     QPointer<HrmFormPage> self(this);

@@ -35,9 +35,15 @@ namespace orvella::hrm {
 // disabled while its write runs; a failed save keeps every value. Date and time fields are
 // read-only and open their picker on a click, Return or Space.
 //
+// A drop-down fed by another list (employees, designations, departments, shifts, leave types)
+// gives way to that list's error and a Retry while the list has failed; opening the form reads
+// a failed list again.
+//
 // Object names: "hrmForm", "hrmFormTitle", one per field ("field_<key>", e.g. "field_name",
 // "field_employee", "field_time_in"), "hrmFormMessage", "hrmFormReset", "hrmFormSave",
-// "hrmPayments" (payroll), "hrmPicture" (employees).
+// "hrmPayments" (payroll), "hrmPicture" (employees); a list's error "listError_<key>" with
+// "listErrorText_<key>" and "listRetry_<key>"; a day field's calendar button is the action
+// "calendar_<key>".
 class HrmFormPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HrmFormPage)
@@ -68,6 +74,11 @@ private:
     void addRow(const QList<QWidget*>& cells);
     QWidget* labelled(const QString& label, QWidget* input);
     void fillLists();
+    void addListError(const QString& key, ModuleId list, const QString& prefix);
+    // Shows the list's error in place of the field's drop-down while it has failed; true when
+    // the list has data to offer.
+    bool listReady(const QString& key, ModuleId list);
+    bool listFailed(ModuleId list) const;
     void loadRecord();
     void reset();
     void employeeChosen();
@@ -89,6 +100,11 @@ private:
     QMap<QLineEdit*, std::pair<QDate, QDate>> m_dayRanges;
     QMap<QString, QDate> m_days;
     QList<HrmRecord> m_employees;
+    QMap<QString, QWidget*> m_listErrors;
+    // The record's choices of the list-fed drop-downs, until the user resets the form.
+    QMap<QString, qint64> m_storedIds;
+    // A leave type's stored status other than 1 or 0.
+    std::optional<JsonNumber> m_keptStatus;
     QVBoxLayout* m_column = nullptr;
     QLabel* m_message = nullptr;
     QPushButton* m_save = nullptr;

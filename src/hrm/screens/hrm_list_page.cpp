@@ -372,10 +372,11 @@ void HrmListPage::build()
     if (filters || m_report)
         m_employeeWatch = m_container.watch(
             listProvider(ModuleId::Employees), this, [this](const auto&) { showState(); });
-    // A list that failed before is read again when the page opens on it.
-    const auto value = m_container.read(provider);
-    if (value.hasError() && !value.isLoading())
+    // Every list the page needs that failed before is read again when the page opens on it.
+    if (m_container.read(provider).hasError())
         m_container.refresh(provider);
+    if (m_employeeWatch.isActive() && m_container.read(listProvider(ModuleId::Employees)).hasError())
+        m_container.refresh(listProvider(ModuleId::Employees));
     showState();
 }
 
@@ -455,9 +456,11 @@ void HrmListPage::showState()
     }
     if (employees && m_employeeFilter) {
         QList<FilterDropdownItem> items { { QString::fromLatin1(kAllEmployee), key("allEmployee") } };
+        // An employee without a name: an entry without a value ("Unknown" in the reports).
+        const QString unnamed = m_report ? QStringLiteral("Unknown") : QStringLiteral("n/a");
         for (const HrmRecord& employee : (*employees->value()).list()) {
             const auto name = employee.text("name");
-            items.append({ name ? QVariant(*name) : QVariant(), name ? *name : QStringLiteral("n/a") });
+            items.append({ name ? QVariant(*name) : QVariant(), name ? *name : unnamed });
         }
         m_employeeFilter->setItems(items);
         m_employeeFilter->setSelectedValue(m_filter.employee);
@@ -503,7 +506,7 @@ void HrmListPage::openDetails(int row)
     const HrmRecord* record = m_model->recordAt(row);
     if (!record)
         return;
-    const DetailTexts details = detailTexts(*record, currency());
+    const DetailTexts details = detailTexts(*record, currency(), m_report.has_value());
     ViewModalSheetOptions options;
     options.description = details.description;
     if (!details.descriptionTitle.isEmpty())

@@ -33,6 +33,13 @@ QString activeWord(const HrmRecord& record)
     return isStatusOne(record) ? s("active") : s("inactive");
 }
 
+// "08:30 AM". The report also reads one-digit parts ("8:30:0").
+QString attendanceTime(const std::optional<QString>& stored, bool report)
+{
+    const QString na = QStringLiteral("N/A");
+    return report ? daytime::looseToListed(stored, na) : daytime::storedToListed(stored, na);
+}
+
 } // namespace
 
 RowTexts rowTexts(const HrmRecord& r, const QString& symbol, bool report)
@@ -68,8 +75,8 @@ RowTexts rowTexts(const HrmRecord& r, const QString& symbol, bool report)
     case ModuleId::Attendance:
         t.title = r.refName("employee", QStringLiteral("N/A Employee"));
         t.subtitle = daytime::wireToListed(r.text("date"), QStringLiteral("N/A"));
-        t.columns = { { daytime::storedToListed(r.text("time_in"), QStringLiteral("N/A")), s("timeIn") },
-            { daytime::storedToListed(r.text("time_out"), QStringLiteral("N/A")), s("timeOut") },
+        t.columns = { { attendanceTime(r.text("time_in"), report), s("timeIn") },
+            { attendanceTime(r.text("time_out"), report), s("timeOut") },
             { orText(r.text("duration"), QStringLiteral("N/A")), s("duration") } };
         break;
     case ModuleId::LeaveRequests: {
@@ -78,10 +85,14 @@ RowTexts rowTexts(const HrmRecord& r, const QString& symbol, bool report)
         const auto status = r.text("status");
         t.badge = status ? status->toUpper() : QStringLiteral("N/A");
         t.badgeColour = leaveStatusColour(status);
+        // Month and first day as received; the list ends with the last day, the report with the
+        // number of days.
+        const QString none = QStringLiteral("N/A");
         const auto days = r.number("leave_duration");
-        t.columns = { { daytime::wireToListed(r.text("start_date"), QStringLiteral("N/A")), s("startDate") },
-            { daytime::wireToListed(r.text("end_date"), QStringLiteral("N/A")), s("endDate") },
-            { days ? days->toString() : QStringLiteral("N/A"), s("leaveDuration") } };
+        t.columns
+            = { { r.textOr("month", none), s("month") }, { r.textOr("start_date", none), s("startDate") },
+                  report ? QPair<QString, QString>(days ? days->toString() : none, s("durationDays"))
+                         : QPair<QString, QString>(r.textOr("end_date", none), s("endDate")) };
         break;
     }
     case ModuleId::Holidays: {
@@ -108,7 +119,7 @@ RowTexts rowTexts(const HrmRecord& r, const QString& symbol, bool report)
     return t;
 }
 
-DetailTexts detailTexts(const HrmRecord& r, const QString& symbol)
+DetailTexts detailTexts(const HrmRecord& r, const QString& symbol, bool report)
 {
     DetailTexts d;
     const QString na = QStringLiteral("N/A");
@@ -162,18 +173,34 @@ DetailTexts detailTexts(const HrmRecord& r, const QString& symbol)
         d.rows = { { QStringLiteral("Employee"), r.refName("employee", na) },
             { QStringLiteral("Shift"), r.refName("shift", na) }, { QStringLiteral("Month"), text("month") },
             { QStringLiteral("Date"), daytime::wireToListed(r.text("date"), na) },
-            { QStringLiteral("Time In"), daytime::storedToListed(r.text("time_in"), na) },
-            { QStringLiteral("Time Out"), daytime::storedToListed(r.text("time_out"), na) } };
-        d.description = orText(r.text("note"), s("noNoteProvided"));
+            { QStringLiteral("Time In"), attendanceTime(r.text("time_in"), report) },
+            { QStringLiteral("Time Out"), attendanceTime(r.text("time_out"), report) } };
+        // The report shows no description part for a record without a note.
+        if (report)
+            d.description = r.text("note");
+        else
+            d.description = orText(r.text("note"), s("noNoteProvided"));
         break;
     case ModuleId::LeaveRequests: {
         const auto days = r.number("leave_duration");
-        d.rows
-            = { { s("employee"), r.refName("employee", na) }, { s("leaveType"), r.refName("leave_type", na) },
-                  { s("department"), r.refName("department", na) }, { s("startDate"), text("start_date") },
-                  { s("endDate"), text("end_date") }, { s("leaveDuration"), days ? days->toString() : na },
-                  { s("month"), text("month") }, { s("status"), text("status") } };
-        d.description = r.text("description");
+        const auto status = r.text("status");
+        // The list's labels are fixed English texts, the report's come from the messages.
+        auto label = [report](const char* key, const char* english) {
+            return report ? s(key) : QString::fromLatin1(english);
+        };
+        d.rows = { { label("name", "Name"), r.refName("employee", na) },
+            { label("department", "Department"), r.refName("department", na) },
+            { label("leaveType", "Leave Type"), r.refName("leave_type", na) },
+            { label("month", "Month"), text("month") },
+            { label("startDate", "Start Date"), text("start_date") },
+            { label("endDate", "End Date"), text("end_date") },
+            { label("leaveDuration", "Leave Duration"), days ? days->toString() : QStringLiteral("0") },
+            { label("status", "Status"), status ? status->toUpper() : na } };
+        // The report passes the note unchanged: none gives no description part.
+        if (report)
+            d.description = r.text("description");
+        else
+            d.description = orText(r.text("description"), s("noDescriptionProvided"));
         break;
     }
     case ModuleId::Holidays:

@@ -31,7 +31,8 @@ struct DetailTexts {
     bool showImage = false;
     QString image;
 };
-DetailTexts detailTexts(const HrmRecord& record, const QString& currencySymbol);
+// report: the sheets of the attendance and leave reports.
+DetailTexts detailTexts(const HrmRecord& record, const QString& currencySymbol, bool report = false);
 
 // The name a delete confirmation asks about.
 QString deleteName(const HrmRecord& record);
