@@ -1,0 +1,29 @@
+#include "hrm/screens/hrm_form_parts.h"
+
+#include "l10n/s.h"
+
+#include <QComboBox>
+
+#include <cmath>
+
+namespace orvella::hrm::form {
+
+QString key(const char* name)
+{
+    return S::byKey(QString::fromLatin1(name));
+}
+
+std::optional<qint64> idOf(const HrmRecord& record, const char* member)
+{
+    const auto id = record.number(member);
+    if (!id)
+        return std::nullopt;
+    return qint64(std::llround(id->toDouble()));
+}
+
+void selectValue(QComboBox* box, const QVariant& value)
+{
+    box->setCurrentIndex(value.isValid() ? box->findData(value) : -1);
+}
+
+} // namespace orvella::hrm::form
