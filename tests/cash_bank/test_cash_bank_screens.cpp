@@ -7,6 +7,7 @@
 #include "cash_bank/screens/money_ui.h"
 #include "cash_bank/screens/reusable_image_picker.h"
 #include "cash_bank/models/cash_in_hand_repo.h"
+#include "cash_bank/entries/entry_repos.h"
 #include "core/platform/fakes/fake_image_picker.h"
 #include "core/crud/client_session_provider.h"
 #include "core/session/business_info_provider.h"
@@ -28,6 +29,7 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -171,6 +173,9 @@ private Q_SLOTS:
                                        << QByteArray("formBanksError") << "Error loading bank accounts: ";
         QTest::newRow("cheque deposit") << "deposit" << "/api/v1/banks" << kBanks << QByteArray("depositToBox")
                                         << QByteArray("depositBanksError") << "Error loading banks: ";
+        QTest::newRow("expense categories") << "categories" << "/api/v1/expense-categories"
+                                            << QByteArray(R"({"data":[{"id":2,"categoryName":"Fuel"}]})")
+                                            << QByteArray("categoryList") << QByteArray("categoryError") << "Failed to fetch categories: ";
     }
     void failedReloadReplacesWhatWasShown()
     {
@@ -183,6 +188,7 @@ private Q_SLOTS:
         Screen f;
         fakesClockAt(f, QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
         f.server.on("GET", "/api/v1/bank-transactions", FakeResponse::json(kHistory));
+        f.server.on("GET", "/api/v1/expense-categories", FakeResponse::json(good));
         if (page == QLatin1String("cash"))
             f.push(new CashInHandScreen(f.container, f.fakes.clock));
         else if (page == QLatin1String("banks"))
@@ -195,6 +201,8 @@ private Q_SLOTS:
             f.push(new BankTransactionHistoryScreen(f.container, 7, QStringLiteral("City Bank"), 2400.5, bank, f.fakes.clock));
         } else if (page == QLatin1String("transfer"))
             f.push(new MoneyTransferForm(f.container, MoneyTransferForm::Kind::CashToBank));
+        else if (page == QLatin1String("categories"))
+            f.push(new EntryCategoryList(f.container, false));
         else {
             ChequeTransactionData cheque;
             cheque.id = 11;
@@ -207,6 +215,8 @@ private Q_SLOTS:
         f.server.on("GET", path, FakeResponse::json(500, R"({"message":"down"})"));
         if (path == QLatin1String("/api/v1/banks"))
             f.container.invalidate(bankListProvider);
+        else if (page == QLatin1String("categories"))
+            f.container.invalidate(expanseCategoryProvider);
         else
             QTest::keyClick(&f.window, Qt::Key_F5);
         QVERIFY(waitUntil([&] { return f.find<RetryPanel>(error.constData()) && f.find<RetryPanel>(error.constData())->isVisible(); }));
@@ -218,6 +228,41 @@ private Q_SLOTS:
         click(panel->retryButton());
         QVERIFY(waitUntil([&] { return f.find<QWidget>(shown.constData())->isVisible(); }));
         QVERIFY(!panel->isVisible());
+    }
+
+    // The lists show their dates in the interface language.
+    void listDatesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cash") << "cash" << QByteArray("cashList") << int(cash_bank::ui::MoneyRowsModel::LeftRole) << "19 Dez., 2026";
+        QTest::newRow("cheques") << "cheques" << QByteArray("chequeList") << int(cash_bank::ui::MoneyRowsModel::DetailRole)
+                                 << "01 Dez., 2026";
+        QTest::newRow("history") << "history" << QByteArray("historyList") << int(cash_bank::ui::MoneyRowsModel::LeftRole)
+                                 << "02 Dez., 2026";
+    }
+    void listDatesInTheLanguage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, list);
+        QFETCH(int, role);
+        QFETCH(QString, shown);
+        Screen f;
+        fakesClockAt(f, QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        f.server.on("GET", "/api/v1/bank-transactions", FakeResponse::json(kHistory));
+        S::load(QStringLiteral("de"));
+        const auto english = qScopeGuard([] { S::load(QStringLiteral("en")); });
+        if (page == QLatin1String("cash"))
+            f.push(new CashInHandScreen(f.container, f.fakes.clock));
+        else if (page == QLatin1String("cheques"))
+            f.push(new ChequesListScreen(f.container, f.fakes.clock));
+        else
+            f.push(new BankTransactionHistoryScreen(f.container, 7, QStringLiteral("City Bank"), 0, BankData(), f.fakes.clock));
+        auto* view = f.find<QListView>(list.constData());
+        QVERIFY(waitUntil([&] { return view->model()->rowCount() > 0; }));
+        QCOMPARE(view->model()->index(0, 0).data(role).toString(), shown);
     }
 
     // A row's menu acts on the record it was opened for, also when the list reloads under it;
