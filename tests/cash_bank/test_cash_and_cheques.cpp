@@ -289,6 +289,25 @@ private Q_SLOTS:
         QCOMPARE(shownListDate(QStringLiteral("soon")), QStringLiteral("soon"));
     }
 
+    // List dates take the month's abbreviation of the given language.
+    void listDatesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << "en" << "2025-03-05" << "05 Mar, 2025";
+        QTest::newRow("German") << "de" << "2025-03-05 10:00:00" << "05 März, 2025";
+        QTest::newRow("French, with a zone") << "fr" << "2025-12-19T08:00:00.000000Z" << "19 déc., 2025";
+        QTest::newRow("unreadable") << "de" << "soon" << "soon";
+    }
+    void listDatesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, date);
+        QFETCH(QString, shown);
+        QCOMPARE(shownListDate(date, QLocale(language)), shown);
+    }
+
     void periodRanges_data()
     {
         QTest::addColumn<QString>("zone");

@@ -4,24 +4,32 @@
 #include "cash_bank/screens/cheques_filter_search.h"
 #include "cash_bank/screens/entry_screens.h"
 #include "cash_bank/screens/money_transfer_form.h"
+#include "cash_bank/screens/money_ui.h"
 #include "cash_bank/screens/reusable_image_picker.h"
+#include "cash_bank/models/cash_in_hand_repo.h"
+#include "cash_bank/entries/entry_repos.h"
 #include "core/platform/fakes/fake_image_picker.h"
 #include "core/crud/client_session_provider.h"
 #include "core/session/business_info_provider.h"
 #include "cash_bank/models/bank_account_provider.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/overlay_dialog.h"
+#include "core/widgets/retry_panel.h"
 #include "support/recording_feedback.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -52,10 +60,44 @@ const QByteArray kCheques = R"({"data":[
   {"id":12,"type":"deposit","amount":300,"date":"2026-11-01","platform":"due","payment_type":{"id":7,"name":"City Bank"}},
   {"id":13,"type":"pending","amount":120,"date":"2024-03-01","platform":"sale"}]})";
 
+const QByteArray kHistory = R"({"data":[
+  {"id":31,"platform":"bank","transaction_type":"adjust_bank","type":"credit","amount":400,"date":"2026-12-02"}]})";
+
+// Three cash rows, and the same list once the first has gone.
+const QByteArray kCashThree = R"({"total_balance":66,"data":[
+  {"id":21,"transaction_type":"adjust_cash","type":"credit","amount":21,"date":"2026-12-03"},
+  {"id":22,"transaction_type":"adjust_cash","type":"credit","amount":22,"date":"2026-12-02"},
+  {"id":23,"transaction_type":"adjust_cash","type":"credit","amount":23,"date":"2026-12-01"}]})";
+const QByteArray kCashTwo = R"({"total_balance":45,"data":[
+  {"id":22,"transaction_type":"adjust_cash","type":"credit","amount":22,"date":"2026-12-02"},
+  {"id":23,"transaction_type":"adjust_cash","type":"credit","amount":23,"date":"2026-12-01"}]})";
+const QByteArray kBanksThree = R"({"data":[{"id":7,"name":"City Bank"},{"id":8,"name":"Harbour Savings"},
+  {"id":9,"name":"Quay Credit"}]})";
+const QByteArray kBanksTwo = R"({"data":[{"id":8,"name":"Harbour Savings"},{"id":9,"name":"Quay Credit"}]})";
+
 void click(QWidget* widget)
 {
     QVERIFY(widget);
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// Clicks the button drawn on the shown row `row` of a money list.
+void clickRowButton(QListView* view, int row)
+{
+    QVERIFY(view);
+    const QModelIndex index = view->model()->index(row, 0);
+    const QRect button = cash_bank::ui::MoneyRowDelegate::buttonRect(view->visualRect(index), index, view->fontMetrics());
+    QVERIFY(!button.isEmpty());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, button.center());
+}
+
+QAction* menuEntry(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }
 
 struct Screen : orvella::test::ScreenWindowFixture {
@@ -105,6 +147,373 @@ private Q_SLOTS:
         f.find<QLineEdit>("cashSearchField")->clear();
         QCOMPARE(screen->shownRows(), (QList<qsizetype> { 0 }));
         QCOMPARE(f.find<QLabel>("cashBalance")->text(), QStringLiteral("$12500.50"));
+    }
+
+    // A reload that fails after a good read replaces what was shown with its error and Retry;
+    // Retry reads again.
+    void failedReloadReplacesWhatWasShown_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("good");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::addColumn<QByteArray>("error");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("cash") << "cash" << "/api/v1/cashes" << kCash << QByteArray("cashCard") << QByteArray("cashError")
+                              << "Error: Network Error: ";
+        QTest::newRow("bank list") << "banks" << "/api/v1/banks" << kBanks << QByteArray("bankList")
+                                   << QByteArray("bankListError") << "Failed to load bank accounts: ";
+        QTest::newRow("cheques") << "cheques" << "/api/v1/cheques" << kCheques << QByteArray("chequeList")
+                                 << QByteArray("chequeError") << "Error loading cheques: Network Error: ";
+        QTest::newRow("history") << "history" << "/api/v1/bank-transactions" << kHistory << QByteArray("historyList")
+                                 << QByteArray("historyError") << "Error: ";
+        QTest::newRow("history's accounts") << "history" << "/api/v1/banks" << kBanks << QByteArray("historyList")
+                                            << QByteArray("historyError") << "Error loading bank data: ";
+        QTest::newRow("transfer form") << "transfer" << "/api/v1/banks" << kBanks << QByteArray("moneyFormPage")
+                                       << QByteArray("formBanksError") << "Error loading bank accounts: ";
+        QTest::newRow("cheque deposit") << "deposit" << "/api/v1/banks" << kBanks << QByteArray("depositToBox")
+                                        << QByteArray("depositBanksError") << "Error loading banks: ";
+        QTest::newRow("expense categories") << "categories" << "/api/v1/expense-categories"
+                                            << QByteArray(R"({"data":[{"id":2,"categoryName":"Fuel"}]})")
+                                            << QByteArray("categoryList") << QByteArray("categoryError") << "Failed to fetch categories: ";
+    }
+    void failedReloadReplacesWhatWasShown()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, good);
+        QFETCH(QByteArray, shown);
+        QFETCH(QByteArray, error);
+        QFETCH(QString, prefix);
+        Screen f;
+        fakesClockAt(f, QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        f.server.on("GET", "/api/v1/bank-transactions", FakeResponse::json(kHistory));
+        f.server.on("GET", "/api/v1/expense-categories", FakeResponse::json(good));
+        if (page == QLatin1String("cash"))
+            f.push(new CashInHandScreen(f.container, f.fakes.clock));
+        else if (page == QLatin1String("banks"))
+            f.push(new BankAccountListScreen(f.container));
+        else if (page == QLatin1String("cheques"))
+            f.push(new ChequesListScreen(f.container, f.fakes.clock));
+        else if (page == QLatin1String("history")) {
+            BankData bank;
+            bank.id = JsonNumber::integer(7);
+            f.push(new BankTransactionHistoryScreen(f.container, 7, QStringLiteral("City Bank"), 2400.5, bank, f.fakes.clock));
+        } else if (page == QLatin1String("transfer"))
+            f.push(new MoneyTransferForm(f.container, MoneyTransferForm::Kind::CashToBank));
+        else if (page == QLatin1String("categories"))
+            f.push(new EntryCategoryList(f.container, false));
+        else {
+            ChequeTransactionData cheque;
+            cheque.id = 11;
+            cheque.type = QStringLiteral("pending");
+            f.push(new TransferChequeDepositScreen(f.container, cheque));
+        }
+        QVERIFY(waitUntil([&] { return f.find<QWidget>(shown.constData()) && f.find<QWidget>(shown.constData())->isVisible(); }));
+
+        // Reloaded as a pull, F5 or a write does it; the server fails this time.
+        f.server.on("GET", path, FakeResponse::json(500, R"({"message":"down"})"));
+        if (path == QLatin1String("/api/v1/banks"))
+            f.container.invalidate(bankListProvider);
+        else if (page == QLatin1String("categories"))
+            f.container.invalidate(expanseCategoryProvider);
+        else
+            QTest::keyClick(&f.window, Qt::Key_F5);
+        QVERIFY(waitUntil([&] { return f.find<RetryPanel>(error.constData()) && f.find<RetryPanel>(error.constData())->isVisible(); }));
+        auto* panel = f.find<RetryPanel>(error.constData());
+        QVERIFY2(panel->text().startsWith(prefix), qPrintable(panel->text()));
+        QVERIFY(!f.find<QWidget>(shown.constData())->isVisible());
+
+        f.server.on("GET", path, FakeResponse::json(good));
+        click(panel->retryButton());
+        QVERIFY(waitUntil([&] { return f.find<QWidget>(shown.constData())->isVisible(); }));
+        QVERIFY(!panel->isVisible());
+    }
+
+    // The lists show their dates in the interface language.
+    void listDatesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cash") << "cash" << QByteArray("cashList") << int(cash_bank::ui::MoneyRowsModel::LeftRole) << "19 Dez., 2026";
+        QTest::newRow("cheques") << "cheques" << QByteArray("chequeList") << int(cash_bank::ui::MoneyRowsModel::DetailRole)
+                                 << "01 Dez., 2026";
+        QTest::newRow("history") << "history" << QByteArray("historyList") << int(cash_bank::ui::MoneyRowsModel::LeftRole)
+                                 << "02 Dez., 2026";
+    }
+    void listDatesInTheLanguage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, list);
+        QFETCH(int, role);
+        QFETCH(QString, shown);
+        Screen f;
+        fakesClockAt(f, QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        f.server.on("GET", "/api/v1/bank-transactions", FakeResponse::json(kHistory));
+        S::load(QStringLiteral("de"));
+        const auto english = qScopeGuard([] { S::load(QStringLiteral("en")); });
+        if (page == QLatin1String("cash"))
+            f.push(new CashInHandScreen(f.container, f.fakes.clock));
+        else if (page == QLatin1String("cheques"))
+            f.push(new ChequesListScreen(f.container, f.fakes.clock));
+        else
+            f.push(new BankTransactionHistoryScreen(f.container, 7, QStringLiteral("City Bank"), 0, BankData(), f.fakes.clock));
+        auto* view = f.find<QListView>(list.constData());
+        QVERIFY(waitUntil([&] { return view->model()->rowCount() > 0; }));
+        QCOMPARE(view->model()->index(0, 0).data(role).toString(), shown);
+    }
+
+    // A row's menu acts on the record it was opened for, also when the list reloads under it;
+    // a menu whose record the reload dropped closes.
+    void rowMenuActsOnItsRecord_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("openedOn");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("cash delete") << "cash" << 1 << "Delete" << "/api/v1/cashes/22";
+        QTest::newRow("cash edit") << "cash" << 2 << "Edit" << "23";
+        QTest::newRow("cash record dropped") << "cash" << 0 << QString() << QString();
+        QTest::newRow("bank edit") << "banks" << 1 << "Edit" << "Harbour Savings";
+        QTest::newRow("bank delete") << "banks" << 2 << "Delete" << "/api/v1/banks/9";
+        QTest::newRow("bank account dropped") << "banks" << 0 << QString() << QString();
+    }
+    void rowMenuActsOnItsRecord()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, openedOn);
+        QFETCH(QString, entry);
+        QFETCH(QString, expected);
+        Screen f;
+        const bool cash = page == QLatin1String("cash");
+        f.server.on("GET", "/api/v1/cashes", FakeResponse::json(kCashThree));
+        f.server.on("GET", "/api/v1/banks", FakeResponse::json(kBanksThree));
+        f.server.on("DELETE", "/api/v1/cashes/22", FakeResponse::json(200, "{}"));
+        f.server.on("DELETE", "/api/v1/banks/9", FakeResponse::json(200, "{}"));
+        QWidget* screen = cash ? static_cast<QWidget*>(f.push(new CashInHandScreen(f.container)))
+                               : static_cast<QWidget*>(f.push(new BankAccountListScreen(f.container)));
+        auto* view = f.find<QListView>(cash ? "cashList" : "bankList");
+        QVERIFY(waitUntil([&] { return view->model()->rowCount() == 3; }));
+        clickRowButton(view, openedOn);
+        const QString menuName = QString::fromLatin1(cash ? "cashRowMenu" : "bankRowMenu");
+        QPointer<QMenu> menu;
+        QVERIFY(waitUntil([&] {
+            menu = screen->findChild<QMenu*>(menuName);
+            return menu && menu->isVisible();
+        }));
+
+        // The first record goes away while the menu is open.
+        f.server.on("GET", "/api/v1/cashes", FakeResponse::json(kCashTwo));
+        f.server.on("GET", "/api/v1/banks", FakeResponse::json(kBanksTwo));
+        if (cash)
+            f.container.invalidate(cashTransactionHistoryProvider);
+        else
+            f.container.invalidate(bankListProvider);
+        QVERIFY(waitUntil([&] { return view->model()->rowCount() == 2; }));
+        if (entry.isEmpty()) {
+            QVERIFY(waitUntil([&] { return !menu || !menu->isVisible(); }));
+            QVERIFY(!f.find<QWidget>("moneyTransferForm") && !f.find<QWidget>("addEditNewBank"));
+            return;
+        }
+        QVERIFY(menu && menu->isVisible());
+        QAction* action = menuEntry(menu, entry);
+        QVERIFY(action);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        if (entry == QLatin1String("Delete")) {
+            QVERIFY(waitUntil([&] { return f.find<QPushButton>("deleteYesButton") != nullptr; }));
+            click(f.find<QPushButton>("deleteYesButton"));
+            QVERIFY(waitUntil([&] { return !f.server.requestsTo("DELETE", expected).isEmpty(); }));
+            QStringList deletes;
+            for (const auto& request : f.server.requests()) {
+                if (request.method == "DELETE")
+                    deletes.append(request.path);
+            }
+            QCOMPARE(deletes, QStringList { expected });
+        } else {
+            QVERIFY(waitUntil([&] { return f.find<QLineEdit>(cash ? "amountField" : "bankNameField") != nullptr; }));
+            QCOMPARE(f.find<QLineEdit>(cash ? "amountField" : "bankNameField")->text(), expected);
+        }
+    }
+
+    // Reset drops the picked picture from the form and from the picker alike: the next save
+    // sends no picture, and none is shown.
+    void resetDropsThePickedPicture_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("adjust cash") << int(MoneyTransferForm::Kind::AdjustCash);
+        QTest::newRow("adjust bank") << int(MoneyTransferForm::Kind::AdjustBank);
+    }
+    void resetDropsThePickedPicture()
+    {
+        QFETCH(int, kind);
+        Screen f;
+        f.server.on("POST", "/api/v1/cashes", FakeResponse::json(201, "{}"));
+        f.server.on("POST", "/api/v1/bank-transactions", FakeResponse::json(201, "{}"));
+        QTemporaryDir folder;
+        const QString receipt = folder.filePath(QStringLiteral("receipt.png"));
+        QImage(8, 8, QImage::Format_RGB32).save(receipt);
+        const auto form = MoneyTransferForm::Kind(kind);
+        f.push(new MoneyTransferForm(f.container, form));
+        const bool bank = form == MoneyTransferForm::Kind::AdjustBank;
+        if (bank)
+            QVERIFY(waitUntil([&] { return f.find<QComboBox>("accountBox") && f.find<QComboBox>("accountBox")->count() == 2; }));
+        auto* picker = f.find<ReusableImagePicker>("reusableImagePicker");
+        f.fakes.imagePicker->answer = receipt;
+        click(picker->findChild<QToolButton*>("attachmentAdd"));
+        QVERIFY(waitUntil([&] { return OverlayDialog::topmost(&f.window) != nullptr; }));
+        click(OverlayDialog::topmost(&f.window)->findChild<QToolButton*>("photoGallery"));
+        QVERIFY(waitUntil([&] { return picker->hasImage(); }));
+
+        click(f.find<QPushButton>("secondaryButton"));
+        QVERIFY(!picker->hasImage());
+        QVERIFY(!picker->findChild<QLabel*>("attachmentThumbnail")->isVisible());
+        QCOMPARE(picker->findChild<QToolButton*>("attachmentAdd")->text(), QStringLiteral("+"));
+
+        if (bank)
+            f.find<QComboBox>("accountBox")->setCurrentIndex(0);
+        QTest::keyClicks(f.find<QLineEdit>("amountField"), QStringLiteral("50"));
+        click(f.find<QPushButton>("saveButton"));
+        const QString path = bank ? QStringLiteral("/api/v1/bank-transactions") : QStringLiteral("/api/v1/cashes");
+        QVERIFY(waitUntil([&] { return !f.server.requestsTo("POST", path).isEmpty(); }));
+        QVERIFY(!f.server.requestsTo("POST", path).at(0).part("image"));
+    }
+
+    // The deposit offers Cash and the accounts that have an id; an account without one is left
+    // out rather than sent as cash. The list's Deposit button opens the form.
+    void depositDestinations_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("cash") << "Cash" << "cash";
+        QTest::newRow("account") << "Harbour Savings" << "8";
+    }
+    void depositDestinations()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, sent);
+        Screen f;
+        fakesClockAt(f, QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        f.server.on("GET", "/api/v1/banks", FakeResponse::json(R"({"data":[{"name":"Unnumbered"},{"id":8,"name":"Harbour Savings"}]})"));
+        f.server.on("POST", "/api/v1/cheques", FakeResponse::json(200, "{}"));
+        auto* screen = f.push(new ChequesListScreen(f.container, f.fakes.clock));
+        QVERIFY(waitUntil([&] { return screen->shownRows().size() == 3; }));
+        clickRowButton(f.find<QListView>("chequeList"), 0);
+        QVERIFY(waitUntil([&] { return f.find<QComboBox>("depositToBox") && f.find<QComboBox>("depositToBox")->count() > 1; }));
+        auto* box = f.find<QComboBox>("depositToBox");
+        QStringList offered;
+        for (int i = 0; i < box->count(); ++i)
+            offered.append(box->itemText(i));
+        QCOMPARE(offered, (QStringList { "Cash", "Harbour Savings" }));
+        box->setCurrentIndex(box->findText(chosen));
+        click(f.find<QPushButton>("sendButton"));
+        QVERIFY(waitUntil([&] { return !f.server.requestsTo("POST", "/api/v1/cheques").isEmpty(); }));
+        QCOMPARE(f.server.requestsTo("POST", "/api/v1/cheques").at(0).formField("payment_type"), sent);
+    }
+
+    // A closed cheque's button asks whether to re-open it.
+    void reopenButtonAsks()
+    {
+        Screen f;
+        fakesClockAt(f, QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        auto* screen = f.push(new ChequesListScreen(f.container, f.fakes.clock));
+        QVERIFY(waitUntil([&] { return screen->shownRows().size() == 3; }));
+        auto* view = f.find<QListView>("chequeList");
+        QCOMPARE(view->model()->index(1, 0).data(cash_bank::ui::MoneyRowsModel::ButtonRole).toString(), QStringLiteral("Re-Open"));
+        clickRowButton(view, 1);
+        QVERIFY(waitUntil([&] { return f.find<QWidget>("reopenDialog") != nullptr; }));
+        QVERIFY(!f.find<QWidget>("transferChequeDepositScreen"));
+    }
+
+    // What a bank form says when it has too few accounts to work with.
+    void bankFormsWithTooFewAccounts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("banks");
+        QTest::addColumn<QString>("message");
+        const QByteArray none = R"({"data":[]})";
+        const QByteArray one = R"({"data":[{"id":7,"name":"City Bank"}]})";
+        QTest::newRow("adjust bank") << int(MoneyTransferForm::Kind::AdjustBank) << none
+                                     << "Please add at least one bank account to adjust balances.";
+        QTest::newRow("bank to cash") << int(MoneyTransferForm::Kind::BankToCash) << none
+                                      << "No bank accounts found to transfer from.";
+        QTest::newRow("bank to bank") << int(MoneyTransferForm::Kind::BankToBank) << one
+                                      << "Need at least two bank accounts to perform a transfer.";
+        QTest::newRow("cash to bank") << int(MoneyTransferForm::Kind::CashToBank) << none << "No destination bank accounts found.";
+    }
+    void bankFormsWithTooFewAccounts()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, banks);
+        QFETCH(QString, message);
+        Screen f;
+        f.server.on("GET", "/api/v1/banks", FakeResponse::json(banks));
+        f.push(new MoneyTransferForm(f.container, MoneyTransferForm::Kind(kind)));
+        auto* shown = f.find<QLabel>("formMessage");
+        QVERIFY(waitUntil([&] { return shown->isVisible() && shown->text() == message; }));
+        click(f.find<QPushButton>("saveButton"));
+        QVERIFY(f.server.requestsTo("POST", "/api/v1/bank-transactions").isEmpty());
+    }
+
+    // The account fields' titles, hints and checks.
+    void accountFieldsHintAndCheck_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("empty");
+        QTest::newRow("adjust bank") << int(MoneyTransferForm::Kind::AdjustBank) << QByteArray("accountBox") << "Account Number"
+                                     << "Select One" << "Select account";
+        QTest::newRow("bank to bank") << int(MoneyTransferForm::Kind::BankToBank) << QByteArray("fromBank") << "From"
+                                      << "Select One" << "Select account";
+        QTest::newRow("bank to cash") << int(MoneyTransferForm::Kind::BankToCash) << QByteArray("fromBank") << "From"
+                                      << "Select one account" << "Select one account";
+    }
+    void accountFieldsHintAndCheck()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, field);
+        QFETCH(QString, title);
+        QFETCH(QString, hint);
+        QFETCH(QString, empty);
+        Screen f;
+        f.push(new MoneyTransferForm(f.container, MoneyTransferForm::Kind(kind)));
+        QVERIFY(waitUntil([&] { return f.find<QComboBox>(field.constData()) && f.find<QComboBox>(field.constData())->count() == 2; }));
+        auto* box = f.find<QComboBox>(field.constData());
+        QCOMPARE(box->placeholderText(), hint);
+        // The field's title stands beside it in its labelled box.
+        QStringList titles;
+        for (QLabel* label : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            titles.append(label->text());
+        QVERIFY2(titles.contains(title), qPrintable(titles.join(u'|')));
+        QTest::keyClicks(f.find<QLineEdit>("amountField"), QStringLiteral("50"));
+        click(f.find<QPushButton>("saveButton"));
+        QCOMPARE(f.find<QLabel>("choiceError")->text(), empty);
+        QVERIFY(f.server.requestsTo("POST", "/api/v1/bank-transactions").isEmpty());
+    }
+
+    // An account with details opens with them shown; one without keeps them hidden.
+    void bankFormShowsDetailsItHas_data()
+    {
+        QTest::addColumn<bool>("withMeta");
+        QTest::newRow("details") << true;
+        QTest::newRow("none") << false;
+    }
+    void bankFormShowsDetailsItHas()
+    {
+        QFETCH(bool, withMeta);
+        Screen f;
+        BankData bank;
+        bank.id = JsonNumber::integer(7);
+        bank.name = QStringLiteral("City Bank");
+        if (withMeta)
+            bank.meta = BankMeta();
+        f.push(new AddEditNewBank(f.container, bank));
+        QCOMPARE(f.find<QLineEdit>("accountNumberField")->isVisibleTo(f.find<QWidget>("addEditNewBank")), withMeta);
+        QCOMPARE(f.find<QPushButton>("moreFieldsToggle")->text(),
+            withMeta ? QStringLiteral("- Hide fields") : QStringLiteral("+ Add more fields"));
     }
 
     void oneRequestPerSave()

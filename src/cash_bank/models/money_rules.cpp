@@ -1,5 +1,7 @@
 #include "cash_bank/models/money_rules.h"
 
+#include "core/documents/format/number_format.h"
+
 #include <QLocale>
 #include <QTimeZone>
 
@@ -112,22 +114,26 @@ std::optional<QDateTime> readMoment(const std::optional<QString>& text)
 
 QString shownListDate(const std::optional<QString>& text)
 {
+    return shownListDate(text, messageLocale());
+}
+
+QString shownListDate(const std::optional<QString>& text, const QLocale& locale)
+{
     if (!text)
         return QStringLiteral("N/A");
-    static const char* const kMonths[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+    const QString pattern = QStringLiteral("dd MMM, yyyy");
     // A date without a zone shows its own day, read by hand.
     if (text->size() == 10 || (text->size() == 19 && (text->at(10) == u' ' || text->at(10) == u'T'))) {
         if (const auto date = fastDate(*text); date
             && (text->size() == 10
                 || (text->at(13) == u':' && text->at(16) == u':'
                     && QTime(digits(*text, 11, 2), digits(*text, 14, 2), digits(*text, 17, 2)).isValid())))
-            return QString::number(date->day()).rightJustified(2, u'0') + u' ' + QLatin1String(kMonths[date->month() - 1])
-                + QStringLiteral(", ") + QString::number(date->year());
+            return locale.toString(*date, pattern);
     }
     const auto moment = readMoment(text);
     if (!moment)
         return *text;
-    return QLocale::c().toString(moment->toLocalTime().date(), QStringLiteral("dd MMM, yyyy"));
+    return locale.toString(moment->toLocalTime().date(), pattern);
 }
 
 YearWindow yearWindow(const QDateTime& now)

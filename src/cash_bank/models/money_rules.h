@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -29,9 +30,10 @@ std::optional<QDate> leadingDate(const std::optional<QString>& text);
 // A list row's date as a moment: an ISO date or date-time, without a zone in local time, with
 // one as that instant; a bare date is its midnight. None when it does not read.
 std::optional<QDateTime> readMoment(const std::optional<QString>& text);
-// A list's shown date "dd MMM, yyyy" in English; a text that does not read as it came, a
-// missing one as "N/A".
+// A list's shown date "dd MMM, yyyy" in the interface language (the month's abbreviation in
+// that language); a text that does not read as it came, a missing one as "N/A".
 QString shownListDate(const std::optional<QString>& text);
+QString shownListDate(const std::optional<QString>& text, const QLocale& locale);
 
 // The window of the bank history and the cheque list: 1 January of the year of `now`,
 // 00:00:00, to `now`'s day at 23:59:59, both in local time.

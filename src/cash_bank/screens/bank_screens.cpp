@@ -8,6 +8,7 @@
 #include "cash_bank/screens/money_transfer_form.h"
 #include "cash_bank/screens/money_ui.h"
 #include "core/crud/client_session_provider.h"
+#include "core/documents/format/number_format.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/platform/clock.h"
@@ -20,6 +21,7 @@
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pull_to_refresh.h"
+#include "core/widgets/retry_panel.h"
 #include "core/widgets/view_modal_sheet.h"
 #include "l10n/s.h"
 
@@ -59,7 +61,7 @@ QString displayDate(const std::optional<QString>& text)
     if (!text || text->isEmpty())
         return QStringLiteral("N/A");
     const auto date = leadingDate(text);
-    return date ? QLocale::c().toString(*date, QStringLiteral("dd MMM, yyyy")) : *text;
+    return date ? messageLocale().toString(*date, QStringLiteral("dd MMM, yyyy")) : *text;
 }
 
 QWidget* pageBody(const char* name)
@@ -122,7 +124,15 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
     m_model = new ui::MoneyRowsModel(this);
     m_view = ui::moneyListView(m_model, content, "bankList");
     m_view->installEventFilter(this);
-    connect(m_view, &QListView::customContextMenuRequested, this, &BankAccountListScreen::showMenu);
+    connect(m_view, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex index = m_view->indexAt(at).isValid() ? m_view->indexAt(at) : m_view->currentIndex();
+        openRowMenu(index, m_view->viewport()->mapToGlobal(at));
+    });
+    connect(qobject_cast<ui::MoneyRowDelegate*>(m_view->itemDelegate()), &ui::MoneyRowDelegate::buttonClicked, this,
+        [this](const QModelIndex& index) {
+            const QRect button = ui::MoneyRowDelegate::buttonRect(m_view->visualRect(index), index, m_view->fontMetrics());
+            openRowMenu(index, m_view->viewport()->mapToGlobal(button.bottomLeft()));
+        });
     connect(m_view, &QListView::activated, this, [this](const QModelIndex& index) {
         runAction(QStringLiteral("view"), qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong()));
     });
@@ -130,6 +140,9 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
     m_stack->addWidget(content);
     auto* denied = new PermitDenyWidget(holder);
     m_stack->addWidget(denied);
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("bankListError"), holder);
+    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.invalidate(bankListProvider); });
+    m_stack->addWidget(m_error);
     column->addWidget(holder, 1);
 
     if (PermissionService(m_container).hasPermission(QStringLiteral("bank_create_permit"))) {
@@ -154,9 +167,16 @@ BankAccountListScreen::~BankAccountListScreen() = default;
 void BankAccountListScreen::sync()
 {
     const auto state = m_container.read(bankListProvider);
+    // A failed read replaces the accounts and their balances, also after an earlier good one;
+    // while a reload runs they stay.
+    if (state.hasError()) {
+        closeRowMenu();
+        m_error->setText(QStringLiteral("Failed to load bank accounts: ") + state.errorMessage());
+        m_stack->setCurrentWidget(m_error);
+        return;
+    }
     if (!state.hasValue()) {
-        m_status->setText(state.hasError() ? QStringLiteral("Failed to load bank accounts: ") + state.errorMessage()
-                                           : QStringLiteral("Loading…"));
+        m_status->setText(QStringLiteral("Loading…"));
         m_stack->setCurrentIndex(0);
         return;
     }
@@ -165,6 +185,9 @@ void BankAccountListScreen::sync()
         return;
     }
     m_banks = state.value()->accounts();
+    // An open menu stays only while its account is still listed.
+    if (m_menu && !bankById(m_menuId))
+        closeRowMenu();
     const QList<qsizetype> kept = filterBanks(m_banks, m_search->text());
     if (kept.isEmpty()) {
         const S& s = S::of(this);
@@ -179,7 +202,8 @@ void BankAccountListScreen::sync()
         const BankData& bank = m_banks.at(i);
         const BankMeta meta = bank.meta.value_or(BankMeta());
         rows.append({ bank.name.value_or(QStringLiteral("N/A")), ui::money(bank.balance ? bank.balance->toDouble() : 0.0),
-            ui::kGreen, meta.bankName.value_or(QStringLiteral("N/A Bank")), meta.accountNumber.value_or(QStringLiteral("N/A")), i });
+            ui::kGreen, meta.bankName.value_or(QStringLiteral("N/A Bank")), meta.accountNumber.value_or(QStringLiteral("N/A")), i,
+            QString(ui::kMenuButton) });
     }
     m_model->setRows(std::move(rows));
     m_stack->setCurrentIndex(1);
@@ -193,27 +217,63 @@ QList<qsizetype> BankAccountListScreen::shownRows() const
     return out;
 }
 
-void BankAccountListScreen::showMenu(const QPoint& at)
+std::optional<BankData> BankAccountListScreen::bankById(const std::optional<JsonNumber>& id) const
 {
-    const QModelIndex index = m_view->indexAt(at).isValid() ? m_view->indexAt(at) : m_view->currentIndex();
+    if (!id)
+        return std::nullopt;
+    for (const BankData& bank : m_banks) {
+        if (bank.id && bank.id->toDouble() == id->toDouble())
+            return bank;
+    }
+    return std::nullopt;
+}
+
+void BankAccountListScreen::closeRowMenu()
+{
+    if (m_menu)
+        m_menu->close();
+    m_menu = nullptr;
+    m_menuId.reset();
+}
+
+void BankAccountListScreen::openRowMenu(const QModelIndex& index, const QPoint& globalAt)
+{
     if (!index.isValid())
         return;
     const qsizetype source = qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong());
+    if (source < 0 || source >= m_banks.size())
+        return;
+    closeRowMenu();
+    // Each entry acts on the account the menu was opened for, found again by its id when
+    // chosen; an account without an id offers the entries, and none of them does anything.
+    const std::optional<JsonNumber> id = m_banks.at(source).id;
     const S& s = S::of(this);
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("bankRowMenu"));
-    menu.addAction(s.view(), this, [this, source] { runAction(QStringLiteral("view"), source); });
-    menu.addAction(s.transactions(), this, [this, source] { runAction(QStringLiteral("transactions"), source); });
-    menu.addAction(s.edit(), this, [this, source] { runAction(QStringLiteral("edit"), source); });
-    menu.addAction(s.delete_(), this, [this, source] { runAction(QStringLiteral("delete"), source); });
-    menu.exec(m_view->viewport()->mapToGlobal(m_view->visualRect(index).center()));
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("bankRowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const std::pair<QString, QString> entries[] = { { s.view(), QStringLiteral("view") },
+        { s.transactions(), QStringLiteral("transactions") }, { s.edit(), QStringLiteral("edit") },
+        { s.delete_(), QStringLiteral("delete") } };
+    for (const auto& [label, value] : entries) {
+        menu->addAction(label, this, [this, id, value] {
+            if (const auto bank = bankById(id))
+                runAction(value, *bank);
+        });
+    }
+    m_menu = menu;
+    m_menuId = id;
+    menu->popup(globalAt);
 }
 
 void BankAccountListScreen::runAction(const QString& value, qsizetype source)
 {
     if (source < 0 || source >= m_banks.size())
         return;
-    const BankData bank = m_banks.at(source);
+    runAction(value, m_banks.at(source));
+}
+
+void BankAccountListScreen::runAction(const QString& value, const BankData& bank)
+{
     const S& s = S::of(this);
     const PermissionService rights(m_container);
     if (value == QLatin1String("view")) {
@@ -250,15 +310,14 @@ void BankAccountListScreen::runAction(const QString& value, qsizetype source)
             orvella::ui::TolvaneCustomSnackBar::show(this, false, s.permissionDeniedToDeleteBank());
             return;
         }
-        confirmDelete(source);
+        confirmDelete(bank);
     }
 }
 
-QCoro::Task<void> BankAccountListScreen::confirmDelete(qsizetype source)
+QCoro::Task<void> BankAccountListScreen::confirmDelete(BankData bank)
 {
-    if (m_deleting)
+    if (m_deleting || !bank.id)
         co_return;
-    const BankData bank = m_banks.at(source);
     m_deleting = true;
     QPointer<BankAccountListScreen> self(this);
     auto asking = showDeleteConfirmationDialog(this, bank.name.value_or(S::of(this).bankAccounts()));
@@ -326,7 +385,7 @@ bool BankAccountListScreen::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() & Qt::ShiftModifier)) {
-                showMenu(m_view->visualRect(index).center());
+                openRowMenu(index, m_view->viewport()->mapToGlobal(m_view->visualRect(index).center()));
                 return true;
             }
         }
@@ -433,6 +492,11 @@ AddEditNewBank::AddEditNewBank(state::ProviderContainer& container, std::optiona
         m_upi->setText(meta.upiId.value_or(QString()));
         m_bankName->setText(meta.bankName.value_or(QString()));
         m_holder->setText(meta.accountHolder.value_or(QString()));
+        // An account with details opens with them shown, even when all five are empty.
+        if (m_bank->meta) {
+            m_details->show();
+            m_toggle->setText(QStringLiteral("- ") + s.hideFiled());
+        }
     } else {
         setChosenDate(QDate::currentDate());
     }
@@ -568,6 +632,14 @@ BankTransactionHistoryScreen::BankTransactionHistoryScreen(state::ProviderContai
     m_model = new ui::MoneyRowsModel(this);
     m_view = ui::moneyListView(m_model, holder, "historyList");
     m_stack->addWidget(m_view);
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("historyError"), holder);
+    connect(m_error, &RetryPanel::retryRequested, this, [this] {
+        if (m_container.read(bankListProvider).hasError())
+            m_container.invalidate(bankListProvider);
+        if (m_container.read(bankTransactionHistoryProvider(m_id)).hasError())
+            m_container.refresh(bankTransactionHistoryProvider(m_id));
+    });
+    m_stack->addWidget(m_error);
     inner->addWidget(holder, 1);
     column->addLayout(inner, 1);
     auto* pull = new PullToRefresh(this, m_view);
@@ -582,16 +654,27 @@ BankTransactionHistoryScreen::~BankTransactionHistoryScreen() = default;
 
 void BankTransactionHistoryScreen::sync()
 {
+    // Either read failing replaces the rows with its error, also after an earlier good read;
+    // while a reload runs the rows stay.
     const auto banks = m_container.read(bankListProvider);
+    if (banks.hasError()) {
+        m_error->setText(QStringLiteral("Error loading bank data: ") + banks.errorMessage());
+        m_stack->setCurrentWidget(m_error);
+        return;
+    }
     if (!banks.hasValue()) {
-        m_status->setText(banks.hasError() ? QStringLiteral("Error loading bank data: ") + banks.errorMessage()
-                                           : QStringLiteral("Loading…"));
+        m_status->setText(QStringLiteral("Loading…"));
         m_stack->setCurrentIndex(0);
         return;
     }
     const auto history = m_container.read(bankTransactionHistoryProvider(m_id));
+    if (history.hasError()) {
+        m_error->setText(QStringLiteral("Error: ") + history.errorMessage());
+        m_stack->setCurrentWidget(m_error);
+        return;
+    }
     if (!history.hasValue()) {
-        m_status->setText(history.hasError() ? QStringLiteral("Error: ") + history.errorMessage() : QStringLiteral("Loading…"));
+        m_status->setText(QStringLiteral("Loading…"));
         m_stack->setCurrentIndex(0);
         return;
     }
@@ -604,10 +687,11 @@ void BankTransactionHistoryScreen::sync()
     }
     QList<ui::MoneyRow> shown;
     shown.reserve(kept.size());
+    const QLocale locale = messageLocale();
     for (const qsizetype i : kept) {
         const TransactionData& row = rows.at(i);
         shown.append({ kindLabel(row.transactionType), ui::money(row.amount ? row.amount->toDouble() : 0.0),
-            QColor(amountColour(row.isOutOf(double(m_id)))), shownListDate(row.date),
+            QColor(amountColour(row.isOutOf(double(m_id)))), shownListDate(row.date, locale),
             row.platform.value_or(QStringLiteral("N/A")), i });
     }
     m_model->setRows(std::move(shown));

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QDate>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -13,11 +14,13 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QMenu;
 class QPushButton;
 class QStackedLayout;
 
 namespace orvella {
 class Clock;
+class RetryPanel;
 namespace state {
 class ProviderContainer;
 } // namespace state
@@ -34,9 +37,10 @@ class MoneyRowsModel;
 QList<qsizetype> filterBanks(const QList<BankData>& banks, const QString& query);
 
 // The bank account list: the search ("bankSearchField", Ctrl+F), the rows ("bankList"), each
-// with View Details, Transactions, Edit and Delete behind its menu (right click, the menu key
-// or Shift+F10; Delete starts the confirmed delete), and, with "bank_create_permit", "Deposit"
-// ("bankDepositButton": the three transfer forms) and "Add Bank" ("addBankButton").
+// with View Details, Transactions, Edit and Delete behind its menu ("bankRowMenu": its actions
+// button, right click, the menu key or Shift+F10; Delete starts the confirmed delete), and,
+// with "bank_create_permit", "Deposit" ("bankDepositButton": the three transfer forms) and
+// "Add Bank" ("addBankButton"). A read that fails shows its error with Retry ("bankListError").
 class BankAccountListScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BankAccountListScreen)
@@ -45,14 +49,19 @@ public:
     ~BankAccountListScreen() override;
     QList<qsizetype> shownRows() const;
     void runAction(const QString& value, qsizetype source);
+    void runAction(const QString& value, const BankData& bank);
+    // The menu of the row at index, at globalAt; open until an entry is chosen, it is dismissed,
+    // or a reload drops its account.
+    void openRowMenu(const QModelIndex& index, const QPoint& globalAt);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void sync();
-    void showMenu(const QPoint& at);
-    QCoro::Task<void> confirmDelete(qsizetype source);
+    void closeRowMenu();
+    std::optional<BankData> bankById(const std::optional<JsonNumber>& id) const;
+    QCoro::Task<void> confirmDelete(BankData bank);
     QCoro::Task<void> depositPopUp();
 
     state::ProviderContainer& m_container;
@@ -62,7 +71,10 @@ private:
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;
     QLabel* m_status = nullptr;
+    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
+    QPointer<QMenu> m_menu;
+    std::optional<JsonNumber> m_menuId;
     state::WatchHandle m_watch;
     bool m_deleting = false;
 };
@@ -109,7 +121,8 @@ private:
     bool m_saving = false;
 };
 
-// One account's transactions of this year ("historyList"), the window fixed when it opens.
+// One account's transactions of this year ("historyList"), the window fixed when it opens. A
+// read that fails shows its error with Retry ("historyError") in place of the rows.
 class BankTransactionHistoryScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BankTransactionHistoryScreen)
@@ -129,6 +142,7 @@ private:
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;
     QLabel* m_status = nullptr;
+    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
     state::WatchHandle m_banks;
     state::WatchHandle m_history;

@@ -12,6 +12,7 @@
 #include "core/state/provider_container.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/pull_to_refresh.h"
+#include "core/widgets/retry_panel.h"
 #include "core/widgets/view_modal_sheet.h"
 #include "core/documents/format/number_format.h"
 #include "l10n/s.h"
@@ -77,13 +78,24 @@ CashInHandScreen::CashInHandScreen(state::ProviderContainer& container, Clock* c
     m_model = new ui::MoneyRowsModel(this);
     m_view = ui::moneyListView(m_model, content, "cashList");
     m_view->installEventFilter(this);
-    connect(m_view, &QListView::customContextMenuRequested, this, &CashInHandScreen::showMenu);
+    connect(m_view, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex index = m_view->indexAt(at).isValid() ? m_view->indexAt(at) : m_view->currentIndex();
+        openRowMenu(index, m_view->viewport()->mapToGlobal(at));
+    });
+    connect(qobject_cast<ui::MoneyRowDelegate*>(m_view->itemDelegate()), &ui::MoneyRowDelegate::buttonClicked, this,
+        [this](const QModelIndex& index) {
+            const QRect button = ui::MoneyRowDelegate::buttonRect(m_view->visualRect(index), index, m_view->fontMetrics());
+            openRowMenu(index, m_view->viewport()->mapToGlobal(button.bottomLeft()));
+        });
     inner->addWidget(m_view, 1);
     m_empty = ui::plainLabel(s.noTransactionFoundForThisFilter(), content, QStringLiteral("color: %1; font-size: 15px;").arg(ui::kMuted.name()));
     m_empty->setObjectName(QStringLiteral("noCashRows"));
     m_empty->setAlignment(Qt::AlignCenter);
     inner->addWidget(m_empty, 1);
     m_stack->addWidget(content);
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("cashError"), holder);
+    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(cashTransactionHistoryProvider); });
+    m_stack->addWidget(m_error);
     column->addWidget(holder, 1);
 
     auto* transfer = ui::secondaryButton(s.transfer(), body, "cashTransferButton");
@@ -112,21 +124,34 @@ CashInHandScreen::~CashInHandScreen() = default;
 void CashInHandScreen::sync()
 {
     const auto state = m_container.read(cashTransactionHistoryProvider);
+    // A failed read is never shown as current: the rows and the balance give way to the error,
+    // also when an earlier read had them. While a reload runs they stay.
+    if (state.hasError()) {
+        closeRowMenu();
+        m_error->setText(QStringLiteral("Error: ") + state.errorMessage());
+        m_stack->setCurrentWidget(m_error);
+        return;
+    }
     if (!state.hasValue()) {
-        m_status->setText(state.hasError() ? QStringLiteral("Error: ") + state.errorMessage() : QStringLiteral("Loading…"));
+        m_status->setText(QStringLiteral("Loading…"));
         m_stack->setCurrentIndex(0);
         return;
     }
     m_rows = state.value()->rows();
+    // An open menu stays only while its record is still listed.
+    if (m_menu && !rowById(m_menuId))
+        closeRowMenu();
     m_index = CashRowIndex(m_rows);
     // Each row's texts are made once per list; a keystroke only picks rows.
     m_shownRows.clear();
     m_shownRows.reserve(m_rows.size());
+    const QLocale locale = messageLocale();
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const CashTransactionData& row = m_rows.at(i);
         const bool out = cashRowIsOut(row.transactionType, row.type);
         m_shownRows.append({ kindLabel(row.transactionType), ui::money(row.amount ? row.amount->toDouble() : 0.0),
-            out ? ui::kRed : ui::kGreen, shownListDate(row.date), row.platform.value_or(QStringLiteral("N/A")), i });
+            out ? ui::kRed : ui::kGreen, shownListDate(row.date, locale), row.platform.value_or(QStringLiteral("N/A")), i,
+            QString(ui::kMenuButton) });
     }
     // The card shows the server's total whatever the filter.
     m_balance->setText(ui::money(state.value()->balance()));
@@ -163,25 +188,63 @@ std::optional<qsizetype> CashInHandScreen::currentSource() const
     return qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong());
 }
 
-void CashInHandScreen::showMenu(const QPoint& at)
+std::optional<CashTransactionData> CashInHandScreen::rowById(std::optional<qint64> id) const
 {
-    const QModelIndex index = m_view->indexAt(at).isValid() ? m_view->indexAt(at) : m_view->currentIndex();
+    if (!id)
+        return std::nullopt;
+    for (const CashTransactionData& row : m_rows) {
+        if (row.id == id)
+            return row;
+    }
+    return std::nullopt;
+}
+
+void CashInHandScreen::closeRowMenu()
+{
+    if (m_menu)
+        m_menu->close();
+    m_menu = nullptr;
+    m_menuId.reset();
+}
+
+void CashInHandScreen::openRowMenu(const QModelIndex& index, const QPoint& globalAt)
+{
     if (!index.isValid())
         return;
     const qsizetype source = qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong());
+    if (source < 0 || source >= m_rows.size())
+        return;
+    closeRowMenu();
+    // The entries act on the record the menu was opened for, found again by its id when
+    // chosen: a reload while the menu is open moves no entry onto another record. A row
+    // without an id offers its entries, and none of them does anything.
+    const CashTransactionData& row = m_rows.at(source);
+    const std::optional<qint64> id = row.id;
     const S& s = S::of(this);
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("cashRowMenu"));
-    menu.addAction(s.view(), this, [this, source] { viewRow(source); });
-    if (isEditableCashKind(m_rows.at(source).transactionType))
-        menu.addAction(s.edit(), this, [this, source] { editRow(source); });
-    menu.addAction(s.delete_(), this, [this, source] { confirmAndDeleteTransaction(source); });
-    menu.exec(m_view->viewport()->mapToGlobal(m_view->visualRect(index).center()));
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("cashRowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(s.view(), this, [this, id] {
+        if (const auto record = rowById(id))
+            viewRow(*record);
+    });
+    if (isEditableCashKind(row.transactionType)) {
+        menu->addAction(s.edit(), this, [this, id] {
+            if (const auto record = rowById(id))
+                editRow(*record);
+        });
+    }
+    menu->addAction(s.delete_(), this, [this, id] {
+        if (rowById(id))
+            confirmAndDeleteTransaction(*id);
+    });
+    m_menu = menu;
+    m_menuId = id;
+    menu->popup(globalAt);
 }
 
-void CashInHandScreen::viewRow(qsizetype source)
+void CashInHandScreen::viewRow(const CashTransactionData& row)
 {
-    const CashTransactionData& row = m_rows.at(source);
     if (!row.id)
         return;
     const S& s = S::of(this);
@@ -203,9 +266,8 @@ void CashInHandScreen::viewRow(qsizetype source)
     viewModalSheet(this, details, options);
 }
 
-void CashInHandScreen::editRow(qsizetype source)
+void CashInHandScreen::editRow(const CashTransactionData& row)
 {
-    const CashTransactionData& row = m_rows.at(source);
     if (!row.id || !isEditableCashKind(row.transactionType))
         return;
     const auto kind = row.transactionType == QLatin1String(kinds::kAdjustCash) ? MoneyTransferForm::Kind::AdjustCash
@@ -214,11 +276,10 @@ void CashInHandScreen::editRow(qsizetype source)
         auto pushed = navigator->push(new MoneyTransferForm(m_container, kind, row));
 }
 
-QCoro::Task<void> CashInHandScreen::confirmAndDeleteTransaction(qsizetype source)
+QCoro::Task<void> CashInHandScreen::confirmAndDeleteTransaction(qint64 id)
 {
-    if (m_deleting || source < 0 || source >= m_rows.size() || !m_rows.at(source).id)
+    if (m_deleting)
         co_return;
-    const qint64 id = *m_rows.at(source).id;
     m_deleting = true;
     QPointer<CashInHandScreen> self(this);
     auto asking = showDeleteConfirmationDialog(this, QStringLiteral("cash transaction"));
@@ -240,17 +301,22 @@ bool CashInHandScreen::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_view && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const auto source = currentSource();
-        if (source && key->key() == Qt::Key_Delete) {
-            confirmAndDeleteTransaction(*source);
-            return true;
-        }
-        if (source && (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() & Qt::ShiftModifier))) {
-            showMenu(m_view->visualRect(m_view->currentIndex()).center());
-            return true;
-        }
-        if (source && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            viewRow(*source);
-            return true;
+        if (source && *source >= 0 && *source < m_rows.size()) {
+            const CashTransactionData& row = m_rows.at(*source);
+            if (key->key() == Qt::Key_Delete) {
+                if (row.id)
+                    confirmAndDeleteTransaction(*row.id);
+                return true;
+            }
+            if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() & Qt::ShiftModifier)) {
+                const QModelIndex index = m_view->currentIndex();
+                openRowMenu(index, m_view->viewport()->mapToGlobal(m_view->visualRect(index).center()));
+                return true;
+            }
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                viewRow(row);
+                return true;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

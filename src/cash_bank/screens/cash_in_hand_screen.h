@@ -6,14 +6,19 @@
 #include "core/state/watch_handle.h"
 
 #include <QCoroTask>
+#include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QListView;
+class QMenu;
 class QStackedLayout;
 
 namespace orvella {
 class Clock;
+class RetryPanel;
 namespace state {
 class ProviderContainer;
 } // namespace state
@@ -29,9 +34,11 @@ struct MoneyRow;
 
 // The cash book: the server's balance ("cashBalance"), the search and period bar, the rows that
 // pass it ("cashList", a view over a model; "noCashRows" when none pass) and the bottom bar's
-// "Transfer" ("cashTransferButton") and "Adjust Cash" ("adjustCashButton"). A row's menu (right
-// click, the menu key or Shift+F10) offers View Details, Edit (the two cash kinds) and Delete;
-// Delete on a row starts the confirmed delete; F5 or Ctrl+R reloads.
+// "Transfer" ("cashTransferButton") and "Adjust Cash" ("adjustCashButton"). A row's menu
+// ("cashRowMenu": its actions button, right click, the menu key or Shift+F10) offers View
+// Details, Edit (the two cash kinds) and Delete for that row's record; Delete on a row starts the
+// confirmed delete; F5 or Ctrl+R reloads. A read that fails shows its error with Retry
+// ("cashError") in place of the balance and the rows.
 class CashInHandScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CashInHandScreen)
@@ -44,17 +51,21 @@ public:
     ChequesFilterSearch* filterBar() const { return m_bar; }
     void handleFilterChange(const CashFilterState& state);
 
-    void viewRow(qsizetype source);
-    void editRow(qsizetype source);
-    QCoro::Task<void> confirmAndDeleteTransaction(qsizetype source);
+    void viewRow(const CashTransactionData& row);
+    void editRow(const CashTransactionData& row);
+    QCoro::Task<void> confirmAndDeleteTransaction(qint64 id);
+    // The menu of the row at index, at globalAt; open until an entry is chosen, it is dismissed,
+    // or a reload drops its record.
+    void openRowMenu(const QModelIndex& index, const QPoint& globalAt);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void sync();
-    void showMenu(const QPoint& at);
+    void closeRowMenu();
     std::optional<qsizetype> currentSource() const;
+    std::optional<CashTransactionData> rowById(std::optional<qint64> id) const;
 
     state::ProviderContainer& m_container;
     CashFilterState m_filter;
@@ -67,7 +78,10 @@ private:
     QLabel* m_balance = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_empty = nullptr;
+    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
+    QPointer<QMenu> m_menu;
+    std::optional<qint64> m_menuId;
     state::WatchHandle m_watch;
     bool m_deleting = false;
 };

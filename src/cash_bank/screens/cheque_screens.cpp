@@ -4,6 +4,7 @@
 #include "cash_bank/models/money_rules.h"
 #include "cash_bank/screens/money_ui.h"
 #include "core/crud/client_session_provider.h"
+#include "core/documents/format/number_format.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/platform/clock.h"
@@ -12,6 +13,7 @@
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pull_to_refresh.h"
+#include "core/widgets/retry_panel.h"
 #include "l10n/s.h"
 
 #include <QComboBox>
@@ -92,7 +94,8 @@ ChequesListScreen::ChequesListScreen(state::ProviderContainer& container, Clock*
     m_model = new ui::MoneyRowsModel(this);
     m_view = ui::moneyListView(m_model, holder, "chequeList");
     m_view->installEventFilter(this);
-    m_view->setItemDelegate(new ui::MoneyRowDelegate(m_view));
+    connect(qobject_cast<ui::MoneyRowDelegate*>(m_view->itemDelegate()), &ui::MoneyRowDelegate::buttonClicked, this,
+        [this](const QModelIndex& index) { runAction(qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong())); });
     connect(m_view, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
         const QModelIndex index = m_view->indexAt(at);
         if (index.isValid())
@@ -102,6 +105,9 @@ ChequesListScreen::ChequesListScreen(state::ProviderContainer& container, Clock*
         runAction(qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong()));
     });
     m_stack->addWidget(m_view);
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("chequeError"), holder);
+    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(chequeListProvider); });
+    m_stack->addWidget(m_error);
     inner->addWidget(holder, 1);
     column->addLayout(inner, 1);
     auto* pull = new PullToRefresh(this, m_view);
@@ -117,27 +123,40 @@ ChequesListScreen::~ChequesListScreen() = default;
 void ChequesListScreen::sync()
 {
     const auto state = m_container.read(chequeListProvider);
+    // A failed read replaces the cheques, also after an earlier good one; while a reload runs
+    // they stay.
+    if (state.hasError()) {
+        m_failed = true;
+        m_error->setText(QStringLiteral("Error loading cheques: ") + state.errorMessage());
+        m_stack->setCurrentWidget(m_error);
+        return;
+    }
     if (!state.hasValue()) {
-        m_status->setText(state.hasError() ? QStringLiteral("Error loading cheques: ") + state.errorMessage()
-                                           : QStringLiteral("Loading…"));
+        m_status->setText(QStringLiteral("Loading…"));
         m_stack->setCurrentIndex(0);
         return;
     }
+    m_failed = false;
     m_rows = state.value()->rows();
     m_shown = chequesInWindow(m_rows, m_window);
     // Each entry's texts are made once per list; a tab switch only picks entries.
     const S& s = S::of(this);
     m_entries.clear();
     m_entries.resize(m_rows.size());
+    const QLocale locale = messageLocale();
     for (const qsizetype i : m_shown) {
         const ChequeTransactionData& cheque = m_rows.at(i);
-        const QString who = cheque.user && cheque.user->name ? *cheque.user->name : QStringLiteral("n/a");
-        const QString action = cheque.isOpen() ? s.deposit() : s.reOpen();
-        m_entries[i] = { who + QStringLiteral("  ·  ") + action, ui::money(cheque.amount ? cheque.amount->toDouble() : 0.0),
-            cheque.isOpen() ? ui::kGreen : QColor(0xFB, 0x8C, 0x00),
-            shownListDate(cheque.date) + QStringLiteral("  ·  ") + s.type() + QStringLiteral(": ")
-                + chequePlatformText(cheque.platform),
-            chequeDestinationText(cheque, s.open(), s.cash()), i };
+        // The name and the action's button; the date and the amount; the type and where it went.
+        ui::MoneyRow& entry = m_entries[i];
+        entry.title = cheque.user && cheque.user->name ? *cheque.user->name : QStringLiteral("n/a");
+        entry.button = cheque.isOpen() ? s.deposit() : s.reOpen();
+        entry.buttonColour = cheque.isOpen() ? ui::kGreen : QColor(0xFB, 0x8C, 0x00);
+        entry.detail = shownListDate(cheque.date, locale);
+        entry.amount = ui::money(cheque.amount ? cheque.amount->toDouble() : 0.0);
+        entry.amountColour = ui::kInk;
+        entry.left = s.type() + QStringLiteral(": ") + chequePlatformText(cheque.platform);
+        entry.right = chequeDestinationText(cheque, s.open(), s.cash());
+        entry.source = i;
     }
     fill();
 }
@@ -152,6 +171,8 @@ void ChequesListScreen::setTab(ChequeTab tab)
 
 void ChequesListScreen::fill()
 {
+    if (m_failed)
+        return;
     const S& s = S::of(this);
     const QList<qsizetype> kept = chequesOfTab(m_rows, m_shown, m_tab);
     if (kept.isEmpty()) {
@@ -327,6 +348,9 @@ TransferChequeDepositScreen::TransferChequeDepositScreen(
     m_description->setTabChangesFocus(true);
     layout->addRow(s.description(), m_description);
     m_stack->addWidget(form);
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("depositBanksError"), holder);
+    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.invalidate(bankListProvider); });
+    m_stack->addWidget(m_error);
     column->addWidget(holder, 1);
     auto* reset = ui::secondaryButton(s.resets(), body, "depositReset", ui::kRed);
     connect(reset, &QPushButton::clicked, this, &TransferChequeDepositScreen::resetForm);
@@ -344,20 +368,40 @@ TransferChequeDepositScreen::~TransferChequeDepositScreen() = default;
 void TransferChequeDepositScreen::sync()
 {
     const auto state = m_container.read(bankListProvider);
+    // A failed read of the accounts replaces the form, also after an earlier good one: no
+    // deposit goes to an account list that is not current. The fields keep what they hold.
+    if (state.hasError()) {
+        m_ready = false;
+        m_error->setText(QStringLiteral("Error loading banks: ") + state.errorMessage());
+        m_stack->setCurrentWidget(m_error);
+        return;
+    }
     if (!state.hasValue()) {
         m_ready = false;
-        m_status->setText(state.hasError() ? QStringLiteral("Error loading banks: ") + state.errorMessage() : QStringLiteral("Loading…"));
+        m_status->setText(QStringLiteral("Loading…"));
         m_stack->setCurrentIndex(0);
         return;
     }
-    const int kept = m_destination->currentIndex();
+    // The chosen destination stays chosen by its id across reloads.
+    const std::optional<BankData> kept = m_destination->currentIndex() >= 0 && m_destination->currentIndex() < m_destinations.size()
+        ? std::optional(m_destinations.at(m_destination->currentIndex()))
+        : std::nullopt;
     m_destinations = { cashOption() };
-    m_destinations.append(state.value()->accounts());
+    // An account without an id cannot take the deposit: it would go out as cash.
+    for (const BankData& bank : state.value()->accounts()) {
+        if (bank.id)
+            m_destinations.append(bank);
+    }
     const QSignalBlocker blocker(m_destination);
     m_destination->clear();
-    for (const BankData& bank : m_destinations)
+    int chosen = -1;
+    for (qsizetype i = 0; i < m_destinations.size(); ++i) {
+        const BankData& bank = m_destinations.at(i);
         m_destination->addItem(bank.name.value_or(QStringLiteral("Unknown")));
-    m_destination->setCurrentIndex(kept < m_destinations.size() ? kept : -1);
+        if (kept && chosen < 0 && bank.id && kept->id && bank.id->toDouble() == kept->id->toDouble())
+            chosen = int(i);
+    }
+    m_destination->setCurrentIndex(chosen);
     m_ready = true;
     m_stack->setCurrentIndex(1);
 }
@@ -386,7 +430,7 @@ QCoro::Task<void> TransferChequeDepositScreen::submit()
     if (!m_cheque.id)
         co_return;
     const BankData& destination = m_destinations.at(index);
-    const QString paymentType = !destination.id || destination.id->toDouble() == 0.0 ? QStringLiteral("cash") : destination.id->toString();
+    const QString paymentType = destination.id->toDouble() == 0.0 ? QStringLiteral("cash") : destination.id->toString();
     m_saving = true;
     m_send->setEnabled(false);
     QPointer<TransferChequeDepositScreen> self(this);

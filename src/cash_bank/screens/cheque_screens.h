@@ -19,6 +19,7 @@ class QTabBar;
 
 namespace orvella {
 class Clock;
+class RetryPanel;
 namespace state {
 class ProviderContainer;
 } // namespace state
@@ -31,8 +32,9 @@ class MoneyRowsModel;
 }
 
 // The received cheques: the tabs All, Open and Closed ("chequeTabs") over one list view
-// ("chequeList"); an open cheque's action deposits it, a closed one's re-opens it (right click,
-// the menu key, Shift+F10 or Return). F5 or Ctrl+R reloads.
+// ("chequeList"); each entry's button, Deposit for an open cheque and Re-Open for a closed one,
+// runs its action (so do right click, the menu key, Shift+F10 and Return). F5 or Ctrl+R reloads;
+// a read that fails shows its error with Retry ("chequeError") in place of the list.
 class ChequesListScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ChequesListScreen)
@@ -61,14 +63,17 @@ private:
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;
     QLabel* m_status = nullptr;
+    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
     state::WatchHandle m_watch;
+    bool m_failed = false;
     bool m_reopening = false;
 };
 
 // The deposit of one cheque: its details, "Deposit To" ("depositToBox": Cash, then the accounts),
 // "Transfer Date" ("transferDateField"), "Description" and Reset / Send ("sendButton", busy while
-// its request runs).
+// its request runs). Accounts without an id are not offered. When the accounts cannot be read,
+// their error with Retry ("depositBanksError") stands in place of the form.
 class TransferChequeDepositScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TransferChequeDepositScreen)
@@ -91,6 +96,7 @@ private:
     QDate m_date;
     QStackedLayout* m_stack = nullptr;
     QLabel* m_status = nullptr;
+    RetryPanel* m_error = nullptr;
     QComboBox* m_destination = nullptr;
     QLineEdit* m_dateField = nullptr;
     QPlainTextEdit* m_description = nullptr;

@@ -11,6 +11,7 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pos_date_picker.h"
+#include "core/widgets/retry_panel.h"
 #include "l10n/s.h"
 #include "sales/widgets/multi_payment_widget.h"
 
@@ -362,6 +363,18 @@ EntryCategoryList::EntryCategoryList(state::ProviderContainer& container, bool i
     connect(m_view, &QListView::activated, this, [this](const QModelIndex& index) { select(m_shown.value(index.row(), -1)); });
     m_stack->addWidget(m_view);
     m_stack->addWidget(new PermitDenyWidget(holder));
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("categoryError"), holder);
+    if (!income) {
+        if (auto* text = m_error->findChild<QLabel*>(QStringLiteral("categoryErrorText")))
+            text->setStyleSheet(QStringLiteral("color: #D32F2F;"));
+    }
+    connect(m_error, &RetryPanel::retryRequested, this, [this] {
+        if (m_income)
+            m_container.refresh(incomeCategoryProvider);
+        else
+            m_container.refresh(expanseCategoryProvider);
+    });
+    m_stack->addWidget(m_error);
     inner->addWidget(holder, 1);
     column->addLayout(inner, 1);
     m_watch = income ? m_container.watch(incomeCategoryProvider, this, [this](const auto&) { sync(); })
@@ -376,9 +389,16 @@ EntryCategoryList::~EntryCategoryList() = default;
 void EntryCategoryList::sync()
 {
     const auto state = m_income ? m_container.read(incomeCategoryProvider) : m_container.read(expanseCategoryProvider);
+    // A failed read replaces the categories, also after an earlier good one; while a reload
+    // runs they stay.
+    if (state.hasError()) {
+        m_error->setText(state.errorMessage());
+        m_stack->setCurrentWidget(m_error);
+        return;
+    }
     if (!state.hasValue()) {
-        m_status->setText(state.hasError() ? state.errorMessage() : QStringLiteral("Loading…"));
-        m_status->setStyleSheet(state.hasError() && !m_income ? QStringLiteral("color: #D32F2F;") : QString());
+        m_status->setText(QStringLiteral("Loading…"));
+        m_status->setStyleSheet(QString());
         m_stack->setCurrentIndex(0);
         return;
     }

@@ -18,6 +18,7 @@ class QStandardItemModel;
 class QStackedLayout;
 
 namespace orvella {
+class RetryPanel;
 namespace state {
 class ProviderContainer;
 } // namespace state
@@ -77,7 +78,7 @@ private:
 
 // The category list of one kind: the search ("categorySearchField"), the categories
 // ("categoryList": Return or a double click picks one, closing the page with it) and the add
-// button ("addCategoryButton").
+// button ("addCategoryButton"). A read that fails shows its error with Retry ("categoryError").
 class EntryCategoryList final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EntryCategoryList)
@@ -98,6 +99,7 @@ private:
     QStandardItemModel* m_model = nullptr;
     QListView* m_view = nullptr;
     QLabel* m_status = nullptr;
+    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
     state::WatchHandle m_watch;
 };

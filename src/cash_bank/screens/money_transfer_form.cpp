@@ -14,6 +14,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_date_picker.h"
+#include "core/widgets/retry_panel.h"
 #include "l10n/s.h"
 
 #include <QComboBox>
@@ -107,6 +108,9 @@ MoneyTransferForm::MoneyTransferForm(
     m_message->setObjectName(QStringLiteral("formMessage"));
     m_message->setAlignment(Qt::AlignCenter);
     m_stack->addWidget(m_message);
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("formBanksError"), holder);
+    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.invalidate(bankListProvider); });
+    m_stack->addWidget(m_error);
 
     auto* scroll = new QScrollArea(holder);
     scroll->setWidgetResizable(true);
@@ -141,8 +145,8 @@ MoneyTransferForm::MoneyTransferForm(
         grid->addWidget(labelled(s.to(), m_to, m_choiceError, m_form), 0, 1);
         break;
     case Kind::AdjustBank:
-        m_from = accountBox("accountBox", s.selectOneAccount(), m_form);
-        grid->addWidget(labelled(s.accountName(), m_from, m_choiceError, m_form), 0, 0);
+        m_from = accountBox("accountBox", s.selectOne(), m_form);
+        grid->addWidget(labelled(s.accountNumber(), m_from, m_choiceError, m_form), 0, 0);
         m_type = new QComboBox(m_form);
         m_type->setObjectName(QStringLiteral("typeBox"));
         m_type->addItem(QString::fromLatin1(kIncreaseBalance.label), QString::fromLatin1(kIncreaseBalance.code));
@@ -151,10 +155,11 @@ MoneyTransferForm::MoneyTransferForm(
         grid->addWidget(labelled(s.type(), m_type, nullptr, m_form), 0, 1);
         break;
     case Kind::BankToBank:
-        m_from = accountBox("fromBank", s.selectOneAccount(), m_form);
+        m_from = accountBox("fromBank", s.selectOne(), m_form);
         m_to = accountBox("toBank", s.selectOne(), m_form);
+        m_toError = errorLabel(m_form, "toChoiceError");
         grid->addWidget(labelled(s.from(), m_from, m_choiceError, m_form), 0, 0);
-        grid->addWidget(labelled(s.to(), m_to, nullptr, m_form), 0, 1);
+        grid->addWidget(labelled(s.to(), m_to, m_toError, m_form), 0, 1);
         connect(m_from, &QComboBox::currentIndexChanged, this, [this] { disableOther(m_from, m_to); });
         connect(m_to, &QComboBox::currentIndexChanged, this, [this] { disableOther(m_to, m_from); });
         break;
@@ -225,6 +230,7 @@ MoneyTransferForm::MoneyTransferForm(
     grid->setRowStretch(4, 1);
     scroll->setWidget(m_form);
     m_stack->addWidget(scroll);
+    m_formPage = scroll;
     column->addWidget(holder, 1);
 
     const bool resets = kind == Kind::AdjustCash || kind == Kind::AdjustBank;
@@ -244,7 +250,7 @@ MoneyTransferForm::MoneyTransferForm(
 
     if (kind == Kind::AdjustCash) {
         chooseType(m_credit);
-        m_stack->setCurrentIndex(1);
+        m_stack->setCurrentWidget(m_formPage);
         m_banksReady = true;
     } else {
         m_message->setText(QStringLiteral("…"));
@@ -293,26 +299,47 @@ void MoneyTransferForm::syncBanks()
 {
     const S& s = S::of(this);
     const auto state = m_container.read(bankListProvider);
+    // A failed read of the accounts stands in place of the form, also after an earlier good
+    // one, so nothing is sent against a list that is not current; the fields keep their input.
+    if (state.hasError()) {
+        m_banksReady = false;
+        m_error->setText(QStringLiteral("Error loading bank accounts: ") + state.errorMessage());
+        m_stack->setCurrentWidget(m_error);
+        return;
+    }
     if (!state.hasValue()) {
         m_banksReady = false;
-        m_message->setText(state.hasError() ? QStringLiteral("Error loading bank accounts: ") + state.errorMessage()
-                                            : QStringLiteral("Loading…"));
-        m_stack->setCurrentIndex(0);
+        m_message->setText(QStringLiteral("Loading…"));
+        m_stack->setCurrentWidget(m_message);
         return;
     }
     m_banks = state.value()->accounts();
     const qsizetype needed = m_kind == Kind::BankToBank ? 2 : 1;
     if (m_banks.size() < needed) {
         m_banksReady = false;
-        m_message->setText(m_kind == Kind::CashToBank ? s.noDestinationBankAccountFond()
-                : m_kind == Kind::BankToBank ? QStringLiteral("Need at least two bank accounts to perform a transfer.")
-                                             : s.noBankAccountFound());
-        m_stack->setCurrentIndex(0);
+        QString empty;
+        switch (m_kind) {
+        case Kind::CashToBank:
+            empty = s.noDestinationBankAccountFond();
+            break;
+        case Kind::AdjustBank:
+            empty = s.pleaseAddAtLeastOneBank();
+            break;
+        case Kind::BankToBank:
+            empty = s.needAtLeastTwoBankAccount();
+            break;
+        case Kind::BankToCash:
+        case Kind::AdjustCash:
+            empty = s.noBankAccountsFoundToTransferFrom();
+            break;
+        }
+        m_message->setText(empty);
+        m_stack->setCurrentWidget(m_message);
         return;
     }
     buildBankChoices();
     m_banksReady = true;
-    m_stack->setCurrentIndex(1);
+    m_stack->setCurrentWidget(m_formPage);
 }
 
 void MoneyTransferForm::buildBankChoices()
@@ -368,15 +395,22 @@ bool MoneyTransferForm::validate()
     valid = valid && !problem;
     showError(m_dateError, m_dateField->text().isEmpty() ? s.dateIsRequired() : QString());
     valid = valid && !m_dateField->text().isEmpty();
+    // The first account field's check: "Select account", but "Select one account" for the
+    // source of a transfer to cash.
     QString choice;
     if (m_kind == Kind::CashToBank && !chosenBank(m_to))
         choice = s.selectAccount();
-    else if (m_kind != Kind::AdjustCash && m_kind != Kind::CashToBank && !chosenBank(m_from))
+    else if (m_kind == Kind::BankToCash && !chosenBank(m_from))
         choice = s.selectOneAccount();
-    else if (m_kind == Kind::BankToBank && !chosenBank(m_to))
+    else if ((m_kind == Kind::AdjustBank || m_kind == Kind::BankToBank) && !chosenBank(m_from))
         choice = s.selectAccount();
     showError(m_choiceError, choice);
-    return valid && choice.isEmpty();
+    QString toChoice;
+    if (m_kind == Kind::BankToBank && !chosenBank(m_to))
+        toChoice = s.selectAccount();
+    if (m_toError)
+        showError(m_toError, toChoice);
+    return valid && choice.isEmpty() && toChoice.isEmpty();
 }
 
 QCoro::Task<void> MoneyTransferForm::submit()
@@ -474,12 +508,14 @@ void MoneyTransferForm::resetForm()
         m_from->setCurrentIndex(-1);
     m_file.reset();
     m_keptImage.reset();
-    m_picker->update(std::nullopt, std::nullopt);
+    m_picker->update(m_file, m_keptImage);
     setChosenDate(QDate::currentDate());
     m_amount->clear();
     m_description->clear();
-    for (QLabel* error : { m_amountError, m_dateError, m_choiceError })
-        showError(error, QString());
+    for (QLabel* error : { m_amountError, m_dateError, m_choiceError, m_toError }) {
+        if (error)
+            showError(error, QString());
+    }
 }
 
 QCoro::Task<void> MoneyTransferForm::selectDate()

@@ -20,9 +20,12 @@ class QPushButton;
 class QStackedLayout;
 class QToolButton;
 
-namespace orvella::state {
+namespace orvella {
+class RetryPanel;
+namespace state {
 class ProviderContainer;
-} // namespace orvella::state
+} // namespace state
+} // namespace orvella
 
 namespace orvella::cash_bank {
 
@@ -35,7 +38,8 @@ class ReusableImagePicker;
 // "Amount" ("amountField"), the date ("dateField", its calendar "dateButton"), "Description"
 // ("descriptionField") and the attachment; the secondary button ("secondaryButton": Reset or
 // Cancel) and Save or Update ("saveButton"), busy while its request runs. Return saves, Escape
-// closes, Alt+Down opens a list or the date picker.
+// closes, Alt+Down opens a list or the date picker. A bank form whose accounts cannot be read
+// shows that error with Retry ("formBanksError") in place of its fields.
 class MoneyTransferForm final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MoneyTransferForm)
@@ -84,6 +88,8 @@ private:
 
     QStackedLayout* m_stack = nullptr;
     QLabel* m_message = nullptr;
+    RetryPanel* m_error = nullptr;
+    QWidget* m_formPage = nullptr;
     QWidget* m_form = nullptr;
     QComboBox* m_from = nullptr;
     QComboBox* m_to = nullptr;
@@ -95,6 +101,7 @@ private:
     QLineEdit* m_dateField = nullptr;
     QLabel* m_dateError = nullptr;
     QLabel* m_choiceError = nullptr;
+    QLabel* m_toError = nullptr;
     QPlainTextEdit* m_description = nullptr;
     ReusableImagePicker* m_picker = nullptr;
     QPushButton* m_save = nullptr;

@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orvella::cash_bank::ui {
 
@@ -183,44 +186,153 @@ QVariant MoneyRowsModel::data(const QModelIndex& index, int role) const
         return row.right;
     case SourceRole:
         return qlonglong(row.source);
+    case ButtonRole:
+        return row.button;
+    case ButtonColourRole:
+        return row.buttonColour;
+    case DetailRole:
+        return row.detail;
     default:
         return {};
     }
 }
 
+namespace {
+
+bool isMenuButton(const QString& button)
+{
+    return button == kMenuButton;
+}
+
+QFont boldOf(const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    return bold;
+}
+
+void paintButton(QPainter* painter, const QRect& rect, const QString& text, const QColor& colour, const QFont& font)
+{
+    const bool menu = isMenuButton(text);
+    painter->setRenderHint(QPainter::Antialiasing);
+    QColor fill = menu ? QColor(Qt::white) : colour;
+    if (!menu)
+        fill.setAlphaF(0.1);
+    painter->setPen(QPen(menu ? kBorder : colour, 1));
+    painter->setBrush(fill);
+    painter->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    QFont shown = boldOf(font);
+    if (menu)
+        shown.setPointSizeF(shown.pointSizeF() * 1.3);
+    painter->setFont(shown);
+    painter->setPen(menu ? kInk : colour);
+    painter->drawText(rect, Qt::AlignCenter, menu ? text : QFontMetrics(shown).elidedText(text, Qt::ElideRight, rect.width() - 12));
+    painter->setBrush(Qt::NoBrush);
+}
+
+} // namespace
+
+QRect MoneyRowDelegate::buttonRect(const QRect& row, const QModelIndex& index, const QFontMetrics& metrics)
+{
+    const QString button = index.data(MoneyRowsModel::ButtonRole).toString();
+    if (button.isEmpty())
+        return {};
+    const QRect r = row.adjusted(20, 8, -20, -8);
+    if (isMenuButton(button)) {
+        const int side = 32;
+        return { r.right() - side + 1, row.center().y() - side / 2, side, side };
+    }
+    // Bold text is a little wider than the view's: room for it and the padding.
+    const int width = std::clamp(metrics.horizontalAdvance(button) * 11 / 10 + 28, 88, 180);
+    return { r.right() - width + 1, r.top() - 3, width, metrics.height() + 10 };
+}
+
 void MoneyRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
-    const QRect r = option.rect.adjusted(20, 8, -20, -8);
+    QRect r = option.rect.adjusted(20, 8, -20, -8);
     if (option.state & QStyle::State_Selected)
         painter->fillRect(option.rect, QColor(0xE3, 0xF2, 0xFD));
     else if (option.state & QStyle::State_MouseOver)
         painter->fillRect(option.rect, kSurface);
-    QFont bold = option.font;
-    bold.setBold(true);
+    const QFont bold = boldOf(option.font);
     const QFontMetrics boldMetrics(bold);
     const QString amount = index.data(MoneyRowsModel::AmountRole).toString();
+    const QColor amountColour = index.data(MoneyRowsModel::ColourRole).value<QColor>();
     const int amountWidth = boldMetrics.horizontalAdvance(amount);
     const int line = boldMetrics.height();
-    painter->setFont(bold);
-    painter->setPen(index.data(MoneyRowsModel::ColourRole).value<QColor>());
-    painter->drawText(QRect(r.right() - amountWidth, r.top(), amountWidth, line), Qt::AlignRight, amount);
-    painter->setPen(kInk);
-    const QString title = boldMetrics.elidedText(index.data().toString(), Qt::ElideRight, r.width() - amountWidth - 16);
-    painter->drawText(QRect(r.left(), r.top(), r.width() - amountWidth - 16, line), Qt::AlignLeft, title);
-    painter->setFont(option.font);
-    painter->setPen(kMuted);
-    const QRect second(r.left(), r.top() + line + 4, r.width(), option.fontMetrics.height());
-    painter->drawText(second, Qt::AlignLeft, index.data(MoneyRowsModel::LeftRole).toString());
-    painter->drawText(second, Qt::AlignRight, index.data(MoneyRowsModel::RightRole).toString());
+    const QString button = index.data(MoneyRowsModel::ButtonRole).toString();
+    const QRect buttonAt = buttonRect(option.rect, index, option.fontMetrics);
+    const QString title = index.data().toString();
+    const QString left = index.data(MoneyRowsModel::LeftRole).toString();
+    const QString right = index.data(MoneyRowsModel::RightRole).toString();
+
+    if (!button.isEmpty() && !isMenuButton(button)) {
+        // Title and button; the grey detail and the amount; the two grey texts.
+        const int titleWidth = buttonAt.left() - r.left() - 16;
+        painter->setFont(bold);
+        painter->setPen(kInk);
+        painter->drawText(QRect(r.left(), r.top(), titleWidth, line), Qt::AlignLeft,
+            boldMetrics.elidedText(title, Qt::ElideRight, titleWidth));
+        paintButton(painter, buttonAt, button, index.data(MoneyRowsModel::ButtonColourRole).value<QColor>(), option.font);
+        const int second = buttonAt.bottom() + 6;
+        painter->setFont(bold);
+        painter->setPen(amountColour);
+        const int amountShown = std::min(amountWidth, r.width() / 2);
+        painter->drawText(QRect(r.right() - amountShown + 1, second, amountShown, line), Qt::AlignRight,
+            boldMetrics.elidedText(amount, Qt::ElideRight, amountShown));
+        painter->setFont(option.font);
+        painter->setPen(kMuted);
+        painter->drawText(QRect(r.left(), second, r.width() - amountShown - 16, line), Qt::AlignLeft | Qt::AlignVCenter,
+            index.data(MoneyRowsModel::DetailRole).toString());
+        const QRect third(r.left(), second + line + 4, r.width(), option.fontMetrics.height());
+        painter->drawText(third, Qt::AlignLeft, left);
+        painter->drawText(third, Qt::AlignRight, right);
+    } else {
+        if (!buttonAt.isEmpty()) {
+            paintButton(painter, buttonAt, button, kInk, option.font);
+            r.setRight(buttonAt.left() - 12);
+        }
+        painter->setFont(bold);
+        painter->setPen(amountColour);
+        painter->drawText(QRect(r.right() - amountWidth, r.top(), amountWidth, line), Qt::AlignRight, amount);
+        painter->setPen(kInk);
+        const QString shownTitle = boldMetrics.elidedText(title, Qt::ElideRight, r.width() - amountWidth - 16);
+        painter->drawText(QRect(r.left(), r.top(), r.width() - amountWidth - 16, line), Qt::AlignLeft, shownTitle);
+        painter->setFont(option.font);
+        painter->setPen(kMuted);
+        const QRect second(r.left(), r.top() + line + 4, r.width(), option.fontMetrics.height());
+        painter->drawText(second, Qt::AlignLeft, left);
+        painter->drawText(second, Qt::AlignRight, right);
+    }
     painter->setPen(kBorder);
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     painter->restore();
 }
 
-QSize MoneyRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize MoneyRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return { 320, option.fontMetrics.height() * 2 + 24 };
+    const QString button = index.data(MoneyRowsModel::ButtonRole).toString();
+    if (!button.isEmpty() && !isMenuButton(button))
+        return { 320, option.fontMetrics.height() * 3 + 40 };
+    return { 320, std::max(option.fontMetrics.height() * 2 + 24, 48) };
+}
+
+bool MoneyRowDelegate::editorEvent(
+    QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton
+            && buttonRect(option.rect, index, option.fontMetrics).contains(mouse->position().toPoint())) {
+            // Only the release acts; the press and a second click stay with the button.
+            if (type == QEvent::MouseButtonRelease)
+                emit buttonClicked(index);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
 QListView* moneyListView(MoneyRowsModel* model, QWidget* parent, const char* name)

@@ -45,7 +45,13 @@ QWidget* labelled(const QString& text, QWidget* field, QLabel* error, QWidget* p
 // A 40-high line edit named name with its hint.
 QLineEdit* line(const char* name, const QString& hint, QWidget* parent);
 
+// The actions button of a row that opens its menu.
+inline const QString kMenuButton = QStringLiteral("\u22EE");
+
 // One row of a money list: a title and an amount on the first line, two grey texts under them.
+// A row with a button shows it at its end: the menu button (kMenuButton) centred on the row, a
+// worded one (the cheques' Deposit and Re-Open) at the end of the title line, which moves the
+// amount to the second line and the two grey texts to a third.
 struct MoneyRow {
     QString title;
     QString amount;
@@ -53,6 +59,9 @@ struct MoneyRow {
     QString left;
     QString right;
     qsizetype source = -1; // the row's index in the list it was made from
+    QString button;
+    QColor buttonColour = kPrimary;
+    QString detail; // with a worded button: the second line's grey text, before the amount
 };
 
 // The rows of a list, shown by MoneyRowDelegate: a view over a model, not a widget per row.
@@ -60,7 +69,7 @@ class MoneyRowsModel final : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
-    enum Role { AmountRole = Qt::UserRole + 1, ColourRole, LeftRole, RightRole, SourceRole };
+    enum Role { AmountRole = Qt::UserRole + 1, ColourRole, LeftRole, RightRole, SourceRole, ButtonRole, ButtonColourRole, DetailRole };
     void setRows(QList<MoneyRow> rows);
     const QList<MoneyRow>& rows() const { return m_rows; }
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -70,11 +79,22 @@ private:
     QList<MoneyRow> m_rows;
 };
 
+// Paints a MoneyRow; a click on its button emits buttonClicked with the row.
 class MoneyRowDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
+
+    // Where the button of the row at `row` stands (empty when the row has none), for the
+    // view's font.
+    static QRect buttonRect(const QRect& row, const QModelIndex& index, const QFontMetrics& metrics);
+
+Q_SIGNALS:
+    void buttonClicked(const QModelIndex& index);
 };
 
 // A list view over a MoneyRowsModel with uniform rows and thin dividers.

@@ -24,10 +24,8 @@ namespace orvella::cash_bank {
 ReusableImagePicker::ReusableImagePicker(std::optional<QString> selectedImage,
     std::optional<QString> existingImageUrl, Callbacks callbacks, QWidget* parent)
     : QWidget(parent)
-    , m_file(selectedImage)
-    , m_path(existingImageUrl)
-    , m_givenFile(std::move(selectedImage))
-    , m_givenPath(std::move(existingImageUrl))
+    , m_file(std::move(selectedImage))
+    , m_path(std::move(existingImageUrl))
     , m_callbacks(std::move(callbacks))
 {
     setObjectName(QStringLiteral("reusableImagePicker"));
@@ -69,10 +67,10 @@ ReusableImagePicker::~ReusableImagePicker() = default;
 void ReusableImagePicker::update(
     const std::optional<QString>& selectedImage, const std::optional<QString>& existingImageUrl)
 {
-    if (selectedImage == m_givenFile && existingImageUrl == m_givenPath)
+    // Measured against what the picker shows, not what it was last given: a form that drops
+    // a picked file (its reset) must not leave the thumbnail of a picture it no longer sends.
+    if (selectedImage == m_file && existingImageUrl == m_path)
         return;
-    m_givenFile = selectedImage;
-    m_givenPath = existingImageUrl;
     m_file = selectedImage;
     m_path = existingImageUrl;
     refresh();

@@ -31,7 +31,7 @@ public:
         Callbacks callbacks, QWidget* parent = nullptr);
     ~ReusableImagePicker() override;
 
-    // The form's rebuild: a different file or path replaces the held one.
+    // The form's rebuild with what it holds: the picker then shows exactly that file or path.
     void update(const std::optional<QString>& selectedImage, const std::optional<QString>& existingImageUrl);
 
     bool hasImage() const;
@@ -46,8 +46,6 @@ private:
 
     std::optional<QString> m_file;
     std::optional<QString> m_path;
-    std::optional<QString> m_givenFile;
-    std::optional<QString> m_givenPath;
     Callbacks m_callbacks;
     QLabel* m_thumbnail = nullptr;
     QWidget* m_thumbBox = nullptr;
