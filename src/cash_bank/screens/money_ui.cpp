@@ -54,6 +54,17 @@ QPushButton* secondaryButton(const QString& text, QWidget* parent, const char* n
     return button;
 }
 
+QWidget* pageBody(const char* name)
+{
+    auto* body = new QWidget;
+    body->setObjectName(QString::fromLatin1(name));
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(QStringLiteral("#%1 { background: %2; }"
+                                       "QLineEdit { background: white; border: 1px solid %3; border-radius: 8px; padding: 6px 10px; }")
+                            .arg(QString::fromLatin1(name), kSurface.name(), kBorder.name()));
+    return body;
+}
+
 QWidget* titleBar(const QString& title, QWidget* page, bool closeable)
 {
     auto* bar = new QWidget;

@@ -26,6 +26,8 @@ inline const QColor kGreen(0x38, 0x8E, 0x3C);
 QLabel* plainLabel(const QString& text, QWidget* parent, const QString& css = {});
 QPushButton* primaryButton(const QString& text, QWidget* parent, const char* name);
 QPushButton* secondaryButton(const QString& text, QWidget* parent, const char* name, QColor colour = kPrimary);
+// A page's body on the surface colour, its line edits white with a rounded border.
+QWidget* pageBody(const char* name);
 // A page's title bar: the title and, when closeable, a close button ("closeButton") that pops the page.
 QWidget* titleBar(const QString& title, QWidget* page, bool closeable);
 // A bottom bar with the buttons at its end.
