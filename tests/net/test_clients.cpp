@@ -562,7 +562,7 @@ private Q_SLOTS:
         QVERIFY2(failure, "a call without an answer must fail");
         QCOMPARE(failure->status(), 0);
         QCOMPARE(failure->kind(), write ? ApiError::Kind::WriteTimedOut : ApiError::Kind::ReadTimedOut);
-        QCOMPARE(failure->message(), write ? HttpClient::writeTimedOut() : HttpClient::readTimedOut());
+        QCOMPARE(failure->message(), write ? HttpClient::writeTimedOut() : HttpClient::noAnswerInTime());
         QCOMPARE(failure->message().count(QStringLiteral("may have")), write ? 1 : 0);
         QCOMPARE(server->requestCount(), qsizetype(1));
     }

@@ -115,7 +115,7 @@ QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, bool write, std::chron
             reply->abort();
             if (write)
                 throw ApiError(HttpClient::writeTimedOut(), 0, ApiError::Kind::WriteTimedOut);
-            throw ApiError(HttpClient::readTimedOut(), 0, ApiError::Kind::ReadTimedOut);
+            throw ApiError(HttpClient::noAnswerInTime(), 0, ApiError::Kind::ReadTimedOut);
         }
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -149,7 +149,7 @@ const QString& HttpClient::writeTimedOut()
     return text;
 }
 
-const QString& HttpClient::readTimedOut()
+const QString& HttpClient::noAnswerInTime()
 {
     static const QString text = QStringLiteral("The server did not answer in time.");
     return text;
@@ -165,7 +165,7 @@ QString HttpClient::asSentence(QString text)
 
 QString HttpClient::unconfirmedWriteText(QString failure, const QString& sentence)
 {
-    failure.replace(writeTimedOut(), readTimedOut());
+    failure.replace(writeTimedOut(), noAnswerInTime());
     failure.remove(mayHaveReachedServer());
     failure = asSentence(failure);
     return failure.isEmpty() ? sentence : failure + u' ' + sentence;

@@ -34,8 +34,9 @@ public:
     static const QString& mayHaveReachedServer();
     // The one sentence of a write that got no answer in time.
     static const QString& writeTimedOut();
-    // The message of a read that got no answer in time.
-    static const QString& readTimedOut();
+    // The message of a read that got no answer in time; also the first sentence of a failed
+    // write's text where the caller says in its own words what may have been saved.
+    static const QString& noAnswerInTime();
     // A failed write's message with that sentence (or the time-out's) replaced by one that
     // says the same of the caller's record ("The sale may have been recorded: …").
     static QString unconfirmedWriteText(QString failure, const QString& sentence);
