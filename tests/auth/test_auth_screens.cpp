@@ -12,6 +12,9 @@
 #include "support/screen_window_fixture.h"
 #include "core/navigation/frame_scheduler.h"
 #include "core/navigation/navigator.h"
+#include "core/net/request_timeouts.h"
+#include "core/platform/channels.h"
+#include "core/platform/network_reachability.h"
 #include "core/runtime/app_context.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/loading_overlay_host.h"
@@ -28,6 +31,7 @@
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QStackedWidget>
+#include <QTcpServer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -350,6 +354,58 @@ private Q_SLOTS:
         QCOMPARE(f.nav->depth(), 1);
         QCOMPARE(f.fakes.reachability->checkCount(), 1);
         QCOMPARE(f.hasStoredToken(), page == QLatin1String("shellPage") || (status == 0 && !token.isNull()));
+    }
+
+    // A server that takes the session check and never answers does not hold the start-up: the
+    // read gives up, the stored session is not confirmed and sign-in is shown.
+    void splashWithAServerThatNeverAnswers()
+    {
+        ScreenFixture f;
+        f.storeToken(QStringLiteral("tok"));
+        f.server.on("GET", "/api/v1/business", FakeResponse::hanging());
+        setRequestTimeouts({ std::chrono::milliseconds(200), std::chrono::milliseconds(300) });
+        f.nav->push(makeSplashScreen(f.context, nullptr), navigation::RouteSettings{QStringLiteral("/"), {}});
+        f.show();
+        const bool signIn = waitUntil([&] { return f.pageName() == QLatin1String("SignIn"); });
+        setRequestTimeouts({});
+        QVERIFY(signIn);
+        QCOMPARE(f.server.requestsTo("GET", "/api/v1/business").size(), 1);
+        QCOMPARE(f.nav->routeNames(), QStringList{QStringLiteral("/loginForm")});
+    }
+
+    // The system monitor says the network is down (a LAN without a gateway, the server on it):
+    // the configured server decides. Answering, the start-up goes on to sign-in; not answering
+    // either, the no-internet alert is shown.
+    void splashAsksTheServerWhenTheSystemSaysDown_data()
+    {
+        QTest::addColumn<bool>("serverUp");
+        QTest::newRow("server answers") << true;
+        QTest::newRow("server does not answer") << false;
+    }
+    void splashAsksTheServerWhenTheSystemSaysDown()
+    {
+        QFETCH(bool, serverUp);
+        ScreenFixture f;
+        QUrl target = f.server.baseUrl();
+        if (!serverUp) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            target.setPort(closed.serverPort());
+        }
+        auto* reachability = new NetworkReachability(NetworkReachability::SystemState([] { return QNetworkInformation::Reachability::Disconnected; }));
+        reachability->setProbeTimeout(std::chrono::seconds(3));
+        reachability->setProbeTarget(target);
+        f.registry.publish(QString::fromLatin1(channels::reachability), reachability);
+        f.nav->push(makeSplashScreen(f.context, nullptr), navigation::RouteSettings{QStringLiteral("/"), {}});
+        f.show();
+        if (serverUp) {
+            QVERIFY(waitUntil([&] { return f.pageName() == QLatin1String("SignIn"); }));
+            QVERIFY(OverlayDialog::topmost(&f.window) == nullptr);
+        } else {
+            QVERIFY(waitUntil([&] { return OverlayDialog::topmost(&f.window) != nullptr; }));
+            QCOMPARE(f.find<QLabel>("noInternetTitle")->text(), QStringLiteral("No Internet Connection"));
+            QCOMPARE(f.pageName(), QStringLiteral("SplashScreen"));
+        }
     }
 
     void onBoardingSlides()

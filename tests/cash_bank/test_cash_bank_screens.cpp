@@ -10,6 +10,8 @@
 #include "cash_bank/entries/entry_repos.h"
 #include "core/platform/fakes/fake_image_picker.h"
 #include "core/crud/client_session_provider.h"
+#include "core/net/http_client.h"
+#include "core/net/request_timeouts.h"
 #include "core/session/business_info_provider.h"
 #include "cash_bank/models/bank_account_provider.h"
 #include "core/state/provider_container.h"
@@ -534,6 +536,32 @@ private Q_SLOTS:
         QCOMPARE(QPointer<MoneyTransferForm>(form)->adjustmentCode(), QStringLiteral("credit"));
         // The answer closes the form.
         QVERIFY(waitUntil([&] { return f.find<QWidget>("moneyTransferForm") == nullptr; }));
+        QCOMPARE(f.server.requestsTo("POST", "/api/v1/cashes").size(), 1);
+    }
+
+    // A transfer that the server takes and never answers lets the user out: the overlay goes,
+    // Save is on again, the form keeps what was typed, the user is told it may have reached the
+    // server, and the cash list is read again.
+    void aTransferWithoutAnAnswerLetsTheUserOut()
+    {
+        Screen f;
+        f.server.on("POST", "/api/v1/cashes", FakeResponse::hanging());
+        f.push(new CashInHandScreen(f.container, f.fakes.clock));
+        QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", "/api/v1/cashes").size() == 1; }));
+        f.push(new MoneyTransferForm(f.container, MoneyTransferForm::Kind::AdjustCash));
+        QTest::keyClicks(f.find<QLineEdit>("amountField"), QStringLiteral("500"));
+        auto* save = f.find<QPushButton>("saveButton");
+        setRequestTimeouts({ std::chrono::milliseconds(200), std::chrono::milliseconds(300) });
+        click(save);
+        QVERIFY(!save->isEnabled());
+        const bool ended = waitUntil([&] { return save->isEnabled(); });
+        setRequestTimeouts({});
+        QVERIFY(ended);
+        QCOMPARE(f.snack(), HttpClient::writeTimedOut());
+        QCOMPARE(f.overlayPort->events, (QStringList { "busy:Transferring...", "dismiss" }));
+        QVERIFY(f.find<MoneyTransferForm>("moneyTransferForm"));
+        QCOMPARE(f.find<QLineEdit>("amountField")->text(), QStringLiteral("500"));
+        QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", "/api/v1/cashes").size() == 2; }));
         QCOMPARE(f.server.requestsTo("POST", "/api/v1/cashes").size(), 1);
     }
 

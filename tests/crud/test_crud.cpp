@@ -1,14 +1,19 @@
 #include "core/crud/error_text.h"
 #include "core/crud/request_body.h"
+#include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
 #include "core/json/json_number.h"
 #include "core/net/api_error.h"
+#include "core/net/http_client.h"
 #include "core/net/http_response.h"
+#include "core/net/request_timeouts.h"
+#include "support/client_session_fixture.h"
 
 #include <QtTest>
 
 using namespace orvella;
 using namespace orvella::crud;
+using orvella::test::FakeResponse;
 
 // The request-body and outcome rules every subsystem's writes share.
 class TestCrud final : public QObject {
@@ -66,6 +71,55 @@ private slots:
         const WriteReport report = judgeWrite(texts, HttpResponse::make(status, {}, body));
         QCOMPARE(report.success, success);
         QCOMPARE(report.text, text);
+    }
+
+    // A write that gets no answer in time may have been written: it is told in one sentence,
+    // the form stays open, and the screens read again what it would have changed.
+    void writeWithoutAnAnswer_data()
+    {
+        QTest::addColumn<int>("answer"); // 0: never, else the status
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("refreshes");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("no answer in time")
+            << 0 << false << 1
+            << QStringList { "busy:Saving...", "dismiss", "snack-error:" + HttpClient::writeTimedOut() };
+        QTest::newRow("refused") << 422 << false << 0
+                                 << QStringList { "busy:Saving...", "dismiss", "snack-error:Failed: Name taken" };
+        QTest::newRow("saved") << 200 << true << 1
+                               << QStringList { "busy:Saving...", "dismiss", "snack:Saved", "close" };
+    }
+    void writeWithoutAnAnswer()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(int, refreshes);
+        QFETCH(QStringList, events);
+        ClientSessionFixture f;
+        f.server.on("POST", ClientSessionFixture::api("/racks"),
+            answer ? FakeResponse::json(answer, answer == 200 ? R"({"message":"Saved"})" : R"({"message":"Name taken"})")
+                   : FakeResponse::hanging());
+        setRequestTimeouts({ std::chrono::milliseconds(200), std::chrono::milliseconds(300) });
+        WriteTexts texts;
+        texts.busy = QStringLiteral("Saving...");
+        texts.failurePrefix = QStringLiteral("Failed: ");
+        texts.closeOnSuccess = true;
+        int refreshed = 0;
+        TestSession* session = &f.session;
+        std::optional<bool> result;
+        auto write = [&]() -> QCoro::Task<void> {
+            result = co_await runReportedWrite(
+                f.overlay, [session] { return http::postForm(session, QStringLiteral("/racks"), { { "name", "A1" } }); },
+                texts, [&refreshed] { ++refreshed; });
+        };
+        auto running = write();
+        const bool ended = orvella::test::waitUntil([&] { return result.has_value(); }, 5000);
+        setRequestTimeouts({});
+        QVERIFY(ended);
+        QCOMPARE(*result, saved);
+        QCOMPARE(refreshed, refreshes);
+        QCOMPARE(f.overlay->events, events);
+        QCOMPARE(f.server.requestCount(), qsizetype(1));
     }
 
     void failureWithUnreadableBodyThrows()

@@ -4,15 +4,20 @@
 #include "core/net/custom_http_client.h"
 #include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
+#include "core/net/network_manager.h"
 #include "core/net/plain_http_client.h"
+#include "core/net/request_timeouts.h"
 #include "core/net/url_query.h"
+#include "core/widgets/picture_url.h"
 #include "stub_client_session.h"
+#include "support/await_task.h"
 #include "support/fake_server.h"
 #include "support/wait.h"
 
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -505,6 +510,76 @@ private Q_SLOTS:
         const auto next = run([&] { return writer.post(url, FormFields { { "total", "10.50" } }); });
         QCOMPARE(ok(next).statusCode, 200);
         QCOMPARE(server->requestCount(), 2);
+    }
+
+    // A server that takes the request and never answers ends every call within its bound: a
+    // read with the read time-out, a write with the write time-out, which says in one sentence
+    // that the request may have reached the server.
+    void aServerThatNeverAnswersEndsEveryCall_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<bool>("write");
+        const char* calls[] = { "read", "write post", "write json post", "write delete", "upload",
+                                "upload of several files", "plain get", "plain post", "plain multipart" };
+        for (int call = 0; call < 9; ++call)
+            QTest::newRow(calls[call]) << call << (call != 0 && call != 6);
+    }
+    void aServerThatNeverAnswersEndsEveryCall()
+    {
+        QFETCH(int, call);
+        QFETCH(bool, write);
+        setRequestTimeouts({ std::chrono::milliseconds(200), std::chrono::milliseconds(300) });
+        server->on("*", "/api/v1/sales", FakeResponse::hanging());
+        CustomHttpClientGet reader(http, session);
+        CustomHttpClient writer(http, session);
+        PlainHttpClient plain(http);
+        const QString url = api("/sales");
+        auto send = [&]() -> QCoro::Task<HttpResponse> {
+            switch (call) {
+            case 0: return reader.get(url);
+            case 1: return writer.post(url, FormFields { { "total", "10.50" } });
+            case 2: return writer.post(url, QStringLiteral("{}"), { .addContentTypeInHeader = true });
+            case 3: return writer.deleteRequest(url);
+            case 4: return writer.uploadFile(url, { { "total", "1" } });
+            case 5: return writer.uploadMultipleFiles(url, { { "total", "1" } }, {});
+            case 6: return plain.get(url);
+            case 7: return plain.post(url, { { "email", "a@b.c" } });
+            default: return plain.postMultipart(url, { { "name", "Shop" } }, {});
+            }
+        };
+        std::optional<ApiError> failure;
+        auto outcome = [&]() -> QCoro::Task<bool> {
+            try {
+                co_await send();
+            } catch (const ApiError& error) {
+                failure = error;
+            }
+            co_return true;
+        };
+        const bool ended = awaitTask(outcome(), 5000);
+        setRequestTimeouts({});
+        QVERIFY(ended);
+        QVERIFY2(failure, "a call without an answer must fail");
+        QCOMPARE(failure->status(), 0);
+        QCOMPARE(failure->kind(), write ? ApiError::Kind::WriteTimedOut : ApiError::Kind::ReadTimedOut);
+        QCOMPARE(failure->message(), write ? HttpClient::writeTimedOut() : HttpClient::noAnswerInTime());
+        QCOMPARE(failure->message().count(QStringLiteral("may have")), write ? 1 : 0);
+        QCOMPARE(server->requestCount(), qsizetype(1));
+    }
+
+    // A picture from a server that never answers is given up as empty at the read bound.
+    void aPictureWithoutAnAnswerEndsEmpty()
+    {
+        setRequestTimeouts({ std::chrono::milliseconds(200), std::chrono::milliseconds(300) });
+        server->on("GET", "/uploads/logo.png", FakeResponse::hanging());
+        QObject context;
+        std::optional<QImage> picture;
+        fetchPicture(threadNetworkManager(), server->url("/uploads/logo.png"), &context,
+                     [&](const QImage& image) { picture = image; });
+        const bool ended = orvella::test::waitUntil([&] { return picture.has_value(); }, 5000);
+        setRequestTimeouts({});
+        QVERIFY(ended);
+        QVERIFY(picture->isNull());
     }
 
     // Reads carry no effect, so the network layer may try them again on a fresh connection.

@@ -359,8 +359,9 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("kept.pdf") });
     }
 
-    // The system monitor settles only the clear cases; a local or site network (a shop server
-    // with no route to the internet) is confirmed by the configured server itself.
+    // The system monitor settles only the clear case, online; a local or site network (a shop
+    // server with no route to the internet) and a network it calls down (a LAN without a
+    // default route) are confirmed by the configured server itself.
     void serverDecidesWhatTheMonitorCannot_data()
     {
         using R = QNetworkInformation::Reachability;
@@ -373,7 +374,8 @@ private Q_SLOTS:
         QTest::newRow("no state, server answers") << int(R::Unknown) << true << true;
         QTest::newRow("no state, no server") << int(R::Unknown) << false << false;
         QTest::newRow("online, server down") << int(R::Online) << false << true;
-        QTest::newRow("disconnected, server up") << int(R::Disconnected) << true << false;
+        QTest::newRow("disconnected, server up") << int(R::Disconnected) << true << true;
+        QTest::newRow("disconnected, no server") << int(R::Disconnected) << false << false;
     }
     void serverDecidesWhatTheMonitorCannot()
     {

@@ -4,6 +4,7 @@
 #include "core/json/number_math.h"
 #include "core/net/api_error.h"
 #include "core/net/http_client.h"
+#include "core/net/request_timeouts.h"
 #include "l10n/s.h"
 #include "sales/models/cart_notifier.h"
 #include "sales/models/sale_providers.h"
@@ -468,6 +469,29 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(saleRepo().updateSale(lostUpdate, f.container, JsonNumber::integer(41), request)),
             SaleWriteStatus::Unconfirmed);
         QVERIFY(lostUpdate->events.at(1).endsWith(QString::fromLatin1(SaleRepo::kUpdateUnconfirmed)));
+    }
+
+    // A sale the server takes and never answers ends at the write bound, unconfirmed, told in
+    // one warning: the time-out, then the sale's own sentence.
+    void aSaleWithoutAnAnswerIsUnconfirmed()
+    {
+        SignedInFixture f;
+        CartNotifier cart;
+        fillMixedCart(cart, QStringLiteral("500"));
+        f.server.on("POST", kSalesPath, FakeResponse::hanging());
+        setRequestTimeouts({ std::chrono::milliseconds(200), std::chrono::milliseconds(300) });
+        auto feedback = std::make_shared<RecordingFeedback>();
+        std::optional<SaleCreateOutcome> outcome;
+        try {
+            outcome = awaitTask(saleRepo().createSale(feedback, f.container, requestOf(cart, cart.totalPayableAmount)), 5000);
+        } catch (const std::exception&) {
+        }
+        setRequestTimeouts({});
+        QVERIFY(outcome);
+        QCOMPARE(outcome->status, SaleWriteStatus::Unconfirmed);
+        QCOMPARE(feedback->events, QStringList({ "dismiss",
+            "snack-error:" + HttpClient::noAnswerInTime() + u' ' + QString::fromLatin1(SaleRepo::kCreateUnconfirmed) }));
+        QCOMPARE(f.server.requestsTo("POST", kSalesPath).size(), 1);
     }
 
     void nothingSentIsAPlainFailure()

@@ -1,6 +1,7 @@
 #include "settings_screen_fixture.h"
 
 #include "core/net/api_config.h"
+#include "core/net/request_timeouts.h"
 #include "core/platform/fakes/fake_image_picker.h"
 #include "core/platform/fakes/fake_preferences.h"
 #include "core/session/currency_methods.h"
@@ -491,6 +492,29 @@ private slots:
         QVERIFY(waitUntil([&] { return s.notice() == QStringLiteral("Something went wrong"); }));
         QVERIFY(!s.hasPreference(QStringLiteral("currency")));
         QCOMPARE(s.pageName(), QStringLiteral("currencyScreen"));
+    }
+
+    // A list read that the server takes and never answers gives up at the read bound: the
+    // screen's error and Retry replace the list, and Retry reads it again.
+    void currencyReadWithoutAnAnswerOffersRetry()
+    {
+        SettingsScreen s;
+        s.server.enqueue("GET", "/api/v1/currencies", FakeResponse::hanging());
+        s.server.on("GET", "/api/v1/currencies", FakeResponse::json(kCurrencies));
+        QVERIFY(s.signedIn());
+        setRequestTimeouts({ std::chrono::milliseconds(200), std::chrono::milliseconds(300) });
+        auto* screen = s.open<CurrencyScreen>(makeCurrencyScreen(s.context), QStringLiteral("Currency"));
+        const bool retryShown = waitUntil([&] {
+            auto* retry = s.find<QWidget>("currencyRetry");
+            return retry && retry->isVisible();
+        });
+        setRequestTimeouts({});
+        QVERIFY(retryShown);
+        QVERIFY(s.find<QLabel>("currencyError")->isVisible());
+        QVERIFY(screen->tiles().isEmpty());
+        click(s.find<QWidget>("currencyRetry"));
+        QVERIFY(waitUntil([&] { return screen->tiles().size() == 4; }));
+        QCOMPARE(s.server.requestsTo("GET", "/api/v1/currencies").size(), 2);
     }
 
     // The profile as the server holds it: balances as sent, "N/A" for what is missing, the

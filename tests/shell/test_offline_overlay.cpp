@@ -1,6 +1,7 @@
 #include "core/platform/fakes/fake_app_lifecycle.h"
 #include "core/platform/fakes/fake_reachability.h"
 #include "core/platform/fakes/fake_services.h"
+#include "core/platform/network_reachability.h"
 #include "core/platform/plugin_registry.h"
 #include "core/shell/global_popup.h"
 #include "core/shell/internet_connection_provider.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -182,6 +184,46 @@ private Q_SLOTS:
         f.fakes.reachability->setOnline(true);
         QVERIFY(!outer.isPanelShown());
         QVERIFY(!inner->isPanelShown());
+    }
+
+    // The system monitor reports the network as down (a shop's LAN with a static address and no
+    // gateway, the server on it): the configured server decides. Answering, it keeps the cover
+    // away; not answering either, the cover shows.
+    void aNetworkTheSystemCallsDownIsAskedOfTheServer_data()
+    {
+        QTest::addColumn<bool>("serverUp");
+        QTest::newRow("server answers") << true;
+        QTest::newRow("server does not answer") << false;
+    }
+    void aNetworkTheSystemCallsDownIsAskedOfTheServer()
+    {
+        QFETCH(bool, serverUp);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const quint16 port = server.serverPort();
+        if (!serverUp)
+            server.close();
+        ChannelRegistry registry;
+        fakes::FakeServices fakes{registry};
+        NetworkReachability reachability(NetworkReachability::SystemState([] { return QNetworkInformation::Reachability::Disconnected; }));
+        reachability.setProbeTimeout(std::chrono::seconds(3));
+        reachability.setProbeTarget(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+        QSignalSpy changes(&reachability, &Reachability::onlineChanged);
+        state::ProviderContainer container;
+        installConnectivityServices(container, ConnectivityServices{&reachability, fakes.appLifecycle});
+        GlobalPopup popup(new QWidget, container);
+        popup.resize(800, 600);
+        popup.show();
+        InternetConnectionNotifier& notifier = container.read(internetConnectionProvider);
+        if (serverUp) {
+            QVERIFY(QTest::qWaitFor([&] { return !changes.isEmpty(); }, 5000));
+            QCOMPARE(changes.last().at(0).toBool(), true);
+            QVERIFY(notifier.isConnected());
+            QVERIFY(!popup.isPanelShown());
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return coverShown(popup); }, 5000));
+            QVERIFY(!notifier.isConnected());
+        }
     }
 
     void withoutServicesNoCoverEverShows()

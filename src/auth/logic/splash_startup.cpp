@@ -57,7 +57,11 @@ QCoro::Task<bool> SplashStartup::checkReachable()
 {
     for (;;) {
         ++m_probes;
-        if (co_await m_reachability.check())
+        // Named, not a temporary of the condition: the probe may suspend, and its task must
+        // live in this frame until it answers.
+        auto probing = m_reachability.check();
+        const bool reachable = co_await probing;
+        if (reachable)
             co_return true;
         if (m_retries >= kMaxRetries)
             co_return false;

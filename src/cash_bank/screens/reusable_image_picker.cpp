@@ -2,6 +2,7 @@
 
 #include "cash_bank/screens/money_ui.h"
 #include "core/net/api_config.h"
+#include "core/net/request_timeouts.h"
 #include "core/platform/camera_frames.h"
 #include "core/platform/channels.h"
 #include "core/platform/file_picker.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPixmap>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -100,7 +102,9 @@ void ReusableImagePicker::refresh()
     // A stored picture: from the server's root address, without the session's token.
     m_thumbnail->setText(QStringLiteral("…"));
     auto* network = new QNetworkAccessManager(this);
-    QNetworkReply* reply = network->get(QNetworkRequest(QUrl(APIConfig::domain() + *m_path)));
+    QNetworkRequest request(QUrl(APIConfig::domain() + *m_path));
+    request.setTransferTimeout(int(requestTimeouts().read.count()));
+    QNetworkReply* reply = network->get(request);
     QPointer<QLabel> thumb(m_thumbnail);
     connect(reply, &QNetworkReply::finished, this, [reply, network, thumb] {
         QPixmap picture;

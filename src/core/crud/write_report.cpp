@@ -1,6 +1,7 @@
 #include "core/crud/write_report.h"
 
 #include "core/crud/error_text.h"
+#include "core/net/api_error.h"
 
 namespace orvella::crud {
 
@@ -96,9 +97,33 @@ WriteReport judgeWrite(const WriteTexts& texts, const HttpResponse& response)
     return outcome;
 }
 
+namespace {
+
+// The message of a write that got no answer in time, or nothing.
+std::optional<QString> writeTimeout(const std::exception_ptr& error)
+{
+    if (!error)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiError& api) {
+        if (api.isWriteTimeout())
+            return api.message();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& error)
 {
     WriteReport outcome;
+    if (const auto timedOut = writeTimeout(error)) {
+        outcome.unconfirmed = true;
+        outcome.text = *timedOut;
+        return outcome;
+    }
     if (texts.permissionDenied && isPermissionRefusal(error)) {
         outcome.refused = true;
         outcome.text = *texts.permissionDenied;
@@ -127,7 +152,7 @@ QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
     if (failure)
         outcome = judgeFailure(texts, failure);
 
-    if (outcome.success && onSuccess) {
+    if ((outcome.success || outcome.unconfirmed) && onSuccess) {
         try {
             onSuccess();
         } catch (...) {

@@ -62,6 +62,8 @@ struct WriteTexts {
 struct WriteReport {
     bool success = false;
     bool refused = false; // the permission refusal of the write client
+    // No answer came in time: the server may have written. Told in the time-out's own sentence.
+    bool unconfirmed = false;
     QString text; // what the user is told
 };
 
@@ -69,13 +71,16 @@ struct WriteReport {
 // fallback text when no message reads); another status decodes the body as JSON and throws
 // JsonError when it is not JSON.
 WriteReport judgeWrite(const WriteTexts& texts, const HttpResponse& response);
-// The report of an exception raised on the way.
+// The report of an exception raised on the way. A write that timed out is told in the
+// client's one sentence that it may have reached the server, whatever the texts say.
 WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& error);
 
 // The whole reported write: shows the busy overlay, sends, dismisses the overlay, runs
 // onSuccess (refresh the entity's provider) on success, reports through feedback and closes
-// the page when asked. Never throws: every failure becomes its report. Completes with
-// whether the write succeeded.
+// the page when asked. A write that got no answer in time may still have been written: its
+// failure is reported and onSuccess runs too, so the screens read again what it would have
+// changed, while the form page stays open as it was. Never throws: every failure becomes its
+// report. Completes with whether the write succeeded.
 QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
     std::function<QCoro::Task<HttpResponse>()> send, WriteTexts texts, std::function<void()> onSuccess = {});
 

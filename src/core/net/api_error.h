@@ -13,15 +13,22 @@ namespace orvella {
 class ApiError final : public std::exception
 {
 public:
-    explicit ApiError(QString message, int status = 0);
+    // What went wrong, where callers must tell it apart: a read or a write that got no answer
+    // within its bound (status 0). A write that timed out may have reached the server.
+    enum class Kind { Failure, ReadTimedOut, WriteTimedOut };
+
+    explicit ApiError(QString message, int status = 0, Kind kind = Kind::Failure);
 
     const QString& message() const noexcept { return m_message; }
     int status() const noexcept { return m_status; }
+    Kind kind() const noexcept { return m_kind; }
+    bool isWriteTimeout() const noexcept { return m_kind == Kind::WriteTimedOut; }
     const char* what() const noexcept override { return m_what.constData(); }
 
 private:
     QString m_message;
     int m_status;
+    Kind m_kind;
     QByteArray m_what;
 };
 

@@ -3,6 +3,7 @@
 #include "core/json/json_view.h"
 #include "core/net/api_error.h"
 #include "core/net/network_manager.h"
+#include "core/net/request_timeouts.h"
 
 #include <QCoroNetworkReply>
 #include <QIODevice>
@@ -112,10 +113,9 @@ QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, bool write, std::chron
         const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
         if (!finished) {
             reply->abort();
-            QString message = QStringLiteral("The server did not answer in time.");
             if (write)
-                message += u' ' + HttpClient::mayHaveReachedServer();
-            throw ApiError(message, 0);
+                throw ApiError(HttpClient::writeTimedOut(), 0, ApiError::Kind::WriteTimedOut);
+            throw ApiError(HttpClient::noAnswerInTime(), 0, ApiError::Kind::ReadTimedOut);
         }
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -141,6 +141,20 @@ const QString& HttpClient::mayHaveReachedServer()
     return text;
 }
 
+const QString& HttpClient::writeTimedOut()
+{
+    static const QString text = QStringLiteral(
+        "The server did not answer in time and may have received the request: check whether it was saved "
+        "before you send it again.");
+    return text;
+}
+
+const QString& HttpClient::noAnswerInTime()
+{
+    static const QString text = QStringLiteral("The server did not answer in time.");
+    return text;
+}
+
 QString HttpClient::asSentence(QString text)
 {
     text = text.trimmed();
@@ -151,6 +165,7 @@ QString HttpClient::asSentence(QString text)
 
 QString HttpClient::unconfirmedWriteText(QString failure, const QString& sentence)
 {
+    failure.replace(writeTimedOut(), noAnswerInTime());
     failure.remove(mayHaveReachedServer());
     failure = asSentence(failure);
     return failure.isEmpty() ? sentence : failure + u' ' + sentence;
@@ -161,14 +176,24 @@ bool HttpClient::isRead(QByteArrayView method)
     return method == "GET" || method == "HEAD" || method == "OPTIONS";
 }
 
+std::chrono::milliseconds HttpClient::boundFor(QByteArrayView method,
+                                               std::optional<std::chrono::milliseconds> timeout)
+{
+    if (timeout)
+        return *timeout;
+    const RequestTimeouts bounds = requestTimeouts();
+    return isRead(method) ? bounds.read : bounds.write;
+}
+
 HttpClient::HttpClient(QNetworkAccessManager* manager)
     : m_manager(manager ? manager : threadNetworkManager())
 {
 }
 
 QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body,
-                                           std::chrono::milliseconds timeout)
+                                           std::optional<std::chrono::milliseconds> limit)
 {
+    const std::chrono::milliseconds timeout = boundFor(method, limit);
     QNetworkRequest request = buildRequest(url, headers);
     if (isRead(method)) {
         QNetworkReply* reply = method == "GET" ? m_manager->get(request)
@@ -190,7 +215,7 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHead
 }
 
 QCoro::Task<HttpResponse> HttpClient::sendMultipart(QUrl url, HttpHeaders headers, MultipartBody body,
-                                                    std::chrono::milliseconds timeout)
+                                                    std::optional<std::chrono::milliseconds> timeout)
 {
     headers.removeIf([](const auto& h) { return h.first.compare("Content-Type", Qt::CaseInsensitive) == 0; });
     headers.emplaceBack(QByteArrayLiteral("Content-Type"), body.contentType());

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -17,7 +18,9 @@ namespace orvella {
 // manager. It sends exactly the headers it is given (Qt adds only its transport headers) and
 // returns every HTTP status as a response. A transport failure (no connection, refused, name
 // not resolved, an answer that breaks off before its end) or a time-out throws ApiError with
-// status 0.
+// status 0. Every exchange is bounded: by the caller's time-out, else by the setting of
+// requestTimeouts() for its kind (reads, writes); a time-out's ApiError says which
+// (ApiError::Kind::ReadTimedOut, ApiError::Kind::WriteTimedOut).
 //
 // Reads (GET, HEAD, OPTIONS) may be tried again by the network layer on a fresh connection
 // when the first one closes early. Every other method is a write and leaves this side at most
@@ -27,11 +30,15 @@ namespace orvella {
 class HttpClient final
 {
 public:
-    static constexpr std::chrono::milliseconds kNoTimeout { -1 };
     // The sentence a failed write's message ends with once the request may have gone out.
     static const QString& mayHaveReachedServer();
-    // A failed write's message with that sentence replaced by one that says the same of the
-    // caller's record ("The sale may have been recorded: …").
+    // The one sentence of a write that got no answer in time.
+    static const QString& writeTimedOut();
+    // The message of a read that got no answer in time; also the first sentence of a failed
+    // write's text where the caller says in its own words what may have been saved.
+    static const QString& noAnswerInTime();
+    // A failed write's message with that sentence (or the time-out's) replaced by one that
+    // says the same of the caller's record ("The sale may have been recorded: …").
     static QString unconfirmedWriteText(QString failure, const QString& sentence);
     // The text as a sentence: trimmed, with a full stop when it ends without punctuation.
     static QString asSentence(QString text);
@@ -40,14 +47,19 @@ public:
     explicit HttpClient(QNetworkAccessManager* manager = nullptr);
 
     // method: "GET", "POST", "DELETE", ... body is sent for any method but GET when not empty,
-    // and always for POST. timeout bounds the whole exchange.
+    // and always for POST. timeout bounds the whole exchange; absent: requestTimeouts() for
+    // the method's kind.
     QCoro::Task<HttpResponse> send(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body = {},
-                                   std::chrono::milliseconds timeout = kNoTimeout);
+                                   std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 
-    // A multipart POST. Any "Content-Type" among headers is dropped: the request carries
-    // "multipart/form-data; boundary=<the encoder's boundary>".
+    // A multipart POST (a write). Any "Content-Type" among headers is dropped: the request
+    // carries "multipart/form-data; boundary=<the encoder's boundary>".
     QCoro::Task<HttpResponse> sendMultipart(QUrl url, HttpHeaders headers, MultipartBody body,
-                                            std::chrono::milliseconds timeout = kNoTimeout);
+                                            std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+
+    // The bound of an exchange of method: timeout when given, else the setting for its kind.
+    static std::chrono::milliseconds boundFor(QByteArrayView method,
+                                              std::optional<std::chrono::milliseconds> timeout);
 
     // Whether the network layer may send method again by itself.
     static bool isRead(QByteArrayView method);

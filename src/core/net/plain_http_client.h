@@ -18,8 +18,9 @@ struct PlainRequestOptions
 {
     // The "Authorization" value to add ("Bearer <token>"); absent: none is sent.
     std::optional<QString> authorization;
-    // Bounds the whole exchange; a time-out throws ApiError with status 0.
-    std::chrono::milliseconds timeout = HttpClient::kNoTimeout;
+    // Bounds the whole exchange; absent: requestTimeouts() for the request's kind. A time-out
+    // throws ApiError with status 0.
+    std::optional<std::chrono::milliseconds> timeout;
 };
 
 // The client of calls made before a session exists and of a few session calls (profile

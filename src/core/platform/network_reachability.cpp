@@ -48,11 +48,12 @@ std::optional<bool> NetworkReachability::systemDecision() const
     case QNetworkInformation::Reachability::Online:
         return true;
     case QNetworkInformation::Reachability::Disconnected:
-        return false;
     case QNetworkInformation::Reachability::Local:
     case QNetworkInformation::Reachability::Site:
-        // A network without the internet may still hold the server: it decides. With no
-        // server to ask, a network that reaches no further counts as none.
+        // A network without the internet may still hold the server: it decides. The monitor
+        // says "disconnected" also for a network without a default route (a shop's LAN with a
+        // static address and the server on it), so that is asked too. With no server to ask,
+        // a network that reaches no further counts as none.
         if (m_target.host().isEmpty())
             return false;
         break;

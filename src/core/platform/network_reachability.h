@@ -11,11 +11,12 @@
 namespace orvella {
 
 // Reachability decided by the configured server. The system's network monitor (where a backend
-// loads) settles the clear cases: online is online, disconnected is offline. Everything else
-// (only a local or site network, as where the server sits on the shop's own network with no
-// route to the internet, or no state at all) is confirmed by a TCP connection to the probe
-// target's host and port, on every check and every probe interval. Without a monitor every
-// check probes.
+// loads) settles only the clear case: online is online. Every other state (disconnected, which
+// the monitor also reports for a network without a default route, only a local or site
+// network, as where the server sits on the shop's own network with no route to the internet,
+// or no state at all) is confirmed by a TCP connection to the probe target's host and port,
+// bounded by the probe time-out, on every check and every probe interval. Without a server to
+// ask, those states count as offline. Without a monitor every check probes.
 class NetworkReachability final : public Reachability
 {
     Q_OBJECT

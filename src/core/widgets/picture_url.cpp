@@ -1,5 +1,7 @@
 #include "core/widgets/picture_url.h"
 
+#include "core/net/request_timeouts.h"
+
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -32,6 +34,8 @@ void fetchPicture(QNetworkAccessManager* network, const QUrl& url, QObject* cont
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A server that never answers leaves the picture empty once a read would give up.
+    request.setTransferTimeout(int(requestTimeouts().read.count()));
     QNetworkReply* reply = network->get(request);
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, done] {
         reply->deleteLater();

@@ -18,8 +18,8 @@ QUrl serverPictureUrl(const QString& path, const QString& domain);
 
 // Fetches a picture with a plain request: pictures never carry the session token or any
 // other credential, wherever they live. `done` runs once on `context`'s thread with the
-// decoded picture, or a null image when loading or decoding failed; not at all if `context`
-// is gone by then.
+// decoded picture, or a null image when loading or decoding failed or no answer came within
+// the read bound of requestTimeouts(); not at all if `context` is gone by then.
 void fetchPicture(QNetworkAccessManager* network, const QUrl& url, QObject* context,
                   std::function<void(const QImage&)> done);
 

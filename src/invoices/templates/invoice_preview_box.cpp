@@ -2,6 +2,7 @@
 
 #include "core/net/client_session.h"
 #include "core/net/network_manager.h"
+#include "core/net/request_timeouts.h"
 #include "invoices/logic/invoice_format_rules.h"
 
 #include <QMouseEvent>
@@ -81,6 +82,7 @@ void InvoicePreviewBox::fetch(const QUrl& url, const QByteArray& authorization, 
     QNetworkRequest request(url);
     // Redirects are not followed: a redirect could carry the token elsewhere.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(int(requestTimeouts().read.count()));
     if (!authorization.isEmpty())
         request.setRawHeader("Authorization", authorization);
     QNetworkReply* reply = threadNetworkManager()->get(request);
