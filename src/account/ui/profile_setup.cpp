@@ -4,7 +4,7 @@
 #include "account/logic/business_setup_repo.h"
 #include "account/ui/account_widgets.h"
 #include "account/ui/logo_picker.h"
-#include "core/widgets/photo_sheet.h"
+#include "core/widgets/photo_source_sheet.h"
 #include "auth/ui/auth_screen_hooks.h"
 #include "core/navigation/instance_registry.h"
 #include "core/navigation/main_home_controller.h"
@@ -380,7 +380,8 @@ QCoro::Task<void> ProfileSetup::pickLogo()
         co_return;
     m_picking = true;
     QPointer<ProfileSetup> self(this);
-    const std::optional<PhotoSheet::Source> source = co_await PhotoSheet::choose(this);
+    const std::optional<PhotoSourceSheet::Source> source =
+        co_await PhotoSourceSheet::choose(this, PhotoSourceTexts::choosePhoto(this));
     if (!self)
         co_return;
     if (!source) {

@@ -3,6 +3,8 @@
 #include "core/platform/camera_frames.h"
 #include "core/platform/file_picker.h"
 #include "core/widgets/overlay_dialog.h"
+#include "core/widgets/widget_resources.h"
+#include "l10n/s.h"
 
 #include <QCoroSignal>
 #include <QDateTime>
@@ -77,6 +79,20 @@ void PhotoSourceSheet::paintEvent(QPaintEvent*)
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(12, 0, -12, 16), 22, 22);
     painter.fillPath(path, Qt::white);
+}
+
+PhotoSourceTexts PhotoSourceTexts::choosePhoto(const QWidget* context, QString title)
+{
+    const S& s = context ? S::of(context) : S::current();
+    PhotoSourceTexts texts;
+    texts.title = std::move(title);
+    texts.camera = s.camera();
+    texts.gallery = s.gallery();
+    texts.cameraIcon = QIcon(widget_resources::path(QStringLiteral("camera.svg")));
+    texts.galleryIcon = QIcon(widget_resources::path(QStringLiteral("gallery.svg")));
+    texts.accent = QColor(0x00, 0x77, 0xA3);
+    texts.galleryFirst = true;
+    return texts;
 }
 
 QCoro::Task<std::optional<PhotoSourceSheet::Source>> PhotoSourceSheet::choose(QWidget* context, PhotoSourceTexts texts)

@@ -13,7 +13,8 @@ class CameraFrames;
 class ImagePicker;
 
 // The texts and pictures of the sheet: the parties' "Select Profile Photo" with "Camera" and
-// "Gallery", the attachments' "Upload Image" with "Open Camera" and "Use gallery".
+// "Gallery", the attachments' "Upload Image" with "Open Camera" and "Use gallery", and the
+// "Choose Photo" of the settings, the business profile and HR.
 struct PhotoSourceTexts {
     QString title;
     QString camera;
@@ -22,6 +23,10 @@ struct PhotoSourceTexts {
     QIcon galleryIcon;
     QColor accent = QColor(0x1E, 0x88, 0xE5);
     bool galleryFirst = false; // "Gallery" to the left of "Camera"
+
+    // The "Choose Photo" sheet of the settings, the business profile and HR: "Gallery" to the
+    // left of "Camera", in the language of context (the current one without a context).
+    static PhotoSourceTexts choosePhoto(const QWidget* context, QString title = QStringLiteral("Choose Photo"));
 };
 
 // The photo source sheet along the bottom of the window: a drag handle, the title, and the

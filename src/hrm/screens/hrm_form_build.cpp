@@ -14,7 +14,7 @@
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/line_icons.h"
-#include "core/widgets/photo_sheet.h"
+#include "core/widgets/photo_source_sheet.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/time_picker.h"
 #include "hrm/models/day_time.h"
@@ -175,7 +175,7 @@ void HrmFormPage::build()
         connect(m_picture, &QPushButton::clicked, this, [this] {
             QPointer<HrmFormPage> self(this);
             [[maybe_unused]] auto task = [](QPointer<HrmFormPage> page) -> QCoro::Task<void> {
-                auto chosen = PhotoSheet::choose(page);
+                auto chosen = PhotoSourceSheet::choose(page, PhotoSourceTexts::choosePhoto(page));
                 const auto source = co_await chosen;
                 if (!page || !source)
                     co_return;

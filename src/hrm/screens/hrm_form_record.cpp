@@ -13,7 +13,6 @@
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/line_icons.h"
-#include "core/widgets/photo_sheet.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/time_picker.h"
 #include "hrm/models/day_time.h"

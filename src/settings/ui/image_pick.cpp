@@ -3,7 +3,7 @@
 #include "core/platform/channels.h"
 #include "core/platform/file_picker.h"
 #include "core/runtime/app_context.h"
-#include "core/widgets/photo_sheet.h"
+#include "core/widgets/photo_source_sheet.h"
 
 #include <QPointer>
 
@@ -13,7 +13,8 @@ QCoro::Task<std::optional<QString>> pickImage(QWidget* context, AppContext& app,
 {
     QPointer<QWidget> self(context);
     QPointer<ImagePicker> picker(app.service<ImagePicker>(QString::fromLatin1(channels::imagePicker)));
-    const std::optional<PhotoSheet::Source> source = co_await PhotoSheet::choose(context, title);
+    const std::optional<PhotoSourceSheet::Source> source =
+        co_await PhotoSourceSheet::choose(context, PhotoSourceTexts::choosePhoto(context, title));
     if (!self || !source || !picker)
         co_return std::nullopt;
     std::optional<QString> picked = co_await picker->pickImage();
