@@ -69,6 +69,8 @@ private:
     void openReference(int row);
     void exportPdf();
     void exportExcel();
+    // True (with the error shown) when the ledger's last load failed.
+    bool refuseFailedExport(const PartyLedgerNotifier& notifier) const;
     QDateTime now() const;
 
     AppContext& m_context;
