@@ -888,6 +888,19 @@ private Q_SLOTS:
         QCOMPARE(list->cards().size(), 1); // the cards stay while it reloads
     }
 
+    // A reload that fails after a good read: the error and Retry replace the cards.
+    void aFailedReloadReplacesTheCards()
+    {
+        Screen s;
+        auto* list = s.open(new PurchaseListScreen(s.context));
+        QVERIFY(waitUntil([&] { return list->cards().size() == 1; }));
+        s.server.on("GET", "/api/v1/purchase", FakeResponse::json(500, R"({"message":"x"})"));
+        list->refreshData();
+        auto* area = child<QStackedWidget>(list, "purchaseListArea");
+        QVERIFY(waitUntil([&] { return area->currentIndex() == 1; }));
+        QCOMPARE(labelText(list, "purchaseListErrorText"), QStringLiteral("Failed to fetch Purchase List. Status code: 500"));
+    }
+
     void listStates_data()
     {
         QTest::addColumn<QByteArray>("visibility");

@@ -337,13 +337,14 @@ void PurchaseContacts::showState()
     m_page->setCurrentIndex(PageReady);
     placeAddButton();
     const auto parties = m_container.read(parties::partiesProvider);
+    // A failed read replaces the list, also one read before.
+    if (parties.hasError()) {
+        m_error->setText(parties.errorMessage());
+        m_area->setCurrentIndex(AreaFailed);
+        return;
+    }
     if (!parties.hasValue()) {
-        if (parties.hasError()) {
-            m_error->setText(parties.errorMessage());
-            m_area->setCurrentIndex(AreaFailed);
-        } else {
-            m_area->setCurrentIndex(AreaLoading);
-        }
+        m_area->setCurrentIndex(AreaLoading);
         return;
     }
     m_parties = *parties.value();

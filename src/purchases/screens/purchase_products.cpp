@@ -276,13 +276,14 @@ QList<products::Product> PurchaseProducts::shownProducts() const
 void PurchaseProducts::showState()
 {
     const auto productsValue = m_container.read(products::productProvider);
+    // A failed read replaces the list, also one read before.
+    if (productsValue.hasError()) {
+        m_error->setText(productsValue.errorMessage());
+        m_area->setCurrentIndex(Failed);
+        return;
+    }
     if (!productsValue.hasValue()) {
-        if (productsValue.hasError()) {
-            m_error->setText(productsValue.errorMessage());
-            m_area->setCurrentIndex(Failed);
-        } else {
-            m_area->setCurrentIndex(Loading);
-        }
+        m_area->setCurrentIndex(Loading);
         return;
     }
     QList<products::Product> shown;
