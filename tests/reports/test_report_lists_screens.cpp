@@ -309,7 +309,7 @@ private slots:
         f.server.on("GET", path, FakeResponse::json(good));
         f.pass(400); // past the refresh hold
         auto* retry = screen->findChild<QToolButton*>(QStringLiteral("reportErrorRetry"));
-        QVERIFY(retry->isVisible());
+        QVERIFY(retry && retry->isVisible());
         QTest::mouseClick(retry, Qt::LeftButton);
         QVERIFY(waitUntil([&] { return bodyPage(screen) == 2; }));
         QVERIFY(waitUntil([&] { return exportPdf->isVisible(); }));
