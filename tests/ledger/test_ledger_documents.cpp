@@ -195,7 +195,9 @@ private slots:
             = generateLedgerReportExcel(e.services, sampleRows(), business(company), {QStringLiteral("all"), {}, {}});
         QVERIFY(path);
         QVERIFY(e.openedName().startsWith(prefix));
-        const xlsx::SheetData sheet = xlsx::XlsxReader::readSheet(e.openedFile(), 1);
+        // One sheet, the ledger's: the file opens on it.
+        QCOMPARE(xlsx::XlsxReader::sheetNames(e.openedFile()), QStringList{"Party Ledger"});
+        const xlsx::SheetData sheet = xlsx::XlsxReader::readSheet(e.openedFile(), 0);
         QCOMPARE(rowTexts(sheet, 0), QStringList{"Orvella"});
         QCOMPARE(rowTexts(sheet, 1), QStringList{"Party Ledger"});
         QCOMPARE(rowTexts(sheet, 3).first(), QStringLiteral("Date"));

@@ -1,15 +1,19 @@
 #include "core/crud/client_session_provider.h"
 #include "core/navigation/navigator.h"
+#include "core/platform/fakes/fake_file_opener.h"
 #include "core/widgets/overlay_dialog.h"
 #include "l10n/s.h"
 #include "ledger/logic/party_ledger_notifier.h"
 #include "ledger/screens/ledger_party_list_screen.h"
 #include "ledger/screens/ledger_table_model.h"
 #include "ledger/screens/party_ledger_screen.h"
+#include "support/await_task.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -164,6 +168,29 @@ private Q_SLOTS:
         QCOMPARE(s.noticeText(), QStringLiteral("No transactions to generate PDF"));
     }
 
+    // Page 1 of 2 on show, then a reload that fails: the error and Retry replace the table, the
+    // bottom bar claims no balance, and neither export writes the part that was loaded.
+    void failedReloadAfterGoodRead()
+    {
+        Screen s;
+        s.server.enqueue("GET", "/api/v1/party-ledger/1", FakeResponse::json(ledgerPage(1, 3, 1, 2)));
+        s.server.enqueue("GET", "/api/v1/party-ledger/1", FakeResponse::json(500, R"({"message":"down"})"));
+        PartyLedgerScreen* screen = s.openLedger();
+        QVERIFY(waitUntil([&] { return s.table()->model()->rowCount() == 3; }));
+        QCOMPARE(s.text("partyLedgerBalance"), QStringLiteral("$1003.50"));
+        awaitTask(screen->ledger()->loadInitialData());
+        QCOMPARE(s.ledgerPage(), 1);
+        QCOMPARE(s.text("partyLedgerErrorText"), QStringLiteral("Failed to fetch ledger 500"));
+        QVERIFY(s.find<QPushButton>("partyLedgerRetry")->isVisible());
+        QCOMPARE(s.text("partyLedgerBalance"), QStringLiteral("-"));
+        QVERIFY(waitUntil([&] { return s.find<QPushButton>("partyLedgerExcel")->isVisible(); }));
+        for (const char* button : {"partyLedgerExcel", "partyLedgerPdf"}) {
+            QTest::mouseClick(s.find<QPushButton>(button), Qt::LeftButton);
+            QCOMPARE(s.noticeText(), QStringLiteral("Failed to fetch ledger 500"));
+        }
+        QVERIFY(s.fakes.fileOpener->opened.isEmpty());
+    }
+
     // A new period is a new key; Custom Date asks for the last seven days.
     void periods()
     {
@@ -270,6 +297,38 @@ private Q_SLOTS:
         QTest::keyClick(search, Qt::Key_Return);
         QVERIFY(waitUntil([&] { return s.nav->currentPage()->objectName() == QStringLiteral("partyLedgerScreen"); }));
         QCOMPARE(qobject_cast<PartyLedgerScreen*>(s.nav->currentPage())->ledgerKey().partyId, QStringLiteral("3"));
+    }
+
+    // A party with a picture shows it in its avatar, fetched without the session token; one
+    // without shows its initials.
+    void partyTilePicture()
+    {
+        Screen s;
+        QImage red(8, 8, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        s.server.on("GET", "/uploads/asha.png", FakeResponse::text(200, png, "image/png"));
+        s.server.on("GET", "/api/v1/parties", FakeResponse::json(R"({"message":"ok","data":[
+          {"id":1,"name":"Asha Stores","type":"Retailer","due":20,"image":"uploads/asha.png"},
+          {"id":2,"name":"Kofi Mensah","type":"Wholesaler","due":0}]})"));
+        s.openList(false, {});
+        QVERIFY(waitUntil([&] { return s.shownParties().size() == 2; }));
+        auto* list = s.find<QListView>("ledgerPartyList");
+        // A point in the avatar's circle above its initials.
+        const auto avatar = [&](int row) {
+            const QRect tile = list->visualRect(list->model()->index(row, 0)).adjusted(4, 4, -4, -6);
+            const QImage shot = list->viewport()->grab().toImage();
+            const QPoint at(tile.left() + 12 + 22, tile.center().y() - 15);
+            return shot.pixelColor(at * shot.devicePixelRatio());
+        };
+        QVERIFY(waitUntil([&] { return avatar(0) == QColor(Qt::red); }));
+        QCOMPARE(avatar(1), QColor(0xFD, 0xE8, 0xE9));
+        const auto fetched = s.server.requestsTo("GET", QStringLiteral("/uploads/asha.png"));
+        QCOMPARE(fetched.size(), 1);
+        QVERIFY(!fetched.first().rawHeaders.toLower().contains("authorization"));
     }
 
     // The list's failure offers Retry; the report button asks "sale-reports.read".

@@ -13,6 +13,7 @@
 #include "core/widgets/retry_panel.h"
 #include "l10n/s.h"
 #include "products/models/add_product_arguments.h"
+#include "parties/models/party_providers.h"
 #include "products/models/product_providers.h"
 #include "purchases/models/cart_notifier_purchase.h"
 #include "purchases/models/purchase_cart_provider.h"
@@ -886,6 +887,50 @@ private Q_SLOTS:
         QVERIFY(
             waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/purchase").size() == before + 2; }));
         QCOMPARE(list->cards().size(), 1); // the cards stay while it reloads
+    }
+
+    // A reload that fails after a good read: the error and Retry replace the cards.
+    void aFailedReloadReplacesTheCards()
+    {
+        Screen s;
+        auto* list = s.open(new PurchaseListScreen(s.context));
+        QVERIFY(waitUntil([&] { return list->cards().size() == 1; }));
+        s.server.on("GET", "/api/v1/purchase", FakeResponse::json(500, R"({"message":"x"})"));
+        list->refreshData();
+        auto* area = child<QStackedWidget>(list, "purchaseListArea");
+        QVERIFY(waitUntil([&] { return area->currentIndex() == 1; }));
+        QCOMPARE(labelText(list, "purchaseListErrorText"), QStringLiteral("Failed to fetch Purchase List. Status code: 500"));
+    }
+
+    // The supplier list and the product picker: a reload that fails after a good read shows its
+    // error with Retry in place of the list; Retry reads it again.
+    void aFailedReloadOfAPickerOffersRetry_data()
+    {
+        QTest::addColumn<bool>("suppliers");
+        QTest::newRow("suppliers") << true;
+        QTest::newRow("products") << false;
+    }
+    void aFailedReloadOfAPickerOffersRetry()
+    {
+        QFETCH(bool, suppliers);
+        Screen s;
+        const QString path = suppliers ? QStringLiteral("/api/v1/parties") : QStringLiteral("/api/v1/products");
+        QWidget* page = suppliers ? static_cast<QWidget*>(s.open(new PurchaseContacts(s.context)))
+                                  : s.open(new PurchaseProducts(s.context));
+        auto* area = child<QStackedWidget>(page, suppliers ? "purchaseContactsArea" : "purchaseProductsArea");
+        const int listPage = area->count() - 1;
+        QVERIFY(waitUntil([&] { return area->currentIndex() == listPage; }));
+        s.server.on("GET", path, FakeResponse::json(500, R"({"message":"down"})"));
+        if (suppliers)
+            s.container.refresh(parties::partiesProvider);
+        else
+            s.container.refresh(products::productProvider);
+        QVERIFY(waitUntil([&] { return area->currentIndex() == 1; }));
+        s.server.on("GET", path, FakeResponse::json(suppliers ? kParties : kProducts));
+        auto* retry = page->findChild<QPushButton*>(suppliers ? "purchaseContactsErrorRetry" : "purchaseProductsErrorRetry");
+        QVERIFY(retry && retry->isVisible());
+        click(retry);
+        QVERIFY(waitUntil([&] { return area->currentIndex() == listPage; }));
     }
 
     void listStates_data()

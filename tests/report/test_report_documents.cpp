@@ -182,9 +182,9 @@ private slots:
         QFile file(*path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QCOMPARE(xlsx::XlsxReader::sheetNames(bytes), (QStringList{"Sheet1", "Sales Report"}));
-        QVERIFY(xlsx::XlsxReader::readSheet(bytes, 0).rows.empty());
-        const xlsx::SheetData rows = xlsx::XlsxReader::readSheet(bytes, 1);
+        // The report's sheet is the only one, so the file opens on it.
+        QCOMPARE(xlsx::XlsxReader::sheetNames(bytes), (QStringList{"Sales Report"}));
+        const xlsx::SheetData rows = xlsx::XlsxReader::readSheet(bytes, 0);
         QCOMPARE(rows.rows.size(), std::size_t(6));
         QCOMPARE(rowTexts(rows, 0), QStringList{business.headerName()});
         QCOMPARE(rowTexts(rows, 2), QStringList{"Duration:  to "});

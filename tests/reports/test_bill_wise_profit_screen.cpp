@@ -162,7 +162,7 @@ private slots:
         QVERIFY(QFileInfo(f.fakes.fileOpener->opened.last()).fileName().startsWith(QStringLiteral("Kiosk_Bill_Wise_Profit_Report_")));
         QVERIFY2(f.documents.events.contains(QStringLiteral("success:Excel Generated Successfully!")),
                  qPrintable(f.documents.events.join(u'|')));
-        const xlsx::SheetData sheet = xlsx::XlsxReader::readSheet(openedFile(f), 1);
+        const xlsx::SheetData sheet = xlsx::XlsxReader::readSheet(openedFile(f), 0);
         QCOMPARE(sheet.rows.size(), std::size_t(8));
         QCOMPARE(std::get<QString>(sheet.rows[0][0]), QStringLiteral("Kiosk"));
         QCOMPARE(std::get<QString>(sheet.rows[1][0]), QStringLiteral("Bill Wise Profit Report"));

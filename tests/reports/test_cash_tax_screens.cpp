@@ -66,6 +66,11 @@ private slots:
         QCOMPARE(text(screen, "cashflowCard0"), QStringLiteral("+$150"));
         QCOMPARE(text(screen, "cashflowCard1"), QStringLiteral("-$40"));
         QCOMPARE(text(screen, "cashflowCard2"), QStringLiteral("$-5"));
+        // Each card carries its icon, as the balance sheet's do.
+        for (int i = 0; i < 3; ++i) {
+            const auto* icon = screen->findChild<QLabel*>(QStringLiteral("cashflowCardIcon%1").arg(i));
+            QVERIFY(icon && !icon->pixmap().isNull());
+        }
         auto* tabs = screen->findChild<QTabBar*>(QStringLiteral("cashflowTabs"));
         QCOMPARE(tabs->tabText(0), QStringLiteral("Cash In  2"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Cash Out  1"));

@@ -154,7 +154,7 @@ private slots:
         QTest::mouseClick(button(screen, "dueReportExcel"), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return f.fakes.fileOpener->opened.size() == 2; }));
         QVERIFY(QFileInfo(f.fakes.fileOpener->opened.last()).fileName().startsWith(QStringLiteral("Kiosk_Due_Report_")));
-        const xlsx::SheetData sheet = xlsx::XlsxReader::readSheet(openedFile(f), 1);
+        const xlsx::SheetData sheet = xlsx::XlsxReader::readSheet(openedFile(f), 0);
         QCOMPARE(sheet.rows.size(), std::size_t(6));
         QCOMPARE(std::get<QString>(sheet.rows[4][0]), QStringLiteral("d-2"));
         QCOMPARE(std::get<QString>(sheet.rows[4][3]), QStringLiteral("Paid"));

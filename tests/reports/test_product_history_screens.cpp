@@ -165,14 +165,15 @@ private slots:
         QCOMPARE(calls, 2);
     }
 
-    // The purchase history details PDF asks for the report's own right.
+    // The purchase history details PDF shows cost prices: it asks for the profit and loss right,
+    // which the report's own right does not give.
     void purchaseDetailsPdfRight_data()
     {
         QTest::addColumn<QByteArray>("visibility");
         QTest::addColumn<bool>("exports");
         QTest::newRow("owner") << QByteArray() << true;
-        QTest::newRow("report's right") << QByteArray(R"({"product-purchase-history":{"read":"1"}})") << true;
-        QTest::newRow("only profit and loss") << QByteArray(R"({"loss-profits":{"read":"1"}})") << false;
+        QTest::newRow("only the report's right") << QByteArray(R"({"product-purchase-history":{"read":"1"}})") << false;
+        QTest::newRow("profit and loss") << QByteArray(R"({"loss-profits":{"read":"1"}})") << true;
     }
     void purchaseDetailsPdfRight()
     {
@@ -193,7 +194,7 @@ private slots:
         QTest::mouseClick(pdf, Qt::LeftButton);
         if (!exports) {
             QVERIFY(waitUntil([&] {
-                return f.snackText() == QStringLiteral("You do not have permission to create pdf.");
+                return f.snackText() == QStringLiteral("You do not have permission of loss profit.");
             }));
             f.settle();
             QVERIFY(f.fakes.fileOpener->opened.isEmpty());

@@ -6,12 +6,17 @@
 #include "reports/ui/all_transaction_report.h"
 #include "reports/ui/day_book_report.h"
 #include "reports/ui/item_purchase_report.h"
+#include "reports/ui/item_sale_report.h"
 #include "reports/ui/purchase_report_screen.h"
 #include "reports/ui/return_report_screen.h"
+#include "reports/ui/sales_report_screen.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QWheelEvent>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -52,6 +57,38 @@ QStringList summaryOf(QWidget* screen)
 {
     return screen->findChild<ReportSummaryCards*>()->values();
 }
+
+// The six list reports over sales and purchases.
+enum class ListReport { Sales, ItemSale, SalesReturn, Purchase, ItemPurchase, PurchaseReturn };
+
+ReportScreenFrame* openList(ReportsScreen& f, ListReport report)
+{
+    ReportScreenFrame* screen = nullptr;
+    switch (report) {
+    case ListReport::Sales: screen = new SalesReportScreen(f.context, {}); break;
+    case ListReport::ItemSale: screen = new ItemSaleReport(f.context, {}); break;
+    case ListReport::SalesReturn: screen = new ReturnReportScreen(f.context, ReturnReportScreen::Kind::Sales, {}); break;
+    case ListReport::Purchase: screen = new PurchaseReportScreen(f.context, {}); break;
+    case ListReport::ItemPurchase: screen = new ItemPurchaseReport(f.context, {}); break;
+    case ListReport::PurchaseReturn:
+        screen = new ReturnReportScreen(f.context, ReturnReportScreen::Kind::Purchases, {});
+        break;
+    }
+    return open(f, screen);
+}
+
+// The body's page: 0 loading, 1 the error, 2 the data.
+int bodyPage(QWidget* screen)
+{
+    return screen->findChild<QStackedWidget*>(QStringLiteral("reportBody"))->currentIndex();
+}
+
+const QByteArray kTwoSales = R"({"data":[
+  {"id":1,"invoiceNumber":"S-1","saleDate":"2024-01-15","totalAmount":100,"paidAmount":100,"dueAmount":0,"isPaid":true},
+  {"id":2,"invoiceNumber":"S-2","saleDate":"2024-01-15","totalAmount":150,"paidAmount":150,"dueAmount":0,"isPaid":true}]})";
+const QByteArray kTwoPurchases = R"({"data":[
+  {"id":1,"invoiceNumber":"P-1","purchaseDate":"2024-01-15","totalAmount":100,"paidAmount":100,"dueAmount":0},
+  {"id":2,"invoiceNumber":"P-2","purchaseDate":"2024-01-15","totalAmount":150,"paidAmount":150,"dueAmount":0}]})";
 
 } // namespace
 
@@ -209,8 +246,86 @@ private slots:
         QCOMPARE(screen->rowCount(), 0);
     }
 
+    // After a good read, a read that fails (the server refuses, or one record of the period does
+    // not read) replaces the list with its error and Retry; no export is offered for the period,
+    // and Retry shows the period again.
+    void failedReadReplacesTheList_data()
+    {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("good");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("failing");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("pdf");
+        const QByteArray badSale = QByteArray(kTwoSales).replace(R"("totalAmount":150)", R"("totalAmount":"250")");
+        const QByteArray badPurchase
+            = QByteArray(kTwoPurchases).replace(R"("totalAmount":150)", R"("totalAmount":"250")");
+        const QString saleError = QStringLiteral("1 sale of this period could not be read");
+        const QString purchaseError = QStringLiteral("1 purchase of this period could not be read");
+        QTest::newRow("sales, refused") << int(ListReport::Sales) << "/api/v1/sales" << kTwoSales << 500 << QByteArray("{}")
+                                        << "Exception: Failed to fetch Sales List. Status code: 500" << "salesReportPdf";
+        QTest::newRow("sales, a sale unread") << int(ListReport::Sales) << "/api/v1/sales" << kTwoSales << 200 << badSale
+                                              << saleError << "salesReportPdf";
+        QTest::newRow("item sale") << int(ListReport::ItemSale) << "/api/v1/sales" << kTwoSales << 200 << badSale << saleError
+                                   << "itemSaleReportPdf";
+        QTest::newRow("sales return") << int(ListReport::SalesReturn) << "/api/v1/sales" << kTwoSales << 200 << badSale
+                                      << saleError << "salesReturnReportPdf";
+        QTest::newRow("purchase, refused") << int(ListReport::Purchase) << "/api/v1/purchase" << kTwoPurchases << 500
+                                           << QByteArray("{}")
+                                           << "Exception: Failed to fetch Purchase List. Status code: 500"
+                                           << "purchaseReportPdf";
+        QTest::newRow("purchase, a purchase unread") << int(ListReport::Purchase) << "/api/v1/purchase" << kTwoPurchases
+                                                     << 200 << badPurchase << purchaseError << "purchaseReportPdf";
+        QTest::newRow("item purchase") << int(ListReport::ItemPurchase) << "/api/v1/purchase" << kTwoPurchases << 200
+                                       << badPurchase << purchaseError << "itemPurchaseReportPdf";
+        QTest::newRow("purchase return") << int(ListReport::PurchaseReturn) << "/api/v1/purchase" << kTwoPurchases << 200
+                                         << badPurchase << purchaseError << "purchaseReturnReportPdf";
+    }
+    void failedReadReplacesTheList()
+    {
+        QFETCH(int, report);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, good);
+        QFETCH(int, status);
+        QFETCH(QByteArray, failing);
+        QFETCH(QString, error);
+        QFETCH(QString, pdf);
+        ReportsScreen f;
+        f.server.on("GET", path, FakeResponse::json(good));
+        ReportScreenFrame* screen = openList(f, ListReport(report));
+        QVERIFY(waitUntil([&] { return bodyPage(screen) == 2; }));
+        QToolButton* exportPdf = screen->findChild<QToolButton*>(pdf);
+        QVERIFY(waitUntil([&] { return exportPdf->isVisible(); }));
+
+        f.server.on("GET", path, FakeResponse::json(status, failing));
+        QVERIFY(screen->refreshPeriod());
+        QVERIFY(waitUntil([&] { return bodyPage(screen) == 1; }));
+        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("reportErrorText"))->text(), error);
+        QVERIFY(!exportPdf->isVisible());
+        QTest::mouseClick(exportPdf, Qt::LeftButton);
+        QVERIFY(f.fakes.fileOpener->opened.isEmpty());
+
+        f.server.on("GET", path, FakeResponse::json(good));
+        f.pass(400); // past the refresh hold
+        auto* retry = screen->findChild<QToolButton*>(QStringLiteral("reportErrorRetry"));
+        QVERIFY(retry && retry->isVisible());
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return bodyPage(screen) == 2; }));
+        QVERIFY(waitUntil([&] { return exportPdf->isVisible(); }));
+    }
+
+    // However the tab becomes current (a click, the arrow keys, the wheel), the list follows it.
+    void dayBookTabsFollowTheHeldType_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::newRow("click") << "click";
+        QTest::newRow("arrow key") << "key";
+        QTest::newRow("wheel") << "wheel";
+    }
     void dayBookTabsFollowTheHeldType()
     {
+        QFETCH(QString, move);
         ReportsScreen f;
         f.server.on("GET", "/api/v1/transactions", FakeResponse::json(R"({"money_in":1250,"money_out":1000,"data":[
             {"type":"credit","platform":"sale","amount":1250},{"type":" credit","platform":"sale","amount":5},
@@ -220,7 +335,19 @@ private slots:
         QCOMPARE(screen->rowTexts(0).at(2), QStringLiteral("Sale"));
         QCOMPARE(summaryOf(screen), (QStringList{"$1,250", "$1,000"}));
         shot(screen, QStringLiteral("day_book"));
-        emit screen->tabs()->tabBarClicked(1);
+        QTabBar* tabs = screen->tabs();
+        if (move == u"click") {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        } else if (move == u"key") {
+            tabs->setFocus();
+            QTest::keyClick(tabs, Qt::Key_Right);
+        } else {
+            const QPointF at = tabs->tabRect(0).center();
+            QWheelEvent wheel(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(tabs, &wheel);
+        }
+        QCOMPARE(tabs->currentIndex(), 1);
         QCOMPARE(screen->selectedType(), QStringLiteral("debit"));
         QCOMPARE(screen->rowTexts(0).at(2), QStringLiteral("Due_pay"));
         // A new period: the list keeps money out, and so does the tab bar.

@@ -170,6 +170,12 @@ private slots:
         QCOMPARE(reportPeriodLine(saleReportPdfSpec(list, std::nullopt, std::nullopt), QDateTime()), std::nullopt);
         QCOMPARE(spec.cellMargin, 6.0);
         QCOMPARE(spec.bodyGap, 8.0);
+        // A business without a name: the header's first line names the program.
+        const QString unnamed = test::PdfReader(reportPdf(spec, ReportBusiness{std::nullopt, QStringLiteral(" ")},
+                                                          pdf::FontSet::load(), QDateTime())
+                                                    .save())
+                                    .text(0);
+        QVERIFY2(unnamed.startsWith(QStringLiteral("Orvella")), qPrintable(unnamed.left(40)));
     }
 
     void saleSheetRows()

@@ -195,7 +195,8 @@ private slots:
         QTest::mouseClick(button(screen, "salesReportExcel"), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return f.fakes.fileOpener->opened.size() == 2; }));
         QVERIFY(QFileInfo(f.fakes.fileOpener->opened.last()).fileName().startsWith(QStringLiteral("Kiosk_Sales_Report_")));
-        const xlsx::SheetData sheet = xlsx::XlsxReader::readSheet(openedFile(f), 1);
+        QCOMPARE(xlsx::XlsxReader::sheetNames(openedFile(f)), QStringList{"Sales Report"});
+        const xlsx::SheetData sheet = xlsx::XlsxReader::readSheet(openedFile(f), 0);
         QCOMPARE(sheet.rows.size(), std::size_t(8));
         QCOMPARE(std::get<QString>(sheet.rows[4][0]), QStringLiteral("INV-77"));
         QCOMPARE(std::get<QString>(sheet.rows[7][4]), QStringLiteral("2000.50"));

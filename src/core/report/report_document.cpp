@@ -132,7 +132,7 @@ pdf::Document reportPdf(const ReportPdfSpec& spec, const ReportBusiness& busines
     section.format = PageFormat::letter();
     section.margin = EdgeInsets::only(16, 0, 16, 0);
 
-    const QString name = business.headerName();
+    const QString name = business.companyName ? business.headerName() : spec.headerNameWhenNone;
     const QString title = spec.title;
     const std::optional<QString> periodLine = reportPeriodLine(spec, now);
     const TextStyle nameStyle = faceStyle(fonts, 20, true);

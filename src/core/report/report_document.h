@@ -105,6 +105,8 @@ struct ReportPdfStyles
 struct ReportPdfSpec
 {
     QString title;
+    // The header's first line for a business without a name (most reports leave it empty).
+    QString headerNameWhenNone;
     PeriodLine periodLine = PeriodLine::None;
     ReportPeriod period;
 

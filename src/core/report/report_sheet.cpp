@@ -6,7 +6,7 @@ namespace orvella {
 
 void writeReportWorkbook(xlsx::Workbook& workbook, const ReportSheetSpec& spec, const QString& companyName)
 {
-    workbook.addSheet(QStringLiteral("Sheet1"));
+    // The report's sheet is the workbook's only one, so it is the sheet the file opens on.
     xlsx::Worksheet& sheet = workbook.addSheet(spec.sheetName);
     std::optional<xlsx::CellStyle> bold;
     if (spec.boldHeaderAndTotals)

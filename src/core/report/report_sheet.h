@@ -12,8 +12,8 @@ class Workbook;
 
 namespace orvella {
 
-// The report spreadsheet frame: the report goes on a sheet of its own behind the workbook's
-// empty first sheet ("Sheet1"), every cell a text cell, top to bottom: the business name, the
+// The report spreadsheet frame: the report goes on the workbook's one sheet (so the file opens
+// on it), every cell a text cell, top to bottom: the business name, the
 // title, the period row (when the report has one), the column titles, one row per record and
 // the totals row; no blank rows. Only bold is styled, and only on the column titles and the
 // totals row when asked. A report's exporter fills one from its records:
@@ -37,7 +37,7 @@ struct ReportSheetSpec
     bool boldHeaderAndTotals = false;
 };
 
-// Writes the two sheets into a new workbook; companyName is the first row's text.
+// Writes the report's sheet into a new workbook; companyName is the first row's text.
 void writeReportWorkbook(xlsx::Workbook& workbook, const ReportSheetSpec& spec, const QString& companyName);
 
 } // namespace orvella

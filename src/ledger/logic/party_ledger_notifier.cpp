@@ -85,7 +85,10 @@ QCoro::Task<void> PartyLedgerNotifier::loadInitialData()
         qCWarning(lcLedger).noquote() << "Error loading ledger:" << text;
         if (!self || self->m_generation != generation)
             co_return;
+        // The rows of the load before are no longer the ledger: they go, so that neither the
+        // table, the balance nor an export presents them as current.
         self->update([&text](LedgerState& s) {
+            s.transactions.clear();
             s.isLoading = false;
             s.hasMoreData = false;
             s.error = text;

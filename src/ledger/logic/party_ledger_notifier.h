@@ -52,7 +52,8 @@ public:
 
     const QString& partyId() const noexcept { return m_partyId; }
 
-    // Loads page 1 in place of the rows held (they stay on show while it loads). Never throws.
+    // Loads page 1 in place of the rows held (they stay on show while it loads; a failure
+    // drops them and holds the error). Never throws.
     QCoro::Task<void> loadInitialData();
     // Loads the next page and appends it, unless one is loading, the first page is loading or
     // no page is left. Never throws.

@@ -16,6 +16,7 @@
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
+#include "core/widgets/picture_cache.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "l10n/s.h"
 #include "ledger/logic/ledger_report.h"
@@ -205,7 +206,7 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
     m_list = new QListView(m_listState);
     m_list->setObjectName(QStringLiteral("ledgerPartyList"));
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new LedgerPartyDelegate(m_model, m_list));
+    m_list->setItemDelegate(new LedgerPartyDelegate(m_model, new PictureCache(this), m_list));
     m_list->setUniformItemSizes(true);
     m_list->setViewMode(QListView::IconMode);
     m_list->setFlow(QListView::LeftToRight);

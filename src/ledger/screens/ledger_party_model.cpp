@@ -1,6 +1,9 @@
 #include "ledger/screens/ledger_party_model.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/net/api_config.h"
+#include "core/widgets/picture_cache.h"
+#include "core/widgets/picture_url.h"
 #include "l10n/s.h"
 #include "ledger/logic/ledger_party_rules.h"
 
@@ -41,10 +44,35 @@ QVariant LedgerPartyModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-LedgerPartyDelegate::LedgerPartyDelegate(const LedgerPartyModel* model, QObject* parent)
-    : QStyledItemDelegate(parent)
-    , m_model(model)
+QUrl ledgerPartyPictureUrl(const parties::Party& party)
 {
+    return party.image && !party.image->isEmpty() ? serverPictureUrl(*party.image, APIConfig::domain()) : QUrl();
+}
+
+LedgerPartyDelegate::LedgerPartyDelegate(const LedgerPartyModel* model, PictureCache* pictures,
+                                         QAbstractItemView* view)
+    : QStyledItemDelegate(view)
+    , m_model(model)
+    , m_pictures(pictures)
+    , m_view(view)
+{
+}
+
+QImage LedgerPartyDelegate::picture(const QUrl& url) const
+{
+    if (url.isEmpty() || !m_pictures)
+        return {};
+    if (m_pictures->has(url))
+        return m_pictures->known(url);
+    if (!m_asked.contains(url)) {
+        m_asked.insert(url);
+        QPointer<QAbstractItemView> view = m_view;
+        m_pictures->request(url, m_pictures, [view](const QImage&) {
+            if (view)
+                view->viewport()->update();
+        });
+    }
+    return {};
 }
 
 QSize LedgerPartyDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
@@ -77,8 +105,19 @@ void LedgerPartyDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     QFont font = option.font;
     font.setBold(true);
     painter->setFont(font);
-    painter->setPen(QColor(0xC5, 0x21, 0x27));
-    painter->drawText(avatar, Qt::AlignCenter, ledgerInitials(party->name));
+    if (const QImage image = picture(ledgerPartyPictureUrl(*party)); !image.isNull()) {
+        // The picture fills the circle, cropped to it.
+        painter->save();
+        QPainterPath circle;
+        circle.addEllipse(avatar);
+        painter->setClipPath(circle);
+        const QSizeF fitted = QSizeF(image.size()).scaled(avatar.size(), Qt::KeepAspectRatioByExpanding);
+        painter->drawImage(QRectF(avatar.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted), image);
+        painter->restore();
+    } else {
+        painter->setPen(QColor(0xC5, 0x21, 0x27));
+        painter->drawText(avatar, Qt::AlignCenter, ledgerInitials(party->name));
+    }
 
     const LedgerPartyStatus status = ledgerPartyStatus(*party);
     const QString chip = status.chip(s);

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "core/widgets/picture_cache.h"
 #include "parties/models/party.h"
 
 #include <QAbstractListModel>
+#include <QImage>
 #include <QList>
+#include <QPointer>
+#include <QSet>
 #include <QStyledItemDelegate>
+#include <QUrl>
+
+class QAbstractItemView;
 
 namespace orvella::ledger {
 
@@ -29,8 +36,13 @@ private:
     friend class LedgerPartyDelegate;
 };
 
-// Paints one party tile: the round avatar with the initials, the name with the type badge,
-// the phone, the status amount over its chip, and a chevron.
+// Where a party's picture lives; empty for a party without one.
+QUrl ledgerPartyPictureUrl(const parties::Party& party);
+
+// Paints one party tile: the round avatar (the party's picture once it has arrived, else the
+// initials), the name with the type badge, the phone, the status amount over its chip, and a
+// chevron. Pictures come through the cache (without credentials); the view repaints when one
+// arrives.
 class LedgerPartyDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -38,12 +50,18 @@ class LedgerPartyDelegate final : public QStyledItemDelegate
 public:
     static constexpr int kTileHeight = 76;
 
-    explicit LedgerPartyDelegate(const LedgerPartyModel* model, QObject* parent = nullptr);
+    LedgerPartyDelegate(const LedgerPartyModel* model, PictureCache* pictures, QAbstractItemView* view);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // The picture at url when it has arrived; else asks for it once and gives a null image.
+    QImage picture(const QUrl& url) const;
+
     const LedgerPartyModel* m_model;
+    QPointer<PictureCache> m_pictures;
+    QPointer<QAbstractItemView> m_view;
+    mutable QSet<QUrl> m_asked;
 };
 
 } // namespace orvella::ledger

@@ -317,13 +317,15 @@ void PartyLedgerScreen::showLedger()
     m_model->setLoadingMore(state.isLoadMoreRunning && !state.transactions.isEmpty());
     if (state.isLoading)
         m_state->setCurrentIndex(state.transactions.isEmpty() ? Loading : Table);
-    else if (state.error && state.transactions.isEmpty()) {
+    else if (state.error) {
         m_errorText->setText(*state.error);
         m_state->setCurrentIndex(Failed);
     } else
         m_state->setCurrentIndex(state.transactions.isEmpty() ? Empty : Table);
 
-    if (state.transactions.isEmpty()) {
+    if (state.error && !state.isLoading) {
+        m_balance->setText(QStringLiteral("-")); // no balance is known
+    } else if (state.transactions.isEmpty()) {
         m_balance->setText(orvella::currency() + QStringLiteral(" 0"));
     } else {
         const auto& last = state.transactions.constLast().balance;
@@ -513,7 +515,7 @@ void PartyLedgerScreen::exportPdf()
 {
     const PartyLedgerNotifier* notifier = ledger();
     const auto business = m_container.read(businessInfoProvider);
-    if (!notifier || !business.hasValue())
+    if (!notifier || !business.hasValue() || refuseFailedExport(*notifier))
         return;
     if (notifier->state().transactions.isEmpty()) {
         if (m_context.overlay)
@@ -533,7 +535,7 @@ void PartyLedgerScreen::exportExcel()
 {
     const PartyLedgerNotifier* notifier = ledger();
     const auto business = m_container.read(businessInfoProvider);
-    if (!notifier || !business.hasValue())
+    if (!notifier || !business.hasValue() || refuseFailedExport(*notifier))
         return;
     if (notifier->state().transactions.isEmpty()) {
         if (m_context.overlay)
@@ -546,6 +548,17 @@ void PartyLedgerScreen::exportExcel()
     LedgerExportPeriod period{m_selectedTime, m_isCustomDate ? m_fromDate : std::nullopt,
                               m_isCustomDate ? m_toDate : std::nullopt};
     generateLedgerReportExcel(*services, notifier->state().transactions, *business.value(), period);
+}
+
+bool PartyLedgerScreen::refuseFailedExport(const PartyLedgerNotifier& notifier) const
+{
+    // A ledger whose load failed is not known: nothing of it is written.
+    const std::optional<QString>& error = notifier.state().error;
+    if (!error)
+        return false;
+    if (m_context.overlay)
+        m_context.overlay->showError(*error);
+    return true;
 }
 
 QDateTime PartyLedgerScreen::now() const

@@ -34,7 +34,9 @@ class PartyLedgerNotifier;
 // One party's ledger: the period menu (All, seven periods, Custom Date with From and To), the
 // rows page by page (the next page when the reader nears the end, by wheel, scroll bar or
 // keys), references that open their sale, purchase or due receipt, the balance of the last
-// row loaded, and the PDF and spreadsheet of the rows loaded.
+// row loaded, and the PDF and spreadsheet of the rows loaded. A first-page load that fails (also
+// a reload over rows on show) shows its error with Retry in place of the rows; the bottom bar
+// then shows "-" and both exports answer with the error and write nothing.
 class PartyLedgerScreen final : public QWidget
 {
     Q_OBJECT
@@ -69,6 +71,8 @@ private:
     void openReference(int row);
     void exportPdf();
     void exportExcel();
+    // True (with the error shown) when the ledger's last load failed.
+    bool refuseFailedExport(const PartyLedgerNotifier& notifier) const;
     QDateTime now() const;
 
     AppContext& m_context;

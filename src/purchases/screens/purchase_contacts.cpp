@@ -9,6 +9,7 @@
 #include "core/state/provider_container.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/picture_url.h"
+#include "core/widgets/retry_panel.h"
 #include "l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "parties/screens/party_screens.h"
@@ -217,7 +218,8 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("purchaseContactsArea"));
     m_area->addWidget(st::loadingPage(QStringLiteral("purchaseContactsLoading"), m_area));
-    m_error = st::centredMessage(QStringLiteral("purchaseContactsError"), m_area);
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("purchaseContactsError"), m_area);
+    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(parties::partiesProvider); });
     m_area->addWidget(m_error);
     auto* empty = new EmptyWidget(s.noSupplier(), m_area);
     empty->setObjectName(QStringLiteral("purchaseContactsEmpty"));
@@ -337,13 +339,14 @@ void PurchaseContacts::showState()
     m_page->setCurrentIndex(PageReady);
     placeAddButton();
     const auto parties = m_container.read(parties::partiesProvider);
+    // A failed read replaces the list, also one read before.
+    if (parties.hasError()) {
+        m_error->setText(parties.errorMessage());
+        m_area->setCurrentIndex(AreaFailed);
+        return;
+    }
     if (!parties.hasValue()) {
-        if (parties.hasError()) {
-            m_error->setText(parties.errorMessage());
-            m_area->setCurrentIndex(AreaFailed);
-        } else {
-            m_area->setCurrentIndex(AreaLoading);
-        }
+        m_area->setCurrentIndex(AreaLoading);
         return;
     }
     m_parties = *parties.value();

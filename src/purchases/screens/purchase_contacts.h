@@ -16,6 +16,7 @@ class QStackedWidget;
 class QToolButton;
 
 namespace orvella {
+class RetryPanel;
 struct AppContext;
 namespace state {
 class ProviderContainer;
@@ -84,7 +85,7 @@ private:
     QStackedWidget* m_page = nullptr;
     QStackedWidget* m_area = nullptr;
     QLabel* m_pageMessage = nullptr;
-    QLabel* m_error = nullptr;
+    RetryPanel* m_error = nullptr;
     QLineEdit* m_searchField = nullptr;
     QToolButton* m_clear = nullptr;
     QLabel* m_count = nullptr;

@@ -189,11 +189,14 @@ void PurchaseListScreen::showFailure(const QString& text)
 void PurchaseListScreen::showState()
 {
     const auto purchases = m_container.read(purchaseTransactionProvider);
+    // A failed read replaces the cards, also those of an earlier read; they stay only while a
+    // refresh runs.
+    if (purchases.hasError()) {
+        showFailure(crud::listFailureText(purchases.exception(), purchases.errorMessage()));
+        return;
+    }
     if (!purchases.hasValue()) {
-        if (purchases.hasError())
-            showFailure(crud::listFailureText(purchases.exception(), purchases.errorMessage()));
-        else
-            m_area->setCurrentIndex(Loading);
+        m_area->setCurrentIndex(Loading);
         return;
     }
     const PurchaseList& list = *purchases.value();

@@ -14,6 +14,7 @@
 #include "core/widgets/circle_avatar_widget.h"
 #include "core/widgets/picture_url.h"
 #include "core/widgets/pos_modern_text_field.h"
+#include "core/widgets/retry_panel.h"
 #include "l10n/s.h"
 #include "products/models/add_product_arguments.h"
 #include "products/models/product_providers.h"
@@ -238,7 +239,8 @@ PurchaseProducts::PurchaseProducts(AppContext& context, QWidget* parent)
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("purchaseProductsArea"));
     m_area->addWidget(st::loadingPage(QStringLiteral("purchaseProductsLoading"), m_area));
-    m_error = st::centredMessage(QStringLiteral("purchaseProductsError"), m_area);
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("purchaseProductsError"), m_area);
+    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(products::productProvider); });
     m_area->addWidget(m_error);
     m_list = new QListView(m_area);
     m_list->setObjectName(QStringLiteral("purchaseProductsList"));
@@ -276,13 +278,14 @@ QList<products::Product> PurchaseProducts::shownProducts() const
 void PurchaseProducts::showState()
 {
     const auto productsValue = m_container.read(products::productProvider);
+    // A failed read replaces the list, also one read before.
+    if (productsValue.hasError()) {
+        m_error->setText(productsValue.errorMessage());
+        m_area->setCurrentIndex(Failed);
+        return;
+    }
     if (!productsValue.hasValue()) {
-        if (productsValue.hasError()) {
-            m_error->setText(productsValue.errorMessage());
-            m_area->setCurrentIndex(Failed);
-        } else {
-            m_area->setCurrentIndex(Loading);
-        }
+        m_area->setCurrentIndex(Loading);
         return;
     }
     QList<products::Product> shown;

@@ -13,6 +13,7 @@ class QListView;
 class QStackedWidget;
 
 namespace orvella {
+class RetryPanel;
 struct AppContext;
 class PosModernTextField;
 namespace state {
@@ -61,7 +62,7 @@ private:
     QString m_searchCode = QStringLiteral("0000");
     PosModernTextField* m_code = nullptr;
     QStackedWidget* m_area = nullptr;
-    QLabel* m_error = nullptr;
+    RetryPanel* m_error = nullptr;
     QListView* m_list = nullptr;
     PurchaseProductModel* m_model = nullptr;
     bool m_choosing = false;

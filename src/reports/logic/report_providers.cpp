@@ -1,6 +1,7 @@
 #include "reports/logic/report_providers.h"
 
 #include "core/crud/client_session_provider.h"
+#include "core/json/json_error.h"
 #include "dues/models/due_repo.h"
 #include "purchases/models/purchase_repo.h"
 #include "reports/logic/report_repo.h"
@@ -9,12 +10,30 @@
 
 namespace orvella::reports {
 
+namespace {
+
+// A list report holds every record of its period or none: a record that does not read fails
+// the request, so no screen, figure or export shows part of a period as the whole of it.
+template<class R>
+QList<R> wholePeriod(RecordList<R> list, const char* one, const char* many)
+{
+    if (list.unreadable > 0) {
+        const QString text = list.unreadable == 1
+            ? QStringLiteral("1 %1 of this period could not be read").arg(QLatin1StringView(one))
+            : QStringLiteral("%1 %2 of this period could not be read").arg(list.unreadable).arg(QLatin1StringView(many));
+        throw JsonError(JsonError::Reason::WrongKind, text.toStdString());
+    }
+    return std::move(list.records);
+}
+
+} // namespace
+
 const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterModel> filteredSaleProvider{
     [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<sales::SalesTransactionModel>> {
         auto fetch = sales::saleRepo().fetchSalesList(crud::requireClientSession(ref), filter.duration, filter.fromDate,
                                                       filter.toDate);
         auto list = co_await fetch;
-        co_return std::move(list.records);
+        co_return wholePeriod(std::move(list), "sale", "sales");
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 
@@ -44,7 +63,7 @@ const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterM
         auto fetch = purchases::purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref), filter.duration,
                                                                  filter.fromDate, filter.toDate);
         auto list = co_await fetch;
-        co_return std::move(list.records);
+        co_return wholePeriod(std::move(list), "purchase", "purchases");
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 
@@ -53,7 +72,7 @@ const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterMod
         auto fetch = sales::saleRepo().fetchSalesList(crud::requireClientSession(ref), filter.duration, filter.fromDate,
                                                       filter.toDate, true);
         auto list = co_await fetch;
-        co_return std::move(list.records);
+        co_return wholePeriod(std::move(list), "sale", "sales");
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 
@@ -62,7 +81,7 @@ const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterM
         auto fetch = purchases::purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref), filter.duration,
                                                                  filter.fromDate, filter.toDate, true);
         auto list = co_await fetch;
-        co_return std::move(list.records);
+        co_return wholePeriod(std::move(list), "purchase", "purchases");
     },
     state::Lifetime::AutoDispose, state::Scope::Branch};
 

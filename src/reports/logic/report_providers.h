@@ -19,7 +19,9 @@ namespace orvella::reports {
 
 // The sales of one period (GET "/sales" with the period query, no returned-sales flag): one
 // value per distinct FilterModel, fetched when first watched and dropped when no screen
-// watches it. The sales report and the item sale report share it.
+// watches it. The sales report and the item sale report share it. A sale that does not read
+// fails the request ("1 sale of this period could not be read"), as it does in the three lists
+// below.
 extern const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterModel> filteredSaleProvider;
 
 // The profit and loss of one period (GET "/reports/loss-profit"), keyed and dropped alike.

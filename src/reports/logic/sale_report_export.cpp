@@ -55,6 +55,7 @@ ReportPdfSpec saleReportPdfSpec(const QList<sales::SalesTransactionModel>& sales
 {
     ReportPdfSpec spec;
     spec.title = QStringLiteral("Sales Report");
+    spec.headerNameWhenNone = QStringLiteral("Orvella"); // the header names the program then
     spec.periodLine = PeriodLine::ScreenDatesIfStart;
     spec.period = {QString(), from, to};
     spec.gapUnderName = 2;

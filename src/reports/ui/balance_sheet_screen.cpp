@@ -35,12 +35,7 @@ const QColor kOrange(0xF6, 0x8A, 0x3D);
 
 using card_list::plainLabel;
 
-// color laid over white at share (0 to 1): an opaque light tint.
-QColor tint(const QColor& color, double share = 0.12)
-{
-    const auto mix = [share](int channel) { return int(255 - (255 - channel) * share + 0.5); };
-    return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
-}
+using card_list::tint;
 
 // A bank building: a roof, four columns and a base, in lines of one colour.
 void paintBank(QPainter& painter, const QRectF& rect, const QColor& color)
@@ -181,51 +176,11 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     column->setSpacing(12);
 
     // Three cards side by side; the row scrolls sideways when the width is short.
-    auto* cardsScroll = new QScrollArea(page);
-    cardsScroll->setFrameShape(QFrame::NoFrame);
-    cardsScroll->setWidgetResizable(true);
-    cardsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    cardsScroll->setFixedHeight(96);
-    auto* cardsRow = new QWidget(cardsScroll);
-    auto* cards = new QHBoxLayout(cardsRow);
-    cards->setContentsMargins(0, 0, 0, 0);
-    cards->setSpacing(12);
-    struct Kind
-    {
-        QString title;
-        QColor color;
-        Glyph icon;
-    };
-    const QList<Kind> kinds{{s.totalAssets(), kGreen, Glyph::Wallet},
-                            {QStringLiteral("Asset Records"), kSlate, Glyph::Box},
-                            {QStringLiteral("Average Value"), kViolet, Glyph::Chart}};
-    for (qsizetype i = 0; i < kinds.size(); ++i) {
-        const Kind& kind = kinds.at(i);
-        auto* card = new QFrame(cardsRow);
-        card->setObjectName(QStringLiteral("balanceSheetCardBox%1").arg(i));
-        card->setMinimumWidth(180);
-        card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-                                .arg(card->objectName(), tint(kind.color, 0.08).name(), tint(kind.color, 0.3).name()));
-        auto* inside = new QVBoxLayout(card);
-        inside->setContentsMargins(14, 10, 14, 10);
-        inside->setSpacing(4);
-        auto* top = new QHBoxLayout;
-        top->setSpacing(8);
-        auto* icon = new QLabel(card);
-        icon->setPixmap(report_glyphs::pixmap(kind.icon, 18, kind.color));
-        top->addWidget(icon);
-        top->addWidget(plainLabel(kind.title, QStringLiteral("color: #64748B; font-size: 12px;"), card), 1);
-        inside->addLayout(top);
-        auto* value = plainLabel(QString(), QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(kind.color.name()),
-                            card);
-        value->setObjectName(QStringLiteral("balanceSheetCard%1").arg(i));
-        value->setMinimumWidth(1);
-        inside->addWidget(value);
-        cards->addWidget(card, 1);
-        m_cards.append(value);
-    }
-    cardsScroll->setWidget(cardsRow);
-    column->addWidget(cardsScroll);
+    column->addWidget(card_list::iconSummaryStrip(QStringLiteral("balanceSheet"),
+                                                  {{s.totalAssets(), kGreen, Glyph::Wallet},
+                                                   {QStringLiteral("Asset Records"), kSlate, Glyph::Box},
+                                                   {QStringLiteral("Average Value"), kViolet, Glyph::Chart}},
+                                                  page, m_cards));
 
     QWidget* header = card_list::columnHeader({{s.name(), 6}, {s.amount(), 4, Qt::AlignRight | Qt::AlignVCenter}}, page);
     header->setObjectName(QStringLiteral("balanceSheetHeader"));

@@ -78,7 +78,6 @@ ReportScreenSpec billWiseSpec(const S& s)
     excel.icon = report_glyphs::Glyph::Sheet;
     excel.emptyText = s.listIsEmpty();
     spec.exports = {pdf, excel};
-    spec.retryOnError = true;
     return spec;
 }
 

@@ -45,7 +45,6 @@ ReportScreenSpec periodPdfSpec(const S& s, const QString& objectName, const QStr
     pdf.emptyText = s.listIsEmpty();
     spec.exports = {pdf};
     spec.backToHome = true;
-    spec.retryOnError = true;
     spec.home = hooks.home;
     return spec;
 }
@@ -74,6 +73,54 @@ QWidget* summaryStrip(const QString& prefix, const QList<SummaryCard>& cards, QW
         value->setObjectName(prefix + QStringLiteral("Card%1").arg(i));
         inside->addWidget(value);
         inside->addWidget(plainLabel(cards.at(i).title, kMutedSmall, card));
+        row->addWidget(card, 1);
+        values.append(value);
+    }
+    scroll->setWidget(strip);
+    return scroll;
+}
+
+QColor tint(const QColor& color, double share)
+{
+    const auto mix = [share](int channel) { return int(255 - (255 - channel) * share + 0.5); };
+    return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
+}
+
+QWidget* iconSummaryStrip(const QString& prefix, const QList<IconCard>& cards, QWidget* parent,
+                          QList<QLabel*>& values)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(96);
+    auto* strip = new QWidget(scroll);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        const IconCard& kind = cards.at(i);
+        auto* card = new QFrame(strip);
+        card->setObjectName(prefix + QStringLiteral("CardBox%1").arg(i));
+        card->setMinimumWidth(180);
+        card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
+                                .arg(card->objectName(), tint(kind.color, 0.08).name(), tint(kind.color, 0.3).name()));
+        auto* inside = new QVBoxLayout(card);
+        inside->setContentsMargins(14, 10, 14, 10);
+        inside->setSpacing(4);
+        auto* top = new QHBoxLayout;
+        top->setSpacing(8);
+        auto* icon = new QLabel(card);
+        icon->setObjectName(prefix + QStringLiteral("CardIcon%1").arg(i));
+        icon->setPixmap(report_glyphs::pixmap(kind.icon, 18, kind.color));
+        top->addWidget(icon);
+        top->addWidget(plainLabel(kind.title, kMutedSmall, card), 1);
+        inside->addLayout(top);
+        auto* value = plainLabel(QString(), QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(kind.color.name()),
+                                 card);
+        value->setObjectName(prefix + QStringLiteral("Card%1").arg(i));
+        value->setMinimumWidth(1);
+        inside->addWidget(value);
         row->addWidget(card, 1);
         values.append(value);
     }

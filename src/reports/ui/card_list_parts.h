@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/ui/report_card_grid.h"
+#include "core/report/ui/report_glyphs.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "reports/ui/report_hooks.h"
 
@@ -30,7 +31,7 @@ QLabel* plainLabel(const QString& text, const QString& style, QWidget* parent);
 
 // The screen frame's settings of a server report with a PDF: the search (trimmed, lower case),
 // the invalidating period in the top bar, one "PDF Report" export named pdfName that answers an
-// empty list with "List is Empty", Retry on error and back to Home alone.
+// empty list with "List is Empty" and back to Home alone.
 ReportScreenSpec periodPdfSpec(const S& s, const QString& objectName, const QString& title, const QString& searchHint,
                                const QString& pdfName, const ReportHooks& hooks);
 
@@ -44,6 +45,22 @@ struct SummaryCard
 // labels are named prefix + "Card" + i and their boxes prefix + "CardBox" + i.
 QWidget* summaryStrip(const QString& prefix, const QList<SummaryCard>& cards, QWidget* parent,
                           QList<QLabel*>& values);
+
+struct IconCard
+{
+    QString title;
+    QColor color;
+    report_glyphs::Glyph icon;
+};
+
+// The summary cards with icons, 96 high, in a row that scrolls sideways: one box per entry
+// tinted in its colour (at least 180 wide), its icon and title over the value in that colour.
+// The value labels are named prefix + "Card" + i and their boxes prefix + "CardBox" + i.
+QWidget* iconSummaryStrip(const QString& prefix, const QList<IconCard>& cards, QWidget* parent,
+                          QList<QLabel*>& values);
+
+// color laid over white at share (0 to 1): an opaque light tint.
+QColor tint(const QColor& color, double share = 0.12);
 
 struct HeaderColumn
 {

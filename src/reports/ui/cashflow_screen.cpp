@@ -82,9 +82,12 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
 
-    column->addWidget(card_list::summaryStrip(QStringLiteral("cashflow"),
-                                              {{s.cashIn(), QString()}, {s.cashOut(), QString()}, {s.runningCash(), QString()}},
-                                              page, m_cards));
+    // Built as the balance sheet's cards: a tinted box, its icon and title over the value.
+    column->addWidget(card_list::iconSummaryStrip(QStringLiteral("cashflow"),
+                                                  {{s.cashIn(), kGreen, report_glyphs::Glyph::ArrowDown},
+                                                   {s.cashOut(), kRed, report_glyphs::Glyph::ArrowUp},
+                                                   {s.runningCash(), kDark, report_glyphs::Glyph::Wallet}},
+                                                  page, m_cards));
 
     m_tabs = new QTabBar(page);
     m_tabs->setObjectName(QStringLiteral("cashflowTabs"));
@@ -92,6 +95,8 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
     m_tabs->addTab(s.cashOut());
     m_tabs->setTabTextColor(0, kGreen);
     m_tabs->setTabTextColor(1, kRed);
+    m_tabs->setTabIcon(0, report_glyphs::icon(report_glyphs::Glyph::ArrowDown, 16, kGreen));
+    m_tabs->setTabIcon(1, report_glyphs::icon(report_glyphs::Glyph::ArrowUp, 16, kRed));
     m_tabs->setExpanding(false);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         m_type = QString::fromLatin1(index == 1 ? kCashOut : kCashIn);

@@ -167,6 +167,11 @@ ComboReportScreen::ComboReportScreen(AppContext& context, ReportHooks hooks, QWi
 
     setExportRun(0, [this] { exportPdf(); });
     m_watch = container().watch(products::productProvider, this, [this](const auto&) { showState(); });
+    // Retry reads the list again.
+    setRefresh([this] {
+        container().refresh(products::productProvider);
+        return true;
+    });
     start();
 }
 

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -90,7 +91,8 @@ DayBookReport::DayBookReport(AppContext& context, ReportHooks hooks, QWidget* pa
                                          "QTabBar::tab:selected { color: #C52127; border-bottom: 2px solid #C52127;"
                                          " font-weight: 600; }"));
     column->addWidget(m_tabs);
-    connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int index) {
+    // The list follows the current tab, however it became current (click, keys, wheel).
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (index < 0)
             return;
         m_type = index == 0 ? QStringLiteral("credit") : QStringLiteral("debit");
@@ -160,7 +162,10 @@ void DayBookReport::showState()
                          {s.moneyOut(), reportMoney(amountOf(m_model.moneyOut), true), kRed, Glyph::Money}});
     // The tab bar follows the held type, after every reload as after a tap.
     const bool moneyIn = m_type == QLatin1StringView("credit");
-    m_tabs->setCurrentIndex(moneyIn ? 0 : 1);
+    {
+        const QSignalBlocker block(m_tabs);
+        m_tabs->setCurrentIndex(moneyIn ? 0 : 1);
+    }
     m_amountHead->setText(moneyIn ? s.moneyIn() : s.moneyOut());
     if (m_shown.empty()) {
         m_emptyColumn->setContentsMargins(0, int(0.15 * window()->height()), 0, 0);

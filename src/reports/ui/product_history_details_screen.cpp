@@ -32,7 +32,6 @@ ReportScreenSpec detailsSpec(const S& s, ProductHistoryKind kind, const ProductH
     if (!purchase)
         pdf.emptyText = s.listIsEmpty();
     spec.exports = { pdf };
-    spec.retryOnError = true;
     return spec;
 }
 
@@ -107,7 +106,7 @@ void ProductHistoryReportDetails::exportPdf()
     const S& s = S::of(this);
     if (m_kind == ProductHistoryKind::Purchase) {
         if (!hasRight(QString::fromLatin1(kPurchasePdfRight))) {
-            ui::TolvaneCustomSnackBar::show(this, false, s.createPdfWarn());
+            ui::TolvaneCustomSnackBar::show(this, false, s.youDoNotHavePermissionProfitAndLoss());
             return;
         }
         if (m_details && m_details->items.isEmpty()) {

@@ -14,7 +14,8 @@ class ProductHistoryTable;
 // One product's invoice lines of a period: its sale invoices with quantity, cost and sale
 // price, or its purchase invoices with type, quantity and cost. Its period is its own and
 // starts at "today", whatever the list showed; the request key is the period and the product
-// id. Lines do not open. The purchase history's PDF is for users holding the report's right.
+// id. Lines do not open. The purchase history's PDF shows cost prices: it is for users holding
+// the profit and loss right.
 // An error offers Retry.
 //
 // Object names: "productSaleHistoryDetails" or "productPurchaseHistoryDetails",
@@ -24,7 +25,7 @@ class ProductHistoryReportDetails final : public ReportScreenFrame {
     Q_DISABLE_COPY_MOVE(ProductHistoryReportDetails)
 public:
     // The purchase history details PDF asks for this right.
-    static constexpr char kPurchasePdfRight[] = "product-purchase-history.read";
+    static constexpr char kPurchasePdfRight[] = "loss-profits.read";
 
     // item: the list line that opened the screen (its product id is the request's, its name
     // the title).

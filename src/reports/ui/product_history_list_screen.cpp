@@ -30,7 +30,6 @@ ReportScreenSpec listSpec(const S& s, ProductHistoryKind kind)
     pdf.tooltip = QStringLiteral("PDF Report");
     pdf.emptyText = s.listIsEmpty();
     spec.exports = { pdf };
-    spec.retryOnError = true;
     return spec;
 }
 

@@ -75,6 +75,11 @@ TopFiveProductScreen::TopFiveProductScreen(AppContext& context, ReportHooks hook
 
     setExportRun(0, [this] { exportPdf(); });
     m_watch = container().watch(products::productProvider, this, [this](const auto&) { showState(); });
+    // Retry reads the list again.
+    setRefresh([this] {
+        container().refresh(products::productProvider);
+        return true;
+    });
     start();
 }
 

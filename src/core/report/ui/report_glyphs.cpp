@@ -162,6 +162,16 @@ void paint(QPainter& p, const QRectF& r, Glyph glyph, const QColor& color)
         p.drawLine(at(0.16, 0.86), at(0.84, 0.86));
         p.drawLine(at(0.84, 0.86), at(0.84, 0.66));
         break;
+    case Glyph::ArrowDown:
+        p.drawLine(at(0.5, 0.14), at(0.5, 0.84));
+        p.drawLine(at(0.24, 0.58), at(0.5, 0.84));
+        p.drawLine(at(0.76, 0.58), at(0.5, 0.84));
+        break;
+    case Glyph::ArrowUp:
+        p.drawLine(at(0.5, 0.86), at(0.5, 0.16));
+        p.drawLine(at(0.24, 0.42), at(0.5, 0.16));
+        p.drawLine(at(0.76, 0.42), at(0.5, 0.16));
+        break;
     }
     p.restore();
 }

@@ -32,6 +32,8 @@ enum class Glyph {
     Warning,
     People,
     Download,   // an arrow down into a tray
+    ArrowDown,
+    ArrowUp,
 };
 
 // Paints the glyph into rect with lines of the given colour.

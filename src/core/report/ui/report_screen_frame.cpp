@@ -123,24 +123,21 @@ ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec,
     m_errorText->setWordWrap(true);
     m_errorText->setAlignment(Qt::AlignCenter);
     m_errorText->setStyleSheet(QStringLiteral("color: #DC2626; font-size: 15px;"));
-    if (m_spec.retryOnError) {
-        auto* errorBox = new QWidget(m_states);
-        auto* errorColumn = new QVBoxLayout(errorBox);
-        errorColumn->setContentsMargins(0, 0, 0, 0);
-        errorColumn->setSpacing(12);
-        errorColumn->addWidget(m_errorText);
-        auto* retry = new QToolButton(errorBox);
-        retry->setObjectName(QStringLiteral("reportErrorRetry"));
-        retry->setText(S::of(this).retry());
-        retry->setCursor(Qt::PointingHandCursor);
-        retry->setStyleSheet(QStringLiteral("QToolButton { background: #C52127; color: white; border: none; "
-                                            "border-radius: 6px; padding: 8px 20px; font-weight: 600; }"));
-        connect(retry, &QToolButton::clicked, this, [this] { refreshPeriod(); });
-        errorColumn->addWidget(retry, 0, Qt::AlignHCenter);
-        m_states->addWidget(centred(errorBox, QStringLiteral("reportError"), m_states, true));
-    } else {
-        m_states->addWidget(centred(m_errorText, QStringLiteral("reportError"), m_states, true));
-    }
+    // Every failed read offers Retry, which reads again what the screen shows.
+    auto* errorBox = new QWidget(m_states);
+    auto* errorColumn = new QVBoxLayout(errorBox);
+    errorColumn->setContentsMargins(0, 0, 0, 0);
+    errorColumn->setSpacing(12);
+    errorColumn->addWidget(m_errorText);
+    m_retry = new QToolButton(errorBox);
+    m_retry->setObjectName(QStringLiteral("reportErrorRetry"));
+    m_retry->setText(S::of(this).retry());
+    m_retry->setCursor(Qt::PointingHandCursor);
+    m_retry->setStyleSheet(QStringLiteral("QToolButton { background: #C52127; color: white; border: none; "
+                                          "border-radius: 6px; padding: 8px 20px; font-weight: 600; }"));
+    connect(m_retry, &QToolButton::clicked, this, [this] { refreshPeriod(); });
+    errorColumn->addWidget(m_retry, 0, Qt::AlignHCenter);
+    m_states->addWidget(centred(errorBox, QStringLiteral("reportError"), m_states, true));
     auto* placeholder = new QWidget(m_states);
     placeholder->setObjectName(QStringLiteral("reportData"));
     m_states->addWidget(placeholder);
@@ -358,6 +355,7 @@ void ReportScreenFrame::showLoading()
 void ReportScreenFrame::showError(const QString& text)
 {
     m_errorText->setText(text);
+    m_retry->setVisible(bool(m_refreshPeriod)); // a screen with nothing to read again has none
     m_states->setCurrentIndex(ErrorPage);
 }
 

@@ -66,15 +66,17 @@ class Navigator;
 //   requested) or the body only (the period row stays);
 // - the search box: its text as typed or trimmed and lower-cased; each change calls
 //   showState();
-// - the body: loading (a progress indicator), error (the error's text, centred), or the data
-//   page the report set; the whole body scrolls, and pulling it (the wheel at the top, F5)
+// - the body: loading (a progress indicator), error (the error's text, centred, over "Retry",
+//   which reads again what the screen shows: the period, or setRefresh's list), or the data
+//   page the report set; a failed read always replaces the data page, also when a value read
+//   before is at hand (that value stays only while a read again runs); the whole body scrolls, and pulling it (the wheel at the top, F5)
 //   refreshes the period;
 // - side margins 16 below a width of 600, else 50; the offline cover over everything;
 // - back: pops, or with backToHome puts Home alone on the navigator.
 //
 // Object names: "<objectName>" (the screen), "reportTitle", the export buttons by their
 // names, "reportSearch", "reportSearchClear", "reportBody" (a stack of "reportLoading",
-// "reportError" with "reportErrorText", "reportData"), "reportDenied".
+// "reportError" with "reportErrorText" and "reportErrorRetry", "reportData"), "reportDenied".
 struct ReportScreenSpec
 {
     enum class Gate { WholeScreen, BodyOnly };
@@ -107,8 +109,6 @@ struct ReportScreenSpec
     int periodRowHeight = 42;
     std::vector<ExportAction> exports;
     bool backToHome = false;
-    // The error page offers "Retry" ("reportErrorRetry"), which refreshes the period.
-    bool retryOnError = false;
     // Without the screen's right the export buttons stay and run their action, which answers
     // with the screen's own refusal; otherwise they are hidden.
     bool exportsWhenDenied = false;
@@ -249,6 +249,7 @@ private:
     QToolButton* m_clear = nullptr;
     QStackedWidget* m_states = nullptr;
     QLabel* m_errorText = nullptr;
+    QToolButton* m_retry = nullptr;
     QWidget* m_denied = nullptr;
     QWidget* m_deniedScreen = nullptr;
     QWidget* m_gated = nullptr; // what the whole-screen gate hides
