@@ -12,6 +12,8 @@
 #include "parties/models/party_providers.h"
 #include "printing/bluetooth/fakes/fake_printer_transport.h"
 #include "printing/bluetooth/thermal_printer_provider.h"
+#include "purchases/models/purchase_providers.h"
+#include "sales/models/sale_providers.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -214,6 +216,36 @@ private Q_SLOTS:
         if (invoices.isEmpty())
             QCOMPARE(f.child<EmptyWidget>("transactionsEmpty")->captionLabel()->text(), QStringLiteral("No Transaction"));
         QCOMPARE(f.text("transactionsTitle"), QStringLiteral("Recent Transactions"));
+    }
+
+    // A list read again that fails shows its error with Retry in place of the cards, never the
+    // cards of the earlier read.
+    void transactionsFailingLaterOfferRetry_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("records");
+        QTest::newRow("sales") << QByteArray(R"({"id":1,"type":"Retailer"})") << 2;
+        QTest::newRow("purchases") << QByteArray(R"({"id":4,"type":"Supplier"})") << 1;
+    }
+    void transactionsFailingLaterOfferRetry()
+    {
+        QFETCH(QByteArray, json);
+        const bool supplier = json.contains("Supplier");
+        const QString path = supplier ? QStringLiteral("/api/v1/purchase") : QStringLiteral("/api/v1/sales");
+        Details f(json);
+        QVERIFY(waitUntil([&] { return f.grid()->isVisible(); }));
+        f.server.on("GET", path, FakeResponse::json(500, R"({"message":"down"})"));
+        if (supplier)
+            f.container.refresh(purchases::purchaseTransactionProvider);
+        else
+            f.container.refresh(sales::salesTransactionProvider);
+        QVERIFY(waitUntil([&] { return f.child("transactionsFailed")->isVisible(); }));
+        QVERIFY(!f.grid()->isVisible());
+        QVERIFY(!f.text("transactionsError").isEmpty());
+        f.server.on("GET", path, FakeResponse::json(supplier ? kPurchases : kSales));
+        f.click("transactionsRetry");
+        QVERIFY(waitUntil([&] { return f.grid()->isVisible(); }));
+        QTEST(f.page->transactions()->recordCount(), "records");
     }
 
     void cardTexts()
