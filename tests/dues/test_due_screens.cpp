@@ -355,7 +355,7 @@ private Q_SLOTS:
         Collection f;
         f.server.on("GET", kInvoices, FakeResponse::json(500, R"({"message":"x"})"));
         f.container.refresh(dueInvoiceListProvider(1));
-        QVERIFY(waitUntil([&] { return f.child("dueInvoiceFailed")->isVisible(); }));
+        QVERIFY(waitUntil([&] { return f.child("dueInvoiceFailed") && f.child("dueInvoiceFailed")->isVisible(); }));
         QVERIFY(!f.invoices()->isVisible());
         QCOMPARE(f.text("dueInvoiceError"), QStringLiteral("Failed to fetch Sales List"));
         QCOMPARE(f.text("dueTotalAmount"), QStringLiteral("$ 0.00"));

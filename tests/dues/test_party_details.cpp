@@ -239,7 +239,7 @@ private Q_SLOTS:
             f.container.refresh(purchases::purchaseTransactionProvider);
         else
             f.container.refresh(sales::salesTransactionProvider);
-        QVERIFY(waitUntil([&] { return f.child("transactionsFailed")->isVisible(); }));
+        QVERIFY(waitUntil([&] { return f.child("transactionsFailed") && f.child("transactionsFailed")->isVisible(); }));
         QVERIFY(!f.grid()->isVisible());
         QVERIFY(!f.text("transactionsError").isEmpty());
         f.server.on("GET", path, FakeResponse::json(supplier ? kPurchases : kSales));
