@@ -357,15 +357,17 @@ private Q_SLOTS:
         Recorder recorder;
         auto* page = f.open(new CustomerDetails(f.context, party(R"({"id":1,"type":"Retailer"})"), recorder.actions()));
         PartyTransactionGrid* grid = page->transactions()->grid();
-        QVERIFY(waitUntil([&] { return grid->count() == 600; }));
-        orvella::test::pump(50);
+        QVERIFY(waitUntil([&] { return grid->count() == 600 && !grid->madeCards().isEmpty(); }));
         const qsizetype made = grid->madeCards().size();
         QVERIFY2(made > 0 && made <= 40, qPrintable(QString::number(made)));
         QCOMPARE(grid->height(), 150 * 188 + 149 * 10);
         auto* scroll = f.child<QScrollArea>("customerDetailsBody");
-        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        orvella::test::pump(50);
-        QVERIFY(grid->cardAt(599));
+        // To the end, once the page has been laid out for the whole grid.
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QVERIFY(waitUntil([&] {
+            bar->setValue(bar->maximum());
+            return grid->cardAt(599) != nullptr;
+        }));
         QVERIFY(!grid->cardAt(0));
         QVERIFY(grid->madeCards().size() <= 40);
         auto* last = grid->cardAt(599)->findChild<QLabel*>("transactionInvoice");
