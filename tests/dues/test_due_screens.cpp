@@ -366,6 +366,25 @@ private Q_SLOTS:
         QCOMPARE(f.text("dueTotalAmount"), QStringLiteral("$ 549.50"));
     }
 
+    // The business record read again fails: its error with Retry stands in place of the form,
+    // which comes back with what was entered.
+    void businessFailingLaterKeepsTheEntry()
+    {
+        Collection f;
+        f.type(QStringLiteral("120"));
+        f.server.on("GET", "/api/v1/business", FakeResponse::json(500, R"({"message":"down"})"));
+        f.container.refresh(businessInfoProvider);
+        QVERIFY(waitUntil([&] { return f.child("dueCollectionFailed") && f.child("dueCollectionFailed")->isVisible(); }));
+        QVERIFY(!f.paid()->isVisible());
+        QVERIFY(!f.text("dueCollectionError").isEmpty());
+        f.server.on("GET", "/api/v1/business",
+            FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        f.click("dueCollectionRetry");
+        QVERIFY(waitUntil([&] { return f.paid()->isVisible(); }));
+        QCOMPARE(f.paid()->text(), QStringLiteral("120"));
+        QCOMPARE(f.text("dueAmountLeft"), QStringLiteral("$ 429.50"));
+    }
+
     void collectionLines()
     {
         Collection f;

@@ -344,6 +344,19 @@ private Q_SLOTS:
         }
     }
 
+    // The business record read again fails: the header shows why, not the buttons of the
+    // earlier record.
+    void aBusinessRecordFailingLaterShowsItsError()
+    {
+        Details f;
+        QVERIFY(waitUntil([&] { return f.child("customerDetailsButtons")->isVisible(); }));
+        f.server.on("GET", "/api/v1/business", FakeResponse::json(500, R"({"message":"down"})"));
+        f.container.refresh(businessInfoProvider);
+        QVERIFY(waitUntil([&] { return f.child("customerDetailsBusinessError")->isVisible(); }));
+        QVERIFY(!f.child("customerDetailsButtons")->isVisible());
+        QVERIFY(!f.text("customerDetailsBusinessError").isEmpty());
+    }
+
     void manyRecordsAreMadeAsTheyScrollIntoView()
     {
         QByteArray sales = R"({"data":[)";
