@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <optional>
@@ -130,6 +131,26 @@ struct DueScreen : orvella::test::ScreenWindowFixture {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
     void click(const char* name) { click(child(name)); }
+
+    // Whether the stack that holds the page named loadingName shows another page by now.
+    bool pastLoading(const char* loadingName) const
+    {
+        QWidget* loading = child(loadingName);
+        auto* stack = loading ? qobject_cast<QStackedWidget*>(loading->parentWidget()) : nullptr;
+        return stack && stack->currentWidget() != loading;
+    }
+    // Whether the payment rows have their types (the bank list has been handled).
+    bool paymentTypesLoaded() const
+    {
+        QWidget* banks = child("paymentBanksLoading");
+        return banks && banks->isHidden();
+    }
+    // Whether the due collection shown is ready to be used as a user would: the business record
+    // shown, the party's invoices handled (listed or failed) and the payment types loaded.
+    bool collectionReady() const
+    {
+        return pastLoading("dueCollectionLoading") && pastLoading("dueInvoiceLoading") && paymentTypesLoaded();
+    }
     orvella::OverlayDialog* dialog() { return orvella::OverlayDialog::topmost(&window); }
 };
 

@@ -317,11 +317,20 @@ private Q_SLOTS:
         QCOMPARE(asked, expected);
     }
 
-    void aResetConnectionMayHaveRecordedIt()
+    // The connection goes once the request is out: the user is told once that it may have been
+    // recorded.
+    void aLostConnectionMayHaveRecordedIt_data()
     {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("reset") << true;
+        QTest::newRow("closed") << false;
+    }
+    void aLostConnectionMayHaveRecordedIt()
+    {
+        QFETCH(bool, reset);
         SignedInFixture f;
         QVERIFY(f.signedIn());
-        f.server.on("POST", kDuesPath, FakeResponse::resetConnection());
+        f.server.on("POST", kDuesPath, reset ? FakeResponse::resetConnection() : FakeResponse::droppedConnection());
         auto feedback = std::make_shared<RecordingFeedback>();
         const DueCollectOutcome outcome = awaitTask(dueRepo().dueCollect(feedback, f.container,
             request(std::nullopt, { sales::PaymentEntry { QStringLiteral("Cash"), QStringLiteral("1"), QString() } },
@@ -332,6 +341,7 @@ private Q_SLOTS:
         QCOMPARE(feedback->events.at(0), QStringLiteral("dismiss"));
         QVERIFY2(feedback->events.at(1).startsWith("snack-error:An error occurred: "), qPrintable(feedback->events.at(1)));
         QVERIFY(feedback->events.at(1).endsWith(QString::fromLatin1(DueRepo::kUnconfirmed)));
+        QCOMPARE(feedback->events.at(1).count(QLatin1String("may have"), Qt::CaseInsensitive), 1);
         orvella::test::pump(100);
         QVERIFY(pathsAfterPost(f.server).isEmpty());
     }

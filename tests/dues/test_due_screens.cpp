@@ -4,6 +4,8 @@
 #include "core/platform/fakes/fake_clock.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "dues/screens/due_collection_screen.h"
+#include "core/session/business_info_provider.h"
+#include "dues/models/due_providers.h"
 #include "dues/models/due_repo.h"
 #include "dues/screens/due_list_screen.h"
 #include "l10n/s.h"
@@ -42,27 +44,54 @@ parties::Party party(const QByteArray& json)
     return parties::Party::fromJson(JsonView(parseJson(json)));
 }
 
+// Calls back whenever the watched widget is enabled again.
+class EnableWatch final : public QObject {
+public:
+    EnableWatch(QWidget* widget, std::function<void()> onEnabled)
+        : m_widget(widget)
+        , m_onEnabled(std::move(onEnabled))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::EnabledChange && m_widget->isEnabled())
+            m_onEnabled();
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    std::function<void()> m_onEnabled;
+};
+
 QString areaPage(const DueScreen& f)
 {
     auto* area = f.child<QStackedWidget>("dueListArea");
     return area && area->currentWidget() ? area->currentWidget()->objectName() : QString();
 }
 
-// A collection screen for the party over the due list, the invoices answered as given.
+// A collection screen for the party over the due list, the invoices answered as given. Unless
+// told not to, it waits until the screen has handled the invoices and the payment types.
 struct Collection : DueScreen {
     DueCollectionScreen* screen = nullptr;
 
     explicit Collection(const QByteArray& invoices = kInvoiceAnswer,
-        const QByteArray& partyJson = R"({"id":1,"name":"Asha Stores","type":"Retailer","due":900})")
+        const QByteArray& partyJson = R"({"id":1,"name":"Asha Stores","type":"Retailer","due":900})",
+        bool waitForInvoices = true)
     {
         fakes.clock->setNow(QDateTime(QDate(2025, 3, 1), QTime(10, 15, 30, 250)));
         server.on("GET", kInvoices, FakeResponse::json(invoices));
         [[maybe_unused]] auto list = nav->push(new DueCalculationContactScreen(context));
         screen = new DueCollectionScreen(context, party(partyJson));
         [[maybe_unused]] auto pushed = nav->push(screen);
-        QVERIFY(waitUntil([&] { return !child<sales::MultiPaymentWidget>("multiPaymentWidget")->payments().isEmpty(); }));
-        waitUntil([&] { return child<QStackedWidget>("dueCollectionStack") != nullptr; });
-        orvella::test::pump(50);
+        if (waitForInvoices)
+            QVERIFY(waitUntil([&] { return collectionReady(); }, 20000));
+        else
+            QVERIFY(waitUntil([&] { return pastLoading("dueCollectionLoading") && paymentTypesLoaded(); }, 20000));
+        QVERIFY(waitUntil([&] { return paid()->hasFocus(); }, 20000));
     }
 
     QLineEdit* paid() const { return child<QLineEdit>("duePaidField"); }
@@ -134,14 +163,41 @@ private Q_SLOTS:
         f.shot(QStringLiteral("due_list"));
     }
 
+    // A read that fails, the first or a later one, shows its error with Retry, never the rows
+    // of an earlier read.
+    void dueListErrorOffersRetry_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("later");
+        QTest::newRow("the party list") << "/api/v1/parties" << false;
+        QTest::newRow("the party list read again") << "/api/v1/parties" << true;
+        QTest::newRow("the business record read again") << "/api/v1/business" << true;
+    }
     void dueListErrorOffersRetry()
     {
+        QFETCH(QString, path);
+        QFETCH(bool, later);
         DueScreen f;
-        f.server.on("GET", "/api/v1/parties", FakeResponse::json(500, R"({"message":"down"})"));
+        const FakeResponse good = path.endsWith(QLatin1String("business"))
+            ? FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})")
+            : FakeResponse::json(dues_test::kParties);
+        const auto fail = [&] { f.server.on("GET", path, FakeResponse::json(500, R"({"message":"down"})")); };
+        if (!later)
+            fail();
         f.open(new DueCalculationContactScreen(f.context));
-        QVERIFY(waitUntil([&] { return areaPage(f) == QLatin1String("dueListError"); }));
-        QVERIFY(f.text("dueListErrorText").contains("500"));
-        f.server.on("GET", "/api/v1/parties", FakeResponse::json(dues_test::kParties));
+        if (later) {
+            QVERIFY(waitUntil([&] { return areaPage(f) == QLatin1String("dueListView"); }));
+            fail();
+            if (path.endsWith(QLatin1String("business")))
+                f.container.refresh(businessInfoProvider);
+            else
+                f.container.refresh(parties::partiesProvider);
+        }
+        QVERIFY2(waitUntil([&] { return areaPage(f) == QLatin1String("dueListError"); }), qPrintable(areaPage(f)));
+        QVERIFY(!f.text("dueListErrorText").isEmpty());
+        if (!later)
+            QVERIFY(f.text("dueListErrorText").contains("500"));
+        f.server.on("GET", path, good);
         f.click("dueListRetry");
         QVERIFY(waitUntil([&] { return areaPage(f) == QLatin1String("dueListView"); }));
     }
@@ -222,6 +278,111 @@ private Q_SLOTS:
         // The due line is red while something is left, green once nothing is.
         const bool left = f.screen->calculateDueAmount(f.screen->paidAmount()) > 0;
         QVERIFY(f.child<QLabel>("dueAmountLeft")->styleSheet().contains(left ? "#dc2626" : "#16a34a"));
+    }
+
+    // The paid field keeps two decimals, as the payment rows do: what is sent as paid is the
+    // rows' sum.
+    void paidFieldKeepsTwoDecimals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("three decimals") << "10.555" << "10.55";
+        QTest::newRow("a fourth decimal as well") << "0.9999" << "0.99";
+        QTest::newRow("one decimal") << "12.5" << "12.5";
+    }
+    void paidFieldKeepsTwoDecimals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Collection f;
+        f.server.on("POST", kDues, FakeResponse::json(kCollected));
+        f.type(typed);
+        QCOMPARE(f.paid()->text(), shown);
+        QCOMPARE(f.child<QLineEdit>("paymentAmount_0")->text(), shown);
+        f.click("dueSave");
+        QVERIFY(waitUntil([&] { return f.posts().size() == 1; }));
+        const Json body = parseJson(f.posts().at(0).body);
+        QCOMPARE(QString::fromStdString(body["payDueAmount"].dump()), shown);
+        QCOMPARE(body["payments"].size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(body["payments"][0]["amount"].dump()), shown);
+        QVERIFY(waitUntil([&] { return f.pageName() == QLatin1String("dueInvoice"); }));
+    }
+
+    // An amount typed before the party's invoices have arrived stays when they come, and is then
+    // held against the due.
+    void lateInvoicesKeepTheTypedAmount_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("within the due") << "120" << "120" << "$ 429.50" << "";
+        QTest::newRow("more than the due") << "600" << "" << "$ 549.50" << "error:You can't pay more then due";
+    }
+    void lateInvoicesKeepTheTypedAmount()
+    {
+        DueScreen f;
+        // The first read of the invoices gets no answer until it is read again.
+        f.server.enqueue("GET", kInvoices, FakeResponse::hanging());
+        f.server.on("GET", kInvoices, FakeResponse::json(kInvoiceAnswer));
+        auto* screen = new DueCollectionScreen(f.context, party(R"({"id":1,"name":"Asha Stores","due":900})"));
+        f.open(screen);
+        QVERIFY(waitUntil([&] { return f.pastLoading("dueCollectionLoading") && f.paymentTypesLoaded(); }, 20000));
+        QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", kInvoices).size() == 1; }));
+        QVERIFY(!f.pastLoading("dueInvoiceLoading"));
+        QFETCH(QString, typed);
+        auto* paid = f.child<QLineEdit>("duePaidField");
+        paid->setFocus();
+        QTest::keyClicks(paid, typed);
+        orvella::test::pump(20);
+        QCOMPARE(paid->text(), typed);
+        QVERIFY(f.notices.isEmpty());
+        f.container.refresh(dueInvoiceListProvider(1));
+        QVERIFY(waitUntil([&] { return f.pastLoading("dueInvoiceLoading"); }));
+        orvella::test::pump(20);
+        QTEST(paid->text(), "field");
+        QCOMPARE(f.text("dueTotalAmount"), QStringLiteral("$ 549.50"));
+        QTEST(f.text("dueAmountLeft"), "left");
+        QTEST(f.notices.isEmpty() ? QString() : f.notices.last(), "notice");
+        // The single payment row holds what the field holds.
+        QTEST(f.child<QLineEdit>("paymentAmount_0")->text(), "field");
+    }
+
+    // A list read again that fails shows its error with Retry: no invoice of the earlier answer
+    // can be chosen and no total paid against.
+    void invoicesFailingLaterOfferRetry()
+    {
+        Collection f;
+        f.server.on("GET", kInvoices, FakeResponse::json(500, R"({"message":"x"})"));
+        f.container.refresh(dueInvoiceListProvider(1));
+        QVERIFY(waitUntil([&] { return f.child("dueInvoiceFailed") && f.child("dueInvoiceFailed")->isVisible(); }));
+        QVERIFY(!f.invoices()->isVisible());
+        QCOMPARE(f.text("dueInvoiceError"), QStringLiteral("Failed to fetch Sales List"));
+        QCOMPARE(f.text("dueTotalAmount"), QStringLiteral("$ 0.00"));
+        f.server.on("GET", kInvoices, FakeResponse::json(kInvoiceAnswer));
+        f.click("dueInvoiceRetry");
+        QVERIFY(waitUntil([&] { return f.invoices()->isVisible(); }));
+        QCOMPARE(f.invoices()->count(), 2);
+        QCOMPARE(f.text("dueTotalAmount"), QStringLiteral("$ 549.50"));
+    }
+
+    // The business record read again fails: its error with Retry stands in place of the form,
+    // which comes back with what was entered.
+    void businessFailingLaterKeepsTheEntry()
+    {
+        Collection f;
+        f.type(QStringLiteral("120"));
+        f.server.on("GET", "/api/v1/business", FakeResponse::json(500, R"({"message":"down"})"));
+        f.container.refresh(businessInfoProvider);
+        QVERIFY(waitUntil([&] { return f.child("dueCollectionFailed") && f.child("dueCollectionFailed")->isVisible(); }));
+        QVERIFY(!f.paid()->isVisible());
+        QVERIFY(!f.text("dueCollectionError").isEmpty());
+        f.server.on("GET", "/api/v1/business",
+            FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":{"id":1}}})"));
+        f.click("dueCollectionRetry");
+        QVERIFY(waitUntil([&] { return f.paid()->isVisible(); }));
+        QCOMPARE(f.paid()->text(), QStringLiteral("120"));
+        QCOMPARE(f.text("dueAmountLeft"), QStringLiteral("$ 429.50"));
     }
 
     void collectionLines()
@@ -369,6 +530,34 @@ private Q_SLOTS:
         }
         QVERIFY2(waitUntil([&] { return f.pageName() == page; }), qPrintable(f.pageName()));
         QCOMPARE(f.posts().size(), 1);
+    }
+
+    // The connection goes after the collection went out: the user is told once that it may have
+    // been recorded, and Save comes back only once the party's due has been read again and is
+    // shown.
+    void aDroppedCollectionReadsTheDueAgain()
+    {
+        Collection f;
+        f.server.on("POST", kDues, FakeResponse::droppedConnection());
+        // Recorded after all: the due read again is 120 less.
+        f.server.on("GET", kInvoices, FakeResponse::json(R"({"data":{"id":1,"due":780,"type":"Retailer","sales_dues":[
+          {"id":41,"invoiceNumber":"S-00041","dueAmount":100},{"id":42,"invoiceNumber":"S-00042","dueAmount":250.5}]}})"));
+        auto* save = f.child<QPushButton>("dueSave");
+        QStringList shownOnEnable; // the due and the total whenever Save comes back on
+        EnableWatch watch(save, [&] { shownOnEnable << f.text("dueTotalDueFigure") + u'|' + f.text("dueTotalAmount"); });
+        f.type(QStringLiteral("120"));
+        f.click(save);
+        QVERIFY(waitUntil([&] { return !f.snackText().isEmpty(); }));
+        const QString snack = f.snackText();
+        QVERIFY2(snack.startsWith(QLatin1String("An error occurred: ")), qPrintable(snack));
+        QVERIFY2(snack.endsWith(QString::fromLatin1(DueRepo::kUnconfirmed)), qPrintable(snack));
+        QCOMPARE(snack.count(QLatin1String("may have"), Qt::CaseInsensitive), 1);
+        QVERIFY(waitUntil([&] { return save->isEnabled(); }, 20000));
+        QCOMPARE(shownOnEnable, QStringList { QStringLiteral("$780|$ 429.50") });
+        QCOMPARE(f.server.requestsTo("GET", kInvoices).size(), 2);
+        QCOMPARE(f.posts().size(), 1);
+        QCOMPARE(f.paid()->text(), QStringLiteral("120"));
+        QCOMPARE(f.pageName(), QStringLiteral("dueCollectionScreen"));
     }
 
     void saveChecksFirst()

@@ -12,6 +12,8 @@
 #include "parties/models/party_providers.h"
 #include "printing/bluetooth/fakes/fake_printer_transport.h"
 #include "printing/bluetooth/thermal_printer_provider.h"
+#include "purchases/models/purchase_providers.h"
+#include "sales/models/sale_providers.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -216,6 +218,36 @@ private Q_SLOTS:
         QCOMPARE(f.text("transactionsTitle"), QStringLiteral("Recent Transactions"));
     }
 
+    // A list read again that fails shows its error with Retry in place of the cards, never the
+    // cards of the earlier read.
+    void transactionsFailingLaterOfferRetry_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("records");
+        QTest::newRow("sales") << QByteArray(R"({"id":1,"type":"Retailer"})") << 2;
+        QTest::newRow("purchases") << QByteArray(R"({"id":4,"type":"Supplier"})") << 1;
+    }
+    void transactionsFailingLaterOfferRetry()
+    {
+        QFETCH(QByteArray, json);
+        const bool supplier = json.contains("Supplier");
+        const QString path = supplier ? QStringLiteral("/api/v1/purchase") : QStringLiteral("/api/v1/sales");
+        Details f(json);
+        QVERIFY(waitUntil([&] { return f.grid()->isVisible(); }));
+        f.server.on("GET", path, FakeResponse::json(500, R"({"message":"down"})"));
+        if (supplier)
+            f.container.refresh(purchases::purchaseTransactionProvider);
+        else
+            f.container.refresh(sales::salesTransactionProvider);
+        QVERIFY(waitUntil([&] { return f.child("transactionsFailed") && f.child("transactionsFailed")->isVisible(); }));
+        QVERIFY(!f.grid()->isVisible());
+        QVERIFY(!f.text("transactionsError").isEmpty());
+        f.server.on("GET", path, FakeResponse::json(supplier ? kPurchases : kSales));
+        f.click("transactionsRetry");
+        QVERIFY(waitUntil([&] { return f.grid()->isVisible(); }));
+        QTEST(f.page->transactions()->recordCount(), "records");
+    }
+
     void cardTexts()
     {
         {
@@ -312,6 +344,19 @@ private Q_SLOTS:
         }
     }
 
+    // The business record read again fails: the header shows why, not the buttons of the
+    // earlier record.
+    void aBusinessRecordFailingLaterShowsItsError()
+    {
+        Details f;
+        QVERIFY(waitUntil([&] { return f.child("customerDetailsButtons")->isVisible(); }));
+        f.server.on("GET", "/api/v1/business", FakeResponse::json(500, R"({"message":"down"})"));
+        f.container.refresh(businessInfoProvider);
+        QVERIFY(waitUntil([&] { return f.child("customerDetailsBusinessError")->isVisible(); }));
+        QVERIFY(!f.child("customerDetailsButtons")->isVisible());
+        QVERIFY(!f.text("customerDetailsBusinessError").isEmpty());
+    }
+
     void manyRecordsAreMadeAsTheyScrollIntoView()
     {
         QByteArray sales = R"({"data":[)";
@@ -325,15 +370,17 @@ private Q_SLOTS:
         Recorder recorder;
         auto* page = f.open(new CustomerDetails(f.context, party(R"({"id":1,"type":"Retailer"})"), recorder.actions()));
         PartyTransactionGrid* grid = page->transactions()->grid();
-        QVERIFY(waitUntil([&] { return grid->count() == 600; }));
-        orvella::test::pump(50);
+        QVERIFY(waitUntil([&] { return grid->count() == 600 && !grid->madeCards().isEmpty(); }));
         const qsizetype made = grid->madeCards().size();
         QVERIFY2(made > 0 && made <= 40, qPrintable(QString::number(made)));
         QCOMPARE(grid->height(), 150 * 188 + 149 * 10);
         auto* scroll = f.child<QScrollArea>("customerDetailsBody");
-        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        orvella::test::pump(50);
-        QVERIFY(grid->cardAt(599));
+        // To the end, once the page has been laid out for the whole grid.
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QVERIFY(waitUntil([&] {
+            bar->setValue(bar->maximum());
+            return grid->cardAt(599) != nullptr;
+        }));
         QVERIFY(!grid->cardAt(0));
         QVERIFY(grid->madeCards().size() <= 40);
         auto* last = grid->cardAt(599)->findChild<QLabel*>("transactionInvoice");

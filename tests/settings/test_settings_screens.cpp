@@ -88,24 +88,42 @@ class TestSettingsScreens final : public QObject {
     Q_OBJECT
 
 private slots:
-    // The User Role tile needs "roles.read"; the owner has every right.
+    // The User Role tile needs "roles.read"; the owner has every right. A hub opened before the
+    // business record arrives takes the rights as they come.
     void hubTilesFollowTheRights_data()
     {
         QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<bool>("openedFirst");
         QTest::addColumn<bool>("userRole");
-        QTest::newRow("owner") << settings_test::kOwner << true;
-        QTest::newRow("roles.read") << QByteArray(R"({"id":2,"visibility":{"roles":{"read":"1"}}})") << true;
-        QTest::newRow("without") << QByteArray(
-            R"({"id":3,"visibility":{"roles":{"read":"0"},"sales":{"read":"1"}}})")
-                                 << false;
+        const QByteArray reader = R"({"id":2,"visibility":{"roles":{"read":"1"}}})";
+        const QByteArray staff = R"({"id":3,"visibility":{"roles":{"read":"0"},"sales":{"read":"1"}}})";
+        QTest::newRow("owner") << settings_test::kOwner << false << true;
+        QTest::newRow("roles.read") << reader << false << true;
+        QTest::newRow("without") << staff << false << false;
+        QTest::newRow("owner, opened before the record") << settings_test::kOwner << true << true;
+        QTest::newRow("roles.read, opened before the record") << reader << true << true;
+        QTest::newRow("without, opened before the record") << staff << true << false;
     }
     void hubTilesFollowTheRights()
     {
         QFETCH(QByteArray, user);
+        QFETCH(bool, openedFirst);
         QFETCH(bool, userRole);
-        SettingsScreen s(user);
+        SettingsScreen s(user, {}, !openedFirst);
+        SettingScreen* hub = nullptr;
+        if (openedFirst) {
+            // The first read of the record gets no answer; the one after it does.
+            s.server.enqueue("GET", "/api/v1/business", FakeResponse::hanging());
+            s.server.on("GET", "/api/v1/business", FakeResponse::json(settings_test::businessBody(user, {})));
+            hub = s.open<SettingScreen>(makeSettingScreen(s.context, {}));
+            QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/business").size() == 1; }));
+            QVERIFY(!s.container.read(businessInfoProvider).hasData());
+            QVERIFY(!tileKeys(hub).contains("assets/userRole.svg"));
+            s.container.refresh(businessInfoProvider);
+        }
         QVERIFY(s.signedIn());
-        auto* hub = s.open<SettingScreen>(makeSettingScreen(s.context, {}));
+        if (!openedFirst)
+            hub = s.open<SettingScreen>(makeSettingScreen(s.context, {}));
         QStringList expected { "assets/profile.svg", "assets/dashboard.svg" };
         if (userRole)
             expected << "assets/userRole.svg";
@@ -114,8 +132,8 @@ private slots:
                  << "assets/currency.svg"
                  << "assets/barcode.svg"
                  << "assets/cash_bank.svg";
-        QCOMPARE(tileKeys(hub), expected);
-        if (!userRole)
+        QVERIFY(waitUntil([&] { return tileKeys(hub) == expected; }));
+        if (!userRole && !openedFirst)
             s.shot(QStringLiteral("settings_hub_staff"));
     }
 

@@ -80,8 +80,8 @@ public:
     // business record, the collection list and today's summary are fetched anew, in this order.
     // 200 or 201 whose collection does not read: the notice that it was recorded, and the same
     // refreshes. Another status: "Due creation failed: <message>"; no answer: "An error
-    // occurred: <error>" and, when the request went out, a note that it may have been
-    // recorded. Failures dismiss the overlay. Never throws.
+    // occurred: <error>", and when the request went out the one sentence that it may have
+    // been recorded in place of the client's own. Failures dismiss the overlay. Never throws.
     QCoro::Task<DueCollectOutcome> dueCollect(
         Feedback feedback, state::ProviderContainer& container, DueCollectRequest request) const;
 

@@ -135,7 +135,12 @@ QString summaryAmount(const QString& currency, double value)
 
 QString totalDueFigure(const QString& currency, const parties::Party& party)
 {
-    return currency + (party.due ? party.due->toString() : QStringLiteral("0"));
+    return totalDueFigure(currency, party.due);
+}
+
+QString totalDueFigure(const QString& currency, const std::optional<JsonNumber>& due)
+{
+    return currency + (due ? due->toString() : QStringLiteral("0"));
 }
 
 bool isSupplierPage(const parties::Party& party)

@@ -56,6 +56,8 @@ QString summaryAmount(const QString& currency, double value);
 // The "Total Due amount" figure: the symbol directly followed by the party's own due as its
 // number text, "0" without one ("$1250.5").
 QString totalDueFigure(const QString& currency, const parties::Party& party);
+// The same figure for a due read again from the server ("due" of the invoice list answer).
+QString totalDueFigure(const QString& currency, const std::optional<JsonNumber>& due);
 
 // --- The party page -------------------------------------------------------------------------
 

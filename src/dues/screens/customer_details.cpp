@@ -303,11 +303,12 @@ bool CustomerDetails::balancesBeside() const
 void CustomerDetails::showBusiness()
 {
     const auto business = m_container.read(businessInfoProvider);
-    if (business.hasValue()) {
-        m_buttons->setCurrentIndex(Buttons);
-    } else if (business.hasError()) {
+    // A record that failed to read again shows its error, not the buttons of the earlier one.
+    if (business.hasError()) {
         m_businessError->setText(business.errorMessage());
         m_buttons->setCurrentIndex(BusinessFailed);
+    } else if (business.hasValue()) {
+        m_buttons->setCurrentIndex(Buttons);
     } else {
         m_buttons->setCurrentIndex(NoButtons);
     }

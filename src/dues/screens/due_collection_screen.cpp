@@ -11,6 +11,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
+#include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "dues/models/due_providers.h"
@@ -19,6 +20,7 @@
 #include "dues/screens/due_style.h"
 #include "invoices/screens/invoice_screens.h"
 #include "l10n/s.h"
+#include "parties/models/party_providers.h"
 #include "sales/widgets/multi_payment_widget.h"
 
 #include <QComboBox>
@@ -32,7 +34,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -111,6 +112,53 @@ private:
     QToolButton* m_clear;
 };
 
+// The paid field's filter: an optional minus, then what the payment rows' amounts keep (digits,
+// one point, at most two decimals), so that a single row always holds what the field holds.
+// What goes beyond is cut off, whether typed, pasted or set.
+class PaidAmountFilter final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        const bool negative = input.startsWith(u'-');
+        const QString kept = (negative ? QStringLiteral("-") : QString())
+            + DecimalInputFilter::leadingPart(negative ? input.mid(1) : input);
+        if (kept.size() != input.size()) {
+            input = kept;
+            pos = std::min<int>(pos, int(kept.size()));
+        }
+        return Acceptable;
+    }
+};
+
+// The page of a read that failed, named name: its error in plain text (named textName) and Retry
+// (named retryName), side by side when row is set, else the text over the button.
+QWidget* failedPage(const QString& name, const QString& textName, const QString& retryName, bool row,
+    QLabel*& text, QPushButton*& retry, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    text = st::centredMessage(textName, page);
+    retry = st::secondaryButton(S::of(parent).retry(), page);
+    retry->setObjectName(retryName);
+    if (row) {
+        auto* layout = new QHBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(10);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        layout->addWidget(text, 1);
+        layout->addWidget(retry, 0, Qt::AlignVCenter);
+    } else {
+        auto* layout = new QVBoxLayout(page);
+        layout->addStretch(1);
+        layout->addWidget(text);
+        layout->addWidget(retry, 0, Qt::AlignHCenter);
+        layout->addStretch(1);
+    }
+    return page;
+}
+
 QLabel* moneyLabel(const QString& name, int size, QWidget* parent)
 {
     auto* label = st::text(QString(), size, 700, st::kInk, parent, name);
@@ -142,8 +190,10 @@ DueCollectionScreen::DueCollectionScreen(AppContext& context, parties::Party par
     m_stack = new QStackedWidget;
     m_stack->setObjectName(QStringLiteral("dueCollectionStack"));
     m_stack->addWidget(st::loadingPage(QStringLiteral("dueCollectionLoading"), m_stack));
-    m_businessError = st::centredMessage(QStringLiteral("dueCollectionError"), m_stack);
-    m_stack->addWidget(m_businessError);
+    QPushButton* businessRetry = nullptr;
+    m_stack->addWidget(failedPage(QStringLiteral("dueCollectionFailed"), QStringLiteral("dueCollectionError"),
+        QStringLiteral("dueCollectionRetry"), false, m_businessError, businessRetry, m_stack));
+    connect(businessRetry, &QPushButton::clicked, this, [this] { m_container.refresh(businessInfoProvider); });
     m_stack->addWidget(buildPage());
 
     auto* layout = new QVBoxLayout(this);
@@ -204,8 +254,9 @@ QWidget* DueCollectionScreen::buildPage()
     dueRow->addStretch(1);
     dueRow->addWidget(st::text(s.totalDueAmount() + QStringLiteral(": "), 14, 600, st::kSlate, dueLine,
         QStringLiteral("dueTotalDueLabel")));
-    dueRow->addWidget(st::text(totalDueFigure(orvella::currency(), m_party), 14, 700, st::kDueOrange, dueLine,
-        QStringLiteral("dueTotalDueFigure")));
+    m_totalDue = st::text(totalDueFigure(orvella::currency(), m_party), 14, 700, st::kDueOrange, dueLine,
+        QStringLiteral("dueTotalDueFigure"));
+    dueRow->addWidget(m_totalDue);
     column->addWidget(dueLine);
 
     TextFieldOptions nameOptions;
@@ -253,8 +304,11 @@ QWidget* DueCollectionScreen::buildChoiceRow(QWidget* parent)
     m_invoiceArea = new QStackedWidget(row);
     m_invoiceArea->setFixedHeight(58);
     m_invoiceArea->addWidget(st::loadingPage(QStringLiteral("dueInvoiceLoading"), m_invoiceArea));
-    m_invoiceError = st::centredMessage(QStringLiteral("dueInvoiceError"), m_invoiceArea);
-    m_invoiceArea->addWidget(m_invoiceError);
+    QPushButton* invoiceRetry = nullptr;
+    m_invoiceArea->addWidget(failedPage(QStringLiteral("dueInvoiceFailed"), QStringLiteral("dueInvoiceError"),
+        QStringLiteral("dueInvoiceRetry"), true, m_invoiceError, invoiceRetry, m_invoiceArea));
+    connect(invoiceRetry, &QPushButton::clicked, this,
+        [this] { m_container.refresh(dueInvoiceListProvider(m_partyId)); });
     auto* choice = new InvoiceChoice(m_invoiceArea);
     choice->setObjectName(QStringLiteral("dueInvoiceChoice"));
     choice->setPlaceholderText(s.selectAInvoice());
@@ -316,7 +370,7 @@ QWidget* DueCollectionScreen::buildSummary(QWidget* parent)
     m_paid->setFixedWidth(200);
     m_paid->setMinimumHeight(38);
     m_paid->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    m_paid->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"(^-?\d*\.?\d*$)")), m_paid));
+    m_paid->setValidator(new PaidAmountFilter(m_paid));
     m_paid->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 10px;"
                                          " padding: 0 10px; font-size: 15px; color: %2; }"
                                          "QLineEdit:focus { border: 1.5px solid %3; }"
@@ -395,13 +449,15 @@ void DueCollectionScreen::showBusiness()
 {
     const auto business = m_container.read(businessInfoProvider);
     const int before = m_stack->currentIndex();
-    if (business.hasValue()) {
+    // A record that failed to read again is not shown as current: the form waits beneath its
+    // error, everything entered kept.
+    if (business.hasError()) {
+        m_businessError->setText(business.errorMessage());
+        m_stack->setCurrentIndex(Failed);
+    } else if (business.hasValue()) {
         m_stack->setCurrentIndex(Ready);
         if (before != Ready)
             QTimer::singleShot(0, m_paid, [paid = m_paid] { paid->setFocus(Qt::OtherFocusReason); });
-    } else if (business.hasError()) {
-        m_businessError->setText(business.errorMessage());
-        m_stack->setCurrentIndex(Failed);
     } else {
         m_stack->setCurrentIndex(Loading);
     }
@@ -410,13 +466,18 @@ void DueCollectionScreen::showBusiness()
 void DueCollectionScreen::showInvoices()
 {
     const auto answer = m_container.read(dueInvoiceListProvider(m_partyId));
+    if (answer.hasError()) {
+        // Nothing of an earlier answer stands as current: no invoice to choose and no total to
+        // pay against until the list reads again. What was typed stays for then.
+        m_invoiceError->setText(answer.errorMessage());
+        m_invoiceArea->setCurrentIndex(InvoicesFailed);
+        m_totalKnown = true;
+        m_totalAmount = 0;
+        showAmounts();
+        return;
+    }
     if (!answer.hasValue()) {
-        if (answer.hasError()) {
-            m_invoiceError->setText(answer.errorMessage());
-            m_invoiceArea->setCurrentIndex(InvoicesFailed);
-        } else {
-            m_invoiceArea->setCurrentIndex(InvoicesLoading);
-        }
+        m_invoiceArea->setCurrentIndex(InvoicesLoading);
         showAmounts();
         return;
     }
@@ -444,10 +505,19 @@ void DueCollectionScreen::showInvoices()
     }
     static_cast<InvoiceChoice*>(m_invoiceChoice)->showChosen(m_selectedInvoice.has_value());
     m_invoiceArea->setCurrentIndex(InvoicesReady);
+    // Typed before the answer came, the paid amount is checked against the total now.
+    m_totalKnown = true;
     if (!m_selectedInvoice)
         setTotal(generalDue(invoices));
     else
-        showAmounts();
+        setTotal(m_selectedInvoice->dueAmount ? m_selectedInvoice->dueAmount->toDouble() : 0.0);
+    if (m_awaitingDue && answer.hasData()) {
+        // The due as it stands after a collection that may have been recorded: shown before
+        // Save takes another press.
+        m_awaitingDue = false;
+        m_totalDue->setText(totalDueFigure(orvella::currency(), invoices.due));
+        endSaving();
+    }
 }
 
 void DueCollectionScreen::setTotal(double total)
@@ -482,7 +552,8 @@ void DueCollectionScreen::clearInvoice()
 void DueCollectionScreen::onPaidTextChanged(const QString& text)
 {
     const double value = paidAmountOf(text);
-    if (text.isEmpty() || !paysMoreThanDue(value, m_totalAmount)) {
+    // Until the invoices have arrived there is no total to hold it against: the answer checks it.
+    if (text.isEmpty() || !m_totalKnown || !paysMoreThanDue(value, m_totalAmount)) {
         m_paidAmount = text.isEmpty() ? 0.0 : value;
         showAmounts();
         return;
@@ -510,6 +581,12 @@ void DueCollectionScreen::showAmounts()
     const double left = calculateDueAmount(m_paidAmount);
     m_left->setText(summaryAmount(symbol, left));
     setColour(m_left, left > 0 ? st::kRed : st::kGreen, 15, 700);
+}
+
+void DueCollectionScreen::endSaving()
+{
+    m_saving = false;
+    m_save->setEnabled(true);
 }
 
 void DueCollectionScreen::showError(const QString& text) const
@@ -575,10 +652,17 @@ QCoro::Task<void> DueCollectionScreen::save()
     const DueCollectOutcome outcome = co_await collecting;
     if (!self)
         co_return;
+    if (outcome.status == DueCollectStatus::Unconfirmed) {
+        // It may have been recorded: everything entered stays, and Save waits until the party's
+        // due has been read again and is shown, so that a second press is made knowing it.
+        m_awaitingDue = true;
+        container.refresh(dueInvoiceListProvider(m_partyId));
+        container.refresh(parties::partiesProvider);
+        co_return;
+    }
     if (!outcome.recorded()) {
         // Nothing was recorded: everything entered stays for another try.
-        m_saving = false;
-        m_save->setEnabled(true);
+        endSaving();
         co_return;
     }
     if (!navigator || navigator->currentPage() != self)

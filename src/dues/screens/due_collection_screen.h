@@ -36,13 +36,19 @@ namespace orvella::dues {
 // opens the due receipt, whose Cancel goes back past this screen to the due list. For a
 // supplier the invoices are purchases and a cheque is not offered.
 //
+// The paid field takes at most two decimals, as the payment rows do, so the amount sent is the
+// rows' sum. What is typed before the party's invoices have arrived is checked against the due
+// once they are in. A collection that may have been recorded (the connection went after the
+// request was out) keeps Save off until the party's due has been read again and is shown.
+//
 // Keys: the paid field has the focus; Tab runs through the invoice, the date, the paid field,
 // the payment rows and the buttons; Ctrl+Return saves; Escape cancels.
 //
 // Object names: "dueCollectionTitle", "dueCollectionStack" (a stack of "dueCollectionLoading",
-// "dueCollectionError", "dueCollectionPage"), "dueInvoiceLoading", "dueInvoiceError",
+// "dueCollectionFailed" with "dueCollectionError" and "dueCollectionRetry", "dueCollectionPage"),
+// "dueInvoiceLoading", "dueInvoiceFailed" (with "dueInvoiceError" and "dueInvoiceRetry"),
 // "dueInvoiceChoice" (with "dueInvoiceClear"), "dueDateField" (with "dueDatePick"),
-// "dueTotalDueLine", "dueCustomerName", "dueTotalAmount", "duePaidField", "dueAmountLeft",
+// "dueTotalDueLine" (with "dueTotalDueFigure"), "dueCustomerName", "dueTotalAmount", "duePaidField", "dueAmountLeft",
 // "multiPaymentWidget", "dueCancel", "dueSave".
 class DueCollectionScreen final : public QWidget {
     Q_OBJECT
@@ -81,6 +87,7 @@ private:
     void refusePaid();
     void showAmounts();
     void showError(const QString& text) const;
+    void endSaving();
 
     AppContext& m_context;
     state::ProviderContainer& m_container;
@@ -92,10 +99,15 @@ private:
     QList<SalesDuesInvoice> m_invoices;
     QDateTime m_selectedDate;
     bool m_saving = false;
+    // An answer of the invoice list (data or a failure) has been handled: the total is known.
+    bool m_totalKnown = false;
+    // A collection may have been recorded: Save waits for the party's due read again.
+    bool m_awaitingDue = false;
     bool m_tabOrderPending = false;
 
     QStackedWidget* m_stack = nullptr;
     QLabel* m_businessError = nullptr;
+    QLabel* m_totalDue = nullptr;
     QStackedWidget* m_invoiceArea = nullptr;
     QLabel* m_invoiceError = nullptr;
     QComboBox* m_invoiceChoice = nullptr;

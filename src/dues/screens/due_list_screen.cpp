@@ -6,6 +6,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
+#include "core/session/user_permission_notifier.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/circle_avatar_widget.h"
@@ -229,7 +230,13 @@ DueCalculationContactScreen::DueCalculationContactScreen(AppContext& context, QW
     failedColumn->addWidget(m_errorText);
     auto* retry = st::secondaryButton(QStringLiteral("Retry"), failed);
     retry->setObjectName(QStringLiteral("dueListRetry"));
-    connect(retry, &QPushButton::clicked, this, [this] { m_container.refresh(parties::partiesProvider); });
+    connect(retry, &QPushButton::clicked, this, [this] {
+        // Whichever read failed is read again.
+        if (m_container.read(parties::partiesProvider).hasError())
+            m_container.refresh(parties::partiesProvider);
+        if (m_container.read(businessInfoProvider).hasError())
+            m_container.refresh(businessInfoProvider);
+    });
     failedColumn->addWidget(retry, 0, Qt::AlignHCenter);
     failedColumn->addStretch(1);
     m_area->addWidget(failed);
@@ -267,6 +274,8 @@ DueCalculationContactScreen::DueCalculationContactScreen(AppContext& context, QW
 
     m_partiesWatch = m_container.watch(parties::partiesProvider, this, [this](const auto&) { showState(); });
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
+    // The rights follow the business record, and may be told after it.
+    m_rightsWatch = m_container.watch(userPermissionProvider, this, [this] { showState(); });
     showState();
 }
 
@@ -275,13 +284,14 @@ DueCalculationContactScreen::~DueCalculationContactScreen() = default;
 void DueCalculationContactScreen::showState()
 {
     const auto parties = m_container.read(parties::partiesProvider);
+    // A list that failed to read again is not shown as current: its error stands in its place.
+    if (parties.hasError()) {
+        m_errorText->setText(parties.errorMessage());
+        m_area->setCurrentIndex(Failed);
+        return;
+    }
     if (!parties.hasValue()) {
-        if (parties.hasError()) {
-            m_errorText->setText(parties.errorMessage());
-            m_area->setCurrentIndex(Failed);
-        } else {
-            m_area->setCurrentIndex(Loading);
-        }
+        m_area->setCurrentIndex(Loading);
         return;
     }
     // The provider keeps the list it shows; the model points into this copy.
@@ -295,6 +305,11 @@ void DueCalculationContactScreen::showState()
     }
     // The user's rights come with the business record.
     const auto business = m_container.read(businessInfoProvider);
+    if (business.hasError()) {
+        m_errorText->setText(business.errorMessage());
+        m_area->setCurrentIndex(Failed);
+        return;
+    }
     if (!business.hasValue()) {
         m_area->setCurrentIndex(Loading);
         return;

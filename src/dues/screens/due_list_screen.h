@@ -55,7 +55,8 @@ private:
 // the name, the due as the server sent it, the type in its colour and "Due". A card, or Return
 // on the current one, opens the party's due collection; the arrow keys move through the list.
 // It needs "dues.read" to show the cards; "No data available" is shown to anyone when no party
-// owes anything. A failed party list shows its error with Retry.
+// owes anything. A party list or business record that fails to read, also on a later read,
+// shows its error with Retry in place of the cards.
 //
 // Object names: "dueListTitle", "dueListArea" (a stack of "dueListLoading", "dueListError" with
 // "dueListErrorText" and "dueListRetry", "dueListEmpty", "dueListDenied", "dueListView").
@@ -87,6 +88,7 @@ private:
     QList<parties::Party> m_parties;
     state::WatchHandle m_partiesWatch;
     state::WatchHandle m_businessWatch;
+    state::WatchHandle m_rightsWatch;
 };
 
 } // namespace orvella::dues

@@ -17,6 +17,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace orvella::dues {
@@ -56,9 +57,24 @@ PartyTransactionsSection::PartyTransactionsSection(AppContext& context, const Pa
     m_loading = st::loadingPage(QStringLiteral("transactionsLoading"), this);
     m_loading->setMinimumHeight(120);
     column->addWidget(m_loading);
-    m_error = st::centredMessage(QStringLiteral("transactionsError"), this);
-    m_error->setMinimumHeight(120);
-    column->addWidget(m_error);
+    m_failed = new QWidget(this);
+    m_failed->setObjectName(QStringLiteral("transactionsFailed"));
+    m_failed->setMinimumHeight(120);
+    auto* failedColumn = new QVBoxLayout(m_failed);
+    failedColumn->addStretch(1);
+    m_error = st::centredMessage(QStringLiteral("transactionsError"), m_failed);
+    failedColumn->addWidget(m_error);
+    auto* retry = st::secondaryButton(s.retry(), m_failed);
+    retry->setObjectName(QStringLiteral("transactionsRetry"));
+    connect(retry, &QPushButton::clicked, this, [this] {
+        if (m_supplier)
+            m_container.refresh(purchases::purchaseTransactionProvider);
+        else
+            m_container.refresh(sales::salesTransactionProvider);
+    });
+    failedColumn->addWidget(retry, 0, Qt::AlignHCenter);
+    failedColumn->addStretch(1);
+    column->addWidget(m_failed);
     m_empty = new EmptyWidget(s.noTransaction(), this);
     m_empty->setObjectName(QStringLiteral("transactionsEmpty"));
     column->addWidget(m_empty);
@@ -99,38 +115,40 @@ int PartyTransactionsSection::recordCount() const
 void PartyTransactionsSection::showArea(int page)
 {
     m_loading->setVisible(page == Loading);
-    m_error->setVisible(page == Failed);
+    m_failed->setVisible(page == Failed);
     m_empty->setVisible(page == Empty);
     m_grid->setVisible(page == Grid);
 }
 
 void PartyTransactionsSection::showState()
 {
-    const auto showWaiting = [this](const auto& state) {
+    // A list that failed to read, also on a later read, shows its error with Retry: the records
+    // it held before stand only while it is read again.
+    const auto unread = [this](const auto& state) {
         if (state.hasError()) {
             m_error->setText(state.errorMessage());
             showArea(Failed);
-        } else {
-            showArea(Loading);
+            return true;
         }
+        if (!state.hasValue()) {
+            showArea(Loading);
+            return true;
+        }
+        return false;
     };
     m_grid->setCards(0, {});
     m_saleRows.clear();
     m_purchaseRows.clear();
     if (m_supplier) {
         const auto purchases = m_container.read(purchases::purchaseTransactionProvider);
-        if (!purchases.hasValue()) {
-            showWaiting(purchases);
+        if (unread(purchases))
             return;
-        }
         m_purchases = purchases.value()->records;
         m_purchaseRows = purchasesOfParty(m_purchases, m_party);
     } else {
         const auto sales = m_container.read(sales::salesTransactionProvider);
-        if (!sales.hasValue()) {
-            showWaiting(sales);
+        if (unread(sales))
             return;
-        }
         m_sales = sales.value()->records;
         m_saleRows = salesOfParty(m_sales, m_party);
     }

@@ -33,8 +33,11 @@ class PartyTransactionGrid;
 // download or share the invoice PDF. The business record they need is the one at hand, else
 // awaited under "Loading..."; a card tap without one does nothing.
 //
+// A list that fails to read, on any read, shows its error with Retry in place of the cards.
+//
 // Object names: "transactionsSection", "transactionsTitle", and one shown at a time of
-// "transactionsLoading", "transactionsError", "transactionsEmpty", "transactionGrid".
+// "transactionsLoading", "transactionsFailed" (with "transactionsError" and "transactionsRetry"),
+// "transactionsEmpty", "transactionGrid".
 class PartyTransactionsSection final : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PartyTransactionsSection)
@@ -72,6 +75,7 @@ private:
     QList<const sales::SalesTransactionModel*> m_saleRows;
     QList<const purchases::PurchaseTransaction*> m_purchaseRows;
     QWidget* m_loading = nullptr;
+    QWidget* m_failed = nullptr;
     QLabel* m_error = nullptr;
     QWidget* m_empty = nullptr;
     PartyTransactionGrid* m_grid = nullptr;

@@ -6,6 +6,7 @@
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
 #include "core/session/session_context.h"
+#include "core/session/user_permission_notifier.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
 #include "l10n/follow_language.h"
@@ -129,6 +130,14 @@ SettingScreen::SettingScreen(AppContext& context, SettingsHooks hooks, QWidget* 
     l10n::followLanguage(this, [this] { rebuild(); });
     if (context.session)
         connect(context.session, &Session::currencyChanged, this, &SettingScreen::rebuild);
+    // The rights come with the business record, which may arrive after the hub was built, and
+    // change with it.
+    if (context.container) {
+        m_rightsWatch = context.container->watch(userPermissionProvider, this, [this] {
+            if (showsUserRole() != m_userRoleShown)
+                rebuild();
+        });
+    }
 
     if (context.frames)
         context.frames->addPostFrameCallback(this, [this] { loadPrintSwitch(); });
@@ -153,8 +162,7 @@ QList<PageNavigationNavTile> SettingScreen::navItems() const
     items.append(tile(s.dashboard(), QStringLiteral("View overall sales, products & business summary"),
         QStringLiteral("assets/dashboard.svg"),
         [hooks, title = s.dashboard()] { return hookPage(hooks.dashboard, title); }));
-    if (m_context.container
-        && PermissionService(*m_context.container).hasPermission(QStringLiteral("roles.read"))) {
+    if (showsUserRole()) {
         items.append(tile(s.userRole(), QStringLiteral("Staff roles, access permissions & team management"),
             QStringLiteral("assets/userRole.svg"),
             [hooks, title = s.userRole()] { return hookPage(hooks.userRoles, title); }));
@@ -188,6 +196,12 @@ QList<PageNavigationNavTile> SettingScreen::navItems() const
     return items;
 }
 
+bool SettingScreen::showsUserRole() const
+{
+    return m_context.container
+        && PermissionService(*m_context.container).hasPermission(QStringLiteral("roles.read"));
+}
+
 QList<SettingsTile*> SettingScreen::shownTiles() const
 {
     QList<SettingsTile*> tiles;
@@ -210,6 +224,7 @@ void SettingScreen::rebuild()
         delete item;
     }
     const QList<PageNavigationNavTile> items = navItems();
+    m_userRoleShown = showsUserRole();
     column->addWidget(buildGroup(QStringLiteral("ACCOUNT & GENERAL"),
         { QStringLiteral("assets/profile.svg"), QStringLiteral("assets/dashboard.svg"),
             QStringLiteral("assets/userRole.svg") },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/watch_handle.h"
 #include "core/widgets/page_navigation_nav_tile.h"
 #include "settings/ui/settings_hooks.h"
 
@@ -23,7 +24,8 @@ class SettingsTile;
 // looked up by icon key ("ACCOUNT & GENERAL", "SHOP SETTINGS", "FINANCE & BANKING"), and
 // "Log Out" at the bottom. A tile opens its screen on the navigator that holds the hub, under
 // the tile's title; "Cash & Bank" folds its three tiles open in place. When the hub starts it
-// loads the print switch from the preferences. The Currency tile follows the stored currency.
+// loads the print switch from the preferences. The Currency tile follows the stored currency,
+// and the User Role tile the user's rights as they arrive and change.
 class SettingScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SettingScreen)
@@ -39,6 +41,7 @@ public:
 
 private:
     void rebuild();
+    bool showsUserRole() const;
     QWidget* buildGroup(
         const QString& heading, const QStringList& keys, const QList<PageNavigationNavTile>& items);
     void addTile(QVBoxLayout* column, QWidget* panel, const PageNavigationNavTile& tile, bool last);
@@ -52,6 +55,8 @@ private:
     QPushButton* m_logOut = nullptr;
     bool m_cashBankOpen = false;
     bool m_signingOut = false;
+    bool m_userRoleShown = false; // what the tiles were last built with
+    state::WatchHandle m_rightsWatch;
 };
 
 } // namespace orvella::settings
