@@ -1,6 +1,7 @@
 #include "due_fixtures.h"
 #include "due_screen_fixture.h"
 
+#include "core/net/request_timeouts.h"
 #include "core/platform/fakes/fake_clock.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "dues/screens/due_collection_screen.h"
@@ -535,10 +536,22 @@ private Q_SLOTS:
     // The connection goes after the collection went out: the user is told once that it may have
     // been recorded, and Save comes back only once the party's due has been read again and is
     // shown.
+    void aDroppedCollectionReadsTheDueAgain_data()
+    {
+        QTest::addColumn<bool>("hangs");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("connection dropped") << false << QStringLiteral("An error occurred: ");
+        QTest::newRow("no answer in time") << true << QStringLiteral("The server did not answer in time. ");
+    }
     void aDroppedCollectionReadsTheDueAgain()
     {
+        QFETCH(bool, hangs);
+        QFETCH(QString, opening);
         Collection f;
-        f.server.on("POST", kDues, FakeResponse::droppedConnection());
+        f.server.on("POST", kDues, hangs ? FakeResponse::hanging() : FakeResponse::droppedConnection());
+        // Reads keep their usual bound; the write gives up quickly.
+        setRequestTimeouts({ requestTimeouts().read, std::chrono::milliseconds(300) });
+        const auto restore = qScopeGuard([] { setRequestTimeouts({}); });
         // Recorded after all: the due read again is 120 less.
         f.server.on("GET", kInvoices, FakeResponse::json(R"({"data":{"id":1,"due":780,"type":"Retailer","sales_dues":[
           {"id":41,"invoiceNumber":"S-00041","dueAmount":100},{"id":42,"invoiceNumber":"S-00042","dueAmount":250.5}]}})"));
@@ -549,7 +562,7 @@ private Q_SLOTS:
         f.click(save);
         QVERIFY(waitUntil([&] { return !f.snackText().isEmpty(); }));
         const QString snack = f.snackText();
-        QVERIFY2(snack.startsWith(QLatin1String("An error occurred: ")), qPrintable(snack));
+        QVERIFY2(snack.startsWith(opening), qPrintable(snack));
         QVERIFY2(snack.endsWith(QString::fromLatin1(DueRepo::kUnconfirmed)), qPrintable(snack));
         QCOMPARE(snack.count(QLatin1String("may have"), Qt::CaseInsensitive), 1);
         QVERIFY(waitUntil([&] { return save->isEnabled(); }, 20000));

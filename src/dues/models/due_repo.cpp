@@ -153,7 +153,8 @@ QCoro::Task<DueCollectOutcome> DueRepo::dueCollect(
     } catch (const ApiError& error) {
         // No answer: when the request went out the server may have taken it. The client says
         // so in its own words; the user is told once, in the words of the due.
-        const bool sent = error.status() == 0 && error.message().contains(HttpClient::mayHaveReachedServer());
+        const bool sent = error.isWriteTimeout()
+            || (error.status() == 0 && error.message().contains(HttpClient::mayHaveReachedServer()));
         outcome.status = sent ? DueCollectStatus::Unconfirmed : DueCollectStatus::Failed;
         const QString text = crud::judgeFailure(collectTexts(), std::current_exception()).text;
         showFailure(*feedback, sent ? HttpClient::unconfirmedWriteText(text, QString::fromLatin1(kUnconfirmed)) : text);
