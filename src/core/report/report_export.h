@@ -27,6 +27,10 @@ struct ReportExportTexts
     QString logLine = QStringLiteral("Error during PDF generation: ");
 };
 
+// The file number of the reports whose PDF is named by the word "report" alone
+// ("Orvella-<company>-report.pdf").
+inline constexpr char kReportFileWord[] = "report";
+
 // Makes the report's PDF and saves and opens it as "Orvella-<company>-<fileNumber>.pdf" (the
 // company "Orvella" when the business has no name). The document font is the bundled one, so
 // nothing is fetched first. While the document is made the loading text shows; a failure

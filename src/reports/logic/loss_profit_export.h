@@ -19,6 +19,4 @@ ReportPdfSpec lossProfitPdfSpec(const LossProfitModel& model, const std::optiona
 // Whether the report has anything to export (an income or an expense row).
 bool lossProfitHasRows(const LossProfitModel& model);
 
-inline constexpr char kReportFileWord[] = "report";
-
 } // namespace orvella::reports

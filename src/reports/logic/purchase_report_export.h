@@ -61,6 +61,4 @@ std::optional<ReportPdfSpec> reportSpecOrError(const DocumentServices& services,
 std::optional<ReportSheetSpec> sheetSpecOrError(const DocumentServices& services,
                                                 const std::function<ReportSheetSpec()>& make);
 
-inline constexpr char kReportFileWord[] = "report";
-
 } // namespace orvella::reports
