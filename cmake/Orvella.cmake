@@ -43,6 +43,11 @@ function(orvella_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test orvella_test_support ${ARG_LIBS})
   orvella_warnings(${name})
+  # Each test links most of the libraries: without their debug information a test program is a
+  # tenth of the size, and the suite's build fits a small disk.
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)

@@ -75,6 +75,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The pages of the screen and of its invoice choice.
+    enum Page { Loading, Failed, Ready };
+    enum InvoicePage { InvoicesLoading, InvoicesFailed, InvoicesReady };
+
     QWidget* buildPage();
     void orderTabs();
     QWidget* buildChoiceRow(QWidget* parent);
