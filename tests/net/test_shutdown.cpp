@@ -72,15 +72,16 @@ private Q_SLOTS:
         int pooled = -1;
         QObject::connect(app.get(), &QObject::destroyed, [&] {
             managerGone = manager.isNull();
-            // A stopped worker leaves the process's thread list a moment after its loop ends;
-            // one that was never stopped is still there when the wait runs out.
+            // A stopped worker leaves the process's thread list a moment after its loop ends
+            // (longer on a busy machine); one that was never stopped is still there when the
+            // wait runs out.
             for (int waited = 0; waited < 3000; waited += 10) {
                 networkThreads = threadsNamed(QStringLiteral("QNetworkAccessM"));
-                if (networkThreads == 0)
+                pooled = threadsNamed(QStringLiteral("Thread (pooled)"));
+                if (networkThreads == 0 && pooled == pooledBefore)
                     break;
                 QThread::msleep(10);
             }
-            pooled = threadsNamed(QStringLiteral("Thread (pooled)"));
         });
         app.reset();
         QVERIFY(managerGone);
