@@ -549,8 +549,11 @@ private Q_SLOTS:
         QFETCH(QString, opening);
         Collection f;
         f.server.on("POST", kDues, hangs ? FakeResponse::hanging() : FakeResponse::droppedConnection());
-        // Reads keep their usual bound; the write gives up quickly.
-        setRequestTimeouts({ requestTimeouts().read, std::chrono::milliseconds(300) });
+        // Reads keep their usual bound; a write that gets no answer gives up quickly. A dropped
+        // connection keeps the usual bound too, so that a busy machine cannot turn it into a
+        // time-out.
+        if (hangs)
+            setRequestTimeouts({ requestTimeouts().read, std::chrono::milliseconds(300) });
         const auto restore = qScopeGuard([] { setRequestTimeouts({}); });
         // Recorded after all: the due read again is 120 less.
         f.server.on("GET", kInvoices, FakeResponse::json(R"({"data":{"id":1,"due":780,"type":"Retailer","sales_dues":[
