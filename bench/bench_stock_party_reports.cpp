@@ -1,7 +1,8 @@
 // The client-side product and party reports over 20,000 products with five batches each: the
-// expiry filtering with the stock value (alone and with a search), the expiry screen from its
-// construction to the first paint of its table, a keystroke in its search with the repaint, the
-// top-five rankings (products and parties) and the expiry PDF of 100,000 batch rows.
+// expiry list made ready for filtering, its filtering with the stock value (by status, and by a
+// search as a keystroke runs it), the expiry screen from its construction to the first paint of
+// its table, a keystroke in its search with the repaint, the top-five rankings (products and
+// parties) and the expiry PDF of 100,000 batch rows.
 #include "core/documents/pdf/font_set.h"
 #include "core/json/json.h"
 #include "core/json/json_number.h"
@@ -92,13 +93,27 @@ const QList<parties::Party>& sampleParties()
     return list;
 }
 
+// The list made ready for filtering, as the expiry screen does once when the list arrives.
+void BM_ExpiryIndex(benchmark::State& state)
+{
+    const auto& products = sampleProducts();
+    for (auto _ : state) {
+        const ExpiryIndex index(products);
+        benchmark::DoNotOptimize(index.products().size());
+    }
+    state.counters["batches"] = kProducts * kBatches;
+}
+BENCHMARK(BM_ExpiryIndex)->Unit(benchmark::kMillisecond);
+
+// A build's filter by status over the ready list, with the stock value.
 void BM_ExpiryFilterAndStockValue(benchmark::State& state)
 {
     const auto& products = sampleProducts();
+    const ExpiryIndex index(products);
     ExpiryFilter filter;
     filter.status = ExpiryStatus(state.range(0));
     for (auto _ : state) {
-        const std::vector<ExpiryRow> rows = filterExpiry(products, filter, kNow);
+        const std::vector<ExpiryRow> rows = index.filter(filter, kNow);
         benchmark::DoNotOptimize(expiryStockValue(products, rows));
     }
 }
@@ -113,15 +128,17 @@ const QStringList kKeystrokes{QStringLiteral("p"),           QStringLiteral("pr"
                               QStringLiteral("product 1"),   QStringLiteral("b7"),          QStringLiteral("b77-"),
                               QStringLiteral("c1999"),       QStringLiteral("")};
 
-// The filter alone, as a keystroke runs it: status "All" and the search text.
+// The filter alone, as a keystroke runs it over the ready list: status "All" and the search
+// text, with the stock value.
 void BM_ExpiryFilterSearch(benchmark::State& state)
 {
     const auto& products = sampleProducts();
+    const ExpiryIndex index(products);
     ExpiryFilter filter;
     int i = 0;
     for (auto _ : state) {
         filter.search = kKeystrokes.at(i++ % kKeystrokes.size());
-        const std::vector<ExpiryRow> rows = filterExpiry(products, filter, kNow);
+        const std::vector<ExpiryRow> rows = index.filter(filter, kNow);
         benchmark::DoNotOptimize(expiryStockValue(products, rows));
     }
     state.counters["batches"] = kProducts * kBatches;

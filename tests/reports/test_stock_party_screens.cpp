@@ -4,6 +4,7 @@
 #include "documents/pdf_reader.h"
 
 #include "core/report/ui/report_table.h"
+#include "products/models/product_providers.h"
 #include "reports/ui/combo_report_screen.h"
 #include "reports/ui/expiry_report_screen.h"
 #include "reports/ui/top_five_party_screen.h"
@@ -366,6 +367,27 @@ private slots:
         const int all = status == int(ExpiryStatus::All) ? 5 * kManyProducts : kManyProducts;
         QVERIFY(waitUntil([&] { return m.table->rowCount() == all && m.table->isVisible(); }));
         QVERIFY(!empty->isVisible());
+    }
+
+    // A refresh that brings another list shows its rows at once, under the same search.
+    void expiryRefreshShowsTheNewList()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(kBatches));
+        auto* screen = new ExpiryReportScreen(f.context, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->rows().size() == 4; }));
+        screen->setSearchText(QStringLiteral("milk"));
+        QCOMPARE(screen->table()->rowCount(), 3);
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(R"({"data":[
+          {"id":1,"productName":"Milk","productCode":"M1","stocks":[
+             {"batch_no":"B9","productStock":7,"productPurchasePrice":3,"expire_date":"2024-01-16"}]}]})"));
+        f.container.refresh(products::productProvider);
+        QVERIFY(waitUntil([&] { return screen->table()->rowCount() == 1; }));
+        QCOMPARE(rowTexts(screen->table(), 0),
+                 (QStringList{QStringLiteral("Milk\nCode: M1"), QStringLiteral("B9"), QStringLiteral("7"),
+                              QStringLiteral("P: $3\nS: $0"), QStringLiteral("2024-01-16\nExpires today")}));
+        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("expiryStockValue"))->text(), QStringLiteral("$21"));
     }
 
     // A click on a row selects nothing and opens nothing; the rows stay as they were.

@@ -324,11 +324,14 @@ void ExpiryReportScreen::showState()
         setExportsAvailable(false, true);
         return;
     }
-    m_products = *value.valueOrNull();
+    // The list is read and lower-cased once when it arrives; each build filters it anew.
+    if (!m_index.isOf(*value.valueOrNull()))
+        m_index = ExpiryIndex(*value.valueOrNull());
+    m_products = m_index.products();
     if (!m_earliest)
-        m_earliest = earliestExpiry(m_products);
+        m_earliest = m_index.earliest();
     m_filter.search = searchText();
-    m_rows = filterExpiry(m_products, m_filter, now());
+    m_rows = m_index.filter(m_filter, now());
     showRows();
     setExportsAvailable(business() != nullptr && permitted(), m_rows.empty());
 }

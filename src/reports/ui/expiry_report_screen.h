@@ -94,6 +94,7 @@ private:
 
     ReportHooks m_hooks;
     ExpiryFilter m_filter;
+    ExpiryIndex m_index;
     QList<products::Product> m_products;
     std::vector<ExpiryRow> m_rows;
     // The earliest expiry seen, kept once found (the duration line of the PDF).

@@ -1,7 +1,7 @@
 #include "core/report/ui/report_table.h"
 
-#include <QHeaderView>
 #include <QAbstractItemDelegate>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 
