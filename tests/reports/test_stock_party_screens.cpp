@@ -456,13 +456,13 @@ private slots:
         auto* screen = new ComboReportScreen(f.context, hooks);
         f.nav->push(screen);
         QVERIFY(waitUntil([&] { return screen->shownNames().size() == 2; }));
-        auto* table = screen->findChild<QTableWidget*>(QStringLiteral("comboTable"));
+        auto* table = screen->findChild<ReportTable*>(QStringLiteral("comboTable"));
         // The picture arrives for the first row; the second shows its initials.
-        const auto centre = [](const QTableWidgetItem* cell) {
-            return cell->icon().pixmap(QSize(40, 40)).toImage().pixelColor(20, 4);
+        const auto centre = [table](int row) {
+            return table->cell(row, 0, Qt::DecorationRole).value<QIcon>().pixmap(QSize(40, 40)).toImage().pixelColor(20, 4);
         };
-        QVERIFY(waitUntil([&] { return centre(table->item(0, 0)) == QColor(Qt::red); }));
-        QCOMPARE(centre(table->item(1, 0)).rgb() & 0xFFFFFF, QColor(0xFE, 0xF0, 0xF1).rgb() & 0xFFFFFF);
+        QVERIFY(waitUntil([&] { return centre(0) == QColor(Qt::red); }));
+        QCOMPARE(centre(1).rgb() & 0xFFFFFF, QColor(0xFE, 0xF0, 0xF1).rgb() & 0xFFFFFF);
         QCOMPARE(f.server.requestsTo("GET", QStringLiteral("/uploads/gift.png")).size(), 1);
         f.shot(QStringLiteral("combo-report"));
         // Pictures go without the session token.
@@ -476,7 +476,7 @@ private slots:
         QVERIFY(waitUntil([&] { return screen->shownNames() == QStringList{QStringLiteral("Breakfast")}; }));
         QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("reportSearch"))->text(), QStringLiteral("BF-9"));
 
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 2)).center());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 2)).center());
         QVERIFY(waitUntil([&] { return f.pageName() == QStringLiteral("productDetailsPage"); }));
         QCOMPARE(opened, QStringList{QStringLiteral("Breakfast")});
     }

@@ -85,7 +85,8 @@ ReportTable::ReportTable(QStringList headers, RowHeight rowHeight, QWidget* pare
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setShowGrid(false);
-    setWordWrap(false);
+    // Measured rows all take the first row's height: a text never wraps into lines it has not.
+    setWordWrap(!m_measure);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
             emit rowClicked(index.row());

@@ -48,9 +48,9 @@ private:
 // A report table over its own ReportTableModel, painted row by row as rows come into view: no
 // item or widget per row, and no row is measured. Every row has one height: the vertical
 // header's default section size, or with RowHeight::FirstRow the height of the first row ever
-// shown, measured once as its cells and the header's section would size it. No selection, no
-// focus, no grid, no vertical header, no word wrap; a click on a cell tells its row. The screen
-// gives the look (style sheet, column modes, alternating rows).
+// shown, measured once as its cells and the header's section would size it (its texts then do
+// not wrap). No selection, no focus, no grid, no vertical header; a click on a cell tells its
+// row. The screen gives the look (style sheet, column modes, alternating rows).
 class ReportTable final : public QTableView
 {
     Q_OBJECT
