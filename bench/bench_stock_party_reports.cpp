@@ -219,9 +219,14 @@ void BM_ExpiryScreenFirstPaint(benchmark::State& state)
 }
 BENCHMARK(BM_ExpiryScreenFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A keystroke in the open screen's search, until the table has painted its new rows.
+// Keystrokes that keep every one of the 100,000 batches listed.
+const QStringList kWideKeystrokes{QStringLiteral("p"), QStringLiteral("pr")};
+
+// A keystroke in the open screen's search, until the table has painted its new rows: the typing
+// above (0), or one that keeps every row (1).
 void BM_ExpiryScreenKeystroke(benchmark::State& state)
 {
+    const QStringList& texts = state.range(0) == 0 ? kKeystrokes : kWideKeystrokes;
     Loaded loaded;
     auto screen = std::make_unique<ExpiryReportScreen>(loaded.context, ReportHooks{});
     screen->resize(1440, 900);
@@ -233,12 +238,12 @@ void BM_ExpiryScreenKeystroke(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         const int seen = watch.paints;
-        field->setText(kKeystrokes.at(i++ % kKeystrokes.size()));
+        field->setText(texts.at(i++ % texts.size()));
         waitForPaint(watch, seen);
     }
     state.counters["batches"] = kProducts * kBatches;
 }
-BENCHMARK(BM_ExpiryScreenKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExpiryScreenKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TopFiveProducts(benchmark::State& state)
 {
