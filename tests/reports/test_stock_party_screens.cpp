@@ -390,7 +390,8 @@ private slots:
         QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("expiryStockValue"))->text(), QStringLiteral("$21"));
     }
 
-    // A click on a row selects nothing and opens nothing; the rows stay as they were.
+    // A click on a row selects nothing and opens nothing; the rows stay as they were, and so does
+    // the place in the list after a refresh.
     void expiryRowClickKeepsTheList()
     {
         ManyBatches m;
@@ -405,6 +406,16 @@ private slots:
         QCOMPARE(rowsInView(m.table).first, 4000);
         QCOMPARE(rowTexts(m.table, 4001), batchTexts(800, 1));
         QCOMPARE(m.table->rowCount(), 5 * kManyProducts);
+        // A refresh brings the list anew (the last batch now holds one unit more) and the place in
+        // it stays.
+        QByteArray again = manyBatches();
+        const qsizetype last = again.lastIndexOf(R"("productStock":5)");
+        again.replace(last, 16, R"("productStock":6)");
+        m.f.server.on("GET", "/api/v1/products", FakeResponse::json(again));
+        m.f.container.refresh(products::productProvider);
+        QVERIFY(waitUntil([&] { return m.stockValue() == QStringLiteral("$60002"); }));
+        QCOMPARE(m.table->rowCount(), 5 * kManyProducts);
+        QCOMPARE(rowsInView(m.table).first, 4000);
     }
 
     void comboSearchAndDocument()

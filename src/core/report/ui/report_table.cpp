@@ -2,7 +2,6 @@
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
@@ -104,9 +103,7 @@ void ReportTable::setRows(int count, ReportTableModel::Cell cell)
         verticalHeader()->setDefaultSectionSize(contentHeight(0));
         m_measure = false;
     }
-    const int at = verticalScrollBar()->value();
-    m_rows->setRows(count, std::move(cell));
-    verticalScrollBar()->setValue(at);
+    m_rows->setRows(count, std::move(cell)); // the view keeps its scroll position (clamped)
 }
 
 int ReportTable::contentHeight(int row)
