@@ -122,11 +122,11 @@ BENCHMARK(BM_ExpiryFilterAndStockValue)->Arg(int(ExpiryStatus::All))->Arg(int(Ex
 
 // What the user types into the expiry search, one text per keystroke: the first letters keep
 // every batch, the later ones narrow to a few; then back out again.
-const QStringList kKeystrokes{QStringLiteral("p"),           QStringLiteral("pr"),          QStringLiteral("product"),
-                              QStringLiteral("product 1"),   QStringLiteral("product 12"),  QStringLiteral("product 123"),
-                              QStringLiteral("product 1234"), QStringLiteral("product 123"), QStringLiteral("product 12"),
-                              QStringLiteral("product 1"),   QStringLiteral("b7"),          QStringLiteral("b77-"),
-                              QStringLiteral("c1999"),       QStringLiteral("")};
+const QStringList kKeystrokes{
+    QStringLiteral("p"),           QStringLiteral("pr"),         QStringLiteral("product"),    QStringLiteral("product 1"),
+    QStringLiteral("product 12"),  QStringLiteral("product 123"), QStringLiteral("product 1234"),
+    QStringLiteral("product 123"), QStringLiteral("product 12"),  QStringLiteral("product 1"),  QStringLiteral("b7"),
+    QStringLiteral("b77-"),        QStringLiteral("c1999"),       QStringLiteral("")};
 
 // The filter alone, as a keystroke runs it over the ready list: status "All" and the search
 // text, with the stock value.
@@ -164,7 +164,8 @@ struct Loaded
         });
         container.read(products::productProvider);
         container.read(businessInfoProvider);
-        while (!container.read(products::productProvider).hasValue() || !container.read(businessInfoProvider).hasValue())
+        while (!container.read(products::productProvider).hasValue()
+               || !container.read(businessInfoProvider).hasValue())
             QCoreApplication::processEvents();
         context.container = &container;
     }

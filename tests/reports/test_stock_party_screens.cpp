@@ -64,12 +64,14 @@ QByteArray manyBatches()
     QByteArray out = R"({"data":[)";
     for (int p = 0; p < kManyProducts; ++p) {
         out += (p ? "," : "")
-               + QStringLiteral(R"({"id":%1,"productName":"Item %1","productCode":"I%1","productSalePrice":4,"stocks":[)")
+               + QStringLiteral(R"({"id":%1,"productName":"Item %1","productCode":"I%1",)"
+                                R"("productSalePrice":4,"stocks":[)")
                      .arg(p)
                      .toUtf8();
         for (int b = 0; b < 5; ++b)
             out += (b ? "," : "")
-                   + QStringLiteral(R"({"batch_no":"L%1-%2","productStock":%3,"productPurchasePrice":2,"expire_date":"%4"})")
+                   + QStringLiteral(R"({"batch_no":"L%1-%2","productStock":%3,"productPurchasePrice":2,)"
+                                    R"("expire_date":"%4"})")
                          .arg(p)
                          .arg(b)
                          .arg(b + 1)
@@ -129,7 +131,10 @@ struct ManyBatches
         f.nav->push(screen);
         table = screen->table();
     }
-    bool filled() { return waitUntil([&] { return table->rowCount() == 5 * kManyProducts && table->isVisible(); }, 20000); }
+    bool filled()
+    {
+        return waitUntil([&] { return table->rowCount() == 5 * kManyProducts && table->isVisible(); }, 20000);
+    }
     QString stockValue() const { return screen->findChild<QLabel*>(QStringLiteral("expiryStockValue"))->text(); }
 };
 
@@ -470,7 +475,8 @@ private slots:
         auto* table = screen->findChild<ReportTable*>(QStringLiteral("comboTable"));
         // The picture arrives for the first row; the second shows its initials.
         const auto centre = [table](int row) {
-            return table->cell(row, 0, Qt::DecorationRole).value<QIcon>().pixmap(QSize(40, 40)).toImage().pixelColor(20, 4);
+            const QIcon icon = table->cell(row, 0, Qt::DecorationRole).value<QIcon>();
+            return icon.pixmap(QSize(40, 40)).toImage().pixelColor(20, 4);
         };
         QVERIFY(waitUntil([&] { return centre(0) == QColor(Qt::red); }));
         QCOMPARE(centre(1).rgb() & 0xFFFFFF, QColor(0xFE, 0xF0, 0xF1).rgb() & 0xFFFFFF);
@@ -487,7 +493,8 @@ private slots:
         QVERIFY(waitUntil([&] { return screen->shownNames() == QStringList{QStringLiteral("Breakfast")}; }));
         QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("reportSearch"))->text(), QStringLiteral("BF-9"));
 
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 2)).center());
+        const QRect cell = table->visualRect(table->model()->index(0, 2));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         QVERIFY(waitUntil([&] { return f.pageName() == QStringLiteral("productDetailsPage"); }));
         QCOMPARE(opened, QStringList{QStringLiteral("Breakfast")});
     }

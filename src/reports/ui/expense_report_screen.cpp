@@ -113,7 +113,8 @@ void ExpenseReport::showState()
         m_body, int(m_shown.size()),
         [this, money](int row) -> entry_report::Row {
             const cash_bank::Expense& e = m_expenses.at(m_shown.at(row));
-            return {e.expanseFor.value_or(QString()), e.category ? e.category->categoryName.value_or(QString()) : QString(),
+            return {e.expanseFor.value_or(QString()),
+                    e.category ? e.category->categoryName.value_or(QString()) : QString(),
                     entry_report::listDate(e.expenseDate), money + toFixed2(e.amount ? e.amount->toDouble() : 0.0)};
         },
         QColor(0xEF, 0x44, 0x44));

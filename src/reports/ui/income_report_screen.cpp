@@ -124,7 +124,8 @@ void IncomeReport::showState()
         m_body, int(m_shown.size()),
         [this, money](int row) -> entry_report::Row {
             const cash_bank::Income& e = m_incomes.at(m_shown.at(row));
-            return {e.incomeFor.value_or(QString()), e.category ? e.category->categoryName.value_or(QString()) : QString(),
+            return {e.incomeFor.value_or(QString()),
+                    e.category ? e.category->categoryName.value_or(QString()) : QString(),
                     entry_report::listDate(e.incomeDate), QStringLiteral("+") + money + toFixed2(e.amount.toDouble())};
         },
         QColor(0x10, 0xB9, 0x81));
