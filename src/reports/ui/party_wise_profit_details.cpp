@@ -112,8 +112,8 @@ protected:
             part->resize(width(), height);
             if (part->layout())
                 part->layout()->activate();
-            // Drawn on an image of its own first: a render nested in this paint (a grab of the
-            // window) would lose its place.
+            // Drawn on an image of its own (on the card's white) first: a render nested in this
+            // paint (a grab of the window) would lose its place.
             QImage image(QSize(width(), height) * ratio, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::white);
