@@ -1,20 +1,33 @@
 // The client-side product and party reports over 20,000 products with five batches each: the
-// expiry filtering with the stock value, the top-five rankings (products and parties) and the
-// expiry PDF of 100,000 batch rows.
+// expiry list made ready for filtering, its filtering with the stock value (by status, and by a
+// search as a keystroke runs it), the expiry screen from its construction to the first paint of
+// its table, a keystroke in its search with the repaint, the top-five rankings (products and
+// parties) and the expiry PDF of 100,000 batch rows.
 #include "core/documents/pdf/font_set.h"
+#include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/report/report_document.h"
+#include "core/runtime/app_context.h"
+#include "core/session/business_info_provider.h"
+#include "core/state/provider_container.h"
+#include "l10n/s.h"
 #include "parties/models/party.h"
 #include "products/models/product.h"
+#include "products/models/product_providers.h"
 #include "products/models/stock.h"
 #include "reports/logic/expiry_report.h"
 #include "reports/logic/party_rankings.h"
 #include "reports/logic/product_rankings.h"
+#include "reports/ui/expiry_report_screen.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 
+#include <memory>
 #include <random>
 
 using namespace orvella;
@@ -80,18 +93,158 @@ const QList<parties::Party>& sampleParties()
     return list;
 }
 
+// The list made ready for filtering, as the expiry screen does once when the list arrives.
+void BM_ExpiryIndex(benchmark::State& state)
+{
+    const auto& products = sampleProducts();
+    for (auto _ : state) {
+        const ExpiryIndex index(products);
+        benchmark::DoNotOptimize(index.products().size());
+    }
+    state.counters["batches"] = kProducts * kBatches;
+}
+BENCHMARK(BM_ExpiryIndex)->Unit(benchmark::kMillisecond);
+
+// A build's filter by status over the ready list, with the stock value.
 void BM_ExpiryFilterAndStockValue(benchmark::State& state)
 {
     const auto& products = sampleProducts();
+    const ExpiryIndex index(products);
     ExpiryFilter filter;
     filter.status = ExpiryStatus(state.range(0));
     for (auto _ : state) {
-        const std::vector<ExpiryRow> rows = filterExpiry(products, filter, kNow);
+        const std::vector<ExpiryRow> rows = index.filter(filter, kNow);
         benchmark::DoNotOptimize(expiryStockValue(products, rows));
     }
 }
 BENCHMARK(BM_ExpiryFilterAndStockValue)->Arg(int(ExpiryStatus::All))->Arg(int(ExpiryStatus::SevenDays))
     ->Unit(benchmark::kMillisecond);
+
+// What the user types into the expiry search, one text per keystroke: the first letters keep
+// every batch, the later ones narrow to a few; then back out again.
+const QStringList kKeystrokes{
+    QStringLiteral("p"),           QStringLiteral("pr"),         QStringLiteral("product"),    QStringLiteral("product 1"),
+    QStringLiteral("product 12"),  QStringLiteral("product 123"), QStringLiteral("product 1234"),
+    QStringLiteral("product 123"), QStringLiteral("product 12"),  QStringLiteral("product 1"),  QStringLiteral("b7"),
+    QStringLiteral("b77-"),        QStringLiteral("c1999"),       QStringLiteral("")};
+
+// The filter alone, as a keystroke runs it over the ready list: status "All" and the search
+// text, with the stock value.
+void BM_ExpiryFilterSearch(benchmark::State& state)
+{
+    const auto& products = sampleProducts();
+    const ExpiryIndex index(products);
+    ExpiryFilter filter;
+    int i = 0;
+    for (auto _ : state) {
+        filter.search = kKeystrokes.at(i++ % kKeystrokes.size());
+        const std::vector<ExpiryRow> rows = index.filter(filter, kNow);
+        benchmark::DoNotOptimize(expiryStockValue(products, rows));
+    }
+    state.counters["batches"] = kProducts * kBatches;
+}
+BENCHMARK(BM_ExpiryFilterSearch)->Unit(benchmark::kMillisecond);
+
+// A container whose product list and business record are already at hand.
+struct Loaded
+{
+    state::ProviderContainer container;
+    AppContext context;
+
+    Loaded()
+    {
+        container.overrideWith(products::productProvider, [](state::Ref&) -> QCoro::Task<QList<products::Product>> {
+            QList<products::Product> list = sampleProducts();
+            co_return list;
+        });
+        container.overrideWith(businessInfoProvider, [](state::Ref&) -> QCoro::Task<BusinessInformationModel> {
+            BusinessInformationModel record
+                = BusinessInformationModel::fromJson(parseJson(R"({"data":{"companyName":"Kiosk","user":{"id":1}}})"));
+            co_return record;
+        });
+        container.read(products::productProvider);
+        container.read(businessInfoProvider);
+        while (!container.read(products::productProvider).hasValue()
+               || !container.read(businessInfoProvider).hasValue())
+            QCoreApplication::processEvents();
+        context.container = &container;
+    }
+};
+
+// Counts the paints of a widget.
+class PaintWatch final : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs the event loop until the watched widget has painted more than seen times (at most 60 s).
+void waitForPaint(const PaintWatch& watch, int seen)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (watch.paints <= seen && timer.elapsed() < 60000)
+        QCoreApplication::processEvents();
+}
+
+QAbstractItemView* expiryTable(QWidget& screen)
+{
+    return screen.findChild<QAbstractItemView*>(QStringLiteral("expiryTable"));
+}
+
+// From making the screen (the product list already decoded) to the first paint of its rows.
+void BM_ExpiryScreenFirstPaint(benchmark::State& state)
+{
+    Loaded loaded;
+    for (auto _ : state) {
+        auto screen = std::make_unique<ExpiryReportScreen>(loaded.context, ReportHooks{});
+        PaintWatch watch;
+        expiryTable(*screen)->viewport()->installEventFilter(&watch);
+        screen->resize(1440, 900);
+        screen->show();
+        waitForPaint(watch, 0);
+        state.PauseTiming();
+        screen.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["batches"] = kProducts * kBatches;
+}
+BENCHMARK(BM_ExpiryScreenFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Keystrokes that keep every one of the 100,000 batches listed.
+const QStringList kWideKeystrokes{QStringLiteral("p"), QStringLiteral("pr")};
+
+// A keystroke in the open screen's search, until the table has painted its new rows: the typing
+// above (0), or one that keeps every row (1).
+void BM_ExpiryScreenKeystroke(benchmark::State& state)
+{
+    const QStringList& texts = state.range(0) == 0 ? kKeystrokes : kWideKeystrokes;
+    Loaded loaded;
+    auto screen = std::make_unique<ExpiryReportScreen>(loaded.context, ReportHooks{});
+    screen->resize(1440, 900);
+    screen->show();
+    PaintWatch watch;
+    expiryTable(*screen)->viewport()->installEventFilter(&watch);
+    waitForPaint(watch, 0);
+    auto* field = screen->findChild<QLineEdit*>(QStringLiteral("reportSearch"));
+    int i = 0;
+    for (auto _ : state) {
+        const int seen = watch.paints;
+        field->setText(texts.at(i++ % texts.size()));
+        waitForPaint(watch, seen);
+    }
+    state.counters["batches"] = kProducts * kBatches;
+}
+BENCHMARK(BM_ExpiryScreenKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TopFiveProducts(benchmark::State& state)
 {
@@ -134,8 +287,11 @@ BENCHMARK(BM_ExpiryPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTi
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    S::load(QStringLiteral("en"));
+    sampleProducts(); // built before any timing
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

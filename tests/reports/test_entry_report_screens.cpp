@@ -3,6 +3,7 @@
 #include "documents/pdf_reader.h"
 
 #include "core/report/ui/report_summary_cards.h"
+#include "core/report/ui/report_table.h"
 #include "reports/ui/expense_report_screen.h"
 #include "reports/ui/income_category_report_screen.h"
 #include "reports/ui/income_report_screen.h"
@@ -11,7 +12,6 @@
 #include <QPointer>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -50,8 +50,8 @@ private slots:
         QVERIFY(waitUntil([&] { return screen->shownExpenses().size() == 3; }));
         QCOMPARE(f.queries(QStringLiteral("/api/v1/expenses")), QStringList({"duration=today"}));
         QVERIFY(labelText(screen, "expenseTotal").endsWith(QStringLiteral("1285.50")));
-        auto* table = screen->findChild<QTableWidget*>(QStringLiteral("expenseTable"));
-        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("15 Jan 2024"));
+        auto* table = screen->findChild<ReportTable*>(QStringLiteral("expenseTable"));
+        QCOMPARE(table->text(0, 2), QStringLiteral("15 Jan 2024"));
 
         screen->setSearchText(QStringLiteral("  RENT "));
         QCOMPARE(screen->shownExpenses().size(), 1);

@@ -3,6 +3,8 @@
 #include "core/platform/fakes/fake_camera_frames.h"
 #include "documents/pdf_reader.h"
 
+#include "core/report/ui/report_table.h"
+#include "products/models/product_providers.h"
 #include "reports/ui/combo_report_screen.h"
 #include "reports/ui/expiry_report_screen.h"
 #include "reports/ui/top_five_party_screen.h"
@@ -12,6 +14,8 @@
 #include <QBuffer>
 #include <QLineEdit>
 #include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -44,6 +48,95 @@ const QByteArray kBatches = R"({"data":[
      {"batch_no":"B2","productStock":2,"expire_date":"2024-01-18"},
      {"batch_no":"B3","productStock":1,"expire_date":"2024-03-01"}]},
   {"id":2,"productName":"Bread","stocks":[{"batch_no":"X","productStock":4,"productPurchasePrice":2,"expire_date":"2024-01-20"}]}]})";
+
+// 2,000 products of five batches each, one batch in each band as seen at the fixture's now
+// (2024-01-15 09:30): expired 5 days ago, due in 4, 11, 20 and 59 days. Batch b holds b + 1
+// units at a unit purchase price of 2; the sale price is the product's, 4.
+constexpr int kManyProducts = 2000;
+const char* const kBandDays[] = {"2024-01-10", "2024-01-20", "2024-01-27", "2024-02-05", "2024-03-15"};
+const char* const kBandTexts[] = {"Expired 5 days ago", "Expires in 4 days", "Expires in 11 days", "Expires in 20 days",
+                                  "Expires in 59 days"};
+const QColor kBandColours[] = {QColor(0xE5, 0x39, 0x35), QColor(0xFB, 0x8C, 0x00), QColor(0xFF, 0xB3, 0x00),
+                               QColor(0xFF, 0xB3, 0x00), QColor(0x43, 0xA0, 0x47)};
+
+QByteArray manyBatches()
+{
+    QByteArray out = R"({"data":[)";
+    for (int p = 0; p < kManyProducts; ++p) {
+        out += (p ? "," : "")
+               + QStringLiteral(R"({"id":%1,"productName":"Item %1","productCode":"I%1",)"
+                                R"("productSalePrice":4,"stocks":[)")
+                     .arg(p)
+                     .toUtf8();
+        for (int b = 0; b < 5; ++b)
+            out += (b ? "," : "")
+                   + QStringLiteral(R"({"batch_no":"L%1-%2","productStock":%3,"productPurchasePrice":2,)"
+                                    R"("expire_date":"%4"})")
+                         .arg(p)
+                         .arg(b)
+                         .arg(b + 1)
+                         .arg(QLatin1String(kBandDays[b]))
+                         .toUtf8();
+        out += "]}";
+    }
+    return out + "]}";
+}
+
+// The five cells of product p's batch b, as the table writes them.
+QStringList batchTexts(int p, int b)
+{
+    return {QStringLiteral("Item %1\nCode: I%1").arg(p), QStringLiteral("L%1-%2").arg(p).arg(b), QString::number(b + 1),
+            QStringLiteral("P: $2\nS: $4"),
+            QString::fromLatin1(kBandDays[b]) + u'\n' + QString::fromLatin1(kBandTexts[b])};
+}
+
+QStringList rowTexts(const ReportTable* table, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < 5; ++column)
+        texts << table->text(row, column);
+    return texts;
+}
+
+// The rows the table's viewport shows now: the first and the last (partly shown ones included).
+std::pair<int, int> rowsInView(const ReportTable* table)
+{
+    const int first = table->rowAt(0);
+    const int last = table->rowAt(table->viewport()->height() - 1);
+    return {first, last < 0 ? table->rowCount() - 1 : last};
+}
+
+// Whether the painted cell shows colour (the text's solid pixels).
+bool paintedIn(ReportTable* table, int row, int column, const QColor& colour)
+{
+    const QImage image = table->viewport()->grab(table->visualRect(table->model()->index(row, column))).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+// One screen over the 10,000 batches, shown and filled.
+struct ManyBatches
+{
+    ReportsScreen f;
+    ExpiryReportScreen* screen = nullptr;
+    ReportTable* table = nullptr;
+
+    ManyBatches()
+    {
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(manyBatches()));
+        screen = new ExpiryReportScreen(f.context, {});
+        f.nav->push(screen);
+        table = screen->table();
+    }
+    bool filled()
+    {
+        return waitUntil([&] { return table->rowCount() == 5 * kManyProducts && table->isVisible(); }, 20000);
+    }
+    QString stockValue() const { return screen->findChild<QLabel*>(QStringLiteral("expiryStockValue"))->text(); }
+};
 
 } // namespace
 
@@ -177,6 +270,159 @@ private slots:
             QVERIFY2(page.contains(QString::fromLatin1(part)), part);
     }
 
+    // Each band of 10,000 batches: the rows counted, the texts and colour of every row in view
+    // (at the top and after scrolling to the end) and the stock value.
+    void expiryBandsOfTenThousandBatches_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("band"); // the one batch of each product listed; -1: all five
+        QTest::addColumn<QString>("value");
+        QTest::newRow("All") << int(ExpiryStatus::All) << -1 << QStringLiteral("$60000");
+        QTest::newRow("Expired") << int(ExpiryStatus::Expired) << 0 << QStringLiteral("$4000");
+        QTest::newRow("7 days") << int(ExpiryStatus::SevenDays) << 1 << QStringLiteral("$8000");
+        QTest::newRow("15 days") << int(ExpiryStatus::FifteenDays) << 2 << QStringLiteral("$12000");
+        QTest::newRow("30 days") << int(ExpiryStatus::ThirtyDays) << 3 << QStringLiteral("$16000");
+    }
+    void expiryBandsOfTenThousandBatches()
+    {
+        QFETCH(int, status);
+        QFETCH(int, band);
+        QFETCH(QString, value);
+        ManyBatches m;
+        QVERIFY(m.filled());
+        if (status != int(ExpiryStatus::All)) {
+            ExpiryFilterSheet* sheet = m.screen->openFilterSheet();
+            sheet->chooseStatus(ExpiryStatus(status));
+            sheet->apply();
+        }
+        const int count = band < 0 ? 5 * kManyProducts : kManyProducts;
+        QVERIFY(waitUntil([&] { return m.table->rowCount() == count; }));
+        QCOMPARE(m.stockValue(), value);
+        const auto expected = [&](int row) {
+            return band < 0 ? std::pair{row / 5, row % 5} : std::pair{row, band};
+        };
+        const auto checkInView = [&] {
+            const auto [first, last] = rowsInView(m.table);
+            QVERIFY(first >= 0 && last >= first + 4);
+            for (int row = first; row <= last; ++row) {
+                const auto [p, b] = expected(row);
+                QCOMPARE(rowTexts(m.table, row), batchTexts(p, b));
+                QCOMPARE(m.table->cell(row, 4, Qt::ForegroundRole).value<QBrush>().color(), kBandColours[b]);
+            }
+        };
+        checkInView();
+        QCOMPARE(rowsInView(m.table).first, 0);
+        // The status line is painted in its band's colour, the other columns are not.
+        QVERIFY(paintedIn(m.table, 0, 4, kBandColours[expected(0).second]));
+        QVERIFY(!paintedIn(m.table, 0, 0, kBandColours[expected(0).second]));
+        m.table->scrollToBottom();
+        QVERIFY(waitUntil([&] { return rowsInView(m.table).second == count - 1 && rowsInView(m.table).first > 0; }));
+        checkInView();
+        QVERIFY(paintedIn(m.table, count - 1, 4, kBandColours[expected(count - 1).second]));
+    }
+
+    // Typing narrows the 10,000 rows by product name, code or batch number, within the status;
+    // clearing the search brings every row back.
+    void expirySearchNarrows_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("firstRow");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("name") << int(ExpiryStatus::All) << QStringLiteral("item 1999") << 5 << batchTexts(1999, 0)
+                              << QStringLiteral("$30");
+        QTest::newRow("code, any case") << int(ExpiryStatus::All) << QStringLiteral("I1999") << 5
+                                        << batchTexts(1999, 0) << QStringLiteral("$30");
+        QTest::newRow("name prefix, spaces trimmed") << int(ExpiryStatus::All) << QStringLiteral(" ITEM 5 ") << 555
+                                                     << batchTexts(5, 0) << QStringLiteral("$3330");
+        QTest::newRow("batch") << int(ExpiryStatus::All) << QStringLiteral("l7-3") << 1 << batchTexts(7, 3)
+                               << QStringLiteral("$8");
+        QTest::newRow("within a band") << int(ExpiryStatus::SevenDays) << QStringLiteral("item 19") << 111
+                                       << batchTexts(19, 1) << QStringLiteral("$444");
+        QTest::newRow("nothing matches") << int(ExpiryStatus::All) << QStringLiteral("zzz") << 0 << QStringList()
+                                         << QStringLiteral("$0");
+    }
+    void expirySearchNarrows()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, typed);
+        QFETCH(int, count);
+        QFETCH(QStringList, firstRow);
+        QFETCH(QString, value);
+        ManyBatches m;
+        QVERIFY(m.filled());
+        if (status != int(ExpiryStatus::All)) {
+            ExpiryFilterSheet* sheet = m.screen->openFilterSheet();
+            sheet->chooseStatus(ExpiryStatus(status));
+            sheet->apply();
+        }
+        auto* search = m.screen->findChild<QLineEdit*>(QStringLiteral("reportSearch"));
+        QTest::keyClicks(search, typed);
+        QVERIFY(waitUntil([&] { return m.table->rowCount() == count; }));
+        QCOMPARE(m.stockValue(), value);
+        auto* empty = m.screen->findChild<QWidget*>(QStringLiteral("expiryEmpty"));
+        QCOMPARE(m.table->isVisible(), count > 0);
+        QCOMPARE(empty->isVisible(), count == 0);
+        if (count > 0) {
+            QCOMPARE(rowTexts(m.table, 0), firstRow);
+            QCOMPARE(rowsInView(m.table).first, 0);
+        }
+        QTest::mouseClick(button(m.screen, "reportSearchClear"), Qt::LeftButton);
+        const int all = status == int(ExpiryStatus::All) ? 5 * kManyProducts : kManyProducts;
+        QVERIFY(waitUntil([&] { return m.table->rowCount() == all && m.table->isVisible(); }));
+        QVERIFY(!empty->isVisible());
+    }
+
+    // A refresh that brings another list shows its rows at once, under the same search.
+    void expiryRefreshShowsTheNewList()
+    {
+        ReportsScreen f;
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(kBatches));
+        auto* screen = new ExpiryReportScreen(f.context, {});
+        f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->rows().size() == 4; }));
+        screen->setSearchText(QStringLiteral("milk"));
+        QCOMPARE(screen->table()->rowCount(), 3);
+        f.server.on("GET", "/api/v1/products", FakeResponse::json(R"({"data":[
+          {"id":1,"productName":"Milk","productCode":"M1","stocks":[
+             {"batch_no":"B9","productStock":7,"productPurchasePrice":3,"expire_date":"2024-01-16"}]}]})"));
+        f.container.refresh(products::productProvider);
+        QVERIFY(waitUntil([&] { return screen->table()->rowCount() == 1; }));
+        QCOMPARE(rowTexts(screen->table(), 0),
+                 (QStringList{QStringLiteral("Milk\nCode: M1"), QStringLiteral("B9"), QStringLiteral("7"),
+                              QStringLiteral("P: $3\nS: $0"), QStringLiteral("2024-01-16\nExpires today")}));
+        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("expiryStockValue"))->text(), QStringLiteral("$21"));
+    }
+
+    // A click on a row selects nothing and opens nothing; the rows stay as they were, and so does
+    // the place in the list after a refresh.
+    void expiryRowClickKeepsTheList()
+    {
+        ManyBatches m;
+        QVERIFY(m.filled());
+        m.table->scrollTo(m.table->model()->index(4000, 0), QAbstractItemView::PositionAtTop);
+        QVERIFY(waitUntil([&] { return rowsInView(m.table).first == 4000; }));
+        const QRect cell = m.table->visualRect(m.table->model()->index(4001, 1));
+        QTest::mouseClick(m.table->viewport(), Qt::LeftButton, {}, cell.center());
+        m.f.settle();
+        QCOMPARE(m.f.nav->currentPage(), static_cast<QWidget*>(m.screen));
+        QVERIFY(m.table->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(rowsInView(m.table).first, 4000);
+        QCOMPARE(rowTexts(m.table, 4001), batchTexts(800, 1));
+        QCOMPARE(m.table->rowCount(), 5 * kManyProducts);
+        // A refresh brings the list anew (the last batch now holds one unit more) and the place in
+        // it stays.
+        QByteArray again = manyBatches();
+        const qsizetype last = again.lastIndexOf(R"("productStock":5)");
+        again.replace(last, 16, R"("productStock":6)");
+        m.f.server.on("GET", "/api/v1/products", FakeResponse::json(again));
+        m.f.container.refresh(products::productProvider);
+        QVERIFY(waitUntil([&] { return m.stockValue() == QStringLiteral("$60002"); }));
+        QCOMPARE(m.table->rowCount(), 5 * kManyProducts);
+        QCOMPARE(rowsInView(m.table).first, 4000);
+    }
+
     void comboSearchAndDocument()
     {
         ReportsScreen f;
@@ -226,13 +472,14 @@ private slots:
         auto* screen = new ComboReportScreen(f.context, hooks);
         f.nav->push(screen);
         QVERIFY(waitUntil([&] { return screen->shownNames().size() == 2; }));
-        auto* table = screen->findChild<QTableWidget*>(QStringLiteral("comboTable"));
+        auto* table = screen->findChild<ReportTable*>(QStringLiteral("comboTable"));
         // The picture arrives for the first row; the second shows its initials.
-        const auto centre = [](const QTableWidgetItem* cell) {
-            return cell->icon().pixmap(QSize(40, 40)).toImage().pixelColor(20, 4);
+        const auto centre = [table](int row) {
+            const QIcon icon = table->cell(row, 0, Qt::DecorationRole).value<QIcon>();
+            return icon.pixmap(QSize(40, 40)).toImage().pixelColor(20, 4);
         };
-        QVERIFY(waitUntil([&] { return centre(table->item(0, 0)) == QColor(Qt::red); }));
-        QCOMPARE(centre(table->item(1, 0)).rgb() & 0xFFFFFF, QColor(0xFE, 0xF0, 0xF1).rgb() & 0xFFFFFF);
+        QVERIFY(waitUntil([&] { return centre(0) == QColor(Qt::red); }));
+        QCOMPARE(centre(1).rgb() & 0xFFFFFF, QColor(0xFE, 0xF0, 0xF1).rgb() & 0xFFFFFF);
         QCOMPARE(f.server.requestsTo("GET", QStringLiteral("/uploads/gift.png")).size(), 1);
         f.shot(QStringLiteral("combo-report"));
         // Pictures go without the session token.
@@ -246,7 +493,8 @@ private slots:
         QVERIFY(waitUntil([&] { return screen->shownNames() == QStringList{QStringLiteral("Breakfast")}; }));
         QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("reportSearch"))->text(), QStringLiteral("BF-9"));
 
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 2)).center());
+        const QRect cell = table->visualRect(table->model()->index(0, 2));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         QVERIFY(waitUntil([&] { return f.pageName() == QStringLiteral("productDetailsPage"); }));
         QCOMPARE(opened, QStringList{QStringLiteral("Breakfast")});
     }

@@ -19,15 +19,9 @@ QString asSent(const std::optional<JsonNumber>& value)
     return value ? value->toString() : QString();
 }
 
-bool matches(const products::Product& product, const products::Stock& batch, const QString& search)
+QString lowered(const std::optional<QString>& text)
 {
-    if (search.isEmpty())
-        return true;
-    for (const std::optional<QString>* field : {&product.productName, &product.productCode, &batch.batchNo}) {
-        if (*field && (*field)->toLower().contains(search))
-            return true;
-    }
-    return false;
+    return text ? text->toLower() : QString();
 }
 
 // The expiry moments of one pass, read once per distinct text (batches share few dates).
@@ -92,11 +86,28 @@ private:
     QHash<QString, std::optional<Moment>> m_read;
 };
 
+// The status and its custom range on milliseconds since the epoch, taken once for a pass.
+struct Bounds
+{
+    ExpiryStatus status = ExpiryStatus::All;
+    std::optional<qint64> from;
+    std::optional<qint64> to;
+
+    explicit Bounds(const ExpiryFilter& filter)
+        : status(filter.status)
+    {
+        if (filter.from)
+            from = filter.from->toMSecsSinceEpoch();
+        if (filter.to)
+            to = filter.to->toMSecsSinceEpoch();
+    }
+};
+
 // The day bands and the custom range on milliseconds since the epoch.
-bool passesAt(const ExpiryFilter& filter, qint64 expiryMs, qint64 nowMs)
+bool passesAt(const Bounds& bounds, qint64 expiryMs, qint64 nowMs)
 {
     const qint64 days = (expiryMs - nowMs) / 1000 / kDaySeconds;
-    switch (filter.status) {
+    switch (bounds.status) {
     case ExpiryStatus::All:
         return true;
     case ExpiryStatus::Expired:
@@ -108,8 +119,7 @@ bool passesAt(const ExpiryFilter& filter, qint64 expiryMs, qint64 nowMs)
     case ExpiryStatus::ThirtyDays:
         return days >= 16 && days <= 30;
     case ExpiryStatus::Custom:
-        return (!filter.from || expiryMs >= filter.from->toMSecsSinceEpoch())
-            && (!filter.to || expiryMs <= filter.to->toMSecsSinceEpoch());
+        return (!bounds.from || expiryMs >= *bounds.from) && (!bounds.to || expiryMs <= *bounds.to);
     }
     return false;
 }
@@ -187,34 +197,69 @@ QColor expiryStatusColor(const QDateTime& expiry, const QDateTime& now)
 
 bool expiryPasses(const ExpiryFilter& filter, const QDateTime& expiry, const QDateTime& now)
 {
-    return passesAt(filter, expiry.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
+    return passesAt(Bounds(filter), expiry.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
+}
+
+ExpiryIndex::ExpiryIndex(QList<products::Product> products)
+    : m_products(std::move(products))
+{
+    ExpiryCache cache;
+    m_texts.reserve(std::size_t(m_products.size()));
+    for (qsizetype p = 0; p < m_products.size(); ++p) {
+        const products::Product& product = m_products.at(p);
+        m_texts.push_back({lowered(product.productName), lowered(product.productCode)});
+        if (!product.stocks)
+            continue;
+        for (qsizetype b = 0; b < product.stocks->size(); ++b) {
+            const products::Stock& batch = product.stocks->at(b);
+            if (const ExpiryCache::Moment* expiry = cache.moment(batch.expireDate))
+                m_batches.push_back({p, b, expiry->ms, expiry->at, lowered(batch.batchNo)});
+        }
+    }
+}
+
+std::vector<ExpiryRow> ExpiryIndex::filter(const ExpiryFilter& filter, const QDateTime& now) const
+{
+    std::vector<ExpiryRow> rows;
+    const QString& search = filter.search;
+    if (filter.status == ExpiryStatus::All && search.isEmpty())
+        rows.reserve(m_batches.size());
+    const Bounds bounds(filter);
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    // A product's name and code are looked at once, on its first batch that passes.
+    qsizetype seen = -1;
+    bool productMatches = false;
+    for (const Batch& batch : m_batches) {
+        if (!passesAt(bounds, batch.ms, nowMs))
+            continue;
+        if (!search.isEmpty()) {
+            if (batch.product != seen) {
+                seen = batch.product;
+                const ProductTexts& texts = m_texts[std::size_t(batch.product)];
+                productMatches = texts.name.contains(search) || texts.code.contains(search);
+            }
+            if (!productMatches && !batch.batchNo.contains(search))
+                continue;
+        }
+        rows.push_back({batch.product, batch.batch, batch.at});
+    }
+    return rows;
+}
+
+std::optional<QDateTime> ExpiryIndex::earliest() const
+{
+    const Batch* earliest = nullptr;
+    for (const Batch& batch : m_batches) {
+        if (!earliest || batch.ms < earliest->ms)
+            earliest = &batch;
+    }
+    return earliest ? std::optional<QDateTime>(earliest->at) : std::nullopt;
 }
 
 std::vector<ExpiryRow> filterExpiry(const QList<products::Product>& products, const ExpiryFilter& filter,
                                     const QDateTime& now)
 {
-    std::vector<ExpiryRow> rows;
-    if (filter.status == ExpiryStatus::All && filter.search.isEmpty()) {
-        qsizetype batches = 0;
-        for (const products::Product& product : products)
-            batches += product.stocks ? product.stocks->size() : 0;
-        rows.reserve(size_t(batches));
-    }
-    ExpiryCache cache;
-    const qint64 nowMs = now.toMSecsSinceEpoch();
-    for (qsizetype p = 0; p < products.size(); ++p) {
-        const products::Product& product = products.at(p);
-        if (!product.stocks)
-            continue;
-        for (qsizetype b = 0; b < product.stocks->size(); ++b) {
-            const products::Stock& batch = product.stocks->at(b);
-            const ExpiryCache::Moment* expiry = cache.moment(batch.expireDate);
-            if (!expiry || !passesAt(filter, expiry->ms, nowMs) || !matches(product, batch, filter.search))
-                continue;
-            rows.push_back({p, b, expiry->at});
-        }
-    }
-    return rows;
+    return ExpiryIndex(products).filter(filter, now);
 }
 
 double expiryPurchasePrice(const products::Product& product, const products::Stock& batch)

@@ -51,6 +51,44 @@ struct ExpiryRow
     QDateTime expiry;
 };
 
+// The product list made ready for the filter: every batch's expiry read once and the texts the
+// search looks in (product name, product code, batch number) lower-cased once, so that filtering
+// it again for another status, search or now only compares. Holds the list it was made of.
+class ExpiryIndex
+{
+public:
+    ExpiryIndex() = default;
+    explicit ExpiryIndex(QList<products::Product> products);
+
+    const QList<products::Product>& products() const { return m_products; }
+    // Whether the index was made of this very list (not of another or a changed copy).
+    bool isOf(const QList<products::Product>& products) const { return m_products.isSharedWith(products); }
+    // The batches that pass, product by product in list order and batch order inside each.
+    std::vector<ExpiryRow> filter(const ExpiryFilter& filter, const QDateTime& now) const;
+    // The earliest readable expiry of every batch; nothing when none reads.
+    std::optional<QDateTime> earliest() const;
+
+private:
+    // A batch whose expiry reads.
+    struct Batch
+    {
+        qsizetype product = 0;
+        qsizetype batch = 0;
+        qint64 ms = 0; // the expiry moment, in milliseconds since the epoch
+        QDateTime at;
+        QString batchNo; // lower-cased; empty when absent
+    };
+    struct ProductTexts
+    {
+        QString name; // lower-cased; empty when absent
+        QString code;
+    };
+
+    QList<products::Product> m_products;
+    std::vector<Batch> m_batches;
+    std::vector<ProductTexts> m_texts; // by product
+};
+
 // The batches that pass, product by product in list order and batch order inside each.
 std::vector<ExpiryRow> filterExpiry(const QList<products::Product>& products, const ExpiryFilter& filter,
                                     const QDateTime& now);

@@ -4,6 +4,7 @@
 #include "core/platform/camera_frames.h"
 #include "core/platform/channels.h"
 #include "core/report/report_export.h"
+#include "core/report/ui/report_table.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/circle_avatar_widget.h"
 #include "core/widgets/picture_cache.h"
@@ -15,12 +16,12 @@
 #include "reports/logic/combo_report.h"
 #include "reports/ui/list_report_support.h"
 
+#include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -122,27 +123,22 @@ ComboReportScreen::ComboReportScreen(AppContext& context, ReportHooks hooks, QWi
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    m_table = new QTableWidget(0, 4, page);
+    m_table = new ReportTable({s.product(), s.type(), s.stock(), s.salePrice()}, ReportTable::RowHeight::Default, page);
     m_table->setObjectName(QStringLiteral("comboTable"));
-    m_table->setHorizontalHeaderLabels({s.product(), s.type(), s.stock(), s.salePrice()});
-    m_table->verticalHeader()->hide();
     m_table->setAlternatingRowColors(true);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setFocusPolicy(Qt::NoFocus);
-    m_table->setShowGrid(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setMinimumHeight(400);
     m_table->setStyleSheet(QStringLiteral(
-        "QTableWidget { border: 1px solid #E2E8F0; border-radius: 20px; background: white;"
+        "QTableView { border: 1px solid #E2E8F0; border-radius: 20px; background: white;"
         " alternate-background-color: #F8FAFC; color: #1E293B; }"
         "QHeaderView::section { background: #F8FAFC; color: #475569; font-size: 13px; font-weight: 700;"
         " border: none; padding: 0 10px; min-height: 56px; }"));
     m_table->horizontalHeader()->setMinimumHeight(56);
-    m_table->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->rows()->setHeaderAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     m_table->setIconSize(QSize(kAvatar, kAvatar));
     m_table->verticalHeader()->setDefaultSectionSize(60);
     m_table->setCursor(Qt::PointingHandCursor);
-    connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { openRow(row); });
+    connect(m_table, &ReportTable::rowClicked, this, &ComboReportScreen::openRow);
     column->addWidget(m_table, 1);
     m_pictures = new PictureCache(this);
 
@@ -195,25 +191,8 @@ void ComboReportScreen::showState()
     m_products = *value.valueOrNull();
     m_shown = filterCombos(m_products, searchText());
     const S& s = S::of(this);
-    const QString money = orvella::currency();
-    m_table->setRowCount(int(m_shown.size()));
-    for (int row = 0; row < int(m_shown.size()); ++row) {
-        const products::Product& product = m_products.at(m_shown.at(std::size_t(row)));
-        const auto set = [&](int col, const QString& text, const QColor& colour = QColor()) {
-            auto* cell = new QTableWidgetItem(text);
-            cell->setFlags(Qt::ItemIsEnabled);
-            if (col > 0)
-                cell->setTextAlignment(Qt::AlignCenter);
-            if (colour.isValid())
-                cell->setForeground(colour);
-            m_table->setItem(row, col, cell);
-        };
-        set(0, product.productName.value_or(QStringLiteral("N/A")));
-        set(1, s.combo(), QColor(0x4B, 0x55, 0x63));
-        set(2, s.combo(), QColor(0x00, 0xB2, 0x43));
-        set(3, money + (product.productSalePrice ? product.productSalePrice->toString() : QStringLiteral("0")));
-    }
-    showPictures();
+    m_money = orvella::currency();
+    m_table->setRows(int(m_shown.size()), [this](int row, int column, int role) { return cell(row, column, role); });
     m_table->setVisible(!m_shown.empty());
     m_empty->setVisible(m_shown.empty());
     m_empty->setText(searchText().isEmpty() ? s.addProduct() : s.noProductMatchYourSearch());
@@ -223,28 +202,57 @@ void ComboReportScreen::showState()
     setExportsAvailable(business() != nullptr && permitted(), !anyCombo);
 }
 
-void ComboReportScreen::showPictures()
+QVariant ComboReportScreen::cell(int row, int column, int role)
 {
-    for (int row = 0; row < m_table->rowCount() && row < int(m_shown.size()); ++row) {
-        const products::Product& product = m_products.at(m_shown.at(std::size_t(row)));
-        const QString name = product.productName.value_or(QString());
-        const QUrl url = pictureUrl(product);
-        QTableWidgetItem* cell = m_table->item(row, 0);
-        if (!cell)
-            continue;
-        if (url.isEmpty() || !m_pictures->has(url)) {
-            cell->setIcon(avatarIcon(QImage(), name));
-            if (!url.isEmpty()) {
-                QPointer<ComboReportScreen> self(this);
-                m_pictures->request(url, this, [self](const QImage&) {
-                    if (self)
-                        self->showPictures();
-                });
-            }
-            continue;
+    if (row < 0 || row >= int(m_shown.size()))
+        return {};
+    const products::Product& product = m_products.at(m_shown.at(std::size_t(row)));
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (column) {
+        case 0:
+            return product.productName.value_or(QStringLiteral("N/A"));
+        case 1:
+        case 2:
+            return S::of(this).combo();
+        case 3:
+            return m_money + (product.productSalePrice ? product.productSalePrice->toString() : QStringLiteral("0"));
+        default:
+            return {};
         }
-        cell->setIcon(avatarIcon(m_pictures->known(url), name));
+    case Qt::DecorationRole:
+        return column == 0 ? QVariant(productIcon(product)) : QVariant();
+    case Qt::TextAlignmentRole:
+        return column > 0 ? QVariant(Qt::Alignment(Qt::AlignCenter)) : QVariant();
+    case Qt::ForegroundRole:
+        if (column == 1)
+            return QBrush(QColor(0x4B, 0x55, 0x63));
+        if (column == 2)
+            return QBrush(QColor(0x00, 0xB2, 0x43));
+        return {};
+    default:
+        return {};
     }
+}
+
+QIcon ComboReportScreen::productIcon(const products::Product& product)
+{
+    const QString name = product.productName.value_or(QString());
+    const QUrl url = pictureUrl(product);
+    const bool known = !url.isEmpty() && m_pictures->has(url);
+    if (!url.isEmpty() && !known && !m_asked.contains(url)) {
+        m_asked.insert(url);
+        QPointer<ComboReportScreen> self(this);
+        m_pictures->request(url, this, [self](const QImage&) {
+            if (self)
+                self->m_table->rows()->columnChanged(0);
+        });
+    }
+    const QString key = known ? QStringLiteral("picture:") + url.toString() : QStringLiteral("name:") + name;
+    auto found = m_icons.constFind(key);
+    if (found == m_icons.constEnd())
+        found = m_icons.insert(key, avatarIcon(known ? m_pictures->known(url) : QImage(), name));
+    return *found;
 }
 
 void ComboReportScreen::openRow(int row)

@@ -5,15 +5,20 @@
 #include "reports/ui/report_hooks.h"
 
 #include <QCoroTask>
+#include <QHash>
+#include <QIcon>
 #include <QList>
+#include <QSet>
+#include <QUrl>
+#include <QVariant>
 
 #include <vector>
 
 class QLabel;
-class QTableWidget;
 
 namespace orvella {
 class PictureCache;
+class ReportTable;
 }
 
 namespace orvella::reports {
@@ -45,16 +50,21 @@ private:
     void exportPdf();
     QCoro::Task<void> scanCode();
     void openRow(int row);
-    // The row icons: the fetched picture, else the initials.
-    void showPictures();
+    // What row shows in column for role; the product cell's icon is its fetched picture, else
+    // the initials (a picture is asked for when its row is first painted).
+    QVariant cell(int row, int column, int role);
+    QIcon productIcon(const products::Product& product);
 
     ReportHooks m_hooks;
     QList<products::Product> m_products;
     std::vector<qsizetype> m_shown;
-    QTableWidget* m_table = nullptr;
+    ReportTable* m_table = nullptr;
     QLabel* m_empty = nullptr;
     state::WatchHandle m_watch;
     PictureCache* m_pictures = nullptr;
+    QSet<QUrl> m_asked; // pictures asked for
+    QHash<QString, QIcon> m_icons; // by picture address (once it came) or by name
+    QString m_money;
     bool m_scanning = false;
 };
 

@@ -5,6 +5,7 @@
 #include "core/documents/document_services.h"
 #include "core/documents/format/server_date.h"
 #include "core/navigation/navigator.h"
+#include "core/report/ui/report_table.h"
 #include "core/session/ui/branch_prompt.h"
 #include "l10n/s.h"
 
@@ -14,8 +15,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QBrush>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <any>
@@ -27,25 +28,20 @@ Body buildBody(QVBoxLayout* column, const QString& prefix, const QStringList& he
 {
     const S& s = S::current();
     Body body;
-    body.table = new QTableWidget(0, int(headers.size()), page);
+    body.table = new ReportTable(headers, ReportTable::RowHeight::Default, page);
     body.table->setObjectName(prefix + QStringLiteral("Table"));
-    body.table->setHorizontalHeaderLabels(headers);
-    body.table->verticalHeader()->hide();
     body.table->setAlternatingRowColors(true);
-    body.table->setSelectionMode(QAbstractItemView::NoSelection);
-    body.table->setFocusPolicy(Qt::NoFocus);
-    body.table->setShowGrid(false);
     body.table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     body.table->setMinimumHeight(360);
     body.table->verticalHeader()->setDefaultSectionSize(48);
     body.table->setStyleSheet(QStringLiteral(
-        "QTableWidget { border: 1px solid #E2E8F0; border-radius: 12px; background: white;"
+        "QTableView { border: 1px solid #E2E8F0; border-radius: 12px; background: white;"
         " alternate-background-color: #F8FAFC; color: #1E293B; font-size: 13px; }"
-        "QTableWidget::item { padding: 0 10px; }"
+        "QTableView::item { padding: 0 10px; }"
         "QHeaderView::section { background: #F8FAFC; color: #475569; font-size: 13px; font-weight: 700;"
         " border: none; border-bottom: 1px solid #E2E8F0; padding: 0 10px; min-height: 44px; }"));
-    if (QTableWidgetItem* first = body.table->horizontalHeaderItem(0))
-        first->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (!headers.isEmpty())
+        body.table->rows()->setHeaderAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     column->addWidget(body.table, 1);
 
     body.empty = new QLabel(s.noData(), page);
@@ -108,27 +104,29 @@ void showList(const Body& body)
     body.totalBar->setVisible(true);
 }
 
-void fillTable(const Body& body, const QList<Row>& rows, const QColor& amountColour)
+void fillTable(const Body& body, int count, std::function<Row(int)> row, const QColor& amountColour)
 {
-    QTableWidget* table = body.table;
-    table->setRowCount(int(rows.size()));
-    for (int row = 0; row < int(rows.size()); ++row) {
-        const Row& entry = rows.at(row);
-        const auto set = [&](int col, const QString& text, Qt::Alignment align, const QColor& colour = QColor()) {
-            auto* cell = new QTableWidgetItem(text);
-            cell->setFlags(Qt::ItemIsEnabled);
-            cell->setTextAlignment(align);
-            if (colour.isValid())
-                cell->setForeground(colour);
-            table->setItem(row, col, cell);
-        };
-        set(0, entry.purpose, Qt::AlignLeft | Qt::AlignVCenter);
-        set(1, entry.category, Qt::AlignCenter);
-        set(2, entry.date, Qt::AlignCenter);
-        set(3, entry.amount, Qt::AlignRight | Qt::AlignVCenter, amountColour);
-    }
-    table->setVisible(!rows.isEmpty());
-    body.empty->setVisible(rows.isEmpty());
+    body.table->setRows(count, [row = std::move(row), amountColour](int r, int column, int role) -> QVariant {
+        switch (role) {
+        case Qt::DisplayRole: {
+            const Row entry = row(r);
+            const QString* texts[] = {&entry.purpose, &entry.category, &entry.date, &entry.amount};
+            return column >= 0 && column < 4 ? QVariant(*texts[column]) : QVariant();
+        }
+        case Qt::TextAlignmentRole:
+            if (column == 0)
+                return QVariant(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+            if (column == 3)
+                return QVariant(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+            return QVariant(Qt::Alignment(Qt::AlignCenter));
+        case Qt::ForegroundRole:
+            return column == 3 ? QVariant(QBrush(amountColour)) : QVariant();
+        default:
+            return {};
+        }
+    });
+    body.table->setVisible(count > 0);
+    body.empty->setVisible(count == 0);
 }
 
 QString listDate(const std::optional<QString>& text)

@@ -11,11 +11,11 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 class QVBoxLayout;
 class QWidget;
 
 namespace orvella {
+class ReportTable;
 struct DocumentServices;
 namespace state {
 class ProviderContainer;
@@ -31,7 +31,7 @@ namespace orvella::reports::entry_report {
 // "ErrorText", "Retry", "TotalBar", "Total" and "Add".
 struct Body
 {
-    QTableWidget* table = nullptr;
+    ReportTable* table = nullptr;
     QLabel* empty = nullptr;
     QWidget* errorBox = nullptr;
     QLabel* errorText = nullptr;
@@ -55,8 +55,9 @@ struct Row
     QString date;
     QString amount;
 };
-// Fills the table with rows (the amount in amountColour) and shows it, or the empty line.
-void fillTable(const Body& body, const QList<Row>& rows, const QColor& amountColour);
+// Shows count rows in the table (the amount in amountColour), or the empty line; row gives
+// the texts of one row, asked for as the row comes into view.
+void fillTable(const Body& body, int count, std::function<Row(int)> row, const QColor& amountColour);
 
 // "dd MMM yyyy" in the current language; empty when absent or not a date.
 QString listDate(const std::optional<QString>& text);

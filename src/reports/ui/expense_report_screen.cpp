@@ -109,14 +109,15 @@ void ExpenseReport::showState()
     m_shown = searchExpenses(m_expenses, searchText());
     const QList<cash_bank::Expense> shown = shownExpenses();
     const QString money = orvella::currency();
-    QList<entry_report::Row> rows;
-    rows.reserve(shown.size());
-    for (const cash_bank::Expense& e : shown) {
-        rows.append({e.expanseFor.value_or(QString()),
-                     e.category ? e.category->categoryName.value_or(QString()) : QString(),
-                     entry_report::listDate(e.expenseDate), money + toFixed2(e.amount ? e.amount->toDouble() : 0.0)});
-    }
-    entry_report::fillTable(m_body, rows, QColor(0xEF, 0x44, 0x44));
+    entry_report::fillTable(
+        m_body, int(m_shown.size()),
+        [this, money](int row) -> entry_report::Row {
+            const cash_bank::Expense& e = m_expenses.at(m_shown.at(row));
+            return {e.expanseFor.value_or(QString()),
+                    e.category ? e.category->categoryName.value_or(QString()) : QString(),
+                    entry_report::listDate(e.expenseDate), money + toFixed2(e.amount ? e.amount->toDouble() : 0.0)};
+        },
+        QColor(0xEF, 0x44, 0x44));
     m_body.total->setText(money + toFixed2(expenseTotal(shown)));
     setExportsAvailable(business() != nullptr, m_expenses.isEmpty());
 }

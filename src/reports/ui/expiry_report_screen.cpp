@@ -3,6 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/platform/clock.h"
 #include "core/report/report_export.h"
+#include "core/report/ui/report_table.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
@@ -12,13 +13,13 @@
 #include "products/models/stock.h"
 #include "reports/logic/loss_profit_export.h"
 
+#include <QBrush>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace orvella::reports {
@@ -256,21 +257,16 @@ ExpiryReportScreen::ExpiryReportScreen(AppContext& context, ReportHooks hooks, Q
     tools->addWidget(filterButton);
     column->addLayout(tools);
 
-    m_table = new QTableWidget(0, 5, page);
+    m_table = new ReportTable({s.product(), s.batchNo(), s.qty(), s.cost(), QStringLiteral("Expiry Status")},
+                              ReportTable::RowHeight::FirstRow, page);
     m_table->setObjectName(QStringLiteral("expiryTable"));
-    m_table->setHorizontalHeaderLabels({s.product(), s.batchNo(), s.qty(), s.cost(), QStringLiteral("Expiry Status")});
-    m_table->verticalHeader()->hide();
     m_table->setAlternatingRowColors(true);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setFocusPolicy(Qt::NoFocus);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setMinimumHeight(360);
-    m_table->setShowGrid(false);
-    m_table->verticalHeader()->setDefaultSectionSize(52);
     m_table->setStyleSheet(QStringLiteral(
-        "QTableWidget { border: 1px solid #E2E8F0; border-radius: 12px; background: white;"
+        "QTableView { border: 1px solid #E2E8F0; border-radius: 12px; background: white;"
         " alternate-background-color: #F8FAFC; color: #1E293B; font-size: 13px; }"
-        "QTableWidget::item { padding: 0 10px; }"
+        "QTableView::item { padding: 0 10px; }"
         "QHeaderView::section { background: #F8FAFC; color: #475569; font-size: 13px; font-weight: 700;"
         " border: none; border-bottom: 1px solid #E2E8F0; padding: 0 10px; min-height: 44px; }"));
     column->addWidget(m_table, 1);
@@ -328,44 +324,56 @@ void ExpiryReportScreen::showState()
         setExportsAvailable(false, true);
         return;
     }
-    m_products = *value.valueOrNull();
+    // The list is read and lower-cased once when it arrives; each build filters it anew.
+    if (!m_index.isOf(*value.valueOrNull()))
+        m_index = ExpiryIndex(*value.valueOrNull());
+    m_products = m_index.products();
     if (!m_earliest)
-        m_earliest = earliestExpiry(m_products);
+        m_earliest = m_index.earliest();
     m_filter.search = searchText();
-    m_rows = filterExpiry(m_products, m_filter, now());
+    m_rows = m_index.filter(m_filter, now());
     showRows();
     setExportsAvailable(business() != nullptr && permitted(), m_rows.empty());
 }
 
 void ExpiryReportScreen::showRows()
 {
-    const QDateTime at = now();
-    const QString money = orvella::currency();
-    m_table->setRowCount(int(m_rows.size()));
-    for (int r = 0; r < int(m_rows.size()); ++r) {
-        const ExpiryRow& row = m_rows.at(std::size_t(r));
-        const products::Product& product = m_products.at(row.product);
-        const products::Stock& batch = product.stocks->at(row.batch);
-        const auto set = [&](int columnIndex, const QString& text, const QColor& colour = QColor()) {
-            auto* cell = new QTableWidgetItem(text);
-            cell->setFlags(Qt::ItemIsEnabled);
-            if (colour.isValid())
-                cell->setForeground(colour);
-            m_table->setItem(r, columnIndex, cell);
-        };
-        set(0, product.productName.value_or(QStringLiteral("N/A")) + QStringLiteral("\n") + S::of(this).code()
-                   + QStringLiteral(": ") + product.productCode.value_or(QStringLiteral("N/A")));
-        set(1, batch.batchNo.value_or(QStringLiteral("N/A")));
-        set(2, batch.productStock ? batch.productStock->toString() : QStringLiteral("0"));
-        set(3, QStringLiteral("P: ") + money + formatPointNumber(expiryPurchasePrice(product, batch)) + QStringLiteral("\nS: ")
-                   + money + formatPointNumber(expirySalePrice(product, batch)));
-        set(4, row.expiry.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("\n") + expiryStatusText(row.expiry, at),
-            expiryStatusColor(row.expiry, at));
-    }
-    m_table->resizeRowsToContents();
+    m_shownAt = now();
+    m_money = orvella::currency();
+    m_codeLabel = S::of(this).code() + QStringLiteral(": ");
+    m_table->setRows(int(m_rows.size()), [this](int r, int column, int role) { return cell(r, column, role); });
     m_table->setVisible(!m_rows.empty());
     m_empty->setVisible(m_rows.empty());
-    m_stockValue->setText(money + formatPointNumber(expiryStockValue(m_products, m_rows)));
+    m_stockValue->setText(m_money + formatPointNumber(expiryStockValue(m_products, m_rows)));
+}
+
+QVariant ExpiryReportScreen::cell(int r, int column, int role) const
+{
+    const bool colour = role == Qt::ForegroundRole && column == 4;
+    if ((role != Qt::DisplayRole && !colour) || r < 0 || r >= int(m_rows.size()))
+        return {};
+    const ExpiryRow& row = m_rows.at(std::size_t(r));
+    if (colour)
+        return QBrush(expiryStatusColor(row.expiry, m_shownAt));
+    const products::Product& product = m_products.at(row.product);
+    const products::Stock& batch = product.stocks->at(row.batch);
+    switch (column) {
+    case 0:
+        return product.productName.value_or(QStringLiteral("N/A")) + QStringLiteral("\n") + m_codeLabel
+               + product.productCode.value_or(QStringLiteral("N/A"));
+    case 1:
+        return batch.batchNo.value_or(QStringLiteral("N/A"));
+    case 2:
+        return batch.productStock ? batch.productStock->toString() : QStringLiteral("0");
+    case 3:
+        return QStringLiteral("P: ") + m_money + formatPointNumber(expiryPurchasePrice(product, batch))
+               + QStringLiteral("\nS: ") + m_money + formatPointNumber(expirySalePrice(product, batch));
+    case 4:
+        return row.expiry.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("\n")
+               + expiryStatusText(row.expiry, m_shownAt);
+    default:
+        return {};
+    }
 }
 
 void ExpiryReportScreen::exportPdf()

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -14,7 +15,10 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
-class QTableWidget;
+
+namespace orvella {
+class ReportTable;
+}
 
 namespace orvella::reports {
 
@@ -58,7 +62,8 @@ private:
 // The expired and expiring product batches of the product list, one row per batch that passes
 // the status filter and the search (name, code or batch number), with the stock value of the
 // listed batches and the PDF of the same rows. Only users holding
-// "expired-product-reports.read" see the rows, the stock value and the PDF button.
+// "expired-product-reports.read" see the rows, the stock value and the PDF button. The table
+// paints the rows as they come into view; a build filters the list and counts the rows anew.
 //
 // Object names: "expiryReport", "expiryPdf", "expiryFilter" (opens the sheet),
 // "expiryTable", "expiryEmpty", "expiryStockValue".
@@ -73,6 +78,7 @@ public:
     const ExpiryFilter& filter() const { return m_filter; }
     void setFilter(const ExpiryFilter& filter);
     const std::vector<ExpiryRow>& rows() const { return m_rows; }
+    ReportTable* table() const { return m_table; }
     // Opens the filter sheet (not modal in tests: the caller drives it).
     ExpiryFilterSheet* openFilterSheet();
 
@@ -82,15 +88,22 @@ protected:
 private:
     QDateTime now() const;
     void showRows();
+    // What row r shows in column for role, as of the last build.
+    QVariant cell(int r, int column, int role) const;
     void exportPdf();
 
     ReportHooks m_hooks;
     ExpiryFilter m_filter;
+    ExpiryIndex m_index;
     QList<products::Product> m_products;
     std::vector<ExpiryRow> m_rows;
     // The earliest expiry seen, kept once found (the duration line of the PDF).
     std::optional<QDateTime> m_earliest;
-    QTableWidget* m_table = nullptr;
+    // What the rows are written with, taken at each build.
+    QDateTime m_shownAt;
+    QString m_money;
+    QString m_codeLabel;
+    ReportTable* m_table = nullptr;
     QWidget* m_empty = nullptr;
     QLabel* m_stockValue = nullptr;
     QWidget* m_stockBar = nullptr;

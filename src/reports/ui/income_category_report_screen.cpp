@@ -2,6 +2,7 @@
 
 #include "cash_bank/entries/entry_repos.h"
 #include "core/report/report_export.h"
+#include "core/report/ui/report_table.h"
 #include "core/runtime/app_context.h"
 #include "l10n/s.h"
 #include "reports/logic/income_category_report.h"
@@ -9,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace orvella::reports {
@@ -56,13 +56,8 @@ IncomeCategoryReport::IncomeCategoryReport(AppContext& context, ReportHooks hook
     caption->setTextFormat(Qt::PlainText);
     column->addWidget(caption);
     column->addWidget(m_count);
-    m_table = new QTableWidget(0, 2, page);
+    m_table = new ReportTable({QStringLiteral("#"), s.categoryName()}, ReportTable::RowHeight::Default, page);
     m_table->setObjectName(QStringLiteral("incomeCategoryTable"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("#"), s.categoryName()});
-    m_table->verticalHeader()->hide();
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setFocusPolicy(Qt::NoFocus);
-    m_table->setShowGrid(false);
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_table->setMinimumHeight(360);
     column->addWidget(m_table, 1);
@@ -130,16 +125,15 @@ void IncomeCategoryReport::showState()
     m_categories = *value.valueOrNull();
     m_shown = searchIncomeCategories(m_categories, searchText());
     m_count->setText(QString::number(m_shown.size()) + QStringLiteral(" Categories"));
-    m_table->setRowCount(int(m_shown.size()));
-    for (int row = 0; row < int(m_shown.size()); ++row) {
-        auto* badge = new QTableWidgetItem(QStringLiteral("#") + QString::number(row + 1));
-        badge->setFlags(Qt::ItemIsEnabled);
-        badge->setTextAlignment(Qt::AlignCenter);
-        m_table->setItem(row, 0, badge);
-        auto* name = new QTableWidgetItem(m_categories.at(m_shown.at(row)).categoryName.value_or(QString()));
-        name->setFlags(Qt::ItemIsEnabled);
-        m_table->setItem(row, 1, name);
-    }
+    m_table->setRows(int(m_shown.size()), [this](int row, int column, int role) -> QVariant {
+        if (role == Qt::TextAlignmentRole)
+            return column == 0 ? QVariant(Qt::Alignment(Qt::AlignCenter)) : QVariant();
+        if (role != Qt::DisplayRole)
+            return {};
+        if (column == 0)
+            return QStringLiteral("#") + QString::number(row + 1);
+        return m_categories.at(m_shown.at(row)).categoryName.value_or(QString());
+    });
     m_table->setVisible(!m_shown.isEmpty());
     m_empty->setVisible(m_shown.isEmpty());
     setExportsAvailable(business() != nullptr, m_categories.isEmpty());

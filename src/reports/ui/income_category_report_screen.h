@@ -9,7 +9,10 @@
 #include <QStringList>
 
 class QLabel;
-class QTableWidget;
+
+namespace orvella {
+class ReportTable;
+}
 
 namespace orvella::reports {
 
@@ -40,7 +43,7 @@ private:
     QList<cash_bank::IncomeCategory> m_categories;
     QList<qsizetype> m_shown;
     QLabel* m_count = nullptr;
-    QTableWidget* m_table = nullptr;
+    ReportTable* m_table = nullptr;
     QLabel* m_empty = nullptr;
     QWidget* m_errorBox = nullptr;
     QLabel* m_errorText = nullptr;

@@ -120,14 +120,15 @@ void IncomeReport::showState()
     m_shown = searchIncomes(m_incomes, searchText());
     const QList<cash_bank::Income> shown = shownIncomes();
     const QString money = orvella::currency();
-    QList<entry_report::Row> rows;
-    rows.reserve(shown.size());
-    for (const cash_bank::Income& e : shown) {
-        rows.append({e.incomeFor.value_or(QString()),
-                     e.category ? e.category->categoryName.value_or(QString()) : QString(),
-                     entry_report::listDate(e.incomeDate), QStringLiteral("+") + money + toFixed2(e.amount.toDouble())});
-    }
-    entry_report::fillTable(m_body, rows, QColor(0x10, 0xB9, 0x81));
+    entry_report::fillTable(
+        m_body, int(m_shown.size()),
+        [this, money](int row) -> entry_report::Row {
+            const cash_bank::Income& e = m_incomes.at(m_shown.at(row));
+            return {e.incomeFor.value_or(QString()),
+                    e.category ? e.category->categoryName.value_or(QString()) : QString(),
+                    entry_report::listDate(e.incomeDate), QStringLiteral("+") + money + toFixed2(e.amount.toDouble())};
+        },
+        QColor(0x10, 0xB9, 0x81));
     const IncomeFigures figures = incomeFigures(shown);
     const S& s = S::of(this);
     m_cards->setCards({{s.total(), money + toFixed2(figures.total), QColor(0x10, 0xB9, 0x81), report_glyphs::Glyph::Wallet},

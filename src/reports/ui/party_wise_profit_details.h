@@ -6,19 +6,20 @@
 #include <QList>
 #include <QStringList>
 
-class QVBoxLayout;
-
 namespace orvella {
 class RefreshGuard;
 }
 
 namespace orvella::reports {
 
+class SoldLinesView;
+
 // The sold lines of one customer, sale after sale: product, quantity, purchase and sale price,
 // and the line's loss and profit. The search (as typed) keeps the sales that sold a matching
 // product and, inside them, only the matching lines. It shows the party it was opened with;
 // pulling the body reloads the party list for the screen beneath (at most once a second)
-// without changing what this one shows. Only users holding "parties.read" see the lines.
+// without changing what this one shows. Only users holding "parties.read" see the lines, which
+// are painted as they come into view.
 //
 // Object names: "partyWiseDetails", "partyWiseLines" (the card), "partyWiseNoProduct",
 // "partyWiseDetailsDenied".
@@ -44,7 +45,7 @@ private:
     parties::Party m_party;
     RefreshGuard* m_reload = nullptr;
     QWidget* m_card = nullptr;
-    QVBoxLayout* m_lines = nullptr;
+    SoldLinesView* m_lines = nullptr;
     QWidget* m_empty = nullptr;
     QWidget* m_denied = nullptr;
     QList<QStringList> m_lineTexts;
