@@ -623,6 +623,62 @@ private slots:
         QVERIFY(!fixture.fakes.credentialStore->entries.contains(QStringLiteral("pos_token")));
     }
 
+    // Home's Setting tab ends above the floating bottom bar: scrolled to its end, Log Out
+    // lies whole in the page's view and clear of the bar.
+    void logOutOnHomesSettingTabIsInView_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("unfoldCashAndBank");
+        QTest::newRow("1440 x 900") << QSize(1440, 900) << false;
+        QTest::newRow("1440 x 900, Cash & Bank open") << QSize(1440, 900) << true;
+        QTest::newRow("1024 x 600") << QSize(1024, 600) << false;
+    }
+    void logOutOnHomesSettingTabIsInView()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, unfoldCashAndBank);
+        ShopServer shop;
+        Root fixture;
+        fixture.storeToken();
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show(window.width(), window.height()));
+        home::Home* view = nullptr;
+        QVERIFY(test::waitUntil([&] { return (view = root.findChild<home::Home*>()) != nullptr; }, 10000));
+        QWidget* tab = view->bottomBar()->item(home::Home::SettingPage);
+        QTest::mouseClick(tab, Qt::LeftButton, {}, tab->rect().center());
+        QWidget* logOut = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            logOut = view->findChild<QWidget*>(QStringLiteral("settingsLogOut"));
+            return logOut && logOut->isVisible();
+        }));
+        if (unfoldCashAndBank) {
+            QWidget* cash = view->findChild<QWidget*>(QStringLiteral("settingsTile:assets/cash_bank.svg"));
+            QVERIFY(cash);
+            QTest::mouseClick(cash, Qt::LeftButton, {}, cash->rect().center());
+        }
+        QScrollArea* scroll = nullptr;
+        for (QWidget* up = logOut; !scroll && up; up = up->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(up);
+        QVERIFY(scroll);
+        // Scrolled to its end once the page has settled (its layout requests handled).
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QRect button;
+        QRect shown;
+        const auto scrolledToEnd = [&] {
+            QScrollBar* bar = scroll->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            button = QRect(logOut->mapTo(view, QPoint(0, 0)), logOut->size());
+            shown = QRect(scroll->viewport()->mapTo(view, QPoint(0, 0)), scroll->viewport()->size());
+            return shown.contains(button);
+        };
+        [[maybe_unused]] const bool settled = test::waitUntil(scrolledToEnd);
+        QVERIFY2(scrolledToEnd(), "Log Out is outside the page's view");
+        // The bar's card lies inside its widget's shadow room.
+        const int barTop = view->bottomBar()->mapTo(view, QPoint(0, 0)).y() + home::HomeCard::kShadowRoom;
+        QVERIFY2(button.bottom() < barTop, "Log Out lies under the bottom bar");
+    }
+
     void signedInSidebarOpensThePurchases()
     {
         ShopServer shop;
