@@ -14,9 +14,12 @@
 #include "core/shell/shell_body.h"
 #include "core/shell/sidebar_panel.h"
 #include "core/shell/sidebar_table.h"
+#include "core/widgets/overlay_dialog.h"
+#include "core/widgets/page_keys.h"
 #include "core/widgets/sidebar_label_bubble.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -178,6 +181,31 @@ void PosMainShell::onBack()
         return;
     }
     onSelectItem(0, MainHomeController::defaultTitle());
+}
+
+void PosMainShell::keyPressEvent(QKeyEvent* event)
+{
+    Navigator* nested = nestedNavigator();
+    QWidget* page = nested ? nested->currentPage() : nullptr;
+    if (event->matches(QKeySequence::Find)) {
+        if (ui::focusPageSearch(page)) {
+            event->accept();
+            return;
+        }
+    } else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+               && !OverlayDialog::topmost(this)) {
+        if (ui::closeOpenSearch(page)) {
+            event->accept();
+            return;
+        }
+        if (nested && nested->canPop()) {
+            // The page on top may keep the user (unsaved work).
+            nested->maybePop();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PosMainShell::handleBackRequest()
