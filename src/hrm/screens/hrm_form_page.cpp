@@ -18,6 +18,7 @@
 #include "hrm/models/hrm_rules.h"
 #include "l10n/s.h"
 #include "sales/widgets/multi_payment_widget.h"
+#include "core/widgets/page_keys.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -488,6 +489,7 @@ void HrmFormPage::build()
         reset();
     });
     connect(m_save, &QPushButton::clicked, this, [this] { [[maybe_unused]] auto task = save(); });
+    orvella::ui::submitOnReturn(this, m_save);
 
     // The lists the dropdowns offer.
     auto watchList = [this](ModuleId list) {
