@@ -34,6 +34,44 @@ bool isSearchField(const QLineEdit* field)
     return field->objectName().contains(QLatin1String("search"), Qt::CaseInsensitive);
 }
 
+// Where a key press began: a key that a widget leaves goes on to its parents, the same event
+// each time; the form learns from here which widget had it first.
+class KeyOrigin final : public QObject
+{
+public:
+    static KeyOrigin& instance()
+    {
+        static QPointer<KeyOrigin> origin;
+        if (!origin) {
+            origin = new KeyOrigin(qApp);
+            qApp->installEventFilter(origin);
+        }
+        return *origin;
+    }
+
+    QWidget* originOf(const QEvent* event) const { return event == m_event ? m_origin.data() : nullptr; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        const bool handedOn = event == m_event && m_last && m_last->parentWidget() == widget;
+        if (!handedOn)
+            m_origin = widget;
+        m_event = event;
+        m_last = widget;
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    const QEvent* m_event = nullptr;
+    QPointer<QWidget> m_origin;
+    QPointer<QWidget> m_last;
+};
+
 class ReturnSubmitter final : public QObject
 {
 public:
@@ -43,6 +81,7 @@ public:
         , m_submit(std::move(submit))
         , m_save(save)
     {
+        KeyOrigin::instance();
         form->installEventFilter(this);
     }
 
@@ -54,7 +93,9 @@ public:
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
-        QWidget* focus = QApplication::focusWidget();
+        QWidget* focus = KeyOrigin::instance().originOf(event);
+        if (!focus)
+            focus = QApplication::focusWidget();
         const auto* line = qobject_cast<QLineEdit*>(focus);
         if (focus && (qobject_cast<QAbstractButton*>(focus) || qobject_cast<QTextEdit*>(focus)
                       || qobject_cast<QPlainTextEdit*>(focus) || (line && isSearchField(line))
