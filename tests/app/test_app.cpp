@@ -679,6 +679,47 @@ private slots:
         QVERIFY2(button.bottom() < barTop, "Log Out lies under the bottom bar");
     }
 
+    // Ctrl+F on the sections that have a search puts the focus in it, from wherever the focus
+    // was after the sidebar item was clicked.
+    void ctrlFFocusesTheSectionsSearch_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("Product List") << 1 << "productSearchField";
+        QTest::newRow("Suppliers") << 5 << "supplierSearch";
+        QTest::newRow("Customers & Parties") << 8 << "partySearchField";
+    }
+    void ctrlFFocusesTheSectionsSearch()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, search);
+        ShopServer shop;
+        shop.server.setDefaultResponse(test::FakeResponse::json(R"({"data":[]})"));
+        shop.server.on("GET", "/api/v1/parties",
+                       test::FakeResponse::json(R"({"data":[{"id":1,"name":"Asha Stores","type":"Retailer"},
+                           {"id":2,"name":"Metro Supply","type":"Supplier"}]})"));
+        Root fixture;
+        fixture.storeToken();
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        root.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&root));
+        const QString itemName = QStringLiteral("sidebarItem-%1").arg(item);
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(itemName) != nullptr; }, 10000));
+        QWidget* entry = root.findChild<QWidget*>(itemName);
+        QTest::mouseClick(entry, Qt::LeftButton, {}, entry->rect().center());
+        QLineEdit* field = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            field = root.findChild<QLineEdit*>(search);
+            return field && field->isVisible();
+        }));
+        // The key goes where the focus is, or to the window when it is nowhere.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(!field->hasFocus());
+        QTest::keyClick(focus ? focus : static_cast<QWidget*>(&root), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(field->hasFocus());
+    }
+
     void signedInSidebarOpensThePurchases()
     {
         ShopServer shop;

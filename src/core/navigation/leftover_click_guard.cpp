@@ -24,8 +24,10 @@ void LeftoverClickGuard::pageShown(QWidget* page)
         guard = new LeftoverClickGuard(app);
         app->installEventFilter(guard);
     }
-    guard->m_page = page;
-    ++guard->m_shownCount;
+    guard->m_pages.append(page);
+    constexpr qsizetype kKept = 8; // pages shown one after another without a press between
+    if (guard->m_pages.size() > kKept)
+        guard->m_pages.removeFirst();
 }
 
 namespace {
@@ -65,14 +67,15 @@ bool LeftoverClickGuard::eventFilter(QObject* watched, QEvent* event)
             }
             break;
         }
-        const bool pageCameSince = m_hasLastPress && m_lastPressShownCount != m_shownCount;
         const bool soon = m_hasLastPress && time >= m_lastPressTime
             && time - m_lastPressTime <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-        QWidget* widget = pageCameSince && soon && m_page ? widgetUnder(watched, mouse->position()) : nullptr;
-        const bool onNewPage = widget && (widget == m_page || m_page->isAncestorOf(widget));
+        QWidget* widget = soon && !m_pages.isEmpty() ? widgetUnder(watched, mouse->position()) : nullptr;
+        bool onNewPage = false;
+        for (const QPointer<QWidget>& page : std::as_const(m_pages))
+            onNewPage = onNewPage || (widget && page && (widget == page || page->isAncestorOf(widget)));
         m_hasLastPress = true;
         m_lastPressTime = time;
-        m_lastPressShownCount = m_shownCount;
+        m_pages.clear();
         m_dropping = onNewPage;
         if (m_dropping) {
             event->accept();

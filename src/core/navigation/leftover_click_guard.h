@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -30,10 +31,9 @@ public:
 private:
     explicit LeftoverClickGuard(QObject* parent);
 
-    QPointer<QWidget> m_page;
-    // Counts the pages shown, so that a press knows whether a page came since the last one.
-    quint64 m_shownCount = 0;
-    quint64 m_lastPressShownCount = 0;
+    // The pages shown since the last press (a navigator inside a page just shown shows its
+    // own first page too).
+    QList<QPointer<QWidget>> m_pages;
     quint64 m_lastPressTime = 0;
     bool m_hasLastPress = false;
     // The click being dropped: its double-click event, moves and release go too.

@@ -77,6 +77,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool handleKey(QKeyEvent* event);
     void onBack();
     void setHoveredIndex(int index);
     void refresh();
