@@ -623,6 +623,103 @@ private slots:
         QVERIFY(!fixture.fakes.credentialStore->entries.contains(QStringLiteral("pos_token")));
     }
 
+    // Home's Setting tab ends above the floating bottom bar: scrolled to its end, Log Out
+    // lies whole in the page's view and clear of the bar.
+    void logOutOnHomesSettingTabIsInView_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("unfoldCashAndBank");
+        QTest::newRow("1440 x 900") << QSize(1440, 900) << false;
+        QTest::newRow("1440 x 900, Cash & Bank open") << QSize(1440, 900) << true;
+        QTest::newRow("1024 x 600") << QSize(1024, 600) << false;
+    }
+    void logOutOnHomesSettingTabIsInView()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, unfoldCashAndBank);
+        ShopServer shop;
+        Root fixture;
+        fixture.storeToken();
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show(window.width(), window.height()));
+        home::Home* view = nullptr;
+        QVERIFY(test::waitUntil([&] { return (view = root.findChild<home::Home*>()) != nullptr; }, 10000));
+        QWidget* tab = view->bottomBar()->item(home::Home::SettingPage);
+        QTest::mouseClick(tab, Qt::LeftButton, {}, tab->rect().center());
+        QWidget* logOut = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            logOut = view->findChild<QWidget*>(QStringLiteral("settingsLogOut"));
+            return logOut && logOut->isVisible();
+        }));
+        if (unfoldCashAndBank) {
+            QWidget* cash = view->findChild<QWidget*>(QStringLiteral("settingsTile:assets/cash_bank.svg"));
+            QVERIFY(cash);
+            QTest::mouseClick(cash, Qt::LeftButton, {}, cash->rect().center());
+        }
+        QScrollArea* scroll = nullptr;
+        for (QWidget* up = logOut; !scroll && up; up = up->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(up);
+        QVERIFY(scroll);
+        // Scrolled to its end once the page has settled (its layout requests handled).
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QRect button;
+        QRect shown;
+        const auto scrolledToEnd = [&] {
+            QScrollBar* bar = scroll->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            button = QRect(logOut->mapTo(view, QPoint(0, 0)), logOut->size());
+            shown = QRect(scroll->viewport()->mapTo(view, QPoint(0, 0)), scroll->viewport()->size());
+            return shown.contains(button);
+        };
+        [[maybe_unused]] const bool settled = test::waitUntil(scrolledToEnd);
+        QVERIFY2(scrolledToEnd(), "Log Out is outside the page's view");
+        // The bar's card lies inside its widget's shadow room.
+        const int barTop = view->bottomBar()->mapTo(view, QPoint(0, 0)).y() + home::HomeCard::kShadowRoom;
+        QVERIFY2(button.bottom() < barTop, "Log Out lies under the bottom bar");
+    }
+
+    // Ctrl+F on the sections that have a search puts the focus in it, from wherever the focus
+    // was after the sidebar item was clicked.
+    void ctrlFFocusesTheSectionsSearch_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("Product List") << 1 << "productSearchField";
+        QTest::newRow("Suppliers") << 5 << "supplierSearch";
+        QTest::newRow("Customers & Parties") << 8 << "partySearchField";
+    }
+    void ctrlFFocusesTheSectionsSearch()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, search);
+        ShopServer shop;
+        shop.server.setDefaultResponse(test::FakeResponse::json(R"({"data":[]})"));
+        shop.server.on("GET", "/api/v1/parties",
+                       test::FakeResponse::json(R"({"data":[{"id":1,"name":"Asha Stores","type":"Retailer"},
+                           {"id":2,"name":"Metro Supply","type":"Supplier"}]})"));
+        Root fixture;
+        fixture.storeToken();
+        app::VarnosetApp& root = fixture.app;
+        QVERIFY(fixture.show());
+        root.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&root));
+        const QString itemName = QStringLiteral("sidebarItem-%1").arg(item);
+        QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(itemName) != nullptr; }, 10000));
+        QWidget* entry = root.findChild<QWidget*>(itemName);
+        QTest::mouseClick(entry, Qt::LeftButton, {}, entry->rect().center());
+        QLineEdit* field = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            field = root.findChild<QLineEdit*>(search);
+            return field && field->isVisible();
+        }));
+        // The key goes where the focus is, or to the window when it is nowhere.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(!field->hasFocus());
+        QTest::keyClick(focus ? focus : static_cast<QWidget*>(&root), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(field->hasFocus());
+    }
+
     void signedInSidebarOpensThePurchases()
     {
         ShopServer shop;

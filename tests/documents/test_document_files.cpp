@@ -266,15 +266,37 @@ private slots:
         QVERIFY(m_opener.opened.isEmpty());
     }
 
-    void aFileNoOpenerTakesIsSavedSilently()
+    // An export that no program opens says where the file went, so that the user does not
+    // take the silence for a failure and press again.
+    void aFileNoOpenerTakesSaysWhereItIs_data()
     {
+        QTest::addColumn<bool>("spreadsheet");
+        QTest::newRow("pdf") << false;
+        QTest::newRow("spreadsheet") << true;
+    }
+    void aFileNoOpenerTakesSaysWhereItIs()
+    {
+        QFETCH(bool, spreadsheet);
         for (TestOpener* o : { &m_opener, &m_fallback, &m_last })
             o->answer = false;
-        const PdfSaveResult result
-            = QCoro::waitFor(PDFCommonFunctions::savePdfAndShowPdf(services(), oneLineDocument("x"), "8", "Shop"));
-        QCOMPARE(result.outcome, PdfSaveResult::Outcome::NotOpened);
-        QCOMPARE(m_feedback.events, QStringList({ "status:Generating PDF", "dismiss" }));
-        QVERIFY(QFileInfo::exists(result.path));
+        QString path;
+        QStringList before;
+        if (spreadsheet) {
+            xlsx::Workbook book(xlsx::Workbook::Options {});
+            book.addSheet("Due");
+            path = ExcelFileHelper::saveAndOpenExcel(services(), QStringLiteral("Shop"), book, "Due_Report", "Report Generated")
+                       .value_or(QString());
+            before = { "success:Report Generated" };
+        } else {
+            const PdfSaveResult result
+                = QCoro::waitFor(PDFCommonFunctions::savePdfAndShowPdf(services(), oneLineDocument("x"), "8", "Shop"));
+            QCOMPARE(result.outcome, PdfSaveResult::Outcome::NotOpened);
+            path = result.path;
+            before = { "status:Generating PDF", "dismiss" };
+        }
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(m_last.opened, QStringList { path });
+        QCOMPARE(m_feedback.events, before + QStringList { "success:Saved to " + QDir::toNativeSeparators(path) });
     }
 
     void saveAndOpenExcel()
@@ -333,8 +355,8 @@ private slots:
         m_opener.throwText = "no desktop";
         m_fallback.throwText = "still nothing";
         QTest::ignoreMessage(QtInfoMsg, "File open fallback exception: no desktop");
-        QVERIFY(!ExcelFileHelper::openFile(services(), path)); // never throws, shows nothing
-        QVERIFY(m_feedback.events.isEmpty());
+        QVERIFY(!ExcelFileHelper::openFile(services(), path)); // never throws
+        QCOMPARE(m_feedback.events, QStringList { "success:Saved to " + QDir::toNativeSeparators(path) });
     }
 
     void numberToWords_data()

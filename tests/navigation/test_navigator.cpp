@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWindow>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -117,6 +120,7 @@ private slots:
     void navigatorOfFindsNearest();
     void frameSchedulerRunsInOrderAfterTheTurn();
     void instanceRegistry();
+    void aDoubleClickStaysOffThePageItOpened_data();
     void aDoubleClickStaysOffThePageItOpened();
 };
 
@@ -441,57 +445,124 @@ void TestNavigator::instanceRegistry()
 }
 
 
-// A quick save whose first click replaces the form by the invoice: the double click's second
-// press must not press the invoice's Print under the pointer; a click a moment later does.
+namespace {
+
+// What the window system sends for one mouse button event at `time` (its own clock): the
+// application makes the double-click event itself when a press follows the last one soon.
+void systemMouse(QWidget* window, QPoint at, QEvent::Type type, int time)
+{
+    QWindow* handle = window->windowHandle();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(handle, at, handle->mapToGlobal(QPointF(at)), held, Qt::LeftButton, type, Qt::NoModifier, time);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void TestNavigator::aDoubleClickStaysOffThePageItOpened_data()
+{
+    QTest::addColumn<QString>("change");
+    // The form's Save pops it: the list's "Add" sits where Save was.
+    QTest::newRow("save pops the form") << "pop";
+    // A quick sale replaces its form by the invoice, whose Print sits under the pointer.
+    QTest::newRow("save shows the invoice") << "replace";
+    // Log Out replaces everything by the sign-in page, whose e-mail field sits there.
+    QTest::newRow("log out shows sign-in") << "signOut";
+}
+
+// A real double click on a Save whose answer changes the page: the second press lands on the
+// page that came and must do nothing there; a click a moment later does its work.
 void TestNavigator::aDoubleClickStaysOffThePageItOpened()
 {
+    QFETCH(QString, change);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* nav = new Navigator(&window);
     nav->setFadeDuration(0);
     layout->addWidget(nav);
     window.resize(300, 200);
-    auto* save = new QPushButton(QStringLiteral("Save"));
-    auto* print = new QPushButton(QStringLiteral("Print"));
+
+    // Every page is one control filling it, so all of them sit under the same point.
+    int adds = 0;
+    int saves = 0;
     int prints = 0;
+    auto* list = new QPushButton(QStringLiteral("+ Add"));
+    QObject::connect(list, &QPushButton::clicked, list, [&adds] { ++adds; });
+    auto* form = new QPushButton(QStringLiteral("Save"));
+    auto* print = new QPushButton(QStringLiteral("Print"));
     QObject::connect(print, &QPushButton::clicked, print, [&prints] { ++prints; });
-    QObject::connect(save, &QPushButton::clicked, save, [nav, print] {
-        [[maybe_unused]] auto replaced = nav->pushReplacement(print);
+    // Sign-in: the e-mail field has the focus; its button sits under the pointer.
+    int signIns = 0;
+    auto* signIn = new QWidget;
+    auto* email = new QLineEdit(signIn);
+    auto* signInButton = new QPushButton(QStringLiteral("Sign in"), signIn);
+    signInButton->setFocusPolicy(Qt::StrongFocus);
+    signInButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* signInLayout = new QVBoxLayout(signIn);
+    signInLayout->setContentsMargins(0, 0, 0, 0);
+    signInLayout->addWidget(email);
+    signInLayout->addWidget(signInButton, 1);
+    QObject::connect(signInButton, &QPushButton::clicked, signInButton, [&signIns] { ++signIns; });
+    // The answer comes on a later turn, as a server's does.
+    QObject::connect(form, &QPushButton::clicked, form, [&, nav] {
+        ++saves;
+        QTimer::singleShot(0, nav, [&, nav] {
+            if (change == "pop")
+                nav->pop();
+            else if (change == "replace")
+                [[maybe_unused]] auto shown = nav->pushReplacement(print);
+            else
+                [[maybe_unused]] auto shown = nav->replaceAll(signIn);
+        });
     });
-    nav->push(save);
+    nav->push(list);
+    nav->push(form);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* next = signIn;
+    if (change != "signOut")
+        next = change == "pop" ? list : print;
 
-    const auto doubleClickRest = [](QWidget* target) {
-        const QPointF at = QRectF(target->rect()).center();
-        QMouseEvent second(QEvent::MouseButtonDblClick, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                           Qt::NoModifier);
-        QApplication::sendEvent(target, &second);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-    };
-    QTest::mouseClick(save, Qt::LeftButton);
-    QCOMPARE(nav->currentPage(), print);
-    doubleClickRest(print);
+    // press, release, press (and the double click), release, 80 ms apart.
+    const QPoint at = form->mapTo(&window, form->rect().center());
+    int time = QTest::lastMouseTimestamp + 1000;
+    systemMouse(&window, at, QEvent::MouseButtonPress, time);
+    systemMouse(&window, at, QEvent::MouseButtonRelease, time += 80);
+    QCOMPARE(saves, 1);
+    QTRY_COMPARE(nav->currentPage(), next);
+    if (change == "signOut") {
+        email->setFocus();
+        QVERIFY(email->hasFocus());
+    }
+    systemMouse(&window, at, QEvent::MouseButtonPress, time += 80);
+    systemMouse(&window, at, QEvent::MouseButtonRelease, time += 80);
+    QCOMPARE(saves, 1);
+    QCOMPARE(adds, 0);
     QCOMPARE(prints, 0);
+    QCOMPARE(signIns, 0);
+    if (change == "signOut")
+        QVERIFY(email->hasFocus());
 
-    // Once the moment has passed, clicks and double clicks press it.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    doubleClickRest(print);
-    QCOMPARE(prints, 1);
-    QTest::mouseClick(print, Qt::LeftButton);
-    QCOMPARE(prints, 2);
+    // A moment later the same place takes its click.
+    time += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+    systemMouse(&window, at, QEvent::MouseButtonPress, time);
+    systemMouse(&window, at, QEvent::MouseButtonRelease, time += 80);
+    QCOMPARE(adds + prints + signIns, 1);
 
-    // A double click made wholly on a page just shown is the user's own: its first click goes
-    // through, and so does the second.
+    // A double click made wholly on a page is the user's own: both of its clicks count.
     auto* again = new QPushButton(QStringLiteral("Again"));
     int agains = 0;
     QObject::connect(again, &QPushButton::clicked, again, [&agains] { ++agains; });
     [[maybe_unused]] auto pushed = nav->push(again);
-    QTest::mouseClick(again, Qt::LeftButton);
-    doubleClickRest(again);
+    QCOMPARE(nav->currentPage(), again);
+    time += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+    for (int i = 0; i < 2; ++i) {
+        systemMouse(&window, at, QEvent::MouseButtonPress, time += 80);
+        systemMouse(&window, at, QEvent::MouseButtonRelease, time += 80);
+    }
     QCOMPARE(agains, 2);
+    QTest::lastMouseTimestamp = time + 1000;
 }
 
 QTEST_MAIN(TestNavigator)

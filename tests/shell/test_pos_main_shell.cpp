@@ -23,10 +23,16 @@
 #include "core/widgets/active_sidebar_item_widget.h"
 #include "core/widgets/sidebar_label_bubble.h"
 #include "core/widgets/collapsed_sidebar_item_widget.h"
+#include "core/widgets/global_search_app_bar.h"
+#include "core/widgets/overlay_dialog.h"
 #include "support/wait.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
@@ -426,6 +432,148 @@ private Q_SLOTS:
         QTest::keyClick(f.shell.get(), Qt::Key_Left, Qt::AltModifier);
         f.frames.flush();
         QCOMPARE(f.controller().selectedIndex(), 0);
+    }
+
+    // Ctrl+F puts the focus in the page's search, whatever the page calls it; a closed search
+    // bar opens first; a page without a search keeps the focus where it was.
+    void ctrlFFocusesThePageSearch_data()
+    {
+        QTest::addColumn<QString>("search"); // the search field's object name; empty: none
+        QTest::addColumn<bool>("bar");       // the search sits in a closed search bar
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("product list") << "productSearchField" << false << "productSearchField";
+        QTest::newRow("ledger party list") << "ledgerListSearch" << false << "ledgerListSearch";
+        QTest::newRow("report") << "reportSearch" << false << "reportSearch";
+        QTest::newRow("hr list (closed bar)") << "" << true << "globalSearchField";
+        QTest::newRow("form without a search") << "" << false << "name";
+    }
+    void ctrlFFocusesThePageSearch()
+    {
+        QFETCH(QString, search);
+        QFETCH(bool, bar);
+        QFETCH(QString, focused);
+        Fixture f;
+        f.clickItem(1);
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        auto* name = new QLineEdit(page);
+        name->setObjectName(QStringLiteral("name"));
+        column->addWidget(name);
+        GlobalSearchAppBar* searchBar = nullptr;
+        if (bar) {
+            searchBar = new GlobalSearchAppBar(QStringLiteral("Department"), false, QStringLiteral("Search"), page);
+            QObject::connect(searchBar, &GlobalSearchAppBar::searchTapped, searchBar,
+                             [searchBar] { searchBar->setSearching(!searchBar->isSearching()); });
+            column->addWidget(searchBar);
+        }
+        if (!search.isEmpty()) {
+            auto* field = new QLineEdit(page);
+            field->setObjectName(search);
+            column->addWidget(field);
+        }
+        f.nested().push(page);
+        f.frames.flush();
+        f.shell->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.shell.get()));
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        if (searchBar)
+            QVERIFY(searchBar->isSearching());
+    }
+
+    // Escape goes back from a pushed page, as Alt+Left does, unless an open search or a dialog
+    // takes it first; a section's root page stays.
+    void escapeGoesBackFromAPushedPage_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("depthAfter");
+        QTest::newRow("pushed page") << "pushed" << 1;
+        QTest::newRow("section root") << "root" << 1;
+        QTest::newRow("search holding text") << "searchText" << 2;
+        QTest::newRow("open search bar") << "searchBar" << 2;
+        QTest::newRow("dialog open") << "dialog" << 2;
+        QTest::newRow("page that keeps the user") << "guarded" << 2;
+    }
+    void escapeGoesBackFromAPushedPage()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, depthAfter);
+        Fixture f;
+        f.clickItem(1);
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        auto* name = new QLineEdit(page);
+        name->setObjectName(QStringLiteral("name"));
+        column->addWidget(name);
+        auto* search = new QLineEdit(page);
+        search->setObjectName(QStringLiteral("partySearchField"));
+        column->addWidget(search);
+        auto* searchBar = new GlobalSearchAppBar(QStringLiteral("Department"), false, QStringLiteral("Search"), page);
+        QObject::connect(searchBar, &GlobalSearchAppBar::searchTapped, searchBar,
+                         [searchBar] { searchBar->setSearching(!searchBar->isSearching()); });
+        searchBar->setVisible(setup == "searchBar");
+        column->addWidget(searchBar);
+        if (setup != "root") {
+            f.nested().push(page);
+            f.frames.flush();
+        }
+        f.shell->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.shell.get()));
+        const int depth = f.nested().depth();
+        QPointer<OverlayDialog> dialog;
+        name->setFocus();
+        if (setup == "searchText") {
+            search->setFocus();
+            search->setText(QStringLiteral("asha"));
+        } else if (setup == "searchBar") {
+            searchBar->setSearching(true);
+            searchBar->searchField()->setFocus();
+        } else if (setup == "dialog") {
+            dialog = new OverlayDialog(f.shell.get());
+            dialog->setContent(new QLabel(QStringLiteral("Are you sure?")));
+            dialog->open();
+            name->setFocus(); // the key may reach the page while the dialog is open
+        } else if (setup == "guarded") {
+            f.nested().setPopGuard(page, [] { return false; });
+        } else if (setup == "root") {
+            delete page;
+            name = nullptr;
+        }
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f.shell.get();
+        QTest::keyClick(target, Qt::Key_Escape);
+        f.frames.flush();
+        QCOMPARE(f.nested().depth(), std::min(depth, depthAfter));
+        QCOMPARE(f.controller().selectedIndex(), 1);
+        if (setup == "searchText")
+            QCOMPARE(search->text(), QString());
+        if (setup == "searchBar")
+            QVERIFY(!searchBar->isSearching());
+        if (setup == "dialog")
+            QVERIFY(dialog);
+    }
+
+    // Without a scroll bar the sidebar shows that items lie below the fold, until the list is
+    // scrolled to its end.
+    void theSidebarShowsThatItScrolls()
+    {
+        Fixture f;
+        QWidget* settings = f.shell->sidebar()->expanded()->itemWidget(12);
+        auto* list = f.shell->sidebar()->expanded()->findChild<QScrollArea*>();
+        QVERIFY(settings && list);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const int settingsBottom = settings->mapTo(list->viewport(), QPoint(0, settings->height())).y();
+        QVERIFY2(settingsBottom > list->viewport()->height(), "Settings is not below the fold");
+        auto* hint = list->findChild<QWidget*>(QStringLiteral("sidebarMoreBelow"));
+        QVERIFY(hint);
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->geometry().bottom(), list->rect().bottom());
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QVERIFY(!hint->isVisible());
+        list->verticalScrollBar()->setValue(0);
+        QVERIFY(hint->isVisible());
     }
 
     void stateOutlivesTheShell()

@@ -4,6 +4,7 @@
 #include "core/widgets/global_search_app_bar.h"
 #include "core/widgets/gradient_text_field.h"
 #include "core/widgets/overlay_dialog.h"
+#include "core/widgets/page_keys.h"
 #include "core/widgets/pdf_universal_image.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/picture_url.h"
@@ -20,6 +21,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -39,6 +43,66 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     void cleanup() { window.reset(); }
+
+    // Return in a single-form page saves as its Save button would, unless the focused control
+    // keeps Return for itself; a Save that is busy (disabled) is not pressed again.
+    void returnSavesASingleFormPage_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("saveEnabled");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("name field") << "name" << true << 1;
+        QTest::newRow("Enter on the keypad") << "keypad" << true << 1;
+        QTest::newRow("busy save") << "name" << false << 0;
+        QTest::newRow("cancel button") << "cancel" << true << 0;
+        QTest::newRow("multi-line note") << "note" << true << 0;
+        QTest::newRow("field with its own Return") << "entry" << true << 0;
+        QTest::newRow("search field") << "search" << true << 0;
+    }
+    void returnSavesASingleFormPage()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, saveEnabled);
+        QFETCH(int, saves);
+        auto* form = new QWidget(window.get());
+        auto* column = new QVBoxLayout(form);
+        auto* name = new QLineEdit(form);
+        auto* note = new QTextEdit(form);
+        auto* entry = new QLineEdit(form);
+        auto* search = new QLineEdit(form);
+        search->setObjectName(QStringLiteral("unitSearchField"));
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), form);
+        auto* save = new QPushButton(QStringLiteral("Save"), form);
+        for (QWidget* w : std::initializer_list<QWidget*>{name, note, entry, search, cancel, save})
+            column->addWidget(w);
+        int saved = 0;
+        int cancelled = 0;
+        int added = 0;
+        QObject::connect(save, &QPushButton::clicked, save, [&saved] { ++saved; });
+        QObject::connect(cancel, &QPushButton::clicked, cancel, [&cancelled] { ++cancelled; });
+        QObject::connect(entry, &QLineEdit::returnPressed, entry, [&added] { ++added; });
+        ui::submitOnReturn(form, save);
+        ui::keepReturn(entry);
+        save->setEnabled(saveEnabled);
+        form->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QWidget* target = focus == "note" ? static_cast<QWidget*>(note)
+            : focus == "entry"            ? static_cast<QWidget*>(entry)
+            : focus == "search"           ? static_cast<QWidget*>(search)
+            : focus == "cancel"           ? static_cast<QWidget*>(cancel)
+                                          : static_cast<QWidget*>(name);
+        target->setFocus();
+        if (focus == "keypad")
+            QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(saved, saves);
+        QCOMPARE(cancelled, 0);
+        QCOMPARE(added, focus == "entry" ? 1 : 0);
+        if (focus == "note")
+            QCOMPARE(note->toPlainText(), QStringLiteral("\n"));
+    }
 
     void permitDenyTilt_data()
     {

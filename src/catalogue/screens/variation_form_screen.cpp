@@ -11,6 +11,7 @@
 #include "core/state/provider_container.h"
 #include "l10n/follow_language.h"
 #include "l10n/s.h"
+#include "core/widgets/page_keys.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -131,6 +132,7 @@ VariationFormScreen::VariationFormScreen(
     });
 
     connect(m_entry, &QLineEdit::returnPressed, this, &VariationFormScreen::addValue);
+    orvella::ui::keepReturn(m_entry);
     connect(m_addValue, &QPushButton::clicked, this, &VariationFormScreen::addValue);
     connect(m_chips, &ChipWrap::removeRequested, this, &VariationFormScreen::removeValue);
     connect(m_status, &QComboBox::activated, this, [this] { rebuild(); });

@@ -1,4 +1,5 @@
 #include "catalogue/widgets/catalogue_form_frame.h"
+#include "core/widgets/page_keys.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -104,6 +105,7 @@ CatalogueFormFrame::CatalogueFormFrame(
     cardLayout->addLayout(buttons);
 
     connect(m_save, &QPushButton::clicked, this, &CatalogueFormFrame::saveClicked);
+    orvella::ui::submitOnReturn(this, m_save);
     connect(m_secondary, &QPushButton::clicked, this, &CatalogueFormFrame::secondaryClicked);
 }
 

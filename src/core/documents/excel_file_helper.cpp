@@ -8,6 +8,8 @@
 #include "core/platform/file_opener.h"
 #include "core/platform/standard_paths.h"
 
+#include <QDir>
+
 #include <stdexcept>
 
 namespace orvella {
@@ -52,6 +54,20 @@ std::optional<QString> ExcelFileHelper::saveAndOpenExcel(const DocumentServices&
 }
 
 bool ExcelFileHelper::openFile(const DocumentServices& services, const QString& path)
+{
+    const bool opened = tryOpeners(services, path);
+    // Nothing opens it: say where it went, or the user takes the silence for a failed export.
+    if (!opened)
+        services.feedback.showSuccess(savedToText(path));
+    return opened;
+}
+
+QString ExcelFileHelper::savedToText(const QString& path)
+{
+    return QStringLiteral("Saved to ") + QDir::toNativeSeparators(path);
+}
+
+bool ExcelFileHelper::tryOpeners(const DocumentServices& services, const QString& path)
 {
     try {
         if (services.opener.open(path))

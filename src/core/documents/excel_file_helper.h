@@ -30,8 +30,15 @@ public:
     // Opens a saved file in its default application: the opener first, then the fallback
     // opener, then the last opener (its answer not examined). An exception on the way is
     // logged ("File open fallback exception: <error>") and the fallback opener (or the opener)
-    // is asked once more. Never throws and shows nothing; true when an opener accepted it.
+    // is asked once more. When no opener took it, the success notice "Saved to <path>" tells
+    // where the file is. Never throws; true when an opener accepted it.
     static bool openFile(const DocumentServices& services, const QString& path);
+
+    // "Saved to <path>", the path as the system writes it.
+    static QString savedToText(const QString& path);
+
+private:
+    static bool tryOpeners(const DocumentServices& services, const QString& path);
 };
 
 } // namespace orvella

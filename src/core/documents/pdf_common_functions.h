@@ -32,7 +32,7 @@ struct PdfSaveResult
 {
     enum class Outcome {
         Opened,         // written and accepted by an opener
-        NotOpened,      // written, but no opener took it (nothing is shown for that)
+        NotOpened,      // written, but no opener took it ("Saved to <path>" is shown)
         Shared,         // written and handed to the share service
         ShareCancelled, // written; the user cancelled the share (nothing is shown)
         Failed,         // the error notice was shown

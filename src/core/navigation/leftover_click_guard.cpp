@@ -1,10 +1,11 @@
 #include "core/navigation/leftover_click_guard.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 namespace orvella::navigation {
 
@@ -23,35 +24,76 @@ void LeftoverClickGuard::pageShown(QWidget* page)
         guard = new LeftoverClickGuard(app);
         app->installEventFilter(guard);
     }
-    guard->m_page = page;
-    guard->m_shown.start();
-    guard->m_pressedSinceShown = false;
+    guard->m_pages.append(page);
+    constexpr qsizetype kKept = 8; // pages shown one after another without a press between
+    if (guard->m_pages.size() > kKept)
+        guard->m_pages.removeFirst();
 }
+
+namespace {
+
+// The widget of window under a point of the window.
+QWidget* widgetUnder(QObject* window, QPointF at)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() != window)
+            continue;
+        QWidget* child = top->childAt(at.toPoint());
+        return child ? child : top;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 bool LeftoverClickGuard::eventFilter(QObject* watched, QEvent* event)
 {
+    // Judged as the window gets them, before it hands them on: by then a press has already
+    // moved the focus.
+    if (!watched->isWindowType())
+        return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        // A new press starts a click of its own: its release is never the dropped one's.
-        m_pressedSinceShown = true;
-        m_dropRelease = nullptr;
-        break;
     case QEvent::MouseButtonDblClick: {
-        // Only a double click whose first press came before the page was shown is a
-        // leftover; one made wholly on the new page is the user's own.
-        if (!m_page || !m_shown.isValid() || !watched->isWidgetType() || m_pressedSinceShown)
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const quint64 time = mouse->timestamp();
+        if (time == 0)
+            break; // made up by code: no time to judge by
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            // It follows its own press, which was judged already.
+            if (m_dropping && time == m_lastPressTime) {
+                event->accept();
+                return true;
+            }
             break;
-        if (m_shown.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval())
-            break;
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget != m_page && !m_page->isAncestorOf(widget))
-            break;
-        m_dropRelease = watched;
-        return true;
+        }
+        const bool soon = m_hasLastPress && time >= m_lastPressTime
+            && time - m_lastPressTime <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        QWidget* widget = soon && !m_pages.isEmpty() ? widgetUnder(watched, mouse->position()) : nullptr;
+        bool onNewPage = false;
+        for (const QPointer<QWidget>& page : std::as_const(m_pages))
+            onNewPage = onNewPage || (widget && page && (widget == page || page->isAncestorOf(widget)));
+        m_hasLastPress = true;
+        m_lastPressTime = time;
+        m_pages.clear();
+        m_dropping = onNewPage;
+        if (m_dropping) {
+            event->accept();
+            return true;
+        }
+        break;
     }
+    case QEvent::MouseMove:
+        if (m_dropping && static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::MouseButtonRelease:
-        if (m_dropRelease && watched == m_dropRelease) {
-            m_dropRelease = nullptr;
+        if (m_dropping) {
+            if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+                m_dropping = false;
+            event->accept();
             return true;
         }
         break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -8,17 +8,21 @@ class QWidget;
 
 namespace orvella::navigation {
 
-// A double click whose first click made a new page appear (a quick save that replaces its form
-// by the invoice) must not have its second click land on that page (the invoice's Print under
-// the pointer). For a double-click interval after a navigator shows a page, the second press
-// of a double click on that page, and the release that goes with it, are dropped. Single
-// clicks always go through.
+// A double click whose first click made a new page appear (a Save that closes its form, a
+// quick sale that shows its invoice, Log Out) must not have its second click land on that page
+// (the list's "Add" or the invoice's Print under the pointer, the focus taken from the sign-in
+// e-mail field). A double click reaches the window as press, release, press and double-click,
+// release. A press that comes within the double-click interval of a press made before the page
+// was shown does nothing on that page: it, its double-click event, its moves and its release
+// are dropped as the window gets them, before any widget (or the focus) sees them. Presses are
+// timed by their own time stamps; presses without one (made up by code) are never dropped.
+// Single clicks and double clicks made wholly on a page always go through.
 class LeftoverClickGuard final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LeftoverClickGuard)
 public:
-    // The navigator has just shown page. One guard serves the application; it is installed
+    // A navigator has just shown page. One guard serves the application; it is installed
     // on first use.
     static void pageShown(QWidget* page);
 
@@ -27,10 +31,13 @@ public:
 private:
     explicit LeftoverClickGuard(QObject* parent);
 
-    QPointer<QWidget> m_page;
-    QElapsedTimer m_shown;
-    QPointer<QObject> m_dropRelease;
-    bool m_pressedSinceShown = false;
+    // The pages shown since the last press (a navigator inside a page just shown shows its
+    // own first page too).
+    QList<QPointer<QWidget>> m_pages;
+    quint64 m_lastPressTime = 0;
+    bool m_hasLastPress = false;
+    // The click being dropped: its double-click event, moves and release go too.
+    bool m_dropping = false;
 };
 
 } // namespace orvella::navigation

@@ -1,6 +1,7 @@
 #include "core/shell/collapsed_sidebar.h"
 
 #include "core/shell/brand_logo.h"
+#include "core/shell/scroll_more_hint.h"
 #include "core/shell/shell_colors.h"
 #include "core/shell/sidebar_keys.h"
 #include "core/shell/sidebar_table.h"
@@ -91,6 +92,8 @@ CollapsedSidebar::CollapsedSidebar(int selectedIndex, QWidget* parent)
     // The panel shows through: setWidget() turns the filling on.
     content->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
+    // No scroll bar: a hint at the foot tells when items lie below the fold.
+    new ScrollMoreHint(scroll, widget_colors::kSidebar);
 }
 
 QWidget* CollapsedSidebar::itemWidget(int index) const

@@ -2,6 +2,7 @@
 
 #include "core/shell/brand_logo.h"
 #include "core/shell/expanded_sidebar_item.h"
+#include "core/shell/scroll_more_hint.h"
 #include "core/shell/shell_colors.h"
 #include "core/shell/sidebar_keys.h"
 #include "core/shell/sidebar_item_row.h"
@@ -129,6 +130,8 @@ ExpandedSidebar::ExpandedSidebar(int selectedIndex, QWidget* parent)
     // The panel shows through: setWidget() turns the filling on.
     content->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
+    // No scroll bar: a hint at the foot tells when items lie below the fold.
+    new ScrollMoreHint(m_scroll, widget_colors::kSidebar);
 }
 
 QWidget* ExpandedSidebar::itemWidget(int index) const

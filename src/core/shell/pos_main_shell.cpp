@@ -14,9 +14,12 @@
 #include "core/shell/shell_body.h"
 #include "core/shell/sidebar_panel.h"
 #include "core/shell/sidebar_table.h"
+#include "core/widgets/overlay_dialog.h"
+#include "core/widgets/page_keys.h"
 #include "core/widgets/sidebar_label_bubble.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -180,6 +183,36 @@ void PosMainShell::onBack()
     onSelectItem(0, MainHomeController::defaultTitle());
 }
 
+void PosMainShell::keyPressEvent(QKeyEvent* event)
+{
+    if (handleKey(event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool PosMainShell::handleKey(QKeyEvent* event)
+{
+    // A dialog keeps the keys for itself.
+    if (OverlayDialog::topmost(this))
+        return false;
+    Navigator* nested = nestedNavigator();
+    QWidget* page = nested ? nested->currentPage() : nullptr;
+    if (event->matches(QKeySequence::Find))
+        return ui::focusPageSearch(page);
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
+        return false;
+    if (ui::closeOpenSearch(page))
+        return true;
+    if (nested && nested->canPop()) {
+        // The page on top may keep the user (unsaved work).
+        nested->maybePop();
+        return true;
+    }
+    return false;
+}
+
 void PosMainShell::handleBackRequest()
 {
     Navigator* nested = nestedNavigator();
@@ -235,6 +268,12 @@ void PosMainShell::openSocialLink(const QUrl& url)
 
 bool PosMainShell::eventFilter(QObject* watched, QEvent* event)
 {
+    // With the focus nowhere (a press on a label), keys go to the window itself.
+    if (event->type() == QEvent::KeyPress && watched == window() && watched != this && isVisible()
+        && !QApplication::focusWidget() && handleKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);

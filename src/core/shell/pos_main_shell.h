@@ -72,8 +72,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The keys that no page took: Ctrl+F puts the focus in the page's search; Escape closes an
+    // open search, else goes back from a pushed page (a dialog keeps its own Escape).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool handleKey(QKeyEvent* event);
     void onBack();
     void setHoveredIndex(int index);
     void refresh();

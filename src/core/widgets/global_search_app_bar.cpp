@@ -80,6 +80,7 @@ void GlobalSearchAppBar::setSearching(bool searching)
     if (searching)
         _field->setFocus();
     updateGeometry();
+    Q_EMIT searchingChanged(searching);
 }
 
 void GlobalSearchAppBar::setTitle(const QString& title)

@@ -29,6 +29,8 @@ public:
     bool isSearching() const { return _searching; }
     void setTitle(const QString& title);
     QLineEdit* searchField() const { return _field; }
+    // What pressing the action button does (the keyboard's way to it): reports searchTapped().
+    void tapAction() { Q_EMIT searchTapped(); }
 
     // Any width (it expands to what it is given); 81 high while searching, 72 otherwise.
     QSize sizeHint() const override;
@@ -37,6 +39,7 @@ public:
 Q_SIGNALS:
     void searchTapped();
     void searchChanged(const QString& text);
+    void searchingChanged(bool searching);
 
 private:
     bool _searching;

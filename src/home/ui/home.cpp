@@ -236,9 +236,10 @@ void Home::handleNavigation(int index)
 
 void Home::keepBarClearOfPage()
 {
-    // The point of sale keeps its cart's total and checkout at its foot: the floating bar must
-    // not cover them, so that page ends above the bar. The other pages scroll under it.
-    const int below = m_selectedIndex == PosPage ? HomeBottomBar::kBottomInset + HomeBottomBar::kHeight : 0;
+    // The floating bar must not cover the end of a page (the point of sale's checkout, the
+    // settings' Log Out): every page ends above the bar. The home grid alone scrolls under it,
+    // its content keeping room of its own below its last card.
+    const int below = m_selectedIndex == HomePage ? 0 : HomeBottomBar::kBottomInset + HomeBottomBar::kHeight;
     m_frame->layout()->setContentsMargins(0, 0, 0, below);
 }
 

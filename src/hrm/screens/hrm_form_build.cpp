@@ -14,6 +14,7 @@
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/line_icons.h"
+#include "core/widgets/page_keys.h"
 #include "core/widgets/photo_source_sheet.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/time_picker.h"
@@ -291,6 +292,7 @@ void HrmFormPage::build()
         reset();
     });
     connect(m_save, &QPushButton::clicked, this, [this] { [[maybe_unused]] auto task = save(); });
+    orvella::ui::submitOnReturn(this, m_save);
 
     // The lists the dropdowns offer; one that failed before is read again now.
     auto watchList = [this](ModuleId list, const char* field, const QString& prefix) {

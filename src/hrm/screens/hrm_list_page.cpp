@@ -349,6 +349,9 @@ void HrmListPage::build()
         });
         auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         close->setContext(Qt::WidgetWithChildrenShortcut);
+        // Only an open search takes Escape; otherwise it goes back.
+        close->setEnabled(m_search->isSearching());
+        connect(m_search, &GlobalSearchAppBar::searchingChanged, close, &QShortcut::setEnabled);
         connect(close, &QShortcut::activated, this, [this] {
             if (!m_search->isSearching())
                 return;

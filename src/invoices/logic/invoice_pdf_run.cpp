@@ -56,7 +56,9 @@ QCoro::Task<PdfSaveResult> runInvoicePdf(InvoicePdfServices services, const Busi
     result = co_await PDFCommonFunctions::savePdfAndShowPdf(services.documents, std::move(*document),
                                                             options.documentNumber, options.companyName,
                                                             action == PdfAction::Download, action == PdfAction::Share);
-    if (!result.path.isEmpty() && result.outcome != PdfSaveResult::Outcome::Failed && options.successText)
+    // A file that nothing opened has had its "Saved to" notice; that one stays.
+    if (!result.path.isEmpty() && result.outcome != PdfSaveResult::Outcome::Failed
+        && result.outcome != PdfSaveResult::Outcome::NotOpened && options.successText)
         feedback.showSuccess(*options.successText);
     if (logoLate && result.outcome != PdfSaveResult::Outcome::Failed)
         feedback.showError(logoTooLateText(services.imageWait));

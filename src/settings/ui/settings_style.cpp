@@ -2,11 +2,13 @@
 
 #include "core/navigation/navigator.h"
 #include "core/shell/global_popup.h"
+#include "core/widgets/page_keys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -107,6 +109,11 @@ void submitOnCtrlReturn(QWidget* page, QWidget* context, const std::function<voi
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(shortcut, &QShortcut::activated, context, action);
     }
+    // A plain Return that no field took saves too.
+    orvella::ui::submitOnReturn(page, [context = QPointer<QWidget>(context), action] {
+        if (context)
+            action();
+    });
 }
 
 QWidget* loadingPage(const char* name)

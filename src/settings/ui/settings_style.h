@@ -43,7 +43,8 @@ void installBody(QWidget* page, QWidget* body, state::ProviderContainer* contain
 // Escape closes page through the navigator that holds it (as the shell's back control does),
 // when it is not that navigator's first page.
 void closeOnEscape(QWidget* page);
-// Ctrl+Return anywhere on page runs action (the form's Continue or Save).
+// Ctrl+Return anywhere on page runs action (the form's Continue or Save), and so does a Return
+// that no field of the page took.
 void submitOnCtrlReturn(QWidget* page, QWidget* context, const std::function<void()>& action);
 
 } // namespace orvella::settings::style
