@@ -289,9 +289,12 @@ void MoneyRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const int second = buttonAt.bottom() + 6;
         painter->setFont(bold);
         painter->setPen(amountColour);
+        // Whole while it fits in half the row: measured advances are rounded, so eliding to the
+        // text's own width could cut a figure that fits.
         const int amountShown = std::min(amountWidth, r.width() / 2);
-        painter->drawText(QRect(r.right() - amountShown + 1, second, amountShown, line), Qt::AlignRight,
-            boldMetrics.elidedText(amount, Qt::ElideRight, amountShown));
+        const QString amountText
+            = amountWidth <= r.width() / 2 ? amount : boldMetrics.elidedText(amount, Qt::ElideRight, amountShown);
+        painter->drawText(QRect(r.right() - amountShown - 3, second, amountShown + 4, line), Qt::AlignRight, amountText);
         painter->setFont(option.font);
         painter->setPen(kMuted);
         painter->drawText(QRect(r.left(), second, r.width() - amountShown - 16, line), Qt::AlignLeft | Qt::AlignVCenter,
