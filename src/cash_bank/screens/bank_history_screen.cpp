@@ -160,10 +160,7 @@ void BankTransactionHistoryScreen::sync()
 
 QList<qsizetype> BankTransactionHistoryScreen::shownRows() const
 {
-    QList<qsizetype> out;
-    for (const ui::MoneyRow& row : m_model->rows())
-        out.append(row.source);
-    return out;
+    return m_model->sources();
 }
 
 } // namespace orvella::cash_bank

@@ -201,10 +201,7 @@ void BankAccountListScreen::sync()
 
 QList<qsizetype> BankAccountListScreen::shownRows() const
 {
-    QList<qsizetype> out;
-    for (const ui::MoneyRow& row : m_model->rows())
-        out.append(row.source);
-    return out;
+    return m_model->sources();
 }
 
 std::optional<BankData> BankAccountListScreen::bankById(const std::optional<JsonNumber>& id) const

@@ -174,10 +174,7 @@ void CashInHandScreen::handleFilterChange(const CashFilterState& state)
 
 QList<qsizetype> CashInHandScreen::shownRows() const
 {
-    QList<qsizetype> out;
-    for (const ui::MoneyRow& row : m_model->rows())
-        out.append(row.source);
-    return out;
+    return m_model->sources();
 }
 
 std::optional<qsizetype> CashInHandScreen::currentSource() const

@@ -191,10 +191,7 @@ void ChequesListScreen::fill()
 
 QList<qsizetype> ChequesListScreen::shownRows() const
 {
-    QList<qsizetype> out;
-    for (const ui::MoneyRow& row : m_model->rows())
-        out.append(row.source);
-    return out;
+    return m_model->sources();
 }
 
 void ChequesListScreen::runAction(qsizetype source)

@@ -173,6 +173,15 @@ void MoneyRowsModel::setRows(QList<MoneyRow> rows)
     endResetModel();
 }
 
+QList<qsizetype> MoneyRowsModel::sources() const
+{
+    QList<qsizetype> out;
+    out.reserve(m_rows.size());
+    for (const MoneyRow& row : m_rows)
+        out.append(row.source);
+    return out;
+}
+
 int MoneyRowsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());

@@ -74,6 +74,8 @@ public:
     enum Role { AmountRole = Qt::UserRole + 1, ColourRole, LeftRole, RightRole, SourceRole, ButtonRole, ButtonColourRole, DetailRole };
     void setRows(QList<MoneyRow> rows);
     const QList<MoneyRow>& rows() const { return m_rows; }
+    // The source index of every row, in the order shown.
+    QList<qsizetype> sources() const;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
