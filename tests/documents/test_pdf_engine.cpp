@@ -578,6 +578,55 @@ private slots:
         QVERIFY(!FontSet::needsCjkFace(QStringLiteral("আমার مرحبا नमस्ते")));
     }
 
+    // Emoji past the Basic Multilingual Plane and in it print in outlines from the documents'
+    // own monochrome face and leave ink on the page; the system's colour bitmap face is never
+    // embedded. The writer's text layer maps glyphs from the Basic Multilingual Plane only: the
+    // row's other text comes back, and an emoji in that plane does too.
+    void emojiPrintAndComeBack_data()
+    {
+        QTest::addColumn<QString>("emoji");
+        QTest::newRow("party popper (U+1F389)") << QStringLiteral("\U0001F389");
+        QTest::newRow("hot beverage (U+2615)") << QStringLiteral("\u2615");
+        QTest::newRow("grinning face (U+1F600)") << QStringLiteral("\U0001F600");
+        QTest::newRow("snowman (U+2603)") << QStringLiteral("\u2603");
+    }
+    void emojiPrintAndComeBack()
+    {
+        QFETCH(QString, emoji);
+        const FontSet fonts = FontSet::load();
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(40));
+        std::vector<TableRow> rows;
+        TableRow row;
+        row.cells = childList(make<Text>(QStringLiteral("1"), fonts.style(fonts.face(FontRole::Regular), 14)),
+                              make<Text>(emoji + emoji + emoji, fonts.style(fonts.face(FontRole::Regular), 14)),
+                              make<Text>(QStringLiteral("Party"), fonts.style(fonts.face(FontRole::Regular), 14)));
+        rows.push_back(std::move(row));
+        section.body.push_back(make<Table>(std::move(rows), Table::Options {}));
+        document.addMultiPage(std::move(section));
+        const QByteArray bytes = document.save();
+        QVERIFY(!bytes.contains("ColorEmoji"));
+        QVERIFY(bytes.contains("Symbola"));
+        PdfReader pdf(bytes);
+        const QString text = pdf.text(0);
+        QVERIFY2(text.contains(QStringLiteral("Party")), qPrintable(text));
+        if (emoji.size() == 1)
+            QVERIFY2(text.contains(emoji), qPrintable(text));
+        // The emoji cell lies between the number and "Party".
+        const QRectF one = pdf.boundsOf(0, QStringLiteral("1"));
+        const QRectF party = pdf.boundsOf(0, QStringLiteral("Party"));
+        const QRectF box(QPointF(one.right() + 2, party.top()), QPointF(party.left() - 2, party.bottom()));
+        QVERIFY(box.width() > 20);
+        const QImage page = pdf.render(0);
+        int ink = 0;
+        const QRect pixels = QRectF(box.topLeft() * 2, box.size() * 2).toAlignedRect().intersected(page.rect());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                ink += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        QVERIFY2(ink > 80, qPrintable(QString::number(ink)));
+    }
+
     void documentFacesComeFromTheBuild()
     {
         const FontSet fonts = FontSet::load();

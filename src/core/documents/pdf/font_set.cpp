@@ -23,6 +23,11 @@ static void initDocumentCjkFont()
     Q_INIT_RESOURCE(document_cjk_font);
 }
 
+static void initDocumentSymbolFont()
+{
+    Q_INIT_RESOURCE(document_symbol_font);
+}
+
 namespace orvella::pdf {
 
 namespace {
@@ -242,6 +247,44 @@ TextStyle FontSet::withCjkFallback(TextStyle style, QStringView text)
         if (!fallback.contains(face) && style.font != face)
             fallback.append(face);
     }
+    style.fontFallback = fallback;
+    return style;
+}
+
+FontFace FontSet::symbolFace()
+{
+    static const FontFace symbols = [] {
+        initDocumentSymbolFont();
+        const FontFace loaded = loadFace(QStringLiteral(":/fonts/documents-symbols/Symbola_hint.ttf"));
+        if (loaded.isNull())
+            qCWarning(lcFontSet) << "the symbol face could not be loaded";
+        return loaded;
+    }();
+    return symbols;
+}
+
+bool FontSet::needsSymbolFace(QStringView text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (c >= 0x1F000 && c <= 0x1FAFF)
+            return true;
+        if (c >= 0x2000 && QChar::category(c) == QChar::Symbol_Other)
+            return true;
+    }
+    return false;
+}
+
+TextStyle FontSet::withDocumentFallback(TextStyle style, QStringView text)
+{
+    style = withCjkFallback(std::move(style), text);
+    if (!needsSymbolFace(text))
+        return style;
+    const FontFace symbols = symbolFace();
+    if (symbols.isNull())
+        return style;
+    QList<FontFace> fallback = style.fontFallback.value_or(QList<FontFace> {});
+    if (!fallback.contains(symbols) && style.font != symbols)
+        fallback.append(symbols);
     style.fontFallback = fallback;
     return style;
 }

@@ -40,7 +40,7 @@ void RichText::resolve(LayoutContext& context)
     if (m_resolved)
         return;
     m_resolved = true;
-    const TextStyle base = FontSet::withCjkFallback(m_style.mergedOver(context.defaultStyle), plainText());
+    const TextStyle base = FontSet::withDocumentFallback(m_style.mergedOver(context.defaultStyle), plainText());
     m_color = base.color.value_or(Qt::black);
     m_lineSpacing = base.lineSpacing.value_or(0);
     m_fontIndex = context.fontIndexFor(base);
@@ -57,7 +57,7 @@ void RichText::prepare(LayoutContext& context)
     if (m_layout)
         return;
     QString text = plainText();
-    const TextStyle base = FontSet::withCjkFallback(m_style.mergedOver(context.defaultStyle), text);
+    const TextStyle base = FontSet::withDocumentFallback(m_style.mergedOver(context.defaultStyle), text);
     // Line breaks of the text are kept; QTextLayout wants the paragraph separator.
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     m_layout = std::make_unique<QTextLayout>(text, context.fontFor(base), context.device);
@@ -67,7 +67,7 @@ void RichText::prepare(LayoutContext& context)
         QList<QTextLayout::FormatRange> formats;
         int start = 0;
         for (const TextSpan& span : m_spans) {
-            const TextStyle spanStyle = FontSet::withCjkFallback(span.style.mergedOver(base), span.text);
+            const TextStyle spanStyle = FontSet::withDocumentFallback(span.style.mergedOver(base), span.text);
             QTextLayout::FormatRange range;
             range.start = start;
             range.length = int(span.text.size());
