@@ -470,6 +470,44 @@ private slots:
             QCOMPARE(shown.trimmed(), text);
     }
 
+    // A narrow column breaks its text at blanks; only a word wider than the column by itself
+    // is broken inside, and its pieces keep lines of their own.
+    void narrowColumnBreaksAtBlanks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QStringList>("lines");
+        // Bold 10 pt: "Running" is 42.2 pt wide (the cashflow report's column holds 42), "Cash"
+        // 23.9; regular: "INV-1203" 43.1, "INV-120" 37.3, "3 Paid" 28.7.
+        QTest::newRow("two words that fit alone") << "Running Cash" << true << 50.0 << QStringList { "Running", "Cash" };
+        QTest::newRow("a word wider than the column") << "Running Cash" << true << 42.0 << QStringList { "Runnin", "g", "Cash" };
+        QTest::newRow("a code that fits") << "INV-1203" << false << 43.5 << QStringList { "INV-1203" };
+        QTest::newRow("a code wider than the column") << "INV-1203 Paid" << false << 40.0 << QStringList { "INV-120", "3", "Paid" };
+        QTest::newRow("a code over three lines") << "INV-1203" << false << 20.0 << QStringList { "INV", "-12", "03" };
+        QTest::newRow("words after a long one") << "Ab Supercalifragilistic Cd Ef" << false << 60.0
+                                                << QStringList { "Ab", "Supercalifra", "gilistic", "Cd Ef" };
+    }
+    void narrowColumnBreaksAtBlanks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(double, width);
+        QFETCH(QStringList, lines);
+        const FontSet fonts = FontSet::load();
+        const TextStyle style = fonts.style(fonts.face(bold ? FontRole::Medium : FontRole::Regular), 10, bold);
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(40));
+        section.body.push_back(make<SizedBox>(width, std::nullopt, make<Text>(text, style)));
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        const QStringList shown = pdf.text(0).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(shown == lines, qPrintable(shown.join(u'|')));
+        for (const QString& line : shown)
+            QVERIFY2(pdf.boundsOf(0, line).width() <= width + 0.5, qPrintable(line));
+    }
+
     void tableColumnWidthsFlexAndIntrinsic()
     {
         LayoutContext context;
