@@ -1,4 +1,5 @@
 // The pages of a set of documents (reports in Latin, Arabic, Bengali, Chinese and mixed scripts,
+// whose tables hold cells of plain Latin beside cells of other scripts on every page,
 // and the engine's own elements) against what they were when the fixtures under
 // tests/data/pdf_pages were written: the number of pages, each page's text as a reader gets it
 // back and the box of every word on it. Layout work must leave them as they are.
@@ -240,6 +241,11 @@ private slots:
             QFile out(QDir(folder).filePath(QString::fromLatin1(sample.name) + QStringLiteral(".json")));
             QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
             out.write(QJsonDocument(now).toJson(QJsonDocument::Compact));
+            if (qEnvironmentVariableIsSet("ORVELLA_KEEP_PDF")) {
+                QFile pdf(QDir(folder).filePath(QString::fromLatin1(sample.name) + QStringLiteral(".pdf")));
+                QVERIFY(pdf.open(QIODevice::WriteOnly));
+                pdf.write(bytes);
+            }
             return;
         }
 

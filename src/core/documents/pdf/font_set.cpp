@@ -48,6 +48,7 @@ const char* roleName(FontRole role)
 }
 
 QMutex g_fontMutex;
+std::atomic<int> g_registrations { 0 };
 std::map<QString, FontFace>& loadedFaces()
 {
     static std::map<QString, FontFace> faces; // by absolute file path
@@ -73,6 +74,7 @@ FontFace loadFace(const QString& path)
     if (auto it = faces.find(path); it != faces.end())
         return it->second;
     const int id = QFontDatabase::addApplicationFont(path);
+    ++g_registrations;
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     if (families.isEmpty())
         return {};
@@ -249,6 +251,11 @@ TextStyle FontSet::withCjkFallback(TextStyle style, QStringView text)
     }
     style.fontFallback = fallback;
     return style;
+}
+
+int FontSet::registrations()
+{
+    return g_registrations;
 }
 
 FontFace FontSet::symbolFace()

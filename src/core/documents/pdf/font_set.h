@@ -74,6 +74,9 @@ public:
     // that needs it. Documents never take these from the system's colour bitmap faces, which a
     // PDF cannot draw.
     static FontFace symbolFace();
+    // How many faces the document fonts have registered with Qt so far. Qt makes its font
+    // engines anew after a registration; text shaped before it keeps the engines it had.
+    static int registrations();
     // Whether text holds a pictograph or symbol past the Latin ranges (emoji, dingbats, arrows).
     static bool needsSymbolFace(QStringView text);
     // withCjkFallback, then the symbol face last when text needs it. The document engine's
