@@ -208,10 +208,12 @@ bool LatinShaper::measureChunk(const QFont& font, QPaintDevice* device, const QS
     }
     auto& table = latin ? m_pairLatin : m_pairCommon;
     for (qsizetype i = from; i + 1 < chunk.size(); ++i) {
-        qint32& pair = table[std::size_t(seq[std::size_t(i)]) * m_chars.size() + std::size_t(seq[std::size_t(i + 1)])];
+        qint16& pair = table[std::size_t(seq[std::size_t(i)]) * m_chars.size() + std::size_t(seq[std::size_t(i + 1)])];
         const qint32 advance = toUnits(positions.at(i + 1).x() - positions.at(i).x());
-        if (pair == kUnknown)
-            pair = advance;
+        if (advance <= kUnknown || advance > std::numeric_limits<qint16>::max())
+            pair = kUnsafe;
+        else if (pair == kUnknown)
+            pair = qint16(advance);
         else if (pair != advance) // depends on more than the pair: leave it to QTextLayout
             pair = kUnsafe;
     }
@@ -248,7 +250,7 @@ bool LatinShaper::canShape(QStringView text) const
     for (const QChar c : text) {
         const int slot = slotOf(c.unicode());
         if (previous >= 0) {
-            const qint32 pair = table[std::size_t(previous) * m_chars.size() + std::size_t(slot)];
+            const qint16 pair = table[std::size_t(previous) * m_chars.size() + std::size_t(slot)];
             if (pair == kUnsafe || pair == kUnknown)
                 return false;
         }

@@ -78,10 +78,12 @@ private:
     std::vector<std::pair<char32_t, int>> m_extraSlots;
     // Advances of each ordered pair in 1/64 pt, in a text with Latin letters and in one of
     // digits, blanks and punctuation only; kUnsafe where the pair is left to QTextLayout.
-    std::vector<qint32> m_pairLatin;
-    std::vector<qint32> m_pairCommon;
-    static constexpr qint32 kUnsafe = std::numeric_limits<qint32>::min();
-    static constexpr qint32 kUnknown = std::numeric_limits<qint32>::min() + 1;
+    // Kept in 16 bits (a quarter of a megabyte for both at most): an advance past that is left
+    // to QTextLayout too.
+    std::vector<qint16> m_pairLatin;
+    std::vector<qint16> m_pairCommon;
+    static constexpr qint16 kUnsafe = std::numeric_limits<qint16>::min();
+    static constexpr qint16 kUnknown = std::numeric_limits<qint16>::min() + 1;
 };
 
 } // namespace orvella::pdf
