@@ -1,6 +1,6 @@
 // Document exports in one run: the 100,000-row report spreadsheet (and a 10,000-row one, to
 // show that memory does not grow with the rows) and the 10,000-row report PDF of some 264
-// pages; time, rows per second and peak memory of each.
+// pages, with 5 and with 7 columns; time, rows per second and peak memory of each.
 #include "core/documents/pdf/document.h"
 #include "core/documents/pdf/flex.h"
 #include "core/documents/pdf/padding.h"
@@ -71,7 +71,8 @@ void saveCopy(const char* variable, const QByteArray& bytes)
         file.write(bytes);
 }
 
-pdf::Document reportPdf(int rows)
+// columns: 5 (SL, invoice, customer, date, amount) or 7 (with paid and due).
+pdf::Document reportPdf(int rows, int columns = 5)
 {
     using namespace orvella::pdf;
     Document document;
@@ -94,23 +95,32 @@ pdf::Document reportPdf(int rows)
     std::vector<QStringList> data;
     data.reserve(std::size_t(rows));
     for (int i = 1; i <= rows; ++i)
-        data.push_back({ QString::number(i), QStringLiteral("INV-%1").arg(100000 + i),
-                         QStringLiteral("Customer %1").arg(i % 977), QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
-                         formatPointNumber(i * 13.37) });
+    {
+        QStringList row { QString::number(i), QStringLiteral("INV-%1").arg(100000 + i),
+                          QStringLiteral("Customer %1").arg(i % 977), QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                          formatPointNumber(i * 13.37) };
+        if (columns == 7)
+            row << formatPointNumber(i * 10.0) << formatPointNumber(i * 3.37);
+        data.push_back(row);
+    }
     Table::Options options;
     options.columnWidths = { TableColumnWidth::flex(1), TableColumnWidth::flex(2), TableColumnWidth::flex(3),
                              TableColumnWidth::flex(2), TableColumnWidth::flex(2) };
+    if (columns == 7)
+        options.columnWidths.insert(options.columnWidths.end(), { TableColumnWidth::flex(2), TableColumnWidth::flex(2) });
     options.border = TableBorder::all(QColor(0xD9, 0xD9, 0xD9), 1);
     options.cellPadding = EdgeInsets::symmetric(8, 3); // with 8 pt cells: 41 rows a page, about 250 pages
     options.cellAlignments = { Alignment::center(), Alignment::centerLeft(), Alignment::centerLeft(), Alignment::center(),
-                               Alignment::centerRight() };
+                               Alignment::centerRight(), Alignment::centerRight(), Alignment::centerRight() };
     Table::TextTableStyle style;
     style.headerStyle = TextStyle {}.withSize(9).withBold().withColor(Qt::white);
     style.cellStyle = TextStyle {}.withSize(8);
     style.headerFill = QColor(0xC5, 0x21, 0x27);
     style.rowFills = { Qt::white, QColor(0xF7, 0xF7, 0xF7) };
-    section.body.push_back(
-        Table::fromTextArray({ "SL", "Invoice", "Customer", "Date", "Amount" }, data, style, options));
+    QStringList headers { "SL", "Invoice", "Customer", "Date", "Amount" };
+    if (columns == 7)
+        headers << "Paid" << "Due";
+    section.body.push_back(Table::fromTextArray(headers, data, style, options));
     document.addMultiPage(std::move(section));
     return document;
 }
@@ -147,12 +157,13 @@ BENCHMARK(BM_XlsxReport)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecon
 void BM_ReportPdf(benchmark::State& state)
 {
     const int rows = int(state.range(0));
+    const int columns = int(state.range(1));
     PeakMemory memory;
     memory.start();
     int pages = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        pdf::Document document = reportPdf(rows);
+        pdf::Document document = reportPdf(rows, columns);
         const QByteArray pdf = document.save();
         pages = document.pageCount();
         bytes = std::size_t(pdf.size());
@@ -164,7 +175,8 @@ void BM_ReportPdf(benchmark::State& state)
     state.counters["bytes"] = double(bytes);
     memory.report(state);
 }
-BENCHMARK(BM_ReportPdf)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Rows and columns.
+BENCHMARK(BM_ReportPdf)->Args({ 10'000, 5 })->Args({ 10'000, 7 })->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

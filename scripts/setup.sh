@@ -11,7 +11,7 @@ PACKAGES=(
   qcoro-qt6-dev nlohmann-json3-dev libsimdjson-dev libzip-dev zlib1g-dev libzxing-dev qtkeychain-qt6-dev
   libbenchmark-dev
   fonts-manrope fonts-league-spartan fonts-noto-core fonts-dejavu-core fonts-gfs-didot fonts-inter
-  fonts-noto-color-emoji fonts-droid-fallback fonts-nanum
+  fonts-noto-color-emoji fonts-droid-fallback fonts-nanum fonts-symbola
   xvfb xauth poppler-utils python3 locales
   qt6-translations-l10n
 )

@@ -39,6 +39,11 @@ public:
         const qsizetype length = needle.endsWith(QLatin1Char('\n')) ? needle.size() - 1 : needle.size();
         return m_document.getSelectionAtIndex(page, int(index), int(length)).boundingRectangle();
     }
+    // The box of the characters [start, start + length) of the page's raw text, in points.
+    QRectF selectionBox(int page, int start, int length)
+    {
+        return m_document.getSelectionAtIndex(page, start, length).boundingRectangle();
+    }
     // The page at scale pixels per point, on white paper.
     QImage render(int page, double scale = 2.0)
     {

@@ -470,6 +470,44 @@ private slots:
             QCOMPARE(shown.trimmed(), text);
     }
 
+    // A narrow column breaks its text at blanks; only a word wider than the column by itself
+    // is broken inside, and its pieces keep lines of their own.
+    void narrowColumnBreaksAtBlanks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QStringList>("lines");
+        // Bold 10 pt: "Running" is 42.2 pt wide (the cashflow report's column holds 42), "Cash"
+        // 23.9; regular: "INV-1203" 43.1, "INV-120" 37.3, "3 Paid" 28.7.
+        QTest::newRow("two words that fit alone") << "Running Cash" << true << 50.0 << QStringList { "Running", "Cash" };
+        QTest::newRow("a word wider than the column") << "Running Cash" << true << 42.0 << QStringList { "Runnin", "g", "Cash" };
+        QTest::newRow("a code that fits") << "INV-1203" << false << 43.5 << QStringList { "INV-1203" };
+        QTest::newRow("a code wider than the column") << "INV-1203 Paid" << false << 40.0 << QStringList { "INV-120", "3", "Paid" };
+        QTest::newRow("a code over three lines") << "INV-1203" << false << 20.0 << QStringList { "INV", "-12", "03" };
+        QTest::newRow("words after a long one") << "Ab Supercalifragilistic Cd Ef" << false << 60.0
+                                                << QStringList { "Ab", "Supercalifra", "gilistic", "Cd Ef" };
+    }
+    void narrowColumnBreaksAtBlanks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(double, width);
+        QFETCH(QStringList, lines);
+        const FontSet fonts = FontSet::load();
+        const TextStyle style = fonts.style(fonts.face(bold ? FontRole::Medium : FontRole::Regular), 10, bold);
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(40));
+        section.body.push_back(make<SizedBox>(width, std::nullopt, make<Text>(text, style)));
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        const QStringList shown = pdf.text(0).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(shown == lines, qPrintable(shown.join(u'|')));
+        for (const QString& line : shown)
+            QVERIFY2(pdf.boundsOf(0, line).width() <= width + 0.5, qPrintable(line));
+    }
+
     void tableColumnWidthsFlexAndIntrinsic()
     {
         LayoutContext context;
@@ -576,6 +614,55 @@ private slots:
         QVERIFY(pdf.render(0).save("/tmp/orvella-docs-cjk.png"));
         QVERIFY(FontSet::needsCjkFace(QStringLiteral("Rice 米")));
         QVERIFY(!FontSet::needsCjkFace(QStringLiteral("আমার مرحبا नमस्ते")));
+    }
+
+    // Emoji past the Basic Multilingual Plane and in it print in outlines from the documents'
+    // own monochrome face and leave ink on the page; the system's colour bitmap face is never
+    // embedded. The writer's text layer maps glyphs from the Basic Multilingual Plane only: the
+    // row's other text comes back, and an emoji in that plane does too.
+    void emojiPrintAndComeBack_data()
+    {
+        QTest::addColumn<QString>("emoji");
+        QTest::newRow("party popper (U+1F389)") << QStringLiteral("\U0001F389");
+        QTest::newRow("hot beverage (U+2615)") << QStringLiteral("\u2615");
+        QTest::newRow("grinning face (U+1F600)") << QStringLiteral("\U0001F600");
+        QTest::newRow("snowman (U+2603)") << QStringLiteral("\u2603");
+    }
+    void emojiPrintAndComeBack()
+    {
+        QFETCH(QString, emoji);
+        const FontSet fonts = FontSet::load();
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(40));
+        std::vector<TableRow> rows;
+        TableRow row;
+        row.cells = childList(make<Text>(QStringLiteral("1"), fonts.style(fonts.face(FontRole::Regular), 14)),
+                              make<Text>(emoji + emoji + emoji, fonts.style(fonts.face(FontRole::Regular), 14)),
+                              make<Text>(QStringLiteral("Party"), fonts.style(fonts.face(FontRole::Regular), 14)));
+        rows.push_back(std::move(row));
+        section.body.push_back(make<Table>(std::move(rows), Table::Options {}));
+        document.addMultiPage(std::move(section));
+        const QByteArray bytes = document.save();
+        QVERIFY(!bytes.contains("ColorEmoji"));
+        QVERIFY(bytes.contains("Symbola"));
+        PdfReader pdf(bytes);
+        const QString text = pdf.text(0);
+        QVERIFY2(text.contains(QStringLiteral("Party")), qPrintable(text));
+        if (emoji.size() == 1)
+            QVERIFY2(text.contains(emoji), qPrintable(text));
+        // The emoji cell lies between the number and "Party".
+        const QRectF one = pdf.boundsOf(0, QStringLiteral("1"));
+        const QRectF party = pdf.boundsOf(0, QStringLiteral("Party"));
+        const QRectF box(QPointF(one.right() + 2, party.top()), QPointF(party.left() - 2, party.bottom()));
+        QVERIFY(box.width() > 20);
+        const QImage page = pdf.render(0);
+        int ink = 0;
+        const QRect pixels = QRectF(box.topLeft() * 2, box.size() * 2).toAlignedRect().intersected(page.rect());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                ink += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        QVERIFY2(ink > 80, qPrintable(QString::number(ink)));
     }
 
     void documentFacesComeFromTheBuild()

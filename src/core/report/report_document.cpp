@@ -55,15 +55,23 @@ pdf::Alignment cellAlignment(ReportAlign align)
     return pdf::Alignment::centerRight();
 }
 
-pdf::TableRow textRow(const QStringList& texts, const std::vector<ReportAlign>& aligns, const pdf::TextStyle& style,
+std::shared_ptr<const pdf::TableTextStyle> rowStyle(const pdf::TextStyle& style, const std::vector<ReportAlign>& aligns)
+{
+    auto rowStyle = std::make_shared<pdf::TableTextStyle>();
+    rowStyle->style = style;
+    for (const ReportAlign align : aligns)
+        rowStyle->aligns.push_back(textAlign(align));
+    return rowStyle;
+}
+
+pdf::TableRow textRow(const QStringList& texts, const std::shared_ptr<const pdf::TableTextStyle>& style,
                       std::optional<QColor> fill, bool repeat)
 {
     pdf::TableRow row;
     row.fill = fill;
     row.repeat = repeat;
-    row.cells.reserve(std::size_t(texts.size()));
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        row.cells.push_back(pdf::make<pdf::Text>(texts.at(i), style, textAlign(aligns.at(std::size_t(i)))));
+    row.texts = texts;
+    row.textStyle = style;
     return row;
 }
 
@@ -174,9 +182,11 @@ pdf::Document reportPdf(const ReportPdfSpec& spec, const ReportBusiness& busines
     const QColor headFill = plain ? report_colors::kStripe : report_colors::kHeaderFill;
     std::vector<TableRow> rows;
     rows.reserve(spec.rows.size() + 1);
-    rows.push_back(textRow(titles, aligns, headStyle, headFill, true));
+    const auto headRowStyle = rowStyle(headStyle, aligns);
+    const auto cellRowStyle = rowStyle(styles.text, aligns);
+    rows.push_back(textRow(titles, headRowStyle, headFill, true));
     for (std::size_t i = 0; i < spec.rows.size(); ++i)
-        rows.push_back(textRow(spec.rows[i], aligns, styles.text,
+        rows.push_back(textRow(spec.rows[i], cellRowStyle,
                                plain || i % 2 == 0 ? QColor(Qt::white) : report_colors::kStripe, false));
 
     section.body.push_back(SizedBox::gap(spec.bodyGap));
@@ -201,9 +211,9 @@ pdf::Document reportPdf(const ReportPdfSpec& spec, const ReportBusiness& busines
         }
         std::vector<TableRow> band;
         if (plain)
-            band.push_back(textRow(texts, bandAligns, styles.bold, QColor(Qt::white), false));
+            band.push_back(textRow(texts, rowStyle(styles.bold, bandAligns), QColor(Qt::white), false));
         else
-            band.push_back(textRow(texts, bandAligns, headStyle, report_colors::kHeaderFill, false));
+            band.push_back(textRow(texts, rowStyle(headStyle, bandAligns), report_colors::kHeaderFill, false));
         section.body.push_back(make<Table>(std::move(band), totalOptions));
     }
     if (spec.trailing)

@@ -23,6 +23,11 @@ static void initDocumentCjkFont()
     Q_INIT_RESOURCE(document_cjk_font);
 }
 
+static void initDocumentSymbolFont()
+{
+    Q_INIT_RESOURCE(document_symbol_font);
+}
+
 namespace orvella::pdf {
 
 namespace {
@@ -43,6 +48,7 @@ const char* roleName(FontRole role)
 }
 
 QMutex g_fontMutex;
+std::atomic<int> g_registrations { 0 };
 std::map<QString, FontFace>& loadedFaces()
 {
     static std::map<QString, FontFace> faces; // by absolute file path
@@ -68,6 +74,7 @@ FontFace loadFace(const QString& path)
     if (auto it = faces.find(path); it != faces.end())
         return it->second;
     const int id = QFontDatabase::addApplicationFont(path);
+    ++g_registrations;
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     if (families.isEmpty())
         return {};
@@ -242,6 +249,49 @@ TextStyle FontSet::withCjkFallback(TextStyle style, QStringView text)
         if (!fallback.contains(face) && style.font != face)
             fallback.append(face);
     }
+    style.fontFallback = fallback;
+    return style;
+}
+
+int FontSet::registrations()
+{
+    return g_registrations;
+}
+
+FontFace FontSet::symbolFace()
+{
+    static const FontFace symbols = [] {
+        initDocumentSymbolFont();
+        const FontFace loaded = loadFace(QStringLiteral(":/fonts/documents-symbols/Symbola_hint.ttf"));
+        if (loaded.isNull())
+            qCWarning(lcFontSet) << "the symbol face could not be loaded";
+        return loaded;
+    }();
+    return symbols;
+}
+
+bool FontSet::needsSymbolFace(QStringView text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (c >= 0x1F000 && c <= 0x1FAFF)
+            return true;
+        if (c >= 0x2000 && QChar::category(c) == QChar::Symbol_Other)
+            return true;
+    }
+    return false;
+}
+
+TextStyle FontSet::withDocumentFallback(TextStyle style, QStringView text)
+{
+    style = withCjkFallback(std::move(style), text);
+    if (!needsSymbolFace(text))
+        return style;
+    const FontFace symbols = symbolFace();
+    if (symbols.isNull())
+        return style;
+    QList<FontFace> fallback = style.fontFallback.value_or(QList<FontFace> {});
+    if (!fallback.contains(symbols) && style.font != symbols)
+        fallback.append(symbols);
     style.fontFallback = fallback;
     return style;
 }

@@ -69,6 +69,20 @@ public:
     // faces stay unloaded). The text engines of the documents and receipts call it.
     static TextStyle withCjkFallback(TextStyle style, QStringView text);
 
+    // Emoji and other pictographs: a monochrome face (Symbola_hint.ttf from Debian's
+    // fonts-symbola, built in under :/fonts/documents-symbols), registered on the first text
+    // that needs it. Documents never take these from the system's colour bitmap faces, which a
+    // PDF cannot draw.
+    static FontFace symbolFace();
+    // How many faces the document fonts have registered with Qt so far. Qt makes its font
+    // engines anew after a registration; text shaped before it keeps the engines it had.
+    static int registrations();
+    // Whether text holds a pictograph or symbol past the Latin ranges (emoji, dingbats, arrows).
+    static bool needsSymbolFace(QStringView text);
+    // withCjkFallback, then the symbol face last when text needs it. The document engine's
+    // texts take their fallbacks through it.
+    static TextStyle withDocumentFallback(TextStyle style, QStringView text);
+
 private:
     std::array<FontFace, 6> m_faces;
     std::array<QString, 6> m_files;

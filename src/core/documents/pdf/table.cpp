@@ -1,9 +1,11 @@
 #include "core/documents/pdf/table.h"
 
 #include "core/documents/pdf/box.h"
+#include "core/documents/pdf/font_set.h"
 #include "core/documents/pdf/glyph_batch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace orvella::pdf {
@@ -15,7 +17,8 @@ Table::Table(std::vector<TableRow> rows, Options options)
     while (m_headerCount < int(m_rows.size()) && m_rows[std::size_t(m_headerCount)].repeat)
         ++m_headerCount;
     for (const TableRow& row : m_rows)
-        m_columns = std::max(m_columns, row.cells.size());
+        m_columns = std::max(m_columns, row.columnCount());
+    m_rowTexts.resize(m_rows.size());
 }
 
 std::unique_ptr<Table> Table::fromTextArray(const QStringList& headers, const std::vector<QStringList>& data,
@@ -23,24 +26,115 @@ std::unique_ptr<Table> Table::fromTextArray(const QStringList& headers, const st
 {
     std::vector<TableRow> rows;
     rows.reserve(data.size() + 1);
+    const auto headerStyle = std::make_shared<const TableTextStyle>(TableTextStyle { style.headerStyle, {} });
+    const auto cellStyle = std::make_shared<const TableTextStyle>(TableTextStyle { style.cellStyle, {} });
     if (!headers.isEmpty()) {
         TableRow header;
         header.repeat = true;
         header.fill = style.headerFill;
-        for (const QString& h : headers)
-            header.cells.push_back(std::make_unique<Text>(h, style.headerStyle));
+        header.texts = headers;
+        header.textStyle = headerStyle;
         rows.push_back(std::move(header));
     }
     for (std::size_t i = 0; i < data.size(); ++i) {
         TableRow row;
         if (!style.rowFills.empty())
             row.fill = style.rowFills[i % style.rowFills.size()];
-        row.cells.reserve(std::size_t(data[i].size()));
-        for (const QString& cell : data[i])
-            row.cells.push_back(std::make_unique<Text>(cell, style.cellStyle));
+        row.texts = data[i];
+        row.textStyle = cellStyle;
         rows.push_back(std::move(row));
     }
     return std::make_unique<Table>(std::move(rows), std::move(options));
+}
+
+const Table::TextCell* Table::textCell(std::size_t row, std::size_t column) const
+{
+    const RowTexts* texts = m_rowTexts[row].get();
+    if (!texts || column >= texts->cells.size() || texts->elements[column])
+        return nullptr;
+    return &texts->cells[column];
+}
+
+Widget* Table::cellWidget(std::size_t row, std::size_t column) const
+{
+    const TableRow& r = m_rows[row];
+    if (r.textStyle) {
+        const RowTexts* texts = m_rowTexts[row].get();
+        return texts && column < texts->elements.size() ? texts->elements[column].get() : nullptr;
+    }
+    return column < r.cells.size() ? r.cells[column].get() : nullptr;
+}
+
+// A plain row's texts resolved as Text resolves its one line: the merged style with the faces
+// the text needs, its font, and its shaped line when it has one without line breaks.
+void Table::resolveTexts(LayoutContext& context, std::size_t row)
+{
+    if (m_rowTexts[row])
+        return;
+    const TableRow& r = m_rows[row];
+    auto texts = std::make_unique<RowTexts>();
+    texts->cells.resize(std::size_t(r.texts.size()));
+    texts->elements.resize(std::size_t(r.texts.size()));
+    const TextStyle merged = r.textStyle->style.mergedOver(context.defaultStyle);
+    for (qsizetype c = 0; c < r.texts.size(); ++c) {
+        const QString& text = r.texts.at(c);
+        TextCell& cell = texts->cells[std::size_t(c)];
+        const TextStyle base = FontSet::withDocumentFallback(merged, text);
+        cell.color = base.color.value_or(Qt::black);
+        if (!text.contains(QLatin1Char('\n')))
+            cell.line = context.shapedLine(context.fontIndexFor(base), text);
+        if (!cell.line) {
+            const std::size_t column = std::size_t(c);
+            const TextAlign align = column < r.textStyle->aligns.size() ? r.textStyle->aligns[column] : TextAlign::Left;
+            texts->elements[column] = std::make_unique<Text>(text, r.textStyle->style, align);
+        }
+    }
+    m_rowTexts[row] = std::move(texts);
+}
+
+double Table::cellIntrinsic(LayoutContext& context, std::size_t row, std::size_t column)
+{
+    const TableRow& r = m_rows[row];
+    if (!r.textStyle) {
+        Widget* cell = column < r.cells.size() ? r.cells[column].get() : nullptr;
+        return cell ? cell->maxIntrinsicWidth(context) : 0.0;
+    }
+    if (column >= std::size_t(r.texts.size()))
+        return 0.0;
+    resolveTexts(context, row);
+    if (const TextCell* cell = textCell(row, column))
+        return std::ceil(cell->line->width * 100) / 100;
+    return cellWidget(row, column)->maxIntrinsicWidth(context);
+}
+
+QSizeF Table::layoutCell(LayoutContext& context, std::size_t row, std::size_t column, double inner)
+{
+    const TableRow& r = m_rows[row];
+    const Constraints constraints { 0, inner, 0, kInfinity };
+    if (!r.textStyle) {
+        Widget* cell = column < r.cells.size() ? r.cells[column].get() : nullptr;
+        return cell ? cell->layout(context, constraints) : QSizeF(-1, -1);
+    }
+    if (column >= std::size_t(r.texts.size()))
+        return QSizeF(-1, -1);
+    resolveTexts(context, row);
+    RowTexts& texts = *m_rowTexts[row];
+    if (!texts.elements[column]) {
+        TextCell& cell = texts.cells[column];
+        const double natural = std::ceil(cell.line->width * 100) / 100;
+        if (natural <= inner) {
+            // As Text lays out a line that fits.
+            cell.size = constraints.constrain(QSizeF(natural, cell.line->height));
+            const TextAlign align = column < r.textStyle->aligns.size() ? r.textStyle->aligns[column] : TextAlign::Left;
+            cell.lineOffset = QPointF();
+            if (align == TextAlign::Center || align == TextAlign::Right)
+                cell.lineOffset.setX(std::max(0.0, (cell.size.width() - cell.line->width) * (align == TextAlign::Center ? 0.5 : 1.0)));
+            return cell.size;
+        }
+        const TextAlign align = column < r.textStyle->aligns.size() ? r.textStyle->aligns[column] : TextAlign::Left;
+        texts.elements[column] = std::make_unique<Text>(r.texts.at(qsizetype(column)), r.textStyle->style, align);
+    }
+    return texts.elements[column]->layout(context, constraints);
 }
 
 Alignment Table::alignmentFor(std::size_t row, std::size_t column) const
@@ -55,9 +149,8 @@ Alignment Table::alignmentFor(std::size_t row, std::size_t column) const
 double Table::columnIntrinsic(LayoutContext& context, std::size_t column)
 {
     double widest = 0;
-    for (TableRow& row : m_rows)
-        if (column < row.cells.size() && row.cells[column])
-            widest = std::max(widest, row.cells[column]->maxIntrinsicWidth(context));
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        widest = std::max(widest, cellIntrinsic(context, r, column));
     return widest + m_options.cellPadding.horizontal();
 }
 
@@ -114,25 +207,26 @@ QSizeF Table::performLayout(LayoutContext& context, const Constraints& c)
     m_heights.assign(m_rows.size(), 0);
     m_cellOffsets.assign(m_rows.size(), {});
     double total = 0;
+    std::vector<QSizeF> sizes;
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        TableRow& row = m_rows[r];
+        const std::size_t columns = m_rows[r].columnCount();
         double height = 0;
-        for (std::size_t col = 0; col < row.cells.size(); ++col) {
-            if (!row.cells[col])
-                continue;
+        sizes.assign(columns, QSizeF(-1, -1));
+        for (std::size_t col = 0; col < columns; ++col) {
             const double inner = std::max(0.0, m_widths[col] - pad.horizontal());
-            const QSizeF s = row.cells[col]->layout(context, Constraints { 0, inner, 0, kInfinity });
-            height = std::max(height, s.height());
+            sizes[col] = layoutCell(context, r, col, inner);
+            if (sizes[col].width() >= 0)
+                height = std::max(height, sizes[col].height());
         }
         height += pad.vertical();
         m_heights[r] = height;
         std::vector<QPointF>& offsets = m_cellOffsets[r];
-        offsets.resize(row.cells.size());
-        for (std::size_t col = 0; col < row.cells.size(); ++col) {
-            if (!row.cells[col])
+        offsets.resize(columns);
+        for (std::size_t col = 0; col < columns; ++col) {
+            if (sizes[col].width() < 0)
                 continue;
             const QSizeF content(std::max(0.0, m_widths[col] - pad.horizontal()), height - pad.vertical());
-            offsets[col] = QPointF(pad.left, pad.top) + alignmentFor(r, col).offset(content, row.cells[col]->size());
+            offsets[col] = QPointF(pad.left, pad.top) + alignmentFor(r, col).offset(content, sizes[col]);
         }
         total += height;
     }
@@ -185,13 +279,17 @@ void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::
     tops.push_back(y);
     GlyphBatch glyphs;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TableRow& row = m_rows[rows[i]];
+        const std::size_t r = rows[i];
+        const std::size_t columns = m_rows[r].columnCount();
         double x = origin.x();
-        for (std::size_t col = 0; col < row.cells.size(); ++col) {
-            if (const Widget* cell = row.cells[col].get()) {
-                const QPointF at = QPointF(x, tops[i]) + m_cellOffsets[rows[i]][col];
-                const auto* text = dynamic_cast<const RichText*>(cell);
-                if (!text || !text->addGlyphs(glyphs, at))
+        for (std::size_t col = 0; col < columns; ++col) {
+            const QPointF at = QPointF(x, tops[i]) + m_cellOffsets[r][col];
+            if (const TextCell* text = m_rows[r].textStyle ? textCell(r, col) : nullptr) {
+                for (const QGlyphRun& run : text->line->runs)
+                    glyphs.add(run, at + text->lineOffset, text->color);
+            } else if (const Widget* cell = cellWidget(r, col)) {
+                const auto* rich = dynamic_cast<const RichText*>(cell);
+                if (!rich || !rich->addGlyphs(glyphs, at))
                     cell->paint(painter, at);
             }
             x += m_widths[col];

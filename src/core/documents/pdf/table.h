@@ -40,12 +40,27 @@ struct TableBorder
     }
 };
 
+// The style of a row of plain texts: one text style for the row, and how each column's text
+// aligns within its cell's width.
+struct TableTextStyle
+{
+    TextStyle style;
+    std::vector<TextAlign> aligns; // by column; missing ones align left
+};
+
 struct TableRow
 {
     WidgetList cells;
     std::optional<QColor> fill;
     // A header row: drawn again on top of every page the table continues on.
     bool repeat = false;
+    // A row of plain texts, one a column, in place of cells: laid out and drawn as Text
+    // elements of textStyle would be, without an element a cell. A text that wraps, holds a
+    // line break, or comes out empty of a single line is given an element of its own.
+    QStringList texts;
+    std::shared_ptr<const TableTextStyle> textStyle;
+
+    std::size_t columnCount() const { return textStyle ? std::size_t(texts.size()) : cells.size(); }
 };
 
 // A grid of cells. Rows marked repeat at its start form the header. In a page flow the table
@@ -93,6 +108,24 @@ protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
 
 private:
+    // A text of a plain row drawn from its shaped line (a text needing more has an element).
+    struct TextCell
+    {
+        std::shared_ptr<const ShapedLine> line;
+        QPointF lineOffset;
+        QSizeF size;
+        QColor color;
+    };
+    struct RowTexts
+    {
+        std::vector<TextCell> cells;      // by column
+        std::vector<WidgetPtr> elements;  // by column; set for a text laid out as an element
+    };
+    const TextCell* textCell(std::size_t row, std::size_t column) const;
+    Widget* cellWidget(std::size_t row, std::size_t column) const;
+    void resolveTexts(LayoutContext& context, std::size_t row);
+    double cellIntrinsic(LayoutContext& context, std::size_t row, std::size_t column);
+    QSizeF layoutCell(LayoutContext& context, std::size_t row, std::size_t column, double inner);
     double columnIntrinsic(LayoutContext& context, std::size_t column);
     Alignment alignmentFor(std::size_t row, std::size_t column) const;
     void paintRows(QPainter& painter, QPointF origin, const std::vector<std::size_t>& rows) const;
@@ -105,6 +138,7 @@ private:
     std::vector<double> m_heights;
     std::vector<double> m_tops; // of each row, and the table's bottom last
     std::vector<std::vector<QPointF>> m_cellOffsets;
+    std::vector<std::unique_ptr<RowTexts>> m_rowTexts; // by row, for plain rows once resolved
 };
 
 } // namespace orvella::pdf

@@ -40,7 +40,7 @@ void RichText::resolve(LayoutContext& context)
     if (m_resolved)
         return;
     m_resolved = true;
-    const TextStyle base = FontSet::withCjkFallback(m_style.mergedOver(context.defaultStyle), plainText());
+    const TextStyle base = FontSet::withDocumentFallback(m_style.mergedOver(context.defaultStyle), plainText());
     m_color = base.color.value_or(Qt::black);
     m_lineSpacing = base.lineSpacing.value_or(0);
     m_fontIndex = context.fontIndexFor(base);
@@ -57,7 +57,7 @@ void RichText::prepare(LayoutContext& context)
     if (m_layout)
         return;
     QString text = plainText();
-    const TextStyle base = FontSet::withCjkFallback(m_style.mergedOver(context.defaultStyle), text);
+    const TextStyle base = FontSet::withDocumentFallback(m_style.mergedOver(context.defaultStyle), text);
     // Line breaks of the text are kept; QTextLayout wants the paragraph separator.
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     m_layout = std::make_unique<QTextLayout>(text, context.fontFor(base), context.device);
@@ -67,7 +67,7 @@ void RichText::prepare(LayoutContext& context)
         QList<QTextLayout::FormatRange> formats;
         int start = 0;
         for (const TextSpan& span : m_spans) {
-            const TextStyle spanStyle = FontSet::withCjkFallback(span.style.mergedOver(base), span.text);
+            const TextStyle spanStyle = FontSet::withDocumentFallback(span.style.mergedOver(base), span.text);
             QTextLayout::FormatRange range;
             range.start = start;
             range.length = int(span.text.size());
@@ -80,10 +80,59 @@ void RichText::prepare(LayoutContext& context)
     }
 }
 
+namespace {
+
+constexpr double kWidthTolerance = 0.01;
+
+// Lays line out within width, breaking at word boundaries; a word that does not fit on a line
+// by itself is broken inside, and its last piece ends its line (it never takes the next word
+// along). wordRest: the characters of a word broken on the line before, still to place.
+// Afterwards it holds what is left of a word broken on this line (0 when none).
+void wrapLine(QTextLayout& layout, QTextLine& line, double width, int& wordRest)
+{
+    const QString& text = layout.text();
+    QTextOption option = layout.textOption();
+    bool broken = false;
+    const auto relayAnywhere = [&](int columns) {
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        layout.setTextOption(option);
+        if (columns > 0)
+            line.setNumColumns(columns, width);
+        else
+            line.setLineWidth(width);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        broken = true;
+    };
+    if (wordRest > 0) {
+        // The rest of the broken word with the blanks after it, alone on the line if it fits.
+        int columns = wordRest;
+        while (line.textStart() + columns < text.size() && text.at(line.textStart() + columns).isSpace())
+            ++columns;
+        line.setNumColumns(columns, width);
+        if (line.naturalTextWidth() > width + kWidthTolerance)
+            relayAnywhere(columns);
+    } else {
+        line.setLineWidth(width);
+        if (line.naturalTextWidth() > width + kWidthTolerance)
+            relayAnywhere(0);
+    }
+    wordRest = 0;
+    const int end = line.textStart() + line.textLength();
+    if (broken && end > 0 && end < text.size() && !text.at(end - 1).isSpace() && !text.at(end).isSpace()) {
+        int wordEnd = end;
+        while (wordEnd < text.size() && !text.at(wordEnd).isSpace())
+            ++wordEnd;
+        wordRest = wordEnd - end;
+    }
+}
+
+} // namespace
+
 double RichText::runLines(double width, bool wrap)
 {
     QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
     option.setTextDirection(Qt::LeftToRight);
     if (m_align == TextAlign::Justify && wrap)
         option.setAlignment(Qt::AlignJustify);
@@ -92,12 +141,13 @@ double RichText::runLines(double width, bool wrap)
     m_layout->beginLayout();
     double y = 0;
     int lines = 0;
+    int wordRest = 0;
     while (!m_maxLines || lines < *m_maxLines) {
         QTextLine line = m_layout->createLine();
         if (!line.isValid())
             break;
         if (wrap)
-            line.setLineWidth(width);
+            wrapLine(*m_layout, line, width, wordRest);
         else
             line.setNumColumns(std::numeric_limits<int>::max() / 4);
         if (lines > 0)

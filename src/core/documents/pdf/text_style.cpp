@@ -1,9 +1,9 @@
 #include "core/documents/pdf/text_style.h"
 
+#include "core/documents/pdf/font_set.h"
 #include "core/documents/pdf/widget.h"
 
 #include <QStringList>
-#include <QTextLayout>
 
 #include <limits>
 
@@ -57,32 +57,37 @@ int LayoutContext::fontIndexFor(const TextStyle& merged)
             return int(i);
     m_fonts.emplace_back(merged, merged.toFont());
     m_lines.emplace_back();
+    m_shapers.emplace_back();
     return int(m_fonts.size() - 1);
+}
+
+const LatinShaper* LayoutContext::latinShaper(int fontIndex)
+{
+    FontShaper& entry = m_shapers[std::size_t(fontIndex)];
+    const int registrations = FontSet::registrations();
+    if (entry.registrations != registrations) {
+        // Glyphs go out in the engine that QTextLayout would shape with at this point, as the
+        // texts around them do: the PDF writer then draws them together, in the same order.
+        const QFont& font = m_fonts[std::size_t(fontIndex)].second;
+        if (!entry.shaper)
+            entry.shaper = LatinShaper::forFont(font, device);
+        entry.rawFont = entry.shaper ? entry.shaper->currentRawFont(font, device) : QRawFont();
+        entry.registrations = registrations;
+    }
+    return entry.rawFont.isValid() ? entry.shaper.get() : nullptr;
 }
 
 std::shared_ptr<const ShapedLine> LayoutContext::shapedLine(int fontIndex, const QString& text)
 {
+    // Each distinct text is shaped once per document and keeps the engine it was shaped in.
     auto& lines = m_lines[std::size_t(fontIndex)];
     if (const auto found = lines.constFind(text); found != lines.constEnd())
         return *found;
-    // The same steps as an unwrapped paragraph of RichText, so the two measure alike.
-    QTextLayout layout(text, m_fonts[std::size_t(fontIndex)].second, device);
-    layout.setCacheEnabled(true); // glyphRuns() then reuses the shaping of the layout
-    QTextOption option;
-    option.setWrapMode(QTextOption::ManualWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    auto shaped = std::make_shared<ShapedLine>();
-    if (line.isValid()) {
-        line.setNumColumns(std::numeric_limits<int>::max() / 4);
-        line.setPosition(QPointF(0, 0));
-        shaped->width = line.naturalTextWidth();
-        shaped->height = line.height();
-    }
-    layout.endLayout();
-    shaped->runs = layout.glyphRuns();
+    std::shared_ptr<const ShapedLine> shaped;
+    if (const LatinShaper* shaper = latinShaper(fontIndex); shaper && shaper->canShape(text))
+        shaped = shaper->shapedLine(text, m_shapers[std::size_t(fontIndex)].rawFont);
+    else
+        shaped = shapeWithLayout(text, m_fonts[std::size_t(fontIndex)].second, device);
     lines.insert(text, shaped);
     return shaped;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/pdf/geometry.h"
+#include "core/documents/pdf/latin_shaper.h"
 #include "core/documents/pdf/text_style.h"
 
 #include <QFont>
@@ -27,14 +28,6 @@ struct PageBreak
     double resume = 0;
 };
 
-// One line of text in one font, shaped as QTextLayout shapes it and kept as glyph runs.
-struct ShapedLine
-{
-    QList<QGlyphRun> runs; // positions from the line's top-left corner
-    double width = 0;      // natural width
-    double height = 0;
-};
-
 // What a layout pass needs: the device text is measured on (the PDF writer itself, so that
 // wrapping matches painting) and the document's default text style. It also keeps what a
 // document repeats: the Qt font of each style and each single line of text once shaped.
@@ -46,11 +39,21 @@ struct LayoutContext
     // The Qt font of a merged style; the few styles of a document are resolved once each.
     const QFont& fontFor(const TextStyle& merged) { return m_fonts[std::size_t(fontIndexFor(merged))].second; }
     int fontIndexFor(const TextStyle& merged);
-    // text (without line breaks) in the font of fontIndexFor, unwrapped.
+    // text (without line breaks) in the font of fontIndexFor, unwrapped: from the font's Latin
+    // shaper when it takes the text, else from QTextLayout (each distinct text once).
     std::shared_ptr<const ShapedLine> shapedLine(int fontIndex, const QString& text);
+    // The Latin shaper of a font; null when the font has none.
+    const LatinShaper* latinShaper(int fontIndex);
 
 private:
     std::vector<std::pair<TextStyle, QFont>> m_fonts;
+    struct FontShaper
+    {
+        std::shared_ptr<const LatinShaper> shaper;
+        QRawFont rawFont;         // the engine Qt shapes the font's first face with now
+        int registrations = -1;   // FontSet::registrations() when rawFont was taken
+    };
+    std::vector<FontShaper> m_shapers; // by font
     std::vector<QHash<QString, std::shared_ptr<const ShapedLine>>> m_lines; // by font
 };
 

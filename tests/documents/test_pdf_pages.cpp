@@ -1,0 +1,284 @@
+// The pages of a set of documents (reports in Latin, Arabic, Bengali, Chinese and mixed scripts,
+// whose tables hold cells of plain Latin beside cells of other scripts on every page,
+// and the engine's own elements) against what they were when the fixtures under
+// tests/data/pdf_pages were written: the number of pages, each page's text as a reader gets it
+// back and the box of every word on it. Layout work must leave them as they are.
+//
+// With ORVELLA_WRITE_PAGE_FIXTURES=<folder> the test writes the fixtures there instead.
+#include "pdf_reader.h"
+
+#include "core/documents/pdf/document.h"
+#include "core/documents/pdf/flex.h"
+#include "core/documents/pdf/font_set.h"
+#include "core/documents/pdf/padding.h"
+#include "core/documents/pdf/sized_box.h"
+#include "core/documents/pdf/table.h"
+#include "core/documents/pdf/text.h"
+#include "core/report/report_document.h"
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+
+using namespace orvella;
+using namespace orvella::pdf;
+using orvella::test::PdfReader;
+
+namespace {
+
+const QDateTime kNow(QDate(2025, 6, 15), QTime(9, 0), Qt::UTC);
+
+// A report of rows records whose party column cycles through names.
+ReportPdfSpec partyReport(const QString& title, const QStringList& names, int rows, ReportLook look = ReportLook::Red)
+{
+    ReportPdfSpec spec;
+    spec.title = title;
+    spec.look = look;
+    spec.periodLine = PeriodLine::ScreenDates;
+    spec.period.start = QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC);
+    spec.period.end = kNow;
+    spec.columns = { { "SL", 2, ReportAlign::Centre },   { "Date", 4, ReportAlign::Centre },
+                     { "Invoice", 3, ReportAlign::Centre }, { "Party Name", 5, ReportAlign::Left },
+                     { "Total", 3, ReportAlign::Right },  { "Paid", 3, ReportAlign::Right },
+                     { "Due", 3, ReportAlign::Right } };
+    double total = 0;
+    for (int i = 1; i <= rows; ++i) {
+        const double amount = (i * 7919 % 100000) / 100.0;
+        const double paid = i % 3 == 0 ? amount / 2 : amount;
+        total += amount;
+        spec.rows.push_back({ QString::number(i), QStringLiteral("%1-03-2025").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                              QStringLiteral("INV-%1").arg(1200 + i), names.at((i - 1) % names.size()),
+                              QString::number(amount, 'f', 2), QString::number(paid, 'f', 2),
+                              QString::number(amount - paid, 'f', 2) });
+    }
+    spec.totals = { { "Total" }, { "" }, { "" }, { "" }, { QString::number(total, 'f', 2) }, { "" }, { "" } };
+    return spec;
+}
+
+Document reportDocument(const ReportPdfSpec& spec)
+{
+    const FontSet fonts = FontSet::load();
+    return reportPdf(spec, ReportBusiness { QStringLiteral("Acme Traders & Co."), QStringLiteral("Developed By Orvella") },
+                     fonts, kNow);
+}
+
+// The engine's elements: spans, alignments, a paragraph wrapping at its blanks, rows and a
+// table with an intrinsic column, in the document faces and sizes from 8 to 18 points.
+Document engineDocument()
+{
+    const FontSet fonts = FontSet::load();
+    const TextStyle regular = fonts.style(fonts.face(FontRole::Regular), 11);
+    const TextStyle medium = fonts.style(fonts.face(FontRole::Medium), 11, true);
+    Document document;
+    document.setDefaultTextStyle(regular);
+    MultiPage section;
+    section.format = PageFormat::a4().withMargins(EdgeInsets::all(36));
+    section.header = [=](const PageContext& page) {
+        return make<Row>(childList(make<Text>("Kiosk Wholesale", medium.withSize(18)),
+                                   make<Text>(QStringLiteral("Page %1 of %2").arg(page.pageNumber).arg(page.pagesCount),
+                                              regular.withSize(8))),
+                         MainAxisAlignment::SpaceBetween);
+    };
+    section.body.push_back(make<RichText>(std::vector<TextSpan> { { "Invoice: ", medium }, { "S-100234", regular.withColor(Qt::red) },
+                                                                  { "  (paid in full)", regular.withSize(9) } }));
+    section.body.push_back(make<Text>("Thank you for shopping with us. Goods once sold are exchanged within seven days "
+                                      "with the receipt; Warranty, VAT and AVAILABILITY terms apply. "
+                                      "Please keep this copy for your records, We value your feedback!",
+                                      regular.withSize(10)));
+    section.body.push_back(SizedBox::gap(12));
+    section.body.push_back(make<SizedBox>(300.0, std::nullopt, make<Text>("Right aligned: 1,234.50", regular, TextAlign::Right)));
+    section.body.push_back(make<SizedBox>(300.0, std::nullopt, make<Text>("Centred (Qty x Price)", medium, TextAlign::Center)));
+    const QStringList products { "Basmati Rice 5kg", "Tea — Assam, Loose", "Wafer \"Choco\" Biscuits", "Yoghurt; Plain",
+                                 "AVA Toothpaste 100g", "Fish & Chips {frozen}", "Olive Oil 1L [Extra Virgin]",
+                                 "Sugar #1 @ 45/kg", "Soap (Lux) 3 pcs", "Café crème, 250ml" };
+    std::vector<TableRow> rows;
+    TableRow header;
+    header.repeat = true;
+    header.fill = QColor(0xEE, 0xEE, 0xEE);
+    header.cells = childList(make<Text>("#", medium), make<Text>("Product", medium), make<Text>("Qty", medium),
+                             make<Text>("Amount", medium));
+    rows.push_back(std::move(header));
+    for (int i = 1; i <= 60; ++i) {
+        TableRow row;
+        row.cells = childList(make<Text>(QString::number(i), regular.withSize(9)),
+                              make<Text>(products.at(i % products.size()), regular.withSize(9)),
+                              make<Text>(QString::number(1 + i % 7), regular.withSize(9), TextAlign::Center),
+                              make<Text>(QString::number(i * 123.45, 'f', 2), regular.withSize(9), TextAlign::Right));
+        rows.push_back(std::move(row));
+    }
+    Table::Options options;
+    options.columnWidths = { TableColumnWidth::intrinsic(), TableColumnWidth::flex(4), TableColumnWidth::fixed(40),
+                             TableColumnWidth::flex(2) };
+    options.border = TableBorder::all(QColor(0xD9, 0xD9, 0xD9), 1);
+    options.cellPadding = EdgeInsets::symmetric(6, 3);
+    options.cellAlignments = { Alignment::center(), Alignment::centerLeft(), Alignment::center(), Alignment::centerRight() };
+    section.body.push_back(SizedBox::gap(12));
+    section.body.push_back(make<Table>(std::move(rows), options));
+    document.addMultiPage(std::move(section));
+    return document;
+}
+
+struct Sample
+{
+    const char* name;
+    std::function<Document()> build;
+};
+
+const std::vector<Sample>& samples()
+{
+    static const std::vector<Sample> list {
+        { "latin_report",
+          [] {
+              return reportDocument(partyReport(
+                  "Purchase Report",
+                  { "Rahim Stores", "AVATAR Toys & Games", "Wawa Foods", "O'Brien (Pvt.) Ltd.", "Yakub-Traders",
+                    "Fresh Valley Wholesale and Retail Traders", "Café Ünal", "Tomás Peña", "K.T. Market, Unit 7",
+                    "Jyoti \"Best\" Sweets" },
+                  70));
+          } },
+        { "latin_plain_report",
+          [] {
+              return reportDocument(partyReport("Due Report", { "Walk-in Customer", "Lotus Pharmacy", "V. K. Agencies" },
+                                                40, ReportLook::Plain));
+          } },
+        { "arabic_report",
+          [] {
+              return reportDocument(partyReport("Sales Report",
+                                                { "محمد علي", "شاي", "مكتبة النور للقرطاسية والأدوات المكتبية", "أحمد",
+                                                  "سوق الخضار" },
+                                                50));
+          } },
+        { "bengali_report",
+          [] {
+              return reportDocument(partyReport("Sales Report",
+                                                { "চা ঘর", "রহিম স্টোর", "করিম এন্ড সন্স পাইকারি ও খুচরা বিক্রেতা",
+                                                  "আশা", "ঢাকা মার্ট" },
+                                                50));
+          } },
+        { "chinese_report",
+          [] {
+              return reportDocument(partyReport("Sales Report",
+                                                { "王小明", "茶叶店", "北京华联超市有限公司第三分店", "山田太郎", "せんべい 茶" },
+                                                50));
+          } },
+        { "mixed_report",
+          [] {
+              return reportDocument(partyReport("Sales Report",
+                                                { "Ali علي 12", "Rice চাল 5kg", "Tea 茶 500g", "नमस्ते Store",
+                                                  "Karim করিম (Dhaka)", "Nour نور - Branch 2", "Plain Latin Name" },
+                                                50));
+          } },
+        { "engine", [] { return engineDocument(); } },
+    };
+    return list;
+}
+
+// What a reader gets back of a page: its text and the box of each word (a run of characters
+// between blanks) in hundredths of a point.
+QJsonObject readPage(PdfReader& pdf, int page)
+{
+    const QString raw = pdf.rawText(page);
+    QJsonArray words;
+    qsizetype i = 0;
+    while (i < raw.size()) {
+        while (i < raw.size() && raw.at(i).isSpace())
+            ++i;
+        const qsizetype start = i;
+        while (i < raw.size() && !raw.at(i).isSpace())
+            ++i;
+        if (i > start) {
+            const QRectF box = pdf.selectionBox(page, int(start), int(i - start));
+            words.append(QJsonArray { qRound(box.x() * 100), qRound(box.y() * 100), qRound(box.width() * 100),
+                                      qRound(box.height() * 100) });
+        }
+    }
+    return QJsonObject { { "text", pdf.text(page) }, { "words", words } };
+}
+
+QJsonObject readDocument(const QByteArray& bytes)
+{
+    PdfReader pdf(bytes);
+    QJsonArray pages;
+    for (int p = 0; p < pdf.pageCount(); ++p)
+        pages.append(readPage(pdf, p));
+    return QJsonObject { { "pages", pages } };
+}
+
+QString fixturePath(const QString& name)
+{
+    return QStringLiteral(ORVELLA_PAGE_FIXTURES "/%1.json").arg(name);
+}
+
+} // namespace
+
+class TestPdfPages final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesAreAsBefore_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < samples().size(); ++i)
+            QTest::newRow(samples()[i].name) << int(i);
+    }
+    void pagesAreAsBefore()
+    {
+        QFETCH(int, index);
+        const Sample& sample = samples()[std::size_t(index)];
+        Document document = sample.build();
+        const QByteArray bytes = document.save();
+        const QJsonObject now = readDocument(bytes);
+
+        const QString folder = qEnvironmentVariable("ORVELLA_WRITE_PAGE_FIXTURES");
+        if (!folder.isEmpty()) {
+            QFile out(QDir(folder).filePath(QString::fromLatin1(sample.name) + QStringLiteral(".json")));
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(QJsonDocument(now).toJson(QJsonDocument::Compact));
+            if (qEnvironmentVariableIsSet("ORVELLA_KEEP_PDF")) {
+                QFile pdf(QDir(folder).filePath(QString::fromLatin1(sample.name) + QStringLiteral(".pdf")));
+                QVERIFY(pdf.open(QIODevice::WriteOnly));
+                pdf.write(bytes);
+            }
+            return;
+        }
+
+        QFile in(fixturePath(QString::fromLatin1(sample.name)));
+        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(in.fileName()));
+        const QJsonArray before = QJsonDocument::fromJson(in.readAll()).object().value("pages").toArray();
+        const QJsonArray after = now.value("pages").toArray();
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype p = 0; p < before.size(); ++p) {
+            const QJsonObject was = before.at(p).toObject();
+            const QJsonObject is = after.at(p).toObject();
+            QCOMPARE(is.value("text").toString(), was.value("text").toString());
+            const QJsonArray wasWords = was.value("words").toArray();
+            const QJsonArray isWords = is.value("words").toArray();
+            QCOMPARE(isWords.size(), wasWords.size());
+            for (qsizetype w = 0; w < wasWords.size(); ++w) {
+                const QJsonArray a = wasWords.at(w).toArray();
+                const QJsonArray b = isWords.at(w).toArray();
+                for (qsizetype k = 0; k < 4; ++k) {
+                    // Hundredths of a point; one for the rounding of the reader's boxes.
+                    QVERIFY2(std::abs(a.at(k).toInt() - b.at(k).toInt()) <= 1,
+                             qPrintable(QStringLiteral("page %1, word %2 (%3) moved: [%4] against [%5]")
+                                            .arg(p + 1)
+                                            .arg(w)
+                                            .arg(is.value("text").toString().simplified().split(u' ').value(w))
+                                            .arg(QString::fromUtf8(QJsonDocument(b).toJson(QJsonDocument::Compact)))
+                                            .arg(QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact)))));
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestPdfPages)
+#include "test_pdf_pages.moc"
