@@ -2,10 +2,8 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/report/report_export.h"
-#include "core/report/ui/report_summary_cards.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "core/widgets/empty_widget_updated.h"
 #include "l10n/s.h"
 #include "reports/logic/due_report_rules.h"
 #include "reports/logic/purchase_report_rows.h"
@@ -13,8 +11,6 @@
 #include "reports/ui/card_paint.h"
 
 #include <QPainter>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace orvella::reports {
 
@@ -22,8 +18,6 @@ namespace cp = card_paint;
 using report_glyphs::Glyph;
 
 namespace {
-
-enum Page { RowsPage = 0, EmptyPage = 1 };
 
 // The row buttons sit on the row's last line, below the paid amount.
 constexpr int kActionInset = 10;
@@ -34,24 +28,11 @@ ReportScreenSpec dueReportSpec(const S& s)
     spec.objectName = QStringLiteral("dueReportScreen");
     spec.title = s.dueReport();
     spec.right = QStringLiteral("due-reports.read");
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.searchHint = s.searchH();
     spec.period = PeriodFilterPolicy::salesReport();
     spec.customLabel = CustomDateLabel::CustomerDate;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("dueReportPdf");
-    pdf.tooltip = QStringLiteral("PDF");
-    pdf.icon = Glyph::Pdf;
-    pdf.emptyText = s.listIsEmpty();
-    pdf.emptyKind = ReportScreenSpec::Toast::Error;
-    ReportScreenSpec::ExportAction excel;
-    excel.objectName = QStringLiteral("dueReportExcel");
-    excel.tooltip = QStringLiteral("Excel");
-    excel.icon = Glyph::Sheet;
-    excel.emptyText = s.noDataAvailableForGeneratePdf();
-    excel.emptyKind = ReportScreenSpec::Toast::Info;
-    spec.exports = {pdf, excel};
+    spec.exports = ReportScreenSpec::listExports(s, QStringLiteral("dueReport"), QStringLiteral("PDF"),
+                                                 QStringLiteral("Excel"));
     return spec;
 }
 
@@ -86,49 +67,20 @@ DueReportScreen::DueReportScreen(AppContext& context, ReportHooks hooks, QWidget
         return tips[action];
     };
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_page = new QStackedWidget(page);
-    auto* rowsPage = new QWidget(m_page);
-    auto* rowsColumn = new QVBoxLayout(rowsPage);
-    rowsColumn->setContentsMargins(0, 0, 0, 0);
-    rowsColumn->setSpacing(14);
-    ReportSummaryLayout summary;
-    summary.columns = [](int) { return 2; };
-    summary.gap = [](int) { return 12; };
-    m_summary = new ReportSummaryCards(summary, rowsPage);
-    rowsColumn->addWidget(m_summary);
-    ReportCardLayout layout;
-    layout.columns = [](int) { return 1; };
-    layout.gap = 1;
-    layout.cardHeight = 120;
-    m_grid = new ReportCardGrid(m_painter, layout, rowsPage);
-    rowsColumn->addWidget(m_grid);
-    m_page->addWidget(rowsPage);
-    auto* emptyPage = new QWidget(m_page);
-    emptyPage->setObjectName(QStringLiteral("dueReportEmpty"));
-    m_emptyColumn = new QVBoxLayout(emptyPage);
-    m_emptyColumn->setContentsMargins(0, 0, 0, 0);
-    m_emptyColumn->addWidget(new EmptyWidgetUpdated(S::current().collectDues(), emptyPage), 0, Qt::AlignHCenter);
-    m_emptyColumn->addStretch();
-    m_page->addWidget(emptyPage);
-    column->addWidget(m_page);
-    setDataPage(page);
+    m_page = new ReportListPage(m_painter,
+                                {.summary = {.columns = [](int) { return 2; }, .gap = [](int) { return 12; }},
+                                 .cards = {.columns = [](int) { return 1; }, .gap = 1, .cardHeight = 120},
+                                 .emptyName = QStringLiteral("dueReportEmpty"),
+                                 .emptyCaption = S::current().collectDues()});
+    setDataPage(m_page);
 
-    connect(m_grid, &ReportCardGrid::actionClicked, this, &DueReportScreen::runAction);
-    connect(m_grid, &ReportCardGrid::cardClicked, this, &DueReportScreen::openReceipt);
-    setExportRun(0, [this] {
-        const std::optional<DocumentServices> services = this->context().documentServices();
-        if (services && business())
-            generateDueReportPdf(*services, this, m_dues, reportBusiness(*business()), periodFilter().periodStart(),
-                                 periodFilter().periodEnd());
+    connect(m_page->grid(), &ReportCardGrid::actionClicked, this, &DueReportScreen::runAction);
+    connect(m_page->grid(), &ReportCardGrid::cardClicked, this, &DueReportScreen::openReceipt);
+    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
+        generateDueReportPdf(services, this, m_dues, shop, periodFilter().periodStart(), periodFilter().periodEnd());
     });
-    setExportRun(1, [this] {
-        const std::optional<DocumentServices> services = this->context().documentServices();
-        if (services && business())
-            generateDueReportExcel(*services, m_dues, reportBusiness(*business()), periodFilter().periodStart(),
-                                   periodFilter().periodEnd());
+    setDocumentExport(1, [this](const DocumentServices& services, const ReportBusiness& shop) {
+        generateDueReportExcel(services, m_dues, shop, periodFilter().periodStart(), periodFilter().periodEnd());
     });
     bindPeriod(filteredDueProvider);
     start();
@@ -153,30 +105,20 @@ QStringList DueReportScreen::rowTexts(int index) const
 
 void DueReportScreen::showState()
 {
-    if (!permitted()) {
-        setExportsAvailable(false, true);
+    const auto dues = readPeriod(filteredDueProvider);
+    if (!dues)
         return;
-    }
-    const auto value = container().read(filteredDueProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    m_dues = *value.valueOrNull();
+    m_dues = *dues;
     m_shown = matchingDues(m_dues, searchText());
     setExportsAvailable(business() != nullptr, m_dues.isEmpty());
     if (m_shown.empty()) {
-        m_emptyColumn->setContentsMargins(0, int(0.15 * window()->height()), 0, 0);
-        m_page->setCurrentIndex(EmptyPage);
-        m_grid->reload();
+        m_page->showEmpty();
         return;
     }
     const DueSums sums = dueSums(m_dues, m_shown);
     const S& s = S::of(this);
-    m_summary->setCards({{s.customerPay(), reportMoney(sums.customer), kReportGreen, Glyph::Money},
-                         {s.supplerPay(), reportMoney(sums.supplier), kReportOrange, Glyph::Receipt}});
-    m_page->setCurrentIndex(RowsPage);
-    m_grid->reload();
+    m_page->showCards({{s.customerPay(), reportMoney(sums.customer), kReportGreen, Glyph::Money},
+                       {s.supplerPay(), reportMoney(sums.supplier), kReportOrange, Glyph::Receipt}});
 }
 
 void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, bool hovered, int action) const

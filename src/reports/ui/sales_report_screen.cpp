@@ -1,13 +1,10 @@
 #include "reports/ui/sales_report_screen.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
 #include "core/platform/clock.h"
 #include "core/report/report_export.h"
-#include "core/report/ui/report_summary_cards.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "core/widgets/empty_widget_updated.h"
 #include "l10n/s.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
@@ -15,9 +12,6 @@
 #include "reports/ui/card_paint.h"
 
 #include <QPainter>
-#include <QPointer>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace orvella::reports {
 
@@ -25,8 +19,6 @@ namespace cp = card_paint;
 using report_glyphs::Glyph;
 
 namespace {
-
-enum Page { CardsPage = 0, EmptyPage = 1 };
 
 const QColor kGreen(16, 185, 129);
 const QColor kBlue(59, 130, 246);
@@ -53,12 +45,9 @@ public:
     {
     }
 
-    int count() const override { return int(m_screen.m_shown.size()); }
+    int count() const override { return m_screen.m_sales.shownCount(); }
 
-    const sales::SalesTransactionModel& sale(int index) const
-    {
-        return m_screen.m_sales.at(m_screen.m_shown.at(std::size_t(index)));
-    }
+    const sales::SalesTransactionModel& sale(int index) const { return m_screen.m_sales.shownAt(index); }
 
     void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const override
     {
@@ -168,23 +157,11 @@ ReportScreenSpec salesReportSpec(const S& s)
     ReportScreenSpec spec;
     spec.objectName = QStringLiteral("salesReportScreen");
     spec.title = s.salesReport();
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.period = PeriodFilterPolicy::salesReport();
     spec.customLabel = CustomDateLabel::CustomDate;
     spec.periodInTopBar = true;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("salesReportPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.icon = Glyph::Pdf;
-    pdf.emptyText = s.listIsEmpty();
-    pdf.emptyKind = ReportScreenSpec::Toast::Error;
-    ReportScreenSpec::ExportAction excel;
-    excel.objectName = QStringLiteral("salesReportExcel");
-    excel.tooltip = QStringLiteral("Excel Report");
-    excel.icon = Glyph::Sheet;
-    excel.emptyText = s.noDataAvailableForGeneratePdf();
-    excel.emptyKind = ReportScreenSpec::Toast::Info;
-    spec.exports = {pdf, excel};
+    spec.exports = ReportScreenSpec::listExports(s, QStringLiteral("salesReport"), QStringLiteral("PDF Report"),
+                                                 QStringLiteral("Excel Report"));
     return spec;
 }
 
@@ -195,46 +172,23 @@ SalesReportScreen::SalesReportScreen(AppContext& context, ReportHooks hooks, QWi
     , m_hooks(std::move(hooks))
     , m_painter(std::make_unique<Painter>(*this))
 {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
-    m_page = new QStackedWidget(page);
+    // The summary and the cards flow as their defaults have them.
+    m_page = new ReportListPage(*m_painter, {.cards = {.cardHeight = 196},
+                                             .emptyName = QStringLiteral("salesReportEmpty"),
+                                             .emptyCaption = S::current().addSale(),
+                                             .emptyAtTop = false});
+    setDataPage(m_page);
 
-    auto* cardsPage = new QWidget(m_page);
-    auto* cardsColumn = new QVBoxLayout(cardsPage);
-    cardsColumn->setContentsMargins(0, 0, 0, 0);
-    cardsColumn->setSpacing(14);
-    ReportSummaryLayout summary;
-    summary.columns = [](int width) { return width >= 850 ? 4 : 2; };
-    summary.gap = [](int width) { return width >= 850 ? 14 : 12; };
-    m_summary = new ReportSummaryCards(summary, cardsPage);
-    cardsColumn->addWidget(m_summary);
-    ReportCardLayout layout;
-    layout.columns = [](int width) { return width < 650 ? 1 : width < 1000 ? 2 : 3; };
-    layout.gap = 12;
-    layout.cardHeight = 196;
-    m_grid = new ReportCardGrid(*m_painter, layout, cardsPage);
-    cardsColumn->addWidget(m_grid);
-    m_page->addWidget(cardsPage);
-
-    auto* emptyPage = new QWidget(m_page);
-    emptyPage->setObjectName(QStringLiteral("salesReportEmpty"));
-    m_emptyColumn = new QVBoxLayout(emptyPage);
-    auto* emptyColumn = m_emptyColumn;
-    emptyColumn->setContentsMargins(0, 0, 0, 0);
-    emptyColumn->addWidget(new EmptyWidgetUpdated(S::current().addSale(), emptyPage), 0, Qt::AlignHCenter);
-    m_page->addWidget(emptyPage);
-    column->addWidget(m_page);
-    setDataPage(page);
-
-    connect(m_grid, &ReportCardGrid::cardClicked, this, [this](int index) { openSale(index, ViewDetails); });
-    connect(m_grid, &ReportCardGrid::actionClicked, this, &SalesReportScreen::openSale);
-
-    // The exports are the frame's buttons; their work is this screen's.
-    setExportRun(0, [this] { exportPdf(); });
-    setExportRun(1, [this] { exportExcel(); });
-
+    connect(m_page->grid(), &ReportCardGrid::cardClicked, this, [this](int index) { openSale(index, ViewDetails); });
+    connect(m_page->grid(), &ReportCardGrid::actionClicked, this, &SalesReportScreen::openSale);
+    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
+        generateSaleReportPdf(services, this, m_sales.all(), shop, periodFilter().periodStart(),
+                              periodFilter().periodEnd());
+    });
+    setDocumentExport(1, [this](const DocumentServices& services, const ReportBusiness& shop) {
+        generateSaleReportExcel(services, m_sales.all(), shop, periodFilter().periodStart(),
+                                periodFilter().periodEnd());
+    });
     bindPeriod(filteredSaleProvider);
     start();
 }
@@ -243,51 +197,35 @@ SalesReportScreen::~SalesReportScreen() = default;
 
 QList<sales::SalesTransactionModel> SalesReportScreen::shownSales() const
 {
-    QList<sales::SalesTransactionModel> shown;
-    for (int i : m_shown)
-        shown.append(m_sales.at(i));
-    return shown;
+    return m_sales.shownRecords();
 }
 
 void SalesReportScreen::showState()
 {
-    if (!permitted())
+    const auto sales = readPeriod(filteredSaleProvider);
+    if (!sales)
         return;
-    const auto value = container().read(filteredSaleProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    const QList<sales::SalesTransactionModel>& sales = *value.valueOrNull();
-    if (m_sales.constData() != sales.constData() || m_sales.size() != sales.size() || m_index.size() != sales.size()) {
-        m_sales = sales;
-        m_index = SaleSearchIndex(m_sales, SaleSearch::SellerOrInvoice);
-    }
-    m_shown = m_index.matching(searchText());
-    const SaleSearchIndex::Sums sums = m_index.sums(m_shown);
-    setExportsAvailable(business() != nullptr, m_sales.isEmpty());
-    if (m_shown.empty()) {
-        // The picture stands 15 % of the window's height below the search field.
-        m_emptyColumn->setContentsMargins(0, int(0.15 * window()->height()), 0, 0);
-        m_page->setCurrentIndex(EmptyPage);
-        m_grid->reload();
+    m_sales.take(*sales, [](const auto& list) { return SaleSearchIndex(list, SaleSearch::SellerOrInvoice); });
+    m_sales.search(searchText());
+    const SaleSearchIndex::Sums sums = m_sales.sums();
+    setExportsAvailable(business() != nullptr, m_sales.all().isEmpty());
+    if (m_sales.shown().empty()) {
+        m_page->showEmpty();
         return;
     }
     const S& s = S::of(this);
-    m_summary->setCards({{s.totalSales(), reportMoney(sums.total), kGreen, Glyph::Money},
-                         {s.paidAmount(), reportMoney(sums.paid), kBlue, Glyph::Wallet},
-                         {s.balanceDue(), reportMoney(sums.due), kAmber, Glyph::Receipt},
-                         {s.salesList(), QString::number(sums.count), kViolet, Glyph::Analytics}});
-    m_page->setCurrentIndex(CardsPage);
-    m_grid->reload();
+    m_page->showCards({{s.totalSales(), reportMoney(sums.total), kGreen, Glyph::Money},
+                       {s.paidAmount(), reportMoney(sums.paid), kBlue, Glyph::Wallet},
+                       {s.balanceDue(), reportMoney(sums.due), kAmber, Glyph::Receipt},
+                       {s.salesList(), QString::number(sums.count), kViolet, Glyph::Analytics}});
 }
 
 void SalesReportScreen::openSale(int shownIndex, int action)
 {
     const BusinessInformationModel* record = business();
-    if (!record || shownIndex < 0 || shownIndex >= int(m_shown.size()))
+    if (!record || !m_sales.isShown(shownIndex))
         return;
-    const sales::SalesTransactionModel sale = m_sales.at(m_shown.at(std::size_t(shownIndex)));
+    const sales::SalesTransactionModel sale = m_sales.shownAt(shownIndex);
     const BusinessInformationModel businessCopy = *record;
     switch (CardAction(action)) {
     case PdfInvoice:
@@ -300,32 +238,7 @@ void SalesReportScreen::openSale(int shownIndex, int action)
         break;
     }
     QWidget* page = m_hooks.saleInvoice ? m_hooks.saleInvoice(sale, businessCopy) : nullptr;
-    if (!page)
-        page = reportPlaceholder(m_hooks, QStringLiteral("Invoice"));
-    if (auto* navigator = navigation::Navigator::of(this))
-        [[maybe_unused]] auto pushed = navigator->push(page);
-    else
-        delete page;
-}
-
-void SalesReportScreen::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    generateSaleReportPdf(*services, this, m_sales, reportBusiness(*record), periodFilter().periodStart(),
-                          periodFilter().periodEnd());
-}
-
-void SalesReportScreen::exportExcel()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    generateSaleReportExcel(*services, m_sales, reportBusiness(*record), periodFilter().periodStart(),
-                            periodFilter().periodEnd());
+    pushReportPage(this, page ? page : reportPlaceholder(m_hooks, QStringLiteral("Invoice")));
 }
 
 } // namespace orvella::reports
