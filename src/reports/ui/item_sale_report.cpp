@@ -1,7 +1,6 @@
 #include "reports/ui/item_sale_report.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
 #include "core/platform/clock.h"
 #include "core/report/report_export.h"
 #include "core/report/ui/report_summary_cards.h"
@@ -62,7 +61,7 @@ public:
         : m_screen(screen)
     {
     }
-    int count() const override { return int(m_screen.m_shown.size()); }
+    int count() const override { return m_screen.m_sales.shownCount(); }
 
     void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int) const override
     {
@@ -141,7 +140,10 @@ ItemSaleReport::ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* 
     setDataPage(page);
 
     connect(m_grid, &ReportCardGrid::cardClicked, this, &ItemSaleReport::openSale);
-    setExportRun(0, [this] { exportPdf(); });
+    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
+        generateSaleReportPdf(services, this, m_sales.all(), shop, periodFilter().periodStart(),
+                              periodFilter().periodEnd());
+    });
     bindPeriod(filteredSaleProvider);
     start();
 }
@@ -151,69 +153,41 @@ ItemSaleReport::~ItemSaleReport() = default;
 ItemSaleCard ItemSaleReport::card(int index) const
 {
     const QDate today = clock() ? clock()->now().date() : QDate::currentDate();
-    return itemSaleCard(m_sales.at(m_shown.at(std::size_t(index))), orvella::currency(), today);
+    return itemSaleCard(m_sales.shownAt(index), orvella::currency(), today);
 }
 
 QList<sales::SalesTransactionModel> ItemSaleReport::shownSales() const
 {
-    QList<sales::SalesTransactionModel> shown;
-    for (int i : m_shown)
-        shown.append(m_sales.at(i));
-    return shown;
+    return m_sales.shownRecords();
 }
 
 void ItemSaleReport::showState()
 {
-    if (!permitted()) {
-        setExportsAvailable(false, true);
+    const auto sales = readPeriod(filteredSaleProvider);
+    if (!sales)
         return;
-    }
-    const auto value = container().read(filteredSaleProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    const QList<sales::SalesTransactionModel>& sales = *value.valueOrNull();
-    if (m_sales.constData() != sales.constData() || m_sales.size() != sales.size() || m_index.size() != sales.size()) {
-        m_sales = sales;
-        m_index = SaleSearchIndex(m_sales, SaleSearch::SellerInvoiceOrProducts);
-    }
-    m_shown = m_index.matching(searchText());
-    const SaleSearchIndex::Sums sums = m_index.sums(m_shown);
-    setExportsAvailable(business() != nullptr, m_sales.isEmpty());
+    m_sales.take(*sales, [](const auto& list) { return SaleSearchIndex(list, SaleSearch::SellerInvoiceOrProducts); });
+    m_sales.search(searchText());
+    const SaleSearchIndex::Sums sums = m_sales.sums();
+    setExportsAvailable(business() != nullptr, m_sales.all().isEmpty());
     const S& s = S::of(this);
     m_summary->setCards({{s.totalSales(), reportMoney(sums.total), kGreen, Glyph::Money},
                          {s.balanceDue(), reportMoney(sums.due), kAmber, Glyph::Receipt},
                          {QStringLiteral("Total Transactions"), QString::number(sums.count), kIndigo, Glyph::Analytics},
                          {QStringLiteral("Total Sale Qty"), plainQuantity(sums.quantity), kViolet, Glyph::Box}});
-    m_grid->setVisible(!m_shown.empty());
-    m_empty->setVisible(m_shown.empty());
+    m_grid->setVisible(!m_sales.shown().empty());
+    m_empty->setVisible(m_sales.shown().empty());
     m_grid->reload();
 }
 
 void ItemSaleReport::openSale(int index)
 {
     const BusinessInformationModel* record = business();
-    if (!record || index < 0 || index >= int(m_shown.size()))
+    if (!record || !m_sales.isShown(index))
         return;
-    const sales::SalesTransactionModel sale = m_sales.at(m_shown.at(std::size_t(index)));
+    const sales::SalesTransactionModel sale = m_sales.shownAt(index);
     QWidget* page = m_hooks.saleInvoice ? m_hooks.saleInvoice(sale, *record) : nullptr;
-    if (!page)
-        page = reportPlaceholder(m_hooks, QStringLiteral("Invoice"));
-    if (auto* navigator = navigation::Navigator::of(this))
-        [[maybe_unused]] auto pushed = navigator->push(page);
-    else
-        delete page;
-}
-
-void ItemSaleReport::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    generateSaleReportPdf(*services, this, m_sales, reportBusiness(*record), periodFilter().periodStart(),
-                          periodFilter().periodEnd());
+    pushReportPage(this, page ? page : reportPlaceholder(m_hooks, QStringLiteral("Invoice")));
 }
 
 } // namespace orvella::reports

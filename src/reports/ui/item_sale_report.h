@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/report/report_list.h"
 #include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "reports/logic/sale_report_rows.h"
 #include "reports/ui/report_hooks.h"
 
 #include <memory>
-#include <vector>
 
 class QStackedWidget;
 
@@ -43,12 +43,9 @@ protected:
 private:
     class Painter;
     void openSale(int index);
-    void exportPdf();
 
     ReportHooks m_hooks;
-    QList<sales::SalesTransactionModel> m_sales;
-    SaleSearchIndex m_index;
-    std::vector<int> m_shown;
+    ReportList<sales::SalesTransactionModel, SaleSearchIndex> m_sales;
     std::unique_ptr<Painter> m_painter;
     ReportSummaryCards* m_summary = nullptr;
     ReportCardGrid* m_grid = nullptr;
