@@ -31,30 +31,16 @@ ReportScreenSpec returnSpec(const S& s, ReturnReportScreen::Kind kind)
     ReportScreenSpec spec;
     spec.objectName = name;
     spec.title = sales ? s.salesReturnReport() : s.purchaseReturnReport();
-    if (!sales) {
+    if (!sales)
         spec.right = QStringLiteral("purchase-return-reports.read");
-        spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    }
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.searchHint = s.searchH();
     PeriodFilterPolicy policy = PeriodFilterPolicy::salesReport();
     policy.customLabel = CustomDateLabel::CustomerDate;
     policy.placeholders = sales ? PeriodFilterPolicy::Placeholders::Localised : PeriodFilterPolicy::Placeholders::Fixed;
     spec.period = policy;
     spec.customLabel = CustomDateLabel::CustomerDate;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = name + QStringLiteral("Pdf");
-    pdf.tooltip = sales ? QStringLiteral("PDF Report") : QStringLiteral("PDF");
-    pdf.icon = Glyph::Pdf;
-    pdf.emptyText = s.listIsEmpty();
-    pdf.emptyKind = ReportScreenSpec::Toast::Error;
-    ReportScreenSpec::ExportAction excel;
-    excel.objectName = name + QStringLiteral("Excel");
-    excel.tooltip = sales ? QStringLiteral("Excel Report") : QStringLiteral("Excel");
-    excel.icon = Glyph::Sheet;
-    excel.emptyText = s.noDataAvailableForGeneratePdf();
-    excel.emptyKind = ReportScreenSpec::Toast::Info;
-    spec.exports = {pdf, excel};
+    spec.exports = ReportScreenSpec::listExports(s, name, sales ? QStringLiteral("PDF Report") : QStringLiteral("PDF"),
+                                                 sales ? QStringLiteral("Excel Report") : QStringLiteral("Excel"));
     return spec;
 }
 
@@ -72,7 +58,7 @@ ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHoo
     , m_hooks(std::move(hooks))
 {
     const bool sales = kind == Kind::Sales;
-    m_painter.countFn = [this] { return int(m_shown.size()); };
+    m_painter.countFn = [this] { return int(shown().size()); };
     m_painter.paintFn = [this, sales](QPainter& p, const QRect& r, int i, bool h, int a) {
         sales ? paintSale(p, r, i, h, a) : paintPurchase(p, r, i, h, a);
     };
@@ -130,27 +116,21 @@ ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHoo
 
     connect(m_grid, &ReportCardGrid::actionClicked, this, &ReturnReportScreen::runAction);
     connect(m_grid, &ReportCardGrid::cardClicked, this, &ReturnReportScreen::open);
-    setExportRun(0, [this] {
-        const std::optional<DocumentServices> services = this->context().documentServices();
-        if (!services || !business())
-            return;
+    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
         if (m_kind == Kind::Sales)
-            generateSaleReturnReportPdf(*services, this, m_sales, reportBusiness(*business()),
-                                        periodFilter().periodStart(), periodFilter().periodEnd());
+            generateSaleReturnReportPdf(services, this, m_sales.all(), shop, periodFilter().periodStart(),
+                                        periodFilter().periodEnd());
         else
-            generatePurchaseReturnReportPdf(*services, this, m_purchases, reportBusiness(*business()),
-                                            periodFilter().periodStart(), periodFilter().periodEnd());
+            generatePurchaseReturnReportPdf(services, this, m_purchases.all(), shop, periodFilter().periodStart(),
+                                            periodFilter().periodEnd());
     });
-    setExportRun(1, [this] {
-        const std::optional<DocumentServices> services = this->context().documentServices();
-        if (!services || !business())
-            return;
+    setDocumentExport(1, [this](const DocumentServices& services, const ReportBusiness& shop) {
         if (m_kind == Kind::Sales)
-            generateSaleReturnReportExcel(*services, m_sales, reportBusiness(*business()), periodFilter().periodStart(),
+            generateSaleReturnReportExcel(services, m_sales.all(), shop, periodFilter().periodStart(),
                                           periodFilter().periodEnd());
         else
-            generatePurchaseReturnReportExcel(*services, m_purchases, reportBusiness(*business()),
-                                              periodFilter().periodStart(), periodFilter().periodEnd());
+            generatePurchaseReturnReportExcel(services, m_purchases.all(), shop, periodFilter().periodStart(),
+                                              periodFilter().periodEnd());
     });
     if (sales)
         bindPeriod(filteredSaleReturnedProvider);
@@ -162,68 +142,56 @@ ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHoo
 ReturnReportScreen::~ReturnReportScreen() = default;
 
 template<typename T>
-bool ReturnReportScreen::take(const state::AsyncValue<QList<T>>& value, QList<T>& list)
+bool ReturnReportScreen::take(const std::optional<QList<T>>& read, ReportList<T, UserInvoiceIndex>& list)
 {
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
+    if (!read)
         return false;
-    }
-    const QList<T>& fresh = *value.valueOrNull();
-    if (list.constData() != fresh.constData() || list.size() != fresh.size() || m_index.size() != fresh.size()) {
-        list = fresh;
-        m_index = UserInvoiceIndex(list, true);
-    }
+    list.take(*read, [](const QList<T>& records) { return UserInvoiceIndex(records, true); });
+    list.search(searchText());
+    setExportsAvailable(business() != nullptr, list.all().isEmpty());
     return true;
+}
+
+const std::vector<int>& ReturnReportScreen::shown() const
+{
+    return m_kind == Kind::Sales ? m_sales.shown() : m_purchases.shown();
 }
 
 void ReturnReportScreen::showState()
 {
-    if (!permitted()) {
-        setExportsAvailable(false, true);
+    const bool sales = m_kind == Kind::Sales;
+    if (sales ? !take(readPeriod(filteredSaleReturnedProvider), m_sales)
+              : !take(readPeriod(filterPurchaseReturnProvider), m_purchases))
         return;
-    }
-    bool empty = true;
-    if (m_kind == Kind::Sales) {
-        if (!take(container().read(filteredSaleReturnedProvider(periodKey())), m_sales))
-            return;
-        empty = m_sales.isEmpty();
-    } else {
-        if (!take(container().read(filterPurchaseReturnProvider(periodKey())), m_purchases))
-            return;
-        empty = m_purchases.isEmpty();
-    }
-    m_shown = m_index.matching(searchText());
-    setExportsAvailable(business() != nullptr, empty);
-    const UserInvoiceIndex::Sums sums = m_index.sums(m_shown);
+    const UserInvoiceIndex::Sums sums = sales ? m_sales.sums() : m_purchases.sums();
     const S& s = S::of(this);
-    if (m_kind == Kind::Sales)
+    if (sales)
         m_summary->setCards({{s.totalSales(), reportMoney(sums.total), kGreen, Glyph::Money},
                              {s.returnedAmount(), reportMoney(sums.returned), kReportOrange, Glyph::Receipt}});
     else
         m_summary->setCards({{s.totalPurchase(), reportMoney(sums.total), kGreen, Glyph::Money},
                              {s.balanceDue(), reportMoney(sums.due), kReportOrange, Glyph::Receipt}});
     // The sales twin hides its figures with nothing left; the purchase twin keeps them.
-    m_summary->setVisible(!m_shown.empty() || m_kind == Kind::Purchases);
-    m_grid->setVisible(!m_shown.empty());
-    m_empty->setVisible(m_shown.empty());
+    m_summary->setVisible(!shown().empty() || !sales);
+    m_grid->setVisible(!shown().empty());
+    m_empty->setVisible(shown().empty());
     m_emptyColumn->setContentsMargins(0, int(0.15 * window()->height()), 0, 0);
     m_grid->reload();
 }
 
 QStringList ReturnReportScreen::shownLines(int index) const
 {
-    const int i = m_shown.at(std::size_t(index));
     const S& s = S::of(this);
     const QString symbol = orvella::currency();
     if (m_kind == Kind::Sales) {
-        const sales::SalesTransactionModel& sale = m_sales.at(i);
+        const sales::SalesTransactionModel& sale = m_sales.shownAt(index);
         return {saleCardCustomer(sale, s.guest()), QStringLiteral("#") + sale.invoiceNumber.value_or(QString()),
                 screenDate(sale.saleDate, QStringLiteral("dd MMM, yyyy")),
                 s.total() + QStringLiteral(": ") + symbol + formatPointNumber(amountOf(sale.totalAmount)),
                 s.returnedAmount() + QStringLiteral(": ") + symbol
                     + formatPointNumber(returnedAmount(sale).toDouble())};
     }
-    const purchases::PurchaseTransaction& p = m_purchases.at(i);
+    const purchases::PurchaseTransaction& p = m_purchases.shownAt(index);
     const double paid = amountOf(p.totalAmount) - amountOf(p.dueAmount);
     return {p.party && p.party->name ? *p.party->name : QString(),
             QStringLiteral("#") + p.invoiceNumber.value_or(QString()),
@@ -236,7 +204,7 @@ QStringList ReturnReportScreen::shownLines(int index) const
 
 void ReturnReportScreen::paintSale(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const
 {
-    const sales::SalesTransactionModel& sale = m_sales.at(m_shown.at(std::size_t(index)));
+    const sales::SalesTransactionModel& sale = m_sales.shownAt(index);
     const QStringList lines = shownLines(index);
     cp::cardBox(painter, rect, cardHovered);
     const QRect inner = rect.adjusted(14, 12, -14, -12);
@@ -307,16 +275,15 @@ void ReturnReportScreen::paintPurchase(QPainter& painter, const QRect& rect, int
 void ReturnReportScreen::runAction(int index, int action)
 {
     const BusinessInformationModel* record = business();
-    if (!record || index < 0 || index >= int(m_shown.size()))
+    if (!record || index < 0 || index >= int(shown().size()))
         return;
-    const int i = m_shown.at(std::size_t(index));
     if (m_kind == Kind::Sales) {
         if (action == 2) {
             open(index);
             return;
         }
         if (m_hooks.saleInvoicePdf)
-            m_hooks.saleInvoicePdf(this, m_sales.at(i), *record, action == 1);
+            m_hooks.saleInvoicePdf(this, m_sales.shownAt(index), *record, action == 1);
         return;
     }
     if (action == 0 || !m_hooks.purchaseInvoicePdf)
@@ -324,20 +291,19 @@ void ReturnReportScreen::runAction(int index, int action)
     const ReportPdfAction pdf = action == 1   ? ReportPdfAction::Preview
                                 : action == 2 ? ReportPdfAction::Download
                                               : ReportPdfAction::Share;
-    m_hooks.purchaseInvoicePdf(this, m_purchases.at(i), *record, pdf);
+    m_hooks.purchaseInvoicePdf(this, m_purchases.shownAt(index), *record, pdf);
 }
 
 void ReturnReportScreen::open(int index)
 {
     const BusinessInformationModel* record = business();
-    if (!record || index < 0 || index >= int(m_shown.size()))
+    if (!record || index < 0 || index >= int(shown().size()))
         return;
-    const int i = m_shown.at(std::size_t(index));
     QWidget* page = nullptr;
     if (m_kind == Kind::Sales)
-        page = m_hooks.saleInvoice ? m_hooks.saleInvoice(m_sales.at(i), *record) : nullptr;
+        page = m_hooks.saleInvoice ? m_hooks.saleInvoice(m_sales.shownAt(index), *record) : nullptr;
     else
-        page = m_hooks.purchaseInvoice ? m_hooks.purchaseInvoice(m_purchases.at(i), *record) : nullptr;
+        page = m_hooks.purchaseInvoice ? m_hooks.purchaseInvoice(m_purchases.shownAt(index), *record) : nullptr;
     pushReportPage(this, page ? page : reportPlaceholder(m_hooks, QStringLiteral("Invoice")));
 }
 
