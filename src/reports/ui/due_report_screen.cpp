@@ -58,14 +58,9 @@ DueReportScreen::DueReportScreen(AppContext& context, ReportHooks hooks, QWidget
 {
     m_painter.countFn = [this] { return int(m_shown.size()); };
     m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintRow(p, r, i, h, a); };
-    m_painter.actionCountFn = [this](int) { return business() ? 4 : 0; };
-    m_painter.actionRectFn
-        = [](const QRect& rect, int, int action) { return invoiceActionRect(rect, action, 4, kActionInset); };
-    m_painter.tooltipFn = [this](int, int action) {
-        const S& s = S::of(this);
-        const QString tips[] = {s.print(), QStringLiteral("PDF"), s.download(), s.share()};
-        return tips[action];
-    };
+    setInvoiceButtons(
+        m_painter, this, [this] { return business() != nullptr; },
+        [](const QRect& rect, int button) { return invoiceActionRect(rect, button, kInvoiceButtons, kActionInset); });
 
     m_page = new ReportListPage(m_painter,
                                 {.summary = {.columns = [](int) { return 2; }, .gap = [](int) { return 12; }},
@@ -142,14 +137,7 @@ void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, 
     amount(line(2), s.total() + QStringLiteral(" : "), texts.at(4), Qt::AlignLeft);
     amount(line(2), s.paid() + QStringLiteral(" : "), texts.at(5), Qt::AlignRight);
     amount(line(3), s.due() + QStringLiteral(": "), texts.at(6), Qt::AlignLeft);
-    if (!business()) {
-        const QRect place = invoiceActionRect(rect, 0, 4, kActionInset).united(invoiceActionRect(rect, 3, 4, kActionInset));
-        cp::text(painter, place, s.loading(), cp::font(12), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
-        return;
-    }
-    static const Glyph glyphs[] = {Glyph::Print, Glyph::Pdf, Glyph::Download, Glyph::Share};
-    for (int a = 0; a < 4; ++a)
-        cp::iconButton(painter, invoiceActionRect(rect, a, 4, kActionInset), glyphs[a], action == a);
+    paintInvoiceButtons(painter, m_painter, this, rect, index, action, business() != nullptr);
 }
 
 void DueReportScreen::runAction(int index, int action)
@@ -164,10 +152,7 @@ void DueReportScreen::runAction(int index, int action)
     if (!m_hooks.dueInvoicePdf)
         return;
     const dues::DueCollection due = m_dues.at(m_shown.at(std::size_t(index)));
-    const ReportPdfAction pdf = action == Download ? ReportPdfAction::Download
-                                : action == Share  ? ReportPdfAction::Share
-                                                   : ReportPdfAction::Preview;
-    m_hooks.dueInvoicePdf(this, due, *record, pdf);
+    m_hooks.dueInvoicePdf(this, due, *record, invoicePdfAction(action, ReportPdfAction::Preview));
 }
 
 void DueReportScreen::openReceipt(int index)

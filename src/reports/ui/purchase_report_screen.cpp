@@ -46,13 +46,9 @@ PurchaseReportScreen::PurchaseReportScreen(AppContext& context, ReportHooks hook
 {
     m_painter.countFn = [this] { return m_purchases.shownCount(); };
     m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintCard(p, r, i, h, a); };
-    m_painter.actionCountFn = [this](int) { return business() ? 4 : 0; };
-    m_painter.actionRectFn = [](const QRect& rect, int, int action) { return invoiceActionRect(rect, action); };
-    m_painter.tooltipFn = [this](int, int action) {
-        const S& s = S::of(this);
-        const QString tips[] = {s.print(), QStringLiteral("PDF"), s.download(), s.share()};
-        return tips[action];
-    };
+    setInvoiceButtons(
+        m_painter, this, [this] { return business() != nullptr; },
+        [](const QRect& rect, int button) { return invoiceActionRect(rect, button); });
 
     // The cards flow as the grid's default has them.
     m_page = new ReportListPage(m_painter,
@@ -123,14 +119,7 @@ void PurchaseReportScreen::paintCard(QPainter& painter, const QRect& rect, int i
     amountRow(1, s.paid(), symbol + formatPointNumber(figures.shownPaid), kReportGreen);
     if (figures.due > 0)
         amountRow(2, s.due(), symbol + formatPointNumber(figures.due), kReportOrange);
-    if (!business()) {
-        cp::text(painter, invoiceActionRect(rect, 0).united(invoiceActionRect(rect, 3)), s.loading(), cp::font(12),
-                 cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
-        return;
-    }
-    static const Glyph glyphs[] = {Glyph::Print, Glyph::Pdf, Glyph::Download, Glyph::Share};
-    for (int a = 0; a < 4; ++a)
-        cp::iconButton(painter, invoiceActionRect(rect, a), glyphs[a], hovered == a);
+    paintInvoiceButtons(painter, m_painter, this, rect, index, hovered, business() != nullptr);
 }
 
 void PurchaseReportScreen::runAction(int index, int action)
@@ -145,10 +134,7 @@ void PurchaseReportScreen::runAction(int index, int action)
     }
     if (!m_hooks.purchaseInvoicePdf)
         return;
-    const ReportPdfAction pdf = action == Download ? ReportPdfAction::Download
-                                : action == Share  ? ReportPdfAction::Share
-                                                   : ReportPdfAction::Open;
-    m_hooks.purchaseInvoicePdf(this, purchase, *record, pdf);
+    m_hooks.purchaseInvoicePdf(this, purchase, *record, invoicePdfAction(action, ReportPdfAction::Open));
 }
 
 } // namespace orvella::reports

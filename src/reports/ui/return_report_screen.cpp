@@ -62,23 +62,21 @@ ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHoo
     m_painter.paintFn = [this, sales](QPainter& p, const QRect& r, int i, bool h, int a) {
         sales ? paintSale(p, r, i, h, a) : paintPurchase(p, r, i, h, a);
     };
-    m_painter.actionCountFn = [this, sales](int) { return business() ? (sales ? 3 : 4) : 0; };
-    m_painter.actionRectFn = [sales](const QRect& rect, int, int action) {
-        if (sales)
-            return invoiceActionRect(rect, action, 3);
-        // On the fourth line of the row, at its right end.
-        const int size = 28;
-        return QRect(rect.right() - 8 - (4 - action) * (size + 6) + 6, rect.top() + 8 + 3 * 28, size, size);
-    };
-    m_painter.tooltipFn = [this, sales](int, int action) {
-        const S& s = S::of(this);
-        if (sales) {
-            const QString tips[] = {QStringLiteral("PDF Invoice"), s.share(), QStringLiteral("View Details")};
+    if (sales) {
+        m_painter.actionCountFn = [this](int) { return business() ? 3 : 0; };
+        m_painter.actionRectFn = [](const QRect& rect, int, int action) { return invoiceActionRect(rect, action, 3); };
+        m_painter.tooltipFn = [this](int, int action) {
+            const QString tips[] = {QStringLiteral("PDF Invoice"), S::of(this).share(), QStringLiteral("View Details")};
             return tips[action];
-        }
-        const QString tips[] = {s.print(), QStringLiteral("PDF"), s.download(), s.share()};
-        return tips[action];
-    };
+        };
+    } else {
+        // On the fourth line of the row, at its right end.
+        setInvoiceButtons(m_painter, this, [this] { return business() != nullptr; }, [](const QRect& rect, int button) {
+            const int size = 28;
+            return QRect(rect.right() - 8 - (kInvoiceButtons - button) * (size + 6) + 6, rect.top() + 8 + 3 * 28, size,
+                         size);
+        });
+    }
 
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -263,13 +261,7 @@ void ReturnReportScreen::paintPurchase(QPainter& painter, const QRect& rect, int
     painter.setPen(QPen(cp::kBorder, 1));
     painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     painter.restore();
-    if (!business()) {
-        cp::text(painter, line(3), S::of(this).loading(), cp::font(12), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
-        return;
-    }
-    static const Glyph glyphs[] = {Glyph::Print, Glyph::Pdf, Glyph::Download, Glyph::Share};
-    for (int a = 0; a < 4; ++a)
-        cp::iconButton(painter, m_painter.actionRect(rect, index, a), glyphs[a], hovered == a);
+    paintInvoiceButtons(painter, m_painter, this, rect, index, hovered, business() != nullptr, line(3));
 }
 
 void ReturnReportScreen::runAction(int index, int action)
@@ -286,12 +278,10 @@ void ReturnReportScreen::runAction(int index, int action)
             m_hooks.saleInvoicePdf(this, m_sales.shownAt(index), *record, action == 1);
         return;
     }
-    if (action == 0 || !m_hooks.purchaseInvoicePdf)
+    if (action == PrintButton || !m_hooks.purchaseInvoicePdf)
         return; // the receipt printer is reached from here only on the mobile target
-    const ReportPdfAction pdf = action == 1   ? ReportPdfAction::Preview
-                                : action == 2 ? ReportPdfAction::Download
-                                              : ReportPdfAction::Share;
-    m_hooks.purchaseInvoicePdf(this, m_purchases.shownAt(index), *record, pdf);
+    m_hooks.purchaseInvoicePdf(this, m_purchases.shownAt(index), *record,
+                               invoicePdfAction(action, ReportPdfAction::Preview));
 }
 
 void ReturnReportScreen::open(int index)
