@@ -36,12 +36,6 @@ ReportScreenSpec dueReportSpec(const S& s)
     return spec;
 }
 
-QColor tint(QColor color, int alpha = 26)
-{
-    color.setAlpha(alpha);
-    return color;
-}
-
 QString partyName(const dues::DueCollection& due)
 {
     QString name = due.party && due.party->name ? *due.party->name : QStringLiteral("n/a");
@@ -121,15 +115,15 @@ void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, 
     const QStringList texts = rowTexts(index);
     const S& s = S::of(this);
     if (hovered)
-        painter.fillRect(rect, tint(cp::kMuted, 14));
-    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), tint(cp::kMuted, 60));
+        painter.fillRect(rect, cp::faded(cp::kMuted, 14));
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), cp::faded(cp::kMuted, 60));
     const QRect inner = rect.adjusted(16, 8, -16, -8);
     auto line = [&](int row) { return QRect(inner.left(), inner.top() + row * 24, inner.width(), 22); };
     cp::text(painter, line(0), texts.at(0), cp::font(14, QFont::Bold), cp::kInk);
     cp::text(painter, line(0), texts.at(1), cp::font(13), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
     const bool paid = dueFullyPaid(m_dues.at(m_shown.at(std::size_t(index))));
     const QColor status = paid ? kReportGreen : kReportRed;
-    cp::chip(painter, line(1), texts.at(2), status, tint(status), false);
+    cp::chip(painter, line(1), texts.at(2), status, cp::faded(status, 26), false);
     cp::text(painter, line(1), texts.at(3), cp::font(12), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
     auto amount = [&](const QRect& r, const QString& label, const QString& value, Qt::Alignment align) {
         cp::text(painter, r, label + value, cp::font(13), cp::kInk, align | Qt::AlignVCenter);

@@ -32,12 +32,6 @@ ReportScreenSpec purchaseReportSpec(const S& s)
     return spec;
 }
 
-QColor tint(QColor color, int alpha = 31)
-{
-    color.setAlpha(alpha);
-    return color;
-}
-
 } // namespace
 
 PurchaseReportScreen::PurchaseReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
@@ -106,7 +100,7 @@ void PurchaseReportScreen::paintCard(QPainter& painter, const QRect& rect, int i
     const QRect top(inner.left(), inner.top(), inner.width(), 24);
     cp::chip(painter, top, QStringLiteral("#") + p.invoiceNumber.value_or(QString()), cp::kInk, cp::kSurface, false);
     const QColor status = figures.settled ? kReportGreen : kReportRed;
-    cp::chip(painter, top, figures.settled ? s.paid() : s.unPaid(), status, tint(status), true);
+    cp::chip(painter, top, figures.settled ? s.paid() : s.unPaid(), status, cp::faded(status, 31), true);
     cp::text(painter, QRect(inner.left(), inner.top() + 30, inner.width(), 18),
              screenDate(p.purchaseDate, QStringLiteral("MMM d, yyyy")), cp::font(12), cp::kMuted);
     auto amountRow = [&](int row, const QString& label, const QString& value, const QColor& color) {

@@ -44,12 +44,6 @@ ReportScreenSpec returnSpec(const S& s, ReturnReportScreen::Kind kind)
     return spec;
 }
 
-QColor tint(QColor color, int alpha = 26)
-{
-    color.setAlpha(alpha);
-    return color;
-}
-
 } // namespace
 
 ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHooks hooks, QWidget* parent)
@@ -207,12 +201,7 @@ void ReturnReportScreen::paintSale(QPainter& painter, const QRect& rect, int ind
     cp::cardBox(painter, rect, cardHovered);
     const QRect inner = rect.adjusted(14, 12, -14, -12);
     const QRect badge(inner.left(), inner.top(), 36, 36);
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(tint(cp::kBrand, 30));
-    painter.drawRoundedRect(badge, 8, 8);
-    painter.restore();
-    cp::text(painter, badge, lines.at(0).left(1).toUpper(), cp::font(16, QFont::Bold), cp::kBrand, Qt::AlignCenter);
+    cp::initialBadge(painter, badge, lines.at(0).left(1).toUpper());
     const QRect chipBox = cp::chip(painter, QRect(inner.left(), inner.top(), inner.width(), 36), lines.at(1), cp::kBrand,
                                    cp::kSurface, true);
     const QRect nameBox(badge.right() + 10, inner.top(), chipBox.left() - badge.right() - 18, 36);
@@ -229,7 +218,7 @@ void ReturnReportScreen::paintSale(QPainter& painter, const QRect& rect, int ind
              status == SaleStatus::Paid      ? s.paid()
              : status == SaleStatus::Partial ? QStringLiteral("Partial Paid")
                                              : s.unPaid(),
-             saleStatusColor(status), tint(saleStatusColor(status)), true);
+             saleStatusColor(status), cp::faded(saleStatusColor(status), 26), true);
     cp::text(painter, QRect(inner.left(), inner.top() + 74, inner.width(), 20), lines.at(3), cp::font(13, QFont::Bold),
              cp::kInk);
     cp::text(painter, QRect(inner.left(), inner.top() + 96, inner.width(), 20), lines.at(4), cp::font(13, QFont::Bold),
@@ -252,7 +241,7 @@ void ReturnReportScreen::paintPurchase(QPainter& painter, const QRect& rect, int
     cp::text(painter, line(0).adjusted(0, 0, -160, 0), lines.at(0), cp::font(15, QFont::Bold), cp::kInk);
     cp::text(painter, line(0), lines.at(1), cp::font(13), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
     const QColor badge = lines.at(2) == S::of(this).paid() ? kReportGreen : kReportRed;
-    cp::chip(painter, line(1), lines.at(2), badge, tint(badge), false);
+    cp::chip(painter, line(1), lines.at(2), badge, cp::faded(badge, 26), false);
     cp::text(painter, line(1), lines.at(3), cp::font(13), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
     cp::text(painter, line(2), lines.at(4), cp::font(13), cp::kInk);
     cp::text(painter, line(2), lines.at(5), cp::font(13), cp::kInk, Qt::AlignRight | Qt::AlignVCenter);

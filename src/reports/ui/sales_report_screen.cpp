@@ -27,12 +27,6 @@ const QColor kViolet(139, 92, 246);
 const QColor kRed(244, 63, 94);
 const QColor kOrange(0xF9, 0x73, 0x16);
 
-QColor tint(QColor color, int alpha = 28)
-{
-    color.setAlpha(alpha);
-    return color;
-}
-
 } // namespace
 
 // Paints one sale per card: customer line, date and status line, the amounts box and the
@@ -59,13 +53,7 @@ public:
         // Customer line.
         const QString customer = saleCardCustomer(s, texts.guest());
         const QRect badge(inner.left(), inner.top(), 36, 36);
-        painter.save();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(tint(cp::kBrand, 30));
-        painter.drawRoundedRect(badge, 8, 8);
-        painter.restore();
-        cp::text(painter, badge, customer.isEmpty() ? QStringLiteral("C") : customer.left(1).toUpper(),
-                 cp::font(16, QFont::Bold), cp::kBrand, Qt::AlignCenter);
+        cp::initialBadge(painter, badge, customer.isEmpty() ? QStringLiteral("C") : customer.left(1).toUpper());
         const QString invoice = QStringLiteral("#") + s.invoiceNumber.value_or(QString());
         const QRect chipBox = cp::chip(painter, QRect(inner.left(), inner.top(), inner.width(), 36), invoice, cp::kBrand,
                                        cp::kSurface, true);
@@ -94,7 +82,7 @@ public:
         const QString statusText = status == SaleStatus::Paid      ? texts.paid()
                                    : status == SaleStatus::Partial ? QStringLiteral("Partial")
                                                                    : texts.unPaid();
-        cp::chip(painter, right, statusText, saleStatusColor(status), tint(saleStatusColor(status)), true);
+        cp::chip(painter, right, statusText, saleStatusColor(status), cp::faded(saleStatusColor(status), 28), true);
 
         // Amounts.
         const QRect amounts(inner.left(), dateTop + 30, inner.width(), 48);
