@@ -4,9 +4,8 @@
 #include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "reports/logic/sale_report_rows.h"
+#include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
-
-#include <memory>
 
 class QStackedWidget;
 
@@ -41,12 +40,12 @@ protected:
     void showState() override;
 
 private:
-    class Painter;
+    void paintCard(QPainter& painter, const QRect& rect, int index, bool cardHovered) const;
     void openSale(int index);
 
     ReportHooks m_hooks;
     ReportList<sales::SalesTransactionModel, SaleSearchIndex> m_sales;
-    std::unique_ptr<Painter> m_painter;
+    FunctionCardPainter m_painter;
     ReportSummaryCards* m_summary = nullptr;
     ReportCardGrid* m_grid = nullptr;
     QWidget* m_empty = nullptr;

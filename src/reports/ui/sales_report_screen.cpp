@@ -27,119 +27,6 @@ const QColor kViolet(139, 92, 246);
 const QColor kRed(244, 63, 94);
 const QColor kOrange(0xF9, 0x73, 0x16);
 
-} // namespace
-
-// Paints one sale per card: customer line, date and status line, the amounts box and the
-// footer with the item count and the invoice buttons.
-class SalesReportScreen::Painter final : public ReportCardPainter
-{
-public:
-    explicit Painter(const SalesReportScreen& screen)
-        : m_screen(screen)
-    {
-    }
-
-    int count() const override { return m_screen.m_sales.shownCount(); }
-
-    const sales::SalesTransactionModel& sale(int index) const { return m_screen.m_sales.shownAt(index); }
-
-    void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const override
-    {
-        const sales::SalesTransactionModel& s = sale(index);
-        const S& texts = S::of(&m_screen);
-        cp::cardBox(painter, rect, cardHovered);
-        const QRect inner = rect.adjusted(14, 12, -14, -12);
-
-        // Customer line.
-        const QString customer = saleCardCustomer(s, texts.guest());
-        const QRect badge(inner.left(), inner.top(), 36, 36);
-        cp::initialBadge(painter, badge, customer.isEmpty() ? QStringLiteral("C") : customer.left(1).toUpper());
-        const QString invoice = QStringLiteral("#") + s.invoiceNumber.value_or(QString());
-        const QRect chipBox = cp::chip(painter, QRect(inner.left(), inner.top(), inner.width(), 36), invoice, cp::kBrand,
-                                       cp::kSurface, true);
-        const QRect nameBox(badge.right() + 10, inner.top(), chipBox.left() - badge.right() - 18, 36);
-        const QString phone = s.party.phone.value_or(QString());
-        if (phone.isEmpty()) {
-            cp::text(painter, nameBox, customer, cp::font(15, QFont::Bold), cp::kInk);
-        } else {
-            cp::text(painter, nameBox.adjusted(0, 0, 0, -18), customer, cp::font(15, QFont::Bold), cp::kInk);
-            cp::text(painter, nameBox.adjusted(0, 18, 0, 0), phone, cp::font(12), cp::kMuted);
-        }
-
-        // Date and status.
-        const int dateTop = inner.top() + 44;
-        const QRect dateRow(inner.left(), dateTop, inner.width(), 22);
-        report_glyphs::paint(painter, QRectF(dateRow.left(), dateRow.top() + 3, 16, 16), Glyph::Calendar, cp::kMuted);
-        const QDate today = m_screen.clock() ? m_screen.clock()->now().date() : QDate::currentDate();
-        cp::text(painter, dateRow.adjusted(22, 0, -160, 0), saleCardDate(s.saleDate, QStringLiteral("dd MMM, yyyy"), today),
-                 cp::font(13), cp::kMuted);
-        QRect right = dateRow;
-        if (s.salesReturns && !s.salesReturns->isEmpty()) {
-            const QRect tag = cp::chip(painter, right, texts.returned(), Qt::white, kOrange, true, 11);
-            right.setRight(tag.left() - 6);
-        }
-        const SaleStatus status = saleStatus(s);
-        const QString statusText = status == SaleStatus::Paid      ? texts.paid()
-                                   : status == SaleStatus::Partial ? QStringLiteral("Partial")
-                                                                   : texts.unPaid();
-        cp::chip(painter, right, statusText, saleStatusColor(status), cp::faded(saleStatusColor(status), 28), true);
-
-        // Amounts.
-        const QRect amounts(inner.left(), dateTop + 30, inner.width(), 48);
-        painter.save();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(cp::kSurface);
-        painter.drawRoundedRect(amounts, 8, 8);
-        painter.restore();
-        const double due = amountOf(s.dueAmount);
-        const QList<std::tuple<QString, QString, QColor>> columns{
-            {texts.total(), reportMoney(amountOf(s.totalAmount)), cp::kInk},
-            {texts.paid(), reportMoney(amountOf(s.paidAmount)), saleStatusColor(SaleStatus::Paid)},
-            {texts.due(), reportMoney(due), due > 0 ? kRed : cp::kMuted}};
-        const int third = amounts.width() / 3;
-        for (int c = 0; c < 3; ++c) {
-            const QRect cell(amounts.left() + c * third + 10, amounts.top() + 4, third - 14, amounts.height() - 8);
-            cp::text(painter, cell.adjusted(0, 0, 0, -20), std::get<0>(columns.at(c)), cp::font(11), cp::kMuted);
-            cp::text(painter, cell.adjusted(0, 18, 0, 0), std::get<1>(columns.at(c)), cp::font(14, QFont::Bold),
-                     std::get<2>(columns.at(c)));
-        }
-
-        // Footer.
-        const QRect footer(inner.left(), rect.bottom() - 12 - 30, inner.width(), 30);
-        if (s.salesDetails && !s.salesDetails->isEmpty())
-            cp::text(painter, footer, QStringLiteral("%1 Items").arg(s.salesDetails->size()), cp::font(12), cp::kMuted);
-        for (int a = 0; a < actionCount(index); ++a)
-            cp::iconButton(painter, actionRect(rect, index, a), actionGlyph(a), hovered == a);
-    }
-
-    int actionCount(int) const override { return m_screen.business() ? 4 : 0; }
-
-    QRect actionRect(const QRect& rect, int, int action) const override
-    {
-        const int size = 30;
-        const int right = rect.right() - 14;
-        const int top = rect.bottom() - 12 - size;
-        return {right - (4 - action) * (size + 6) + 6, top, size, size};
-    }
-
-    QString actionTooltip(int, int action) const override
-    {
-        static const char* tips[] = {"PDF Invoice", "Print Invoice", "Share", "View Details"};
-        return QString::fromLatin1(tips[action]);
-    }
-
-    static Glyph actionGlyph(int action)
-    {
-        static const Glyph glyphs[] = {Glyph::Pdf, Glyph::Print, Glyph::Share, Glyph::Eye};
-        return glyphs[action];
-    }
-
-private:
-    const SalesReportScreen& m_screen;
-};
-
-namespace {
-
 ReportScreenSpec salesReportSpec(const S& s)
 {
     ReportScreenSpec spec;
@@ -158,13 +45,20 @@ ReportScreenSpec salesReportSpec(const S& s)
 SalesReportScreen::SalesReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
     : ReportScreenFrame(context, salesReportSpec(S::current()), parent)
     , m_hooks(std::move(hooks))
-    , m_painter(std::make_unique<Painter>(*this))
 {
+    m_painter.countFn = [this] { return m_sales.shownCount(); };
+    m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintCard(p, r, i, h, a); };
+    m_painter.actionCountFn = [this](int) { return business() ? 4 : 0; };
+    m_painter.actionRectFn = [](const QRect& rect, int, int action) { return invoiceActionRect(rect, action); };
+    m_painter.tooltipFn = [](int, int action) {
+        static const char* tips[] = {"PDF Invoice", "Print Invoice", "Share", "View Details"};
+        return QString::fromLatin1(tips[action]);
+    };
     // The summary and the cards flow as their defaults have them.
-    m_page = new ReportListPage(*m_painter, {.cards = {.cardHeight = 196},
-                                             .emptyName = QStringLiteral("salesReportEmpty"),
-                                             .emptyCaption = S::current().addSale(),
-                                             .emptyAtTop = false});
+    m_page = new ReportListPage(m_painter, {.cards = {.cardHeight = 196},
+                                            .emptyName = QStringLiteral("salesReportEmpty"),
+                                            .emptyCaption = S::current().addSale(),
+                                            .emptyAtTop = false});
     setDataPage(m_page);
 
     connect(m_page->grid(), &ReportCardGrid::cardClicked, this, [this](int index) { openSale(index, ViewDetails); });
@@ -206,6 +100,78 @@ void SalesReportScreen::showState()
                        {s.paidAmount(), reportMoney(sums.paid), kBlue, Glyph::Wallet},
                        {s.balanceDue(), reportMoney(sums.due), kAmber, Glyph::Receipt},
                        {s.salesList(), QString::number(sums.count), kViolet, Glyph::Analytics}});
+}
+
+// One sale per card: customer line, date and status line, the amounts box and the footer with
+// the item count and the invoice buttons.
+void SalesReportScreen::paintCard(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const
+{
+    const sales::SalesTransactionModel& s = m_sales.shownAt(index);
+    const S& texts = S::of(this);
+    cp::cardBox(painter, rect, cardHovered);
+    const QRect inner = rect.adjusted(14, 12, -14, -12);
+
+    // Customer line.
+    const QString customer = saleCardCustomer(s, texts.guest());
+    const QRect badge(inner.left(), inner.top(), 36, 36);
+    cp::initialBadge(painter, badge, customer.isEmpty() ? QStringLiteral("C") : customer.left(1).toUpper());
+    const QString invoice = QStringLiteral("#") + s.invoiceNumber.value_or(QString());
+    const QRect chipBox = cp::chip(painter, QRect(inner.left(), inner.top(), inner.width(), 36), invoice, cp::kBrand,
+                                   cp::kSurface, true);
+    const QRect nameBox(badge.right() + 10, inner.top(), chipBox.left() - badge.right() - 18, 36);
+    const QString phone = s.party.phone.value_or(QString());
+    if (phone.isEmpty()) {
+        cp::text(painter, nameBox, customer, cp::font(15, QFont::Bold), cp::kInk);
+    } else {
+        cp::text(painter, nameBox.adjusted(0, 0, 0, -18), customer, cp::font(15, QFont::Bold), cp::kInk);
+        cp::text(painter, nameBox.adjusted(0, 18, 0, 0), phone, cp::font(12), cp::kMuted);
+    }
+
+    // Date and status.
+    const int dateTop = inner.top() + 44;
+    const QRect dateRow(inner.left(), dateTop, inner.width(), 22);
+    report_glyphs::paint(painter, QRectF(dateRow.left(), dateRow.top() + 3, 16, 16), Glyph::Calendar, cp::kMuted);
+    const QDate today = clock() ? clock()->now().date() : QDate::currentDate();
+    cp::text(painter, dateRow.adjusted(22, 0, -160, 0), saleCardDate(s.saleDate, QStringLiteral("dd MMM, yyyy"), today),
+             cp::font(13), cp::kMuted);
+    QRect right = dateRow;
+    if (s.salesReturns && !s.salesReturns->isEmpty()) {
+        const QRect tag = cp::chip(painter, right, texts.returned(), Qt::white, kOrange, true, 11);
+        right.setRight(tag.left() - 6);
+    }
+    const SaleStatus status = saleStatus(s);
+    const QString statusText = status == SaleStatus::Paid      ? texts.paid()
+                               : status == SaleStatus::Partial ? QStringLiteral("Partial")
+                                                               : texts.unPaid();
+    cp::chip(painter, right, statusText, saleStatusColor(status), cp::faded(saleStatusColor(status), 28), true);
+
+    // Amounts.
+    const QRect amounts(inner.left(), dateTop + 30, inner.width(), 48);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cp::kSurface);
+    painter.drawRoundedRect(amounts, 8, 8);
+    painter.restore();
+    const double due = amountOf(s.dueAmount);
+    const QList<std::tuple<QString, QString, QColor>> columns{
+        {texts.total(), reportMoney(amountOf(s.totalAmount)), cp::kInk},
+        {texts.paid(), reportMoney(amountOf(s.paidAmount)), saleStatusColor(SaleStatus::Paid)},
+        {texts.due(), reportMoney(due), due > 0 ? kRed : cp::kMuted}};
+    const int third = amounts.width() / 3;
+    for (int c = 0; c < 3; ++c) {
+        const QRect cell(amounts.left() + c * third + 10, amounts.top() + 4, third - 14, amounts.height() - 8);
+        cp::text(painter, cell.adjusted(0, 0, 0, -20), std::get<0>(columns.at(c)), cp::font(11), cp::kMuted);
+        cp::text(painter, cell.adjusted(0, 18, 0, 0), std::get<1>(columns.at(c)), cp::font(14, QFont::Bold),
+                 std::get<2>(columns.at(c)));
+    }
+
+    // Footer.
+    const QRect footer(inner.left(), rect.bottom() - 12 - 30, inner.width(), 30);
+    if (s.salesDetails && !s.salesDetails->isEmpty())
+        cp::text(painter, footer, QStringLiteral("%1 Items").arg(s.salesDetails->size()), cp::font(12), cp::kMuted);
+    static const Glyph glyphs[] = {Glyph::Pdf, Glyph::Print, Glyph::Share, Glyph::Eye};
+    for (int a = 0; a < m_painter.actionCount(index); ++a)
+        cp::iconButton(painter, m_painter.actionRect(rect, index, a), glyphs[a], hovered == a);
 }
 
 void SalesReportScreen::openSale(int shownIndex, int action)

@@ -4,11 +4,10 @@
 #include "core/report/ui/report_list_page.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "reports/logic/sale_report_rows.h"
+#include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
 
 #include <QList>
-
-#include <memory>
 
 namespace orvella::reports {
 
@@ -38,12 +37,12 @@ protected:
     void showState() override;
 
 private:
-    class Painter;
+    void paintCard(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const;
     void openSale(int shownIndex, int action);
 
     ReportHooks m_hooks;
     ReportList<sales::SalesTransactionModel, SaleSearchIndex> m_sales;
-    std::unique_ptr<Painter> m_painter;
+    FunctionCardPainter m_painter;
     ReportListPage* m_page = nullptr;
 };
 
