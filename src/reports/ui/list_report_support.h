@@ -25,30 +25,6 @@ void pushReportPage(QWidget* from, QWidget* page);
 // print buttons do nothing.
 bool reportPrintingAvailable();
 
-// A painter whose cards are drawn by a function: the list reports draw rows and cards alike.
-class FunctionCardPainter final : public ReportCardPainter
-{
-public:
-    std::function<int()> countFn;
-    std::function<void(QPainter&, const QRect&, int, bool, int)> paintFn;
-    std::function<int(int)> actionCountFn;
-    std::function<QRect(const QRect&, int, int)> actionRectFn;
-    std::function<QString(int, int)> tooltipFn;
-
-    int count() const override { return countFn ? countFn() : 0; }
-    void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const override
-    {
-        if (paintFn)
-            paintFn(painter, rect, index, cardHovered, hovered);
-    }
-    int actionCount(int index) const override { return actionCountFn ? actionCountFn(index) : 0; }
-    QRect actionRect(const QRect& rect, int index, int action) const override
-    {
-        return actionRectFn ? actionRectFn(rect, index, action) : QRect();
-    }
-    QString actionTooltip(int index, int action) const override { return tooltipFn ? tooltipFn(index, action) : QString(); }
-};
-
 // The four invoice buttons of a row, right-aligned at the bottom right of rect, 30 wide and
 // 6 apart.
 QRect invoiceActionRect(const QRect& rect, int action, int count = 4, int inset = 14);
