@@ -64,4 +64,20 @@ void iconButton(QPainter& painter, const QRect& box, report_glyphs::Glyph glyph,
     report_glyphs::paint(painter, QRectF(box.adjusted(inset, inset, -inset, -inset)), glyph, kBrand);
 }
 
+QColor faded(QColor color, int alpha)
+{
+    color.setAlpha(alpha);
+    return color;
+}
+
+void initialBadge(QPainter& painter, const QRect& box, const QString& initial)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(faded(kBrand, 30));
+    painter.drawRoundedRect(box, 8, 8);
+    painter.restore();
+    text(painter, box, initial, font(16, QFont::Bold), kBrand, Qt::AlignCenter);
+}
+
 } // namespace orvella::reports::card_paint

@@ -29,5 +29,9 @@ QRect chip(QPainter& painter, const QRect& rect, const QString& text, const QCol
            bool alignRight, int pixelSize = 12);
 // An icon button's box (square, side s) and its look.
 void iconButton(QPainter& painter, const QRect& box, report_glyphs::Glyph glyph, bool hovered);
+// color seen through at alpha (0 to 255): a chip's or a hover's tint.
+QColor faded(QColor color, int alpha);
+// A person's initial, centred in a brand-tinted rounded box.
+void initialBadge(QPainter& painter, const QRect& box, const QString& initial);
 
 } // namespace orvella::reports::card_paint

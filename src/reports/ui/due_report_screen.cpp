@@ -2,10 +2,8 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/report/report_export.h"
-#include "core/report/ui/report_summary_cards.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "core/widgets/empty_widget_updated.h"
 #include "l10n/s.h"
 #include "reports/logic/due_report_rules.h"
 #include "reports/logic/purchase_report_rows.h"
@@ -13,8 +11,6 @@
 #include "reports/ui/card_paint.h"
 
 #include <QPainter>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace orvella::reports {
 
@@ -22,8 +18,6 @@ namespace cp = card_paint;
 using report_glyphs::Glyph;
 
 namespace {
-
-enum Page { RowsPage = 0, EmptyPage = 1 };
 
 // The row buttons sit on the row's last line, below the paid amount.
 constexpr int kActionInset = 10;
@@ -34,31 +28,12 @@ ReportScreenSpec dueReportSpec(const S& s)
     spec.objectName = QStringLiteral("dueReportScreen");
     spec.title = s.dueReport();
     spec.right = QStringLiteral("due-reports.read");
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.searchHint = s.searchH();
     spec.period = PeriodFilterPolicy::salesReport();
     spec.customLabel = CustomDateLabel::CustomerDate;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("dueReportPdf");
-    pdf.tooltip = QStringLiteral("PDF");
-    pdf.icon = Glyph::Pdf;
-    pdf.emptyText = s.listIsEmpty();
-    pdf.emptyKind = ReportScreenSpec::Toast::Error;
-    ReportScreenSpec::ExportAction excel;
-    excel.objectName = QStringLiteral("dueReportExcel");
-    excel.tooltip = QStringLiteral("Excel");
-    excel.icon = Glyph::Sheet;
-    excel.emptyText = s.noDataAvailableForGeneratePdf();
-    excel.emptyKind = ReportScreenSpec::Toast::Info;
-    spec.exports = {pdf, excel};
+    spec.exports = ReportScreenSpec::listExports(s, QStringLiteral("dueReport"), QStringLiteral("PDF"),
+                                                 QStringLiteral("Excel"));
     return spec;
-}
-
-QColor tint(QColor color, int alpha = 26)
-{
-    color.setAlpha(alpha);
-    return color;
 }
 
 QString partyName(const dues::DueCollection& due)
@@ -77,58 +52,24 @@ DueReportScreen::DueReportScreen(AppContext& context, ReportHooks hooks, QWidget
 {
     m_painter.countFn = [this] { return int(m_shown.size()); };
     m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintRow(p, r, i, h, a); };
-    m_painter.actionCountFn = [this](int) { return business() ? 4 : 0; };
-    m_painter.actionRectFn
-        = [](const QRect& rect, int, int action) { return invoiceActionRect(rect, action, 4, kActionInset); };
-    m_painter.tooltipFn = [this](int, int action) {
-        const S& s = S::of(this);
-        const QString tips[] = {s.print(), QStringLiteral("PDF"), s.download(), s.share()};
-        return tips[action];
-    };
+    setInvoiceButtons(
+        m_painter, this, [this] { return business() != nullptr; },
+        [](const QRect& rect, int button) { return invoiceActionRect(rect, button, kInvoiceButtons, kActionInset); });
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_page = new QStackedWidget(page);
-    auto* rowsPage = new QWidget(m_page);
-    auto* rowsColumn = new QVBoxLayout(rowsPage);
-    rowsColumn->setContentsMargins(0, 0, 0, 0);
-    rowsColumn->setSpacing(14);
-    ReportSummaryLayout summary;
-    summary.columns = [](int) { return 2; };
-    summary.gap = [](int) { return 12; };
-    m_summary = new ReportSummaryCards(summary, rowsPage);
-    rowsColumn->addWidget(m_summary);
-    ReportCardLayout layout;
-    layout.columns = [](int) { return 1; };
-    layout.gap = 1;
-    layout.cardHeight = 120;
-    m_grid = new ReportCardGrid(m_painter, layout, rowsPage);
-    rowsColumn->addWidget(m_grid);
-    m_page->addWidget(rowsPage);
-    auto* emptyPage = new QWidget(m_page);
-    emptyPage->setObjectName(QStringLiteral("dueReportEmpty"));
-    m_emptyColumn = new QVBoxLayout(emptyPage);
-    m_emptyColumn->setContentsMargins(0, 0, 0, 0);
-    m_emptyColumn->addWidget(new EmptyWidgetUpdated(S::current().collectDues(), emptyPage), 0, Qt::AlignHCenter);
-    m_emptyColumn->addStretch();
-    m_page->addWidget(emptyPage);
-    column->addWidget(m_page);
-    setDataPage(page);
+    m_page = new ReportListPage(m_painter,
+                                {.summary = {.columns = [](int) { return 2; }, .gap = [](int) { return 12; }},
+                                 .cards = {.columns = [](int) { return 1; }, .gap = 1, .cardHeight = 120},
+                                 .emptyName = QStringLiteral("dueReportEmpty"),
+                                 .emptyCaption = S::current().collectDues()});
+    setDataPage(m_page);
 
-    connect(m_grid, &ReportCardGrid::actionClicked, this, &DueReportScreen::runAction);
-    connect(m_grid, &ReportCardGrid::cardClicked, this, &DueReportScreen::openReceipt);
-    setExportRun(0, [this] {
-        const std::optional<DocumentServices> services = this->context().documentServices();
-        if (services && business())
-            generateDueReportPdf(*services, this, m_dues, reportBusiness(*business()), periodFilter().periodStart(),
-                                 periodFilter().periodEnd());
+    connect(m_page->grid(), &ReportCardGrid::actionClicked, this, &DueReportScreen::runAction);
+    connect(m_page->grid(), &ReportCardGrid::cardClicked, this, &DueReportScreen::openReceipt);
+    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
+        generateDueReportPdf(services, this, m_dues, shop, periodFilter().periodStart(), periodFilter().periodEnd());
     });
-    setExportRun(1, [this] {
-        const std::optional<DocumentServices> services = this->context().documentServices();
-        if (services && business())
-            generateDueReportExcel(*services, m_dues, reportBusiness(*business()), periodFilter().periodStart(),
-                                   periodFilter().periodEnd());
+    setDocumentExport(1, [this](const DocumentServices& services, const ReportBusiness& shop) {
+        generateDueReportExcel(services, m_dues, shop, periodFilter().periodStart(), periodFilter().periodEnd());
     });
     bindPeriod(filteredDueProvider);
     start();
@@ -153,30 +94,20 @@ QStringList DueReportScreen::rowTexts(int index) const
 
 void DueReportScreen::showState()
 {
-    if (!permitted()) {
-        setExportsAvailable(false, true);
+    const auto dues = readPeriod(filteredDueProvider);
+    if (!dues)
         return;
-    }
-    const auto value = container().read(filteredDueProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    m_dues = *value.valueOrNull();
+    m_dues = *dues;
     m_shown = matchingDues(m_dues, searchText());
     setExportsAvailable(business() != nullptr, m_dues.isEmpty());
     if (m_shown.empty()) {
-        m_emptyColumn->setContentsMargins(0, int(0.15 * window()->height()), 0, 0);
-        m_page->setCurrentIndex(EmptyPage);
-        m_grid->reload();
+        m_page->showEmpty();
         return;
     }
     const DueSums sums = dueSums(m_dues, m_shown);
     const S& s = S::of(this);
-    m_summary->setCards({{s.customerPay(), reportMoney(sums.customer), kReportGreen, Glyph::Money},
-                         {s.supplerPay(), reportMoney(sums.supplier), kReportOrange, Glyph::Receipt}});
-    m_page->setCurrentIndex(RowsPage);
-    m_grid->reload();
+    m_page->showCards({{s.customerPay(), reportMoney(sums.customer), kReportGreen, Glyph::Money},
+                       {s.supplerPay(), reportMoney(sums.supplier), kReportOrange, Glyph::Receipt}});
 }
 
 void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, bool hovered, int action) const
@@ -184,15 +115,15 @@ void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, 
     const QStringList texts = rowTexts(index);
     const S& s = S::of(this);
     if (hovered)
-        painter.fillRect(rect, tint(cp::kMuted, 14));
-    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), tint(cp::kMuted, 60));
+        painter.fillRect(rect, cp::faded(cp::kMuted, 14));
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), cp::faded(cp::kMuted, 60));
     const QRect inner = rect.adjusted(16, 8, -16, -8);
     auto line = [&](int row) { return QRect(inner.left(), inner.top() + row * 24, inner.width(), 22); };
     cp::text(painter, line(0), texts.at(0), cp::font(14, QFont::Bold), cp::kInk);
     cp::text(painter, line(0), texts.at(1), cp::font(13), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
     const bool paid = dueFullyPaid(m_dues.at(m_shown.at(std::size_t(index))));
     const QColor status = paid ? kReportGreen : kReportRed;
-    cp::chip(painter, line(1), texts.at(2), status, tint(status), false);
+    cp::chip(painter, line(1), texts.at(2), status, cp::faded(status, 26), false);
     cp::text(painter, line(1), texts.at(3), cp::font(12), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
     auto amount = [&](const QRect& r, const QString& label, const QString& value, Qt::Alignment align) {
         cp::text(painter, r, label + value, cp::font(13), cp::kInk, align | Qt::AlignVCenter);
@@ -200,14 +131,7 @@ void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, 
     amount(line(2), s.total() + QStringLiteral(" : "), texts.at(4), Qt::AlignLeft);
     amount(line(2), s.paid() + QStringLiteral(" : "), texts.at(5), Qt::AlignRight);
     amount(line(3), s.due() + QStringLiteral(": "), texts.at(6), Qt::AlignLeft);
-    if (!business()) {
-        const QRect place = invoiceActionRect(rect, 0, 4, kActionInset).united(invoiceActionRect(rect, 3, 4, kActionInset));
-        cp::text(painter, place, s.loading(), cp::font(12), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
-        return;
-    }
-    static const Glyph glyphs[] = {Glyph::Print, Glyph::Pdf, Glyph::Download, Glyph::Share};
-    for (int a = 0; a < 4; ++a)
-        cp::iconButton(painter, invoiceActionRect(rect, a, 4, kActionInset), glyphs[a], action == a);
+    paintInvoiceButtons(painter, m_painter, this, rect, index, action, business() != nullptr);
 }
 
 void DueReportScreen::runAction(int index, int action)
@@ -222,10 +146,7 @@ void DueReportScreen::runAction(int index, int action)
     if (!m_hooks.dueInvoicePdf)
         return;
     const dues::DueCollection due = m_dues.at(m_shown.at(std::size_t(index)));
-    const ReportPdfAction pdf = action == Download ? ReportPdfAction::Download
-                                : action == Share  ? ReportPdfAction::Share
-                                                   : ReportPdfAction::Preview;
-    m_hooks.dueInvoicePdf(this, due, *record, pdf);
+    m_hooks.dueInvoicePdf(this, due, *record, invoicePdfAction(action, ReportPdfAction::Preview));
 }
 
 void DueReportScreen::openReceipt(int index)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/report/ui/report_card_grid.h"
+#include "core/report/ui/report_list_page.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "dues/models/due_collection.h"
 #include "reports/ui/list_report_support.h"
@@ -10,13 +10,6 @@
 #include <QStringList>
 
 #include <vector>
-
-class QStackedWidget;
-class QVBoxLayout;
-
-namespace orvella {
-class ReportSummaryCards;
-}
 
 namespace orvella::reports {
 
@@ -42,8 +35,8 @@ public:
     // A shown row's texts as drawn: name (with " [S]"), "#invoice", badge, date, total, paid,
     // due.
     QStringList rowTexts(int index) const;
-    ReportSummaryCards* summary() const { return m_summary; }
-    ReportCardGrid* rows() const { return m_grid; }
+    ReportSummaryCards* summary() const { return m_page->summary(); }
+    ReportCardGrid* rows() const { return m_page->grid(); }
 
 protected:
     void showState() override;
@@ -57,10 +50,7 @@ private:
     QList<dues::DueCollection> m_dues;
     std::vector<int> m_shown;
     FunctionCardPainter m_painter;
-    QStackedWidget* m_page = nullptr;
-    QVBoxLayout* m_emptyColumn = nullptr;
-    ReportSummaryCards* m_summary = nullptr;
-    ReportCardGrid* m_grid = nullptr;
+    ReportListPage* m_page = nullptr;
 };
 
 } // namespace orvella::reports

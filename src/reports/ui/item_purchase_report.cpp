@@ -104,7 +104,7 @@ ItemPurchaseReport::ItemPurchaseReport(AppContext& context, ReportHooks hooks, Q
     : ReportScreenFrame(context, itemPurchaseSpec(S::current()), parent)
     , m_hooks(std::move(hooks))
 {
-    m_painter.countFn = [this] { return int(m_shown.size()); };
+    m_painter.countFn = [this] { return m_purchases.shownCount(); };
     m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int) { paintRow(p, r, i, h); };
 
     auto* page = new QWidget;
@@ -134,11 +134,9 @@ ItemPurchaseReport::ItemPurchaseReport(AppContext& context, ReportHooks hooks, Q
     setDataPage(page);
 
     connect(m_grid, &ReportCardGrid::cardClicked, this, &ItemPurchaseReport::openPurchase);
-    setExportRun(0, [this] {
-        const std::optional<DocumentServices> services = this->context().documentServices();
-        if (services && business())
-            generateProductPurchaseReport(*services, this, m_purchases, reportBusiness(*business()),
-                                          periodFilter().periodStart(), periodFilter().periodEnd());
+    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
+        generateProductPurchaseReport(services, this, m_purchases.all(), shop, periodFilter().periodStart(),
+                                      periodFilter().periodEnd());
     });
     bindPeriod(filterPurchaseProvider);
     start();
@@ -148,7 +146,7 @@ ItemPurchaseReport::~ItemPurchaseReport() = default;
 
 QStringList ItemPurchaseReport::rowCells(int index) const
 {
-    const purchases::PurchaseTransaction& p = m_purchases.at(m_shown.at(std::size_t(index)));
+    const purchases::PurchaseTransaction& p = m_purchases.shownAt(index);
     const ItemPurchaseRow line = itemPurchaseRow(p);
     return {line.product,
             QStringLiteral("#") + p.invoiceNumber.value_or(QString()),
@@ -160,24 +158,14 @@ QStringList ItemPurchaseReport::rowCells(int index) const
 
 void ItemPurchaseReport::showState()
 {
-    if (!permitted()) {
-        setExportsAvailable(false, true);
+    const auto list = readPeriod(filterPurchaseProvider);
+    if (!list)
         return;
-    }
-    const auto value = container().read(filterPurchaseProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    const QList<purchases::PurchaseTransaction>& list = *value.valueOrNull();
-    if (m_purchases.constData() != list.constData() || m_purchases.size() != list.size() || m_index.size() != list.size()) {
-        m_purchases = list;
-        m_index = UserInvoiceIndex(m_purchases);
-    }
-    m_shown = m_index.matching(searchText());
-    setExportsAvailable(business() != nullptr, m_purchases.isEmpty());
-    m_table->setVisible(!m_shown.empty());
-    m_empty->setVisible(m_shown.empty());
+    m_purchases.take(*list, [](const auto& purchases) { return UserInvoiceIndex(purchases); });
+    m_purchases.search(searchText());
+    setExportsAvailable(business() != nullptr, m_purchases.all().isEmpty());
+    m_table->setVisible(!m_purchases.shown().empty());
+    m_empty->setVisible(m_purchases.shown().empty());
     m_grid->reload();
 }
 
@@ -196,9 +184,9 @@ void ItemPurchaseReport::paintRow(QPainter& painter, const QRect& rect, int inde
 void ItemPurchaseReport::openPurchase(int index)
 {
     const BusinessInformationModel* record = business();
-    if (!record || index < 0 || index >= int(m_shown.size()))
+    if (!record || !m_purchases.isShown(index))
         return;
-    const purchases::PurchaseTransaction purchase = m_purchases.at(m_shown.at(std::size_t(index)));
+    const purchases::PurchaseTransaction purchase = m_purchases.shownAt(index);
     QWidget* page = m_hooks.purchaseInvoice ? m_hooks.purchaseInvoice(purchase, *record) : nullptr;
     pushReportPage(this, page ? page : reportPlaceholder(m_hooks, QStringLiteral("Invoice")));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/report_list.h"
 #include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "reports/logic/purchase_report_rows.h"
@@ -7,8 +8,6 @@
 #include "reports/ui/report_hooks.h"
 
 #include <QList>
-
-#include <vector>
 
 namespace orvella::reports {
 
@@ -29,7 +28,7 @@ public:
 
     // The cells of shown row index, in column order.
     QStringList rowCells(int index) const;
-    int shownCount() const { return int(m_shown.size()); }
+    int shownCount() const { return m_purchases.shownCount(); }
     ReportCardGrid* rows() const { return m_grid; }
 
 protected:
@@ -40,9 +39,7 @@ private:
     void openPurchase(int index);
 
     ReportHooks m_hooks;
-    QList<purchases::PurchaseTransaction> m_purchases;
-    UserInvoiceIndex m_index;
-    std::vector<int> m_shown;
+    ReportList<purchases::PurchaseTransaction, UserInvoiceIndex> m_purchases;
     FunctionCardPainter m_painter;
     QWidget* m_table = nullptr;
     QWidget* m_empty = nullptr;

@@ -1,7 +1,6 @@
 #include "reports/ui/item_sale_report.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
 #include "core/platform/clock.h"
 #include "core/report/report_export.h"
 #include "core/report/ui/report_summary_cards.h"
@@ -55,64 +54,13 @@ ReportScreenSpec itemSaleSpec(const S& s)
 
 } // namespace
 
-class ItemSaleReport::Painter final : public ReportCardPainter
-{
-public:
-    explicit Painter(const ItemSaleReport& screen)
-        : m_screen(screen)
-    {
-    }
-    int count() const override { return int(m_screen.m_shown.size()); }
-
-    void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int) const override
-    {
-        const ItemSaleCard card = m_screen.card(index);
-        cp::cardBox(painter, rect, cardHovered);
-        const QRect inner = rect.adjusted(14, 12, -14, -12);
-        // Invoice badge and date.
-        const QRect top(inner.left(), inner.top(), inner.width(), 24);
-        const QRect badge = cp::chip(painter, top, card.invoice, cp::kBrand, cp::kSurface, false);
-        const int dateWidth = QFontMetrics(cp::font(12)).horizontalAdvance(card.date) + 2;
-        cp::text(painter, QRect(top.right() - dateWidth, top.top(), dateWidth, top.height()), card.date, cp::font(12),
-                 cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
-        report_glyphs::paint(painter, QRectF(top.right() - dateWidth - 20, top.top() + 4, 16, 16), Glyph::Calendar,
-                             cp::kMuted);
-        Q_UNUSED(badge);
-        // Product and the further lines.
-        const QRect product(inner.left(), inner.top() + 32, inner.width(), 24);
-        QRect name = product;
-        if (!card.more.isEmpty()) {
-            const QRect more = cp::chip(painter, product, card.more, kViolet, QColor(139, 92, 246, 30), true);
-            name.setRight(more.left() - 8);
-        }
-        cp::text(painter, name, card.product, cp::font(15, QFont::Bold), cp::kInk);
-        // Person and quantity.
-        const QRect person(inner.left(), inner.top() + 62, inner.width(), 24);
-        const QRect quantity = cp::chip(painter, person, card.quantity, kIndigo, QColor(99, 102, 241, 30), true);
-        report_glyphs::paint(painter, QRectF(person.left(), person.top() + 4, 16, 16), Glyph::Person, cp::kMuted);
-        cp::text(painter, QRect(person.left() + 22, person.top(), quantity.left() - person.left() - 30, 24), card.person,
-                 cp::font(13), cp::kMuted);
-        // Divider and total.
-        const int line = inner.top() + 94;
-        painter.save();
-        painter.setPen(QPen(cp::kBorder, 1));
-        painter.drawLine(inner.left(), line, inner.right(), line);
-        painter.restore();
-        const QRect bottom(inner.left(), line + 6, inner.width(), inner.bottom() - line - 6);
-        const QRect details = cp::chip(painter, bottom, QStringLiteral("Details  \u203A"), cp::kBrand, cp::kSurface, true);
-        cp::text(painter, QRect(bottom.left(), bottom.top(), details.left() - bottom.left() - 8, bottom.height()),
-                 card.total, cp::font(14, QFont::Bold), cp::kInk);
-    }
-
-private:
-    const ItemSaleReport& m_screen;
-};
-
 ItemSaleReport::ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* parent)
     : ReportScreenFrame(context, itemSaleSpec(S::current()), parent)
     , m_hooks(std::move(hooks))
-    , m_painter(std::make_unique<Painter>(*this))
 {
+    m_painter.countFn = [this] { return m_sales.shownCount(); };
+    m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int) { paintCard(p, r, i, h); };
+
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
@@ -128,7 +76,7 @@ ItemSaleReport::ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* 
     layout.columns = [](int width) { return width >= 1100 ? 3 : width >= 650 ? 2 : 1; };
     layout.gap = 12;
     layout.cardHeight = 148;
-    m_grid = new ReportCardGrid(*m_painter, layout, page);
+    m_grid = new ReportCardGrid(m_painter, layout, page);
     column->addWidget(m_grid);
     auto* empty = new QFrame(page);
     empty->setObjectName(QStringLiteral("itemSaleEmpty"));
@@ -141,7 +89,10 @@ ItemSaleReport::ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* 
     setDataPage(page);
 
     connect(m_grid, &ReportCardGrid::cardClicked, this, &ItemSaleReport::openSale);
-    setExportRun(0, [this] { exportPdf(); });
+    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
+        generateSaleReportPdf(services, this, m_sales.all(), shop, periodFilter().periodStart(),
+                              periodFilter().periodEnd());
+    });
     bindPeriod(filteredSaleProvider);
     start();
 }
@@ -151,69 +102,81 @@ ItemSaleReport::~ItemSaleReport() = default;
 ItemSaleCard ItemSaleReport::card(int index) const
 {
     const QDate today = clock() ? clock()->now().date() : QDate::currentDate();
-    return itemSaleCard(m_sales.at(m_shown.at(std::size_t(index))), orvella::currency(), today);
+    return itemSaleCard(m_sales.shownAt(index), orvella::currency(), today);
 }
 
 QList<sales::SalesTransactionModel> ItemSaleReport::shownSales() const
 {
-    QList<sales::SalesTransactionModel> shown;
-    for (int i : m_shown)
-        shown.append(m_sales.at(i));
-    return shown;
+    return m_sales.shownRecords();
 }
 
 void ItemSaleReport::showState()
 {
-    if (!permitted()) {
-        setExportsAvailable(false, true);
+    const auto sales = readPeriod(filteredSaleProvider);
+    if (!sales)
         return;
-    }
-    const auto value = container().read(filteredSaleProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    const QList<sales::SalesTransactionModel>& sales = *value.valueOrNull();
-    if (m_sales.constData() != sales.constData() || m_sales.size() != sales.size() || m_index.size() != sales.size()) {
-        m_sales = sales;
-        m_index = SaleSearchIndex(m_sales, SaleSearch::SellerInvoiceOrProducts);
-    }
-    m_shown = m_index.matching(searchText());
-    const SaleSearchIndex::Sums sums = m_index.sums(m_shown);
-    setExportsAvailable(business() != nullptr, m_sales.isEmpty());
+    m_sales.take(*sales, [](const auto& list) { return SaleSearchIndex(list, SaleSearch::SellerInvoiceOrProducts); });
+    m_sales.search(searchText());
+    const SaleSearchIndex::Sums sums = m_sales.sums();
+    setExportsAvailable(business() != nullptr, m_sales.all().isEmpty());
     const S& s = S::of(this);
     m_summary->setCards({{s.totalSales(), reportMoney(sums.total), kGreen, Glyph::Money},
                          {s.balanceDue(), reportMoney(sums.due), kAmber, Glyph::Receipt},
                          {QStringLiteral("Total Transactions"), QString::number(sums.count), kIndigo, Glyph::Analytics},
                          {QStringLiteral("Total Sale Qty"), plainQuantity(sums.quantity), kViolet, Glyph::Box}});
-    m_grid->setVisible(!m_shown.empty());
-    m_empty->setVisible(m_shown.empty());
+    m_grid->setVisible(!m_sales.shown().empty());
+    m_empty->setVisible(m_sales.shown().empty());
     m_grid->reload();
+}
+
+void ItemSaleReport::paintCard(QPainter& painter, const QRect& rect, int index, bool cardHovered) const
+{
+    const ItemSaleCard card = this->card(index);
+    cp::cardBox(painter, rect, cardHovered);
+    const QRect inner = rect.adjusted(14, 12, -14, -12);
+    // Invoice badge and date.
+    const QRect top(inner.left(), inner.top(), inner.width(), 24);
+    const QRect badge = cp::chip(painter, top, card.invoice, cp::kBrand, cp::kSurface, false);
+    const int dateWidth = QFontMetrics(cp::font(12)).horizontalAdvance(card.date) + 2;
+    cp::text(painter, QRect(top.right() - dateWidth, top.top(), dateWidth, top.height()), card.date, cp::font(12),
+             cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
+    report_glyphs::paint(painter, QRectF(top.right() - dateWidth - 20, top.top() + 4, 16, 16), Glyph::Calendar,
+                         cp::kMuted);
+    Q_UNUSED(badge);
+    // Product and the further lines.
+    const QRect product(inner.left(), inner.top() + 32, inner.width(), 24);
+    QRect name = product;
+    if (!card.more.isEmpty()) {
+        const QRect more = cp::chip(painter, product, card.more, kViolet, QColor(139, 92, 246, 30), true);
+        name.setRight(more.left() - 8);
+    }
+    cp::text(painter, name, card.product, cp::font(15, QFont::Bold), cp::kInk);
+    // Person and quantity.
+    const QRect person(inner.left(), inner.top() + 62, inner.width(), 24);
+    const QRect quantity = cp::chip(painter, person, card.quantity, kIndigo, QColor(99, 102, 241, 30), true);
+    report_glyphs::paint(painter, QRectF(person.left(), person.top() + 4, 16, 16), Glyph::Person, cp::kMuted);
+    cp::text(painter, QRect(person.left() + 22, person.top(), quantity.left() - person.left() - 30, 24), card.person,
+             cp::font(13), cp::kMuted);
+    // Divider and total.
+    const int line = inner.top() + 94;
+    painter.save();
+    painter.setPen(QPen(cp::kBorder, 1));
+    painter.drawLine(inner.left(), line, inner.right(), line);
+    painter.restore();
+    const QRect bottom(inner.left(), line + 6, inner.width(), inner.bottom() - line - 6);
+    const QRect details = cp::chip(painter, bottom, QStringLiteral("Details  \u203A"), cp::kBrand, cp::kSurface, true);
+    cp::text(painter, QRect(bottom.left(), bottom.top(), details.left() - bottom.left() - 8, bottom.height()),
+             card.total, cp::font(14, QFont::Bold), cp::kInk);
 }
 
 void ItemSaleReport::openSale(int index)
 {
     const BusinessInformationModel* record = business();
-    if (!record || index < 0 || index >= int(m_shown.size()))
+    if (!record || !m_sales.isShown(index))
         return;
-    const sales::SalesTransactionModel sale = m_sales.at(m_shown.at(std::size_t(index)));
+    const sales::SalesTransactionModel sale = m_sales.shownAt(index);
     QWidget* page = m_hooks.saleInvoice ? m_hooks.saleInvoice(sale, *record) : nullptr;
-    if (!page)
-        page = reportPlaceholder(m_hooks, QStringLiteral("Invoice"));
-    if (auto* navigator = navigation::Navigator::of(this))
-        [[maybe_unused]] auto pushed = navigator->push(page);
-    else
-        delete page;
-}
-
-void ItemSaleReport::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    generateSaleReportPdf(*services, this, m_sales, reportBusiness(*record), periodFilter().periodStart(),
-                          periodFilter().periodEnd());
+    pushReportPage(this, page ? page : reportPlaceholder(m_hooks, QStringLiteral("Invoice")));
 }
 
 } // namespace orvella::reports

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "core/report/report_list.h"
 #include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "reports/logic/sale_report_rows.h"
+#include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
-
-#include <memory>
-#include <vector>
 
 class QStackedWidget;
 
@@ -41,15 +40,12 @@ protected:
     void showState() override;
 
 private:
-    class Painter;
+    void paintCard(QPainter& painter, const QRect& rect, int index, bool cardHovered) const;
     void openSale(int index);
-    void exportPdf();
 
     ReportHooks m_hooks;
-    QList<sales::SalesTransactionModel> m_sales;
-    SaleSearchIndex m_index;
-    std::vector<int> m_shown;
-    std::unique_ptr<Painter> m_painter;
+    ReportList<sales::SalesTransactionModel, SaleSearchIndex> m_sales;
+    FunctionCardPainter m_painter;
     ReportSummaryCards* m_summary = nullptr;
     ReportCardGrid* m_grid = nullptr;
     QWidget* m_empty = nullptr;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/report/ui/report_card_grid.h"
+#include "reports/ui/report_hooks.h"
 
 #include <QColor>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class QPainter;
 class QWidget;
 
 // Small pieces the list reports of this folder share.
@@ -22,33 +25,25 @@ void pushReportPage(QWidget* from, QWidget* page);
 // print buttons do nothing.
 bool reportPrintingAvailable();
 
-// A painter whose cards are drawn by a function: the list reports draw rows and cards alike.
-class FunctionCardPainter final : public ReportCardPainter
-{
-public:
-    std::function<int()> countFn;
-    std::function<void(QPainter&, const QRect&, int, bool, int)> paintFn;
-    std::function<int(int)> actionCountFn;
-    std::function<QRect(const QRect&, int, int)> actionRectFn;
-    std::function<QString(int, int)> tooltipFn;
-
-    int count() const override { return countFn ? countFn() : 0; }
-    void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const override
-    {
-        if (paintFn)
-            paintFn(painter, rect, index, cardHovered, hovered);
-    }
-    int actionCount(int index) const override { return actionCountFn ? actionCountFn(index) : 0; }
-    QRect actionRect(const QRect& rect, int index, int action) const override
-    {
-        return actionRectFn ? actionRectFn(rect, index, action) : QRect();
-    }
-    QString actionTooltip(int index, int action) const override { return tooltipFn ? tooltipFn(index, action) : QString(); }
-};
-
 // The four invoice buttons of a row, right-aligned at the bottom right of rect, 30 wide and
 // 6 apart.
 QRect invoiceActionRect(const QRect& rect, int action, int count = 4, int inset = 14);
+
+// The invoice buttons of a purchase or due row, in order: Print (nothing on the desktop), PDF,
+// Download, Share.
+enum InvoiceButton { PrintButton = 0, PdfButton, DownloadButton, ShareButton };
+inline constexpr int kInvoiceButtons = 4;
+
+// Gives painter the invoice buttons, each at place(rect, button) with its tooltip in screen's
+// language, while ready() holds (none before).
+void setInvoiceButtons(FunctionCardPainter& painter, const QWidget* screen, std::function<bool()> ready,
+                       std::function<QRect(const QRect&, int)> place);
+// Paints the invoice buttons of row index (hovered: the one under the pointer) while ready; else
+// screen's "Loading..." right-aligned in loading (by default where the buttons go).
+void paintInvoiceButtons(QPainter& painter, const ReportCardPainter& buttons, const QWidget* screen, const QRect& rect,
+                         int index, int hovered, bool ready, std::optional<QRect> loading = {});
+// What a Download or Share button asks of the invoice PDF; pdf for the PDF button.
+ReportPdfAction invoicePdfAction(int button, ReportPdfAction pdf);
 
 inline const QColor kReportGreen(0x0D, 0xBF, 0x7D);
 inline const QColor kReportRed(0xED, 0x1A, 0x3B);

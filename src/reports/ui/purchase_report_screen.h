@@ -1,21 +1,13 @@
 #pragma once
 
-#include "core/report/ui/report_card_grid.h"
+#include "core/report/report_list.h"
+#include "core/report/ui/report_list_page.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "reports/logic/purchase_report_rows.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
 
 #include <QList>
-
-#include <vector>
-
-class QStackedWidget;
-class QVBoxLayout;
-
-namespace orvella {
-class ReportSummaryCards;
-}
 
 namespace orvella::reports {
 
@@ -37,8 +29,8 @@ public:
     ~PurchaseReportScreen() override;
 
     QList<purchases::PurchaseTransaction> shownPurchases() const;
-    ReportSummaryCards* summary() const { return m_summary; }
-    ReportCardGrid* cards() const { return m_grid; }
+    ReportSummaryCards* summary() const { return m_page->summary(); }
+    ReportCardGrid* cards() const { return m_page->grid(); }
 
 protected:
     void showState() override;
@@ -48,14 +40,9 @@ private:
     void runAction(int index, int action);
 
     ReportHooks m_hooks;
-    QList<purchases::PurchaseTransaction> m_purchases;
-    UserInvoiceIndex m_index;
-    std::vector<int> m_shown;
+    ReportList<purchases::PurchaseTransaction, UserInvoiceIndex> m_purchases;
     FunctionCardPainter m_painter;
-    QStackedWidget* m_page = nullptr;
-    QVBoxLayout* m_emptyColumn = nullptr;
-    ReportSummaryCards* m_summary = nullptr;
-    ReportCardGrid* m_grid = nullptr;
+    ReportListPage* m_page = nullptr;
 };
 
 } // namespace orvella::reports

@@ -31,37 +31,17 @@ ReportScreenSpec returnSpec(const S& s, ReturnReportScreen::Kind kind)
     ReportScreenSpec spec;
     spec.objectName = name;
     spec.title = sales ? s.salesReturnReport() : s.purchaseReturnReport();
-    if (!sales) {
+    if (!sales)
         spec.right = QStringLiteral("purchase-return-reports.read");
-        spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    }
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.searchHint = s.searchH();
     PeriodFilterPolicy policy = PeriodFilterPolicy::salesReport();
     policy.customLabel = CustomDateLabel::CustomerDate;
     policy.placeholders = sales ? PeriodFilterPolicy::Placeholders::Localised : PeriodFilterPolicy::Placeholders::Fixed;
     spec.period = policy;
     spec.customLabel = CustomDateLabel::CustomerDate;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = name + QStringLiteral("Pdf");
-    pdf.tooltip = sales ? QStringLiteral("PDF Report") : QStringLiteral("PDF");
-    pdf.icon = Glyph::Pdf;
-    pdf.emptyText = s.listIsEmpty();
-    pdf.emptyKind = ReportScreenSpec::Toast::Error;
-    ReportScreenSpec::ExportAction excel;
-    excel.objectName = name + QStringLiteral("Excel");
-    excel.tooltip = sales ? QStringLiteral("Excel Report") : QStringLiteral("Excel");
-    excel.icon = Glyph::Sheet;
-    excel.emptyText = s.noDataAvailableForGeneratePdf();
-    excel.emptyKind = ReportScreenSpec::Toast::Info;
-    spec.exports = {pdf, excel};
+    spec.exports = ReportScreenSpec::listExports(s, name, sales ? QStringLiteral("PDF Report") : QStringLiteral("PDF"),
+                                                 sales ? QStringLiteral("Excel Report") : QStringLiteral("Excel"));
     return spec;
-}
-
-QColor tint(QColor color, int alpha = 26)
-{
-    color.setAlpha(alpha);
-    return color;
 }
 
 } // namespace
@@ -72,27 +52,25 @@ ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHoo
     , m_hooks(std::move(hooks))
 {
     const bool sales = kind == Kind::Sales;
-    m_painter.countFn = [this] { return int(m_shown.size()); };
+    m_painter.countFn = [this] { return int(shown().size()); };
     m_painter.paintFn = [this, sales](QPainter& p, const QRect& r, int i, bool h, int a) {
         sales ? paintSale(p, r, i, h, a) : paintPurchase(p, r, i, h, a);
     };
-    m_painter.actionCountFn = [this, sales](int) { return business() ? (sales ? 3 : 4) : 0; };
-    m_painter.actionRectFn = [sales](const QRect& rect, int, int action) {
-        if (sales)
-            return invoiceActionRect(rect, action, 3);
-        // On the fourth line of the row, at its right end.
-        const int size = 28;
-        return QRect(rect.right() - 8 - (4 - action) * (size + 6) + 6, rect.top() + 8 + 3 * 28, size, size);
-    };
-    m_painter.tooltipFn = [this, sales](int, int action) {
-        const S& s = S::of(this);
-        if (sales) {
-            const QString tips[] = {QStringLiteral("PDF Invoice"), s.share(), QStringLiteral("View Details")};
+    if (sales) {
+        m_painter.actionCountFn = [this](int) { return business() ? 3 : 0; };
+        m_painter.actionRectFn = [](const QRect& rect, int, int action) { return invoiceActionRect(rect, action, 3); };
+        m_painter.tooltipFn = [this](int, int action) {
+            const QString tips[] = {QStringLiteral("PDF Invoice"), S::of(this).share(), QStringLiteral("View Details")};
             return tips[action];
-        }
-        const QString tips[] = {s.print(), QStringLiteral("PDF"), s.download(), s.share()};
-        return tips[action];
-    };
+        };
+    } else {
+        // On the fourth line of the row, at its right end.
+        setInvoiceButtons(m_painter, this, [this] { return business() != nullptr; }, [](const QRect& rect, int button) {
+            const int size = 28;
+            return QRect(rect.right() - 8 - (kInvoiceButtons - button) * (size + 6) + 6, rect.top() + 8 + 3 * 28, size,
+                         size);
+        });
+    }
 
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -130,27 +108,21 @@ ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHoo
 
     connect(m_grid, &ReportCardGrid::actionClicked, this, &ReturnReportScreen::runAction);
     connect(m_grid, &ReportCardGrid::cardClicked, this, &ReturnReportScreen::open);
-    setExportRun(0, [this] {
-        const std::optional<DocumentServices> services = this->context().documentServices();
-        if (!services || !business())
-            return;
+    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
         if (m_kind == Kind::Sales)
-            generateSaleReturnReportPdf(*services, this, m_sales, reportBusiness(*business()),
-                                        periodFilter().periodStart(), periodFilter().periodEnd());
+            generateSaleReturnReportPdf(services, this, m_sales.all(), shop, periodFilter().periodStart(),
+                                        periodFilter().periodEnd());
         else
-            generatePurchaseReturnReportPdf(*services, this, m_purchases, reportBusiness(*business()),
-                                            periodFilter().periodStart(), periodFilter().periodEnd());
+            generatePurchaseReturnReportPdf(services, this, m_purchases.all(), shop, periodFilter().periodStart(),
+                                            periodFilter().periodEnd());
     });
-    setExportRun(1, [this] {
-        const std::optional<DocumentServices> services = this->context().documentServices();
-        if (!services || !business())
-            return;
+    setDocumentExport(1, [this](const DocumentServices& services, const ReportBusiness& shop) {
         if (m_kind == Kind::Sales)
-            generateSaleReturnReportExcel(*services, m_sales, reportBusiness(*business()), periodFilter().periodStart(),
+            generateSaleReturnReportExcel(services, m_sales.all(), shop, periodFilter().periodStart(),
                                           periodFilter().periodEnd());
         else
-            generatePurchaseReturnReportExcel(*services, m_purchases, reportBusiness(*business()),
-                                              periodFilter().periodStart(), periodFilter().periodEnd());
+            generatePurchaseReturnReportExcel(services, m_purchases.all(), shop, periodFilter().periodStart(),
+                                              periodFilter().periodEnd());
     });
     if (sales)
         bindPeriod(filteredSaleReturnedProvider);
@@ -162,68 +134,56 @@ ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHoo
 ReturnReportScreen::~ReturnReportScreen() = default;
 
 template<typename T>
-bool ReturnReportScreen::take(const state::AsyncValue<QList<T>>& value, QList<T>& list)
+bool ReturnReportScreen::take(const std::optional<QList<T>>& read, ReportList<T, UserInvoiceIndex>& list)
 {
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
+    if (!read)
         return false;
-    }
-    const QList<T>& fresh = *value.valueOrNull();
-    if (list.constData() != fresh.constData() || list.size() != fresh.size() || m_index.size() != fresh.size()) {
-        list = fresh;
-        m_index = UserInvoiceIndex(list, true);
-    }
+    list.take(*read, [](const QList<T>& records) { return UserInvoiceIndex(records, true); });
+    list.search(searchText());
+    setExportsAvailable(business() != nullptr, list.all().isEmpty());
     return true;
+}
+
+const std::vector<int>& ReturnReportScreen::shown() const
+{
+    return m_kind == Kind::Sales ? m_sales.shown() : m_purchases.shown();
 }
 
 void ReturnReportScreen::showState()
 {
-    if (!permitted()) {
-        setExportsAvailable(false, true);
+    const bool sales = m_kind == Kind::Sales;
+    if (sales ? !take(readPeriod(filteredSaleReturnedProvider), m_sales)
+              : !take(readPeriod(filterPurchaseReturnProvider), m_purchases))
         return;
-    }
-    bool empty = true;
-    if (m_kind == Kind::Sales) {
-        if (!take(container().read(filteredSaleReturnedProvider(periodKey())), m_sales))
-            return;
-        empty = m_sales.isEmpty();
-    } else {
-        if (!take(container().read(filterPurchaseReturnProvider(periodKey())), m_purchases))
-            return;
-        empty = m_purchases.isEmpty();
-    }
-    m_shown = m_index.matching(searchText());
-    setExportsAvailable(business() != nullptr, empty);
-    const UserInvoiceIndex::Sums sums = m_index.sums(m_shown);
+    const UserInvoiceIndex::Sums sums = sales ? m_sales.sums() : m_purchases.sums();
     const S& s = S::of(this);
-    if (m_kind == Kind::Sales)
+    if (sales)
         m_summary->setCards({{s.totalSales(), reportMoney(sums.total), kGreen, Glyph::Money},
                              {s.returnedAmount(), reportMoney(sums.returned), kReportOrange, Glyph::Receipt}});
     else
         m_summary->setCards({{s.totalPurchase(), reportMoney(sums.total), kGreen, Glyph::Money},
                              {s.balanceDue(), reportMoney(sums.due), kReportOrange, Glyph::Receipt}});
     // The sales twin hides its figures with nothing left; the purchase twin keeps them.
-    m_summary->setVisible(!m_shown.empty() || m_kind == Kind::Purchases);
-    m_grid->setVisible(!m_shown.empty());
-    m_empty->setVisible(m_shown.empty());
+    m_summary->setVisible(!shown().empty() || !sales);
+    m_grid->setVisible(!shown().empty());
+    m_empty->setVisible(shown().empty());
     m_emptyColumn->setContentsMargins(0, int(0.15 * window()->height()), 0, 0);
     m_grid->reload();
 }
 
 QStringList ReturnReportScreen::shownLines(int index) const
 {
-    const int i = m_shown.at(std::size_t(index));
     const S& s = S::of(this);
     const QString symbol = orvella::currency();
     if (m_kind == Kind::Sales) {
-        const sales::SalesTransactionModel& sale = m_sales.at(i);
+        const sales::SalesTransactionModel& sale = m_sales.shownAt(index);
         return {saleCardCustomer(sale, s.guest()), QStringLiteral("#") + sale.invoiceNumber.value_or(QString()),
                 screenDate(sale.saleDate, QStringLiteral("dd MMM, yyyy")),
                 s.total() + QStringLiteral(": ") + symbol + formatPointNumber(amountOf(sale.totalAmount)),
                 s.returnedAmount() + QStringLiteral(": ") + symbol
                     + formatPointNumber(returnedAmount(sale).toDouble())};
     }
-    const purchases::PurchaseTransaction& p = m_purchases.at(i);
+    const purchases::PurchaseTransaction& p = m_purchases.shownAt(index);
     const double paid = amountOf(p.totalAmount) - amountOf(p.dueAmount);
     return {p.party && p.party->name ? *p.party->name : QString(),
             QStringLiteral("#") + p.invoiceNumber.value_or(QString()),
@@ -236,17 +196,12 @@ QStringList ReturnReportScreen::shownLines(int index) const
 
 void ReturnReportScreen::paintSale(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const
 {
-    const sales::SalesTransactionModel& sale = m_sales.at(m_shown.at(std::size_t(index)));
+    const sales::SalesTransactionModel& sale = m_sales.shownAt(index);
     const QStringList lines = shownLines(index);
     cp::cardBox(painter, rect, cardHovered);
     const QRect inner = rect.adjusted(14, 12, -14, -12);
     const QRect badge(inner.left(), inner.top(), 36, 36);
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(tint(cp::kBrand, 30));
-    painter.drawRoundedRect(badge, 8, 8);
-    painter.restore();
-    cp::text(painter, badge, lines.at(0).left(1).toUpper(), cp::font(16, QFont::Bold), cp::kBrand, Qt::AlignCenter);
+    cp::initialBadge(painter, badge, lines.at(0).left(1).toUpper());
     const QRect chipBox = cp::chip(painter, QRect(inner.left(), inner.top(), inner.width(), 36), lines.at(1), cp::kBrand,
                                    cp::kSurface, true);
     const QRect nameBox(badge.right() + 10, inner.top(), chipBox.left() - badge.right() - 18, 36);
@@ -263,7 +218,7 @@ void ReturnReportScreen::paintSale(QPainter& painter, const QRect& rect, int ind
              status == SaleStatus::Paid      ? s.paid()
              : status == SaleStatus::Partial ? QStringLiteral("Partial Paid")
                                              : s.unPaid(),
-             saleStatusColor(status), tint(saleStatusColor(status)), true);
+             saleStatusColor(status), cp::faded(saleStatusColor(status), 26), true);
     cp::text(painter, QRect(inner.left(), inner.top() + 74, inner.width(), 20), lines.at(3), cp::font(13, QFont::Bold),
              cp::kInk);
     cp::text(painter, QRect(inner.left(), inner.top() + 96, inner.width(), 20), lines.at(4), cp::font(13, QFont::Bold),
@@ -286,7 +241,7 @@ void ReturnReportScreen::paintPurchase(QPainter& painter, const QRect& rect, int
     cp::text(painter, line(0).adjusted(0, 0, -160, 0), lines.at(0), cp::font(15, QFont::Bold), cp::kInk);
     cp::text(painter, line(0), lines.at(1), cp::font(13), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
     const QColor badge = lines.at(2) == S::of(this).paid() ? kReportGreen : kReportRed;
-    cp::chip(painter, line(1), lines.at(2), badge, tint(badge), false);
+    cp::chip(painter, line(1), lines.at(2), badge, cp::faded(badge, 26), false);
     cp::text(painter, line(1), lines.at(3), cp::font(13), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
     cp::text(painter, line(2), lines.at(4), cp::font(13), cp::kInk);
     cp::text(painter, line(2), lines.at(5), cp::font(13), cp::kInk, Qt::AlignRight | Qt::AlignVCenter);
@@ -295,49 +250,39 @@ void ReturnReportScreen::paintPurchase(QPainter& painter, const QRect& rect, int
     painter.setPen(QPen(cp::kBorder, 1));
     painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     painter.restore();
-    if (!business()) {
-        cp::text(painter, line(3), S::of(this).loading(), cp::font(12), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
-        return;
-    }
-    static const Glyph glyphs[] = {Glyph::Print, Glyph::Pdf, Glyph::Download, Glyph::Share};
-    for (int a = 0; a < 4; ++a)
-        cp::iconButton(painter, m_painter.actionRect(rect, index, a), glyphs[a], hovered == a);
+    paintInvoiceButtons(painter, m_painter, this, rect, index, hovered, business() != nullptr, line(3));
 }
 
 void ReturnReportScreen::runAction(int index, int action)
 {
     const BusinessInformationModel* record = business();
-    if (!record || index < 0 || index >= int(m_shown.size()))
+    if (!record || index < 0 || index >= int(shown().size()))
         return;
-    const int i = m_shown.at(std::size_t(index));
     if (m_kind == Kind::Sales) {
         if (action == 2) {
             open(index);
             return;
         }
         if (m_hooks.saleInvoicePdf)
-            m_hooks.saleInvoicePdf(this, m_sales.at(i), *record, action == 1);
+            m_hooks.saleInvoicePdf(this, m_sales.shownAt(index), *record, action == 1);
         return;
     }
-    if (action == 0 || !m_hooks.purchaseInvoicePdf)
+    if (action == PrintButton || !m_hooks.purchaseInvoicePdf)
         return; // the receipt printer is reached from here only on the mobile target
-    const ReportPdfAction pdf = action == 1   ? ReportPdfAction::Preview
-                                : action == 2 ? ReportPdfAction::Download
-                                              : ReportPdfAction::Share;
-    m_hooks.purchaseInvoicePdf(this, m_purchases.at(i), *record, pdf);
+    m_hooks.purchaseInvoicePdf(this, m_purchases.shownAt(index), *record,
+                               invoicePdfAction(action, ReportPdfAction::Preview));
 }
 
 void ReturnReportScreen::open(int index)
 {
     const BusinessInformationModel* record = business();
-    if (!record || index < 0 || index >= int(m_shown.size()))
+    if (!record || index < 0 || index >= int(shown().size()))
         return;
-    const int i = m_shown.at(std::size_t(index));
     QWidget* page = nullptr;
     if (m_kind == Kind::Sales)
-        page = m_hooks.saleInvoice ? m_hooks.saleInvoice(m_sales.at(i), *record) : nullptr;
+        page = m_hooks.saleInvoice ? m_hooks.saleInvoice(m_sales.shownAt(index), *record) : nullptr;
     else
-        page = m_hooks.purchaseInvoice ? m_hooks.purchaseInvoice(m_purchases.at(i), *record) : nullptr;
+        page = m_hooks.purchaseInvoice ? m_hooks.purchaseInvoice(m_purchases.shownAt(index), *record) : nullptr;
     pushReportPage(this, page ? page : reportPlaceholder(m_hooks, QStringLiteral("Invoice")));
 }
 

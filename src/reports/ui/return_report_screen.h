@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/report_list.h"
 #include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "reports/logic/purchase_report_rows.h"
@@ -8,6 +9,7 @@
 
 #include <QList>
 
+#include <optional>
 #include <vector>
 
 class QVBoxLayout;
@@ -38,7 +40,7 @@ public:
     ~ReturnReportScreen() override;
 
     Kind kind() const { return m_kind; }
-    int shownCount() const { return int(m_shown.size()); }
+    int shownCount() const { return int(shown().size()); }
     // The texts of shown record index as its card or row shows them, top to bottom.
     QStringList shownLines(int index) const;
     ReportSummaryCards* summary() const { return m_summary; }
@@ -52,15 +54,16 @@ private:
     void paintPurchase(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const;
     void runAction(int index, int action);
     void open(int index);
+    // Holds the period's list once read, with its search applied; false while it is not at hand.
     template<typename T>
-    bool take(const state::AsyncValue<QList<T>>& value, QList<T>& list);
+    bool take(const std::optional<QList<T>>& read, ReportList<T, UserInvoiceIndex>& list);
+    // The shown records' places in the kind's list.
+    const std::vector<int>& shown() const;
 
     Kind m_kind;
     ReportHooks m_hooks;
-    QList<sales::SalesTransactionModel> m_sales;
-    QList<purchases::PurchaseTransaction> m_purchases;
-    UserInvoiceIndex m_index;
-    std::vector<int> m_shown;
+    ReportList<sales::SalesTransactionModel, UserInvoiceIndex> m_sales;
+    ReportList<purchases::PurchaseTransaction, UserInvoiceIndex> m_purchases;
     FunctionCardPainter m_painter;
     QWidget* m_empty = nullptr;
     QVBoxLayout* m_emptyColumn = nullptr;

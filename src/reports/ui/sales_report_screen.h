@@ -1,21 +1,13 @@
 #pragma once
 
-#include "core/report/ui/report_card_grid.h"
+#include "core/report/report_list.h"
+#include "core/report/ui/report_list_page.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "reports/logic/sale_report_rows.h"
+#include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
 
 #include <QList>
-
-#include <memory>
-#include <vector>
-
-class QStackedWidget;
-class QVBoxLayout;
-
-namespace orvella {
-class ReportSummaryCards;
-}
 
 namespace orvella::reports {
 
@@ -38,27 +30,20 @@ public:
 
     // The sales shown (after the search), in the server's order.
     QList<sales::SalesTransactionModel> shownSales() const;
-    ReportSummaryCards* summary() const { return m_summary; }
-    ReportCardGrid* cards() const { return m_grid; }
+    ReportSummaryCards* summary() const { return m_page->summary(); }
+    ReportCardGrid* cards() const { return m_page->grid(); }
 
 protected:
     void showState() override;
 
 private:
-    class Painter;
-    void exportPdf();
-    void exportExcel();
+    void paintCard(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const;
     void openSale(int shownIndex, int action);
 
     ReportHooks m_hooks;
-    QList<sales::SalesTransactionModel> m_sales;
-    SaleSearchIndex m_index;
-    std::vector<int> m_shown;
-    std::unique_ptr<Painter> m_painter;
-    QStackedWidget* m_page = nullptr;
-    QVBoxLayout* m_emptyColumn = nullptr;
-    ReportSummaryCards* m_summary = nullptr;
-    ReportCardGrid* m_grid = nullptr;
+    ReportList<sales::SalesTransactionModel, SaleSearchIndex> m_sales;
+    FunctionCardPainter m_painter;
+    ReportListPage* m_page = nullptr;
 };
 
 } // namespace orvella::reports

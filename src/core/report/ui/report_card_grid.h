@@ -45,6 +45,31 @@ public:
     }
 };
 
+// A painter whose cards are drawn by functions: a report screen sets what it paints, rows and
+// cards alike.
+class FunctionCardPainter final : public ReportCardPainter
+{
+public:
+    std::function<int()> countFn;
+    std::function<void(QPainter&, const QRect&, int, bool, int)> paintFn;
+    std::function<int(int)> actionCountFn;
+    std::function<QRect(const QRect&, int, int)> actionRectFn;
+    std::function<QString(int, int)> tooltipFn;
+
+    int count() const override { return countFn ? countFn() : 0; }
+    void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const override
+    {
+        if (paintFn)
+            paintFn(painter, rect, index, cardHovered, hovered);
+    }
+    int actionCount(int index) const override { return actionCountFn ? actionCountFn(index) : 0; }
+    QRect actionRect(const QRect& rect, int index, int action) const override
+    {
+        return actionRectFn ? actionRectFn(rect, index, action) : QRect();
+    }
+    QString actionTooltip(int index, int action) const override { return tooltipFn ? tooltipFn(index, action) : QString(); }
+};
+
 // How the cards flow: the number of columns for the width, the gap both ways, the card height.
 struct ReportCardLayout
 {

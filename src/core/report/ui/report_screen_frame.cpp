@@ -6,6 +6,7 @@
 #include "core/period/ui/period_filter_row.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
+#include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
@@ -61,6 +62,17 @@ QWidget* centred(QWidget* child, const QString& name, QWidget* parent, bool full
 }
 
 } // namespace
+
+std::vector<ReportScreenSpec::ExportAction> ReportScreenSpec::listExports(const S& s, const QString& prefix,
+                                                                          const QString& pdfTooltip,
+                                                                          const QString& excelTooltip)
+{
+    using report_glyphs::Glyph;
+    return {{.objectName = prefix + QStringLiteral("Pdf"), .tooltip = pdfTooltip, .icon = Glyph::Pdf,
+             .emptyText = s.listIsEmpty(), .emptyKind = Toast::Error},
+            {.objectName = prefix + QStringLiteral("Excel"), .tooltip = excelTooltip, .icon = Glyph::Sheet,
+             .emptyText = s.noDataAvailableForGeneratePdf(), .emptyKind = Toast::Info}};
+}
 
 ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec, QWidget* parent)
     : QWidget(parent)
@@ -406,6 +418,16 @@ void ReportScreenFrame::runExport(std::size_t index)
 void ReportScreenFrame::setExportRun(std::size_t index, std::function<void()> run)
 {
     m_spec.exports.at(index).run = std::move(run);
+}
+
+void ReportScreenFrame::setDocumentExport(std::size_t index,
+                                          std::function<void(const DocumentServices&, const ReportBusiness&)> run)
+{
+    setExportRun(index, [this, run = std::move(run)] {
+        const std::optional<DocumentServices> services = m_context.documentServices();
+        if (services && business())
+            run(*services, reportBusiness(*business()));
+    });
 }
 
 void ReportScreenFrame::start()

@@ -18,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class QLabel;
@@ -33,7 +34,10 @@ namespace orvella {
 class Clock;
 class PeriodFilterRow;
 class RefreshGuard;
+class S;
 struct AppContext;
+struct DocumentServices;
+struct ReportBusiness;
 namespace navigation {
 class Navigator;
 } // namespace navigation
@@ -108,6 +112,11 @@ struct ReportScreenSpec
     bool periodInTopBar = true;
     int periodRowHeight = 42;
     std::vector<ExportAction> exports;
+    // The PDF and spreadsheet exports of a list, named prefix + "Pdf" and prefix + "Excel": on
+    // an empty list the PDF answers "List is Empty" (an error), the sheet "No data available for
+    // generate pdf" (information).
+    static std::vector<ExportAction> listExports(const S& s, const QString& prefix, const QString& pdfTooltip,
+                                                 const QString& excelTooltip);
     bool backToHome = false;
     // Without the screen's right the export buttons stay and run their action, which answers
     // with the screen's own refusal; otherwise they are hidden.
@@ -211,6 +220,26 @@ protected:
     void setExportsAvailable(bool available, bool empty);
     // What export button index does once the list is not empty (or has no empty text).
     void setExportRun(std::size_t index, std::function<void()> run);
+    // The same, for an export that makes a document: run gets the document services and the
+    // business as documents print it, and does not run while either is not at hand.
+    void setDocumentExport(std::size_t index,
+                           std::function<void(const DocumentServices&, const ReportBusiness&)> run);
+    // The period's value of family, read and its state shown: the value once it is at hand;
+    // nothing while it loads or failed, or without the screen's right (the exports hidden).
+    template<typename Family>
+    auto readPeriod(const Family& family)
+    {
+        using Value = std::remove_cvref_t<decltype(*m_container.read(family(periodKey())).valueOrNull())>;
+        std::optional<Value> read;
+        if (permitted()) {
+            const auto value = m_container.read(family(periodKey()));
+            if (showAsyncState(value))
+                read = *value.valueOrNull();
+        }
+        if (!read)
+            setExportsAvailable(false, true);
+        return read;
+    }
     // Called once the subclass is built: shows the first state.
     void start();
     // The request key changed outside the period row (a report's own drop-downs): the new key
