@@ -1,7 +1,6 @@
 #include "reports/ui/balance_sheet_screen.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "l10n/s.h"
@@ -164,16 +163,12 @@ private:
 };
 
 BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, balanceSheetSpec(S::current(), hooks), parent)
+    : HeldReportScreen(context, balanceSheetSpec(S::current(), hooks), parent)
     , m_hooks(std::move(hooks))
     , m_painter(std::make_unique<Painter>(*this))
 {
     const S& s = S::current();
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("balanceSheetPage"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    const auto [page, column] = reportPage(QStringLiteral("balanceSheetPage"));
 
     // Three cards side by side; the row scrolls sideways when the width is short.
     column->addWidget(card_list::iconSummaryStrip(QStringLiteral("balanceSheet"),
@@ -229,7 +224,11 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     // The PDF button's icon is orange.
     if (auto* button = findChild<QToolButton*>(QStringLiteral("balanceSheetPdf")))
         button->setIcon(report_glyphs::icon(Glyph::Pdf, 20, kOrange));
-    setExportRun(0, [this] { exportPdf(); });
+    setExportRun(0, [this] {
+        exportHeldPdf([this](const BalanceSheetModel& model) {
+            return balanceSheetPdfSpec(model, periodFilter().periodStart(), periodFilter().periodEnd());
+        });
+    });
     bindPeriod(filteredBalanceSheetProvider);
     start();
 }
@@ -238,21 +237,11 @@ BalanceSheetScreen::~BalanceSheetScreen() = default;
 
 void BalanceSheetScreen::showState()
 {
-    const auto value = container().read(filteredBalanceSheetProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    if (!m_model || !(*m_model == *value.valueOrNull()))
-        showModel(*value.valueOrNull());
-    else if (m_shownSearch != searchText())
-        showRows();
-    setExportsAvailable(business() != nullptr, m_model->assetDatas.isEmpty());
+    showHeld(container().read(filteredBalanceSheetProvider(periodKey())));
 }
 
 void BalanceSheetScreen::showModel(const BalanceSheetModel& model)
 {
-    m_model = model;
     m_cards[0]->setText(reportMoney(balanceSheetTotal(model), true));
     m_cards[1]->setText(QString::number(model.assetDatas.size()));
     m_cards[2]->setText(reportMoney(balanceSheetAverage(model), true));
@@ -261,26 +250,14 @@ void BalanceSheetScreen::showModel(const BalanceSheetModel& model)
 
 void BalanceSheetScreen::showRows()
 {
-    if (!m_model)
+    if (!held())
         return;
-    m_shownSearch = searchText();
-    m_listed = balanceSheetListed(*m_model, m_shownSearch);
+    m_listed = balanceSheetListed(*held(), listedSearch());
     m_grid->setVisible(!m_listed.isEmpty());
     m_empty->setVisible(m_listed.isEmpty());
     m_grid->reload();
     m_footerLabel->setText(QStringLiteral("Total Assets (") + QString::number(m_listed.size()) + QStringLiteral(" items):"));
     m_footerSum->setText(reportMoney(balanceSheetSum(m_listed), true));
-}
-
-void BalanceSheetScreen::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record || !m_model)
-        return;
-    exportReportPdf(*services, this,
-                    balanceSheetPdfSpec(*m_model, periodFilter().periodStart(), periodFilter().periodEnd()),
-                    reportBusiness(*record), QStringLiteral("report"));
 }
 
 } // namespace orvella::reports

@@ -1,5 +1,6 @@
 #include "reports/ui/card_list_parts.h"
 
+#include "core/report/ui/held_report_screen.h"
 #include "l10n/s.h"
 #include "reports/ui/card_paint.h"
 
@@ -32,18 +33,11 @@ QLabel* plainLabel(const QString& text, const QString& style, QWidget* parent)
 ReportScreenSpec periodPdfSpec(const S& s, const QString& objectName, const QString& title, const QString& searchHint,
                                const QString& pdfName, const ReportHooks& hooks)
 {
-    ReportScreenSpec spec;
-    spec.objectName = objectName;
-    spec.title = title;
+    ReportScreenSpec spec = reportSpec(objectName, title, PeriodFilterPolicy::invalidating(),
+                                       pdfExportAction(pdfName, QStringLiteral("PDF Report"), s.listIsEmpty()));
     spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.searchHint = searchHint;
-    spec.period = PeriodFilterPolicy::invalidating();
     spec.periodInTopBar = true;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = pdfName;
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
     spec.backToHome = true;
     spec.home = hooks.home;
     return spec;

@@ -1,7 +1,6 @@
 #include "reports/ui/cashflow_screen.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "l10n/s.h"
@@ -14,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -71,16 +69,12 @@ private:
 };
 
 CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, cashflowSpec(S::current(), hooks), parent)
+    : HeldReportScreen(context, cashflowSpec(S::current(), hooks), parent)
     , m_hooks(std::move(hooks))
     , m_painter(std::make_unique<Painter>(*this))
 {
     const S& s = S::current();
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("cashflowPage"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    const auto [page, column] = reportPage(QStringLiteral("cashflowPage"));
 
     // Built as the balance sheet's cards: a tinted box, its icon and title over the value.
     column->addWidget(card_list::iconSummaryStrip(QStringLiteral("cashflow"),
@@ -89,15 +83,9 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
                                                    {s.runningCash(), kDark, report_glyphs::Glyph::Wallet}},
                                                   page, m_cards));
 
-    m_tabs = new QTabBar(page);
-    m_tabs->setObjectName(QStringLiteral("cashflowTabs"));
-    m_tabs->addTab(s.cashIn());
-    m_tabs->addTab(s.cashOut());
-    m_tabs->setTabTextColor(0, kGreen);
-    m_tabs->setTabTextColor(1, kRed);
+    m_tabs = reportTabs(QStringLiteral("cashflowTabs"), {{s.cashIn(), kGreen}, {s.cashOut(), kRed}}, page);
     m_tabs->setTabIcon(0, report_glyphs::icon(report_glyphs::Glyph::ArrowDown, 16, kGreen));
     m_tabs->setTabIcon(1, report_glyphs::icon(report_glyphs::Glyph::ArrowUp, 16, kRed));
-    m_tabs->setExpanding(false);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         m_type = QString::fromLatin1(index == 1 ? kCashOut : kCashIn);
         showRows();
@@ -125,7 +113,7 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
     column->addWidget(footer.bar);
     setDataPage(page);
 
-    setExportRun(0, [this] { exportPdf(); });
+    setExportRun(0, [this] { exportHeldPdf(cashflowPdfSpec); });
     bindPeriod(filteredCashflowProvider);
     start();
 }
@@ -134,21 +122,11 @@ CashflowScreen::~CashflowScreen() = default;
 
 void CashflowScreen::showState()
 {
-    const auto value = container().read(filteredCashflowProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    if (!m_model || !(*m_model == *value.valueOrNull()))
-        showModel(*value.valueOrNull());
-    else if (m_shownSearch != searchText())
-        showRows();
-    setExportsAvailable(business() != nullptr, m_model->data.isEmpty());
+    showHeld(container().read(filteredCashflowProvider(periodKey())));
 }
 
 void CashflowScreen::showModel(const CashflowModel& model)
 {
-    m_model = model;
     const S& s = S::of(this);
     m_cards[0]->setText(QStringLiteral("+") + reportMoney(numberOrZero(model.cashIn), true));
     m_cards[1]->setText(QStringLiteral("-") + reportMoney(numberOrZero(model.cashOut), true));
@@ -158,26 +136,21 @@ void CashflowScreen::showModel(const CashflowModel& model)
     m_cards[0]->setStyleSheet(cardStyle.arg(kGreen.name()));
     m_cards[1]->setStyleSheet(cardStyle.arg(kRed.name()));
     m_cards[2]->setStyleSheet(cardStyle.arg((running >= 0 ? kDark : kRed).name()));
-    m_tabs->setTabText(0, QStringLiteral("%1  %2").arg(s.cashIn()).arg(cashflowTypeCount(model, QString::fromLatin1(kCashIn))));
-    m_tabs->setTabText(1, QStringLiteral("%1  %2").arg(s.cashOut()).arg(cashflowTypeCount(model, QString::fromLatin1(kCashOut))));
+    setTabCount(m_tabs, 0, s.cashIn(), cashflowTypeCount(model, QString::fromLatin1(kCashIn)));
+    setTabCount(m_tabs, 1, s.cashOut(), cashflowTypeCount(model, QString::fromLatin1(kCashOut)));
     showRows();
 }
 
 void CashflowScreen::showRows()
 {
-    if (!m_model)
+    if (!held())
         return;
     const S& s = S::of(this);
     const bool in = m_type == QLatin1String(kCashIn);
-    {
-        // The tab bar follows the held type, also after a new period.
-        const QSignalBlocker block(m_tabs);
-        m_tabs->setCurrentIndex(in ? 0 : 1);
-    }
-    m_shownSearch = searchText();
+    followTab(m_tabs, in ? 0 : 1);
     const QString tabLabel = in ? s.cashIn() : s.cashOut();
     m_header->setText(tabLabel.toUpper());
-    m_listed = cashflowListed(*m_model, m_type, m_shownSearch);
+    m_listed = cashflowListed(*held(), m_type, listedSearch());
     m_grid->reload();
     m_grid->setVisible(!m_listed.isEmpty());
     m_empty->setVisible(m_listed.isEmpty());
@@ -187,15 +160,6 @@ void CashflowScreen::showRows()
                            + QStringLiteral(" items):"));
     m_footerSum->setText((in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(cashflowSum(m_listed), true));
     m_footerSum->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg((in ? kGreen : kRed).name()));
-}
-
-void CashflowScreen::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record || !m_model)
-        return;
-    exportReportPdf(*services, this, cashflowPdfSpec(*m_model), reportBusiness(*record), QStringLiteral("report"));
 }
 
 } // namespace orvella::reports

@@ -1,7 +1,6 @@
 #include "reports/ui/tax_report_screen.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "l10n/s.h"
@@ -14,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -73,16 +71,12 @@ private:
 };
 
 TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, taxSpec(S::current(), hooks), parent)
+    : HeldReportScreen(context, taxSpec(S::current(), hooks), parent)
     , m_hooks(std::move(hooks))
     , m_painter(std::make_unique<Painter>(*this))
 {
     const S& s = S::current();
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("taxReportPage"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    const auto [page, column] = reportPage(QStringLiteral("taxReportPage"));
 
     const QString valueStyle = QStringLiteral("color: %1; font-size: 22px; font-weight: 700;");
     column->addWidget(card_list::summaryStrip(QStringLiteral("taxReport"),
@@ -91,16 +85,10 @@ TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget
                                                {s.vat(), valueStyle.arg(kViolet.name())}},
                                               page, m_cards));
 
-    m_tabs = new QTabBar(page);
-    m_tabs->setObjectName(QStringLiteral("taxReportTabs"));
-    m_tabs->addTab(s.sales());
-    m_tabs->addTab(s.purchase());
-    m_tabs->setTabTextColor(0, kGreen);
-    m_tabs->setTabTextColor(1, QColor(0x25, 0x63, 0xEB));
-    m_tabs->setExpanding(false);
+    m_tabs = reportTabs(QStringLiteral("taxReportTabs"), {{s.sales(), kGreen}, {s.purchase(), QColor(0x25, 0x63, 0xEB)}}, page);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         m_side = index == 1 ? TaxSide::Purchase : TaxSide::Sales;
-        showSide();
+        showRows();
     });
     column->addWidget(m_tabs);
 
@@ -123,7 +111,11 @@ TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget
     column->addWidget(footer.bar);
     setDataPage(page);
 
-    setExportRun(0, [this] { exportPdf(); });
+    setExportRun(0, [this] {
+        exportHeldPdf([this](const TaxReportModel& model) {
+            return taxReportPdfSpec(model, m_side, periodFilter().periodStart(), periodFilter().periodEnd());
+        });
+    });
     bindPeriod(filteredTaxReportProvider);
     start();
 }
@@ -132,59 +124,34 @@ TaxReportScreen::~TaxReportScreen() = default;
 
 void TaxReportScreen::showState()
 {
-    const auto value = container().read(filteredTaxReportProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    if (!m_model || !(*m_model == *value.valueOrNull()))
-        showModel(*value.valueOrNull());
-    else if (m_shownSearch != searchText())
-        showSide();
-    setExportsAvailable(business() != nullptr, !taxReportHasRows(*m_model));
+    showHeld(container().read(filteredTaxReportProvider(periodKey())));
 }
 
 void TaxReportScreen::showModel(const TaxReportModel& model)
 {
-    m_model = model;
     const S& s = S::of(this);
-    m_tabs->setTabText(0, QStringLiteral("%1  %2").arg(s.sales()).arg(model.sales.size()));
-    m_tabs->setTabText(1, QStringLiteral("%1  %2").arg(s.purchase()).arg(model.purchases.size()));
-    showSide();
+    setTabCount(m_tabs, 0, s.sales(), model.sales.size());
+    setTabCount(m_tabs, 1, s.purchase(), model.purchases.size());
+    showRows();
 }
 
-void TaxReportScreen::showSide()
+void TaxReportScreen::showRows()
 {
-    if (!m_model)
+    if (!held())
         return;
     const S& s = S::of(this);
-    {
-        const QSignalBlocker block(m_tabs);
-        m_tabs->setCurrentIndex(int(m_side));
-    }
-    const OverviewModel& overview = m_model->overview[std::size_t(m_side)];
+    followTab(m_tabs, int(m_side));
+    const OverviewModel& overview = held()->overview[std::size_t(m_side)];
     m_cards[0]->setText(reportMoney(overview.totalAmount, true));
     m_cards[1]->setText(reportMoney(overview.totalDiscount, true));
     m_cards[2]->setText(reportMoney(overview.totalVat, true));
-    m_shownSearch = searchText();
-    m_shown = taxShown(*m_model, m_side, m_shownSearch);
+    m_shown = taxShown(*held(), m_side, listedSearch());
     m_grid->reload();
     m_grid->setVisible(!m_shown.isEmpty());
     m_empty->setVisible(m_shown.isEmpty());
     const TaxFooter footer = taxFooter(m_shown);
     m_footerCount->setText(QStringLiteral("Total (") + QString::number(footer.count) + QStringLiteral(" items):"));
     m_footerSum->setText(reportMoney(footer.amount, true) + QStringLiteral("   ") + s.vat() + QStringLiteral(": ") + reportMoney(footer.vat, true));
-}
-
-void TaxReportScreen::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record || !m_model)
-        return;
-    exportReportPdf(*services, this,
-                    taxReportPdfSpec(*m_model, m_side, periodFilter().periodStart(), periodFilter().periodEnd()),
-                    reportBusiness(*record), QStringLiteral("report"));
 }
 
 } // namespace orvella::reports

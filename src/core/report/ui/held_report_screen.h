@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/report/report_document.h"
+#include "core/report/ui/report_screen_frame.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QObject;
+class QTabBar;
+class QVBoxLayout;
+class QWidget;
+
+namespace orvella {
+
+// A PDF export button named objectName with its tooltip: an empty list answers with emptyText
+// as an error toast.
+ReportScreenSpec::ExportAction pdfExportAction(const QString& objectName, const QString& tooltip, const QString& emptyText);
+
+// A report's frame settings: its name, title and period, and its one export.
+ReportScreenSpec reportSpec(const QString& objectName, const QString& title, const PeriodFilterPolicy& period,
+                            ReportScreenSpec::ExportAction pdf);
+
+// A report's data page, named objectName: one column without margins, its parts 12 apart.
+struct ReportPage
+{
+    QWidget* page = nullptr;
+    QVBoxLayout* column = nullptr;
+};
+ReportPage reportPage(const QString& objectName = QString());
+
+// A report's tab bar, named objectName: one tab per title in its text colour, as wide as their
+// texts.
+struct ReportTab
+{
+    QString title;
+    QColor color;
+};
+QTabBar* reportTabs(const QString& objectName, const QList<ReportTab>& tabs, QWidget* parent);
+// "<title>  <count>": a tab's title with the number of its rows.
+void setTabCount(QTabBar* tabs, int index, const QString& title, qsizetype count);
+// Makes index current without signalling a change: the tab bar follows the held choice, also
+// after a reload.
+void followTab(QTabBar* tabs, int index);
+
+// Makes the PDF that spec describes and saves it under the report's file word, once the
+// document services and the business record are at hand (nothing otherwise).
+void exportScreenPdf(const AppContext& context, const BusinessInformationModel* business, QObject* caller,
+                     const std::function<ReportPdfSpec()>& spec);
+
+// A report screen that holds the model it shows. A value read that equals the held model shows
+// nothing again, unless the search changed since the rows were listed: then only the rows are
+// listed again.
+//
+//   void showState() override { showHeld(container().read(filteredCashflowProvider(periodKey()))); }
+//   void showModel(const CashflowModel& model) override { ...cards...; showRows(); }
+//   void showRows() override { m_listed = cashflowListed(*held(), m_type, listedSearch()); ... }
+//   bool listEmpty(const CashflowModel& model) const override { return model.data.isEmpty(); }
+template<typename Model>
+class HeldReportScreen : public ReportScreenFrame
+{
+public:
+    using ReportScreenFrame::ReportScreenFrame;
+
+protected:
+    // Fills what the model shows (cards, tab counts) once it is held, then lists its rows.
+    virtual void showModel(const Model& model) = 0;
+    // Lists the held model's rows for listedSearch().
+    virtual void showRows() = 0;
+    // Whether the export buttons answer that the list is empty.
+    virtual bool listEmpty(const Model& model) const = 0;
+
+    const std::optional<Model>& held() const { return m_held; }
+    // The search text, kept as the one the rows are listed for.
+    QString listedSearch()
+    {
+        m_listedSearch = searchText();
+        return m_listedSearch;
+    }
+
+    // Loading or error (with the exports away), or the value: a new model is held and shown,
+    // the held one under a new search has its rows listed again.
+    void showHeld(const state::AsyncValue<Model>& value)
+    {
+        if (!showAsyncState(value)) {
+            setExportsAvailable(false, true);
+            return;
+        }
+        if (!m_held || !(*m_held == *value.valueOrNull())) {
+            m_held = *value.valueOrNull();
+            showModel(*m_held);
+        } else if (m_listedSearch != searchText()) {
+            showRows();
+        }
+        setExportsAvailable(business() != nullptr, listEmpty(*m_held));
+    }
+
+    // The held model's PDF as spec makes it (nothing before a model is held).
+    void exportHeldPdf(const std::function<ReportPdfSpec(const Model&)>& spec)
+    {
+        if (m_held)
+            exportScreenPdf(context(), business(), this, [&] { return spec(*m_held); });
+    }
+
+private:
+    std::optional<Model> m_held;
+    QString m_listedSearch;
+};
+
+} // namespace orvella
