@@ -118,54 +118,41 @@ ReportScreenSpec balanceSheetSpec(const S& s, const ReportHooks& hooks)
     return spec;
 }
 
-} // namespace
-
-class BalanceSheetScreen::Painter final : public ReportCardPainter
+// One card per listed asset: its icon (a bank for a bank's name) and name, the amount.
+void paintAssetRow(QPainter& painter, const QRect& rect, const AssetData& row, bool cardHovered)
 {
-public:
-    explicit Painter(const BalanceSheetScreen& screen)
-        : m_screen(screen)
-    {
-    }
-    int count() const override { return int(m_screen.m_listed.size()); }
+    const QString name = row.name && !row.name->isEmpty() ? *row.name : QStringLiteral("N/A");
+    cp::cardBox(painter, rect, cardHovered);
+    const QRect inner = rect.adjusted(14, 10, -14, -10);
+    // The icon follows the name, not the source.
+    const bool bank = looksLikeBank(name);
+    const QColor accent = bank ? kBlue : kGreen;
+    const QRect box(inner.left(), inner.center().y() - 20, 40, 40);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint(accent));
+    painter.drawRoundedRect(box, 10, 10);
+    painter.restore();
+    const QRectF glyph(box.adjusted(10, 10, -10, -10));
+    if (bank)
+        paintBank(painter, glyph, accent);
+    else
+        report_glyphs::paint(painter, glyph, Glyph::Box, accent);
+    // Name and amount share the width 6 : 4.
+    const int width = inner.width();
+    const QRect nameRect(box.right() + 12, inner.top(), width * 6 / 10 - box.width() - 12, inner.height());
+    twoLines(painter, nameRect, name, cp::font(14, QFont::DemiBold), cp::kInk);
+    const QRect amountRect(inner.left() + width * 6 / 10, inner.top(), width - width * 6 / 10, inner.height());
+    cp::text(painter, amountRect, reportMoney(row.amount, true), cp::font(14, QFont::Bold), kGreen, Qt::AlignRight | Qt::AlignVCenter);
+}
 
-    void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int) const override
-    {
-        const AssetData& row = m_screen.m_listed.at(index);
-        const QString name = row.name && !row.name->isEmpty() ? *row.name : QStringLiteral("N/A");
-        cp::cardBox(painter, rect, cardHovered);
-        const QRect inner = rect.adjusted(14, 10, -14, -10);
-        // The icon follows the name, not the source.
-        const bool bank = looksLikeBank(name);
-        const QColor accent = bank ? kBlue : kGreen;
-        const QRect box(inner.left(), inner.center().y() - 20, 40, 40);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(tint(accent));
-        painter.drawRoundedRect(box, 10, 10);
-        painter.restore();
-        const QRectF glyph(box.adjusted(10, 10, -10, -10));
-        if (bank)
-            paintBank(painter, glyph, accent);
-        else
-            report_glyphs::paint(painter, glyph, Glyph::Box, accent);
-        // Name and amount share the width 6 : 4.
-        const int width = inner.width();
-        const QRect nameRect(box.right() + 12, inner.top(), width * 6 / 10 - box.width() - 12, inner.height());
-        twoLines(painter, nameRect, name, cp::font(14, QFont::DemiBold), cp::kInk);
-        const QRect amountRect(inner.left() + width * 6 / 10, inner.top(), width - width * 6 / 10, inner.height());
-        cp::text(painter, amountRect, reportMoney(row.amount, true), cp::font(14, QFont::Bold), kGreen, Qt::AlignRight | Qt::AlignVCenter);
-    }
-
-private:
-    const BalanceSheetScreen& m_screen;
-};
+} // namespace
 
 BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
     : HeldReportScreen(context, balanceSheetSpec(S::current(), hooks), parent)
     , m_hooks(std::move(hooks))
-    , m_painter(std::make_unique<Painter>(*this))
+    , m_painter(m_listed, paintAssetRow, true)
 {
     const S& s = S::current();
     const auto [page, column] = reportPage(QStringLiteral("balanceSheetPage"));
@@ -181,7 +168,7 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     header->setObjectName(QStringLiteral("balanceSheetHeader"));
     column->addWidget(header);
 
-    m_grid = card_list::rowGrid(*m_painter, QStringLiteral("balanceSheetRows"), page);
+    m_grid = card_list::rowGrid(m_painter, QStringLiteral("balanceSheetRows"), page);
     column->addWidget(m_grid);
 
     m_empty = new QWidget(page);

@@ -5,8 +5,6 @@
 #include "reports/logic/balance_sheet.h"
 #include "reports/ui/report_hooks.h"
 
-#include <memory>
-
 class QLabel;
 
 namespace orvella::reports {
@@ -40,11 +38,9 @@ protected:
     bool listEmpty(const BalanceSheetModel& model) const override { return model.assetDatas.isEmpty(); }
 
 private:
-    class Painter;
-
     ReportHooks m_hooks;
     QList<AssetData> m_listed;
-    std::unique_ptr<Painter> m_painter;
+    RowCardPainter<AssetData> m_painter;
     QList<QLabel*> m_cards;
     ReportCardGrid* m_grid = nullptr;
     QWidget* m_empty = nullptr;

@@ -179,18 +179,27 @@ FooterBar footerBar(const QString& prefix, QWidget* parent)
     return footer;
 }
 
-void paintPartyColumn(QPainter& painter, const QRect& rect, const std::optional<QString>& party,
-                      const std::optional<QDateTime>& date, const std::optional<QString>& number)
+PartyCardColumns paintPartyCard(QPainter& painter, const QRect& card, int first, int second, int shares,
+                                const std::optional<QString>& party, const std::optional<QDateTime>& date,
+                                const std::optional<QString>& number)
 {
+    card_paint::cardBox(painter, card, false);
+    const QRect inner = card.adjusted(14, 10, -14, -10);
+    const int firstWidth = inner.width() * first / shares;
+    const int secondWidth = inner.width() * second / shares;
+    const QRect rect(inner.left(), inner.top(), firstWidth - 8, inner.height());
     const int half = rect.height() / 2;
     card_paint::text(painter, QRect(rect.left(), rect.top(), rect.width(), half),
                      party && !party->isEmpty() ? *party : QStringLiteral("N/A"), card_paint::font(14, QFont::DemiBold),
                      card_paint::kInk, Qt::AlignLeft | Qt::AlignBottom);
-    QString second = date ? QLocale().toString(date->date(), QStringLiteral("dd MMM yyyy")) : QStringLiteral("N/A");
+    QString line = date ? QLocale().toString(date->date(), QStringLiteral("dd MMM yyyy")) : QStringLiteral("N/A");
     if (number && !number->isEmpty())
-        second += QStringLiteral("   #") + *number;
-    card_paint::text(painter, QRect(rect.left(), rect.top() + half + 2, rect.width(), rect.height() - half - 2), second,
+        line += QStringLiteral("   #") + *number;
+    card_paint::text(painter, QRect(rect.left(), rect.top() + half + 2, rect.width(), rect.height() - half - 2), line,
                      card_paint::font(12), card_paint::kMuted, Qt::AlignLeft | Qt::AlignTop);
+    return {QRect(inner.left() + firstWidth, inner.top(), secondWidth, inner.height()),
+            QRect(inner.left() + firstWidth + secondWidth, inner.top(), inner.width() - firstWidth - secondWidth,
+                  inner.height())};
 }
 
 } // namespace orvella::reports::card_list

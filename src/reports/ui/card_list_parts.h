@@ -93,9 +93,16 @@ struct FooterBar
 };
 FooterBar footerBar(const QString& prefix, QWidget* parent);
 
-// A row's first column painted in rect: the party ("N/A" when absent or blank) over the day
-// and "#number".
-void paintPartyColumn(QPainter& painter, const QRect& rect, const std::optional<QString>& party,
-                      const std::optional<QDateTime>& date, const std::optional<QString>& number);
+// A row's card without hover, its first column painted: the party ("N/A" when absent or blank)
+// over the day and "#number". The columns share the inner width as first, second and the rest
+// of shares; gives the boxes of the second and the last column.
+struct PartyCardColumns
+{
+    QRect second;
+    QRect last;
+};
+PartyCardColumns paintPartyCard(QPainter& painter, const QRect& rect, int first, int second, int shares,
+                                const std::optional<QString>& party, const std::optional<QDateTime>& date,
+                                const std::optional<QString>& number);
 
 } // namespace orvella::reports::card_list

@@ -30,48 +30,28 @@ ReportScreenSpec cashflowSpec(const S& s, const ReportHooks& hooks)
                                     QStringLiteral("Search party, invoice, type..."), QStringLiteral("cashflowPdf"), hooks);
 }
 
-} // namespace
-
 // One card per listed row: party over day and invoice, platform and payment, the signed amount.
-class CashflowScreen::Painter final : public ReportCardPainter
+void paintCashflowRow(QPainter& painter, const QRect& rect, const CashflowData& row, bool)
 {
-public:
-    explicit Painter(const CashflowScreen& screen)
-        : m_screen(screen)
-    {
-    }
-    int count() const override { return int(m_screen.m_listed.size()); }
-    bool clickable(int) const override { return false; }
+    namespace cp = card_paint;
+    const bool in = row.type == QLatin1String(kCashIn);
+    const card_list::PartyCardColumns columns
+        = card_list::paintPartyCard(painter, rect, 4, 3, 10, row.partyName, row.date, row.invoiceNo);
+    QString kind = row.platform ? toTitleCase(*row.platform) : QStringLiteral("N/A");
+    if (row.paymentName && !row.paymentName->isEmpty())
+        kind += QStringLiteral(" • ") + *row.paymentName;
+    cp::text(painter, columns.second, kind, cp::font(12), QColor(0x33, 0x41, 0x55), Qt::AlignCenter);
+    cp::text(painter, columns.last,
+             (in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(numberOrZero(row.amount), true), cp::font(14, QFont::Bold),
+             in ? kGreen : kRed, Qt::AlignRight | Qt::AlignVCenter);
+}
 
-    void paint(QPainter& painter, const QRect& rect, int index, bool, int) const override
-    {
-        namespace cp = card_paint;
-        const CashflowData& row = m_screen.m_listed.at(index);
-        const bool in = row.type == QLatin1String(kCashIn);
-        cp::cardBox(painter, rect, false);
-        const QRect inner = rect.adjusted(14, 10, -14, -10);
-        const int first = inner.width() * 4 / 10;
-        const int second = inner.width() * 3 / 10;
-        card_list::paintPartyColumn(painter, QRect(inner.left(), inner.top(), first - 8, inner.height()), row.partyName,
-                                    row.date, row.invoiceNo);
-        QString kind = row.platform ? toTitleCase(*row.platform) : QStringLiteral("N/A");
-        if (row.paymentName && !row.paymentName->isEmpty())
-            kind += QStringLiteral(" • ") + *row.paymentName;
-        cp::text(painter, QRect(inner.left() + first, inner.top(), second, inner.height()), kind, cp::font(12),
-                 QColor(0x33, 0x41, 0x55), Qt::AlignCenter);
-        cp::text(painter, QRect(inner.left() + first + second, inner.top(), inner.width() - first - second, inner.height()),
-                 (in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(numberOrZero(row.amount), true), cp::font(14, QFont::Bold),
-                 in ? kGreen : kRed, Qt::AlignRight | Qt::AlignVCenter);
-    }
-
-private:
-    const CashflowScreen& m_screen;
-};
+} // namespace
 
 CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
     : HeldReportScreen(context, cashflowSpec(S::current(), hooks), parent)
     , m_hooks(std::move(hooks))
-    , m_painter(std::make_unique<Painter>(*this))
+    , m_painter(m_listed, paintCashflowRow)
 {
     const S& s = S::current();
     const auto [page, column] = reportPage(QStringLiteral("cashflowPage"));
@@ -99,7 +79,7 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
                                               page, &titles));
     m_header = titles.last();
 
-    m_grid = card_list::rowGrid(*m_painter, QStringLiteral("cashflowRows"), page);
+    m_grid = card_list::rowGrid(m_painter, QStringLiteral("cashflowRows"), page);
     column->addWidget(m_grid);
 
     const card_list::EmptyState empty = card_list::emptyState(QStringLiteral("cashflowEmpty"), s.listIsEmpty(), QString(), page);

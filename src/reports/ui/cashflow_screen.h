@@ -4,8 +4,6 @@
 #include "reports/logic/cashflow_report.h"
 #include "reports/ui/report_hooks.h"
 
-#include <memory>
-
 class QLabel;
 class QTabBar;
 
@@ -46,9 +44,8 @@ private:
     QList<QLabel*> m_cards;
     QTabBar* m_tabs = nullptr;
     QLabel* m_header = nullptr;
-    class Painter;
-    std::unique_ptr<Painter> m_painter;
     QList<CashflowData> m_listed;
+    RowCardPainter<CashflowData> m_painter;
     ReportCardGrid* m_grid = nullptr;
     QWidget* m_empty = nullptr;
     QLabel* m_emptyLine = nullptr;

@@ -30,50 +30,32 @@ ReportScreenSpec taxSpec(const S& s, const ReportHooks& hooks)
                                     QStringLiteral("Search party, invoice, tax..."), QStringLiteral("taxReportPdf"), hooks);
 }
 
-} // namespace
-
 // One card per shown invoice: party over day and invoice number, the tax's name, the amount
 // over its tax.
-class TaxReportScreen::Painter final : public ReportCardPainter
+void paintTaxRow(QPainter& painter, const QRect& rect, const InvoiceModel& invoice, const S& s)
 {
-public:
-    explicit Painter(const TaxReportScreen& screen)
-        : m_screen(screen)
-    {
-    }
-    int count() const override { return int(m_screen.m_shown.size()); }
-    bool clickable(int) const override { return false; }
+    namespace cp = card_paint;
+    const card_list::PartyCardColumns columns = card_list::paintPartyCard(
+        painter, rect, 5, 3, 12, invoice.partyName, invoice.date, invoice.invoiceNumber);
+    cp::text(painter, columns.second, invoice.vatName.value_or(s.vat()), cp::font(12, QFont::DemiBold), kViolet,
+             Qt::AlignCenter);
+    const QRect third = columns.last;
+    const int half = third.height() / 2;
+    cp::text(painter, QRect(third.left(), third.top(), third.width(), half), reportMoney(numberOrZero(invoice.totalAmount), true),
+             cp::font(14, QFont::Bold), cp::kInk, Qt::AlignRight | Qt::AlignBottom);
+    cp::text(painter, QRect(third.left(), third.top() + half + 2, third.width(), third.height() - half - 2),
+             s.vat() + QStringLiteral(": ") + reportMoney(numberOrZero(invoice.vatAmount), true), cp::font(12), kViolet,
+             Qt::AlignRight | Qt::AlignTop);
+}
 
-    void paint(QPainter& painter, const QRect& rect, int index, bool, int) const override
-    {
-        namespace cp = card_paint;
-        const InvoiceModel& invoice = m_screen.m_shown.at(index);
-        const S& s = S::of(&m_screen);
-        cp::cardBox(painter, rect, false);
-        const QRect inner = rect.adjusted(14, 10, -14, -10);
-        const int first = inner.width() * 5 / 12;
-        const int second = inner.width() * 3 / 12;
-        card_list::paintPartyColumn(painter, QRect(inner.left(), inner.top(), first - 8, inner.height()), invoice.partyName,
-                                    invoice.date, invoice.invoiceNumber);
-        cp::text(painter, QRect(inner.left() + first, inner.top(), second, inner.height()), invoice.vatName.value_or(s.vat()),
-                 cp::font(12, QFont::DemiBold), kViolet, Qt::AlignCenter);
-        const QRect third(inner.left() + first + second, inner.top(), inner.width() - first - second, inner.height());
-        const int half = third.height() / 2;
-        cp::text(painter, QRect(third.left(), third.top(), third.width(), half), reportMoney(numberOrZero(invoice.totalAmount), true),
-                 cp::font(14, QFont::Bold), cp::kInk, Qt::AlignRight | Qt::AlignBottom);
-        cp::text(painter, QRect(third.left(), third.top() + half + 2, third.width(), third.height() - half - 2),
-                 s.vat() + QStringLiteral(": ") + reportMoney(numberOrZero(invoice.vatAmount), true), cp::font(12), kViolet,
-                 Qt::AlignRight | Qt::AlignTop);
-    }
-
-private:
-    const TaxReportScreen& m_screen;
-};
+} // namespace
 
 TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
     : HeldReportScreen(context, taxSpec(S::current(), hooks), parent)
     , m_hooks(std::move(hooks))
-    , m_painter(std::make_unique<Painter>(*this))
+    , m_painter(m_shown, [this](QPainter& painter, const QRect& rect, const InvoiceModel& row, bool) {
+        paintTaxRow(painter, rect, row, S::of(this));
+    })
 {
     const S& s = S::current();
     const auto [page, column] = reportPage(QStringLiteral("taxReportPage"));
@@ -97,7 +79,7 @@ TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget
                                                {s.amount(), 4, Qt::AlignRight | Qt::AlignVCenter}},
                                               page));
 
-    m_grid = card_list::rowGrid(*m_painter, QStringLiteral("taxReportRows"), page);
+    m_grid = card_list::rowGrid(m_painter, QStringLiteral("taxReportRows"), page);
     column->addWidget(m_grid);
 
     m_empty = card_list::emptyState(QStringLiteral("taxReportEmpty"), s.listIsEmpty(),

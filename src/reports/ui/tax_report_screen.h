@@ -4,8 +4,6 @@
 #include "reports/logic/tax_report.h"
 #include "reports/ui/report_hooks.h"
 
-#include <memory>
-
 class QLabel;
 class QTabBar;
 
@@ -45,9 +43,8 @@ private:
     TaxSide m_side = TaxSide::Sales;
     QList<QLabel*> m_cards;
     QTabBar* m_tabs = nullptr;
-    class Painter;
-    std::unique_ptr<Painter> m_painter;
     QList<InvoiceModel> m_shown;
+    RowCardPainter<InvoiceModel> m_painter;
     ReportCardGrid* m_grid = nullptr;
     QWidget* m_empty = nullptr;
     QLabel* m_footerCount = nullptr;

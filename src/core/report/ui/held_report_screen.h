@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/report_document.h"
+#include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_screen_frame.h"
 
 #include <QColor>
@@ -51,6 +52,33 @@ void followTab(QTabBar* tabs, int index);
 // document services and the business record are at hand (nothing otherwise).
 void exportScreenPdf(const AppContext& context, const BusinessInformationModel* business, QObject* caller,
                      const std::function<ReportPdfSpec()>& spec);
+
+// The cards of a list a screen holds, one per row, painted by paint as they scroll into view;
+// they answer a click only when clickable.
+template<typename Row>
+class RowCardPainter final : public ReportCardPainter
+{
+public:
+    using Paint = std::function<void(QPainter& painter, const QRect& rect, const Row& row, bool cardHovered)>;
+
+    RowCardPainter(const QList<Row>& rows, Paint paint, bool clickable = false)
+        : m_rows(rows)
+        , m_paint(std::move(paint))
+        , m_clickable(clickable)
+    {
+    }
+    int count() const override { return int(m_rows.size()); }
+    bool clickable(int) const override { return m_clickable; }
+    void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int) const override
+    {
+        m_paint(painter, rect, m_rows.at(index), cardHovered);
+    }
+
+private:
+    const QList<Row>& m_rows;
+    Paint m_paint;
+    bool m_clickable;
+};
 
 // A report screen that holds the model it shows. A value read that equals the held model shows
 // nothing again, unless the search changed since the rows were listed: then only the rows are
