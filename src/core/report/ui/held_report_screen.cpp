@@ -2,6 +2,7 @@
 
 #include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
+#include "l10n/s.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -20,14 +21,26 @@ ReportScreenSpec::ExportAction pdfExportAction(const QString& objectName, const 
     return pdf;
 }
 
-ReportScreenSpec reportSpec(const QString& objectName, const QString& title, const PeriodFilterPolicy& period,
-                            ReportScreenSpec::ExportAction pdf)
+ReportScreenSpec reportSpec(const QString& objectName, const QString& title,
+                            const std::optional<PeriodFilterPolicy>& period, ReportScreenSpec::ExportAction pdf)
 {
     ReportScreenSpec spec;
     spec.objectName = objectName;
     spec.title = title;
     spec.period = period;
     spec.exports = {std::move(pdf)};
+    return spec;
+}
+
+ReportScreenSpec rankingSpec(const QString& objectName, const QString& title, const QString& right,
+                             const QString& pdfName)
+{
+    ReportScreenSpec::ExportAction pdf = pdfExportAction(pdfName, QStringLiteral("PDF Report"), S::current().listIsEmpty());
+    pdf.right = right;
+    ReportScreenSpec spec = reportSpec(objectName, title, std::nullopt, std::move(pdf));
+    spec.right = right;
+    spec.gate = ReportScreenSpec::Gate::BodyOnly;
+    spec.search = ReportScreenSpec::Search::None;
     return spec;
 }
 

@@ -22,9 +22,14 @@ namespace orvella {
 // as an error toast.
 ReportScreenSpec::ExportAction pdfExportAction(const QString& objectName, const QString& tooltip, const QString& emptyText);
 
-// A report's frame settings: its name, title and period, and its one export.
-ReportScreenSpec reportSpec(const QString& objectName, const QString& title, const PeriodFilterPolicy& period,
-                            ReportScreenSpec::ExportAction pdf);
+// A report's frame settings: its name, title and period (none: the report has no period), and
+// its one export.
+ReportScreenSpec reportSpec(const QString& objectName, const QString& title,
+                            const std::optional<PeriodFilterPolicy>& period, ReportScreenSpec::ExportAction pdf);
+// A report over a list the whole app holds, without search or period, behind right: its one
+// PDF export "PDF Report" (behind the same right) answers an empty list with "List is Empty".
+ReportScreenSpec rankingSpec(const QString& objectName, const QString& title, const QString& right,
+                             const QString& pdfName);
 
 // A report's data page, named objectName: one column without margins, its parts 12 apart.
 struct ReportPage
@@ -137,6 +142,63 @@ protected:
 private:
     std::optional<Model> m_held;
     QString m_listedSearch;
+};
+
+// A report screen that ranks a list the whole app holds (parties, products). The list is
+// watched, Retry and a pull read it again, and it is ranked again only when another list
+// arrives; the PDF button asks about the whole list, not the ranking.
+//
+//   bindList(products::productProvider, topFiveProducts);   // in the constructor, before start()
+//   void showRanking() override { ... ranked() ... }
+template<typename Item>
+class RankingScreen : public ReportScreenFrame
+{
+public:
+    using ReportScreenFrame::ReportScreenFrame;
+
+    const QList<Item>& ranked() const { return m_ranked; }
+
+protected:
+    // Shows ranked() (again) after a new list was ranked.
+    virtual void showRanking() = 0;
+
+    template<typename Provider>
+    void bindList(const Provider& provider, std::function<QList<Item>(const QList<Item>&)> rank)
+    {
+        m_show = [this, &provider, rank = std::move(rank)] {
+            const auto value = container().read(provider);
+            if (!showAsyncState(value)) {
+                setExportsAvailable(false, true);
+                return;
+            }
+            const QList<Item>& list = *value.valueOrNull();
+            if (!m_shown || m_all.constData() != list.constData() || m_all.size() != list.size()) {
+                m_all = list;
+                m_ranked = rank(m_all);
+                showRanking();
+                m_shown = true;
+            }
+            setExportsAvailable(business() != nullptr && permitted(), m_all.isEmpty());
+        };
+        m_watch = container().watch(provider, this, [this](const auto&) { showState(); });
+        setRefresh([this, &provider] {
+            container().refresh(provider);
+            return true;
+        });
+    }
+
+    void showState() override
+    {
+        if (m_show)
+            m_show();
+    }
+
+private:
+    std::function<void()> m_show;
+    QList<Item> m_all;
+    QList<Item> m_ranked;
+    bool m_shown = false;
+    state::WatchHandle m_watch;
 };
 
 } // namespace orvella
