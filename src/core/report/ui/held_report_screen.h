@@ -102,8 +102,9 @@ public:
 protected:
     // Fills what the model shows (cards, tab counts) once it is held, then lists its rows.
     virtual void showModel(const Model& model) = 0;
-    // Lists the held model's rows for listedSearch().
-    virtual void showRows() = 0;
+    // Lists the held model's rows for listedSearch() (a report without search lists them in
+    // showModel).
+    virtual void showRows() {}
     // Whether the export buttons answer that the list is empty.
     virtual bool listEmpty(const Model& model) const = 0;
 
