@@ -3,7 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/navigation/navigator.h"
 #include "core/period/refresh_guard.h"
-#include "core/report/report_export.h"
+#include "core/report/ui/held_report_screen.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/ui/loading_overlay.h"
@@ -245,12 +245,7 @@ void PartyWiseProfitScreen::openParty(qsizetype index)
 
 void PartyWiseProfitScreen::exportPdf()
 {
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    exportReportPdf(*services, this, partyWisePdfSpec(m_shown), reportBusiness(*record),
-                    QString::fromLatin1(kReportFileWord));
+    exportScreenPdf(context(), business(), this, [this] { return partyWisePdfSpec(m_shown); });
 }
 
 } // namespace orvella::reports

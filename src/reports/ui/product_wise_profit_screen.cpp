@@ -2,7 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/period/refresh_guard.h"
-#include "core/report/report_export.h"
+#include "core/report/ui/held_report_screen.h"
 #include "core/report/ui/report_glyphs.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
@@ -391,12 +391,7 @@ void ProductWiseProfitScreen::resizeEvent(QResizeEvent* event)
 
 void ProductWiseProfitScreen::exportPdf()
 {
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    exportReportPdf(*services, this, productWisePdfSpec(m_products), reportBusiness(*record),
-                    QString::fromLatin1(kReportFileWord));
+    exportScreenPdf(context(), business(), this, [this] { return productWisePdfSpec(m_products); });
 }
 
 } // namespace orvella::reports
