@@ -179,6 +179,26 @@ FooterBar footerBar(const QString& prefix, QWidget* parent)
     return footer;
 }
 
+void CardListBody::showRows(bool none) const
+{
+    grid->reload();
+    grid->setVisible(!none);
+    empty.box->setVisible(none);
+}
+
+CardListBody cardListBody(QVBoxLayout* column, const QString& prefix, const ReportCardPainter& painter,
+                          const QString& emptyLine, QWidget* parent)
+{
+    CardListBody body;
+    body.grid = rowGrid(painter, prefix + QStringLiteral("Rows"), parent);
+    column->addWidget(body.grid);
+    body.empty = emptyState(prefix + QStringLiteral("Empty"), S::current().listIsEmpty(), emptyLine, parent);
+    column->addWidget(body.empty.box);
+    body.footer = footerBar(prefix, parent);
+    column->addWidget(body.footer.bar);
+    return body;
+}
+
 PartyCardColumns paintPartyCard(QPainter& painter, const QRect& card, int first, int second, int shares,
                                 const std::optional<QString>& party, const std::optional<QDateTime>& date,
                                 const std::optional<QString>& number)

@@ -16,6 +16,7 @@ class QFrame;
 class QPainter;
 class QRect;
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace orvella {
@@ -92,6 +93,21 @@ struct FooterBar
     QLabel* sum = nullptr;
 };
 FooterBar footerBar(const QString& prefix, QWidget* parent);
+
+// The listed rows' part of a page: the rows (prefix + "Rows"), the empty state (prefix +
+// "Empty": "List is Empty" over emptyLine) and the footer bar (footerBar(prefix)).
+struct CardListBody
+{
+    ReportCardGrid* grid = nullptr;
+    EmptyState empty;
+    FooterBar footer;
+
+    // Paints the rows again and shows them, or the empty state when there are none.
+    void showRows(bool none) const;
+};
+// Adds the three to column in turn.
+CardListBody cardListBody(QVBoxLayout* column, const QString& prefix, const ReportCardPainter& painter,
+                          const QString& emptyLine, QWidget* parent);
 
 // A row's card without hover, its first column painted: the party ("N/A" when absent or blank)
 // over the day and "#number". The columns share the inner width as first, second and the rest

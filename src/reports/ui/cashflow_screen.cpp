@@ -79,18 +79,7 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
                                               page, &titles));
     m_header = titles.last();
 
-    m_grid = card_list::rowGrid(m_painter, QStringLiteral("cashflowRows"), page);
-    column->addWidget(m_grid);
-
-    const card_list::EmptyState empty = card_list::emptyState(QStringLiteral("cashflowEmpty"), s.listIsEmpty(), QString(), page);
-    m_empty = empty.box;
-    m_emptyLine = empty.line;
-    column->addWidget(m_empty);
-
-    const card_list::FooterBar footer = card_list::footerBar(QStringLiteral("cashflow"), page);
-    m_footerLabel = footer.count;
-    m_footerSum = footer.sum;
-    column->addWidget(footer.bar);
+    m_body = card_list::cardListBody(column, QStringLiteral("cashflow"), m_painter, QString(), page);
     setDataPage(page);
 
     setExportRun(0, [this] { exportHeldPdf(cashflowPdfSpec); });
@@ -131,15 +120,13 @@ void CashflowScreen::showRows()
     const QString tabLabel = in ? s.cashIn() : s.cashOut();
     m_header->setText(tabLabel.toUpper());
     m_listed = cashflowListed(*held(), m_type, listedSearch());
-    m_grid->reload();
-    m_grid->setVisible(!m_listed.isEmpty());
-    m_empty->setVisible(m_listed.isEmpty());
-    m_emptyLine->setText(QStringLiteral("No cash ") + (in ? QStringLiteral("in") : QStringLiteral("out"))
+    m_body.showRows(m_listed.isEmpty());
+    m_body.empty.line->setText(QStringLiteral("No cash ") + (in ? QStringLiteral("in") : QStringLiteral("out"))
                          + QStringLiteral(" records for the selected period"));
-    m_footerLabel->setText(QStringLiteral("Total ") + tabLabel + QStringLiteral(" (") + QString::number(m_listed.size())
+    m_body.footer.count->setText(QStringLiteral("Total ") + tabLabel + QStringLiteral(" (") + QString::number(m_listed.size())
                            + QStringLiteral(" items):"));
-    m_footerSum->setText((in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(cashflowSum(m_listed), true));
-    m_footerSum->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg((in ? kGreen : kRed).name()));
+    m_body.footer.sum->setText((in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(cashflowSum(m_listed), true));
+    m_body.footer.sum->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg((in ? kGreen : kRed).name()));
 }
 
 } // namespace orvella::reports

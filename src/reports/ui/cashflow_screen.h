@@ -2,14 +2,11 @@
 
 #include "core/report/ui/held_report_screen.h"
 #include "reports/logic/cashflow_report.h"
+#include "reports/ui/card_list_parts.h"
 #include "reports/ui/report_hooks.h"
 
 class QLabel;
 class QTabBar;
-
-namespace orvella {
-class ReportCardGrid;
-}
 
 namespace orvella::reports {
 
@@ -46,11 +43,7 @@ private:
     QLabel* m_header = nullptr;
     QList<CashflowData> m_listed;
     RowCardPainter<CashflowData> m_painter;
-    ReportCardGrid* m_grid = nullptr;
-    QWidget* m_empty = nullptr;
-    QLabel* m_emptyLine = nullptr;
-    QLabel* m_footerLabel = nullptr;
-    QLabel* m_footerSum = nullptr;
+    card_list::CardListBody m_body;
 };
 
 } // namespace orvella::reports

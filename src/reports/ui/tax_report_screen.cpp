@@ -79,18 +79,8 @@ TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget
                                                {s.amount(), 4, Qt::AlignRight | Qt::AlignVCenter}},
                                               page));
 
-    m_grid = card_list::rowGrid(m_painter, QStringLiteral("taxReportRows"), page);
-    column->addWidget(m_grid);
-
-    m_empty = card_list::emptyState(QStringLiteral("taxReportEmpty"), s.listIsEmpty(),
-                                    QStringLiteral("No tax records found for the selected duration"), page)
-                  .box;
-    column->addWidget(m_empty);
-
-    const card_list::FooterBar footer = card_list::footerBar(QStringLiteral("taxReport"), page);
-    m_footerCount = footer.count;
-    m_footerSum = footer.sum;
-    column->addWidget(footer.bar);
+    m_body = card_list::cardListBody(column, QStringLiteral("taxReport"), m_painter,
+                                     QStringLiteral("No tax records found for the selected duration"), page);
     setDataPage(page);
 
     setExportRun(0, [this] {
@@ -128,12 +118,10 @@ void TaxReportScreen::showRows()
     m_cards[1]->setText(reportMoney(overview.totalDiscount, true));
     m_cards[2]->setText(reportMoney(overview.totalVat, true));
     m_shown = taxShown(*held(), m_side, listedSearch());
-    m_grid->reload();
-    m_grid->setVisible(!m_shown.isEmpty());
-    m_empty->setVisible(m_shown.isEmpty());
+    m_body.showRows(m_shown.isEmpty());
     const TaxFooter footer = taxFooter(m_shown);
-    m_footerCount->setText(QStringLiteral("Total (") + QString::number(footer.count) + QStringLiteral(" items):"));
-    m_footerSum->setText(reportMoney(footer.amount, true) + QStringLiteral("   ") + s.vat() + QStringLiteral(": ") + reportMoney(footer.vat, true));
+    m_body.footer.count->setText(QStringLiteral("Total (") + QString::number(footer.count) + QStringLiteral(" items):"));
+    m_body.footer.sum->setText(reportMoney(footer.amount, true) + QStringLiteral("   ") + s.vat() + QStringLiteral(": ") + reportMoney(footer.vat, true));
 }
 
 } // namespace orvella::reports

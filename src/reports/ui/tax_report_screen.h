@@ -2,14 +2,11 @@
 
 #include "core/report/ui/held_report_screen.h"
 #include "reports/logic/tax_report.h"
+#include "reports/ui/card_list_parts.h"
 #include "reports/ui/report_hooks.h"
 
 class QLabel;
 class QTabBar;
-
-namespace orvella {
-class ReportCardGrid;
-}
 
 namespace orvella::reports {
 
@@ -45,10 +42,7 @@ private:
     QTabBar* m_tabs = nullptr;
     QList<InvoiceModel> m_shown;
     RowCardPainter<InvoiceModel> m_painter;
-    ReportCardGrid* m_grid = nullptr;
-    QWidget* m_empty = nullptr;
-    QLabel* m_footerCount = nullptr;
-    QLabel* m_footerSum = nullptr;
+    card_list::CardListBody m_body;
 };
 
 } // namespace orvella::reports
