@@ -8,7 +8,6 @@
 #include "core/session/session.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/empty_widget.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "reports/logic/loss_profit_export.h"
@@ -139,11 +138,7 @@ PartyWiseProfitScreen::PartyWiseProfitScreen(AppContext& context, ReportHooks ho
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
 
-    m_denied = new QWidget(page);
-    m_denied->setObjectName(QStringLiteral("partyWiseDenied"));
-    auto* deniedColumn = new QVBoxLayout(m_denied);
-    deniedColumn->setContentsMargins(0, 40, 0, 40);
-    deniedColumn->addWidget(new PermitDenyWidget(m_denied), 0, Qt::AlignHCenter);
+    m_denied = deniedPanel(QStringLiteral("partyWiseDenied"), page);
     column->addWidget(m_denied);
 
     auto* list = new QListView(page);

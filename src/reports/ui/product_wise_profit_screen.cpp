@@ -7,7 +7,6 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/empty_widget.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "l10n/s.h"
 #include "reports/ui/list_report_support.h"
 #include "products/models/product_providers.h"
@@ -221,11 +220,7 @@ ProductWiseProfitScreen::ProductWiseProfitScreen(AppContext& context, ReportHook
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_denied = new QWidget(page);
-    m_denied->setObjectName(QStringLiteral("productWiseDenied"));
-    auto* deniedColumn = new QVBoxLayout(m_denied);
-    deniedColumn->setContentsMargins(0, 40, 0, 40);
-    deniedColumn->addWidget(new PermitDenyWidget(m_denied), 0, Qt::AlignHCenter);
+    m_denied = deniedPanel(QStringLiteral("productWiseDenied"), page);
     column->addWidget(m_denied);
 
     m_content = new profit_widgets::ResizeArea([this] { layoutCards(); }, page);

@@ -2,6 +2,7 @@
 
 #include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
+#include "core/widgets/permit_deny_widget.h"
 #include "l10n/s.h"
 
 #include <QSignalBlocker>
@@ -54,6 +55,16 @@ ReportPage reportPage(const QString& objectName)
     page.column->setContentsMargins(0, 0, 0, 0);
     page.column->setSpacing(12);
     return page;
+}
+
+QWidget* deniedPanel(const QString& objectName, QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(objectName);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 40, 0, 40);
+    column->addWidget(new PermitDenyWidget(panel), 0, Qt::AlignHCenter);
+    return panel;
 }
 
 QTabBar* reportTabs(const QString& objectName, const QList<ReportTab>& tabs, QWidget* parent)

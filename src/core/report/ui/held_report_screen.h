@@ -39,6 +39,10 @@ struct ReportPage
 };
 ReportPage reportPage(const QString& objectName = QString());
 
+// The refusal a report shows in its page while the user lacks a right, named objectName: the
+// permission notice, centred, 40 below and above.
+QWidget* deniedPanel(const QString& objectName, QWidget* parent);
+
 // A report's tab bar, named objectName: one tab per title in its text colour, as wide as their
 // texts.
 struct ReportTab
