@@ -16,6 +16,9 @@ class QTabBar;
 class QVBoxLayout;
 class QWidget;
 
+// What report screens share beyond the frame: their settings, the parts of their data page, the
+// PDF step, and two screens over the frame: one that holds the model it shows
+// (HeldReportScreen) and one that ranks a list the whole app holds (RankingScreen).
 namespace orvella {
 
 // A PDF export button named objectName with its tooltip: an empty list answers with emptyText
