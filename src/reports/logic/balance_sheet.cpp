@@ -3,6 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/json/lenient.h"
 #include "core/json/strict.h"
+#include "core/report/report_list_export.h"
 
 #include <algorithm>
 
@@ -128,13 +129,7 @@ double balanceSheetSum(const QList<AssetData>& rows)
 ReportPdfSpec balanceSheetPdfSpec(const BalanceSheetModel& model, const std::optional<QDateTime>& start,
                                   const std::optional<QDateTime>& end)
 {
-    ReportPdfSpec spec;
-    spec.title = QStringLiteral("Balance Sheet");
-    spec.periodLine = PeriodLine::ScreenDates;
-    spec.period = {QString(), start, end};
-    spec.bodyGap = 16;
-    spec.cellMargin = 8;
-    spec.look = ReportLook::Red;
+    ReportPdfSpec spec = datedReportPdf(QStringLiteral("Balance Sheet"), PeriodLine::ScreenDates, start, end);
     // "Amout" is the document's own header text.
     spec.columns = {{QStringLiteral("Assets"), 5, ReportAlign::Left}, {QStringLiteral("Amout"), 5, ReportAlign::Right}};
     spec.rows.reserve(std::size_t(model.assetDatas.size()));

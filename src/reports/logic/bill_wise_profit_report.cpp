@@ -4,6 +4,7 @@
 #include "core/documents/format/server_date.h"
 #include "core/json/json_error.h"
 #include "core/json/strict.h"
+#include "core/report/report_list_export.h"
 
 #include <QLocale>
 
@@ -137,11 +138,7 @@ QString purchaseColumnTitle(const QString& languageCode, const QString& purchase
 ReportPdfSpec billWiseProfitPdfSpec(const BillWiseLossProfitReportModel& report, const std::optional<QDateTime>& start,
                                     const std::optional<QDateTime>& end)
 {
-    ReportPdfSpec spec;
-    spec.title = QStringLiteral("Bill Wise Profit");
-    spec.periodLine = PeriodLine::ScreenDates;
-    spec.period = {QString(), start, end};
-    spec.bodyGap = 16;
+    ReportPdfSpec spec = datedReportPdf(QStringLiteral("Bill Wise Profit"), PeriodLine::ScreenDates, start, end);
     const QList<double> flex{1.25, 2, 3, 3, 3, 3, 3};
     for (qsizetype i = 0; i < columnTitles().size(); ++i)
         spec.columns.push_back({columnTitles().at(i), flex.at(i), ReportAlign::Centre});

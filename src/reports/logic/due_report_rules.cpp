@@ -1,32 +1,20 @@
 #include "reports/logic/due_report_rules.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/documents/format/server_date.h"
 #include "core/json/number_math.h"
 #include "reports/logic/sale_report_rows.h"
-#include "core/period/request_date.h"
+#include "core/report/report_list_export.h"
 #include "reports/logic/purchase_report_export.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace orvella::reports {
 
 namespace {
 
-QString orNa(const std::optional<QString>& text)
-{
-    return text ? *text : QStringLiteral("n/a");
-}
-
 QString partyName(const dues::DueCollection& c)
 {
     return c.party && c.party->name ? *c.party->name : QStringLiteral("n/a");
-}
-
-QString optionalDate(const std::optional<QDateTime>& date)
-{
-    return date ? documentDate(date->date()) : QString();
 }
 
 struct Totals
@@ -105,26 +93,14 @@ std::vector<int> matchingDues(const QList<dues::DueCollection>& list, const QStr
 ReportPdfSpec dueReportPdfSpec(const QList<dues::DueCollection>& list, const std::optional<QDateTime>& from,
                                const std::optional<QDateTime>& to)
 {
-    ReportPdfSpec spec;
-    spec.title = QStringLiteral("Due Report");
-    spec.periodLine = PeriodLine::ScreenDates;
-    spec.period = {QString(), from, to};
-    spec.gapAbovePeriod = 4;
-    spec.periodLineSize = 12;
-    spec.bodyGap = 16;
-    spec.cellMargin = 8;
+    ReportPdfSpec spec = datedReportPdf(QStringLiteral("Due Report"), PeriodLine::ScreenDates, from, to);
     const auto c = ReportAlign::Centre;
     spec.columns = {{QStringLiteral("Reference"), 4, c}, {QStringLiteral("Date"), 5, c}, {QStringLiteral("Name"), 4, c},
                     {QStringLiteral("Status"), 3, c},    {QStringLiteral("Total"), 4, c}, {QStringLiteral("Paid"), 4, c},
                     {QStringLiteral("Due"), 4, c}};
     spec.rows.reserve(std::size_t(list.size()));
     for (const dues::DueCollection& d : list) {
-        QString date = QStringLiteral("n/a");
-        if (d.paymentDate) {
-            const std::optional<QDateTime> parsed = parseServerDate(*d.paymentDate);
-            date = parsed ? documentDate(parsed->date()) : *d.paymentDate;
-        }
-        spec.rows.push_back({orNa(d.invoiceNumber), date, partyName(d), getDueStatus(d), sentAmount(d.totalDue),
+        spec.rows.push_back({textOrNa(d.invoiceNumber), documentDateCell(d.paymentDate), partyName(d), getDueStatus(d), sentAmount(d.totalDue),
                              sentAmount(d.payDueAmount), sentAmount(d.dueAmountAfterPay)});
     }
     const Totals totals = totalsOf(list);
@@ -139,18 +115,13 @@ ReportSheetSpec dueReportSheetSpec(const QList<dues::DueCollection>& list, const
     ReportSheetSpec sheet;
     sheet.sheetName = QStringLiteral("Due Report");
     sheet.title = QStringLiteral("Due Report");
-    sheet.periodRow = QStringLiteral("Duration: ") + optionalDate(from) + QStringLiteral(" to ") + optionalDate(to);
+    sheet.periodRow = durationRow(from, to);
     sheet.header = {QStringLiteral("Reference"), QStringLiteral("Date"),  QStringLiteral("Name"),
                     QStringLiteral("Status"),    QStringLiteral("Total"), QStringLiteral("Paid"),
                     QStringLiteral("Due")};
     sheet.rows.reserve(std::size_t(list.size()));
     for (const dues::DueCollection& d : list) {
-        const std::optional<QDateTime> date = parseServerDate(d.paymentDate);
-        if (!date)
-            throw std::runtime_error(QStringLiteral("FormatException: Invalid date format (%1)")
-                                         .arg(d.paymentDate.value_or(QStringLiteral("null")))
-                                         .toStdString());
-        sheet.rows.push_back({orNa(d.invoiceNumber), documentDate(date->date()), partyName(d), getDueStatus(d),
+        sheet.rows.push_back({textOrNa(d.invoiceNumber), strictDocumentDate(d.paymentDate), partyName(d), getDueStatus(d),
                               toFixed2(amountOf(d.totalDue)), toFixed2(amountOf(d.payDueAmount)),
                               toFixed2(amountOf(d.dueAmountAfterPay))});
     }
@@ -164,21 +135,15 @@ QCoro::Task<void> generateDueReportPdf(DocumentServices services, QPointer<QObje
                                        QList<dues::DueCollection> list, ReportBusiness business,
                                        std::optional<QDateTime> from, std::optional<QDateTime> to)
 {
-    std::optional<ReportPdfSpec> spec = reportSpecOrError(services, [&] { return dueReportPdfSpec(list, from, to); });
-    if (!spec)
-        co_return;
-    co_await exportReportPdf(services, caller, std::move(*spec), std::move(business), QString::fromLatin1(kReportFileWord));
+    co_await exportMadeReportPdf(services, caller, [&] { return dueReportPdfSpec(list, from, to); }, std::move(business));
 }
 
 std::optional<QString> generateDueReportExcel(const DocumentServices& services, const QList<dues::DueCollection>& list,
                                               const ReportBusiness& business, const std::optional<QDateTime>& from,
                                               const std::optional<QDateTime>& to)
 {
-    const std::optional<ReportSheetSpec> sheet = sheetSpecOrError(services, [&] { return dueReportSheetSpec(list, from, to); });
-    if (!sheet)
-        return std::nullopt;
-    return exportReportExcel(services, *sheet, business, QStringLiteral("Due_Report"), QStringLiteral("Report Generated"),
-                             QStringLiteral("Excel Generation Error: "));
+    return exportMadeReportExcel(services, [&] { return dueReportSheetSpec(list, from, to); }, business,
+                                 QStringLiteral("Due_Report"));
 }
 
 } // namespace orvella::reports

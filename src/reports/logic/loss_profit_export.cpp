@@ -7,6 +7,7 @@
 #include "core/documents/pdf/flexible.h"
 #include "core/documents/pdf/sized_box.h"
 #include "core/documents/pdf/text.h"
+#include "core/report/report_list_export.h"
 
 namespace orvella::reports {
 
@@ -27,12 +28,7 @@ bool lossProfitHasRows(const LossProfitModel& model)
 ReportPdfSpec lossProfitPdfSpec(const LossProfitModel& model, const std::optional<QDateTime>& start,
                                 const std::optional<QDateTime>& end)
 {
-    ReportPdfSpec spec;
-    spec.title = QStringLiteral("Profit & Loss");
-    spec.periodLine = PeriodLine::ScreenDates;
-    spec.period = {QString(), start, end};
-    spec.bodyGap = 16;
-    spec.cellMargin = 8;
+    ReportPdfSpec spec = datedReportPdf(QStringLiteral("Profit & Loss"), PeriodLine::ScreenDates, start, end);
     spec.columns = {{QStringLiteral("Income type"), 6, ReportAlign::Left},
                     {QStringLiteral("Amount"), 4, ReportAlign::Right},
                     {QStringLiteral("Expenses Types"), 6, ReportAlign::Left},

@@ -53,12 +53,4 @@ QCoro::Task<void> generateProductPurchaseReport(DocumentServices services, QPoin
                                                 ReportBusiness business, std::optional<QDateTime> from,
                                                 std::optional<QDateTime> to);
 
-// Runs make for a report's PDF layout: a failure shows "Error: <error>" and logs "Error during
-// PDF generation: <error>", and gives nothing.
-std::optional<ReportPdfSpec> reportSpecOrError(const DocumentServices& services,
-                                               const std::function<ReportPdfSpec()>& make);
-// The same for a sheet, logging "Excel Generation Error: <error>".
-std::optional<ReportSheetSpec> sheetSpecOrError(const DocumentServices& services,
-                                                const std::function<ReportSheetSpec()>& make);
-
 } // namespace orvella::reports

@@ -1,29 +1,15 @@
 #include "reports/logic/return_report_export.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/documents/format/server_date.h"
 #include "core/json/number_math.h"
 #include "reports/logic/sale_report_rows.h"
-#include "core/period/request_date.h"
-#include "core/report/report_export.h"
+#include "core/report/report_list_export.h"
 #include "reports/logic/purchase_report_export.h"
 #include "reports/logic/purchase_report_rows.h"
-
-#include <stdexcept>
 
 namespace orvella::reports {
 
 namespace {
-
-QString orNa(const std::optional<QString>& text)
-{
-    return text ? *text : QStringLiteral("n/a");
-}
-
-QString optionalDate(const std::optional<QDateTime>& date)
-{
-    return date ? documentDate(date->date()) : QString();
-}
 
 struct Totals
 {
@@ -54,23 +40,16 @@ QCoro::Task<void> returnPdf(DocumentServices services, QPointer<QObject> caller,
                             std::vector<ReturnRecord> records, ReportBusiness business, std::optional<QDateTime> from,
                             std::optional<QDateTime> to)
 {
-    std::optional<ReportPdfSpec> spec
-        = reportSpecOrError(services, [&] { return returnReportPdfSpec(kind, records, from, to); });
-    if (!spec)
-        co_return;
-    co_await exportReportPdf(services, caller, std::move(*spec), std::move(business), QString::fromLatin1(kReportFileWord));
+    co_await exportMadeReportPdf(services, caller, [&] { return returnReportPdfSpec(kind, records, from, to); },
+                                 std::move(business));
 }
 
 std::optional<QString> returnExcel(const DocumentServices& services, const ReturnReportKind& kind,
                                    const std::vector<ReturnRecord>& records, const ReportBusiness& business,
                                    const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
 {
-    const std::optional<ReportSheetSpec> sheet
-        = sheetSpecOrError(services, [&] { return returnReportSheetSpec(kind, records, from, to); });
-    if (!sheet)
-        return std::nullopt;
-    return exportReportExcel(services, *sheet, business, kind.sheetWord, QStringLiteral("Report Generated"),
-                             QStringLiteral("Excel Generation Error: "));
+    return exportMadeReportExcel(services, [&] { return returnReportSheetSpec(kind, records, from, to); }, business,
+                                 kind.sheetWord);
 }
 
 } // namespace
@@ -117,27 +96,14 @@ std::vector<ReturnRecord> returnRecords(const QList<purchases::PurchaseTransacti
 ReportPdfSpec returnReportPdfSpec(const ReturnReportKind& kind, const std::vector<ReturnRecord>& records,
                                   const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
 {
-    ReportPdfSpec spec;
-    spec.title = kind.pdfTitle;
-    spec.periodLine = PeriodLine::ScreenDates;
-    spec.period = {QString(), from, to};
-    spec.gapUnderName = 0;
-    spec.gapAbovePeriod = 4;
-    spec.periodLineSize = 12;
-    spec.bodyGap = 16;
-    spec.cellMargin = 8;
+    ReportPdfSpec spec = datedReportPdf(kind.pdfTitle, PeriodLine::ScreenDates, from, to);
     const auto c = ReportAlign::Centre;
     spec.columns = {{QStringLiteral("Reference"), 4, c}, {QStringLiteral("Date"), 4, c},  {kind.partyTitle, 4, c},
                     {QStringLiteral("Status"), 3, c},    {QStringLiteral("Total"), 3, c}, {QStringLiteral("Paid"), 3, c},
                     {QStringLiteral("Due"), 3, c},       {QStringLiteral("Return Amount"), 3, c}};
     spec.rows.reserve(records.size());
     for (const ReturnRecord& r : records) {
-        QString date = QStringLiteral("n/a");
-        if (r.date) {
-            const std::optional<QDateTime> parsed = parseServerDate(*r.date);
-            date = parsed ? documentDate(parsed->date()) : *r.date;
-        }
-        spec.rows.push_back({orNa(r.invoice), date, orNa(r.party), statusOf(r), sentAmount(r.total),
+        spec.rows.push_back({textOrNa(r.invoice), documentDateCell(r.date), textOrNa(r.party), statusOf(r), sentAmount(r.total),
                              sentAmount(r.paidAmount), sentAmount(r.due), formatPointNumber(r.returned.toDouble())});
     }
     const Totals totals = totalsOf(records);
@@ -153,18 +119,13 @@ ReportSheetSpec returnReportSheetSpec(const ReturnReportKind& kind, const std::v
     ReportSheetSpec sheet;
     sheet.sheetName = kind.sheetName;
     sheet.title = kind.sheetTitle;
-    sheet.periodRow = QStringLiteral("Duration: ") + optionalDate(from) + QStringLiteral(" to ") + optionalDate(to);
+    sheet.periodRow = durationRow(from, to);
     sheet.header = {QStringLiteral("Reference"), QStringLiteral("Date"), kind.partyTitle, QStringLiteral("Status"),
                     QStringLiteral("Total"),     QStringLiteral("Paid"), QStringLiteral("Due"),
                     QStringLiteral("Return Amount")};
     sheet.rows.reserve(records.size());
     for (const ReturnRecord& r : records) {
-        const std::optional<QDateTime> date = parseServerDate(r.date);
-        if (!date)
-            throw std::runtime_error(QStringLiteral("FormatException: Invalid date format (%1)")
-                                         .arg(r.date.value_or(QStringLiteral("null")))
-                                         .toStdString());
-        sheet.rows.push_back({orNa(r.invoice), documentDate(date->date()), orNa(r.party), statusOf(r),
+        sheet.rows.push_back({textOrNa(r.invoice), strictDocumentDate(r.date), textOrNa(r.party), statusOf(r),
                               toFixed2(amountOf(r.total)), toFixed2(amountOf(r.paidAmount)), toFixed2(amountOf(r.due)),
                               toFixed2(r.returned.toDouble())});
     }

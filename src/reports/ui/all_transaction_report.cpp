@@ -2,17 +2,17 @@
 
 #include "core/crud/error_text.h"
 #include "core/documents/format/number_format.h"
-#include "core/report/report_export.h"
+#include "core/report/ui/held_report_screen.h"
 #include "core/report/ui/report_summary_cards.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "core/widgets/empty_widget_updated.h"
 #include "l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_rows.h"
 #include "reports/logic/transaction_report.h"
 #include "reports/ui/card_paint.h"
+#include "reports/ui/transaction_list_parts.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -35,32 +35,14 @@ enum Page { RowsPage = 0, EmptyPage, ErrorPage };
 const QColor kDark(0x24, 0x36, 0x42);
 const QColor kGreen(16, 185, 129);
 const QColor kRed(0xF2, 0x3B, 0x3D);
-constexpr int kFlex[] = {4, 3, 2};
 
 ReportScreenSpec allTransactionSpec(const S& s)
 {
-    ReportScreenSpec spec;
-    spec.objectName = QStringLiteral("allTransactionReport");
-    spec.title = s.allTransaction();
-    spec.search = ReportScreenSpec::Search::None;
-    spec.period = PeriodFilterPolicy::allTransactions();
+    ReportScreenSpec spec = transaction_list::spec(QStringLiteral("allTransactionReport"), s.allTransaction(),
+                                                   PeriodFilterPolicy::allTransactions(),
+                                                   QStringLiteral("allTransactionReportPdf"), QStringLiteral("PDF Report"));
     spec.customLabel = CustomDateLabel::CustomerDate;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("allTransactionReportPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.icon = Glyph::Pdf;
-    pdf.emptyText = s.listIsEmpty();
-    pdf.emptyKind = ReportScreenSpec::Toast::Error;
-    spec.exports = {pdf};
     return spec;
-}
-
-QList<QRect> columns(const QRect& rect)
-{
-    const int unit = rect.width() / 9;
-    return {QRect(rect.left(), rect.top(), unit * 4, rect.height()),
-            QRect(rect.left() + unit * 4, rect.top(), unit * 3, rect.height()),
-            QRect(rect.left() + unit * 7, rect.top(), rect.width() - unit * 7, rect.height())};
 }
 
 QComboBox* filterBox(const QString& name)
@@ -109,50 +91,19 @@ AllTransactionReport::AllTransactionReport(AppContext& context, ReportHooks hook
     m_painter.countFn = [this] { return rowCount(); };
     m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool, int) { paintRow(p, r, i); };
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    const auto [page, column] = reportPage();
     m_page = new QStackedWidget(page);
     auto* rowsPage = new QWidget(m_page);
     auto* rowsColumn = new QVBoxLayout(rowsPage);
     rowsColumn->setContentsMargins(0, 0, 0, 0);
     rowsColumn->setSpacing(12);
-    ReportSummaryLayout summary;
-    summary.columns = [](int) { return 3; };
-    summary.gap = [](int) { return 14; };
-    summary.cardHeight = 108;
-    summary.valueFirst = true;
-    m_summary = new ReportSummaryCards(summary, rowsPage);
+    m_summary = transaction_list::summary(3, 108, rowsPage);
     rowsColumn->addWidget(m_summary);
-    auto* band = new QFrame(rowsPage);
-    band->setObjectName(QStringLiteral("transactionHeader"));
-    band->setStyleSheet(QStringLiteral("#transactionHeader { background: #F1F5F9; border-radius: 10px; }"
-                                       " QLabel { color: #475569; font-size: 13px; font-weight: 600; }"));
-    auto* bandRow = new QHBoxLayout(band);
-    bandRow->setContentsMargins(12, 10, 12, 10);
-    const QString heads[] = {s.name(), s.type(), s.amount()};
-    const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    for (int c = 0; c < 3; ++c) {
-        auto* label = new QLabel(heads[c], band);
-        label->setAlignment(aligns[c] | Qt::AlignVCenter);
-        bandRow->addWidget(label, kFlex[c]);
-    }
-    rowsColumn->addWidget(band);
-    ReportCardLayout layout;
-    layout.columns = [](int) { return 1; };
-    layout.gap = 0;
-    layout.cardHeight = 58;
-    m_grid = new ReportCardGrid(m_painter, layout, rowsPage);
+    rowsColumn->addWidget(transaction_list::header(QStringLiteral("transactionHeader"), {s.name(), s.type(), s.amount()}, rowsPage));
+    m_grid = transaction_list::lines(m_painter, rowsPage);
     rowsColumn->addWidget(m_grid);
     m_page->addWidget(rowsPage);
-
-    auto* emptyPage = new QWidget(m_page);
-    emptyPage->setObjectName(QStringLiteral("transactionsEmpty"));
-    m_emptyColumn = new QVBoxLayout(emptyPage);
-    m_emptyColumn->addWidget(new EmptyWidgetUpdated(s.noTransactionFound(), emptyPage), 0, Qt::AlignHCenter);
-    m_emptyColumn->addStretch();
-    m_page->addWidget(emptyPage);
+    m_page->addWidget(transaction_list::emptyPage(QStringLiteral("transactionsEmpty"), m_page, m_emptyColumn));
 
     auto* errorPage = new QWidget(m_page);
     errorPage->setObjectName(QStringLiteral("transactionsError"));
@@ -189,10 +140,7 @@ AllTransactionReport::AllTransactionReport(AppContext& context, ReportHooks hook
     setDataPage(page);
 
     setExportRun(0, [this] {
-        const std::optional<DocumentServices> services = this->context().documentServices();
-        if (services && business())
-            exportReportPdf(*services, this, allTransactionPdfSpec(m_model), reportBusiness(*business()),
-                            QStringLiteral("report"));
+        exportScreenPdf(this->context(), business(), this, [this] { return allTransactionPdfSpec(m_model); });
     });
     m_partiesWatch = container().watch(parties::partiesProvider, this, [this](const auto&) { fillParties(); });
     fillParties();
@@ -244,7 +192,7 @@ void AllTransactionReport::showState()
     m_totalBar->show();
     m_total->setText(reportMoney(amountOf(m_model.totalAmount), true));
     if (empty) {
-        m_emptyColumn->setContentsMargins(0, int(0.15 * window()->height()), 0, 0);
+        transaction_list::lowerEmpty(m_emptyColumn, window());
         m_page->setCurrentIndex(EmptyPage);
         m_grid->reload();
         return;
@@ -266,19 +214,9 @@ QStringList AllTransactionReport::rowTexts(int index) const
 
 void AllTransactionReport::paintRow(QPainter& painter, const QRect& rect, int index) const
 {
-    const TransactionModelData& row = m_model.rows().at(index);
-    const QStringList texts = rowTexts(index);
-    const QList<QRect> boxes = columns(rect.adjusted(12, 6, -12, -6));
-    cp::text(painter, boxes.at(0).adjusted(0, 0, 0, -22), texts.at(0), cp::font(14, QFont::DemiBold), cp::kInk);
-    cp::text(painter, boxes.at(0).adjusted(0, 22, 0, 0), texts.at(1), cp::font(12), cp::kMuted);
-    cp::text(painter, boxes.at(1), texts.at(2), cp::font(13), cp::kInk, Qt::AlignCenter);
-    const MoneyDirection direction = directionOf(row);
+    const MoneyDirection direction = directionOf(m_model.rows().at(index));
     const QColor color = direction == MoneyDirection::In ? kGreen : direction == MoneyDirection::Out ? kRed : cp::kInk;
-    cp::text(painter, boxes.at(2), texts.at(3), cp::font(14, QFont::Bold), color, Qt::AlignRight | Qt::AlignVCenter);
-    painter.save();
-    painter.setPen(QPen(cp::kBorder, 1));
-    painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
-    painter.restore();
+    transaction_list::paintLine(painter, rect, rowTexts(index), color);
 }
 
 } // namespace orvella::reports

@@ -1,7 +1,6 @@
 #include "reports/ui/balance_sheet_screen.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "l10n/s.h"
@@ -119,61 +118,44 @@ ReportScreenSpec balanceSheetSpec(const S& s, const ReportHooks& hooks)
     return spec;
 }
 
+// One card per listed asset: its icon (a bank for a bank's name) and name, the amount.
+void paintAssetRow(QPainter& painter, const QRect& rect, const AssetData& row, bool cardHovered)
+{
+    const QString name = row.name && !row.name->isEmpty() ? *row.name : QStringLiteral("N/A");
+    cp::cardBox(painter, rect, cardHovered);
+    const QRect inner = rect.adjusted(14, 10, -14, -10);
+    // The icon follows the name, not the source.
+    const bool bank = looksLikeBank(name);
+    const QColor accent = bank ? kBlue : kGreen;
+    const QRect box(inner.left(), inner.center().y() - 20, 40, 40);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint(accent));
+    painter.drawRoundedRect(box, 10, 10);
+    painter.restore();
+    const QRectF glyph(box.adjusted(10, 10, -10, -10));
+    if (bank)
+        paintBank(painter, glyph, accent);
+    else
+        report_glyphs::paint(painter, glyph, Glyph::Box, accent);
+    // Name and amount share the width 6 : 4.
+    const int width = inner.width();
+    const QRect nameRect(box.right() + 12, inner.top(), width * 6 / 10 - box.width() - 12, inner.height());
+    twoLines(painter, nameRect, name, cp::font(14, QFont::DemiBold), cp::kInk);
+    const QRect amountRect(inner.left() + width * 6 / 10, inner.top(), width - width * 6 / 10, inner.height());
+    cp::text(painter, amountRect, reportMoney(row.amount, true), cp::font(14, QFont::Bold), kGreen, Qt::AlignRight | Qt::AlignVCenter);
+}
+
 } // namespace
 
-class BalanceSheetScreen::Painter final : public ReportCardPainter
-{
-public:
-    explicit Painter(const BalanceSheetScreen& screen)
-        : m_screen(screen)
-    {
-    }
-    int count() const override { return int(m_screen.m_listed.size()); }
-
-    void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int) const override
-    {
-        const AssetData& row = m_screen.m_listed.at(index);
-        const QString name = row.name && !row.name->isEmpty() ? *row.name : QStringLiteral("N/A");
-        cp::cardBox(painter, rect, cardHovered);
-        const QRect inner = rect.adjusted(14, 10, -14, -10);
-        // The icon follows the name, not the source.
-        const bool bank = looksLikeBank(name);
-        const QColor accent = bank ? kBlue : kGreen;
-        const QRect box(inner.left(), inner.center().y() - 20, 40, 40);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(tint(accent));
-        painter.drawRoundedRect(box, 10, 10);
-        painter.restore();
-        const QRectF glyph(box.adjusted(10, 10, -10, -10));
-        if (bank)
-            paintBank(painter, glyph, accent);
-        else
-            report_glyphs::paint(painter, glyph, Glyph::Box, accent);
-        // Name and amount share the width 6 : 4.
-        const int width = inner.width();
-        const QRect nameRect(box.right() + 12, inner.top(), width * 6 / 10 - box.width() - 12, inner.height());
-        twoLines(painter, nameRect, name, cp::font(14, QFont::DemiBold), cp::kInk);
-        const QRect amountRect(inner.left() + width * 6 / 10, inner.top(), width - width * 6 / 10, inner.height());
-        cp::text(painter, amountRect, reportMoney(row.amount, true), cp::font(14, QFont::Bold), kGreen, Qt::AlignRight | Qt::AlignVCenter);
-    }
-
-private:
-    const BalanceSheetScreen& m_screen;
-};
-
 BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, balanceSheetSpec(S::current(), hooks), parent)
+    : HeldReportScreen(context, balanceSheetSpec(S::current(), hooks), parent)
     , m_hooks(std::move(hooks))
-    , m_painter(std::make_unique<Painter>(*this))
+    , m_painter(m_listed, paintAssetRow, true)
 {
     const S& s = S::current();
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("balanceSheetPage"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    const auto [page, column] = reportPage(QStringLiteral("balanceSheetPage"));
 
     // Three cards side by side; the row scrolls sideways when the width is short.
     column->addWidget(card_list::iconSummaryStrip(QStringLiteral("balanceSheet"),
@@ -186,7 +168,7 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     header->setObjectName(QStringLiteral("balanceSheetHeader"));
     column->addWidget(header);
 
-    m_grid = card_list::rowGrid(*m_painter, QStringLiteral("balanceSheetRows"), page);
+    m_grid = card_list::rowGrid(m_painter, QStringLiteral("balanceSheetRows"), page);
     column->addWidget(m_grid);
 
     m_empty = new QWidget(page);
@@ -229,7 +211,11 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     // The PDF button's icon is orange.
     if (auto* button = findChild<QToolButton*>(QStringLiteral("balanceSheetPdf")))
         button->setIcon(report_glyphs::icon(Glyph::Pdf, 20, kOrange));
-    setExportRun(0, [this] { exportPdf(); });
+    setExportRun(0, [this] {
+        exportHeldPdf([this](const BalanceSheetModel& model) {
+            return balanceSheetPdfSpec(model, periodFilter().periodStart(), periodFilter().periodEnd());
+        });
+    });
     bindPeriod(filteredBalanceSheetProvider);
     start();
 }
@@ -238,21 +224,11 @@ BalanceSheetScreen::~BalanceSheetScreen() = default;
 
 void BalanceSheetScreen::showState()
 {
-    const auto value = container().read(filteredBalanceSheetProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    if (!m_model || !(*m_model == *value.valueOrNull()))
-        showModel(*value.valueOrNull());
-    else if (m_shownSearch != searchText())
-        showRows();
-    setExportsAvailable(business() != nullptr, m_model->assetDatas.isEmpty());
+    showHeld(container().read(filteredBalanceSheetProvider(periodKey())));
 }
 
 void BalanceSheetScreen::showModel(const BalanceSheetModel& model)
 {
-    m_model = model;
     m_cards[0]->setText(reportMoney(balanceSheetTotal(model), true));
     m_cards[1]->setText(QString::number(model.assetDatas.size()));
     m_cards[2]->setText(reportMoney(balanceSheetAverage(model), true));
@@ -261,26 +237,14 @@ void BalanceSheetScreen::showModel(const BalanceSheetModel& model)
 
 void BalanceSheetScreen::showRows()
 {
-    if (!m_model)
+    if (!held())
         return;
-    m_shownSearch = searchText();
-    m_listed = balanceSheetListed(*m_model, m_shownSearch);
+    m_listed = balanceSheetListed(*held(), listedSearch());
     m_grid->setVisible(!m_listed.isEmpty());
     m_empty->setVisible(m_listed.isEmpty());
     m_grid->reload();
     m_footerLabel->setText(QStringLiteral("Total Assets (") + QString::number(m_listed.size()) + QStringLiteral(" items):"));
     m_footerSum->setText(reportMoney(balanceSheetSum(m_listed), true));
-}
-
-void BalanceSheetScreen::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record || !m_model)
-        return;
-    exportReportPdf(*services, this,
-                    balanceSheetPdfSpec(*m_model, periodFilter().periodStart(), periodFilter().periodEnd()),
-                    reportBusiness(*record), QStringLiteral("report"));
 }
 
 } // namespace orvella::reports

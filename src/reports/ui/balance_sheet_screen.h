@@ -1,12 +1,9 @@
 #pragma once
 
 #include "core/report/ui/report_card_grid.h"
-#include "core/report/ui/report_screen_frame.h"
+#include "core/report/ui/held_report_screen.h"
 #include "reports/logic/balance_sheet.h"
 #include "reports/ui/report_hooks.h"
-
-#include <memory>
-#include <optional>
 
 class QLabel;
 
@@ -22,7 +19,7 @@ namespace orvella::reports {
 // "balanceSheetCard0".."2" (the card values), "balanceSheetHeader", "balanceSheetRows" (the
 // cards of the listed rows), "balanceSheetEmpty", "balanceSheetFooter" with
 // "balanceSheetFooterLabel" and "balanceSheetFooterSum".
-class BalanceSheetScreen final : public ReportScreenFrame
+class BalanceSheetScreen final : public HeldReportScreen<BalanceSheetModel>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BalanceSheetScreen)
@@ -36,18 +33,14 @@ public:
 
 protected:
     void showState() override;
+    void showModel(const BalanceSheetModel& model) override;
+    void showRows() override;
+    bool listEmpty(const BalanceSheetModel& model) const override { return model.assetDatas.isEmpty(); }
 
 private:
-    class Painter;
-    void showModel(const BalanceSheetModel& model);
-    void showRows();
-    void exportPdf();
-
     ReportHooks m_hooks;
-    std::optional<BalanceSheetModel> m_model;
     QList<AssetData> m_listed;
-    QString m_shownSearch;
-    std::unique_ptr<Painter> m_painter;
+    RowCardPainter<AssetData> m_painter;
     QList<QLabel*> m_cards;
     ReportCardGrid* m_grid = nullptr;
     QWidget* m_empty = nullptr;

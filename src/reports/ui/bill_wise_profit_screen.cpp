@@ -135,12 +135,12 @@ public:
         : m_screen(screen)
     {
     }
-    int count() const override { return m_screen.m_model ? int(m_screen.m_model->data.size()) : 0; }
+    int count() const override { return m_screen.held() ? int(m_screen.held()->data.size()) : 0; }
 
     void paint(QPainter& painter, const QRect& rect, int index, bool cardHovered, int) const override
     {
         namespace cp = card_paint;
-        const Bill& bill = m_screen.m_model->data.at(index);
+        const Bill& bill = m_screen.held()->data.at(index);
         cp::cardBox(painter, rect, cardHovered);
         const QRect inner = rect.adjusted(14, 10, -14, -10);
         const QRect badge(inner.left(), inner.center().y() - 20, 40, 40);
@@ -264,7 +264,7 @@ TestModal::TestModal(const Bill& bill, QWidget* parent)
 TestModal::~TestModal() = default;
 
 BillWiseProfitScreen::BillWiseProfitScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, billWiseSpec(S::current()), parent)
+    : HeldReportScreen(context, billWiseSpec(S::current()), parent)
     , m_hooks(std::move(hooks))
     , m_painter(std::make_unique<Painter>(*this))
 {
@@ -288,14 +288,18 @@ BillWiseProfitScreen::BillWiseProfitScreen(AppContext& context, ReportHooks hook
     m_grid = new ReportCardGrid(*m_painter, layout, page);
     m_grid->setObjectName(QStringLiteral("billWiseProfitRows"));
     connect(m_grid, &ReportCardGrid::cardClicked, this, [this](int index) {
-        if (m_model && index >= 0 && index < m_model->data.size())
-            handleShowInvoiceDetails(m_model->data.at(index));
+        if (held() && index >= 0 && index < held()->data.size())
+            handleShowInvoiceDetails(held()->data.at(index));
     });
     column->addWidget(m_grid);
     column->addStretch(1);
     setDataPage(page);
 
-    setExportRun(0, [this] { exportPdf(); });
+    setExportRun(0, [this] {
+        exportHeldPdf([this](const BillWiseLossProfitReportModel& model) {
+            return bill_wise::billWiseProfitPdfSpec(model, periodFilter().periodStart(), periodFilter().periodEnd());
+        });
+    });
     setExportRun(1, [this] { exportExcel(); });
     bindPeriod(filteredBillWiseLossProfitReportProvider);
     start();
@@ -305,19 +309,11 @@ BillWiseProfitScreen::~BillWiseProfitScreen() = default;
 
 void BillWiseProfitScreen::showState()
 {
-    const auto value = container().read(filteredBillWiseLossProfitReportProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    if (!m_model || !(*m_model == *value.valueOrNull()))
-        showModel(*value.valueOrNull());
-    setExportsAvailable(business() != nullptr, m_model->data.isEmpty());
+    showHeld(container().read(filteredBillWiseLossProfitReportProvider(periodKey())));
 }
 
 void BillWiseProfitScreen::showModel(const BillWiseLossProfitReportModel& model)
 {
-    m_model = model;
     // The summary cards are written without grouping, the loss as its absolute value.
     m_profit->setText(orvella::currency() + formatPointNumber(model.totalBillProfit.value_or(0)));
     m_loss->setText(orvella::currency() + formatPointNumber(std::abs(model.totalBillLoss.value_or(0))));
@@ -327,9 +323,9 @@ void BillWiseProfitScreen::showModel(const BillWiseLossProfitReportModel& model)
 
 QList<BillFigure> BillWiseProfitScreen::cardFigures(int index) const
 {
-    if (!m_model || index < 0 || index >= m_model->data.size())
+    if (!held() || index < 0 || index >= held()->data.size())
         return {};
-    return billCardFigures(m_model->data.at(index), S::of(this));
+    return billCardFigures(held()->data.at(index), S::of(this));
 }
 
 OverlayDialog* BillWiseProfitScreen::handleShowInvoiceDetails(const Bill& bill)
@@ -342,25 +338,14 @@ OverlayDialog* BillWiseProfitScreen::handleShowInvoiceDetails(const Bill& bill)
     return dialog;
 }
 
-void BillWiseProfitScreen::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record || !m_model)
-        return;
-    exportReportPdf(*services, this,
-                    bill_wise::billWiseProfitPdfSpec(*m_model, periodFilter().periodStart(), periodFilter().periodEnd()),
-                    reportBusiness(*record), QStringLiteral("report"));
-}
-
 void BillWiseProfitScreen::exportExcel()
 {
     const std::optional<DocumentServices> services = context().documentServices();
     const BusinessInformationModel* record = business();
-    if (!services || !record || !m_model)
+    if (!services || !record || !held())
         return;
     exportReportExcel(*services,
-                      bill_wise::billWiseProfitSheetSpec(*m_model, periodFilter().periodStart(), periodFilter().periodEnd()),
+                      bill_wise::billWiseProfitSheetSpec(*held(), periodFilter().periodStart(), periodFilter().periodEnd()),
                       reportBusiness(*record), QStringLiteral("Bill_Wise_Profit_Report"),
                       QStringLiteral("Excel Generated Successfully!"));
 }

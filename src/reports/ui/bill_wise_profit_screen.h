@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/report/ui/report_screen_frame.h"
+#include "core/report/ui/held_report_screen.h"
 #include "reports/logic/bill_wise_profit_report.h"
 #include "reports/ui/report_hooks.h"
 
@@ -56,7 +56,7 @@ struct BillFigure
 // Object names: "billWiseProfitScreen", "billWiseProfitPage" (the data page),
 // "billWiseProfitPdf", "billWiseProfitExcel", "billWiseProfitCard", "billWiseLossCard",
 // "billWiseProfitRows" (the painted bills, see cardFigures).
-class BillWiseProfitScreen final : public ReportScreenFrame
+class BillWiseProfitScreen final : public HeldReportScreen<bill_wise::BillWiseLossProfitReportModel>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BillWiseProfitScreen)
@@ -72,14 +72,13 @@ public:
 
 protected:
     void showState() override;
+    void showModel(const bill_wise::BillWiseLossProfitReportModel& model) override;
+    bool listEmpty(const bill_wise::BillWiseLossProfitReportModel& model) const override { return model.data.isEmpty(); }
 
 private:
-    void showModel(const bill_wise::BillWiseLossProfitReportModel& model);
-    void exportPdf();
     void exportExcel();
 
     ReportHooks m_hooks;
-    std::optional<bill_wise::BillWiseLossProfitReportModel> m_model;
     QLabel* m_profit = nullptr;
     QLabel* m_loss = nullptr;
     class Painter;

@@ -1,5 +1,6 @@
 #include "reports/ui/card_list_parts.h"
 
+#include "core/report/ui/held_report_screen.h"
 #include "l10n/s.h"
 #include "reports/ui/card_paint.h"
 
@@ -32,18 +33,11 @@ QLabel* plainLabel(const QString& text, const QString& style, QWidget* parent)
 ReportScreenSpec periodPdfSpec(const S& s, const QString& objectName, const QString& title, const QString& searchHint,
                                const QString& pdfName, const ReportHooks& hooks)
 {
-    ReportScreenSpec spec;
-    spec.objectName = objectName;
-    spec.title = title;
+    ReportScreenSpec spec = reportSpec(objectName, title, PeriodFilterPolicy::invalidating(),
+                                       pdfExportAction(pdfName, QStringLiteral("PDF Report"), s.listIsEmpty()));
     spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.searchHint = searchHint;
-    spec.period = PeriodFilterPolicy::invalidating();
     spec.periodInTopBar = true;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = pdfName;
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
     spec.backToHome = true;
     spec.home = hooks.home;
     return spec;
@@ -185,18 +179,47 @@ FooterBar footerBar(const QString& prefix, QWidget* parent)
     return footer;
 }
 
-void paintPartyColumn(QPainter& painter, const QRect& rect, const std::optional<QString>& party,
-                      const std::optional<QDateTime>& date, const std::optional<QString>& number)
+void CardListBody::showRows(bool none) const
 {
+    grid->reload();
+    grid->setVisible(!none);
+    empty.box->setVisible(none);
+}
+
+CardListBody cardListBody(QVBoxLayout* column, const QString& prefix, const ReportCardPainter& painter,
+                          const QString& emptyLine, QWidget* parent)
+{
+    CardListBody body;
+    body.grid = rowGrid(painter, prefix + QStringLiteral("Rows"), parent);
+    column->addWidget(body.grid);
+    body.empty = emptyState(prefix + QStringLiteral("Empty"), S::current().listIsEmpty(), emptyLine, parent);
+    column->addWidget(body.empty.box);
+    body.footer = footerBar(prefix, parent);
+    column->addWidget(body.footer.bar);
+    return body;
+}
+
+PartyCardColumns paintPartyCard(QPainter& painter, const QRect& card, int first, int second, int shares,
+                                const std::optional<QString>& party, const std::optional<QDateTime>& date,
+                                const std::optional<QString>& number)
+{
+    card_paint::cardBox(painter, card, false);
+    const QRect inner = card.adjusted(14, 10, -14, -10);
+    const int firstWidth = inner.width() * first / shares;
+    const int secondWidth = inner.width() * second / shares;
+    const QRect rect(inner.left(), inner.top(), firstWidth - 8, inner.height());
     const int half = rect.height() / 2;
     card_paint::text(painter, QRect(rect.left(), rect.top(), rect.width(), half),
                      party && !party->isEmpty() ? *party : QStringLiteral("N/A"), card_paint::font(14, QFont::DemiBold),
                      card_paint::kInk, Qt::AlignLeft | Qt::AlignBottom);
-    QString second = date ? QLocale().toString(date->date(), QStringLiteral("dd MMM yyyy")) : QStringLiteral("N/A");
+    QString line = date ? QLocale().toString(date->date(), QStringLiteral("dd MMM yyyy")) : QStringLiteral("N/A");
     if (number && !number->isEmpty())
-        second += QStringLiteral("   #") + *number;
-    card_paint::text(painter, QRect(rect.left(), rect.top() + half + 2, rect.width(), rect.height() - half - 2), second,
+        line += QStringLiteral("   #") + *number;
+    card_paint::text(painter, QRect(rect.left(), rect.top() + half + 2, rect.width(), rect.height() - half - 2), line,
                      card_paint::font(12), card_paint::kMuted, Qt::AlignLeft | Qt::AlignTop);
+    return {QRect(inner.left() + firstWidth, inner.top(), secondWidth, inner.height()),
+            QRect(inner.left() + firstWidth + secondWidth, inner.top(), inner.width() - firstWidth - secondWidth,
+                  inner.height())};
 }
 
 } // namespace orvella::reports::card_list

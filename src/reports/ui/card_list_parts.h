@@ -16,6 +16,7 @@ class QFrame;
 class QPainter;
 class QRect;
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace orvella {
@@ -93,9 +94,31 @@ struct FooterBar
 };
 FooterBar footerBar(const QString& prefix, QWidget* parent);
 
-// A row's first column painted in rect: the party ("N/A" when absent or blank) over the day
-// and "#number".
-void paintPartyColumn(QPainter& painter, const QRect& rect, const std::optional<QString>& party,
-                      const std::optional<QDateTime>& date, const std::optional<QString>& number);
+// The listed rows' part of a page: the rows (prefix + "Rows"), the empty state (prefix +
+// "Empty": "List is Empty" over emptyLine) and the footer bar (footerBar(prefix)).
+struct CardListBody
+{
+    ReportCardGrid* grid = nullptr;
+    EmptyState empty;
+    FooterBar footer;
+
+    // Paints the rows again and shows them, or the empty state when there are none.
+    void showRows(bool none) const;
+};
+// Adds the three to column in turn.
+CardListBody cardListBody(QVBoxLayout* column, const QString& prefix, const ReportCardPainter& painter,
+                          const QString& emptyLine, QWidget* parent);
+
+// A row's card without hover, its first column painted: the party ("N/A" when absent or blank)
+// over the day and "#number". The columns share the inner width as first, second and the rest
+// of shares; gives the boxes of the second and the last column.
+struct PartyCardColumns
+{
+    QRect second;
+    QRect last;
+};
+PartyCardColumns paintPartyCard(QPainter& painter, const QRect& rect, int first, int second, int shares,
+                                const std::optional<QString>& party, const std::optional<QDateTime>& date,
+                                const std::optional<QString>& number);
 
 } // namespace orvella::reports::card_list

@@ -1,7 +1,6 @@
 #include "reports/ui/cashflow_screen.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "l10n/s.h"
@@ -14,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -32,55 +30,31 @@ ReportScreenSpec cashflowSpec(const S& s, const ReportHooks& hooks)
                                     QStringLiteral("Search party, invoice, type..."), QStringLiteral("cashflowPdf"), hooks);
 }
 
+// One card per listed row: party over day and invoice, platform and payment, the signed amount.
+void paintCashflowRow(QPainter& painter, const QRect& rect, const CashflowData& row, bool)
+{
+    namespace cp = card_paint;
+    const bool in = row.type == QLatin1String(kCashIn);
+    const card_list::PartyCardColumns columns
+        = card_list::paintPartyCard(painter, rect, 4, 3, 10, row.partyName, row.date, row.invoiceNo);
+    QString kind = row.platform ? toTitleCase(*row.platform) : QStringLiteral("N/A");
+    if (row.paymentName && !row.paymentName->isEmpty())
+        kind += QStringLiteral(" • ") + *row.paymentName;
+    cp::text(painter, columns.second, kind, cp::font(12), QColor(0x33, 0x41, 0x55), Qt::AlignCenter);
+    cp::text(painter, columns.last,
+             (in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(numberOrZero(row.amount), true), cp::font(14, QFont::Bold),
+             in ? kGreen : kRed, Qt::AlignRight | Qt::AlignVCenter);
+}
+
 } // namespace
 
-// One card per listed row: party over day and invoice, platform and payment, the signed amount.
-class CashflowScreen::Painter final : public ReportCardPainter
-{
-public:
-    explicit Painter(const CashflowScreen& screen)
-        : m_screen(screen)
-    {
-    }
-    int count() const override { return int(m_screen.m_listed.size()); }
-    bool clickable(int) const override { return false; }
-
-    void paint(QPainter& painter, const QRect& rect, int index, bool, int) const override
-    {
-        namespace cp = card_paint;
-        const CashflowData& row = m_screen.m_listed.at(index);
-        const bool in = row.type == QLatin1String(kCashIn);
-        cp::cardBox(painter, rect, false);
-        const QRect inner = rect.adjusted(14, 10, -14, -10);
-        const int first = inner.width() * 4 / 10;
-        const int second = inner.width() * 3 / 10;
-        card_list::paintPartyColumn(painter, QRect(inner.left(), inner.top(), first - 8, inner.height()), row.partyName,
-                                    row.date, row.invoiceNo);
-        QString kind = row.platform ? toTitleCase(*row.platform) : QStringLiteral("N/A");
-        if (row.paymentName && !row.paymentName->isEmpty())
-            kind += QStringLiteral(" • ") + *row.paymentName;
-        cp::text(painter, QRect(inner.left() + first, inner.top(), second, inner.height()), kind, cp::font(12),
-                 QColor(0x33, 0x41, 0x55), Qt::AlignCenter);
-        cp::text(painter, QRect(inner.left() + first + second, inner.top(), inner.width() - first - second, inner.height()),
-                 (in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(numberOrZero(row.amount), true), cp::font(14, QFont::Bold),
-                 in ? kGreen : kRed, Qt::AlignRight | Qt::AlignVCenter);
-    }
-
-private:
-    const CashflowScreen& m_screen;
-};
-
 CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, cashflowSpec(S::current(), hooks), parent)
+    : HeldReportScreen(context, cashflowSpec(S::current(), hooks), parent)
     , m_hooks(std::move(hooks))
-    , m_painter(std::make_unique<Painter>(*this))
+    , m_painter(m_listed, paintCashflowRow)
 {
     const S& s = S::current();
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("cashflowPage"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    const auto [page, column] = reportPage(QStringLiteral("cashflowPage"));
 
     // Built as the balance sheet's cards: a tinted box, its icon and title over the value.
     column->addWidget(card_list::iconSummaryStrip(QStringLiteral("cashflow"),
@@ -89,15 +63,9 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
                                                    {s.runningCash(), kDark, report_glyphs::Glyph::Wallet}},
                                                   page, m_cards));
 
-    m_tabs = new QTabBar(page);
-    m_tabs->setObjectName(QStringLiteral("cashflowTabs"));
-    m_tabs->addTab(s.cashIn());
-    m_tabs->addTab(s.cashOut());
-    m_tabs->setTabTextColor(0, kGreen);
-    m_tabs->setTabTextColor(1, kRed);
+    m_tabs = reportTabs(QStringLiteral("cashflowTabs"), {{s.cashIn(), kGreen}, {s.cashOut(), kRed}}, page);
     m_tabs->setTabIcon(0, report_glyphs::icon(report_glyphs::Glyph::ArrowDown, 16, kGreen));
     m_tabs->setTabIcon(1, report_glyphs::icon(report_glyphs::Glyph::ArrowUp, 16, kRed));
-    m_tabs->setExpanding(false);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         m_type = QString::fromLatin1(index == 1 ? kCashOut : kCashIn);
         showRows();
@@ -111,21 +79,10 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
                                               page, &titles));
     m_header = titles.last();
 
-    m_grid = card_list::rowGrid(*m_painter, QStringLiteral("cashflowRows"), page);
-    column->addWidget(m_grid);
-
-    const card_list::EmptyState empty = card_list::emptyState(QStringLiteral("cashflowEmpty"), s.listIsEmpty(), QString(), page);
-    m_empty = empty.box;
-    m_emptyLine = empty.line;
-    column->addWidget(m_empty);
-
-    const card_list::FooterBar footer = card_list::footerBar(QStringLiteral("cashflow"), page);
-    m_footerLabel = footer.count;
-    m_footerSum = footer.sum;
-    column->addWidget(footer.bar);
+    m_body = card_list::cardListBody(column, QStringLiteral("cashflow"), m_painter, QString(), page);
     setDataPage(page);
 
-    setExportRun(0, [this] { exportPdf(); });
+    setExportRun(0, [this] { exportHeldPdf(cashflowPdfSpec); });
     bindPeriod(filteredCashflowProvider);
     start();
 }
@@ -134,21 +91,11 @@ CashflowScreen::~CashflowScreen() = default;
 
 void CashflowScreen::showState()
 {
-    const auto value = container().read(filteredCashflowProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    if (!m_model || !(*m_model == *value.valueOrNull()))
-        showModel(*value.valueOrNull());
-    else if (m_shownSearch != searchText())
-        showRows();
-    setExportsAvailable(business() != nullptr, m_model->data.isEmpty());
+    showHeld(container().read(filteredCashflowProvider(periodKey())));
 }
 
 void CashflowScreen::showModel(const CashflowModel& model)
 {
-    m_model = model;
     const S& s = S::of(this);
     m_cards[0]->setText(QStringLiteral("+") + reportMoney(numberOrZero(model.cashIn), true));
     m_cards[1]->setText(QStringLiteral("-") + reportMoney(numberOrZero(model.cashOut), true));
@@ -158,44 +105,28 @@ void CashflowScreen::showModel(const CashflowModel& model)
     m_cards[0]->setStyleSheet(cardStyle.arg(kGreen.name()));
     m_cards[1]->setStyleSheet(cardStyle.arg(kRed.name()));
     m_cards[2]->setStyleSheet(cardStyle.arg((running >= 0 ? kDark : kRed).name()));
-    m_tabs->setTabText(0, QStringLiteral("%1  %2").arg(s.cashIn()).arg(cashflowTypeCount(model, QString::fromLatin1(kCashIn))));
-    m_tabs->setTabText(1, QStringLiteral("%1  %2").arg(s.cashOut()).arg(cashflowTypeCount(model, QString::fromLatin1(kCashOut))));
+    setTabCount(m_tabs, 0, s.cashIn(), cashflowTypeCount(model, QString::fromLatin1(kCashIn)));
+    setTabCount(m_tabs, 1, s.cashOut(), cashflowTypeCount(model, QString::fromLatin1(kCashOut)));
     showRows();
 }
 
 void CashflowScreen::showRows()
 {
-    if (!m_model)
+    if (!held())
         return;
     const S& s = S::of(this);
     const bool in = m_type == QLatin1String(kCashIn);
-    {
-        // The tab bar follows the held type, also after a new period.
-        const QSignalBlocker block(m_tabs);
-        m_tabs->setCurrentIndex(in ? 0 : 1);
-    }
-    m_shownSearch = searchText();
+    followTab(m_tabs, in ? 0 : 1);
     const QString tabLabel = in ? s.cashIn() : s.cashOut();
     m_header->setText(tabLabel.toUpper());
-    m_listed = cashflowListed(*m_model, m_type, m_shownSearch);
-    m_grid->reload();
-    m_grid->setVisible(!m_listed.isEmpty());
-    m_empty->setVisible(m_listed.isEmpty());
-    m_emptyLine->setText(QStringLiteral("No cash ") + (in ? QStringLiteral("in") : QStringLiteral("out"))
+    m_listed = cashflowListed(*held(), m_type, listedSearch());
+    m_body.showRows(m_listed.isEmpty());
+    m_body.empty.line->setText(QStringLiteral("No cash ") + (in ? QStringLiteral("in") : QStringLiteral("out"))
                          + QStringLiteral(" records for the selected period"));
-    m_footerLabel->setText(QStringLiteral("Total ") + tabLabel + QStringLiteral(" (") + QString::number(m_listed.size())
+    m_body.footer.count->setText(QStringLiteral("Total ") + tabLabel + QStringLiteral(" (") + QString::number(m_listed.size())
                            + QStringLiteral(" items):"));
-    m_footerSum->setText((in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(cashflowSum(m_listed), true));
-    m_footerSum->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg((in ? kGreen : kRed).name()));
-}
-
-void CashflowScreen::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record || !m_model)
-        return;
-    exportReportPdf(*services, this, cashflowPdfSpec(*m_model), reportBusiness(*record), QStringLiteral("report"));
+    m_body.footer.sum->setText((in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(cashflowSum(m_listed), true));
+    m_body.footer.sum->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg((in ? kGreen : kRed).name()));
 }
 
 } // namespace orvella::reports

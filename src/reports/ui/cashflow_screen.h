@@ -1,18 +1,12 @@
 #pragma once
 
-#include "core/report/ui/report_screen_frame.h"
+#include "core/report/ui/held_report_screen.h"
 #include "reports/logic/cashflow_report.h"
+#include "reports/ui/card_list_parts.h"
 #include "reports/ui/report_hooks.h"
-
-#include <memory>
-#include <optional>
 
 class QLabel;
 class QTabBar;
-
-namespace orvella {
-class ReportCardGrid;
-}
 
 namespace orvella::reports {
 
@@ -24,7 +18,7 @@ namespace orvella::reports {
 //
 // Object names: "cashflowScreen", "cashflowPage" (the data page), "cashflowPdf", "cashflowCard0".."2", "cashflowTabs",
 // "cashflowRows" (the painted rows), "cashflowEmpty", "cashflowFooter".
-class CashflowScreen final : public ReportScreenFrame
+class CashflowScreen final : public HeldReportScreen<CashflowModel>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CashflowScreen)
@@ -37,27 +31,19 @@ public:
 
 protected:
     void showState() override;
+    void showModel(const CashflowModel& model) override;
+    void showRows() override;
+    bool listEmpty(const CashflowModel& model) const override { return model.data.isEmpty(); }
 
 private:
-    void showModel(const CashflowModel& model);
-    void showRows();
-    void exportPdf();
-
     ReportHooks m_hooks;
-    std::optional<CashflowModel> m_model;
     QString m_type = QString::fromLatin1(kCashIn);
-    QString m_shownSearch;
     QList<QLabel*> m_cards;
     QTabBar* m_tabs = nullptr;
     QLabel* m_header = nullptr;
-    class Painter;
-    std::unique_ptr<Painter> m_painter;
     QList<CashflowData> m_listed;
-    ReportCardGrid* m_grid = nullptr;
-    QWidget* m_empty = nullptr;
-    QLabel* m_emptyLine = nullptr;
-    QLabel* m_footerLabel = nullptr;
-    QLabel* m_footerSum = nullptr;
+    RowCardPainter<CashflowData> m_painter;
+    card_list::CardListBody m_body;
 };
 
 } // namespace orvella::reports

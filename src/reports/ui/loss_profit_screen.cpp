@@ -78,7 +78,7 @@ ReportScreenSpec lossProfitSpec(const S& s, const ReportHooks& hooks)
 } // namespace
 
 LossProfitScreen::LossProfitScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, lossProfitSpec(S::current(), hooks), parent)
+    : HeldReportScreen(context, lossProfitSpec(S::current(), hooks), parent)
     , m_hooks(std::move(hooks))
 {
     const S& s = S::current();
@@ -152,7 +152,11 @@ LossProfitScreen::LossProfitScreen(AppContext& context, ReportHooks hooks, QWidg
     column->addWidget(bottom);
     setDataPage(page);
 
-    setExportRun(0, [this] { exportPdf(); });
+    setExportRun(0, [this] {
+        exportHeldPdf([this](const LossProfitModel& model) {
+            return lossProfitPdfSpec(model, periodFilter().periodStart(), periodFilter().periodEnd());
+        });
+    });
     bindPeriod(filteredLossProfitProvider);
     start();
 }
@@ -165,19 +169,16 @@ void LossProfitScreen::showState()
         setExportsAvailable(false, true);
         return;
     }
-    const auto value = container().read(filteredLossProfitProvider(periodKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    if (!m_model || !(*m_model == *value.valueOrNull()))
-        showModel(*value.valueOrNull());
-    setExportsAvailable(business() != nullptr, !lossProfitHasRows(*m_model));
+    showHeld(container().read(filteredLossProfitProvider(periodKey())));
+}
+
+bool LossProfitScreen::listEmpty(const LossProfitModel& model) const
+{
+    return !lossProfitHasRows(model);
 }
 
 void LossProfitScreen::showModel(const LossProfitModel& model)
 {
-    m_model = model;
     const S& s = S::of(this);
     m_cards[0]->setText(grouped(model.cardGrossProfit));
     m_cards[1]->setText(grouped(model.totalCardExpenses));
@@ -214,16 +215,6 @@ QStringList LossProfitScreen::shownTexts() const
     }
     texts << m_net->text();
     return texts;
-}
-
-void LossProfitScreen::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record || !m_model)
-        return;
-    exportReportPdf(*services, this, lossProfitPdfSpec(*m_model, periodFilter().periodStart(), periodFilter().periodEnd()),
-                    reportBusiness(*record), QString::fromLatin1(kReportFileWord));
 }
 
 } // namespace orvella::reports

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/report/ui/report_screen_frame.h"
+#include "core/report/ui/held_report_screen.h"
 #include "reports/logic/loss_profit_model.h"
 #include "reports/ui/report_hooks.h"
-
-#include <optional>
 
 class QLabel;
 class QVBoxLayout;
@@ -19,7 +17,7 @@ namespace orvella::reports {
 // Object names: "lossProfitScreen", "lossProfitPdf", "lossProfitCards" (the values
 // "lossProfitCard0".."2"), "lossProfitIncome" and "lossProfitExpense" (rows of labels),
 // "lossProfitNet".
-class LossProfitScreen final : public ReportScreenFrame
+class LossProfitScreen final : public HeldReportScreen<LossProfitModel>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LossProfitScreen)
@@ -32,13 +30,11 @@ public:
 
 protected:
     void showState() override;
+    void showModel(const LossProfitModel& model) override;
+    bool listEmpty(const LossProfitModel& model) const override;
 
 private:
-    void showModel(const LossProfitModel& model);
-    void exportPdf();
-
     ReportHooks m_hooks;
-    std::optional<LossProfitModel> m_model;
     QList<QLabel*> m_cards;
     QWidget* m_income = nullptr;
     QWidget* m_expense = nullptr;

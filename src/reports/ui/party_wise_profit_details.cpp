@@ -2,10 +2,10 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/period/refresh_guard.h"
+#include "core/report/ui/held_report_screen.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/empty_widget.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "reports/logic/party_wise_profit.h"
@@ -206,11 +206,7 @@ PartyWiseLossProfitDetails::PartyWiseLossProfitDetails(AppContext& context, part
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
 
-    m_denied = new QWidget(page);
-    m_denied->setObjectName(QStringLiteral("partyWiseDetailsDenied"));
-    auto* deniedColumn = new QVBoxLayout(m_denied);
-    deniedColumn->setContentsMargins(0, 40, 0, 40);
-    deniedColumn->addWidget(new PermitDenyWidget(m_denied), 0, Qt::AlignHCenter);
+    m_denied = deniedPanel(QStringLiteral("partyWiseDetailsDenied"), page);
     column->addWidget(m_denied);
 
     m_empty = new EmptyWidget(S::current().noProductFound(), page);

@@ -3,12 +3,11 @@
 #include "core/documents/format/number_format.h"
 #include "core/navigation/navigator.h"
 #include "core/period/refresh_guard.h"
-#include "core/report/report_export.h"
+#include "core/report/ui/held_report_screen.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/empty_widget.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "reports/logic/loss_profit_export.h"
@@ -139,11 +138,7 @@ PartyWiseProfitScreen::PartyWiseProfitScreen(AppContext& context, ReportHooks ho
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
 
-    m_denied = new QWidget(page);
-    m_denied->setObjectName(QStringLiteral("partyWiseDenied"));
-    auto* deniedColumn = new QVBoxLayout(m_denied);
-    deniedColumn->setContentsMargins(0, 40, 0, 40);
-    deniedColumn->addWidget(new PermitDenyWidget(m_denied), 0, Qt::AlignHCenter);
+    m_denied = deniedPanel(QStringLiteral("partyWiseDenied"), page);
     column->addWidget(m_denied);
 
     auto* list = new QListView(page);
@@ -245,12 +240,7 @@ void PartyWiseProfitScreen::openParty(qsizetype index)
 
 void PartyWiseProfitScreen::exportPdf()
 {
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    exportReportPdf(*services, this, partyWisePdfSpec(m_shown), reportBusiness(*record),
-                    QString::fromLatin1(kReportFileWord));
+    exportScreenPdf(context(), business(), this, [this] { return partyWisePdfSpec(m_shown); });
 }
 
 } // namespace orvella::reports

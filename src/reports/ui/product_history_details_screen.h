@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/report/ui/report_screen_frame.h"
+#include "core/report/ui/held_report_screen.h"
 #include "core/state/future_provider.h"
 #include "reports/logic/product_history_report.h"
 #include "reports/ui/report_hooks.h"
-
-#include <optional>
 
 namespace orvella::reports {
 
@@ -20,7 +18,7 @@ class ProductHistoryTable;
 //
 // Object names: "productSaleHistoryDetails" or "productPurchaseHistoryDetails",
 // "productHistoryPdf", "productHistoryPage", and those of ProductHistoryTable.
-class ProductHistoryReportDetails final : public ReportScreenFrame {
+class ProductHistoryReportDetails final : public HeldReportScreen<ProductHistoryDetailsModel> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProductHistoryReportDetails)
 public:
@@ -39,6 +37,8 @@ public:
 
 protected:
     void showState() override;
+    void showModel(const ProductHistoryDetailsModel& details) override;
+    bool listEmpty(const ProductHistoryDetailsModel& details) const override { return details.items.isEmpty(); }
 
 private:
     const state::FutureProviderFamily<ProductHistoryDetailsModel, ProductHistoryKey>& family() const;
@@ -47,7 +47,6 @@ private:
     ProductHistoryKind m_kind;
     ProductHistoryItemModel m_item;
     ReportHooks m_hooks;
-    std::optional<ProductHistoryDetailsModel> m_details;
     ProductHistoryTable* m_table = nullptr;
 };
 

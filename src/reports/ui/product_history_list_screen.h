@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/report/ui/report_screen_frame.h"
+#include "core/report/ui/held_report_screen.h"
 #include "reports/logic/product_history_report.h"
 #include "reports/ui/report_hooks.h"
-
-#include <optional>
 
 namespace orvella::reports {
 
@@ -18,7 +16,7 @@ class ProductHistoryTable;
 //
 // Object names: "productSaleHistoryList" or "productPurchaseHistoryList", "productHistoryPdf",
 // "productHistoryPage" (the data page), and those of ProductHistoryTable.
-class ProductHistoryReportList final : public ReportScreenFrame {
+class ProductHistoryReportList final : public HeldReportScreen<ProductHistoryListModel> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProductHistoryReportList)
 public:
@@ -33,13 +31,12 @@ public:
 
 protected:
     void showState() override;
+    void showModel(const ProductHistoryListModel& list) override;
+    bool listEmpty(const ProductHistoryListModel& list) const override { return list.items.isEmpty(); }
 
 private:
-    void exportPdf();
-
     ProductHistoryKind m_kind;
     ReportHooks m_hooks;
-    std::optional<ProductHistoryListModel> m_list;
     ProductHistoryTable* m_table = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "reports/ui/product_history_table.h"
 
+#include "core/report/ui/held_report_screen.h"
 #include "reports/ui/card_paint.h"
 
 #include <QFrame>
@@ -149,6 +150,27 @@ void ProductHistoryTable::setTotals(const QStringList& cells)
 {
     for (qsizetype i = 0; i < m_totals.size(); ++i)
         m_totals.at(i)->setText(cells.value(i));
+}
+
+ReportScreenSpec productHistorySpec(const QString& objectName, const QString& title, const QString& emptyText)
+{
+    ReportScreenSpec spec = reportSpec(objectName, title, PeriodFilterPolicy::productHistory(),
+                                       pdfExportAction(QStringLiteral("productHistoryPdf"), QStringLiteral("PDF Report"), emptyText));
+    spec.search = ReportScreenSpec::Search::None;
+    spec.periodInTopBar = true;
+    return spec;
+}
+
+QWidget* productHistoryPage(const QStringList& headers, ProductHistoryTable*& table)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("productHistoryPage"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    table = new ProductHistoryTable(headers, {4, 2, 2, 2}, page);
+    column->addWidget(table);
+    column->addStretch(1);
+    return page;
 }
 
 } // namespace orvella::reports

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/ui/report_card_grid.h"
+#include "core/report/ui/report_screen_frame.h"
 
 #include <QList>
 #include <QStringList>
@@ -55,5 +56,13 @@ private:
     ReportCardGrid* m_grid = nullptr;
     QList<QLabel*> m_totals;
 };
+
+// The history screens' frame settings: no search, the history's period in the top bar, one
+// "PDF Report" export "productHistoryPdf" answering an empty list with emptyText (empty: runs).
+ReportScreenSpec productHistorySpec(const QString& objectName, const QString& title, const QString& emptyText);
+
+// The history screens' data page "productHistoryPage": a table of headers (widths 4 : 2 : 2 : 2)
+// over a stretch.
+QWidget* productHistoryPage(const QStringList& headers, ProductHistoryTable*& table);
 
 } // namespace orvella::reports

@@ -2,12 +2,11 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/period/refresh_guard.h"
-#include "core/report/report_export.h"
+#include "core/report/ui/held_report_screen.h"
 #include "core/report/ui/report_glyphs.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/empty_widget.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "l10n/s.h"
 #include "reports/ui/list_report_support.h"
 #include "products/models/product_providers.h"
@@ -221,11 +220,7 @@ ProductWiseProfitScreen::ProductWiseProfitScreen(AppContext& context, ReportHook
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_denied = new QWidget(page);
-    m_denied->setObjectName(QStringLiteral("productWiseDenied"));
-    auto* deniedColumn = new QVBoxLayout(m_denied);
-    deniedColumn->setContentsMargins(0, 40, 0, 40);
-    deniedColumn->addWidget(new PermitDenyWidget(m_denied), 0, Qt::AlignHCenter);
+    m_denied = deniedPanel(QStringLiteral("productWiseDenied"), page);
     column->addWidget(m_denied);
 
     m_content = new profit_widgets::ResizeArea([this] { layoutCards(); }, page);
@@ -391,12 +386,7 @@ void ProductWiseProfitScreen::resizeEvent(QResizeEvent* event)
 
 void ProductWiseProfitScreen::exportPdf()
 {
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    exportReportPdf(*services, this, productWisePdfSpec(m_products), reportBusiness(*record),
-                    QString::fromLatin1(kReportFileWord));
+    exportScreenPdf(context(), business(), this, [this] { return productWisePdfSpec(m_products); });
 }
 
 } // namespace orvella::reports

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "core/report/ui/report_screen_frame.h"
+#include "core/report/ui/held_report_screen.h"
 #include "reports/logic/tax_report.h"
+#include "reports/ui/card_list_parts.h"
 #include "reports/ui/report_hooks.h"
-
-#include <memory>
-#include <optional>
 
 class QLabel;
 class QTabBar;
-
-namespace orvella {
-class ReportCardGrid;
-}
 
 namespace orvella::reports {
 
@@ -24,7 +18,7 @@ namespace orvella::reports {
 // Object names: "taxReportScreen", "taxReportPage" (the data page), "taxReportPdf",
 // "taxReportCard0".."2", "taxReportTabs", "taxReportRows" (the painted invoices),
 // "taxReportEmpty", "taxReportFooterCount", "taxReportFooterSum".
-class TaxReportScreen final : public ReportScreenFrame
+class TaxReportScreen final : public HeldReportScreen<TaxReportModel>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TaxReportScreen)
@@ -36,25 +30,19 @@ public:
 
 protected:
     void showState() override;
+    void showModel(const TaxReportModel& model) override;
+    // The selected side's cards and the invoices the search finds.
+    void showRows() override;
+    bool listEmpty(const TaxReportModel& model) const override { return !taxReportHasRows(model); }
 
 private:
-    void showModel(const TaxReportModel& model);
-    void showSide();
-    void exportPdf();
-
     ReportHooks m_hooks;
-    std::optional<TaxReportModel> m_model;
     TaxSide m_side = TaxSide::Sales;
-    QString m_shownSearch;
     QList<QLabel*> m_cards;
     QTabBar* m_tabs = nullptr;
-    class Painter;
-    std::unique_ptr<Painter> m_painter;
     QList<InvoiceModel> m_shown;
-    ReportCardGrid* m_grid = nullptr;
-    QWidget* m_empty = nullptr;
-    QLabel* m_footerCount = nullptr;
-    QLabel* m_footerSum = nullptr;
+    RowCardPainter<InvoiceModel> m_painter;
+    card_list::CardListBody m_body;
 };
 
 } // namespace orvella::reports

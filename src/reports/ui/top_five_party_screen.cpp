@@ -2,8 +2,6 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/navigation/navigator.h"
-#include "core/report/report_export.h"
-#include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/empty_widget.h"
 #include "l10n/s.h"
@@ -57,25 +55,15 @@ private:
 ReportScreenSpec partySpec(const S& s, TopFivePartyScreen::Kind kind)
 {
     const bool customers = kind == TopFivePartyScreen::Kind::Customers;
-    ReportScreenSpec spec;
-    spec.objectName = customers ? QStringLiteral("topFiveCustomerScreen") : QStringLiteral("topFiveSupplierScreen");
-    spec.title = customers ? s.top5Customer() : s.top5Supplier();
-    spec.right = QStringLiteral("parties.read");
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    spec.search = ReportScreenSpec::Search::None;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("topFivePartyPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.right = QStringLiteral("parties.read");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
-    return spec;
+    return rankingSpec(customers ? QStringLiteral("topFiveCustomerScreen") : QStringLiteral("topFiveSupplierScreen"),
+                       customers ? s.top5Customer() : s.top5Supplier(), QStringLiteral("parties.read"),
+                       QStringLiteral("topFivePartyPdf"));
 }
 
 } // namespace
 
 TopFivePartyScreen::TopFivePartyScreen(AppContext& context, Kind kind, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, partySpec(S::current(), kind), parent)
+    : RankingScreen(context, partySpec(S::current(), kind), parent)
     , m_kind(kind)
     , m_hooks(std::move(hooks))
 {
@@ -92,35 +80,18 @@ TopFivePartyScreen::TopFivePartyScreen(AppContext& context, Kind kind, ReportHoo
     column->addStretch(1);
     setDataPage(page);
 
-    setExportRun(0, [this] { exportPdf(); });
-    m_watch = container().watch(parties::partiesProvider, this, [this](const auto&) { showState(); });
-    // Retry reads the list again.
-    setRefresh([this] {
-        container().refresh(parties::partiesProvider);
-        return true;
+    setExportRun(0, [this] {
+        exportScreenPdf(this->context(), business(), this, [this] {
+            return m_kind == Kind::Customers ? topFiveCustomerPdfSpec(ranked()) : topFiveSupplierPdfSpec(ranked());
+        });
+    });
+    bindList(parties::partiesProvider, [this](const QList<parties::Party>& all) {
+        return m_kind == Kind::Customers ? getTopFiveCustomers(all) : getTopFiveSuppliers(all);
     });
     start();
 }
 
 TopFivePartyScreen::~TopFivePartyScreen() = default;
-
-void TopFivePartyScreen::showState()
-{
-    const auto value = container().read(parties::partiesProvider);
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    const QList<parties::Party>& list = *value.valueOrNull();
-    if (!m_shown || m_all.constData() != list.constData() || m_all.size() != list.size()) {
-        m_all = list;
-        m_ranked = m_kind == Kind::Customers ? getTopFiveCustomers(m_all) : getTopFiveSuppliers(m_all);
-        showRanking();
-        m_shown = true;
-    }
-    // The PDF button asks about the whole list, not the ranking.
-    setExportsAvailable(business() != nullptr && permitted(), m_all.isEmpty());
-}
 
 void TopFivePartyScreen::showRanking()
 {
@@ -131,8 +102,8 @@ void TopFivePartyScreen::showRanking()
     const S& s = S::of(this);
     const bool customers = m_kind == Kind::Customers;
     const QString plainStyle = QStringLiteral("color: #1E293B; font-size: 14px;");
-    for (qsizetype i = 0; i < m_ranked.size(); ++i) {
-        const parties::Party party = m_ranked.at(i);
+    for (qsizetype i = 0; i < ranked().size(); ++i) {
+        const parties::Party party = ranked().at(i);
         std::function<void()> open;
         if (!customers)
             open = [this, party] { openLedger(party); };
@@ -162,7 +133,7 @@ void TopFivePartyScreen::showRanking()
                         2, 1);
         m_cards->addWidget(card);
     }
-    m_empty->setVisible(m_ranked.isEmpty());
+    m_empty->setVisible(ranked().isEmpty());
 }
 
 QStringList TopFivePartyScreen::shownTexts() const
@@ -186,17 +157,6 @@ void TopFivePartyScreen::openLedger(const parties::Party& party)
         [[maybe_unused]] auto pushed = navigator->push(page);
     else
         delete page;
-}
-
-void TopFivePartyScreen::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    exportReportPdf(*services, this,
-                    m_kind == Kind::Customers ? topFiveCustomerPdfSpec(m_ranked) : topFiveSupplierPdfSpec(m_ranked),
-                    reportBusiness(*record), QString::fromLatin1(kReportFileWord));
 }
 
 } // namespace orvella::reports

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/report/ui/report_screen_frame.h"
+#include "core/report/ui/held_report_screen.h"
 #include "parties/models/party.h"
 #include "reports/ui/report_hooks.h"
 
@@ -18,7 +18,7 @@ namespace orvella::reports {
 //
 // Object names: "topFiveCustomerScreen" / "topFiveSupplierScreen", "topFivePartyPdf", the
 // cards "topFivePartyCard0".."4", "topFivePartyEmpty".
-class TopFivePartyScreen final : public ReportScreenFrame
+class TopFivePartyScreen final : public RankingScreen<parties::Party>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TopFivePartyScreen)
@@ -28,26 +28,19 @@ public:
     TopFivePartyScreen(AppContext& context, Kind kind, ReportHooks hooks, QWidget* parent = nullptr);
     ~TopFivePartyScreen() override;
 
-    const QList<parties::Party>& ranked() const { return m_ranked; }
     // The texts of every card, card by card.
     QStringList shownTexts() const;
 
 protected:
-    void showState() override;
+    void showRanking() override;
 
 private:
-    void showRanking();
     void openLedger(const parties::Party& party);
-    void exportPdf();
 
     Kind m_kind;
     ReportHooks m_hooks;
-    QList<parties::Party> m_all;
-    QList<parties::Party> m_ranked;
-    bool m_shown = false;
     QVBoxLayout* m_cards = nullptr;
     QWidget* m_empty = nullptr;
-    state::WatchHandle m_watch;
 };
 
 } // namespace orvella::reports

@@ -1,8 +1,6 @@
 #include "reports/ui/top_five_product_screen.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/report/report_export.h"
-#include "core/runtime/app_context.h"
 #include "core/widgets/empty_widget.h"
 #include "l10n/s.h"
 #include "products/models/product_providers.h"
@@ -16,23 +14,6 @@
 namespace orvella::reports {
 
 namespace {
-
-ReportScreenSpec productSpec(const S& s)
-{
-    ReportScreenSpec spec;
-    spec.objectName = QStringLiteral("topFiveProductScreen");
-    spec.title = s.top5Product();
-    spec.right = QStringLiteral("products.read");
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    spec.search = ReportScreenSpec::Search::None;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("topFiveProductPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.right = QStringLiteral("products.read");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
-    return spec;
-}
 
 QTableWidgetItem* item(const QString& text, bool bold = false)
 {
@@ -49,7 +30,10 @@ QTableWidgetItem* item(const QString& text, bool bold = false)
 } // namespace
 
 TopFiveProductScreen::TopFiveProductScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, productSpec(S::current()), parent)
+    : RankingScreen(context,
+                    rankingSpec(QStringLiteral("topFiveProductScreen"), S::current().top5Product(),
+                                QStringLiteral("products.read"), QStringLiteral("topFiveProductPdf")),
+                    parent)
     , m_hooks(std::move(hooks))
 {
     const S& s = S::current();
@@ -73,40 +57,21 @@ TopFiveProductScreen::TopFiveProductScreen(AppContext& context, ReportHooks hook
     column->addStretch(1);
     setDataPage(page);
 
-    setExportRun(0, [this] { exportPdf(); });
-    m_watch = container().watch(products::productProvider, this, [this](const auto&) { showState(); });
-    // Retry reads the list again.
-    setRefresh([this] {
-        container().refresh(products::productProvider);
-        return true;
+    setExportRun(0, [this] {
+        exportScreenPdf(this->context(), business(), this, [this] { return topFiveProductPdfSpec(ranked()); });
     });
+    bindList(products::productProvider, topFiveProducts);
     start();
 }
 
 TopFiveProductScreen::~TopFiveProductScreen() = default;
 
-void TopFiveProductScreen::showState()
-{
-    const auto value = container().read(products::productProvider);
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    const QList<products::Product>& list = *value.valueOrNull();
-    if (!m_shown || m_all.constData() != list.constData() || m_all.size() != list.size()) {
-        m_all = list;
-        m_ranked = topFiveProducts(m_all);
-        showRanking();
-        m_shown = true;
-    }
-    setExportsAvailable(business() != nullptr && permitted(), m_all.isEmpty());
-}
-
 void TopFiveProductScreen::showRanking()
 {
-    m_table->setRowCount(int(m_ranked.size()));
-    for (int row = 0; row < m_ranked.size(); ++row) {
-        const products::Product& product = m_ranked.at(row);
+    const QList<products::Product>& ranking = ranked();
+    m_table->setRowCount(int(ranking.size()));
+    for (int row = 0; row < ranking.size(); ++row) {
+        const products::Product& product = ranking.at(row);
         m_table->setItem(row, 0, item(product.productName.value_or(QStringLiteral("N/A")), true));
         m_table->setItem(row, 1, item(product.productCode.value_or(QStringLiteral("-"))));
         m_table->setItem(row, 2, item(product.saleDetailsSumQuantities ? product.saleDetailsSumQuantities->toString()
@@ -114,18 +79,8 @@ void TopFiveProductScreen::showRanking()
         const double amount = product.totalSaleAmount ? product.totalSaleAmount->toDouble() : 0.0;
         m_table->setItem(row, 3, item(formatPointNumber(amount, true), true));
     }
-    m_table->setVisible(!m_ranked.isEmpty());
-    m_empty->setVisible(m_ranked.isEmpty());
-}
-
-void TopFiveProductScreen::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    exportReportPdf(*services, this, topFiveProductPdfSpec(m_ranked), reportBusiness(*record),
-                    QString::fromLatin1(kReportFileWord));
+    m_table->setVisible(!ranking.isEmpty());
+    m_empty->setVisible(ranking.isEmpty());
 }
 
 } // namespace orvella::reports

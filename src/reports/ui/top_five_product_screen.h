@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/report/ui/report_screen_frame.h"
+#include "core/report/ui/held_report_screen.h"
 #include "products/models/product.h"
 #include "reports/ui/report_hooks.h"
 
@@ -16,7 +16,7 @@ namespace orvella::reports {
 //
 // Object names: "topFiveProductScreen", "topFiveProductPdf", "topFiveProductTable",
 // "topFiveProductEmpty".
-class TopFiveProductScreen final : public ReportScreenFrame
+class TopFiveProductScreen final : public RankingScreen<products::Product>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TopFiveProductScreen)
@@ -24,22 +24,15 @@ public:
     TopFiveProductScreen(AppContext& context, ReportHooks hooks, QWidget* parent = nullptr);
     ~TopFiveProductScreen() override;
 
-    const QList<products::Product>& ranked() const { return m_ranked; }
 
 protected:
-    void showState() override;
+    void showRanking() override;
 
 private:
-    void showRanking();
-    void exportPdf();
 
     ReportHooks m_hooks;
-    QList<products::Product> m_all;
-    QList<products::Product> m_ranked;
-    bool m_shown = false;
     QTableWidget* m_table = nullptr;
     QWidget* m_empty = nullptr;
-    state::WatchHandle m_watch;
 };
 
 } // namespace orvella::reports
