@@ -3,7 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QList>
 #include <QString>
@@ -44,7 +44,7 @@ struct Party
     std::optional<QString> name;
     std::optional<JsonNumber> businessId;
     std::optional<QString> email;
-    // "Retailer", "Dealer", "Wholesaler" or "Supplier" as stored; see party_type.h.
+    // "Retailer", "Dealer", "Wholesaler" or "Supplier" as stored; see parties/models/party_type.h.
     std::optional<QString> type;
     std::optional<QString> phone;
     std::optional<JsonNumber> branchId;

@@ -3,10 +3,10 @@
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
 #include "core/json/list_answer.h"
-#include "purchases/models/purchase_details.h"
-#include "purchases/models/purchase_parts.h"
-#include "purchases/models/purchase_return.h"
-#include "sales/models/payments_transaction.h"
+#include "core/records/payments_transaction.h"
+#include "core/records/purchase_details.h"
+#include "core/records/purchase_parts.h"
+#include "core/records/purchase_return.h"
 
 #include <QList>
 #include <QString>

@@ -3,9 +3,9 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
-#include "parties/models/party.h"
-#include "sales/models/payments_transaction.h"
-#include "sales/models/sales_parts.h"
+#include "core/records/party.h"
+#include "core/records/payments_transaction.h"
+#include "core/records/sales_parts.h"
 
 #include <QList>
 #include <QString>

@@ -3,11 +3,11 @@
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
 #include "core/json/list_answer.h"
-#include "sales/models/payments_transaction.h"
-#include "sales/models/sales_details.h"
-#include "sales/models/sales_parts.h"
-#include "sales/models/sales_return.h"
-#include "sales/models/sales_vat.h"
+#include "core/records/payments_transaction.h"
+#include "core/records/sales_details.h"
+#include "core/records/sales_parts.h"
+#include "core/records/sales_return.h"
+#include "core/records/sales_vat.h"
 
 #include <QList>
 #include <QString>
