@@ -6,7 +6,6 @@
 #include "core/documents/pdf/font_set.h"
 #include "core/documents/xlsx/workbook.h"
 #include "core/json/json.h"
-#include "core/records/sales_transaction_model.h"
 #include "core/report/report_document.h"
 #include "core/report/report_sheet.h"
 #include "core/report/ui/report_card_grid.h"
@@ -20,6 +19,7 @@
 #include "reports/logic/sale_report_rows.h"
 #include "reports/ui/reports_menu.h"
 #include "reports/ui/sales_report_screen.h"
+#include "sales/models/sales_transaction_model.h"
 
 #include <benchmark/benchmark.h>
 

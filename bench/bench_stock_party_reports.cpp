@@ -3,8 +3,8 @@
 // expiry PDF of 100,000 batch rows.
 #include "core/documents/pdf/font_set.h"
 #include "core/json/json_number.h"
-#include "core/records/party.h"
 #include "core/report/report_document.h"
+#include "parties/models/party.h"
 #include "products/models/product.h"
 #include "products/models/stock.h"
 #include "reports/logic/expiry_report.h"

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/documents/document_services.h"
-#include "core/records/due_collection.h"
 #include "core/report/report_document.h"
+#include "core/documents/document_services.h"
 #include "core/report/report_export.h"
 #include "core/report/report_sheet.h"
+#include "dues/models/due_collection.h"
 
 #include <QCoroTask>
 #include <QDateTime>
-#include <QList>
 #include <QPointer>
+#include <QList>
 #include <QString>
 
 #include <optional>

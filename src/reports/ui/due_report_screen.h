@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/records/due_collection.h"
 #include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_screen_frame.h"
+#include "dues/models/due_collection.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
 
