@@ -1,6 +1,5 @@
 // The cash book, a bank history and the cheque list over big lists, on the real screens with
 // their providers answered in memory.
-#include "cash_bank/models/bank_account_provider.h"
 #include "cash_bank/models/bank_transaction_history.h"
 #include "cash_bank/models/cash_filter.h"
 #include "cash_bank/models/cash_in_hand_repo.h"
@@ -8,6 +7,7 @@
 #include "cash_bank/screens/bank_screens.h"
 #include "cash_bank/screens/cash_in_hand_screen.h"
 #include "cash_bank/screens/cheque_screens.h"
+#include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
 #include "l10n/s.h"
 

@@ -2,9 +2,9 @@
 // construction to its first paint; the party page of a party with 2,000 of 50,000 sales to its
 // first paint, one scroll frame of its transactions (a row further, painted), and the memory it
 // takes; and the collection screen of a party with 1,000 open invoices to its first paint.
-#include "cash_bank/models/bank_account_provider.h"
 #include "core/json/json.h"
 #include "core/json/json_view.h"
+#include "core/records/bank_account_provider.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"

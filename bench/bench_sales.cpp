@@ -1,8 +1,8 @@
 // The sale cart's totals on a long cart, and decoding a large sales list with each parser.
 #include "core/json/json.h"
 #include "core/json/json_view.h"
+#include "core/records/sales_transaction_model.h"
 #include "sales/models/cart_notifier.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <benchmark/benchmark.h>
 

@@ -268,7 +268,7 @@ pos::PosScreenHooks posHooks(AppContext& context)
     return hooks;
 }
 
-// What the party list opens: a sale for the chosen customer and the party page.
+// What the party list opens: a sale for the chosen customer, on a new cart, and the party page.
 parties::PartyScreenHooks partyHooks(AppContext& context)
 {
     AppContext* ctx = &context;
@@ -276,6 +276,7 @@ parties::PartyScreenHooks partyHooks(AppContext& context)
     hooks.posSale = [ctx](const std::optional<parties::Party>& customer) -> QWidget* {
         return pos::makePosSale(*ctx, customer, posHooks(*ctx));
     };
+    hooks.newCart = [ctx] { ctx->container->refresh(sales::cartNotifier); };
     hooks.customerDetails = [ctx](const parties::Party& party) -> QWidget* {
         return dues::makeCustomerDetails(*ctx, party, invoiceHooks(*ctx));
     };

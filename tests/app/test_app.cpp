@@ -25,6 +25,7 @@
 #include "core/state/provider_container.h"
 #include "parties/screens/party_list_screen.h"
 #include "products/screens/add_product.h"
+#include "sales/models/cart_provider.h"
 #include "sales/models/sale_providers.h"
 #include "support/fake_server.h"
 #include "core/navigation/instance_registry.h"
@@ -521,6 +522,7 @@ private slots:
         // Signed in, the shell stands; the choose-customer route opens over it.
         QVERIFY(test::waitUntil([&] { return root.findChild<QWidget*>(QStringLiteral("sidebarItem-8")) != nullptr; },
                                 10000));
+        const sales::CartNotifier* cart = &root.context().container->read(sales::cartNotifier);
         root.rootNavigator().push(QStringLiteral("/Sales"));
         // The tiles are laid out as the list arrives: tap the customer once it stands.
         QVERIFY(test::waitUntil([&] {
@@ -535,6 +537,8 @@ private slots:
         const auto* screen = qobject_cast<pos::PosSaleScreen*>(root.rootNavigator().currentPage());
         QCOMPARE(screen->state().selectedCustomer()->name, std::optional<QString>(QStringLiteral("Asha Stores")));
         QCOMPARE(screen->state().customerPhoneController.text(), QStringLiteral("5550001111"));
+        // The sale starts from a new, empty cart.
+        QVERIFY(&root.context().container->read(sales::cartNotifier) != cart);
     }
 
     void signedInSidebarOpensTheSalesList()

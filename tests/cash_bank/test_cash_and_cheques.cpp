@@ -1,4 +1,3 @@
-#include "cash_bank/models/bank_account_provider.h"
 #include "cash_bank/models/bank_transaction_history.h"
 #include "cash_bank/models/bank_transaction_repo.h"
 #include "cash_bank/models/cash_filter.h"
@@ -6,6 +5,7 @@
 #include "cash_bank/models/cheques_list_model.h"
 #include "cash_bank/models/money_rules.h"
 #include "cash_bank/models/transaction_kinds.h"
+#include "core/records/bank_account_provider.h"
 #include "support/await_task.h"
 #include "support/json_parsers.h"
 #include "support/recording_feedback.h"

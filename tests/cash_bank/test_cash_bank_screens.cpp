@@ -1,3 +1,5 @@
+#include "cash_bank/entries/entry_repos.h"
+#include "cash_bank/models/cash_in_hand_repo.h"
 #include "cash_bank/screens/bank_screens.h"
 #include "cash_bank/screens/cash_in_hand_screen.h"
 #include "cash_bank/screens/cheque_screens.h"
@@ -6,14 +8,12 @@
 #include "cash_bank/screens/money_transfer_form.h"
 #include "cash_bank/screens/money_ui.h"
 #include "cash_bank/screens/reusable_image_picker.h"
-#include "cash_bank/models/cash_in_hand_repo.h"
-#include "cash_bank/entries/entry_repos.h"
-#include "core/platform/fakes/fake_image_picker.h"
 #include "core/crud/client_session_provider.h"
 #include "core/net/http_client.h"
 #include "core/net/request_timeouts.h"
+#include "core/platform/fakes/fake_image_picker.h"
+#include "core/records/bank_account_provider.h"
 #include "core/session/business_info_provider.h"
-#include "cash_bank/models/bank_account_provider.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/retry_panel.h"
@@ -28,10 +28,10 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 

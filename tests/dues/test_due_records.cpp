@@ -1,7 +1,7 @@
 #include "due_fixtures.h"
 
 #include "core/json/json_error.h"
-#include "dues/models/due_collection.h"
+#include "core/records/due_collection.h"
 #include "support/json_parsers.h"
 #include "support/record_checks.h"
 

@@ -8,12 +8,12 @@
 #include "core/json/lenient.h"
 #include "core/json/list_answer.h"
 #include "core/json/strict.h"
+#include "core/records/purchase_transaction.h"
+#include "core/records/sales_transaction_model.h"
 #include "invoices/logic/invoice_api_models.h"
 #include "parties/models/party_repository.h"
 #include "products/models/product.h"
 #include "products/models/product_list_decoding.h"
-#include "purchases/models/purchase_transaction.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <QCoreApplication>
 #include <QProcess>

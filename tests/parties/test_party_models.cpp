@@ -2,9 +2,9 @@
 
 #include "core/json/json_error.h"
 #include "core/json/json_view.h"
+#include "core/records/party.h"
 #include "parties/models/country.h"
 #include "parties/models/customer.h"
-#include "parties/models/party.h"
 #include "parties/models/party_filter.h"
 #include "parties/models/party_form_values.h"
 #include "parties/models/party_providers.h"

@@ -16,7 +16,6 @@
 #include "parties/screens/party_save_button.h"
 #include "parties/screens/party_tile.h"
 #include "parties/screens/party_type_chips.h"
-#include "sales/models/cart_provider.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
@@ -204,7 +203,9 @@ private Q_SLOTS:
             sales.append(customer);
             return orvella::test::standInPage(QStringLiteral("pos"));
         };
-        const sales::CartNotifier* cart = &s.container.read(sales::cartNotifier);
+        // The cart is replaced once the point of sale stands.
+        QStringList newCarts;
+        hooks.newCart = [&] { newCarts.append(s.pageName()); };
         PartyListScreen* list = s.openList(true, hooks);
         QCOMPARE(list->findChild<QLabel*>("partyListTitle")->text(), QStringLiteral("Choose a Customer"));
         QCOMPARE(list->findChild<QPushButton*>("addPartyButton")->text(), QStringLiteral("Please Add A Customer"));
@@ -225,13 +226,12 @@ private Q_SLOTS:
         QCOMPARE(s.pageName(), QStringLiteral("pos"));
         QCOMPARE(sales.size(), 1);
         QVERIFY(!sales.first().has_value());
-        QVERIFY(&s.container.read(sales::cartNotifier) != cart); // a new cart
-        cart = &s.container.read(sales::cartNotifier);
+        QCOMPARE(newCarts, QStringList{QStringLiteral("pos")}); // a new cart
         s.nav->pop();
         click(s.tiles(list).at(2));
         QCOMPARE(sales.size(), 2);
         QCOMPARE(sales.last()->name, QStringLiteral("Dee Dealer"));
-        QVERIFY(&s.container.read(sales::cartNotifier) != cart);
+        QCOMPARE(newCarts, (QStringList{QStringLiteral("pos"), QStringLiteral("pos")}));
     }
 
     void searchAndTypeFilter()

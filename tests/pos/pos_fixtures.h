@@ -2,7 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_view.h"
-#include "parties/models/party.h"
+#include "core/records/party.h"
 #include "products/models/product.h"
 #include "tax/models/vat_model.h"
 

@@ -1,6 +1,7 @@
 #include "pos_fixtures.h"
 
 #include "core/json/number_math.h"
+#include "core/records/sales_transaction_model.h"
 #include "l10n/s.h"
 #include "pos/logic/batch_popup_state.h"
 #include "pos/logic/cart_tax_texts.h"
@@ -14,7 +15,6 @@
 #include "pos/logic/sale_checkout.h"
 #include "pos/logic/sale_success_summary.h"
 #include "sales/models/cart_notifier.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "purchase_fixtures.h"
 
 #include "core/json/json_error.h"
-#include "purchases/models/purchase_transaction.h"
+#include "core/records/purchase_transaction.h"
 #include "support/json_parsers.h"
 #include "support/record_checks.h"
 

@@ -1,8 +1,8 @@
 #include "edit_sale_fixtures.h"
 
 #include "core/json/json.h"
+#include "core/records/purchase_transaction.h"
 #include "l10n/s.h"
-#include "purchases/models/purchase_transaction.h"
 #include "sales/models/payment_entry.h"
 #include "sales/models/sale_providers.h"
 #include "sales/returns/invoice_return_repo.h"

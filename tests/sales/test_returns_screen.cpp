@@ -1,8 +1,8 @@
 #include "sales_screen_fixture.h"
 
 #include "core/json/json.h"
+#include "core/records/purchase_transaction.h"
 #include "l10n/s.h"
-#include "purchases/models/purchase_transaction.h"
 #include "sales/returns/return_refresh_hooks.h"
 #include "sales/returns/ui/invoice_return_screen.h"
 #include "sales/screens/sales_screens.h"

@@ -1,7 +1,7 @@
 #include "sale_fixtures.h"
 
 #include "core/json/json_error.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/sales_transaction_model.h"
 #include "support/json_parsers.h"
 
 #include <QtTest>

@@ -1,15 +1,13 @@
 #include "cash_bank/models/bank_account_repo.h"
 
-#include "cash_bank/models/bank_account_provider.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/request_body.h"
 #include "core/crud/write_report.h"
 #include "core/net/api_config.h"
-#include "core/net/api_error.h"
 #include "core/net/custom_http_client.h"
-#include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
+#include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
 
 namespace orvella::cash_bank {
@@ -77,19 +75,6 @@ Json BankRepo::buildBody(const BankMeta& meta, const QString& name, const JsonNu
     for (const auto& [key, value] : details.items())
         body[key] = value;
     return body;
-}
-
-QCoro::Task<BankListModel> BankRepo::fetchAllBanks(ClientSession& session) const
-{
-    HttpClient http;
-    CustomHttpClientGet client(http, session);
-    auto fetched = client.get(banksUrl());
-    const HttpResponse response = co_await fetched;
-    if (response.statusCode != 200)
-        throw ApiError(
-            QString::fromLatin1(kFetchFailed) + QString::number(response.statusCode), response.statusCode);
-    const Json body = parseJson(response.bodyBytes);
-    co_return BankListModel::fromJson(body);
 }
 
 QCoro::Task<bool> BankRepo::createBank(Feedback feedback, state::ProviderContainer& container, BankMeta meta,

@@ -1,33 +1,27 @@
 #pragma once
 
-#include "cash_bank/models/bank_account_list_model.h"
 #include "core/crud/write_feedback.h"
 #include "core/json/json_number.h"
+#include "core/records/bank_account_list_model.h"
 
 #include <QCoroTask>
 #include <QString>
 
 #include <memory>
 
-namespace orvella {
-class ClientSession;
-namespace state {
+namespace orvella::state {
 class ProviderContainer;
-} // namespace state
-} // namespace orvella
+} // namespace orvella::state
 
 namespace orvella::cash_bank {
 
-// The server calls of "/banks". Holds nothing; each call makes its own client. Writes show the
-// loading overlay while they run, report every outcome through the page's feedback (snack
-// bars), never throw, and invalidate bankListProvider in `container` on success.
+// The writes of "/banks"; the list itself is read by bankListProvider. Holds nothing; each call
+// makes its own client. Writes show the loading overlay while they run, report every outcome
+// through the page's feedback (snack bars), never throw, and invalidate bankListProvider in
+// `container` on success.
 class BankRepo final {
 public:
     using Feedback = std::shared_ptr<crud::WriteFeedback>;
-
-    // GET "/banks". Throws ApiError("Failed to fetch bank list. Status: <code>") on another
-    // status than 200, JsonError when the answer does not read.
-    QCoro::Task<BankListModel> fetchAllBanks(ClientSession& session) const;
 
     // POST "/banks" with the JSON body of the account (right "bank_create_permit"). 200 and
     // 201 are success: the server's "message" (else "Bank Account created successfully") and
@@ -46,8 +40,6 @@ public:
     // five keys at the top level.
     static Json buildBody(const BankMeta& meta, const QString& name, const JsonNumber& openingBalance,
         const QString& openingDate, int showInInvoice);
-
-    static constexpr char kFetchFailed[] = "Failed to fetch bank list. Status: ";
 };
 
 } // namespace orvella::cash_bank

@@ -1,12 +1,12 @@
 #include "cash_bank/models/bank_transaction_repo.h"
 
-#include "cash_bank/models/bank_account_provider.h"
 #include "cash_bank/models/bank_transaction_history.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/write_report.h"
 #include "core/net/api_config.h"
 #include "core/net/custom_http_client.h"
 #include "core/net/http_client.h"
+#include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
 
 namespace orvella::cash_bank {

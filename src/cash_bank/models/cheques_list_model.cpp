@@ -1,6 +1,5 @@
 #include "cash_bank/models/cheques_list_model.h"
 
-#include "cash_bank/models/bank_account_provider.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/write_report.h"
@@ -11,6 +10,7 @@
 #include "core/net/custom_http_client.h"
 #include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
+#include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
 
 namespace orvella::cash_bank {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "cash_bank/models/bank_account_list_model.h"
 #include "cash_bank/models/cash_transaction_list_model.h"
 #include "cash_bank/models/money_rules.h"
 #include "core/crud/write_feedback.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/bank_account_list_model.h"
 #include "core/state/future_provider.h"
 
 #include <QCoroTask>

@@ -1,7 +1,6 @@
 // A bank account's transaction history: its balance card, search and period bar, and rows.
 #include "cash_bank/screens/bank_screens.h"
 
-#include "cash_bank/models/bank_account_provider.h"
 #include "cash_bank/models/bank_account_repo.h"
 #include "cash_bank/models/bank_transaction_history.h"
 #include "cash_bank/models/money_rules.h"
@@ -9,10 +8,11 @@
 #include "cash_bank/screens/money_transfer_form.h"
 #include "cash_bank/screens/money_ui.h"
 #include "core/crud/client_session_provider.h"
-#include "core/documents/format/number_format.h"
 #include "core/crud/ui/page_write_feedback.h"
+#include "core/documents/format/number_format.h"
 #include "core/navigation/navigator.h"
 #include "core/platform/clock.h"
+#include "core/records/bank_account_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"

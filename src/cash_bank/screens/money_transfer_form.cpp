@@ -1,6 +1,5 @@
 #include "cash_bank/screens/money_transfer_form.h"
 
-#include "cash_bank/models/bank_account_provider.h"
 #include "cash_bank/models/bank_transaction_repo.h"
 #include "cash_bank/models/cash_in_hand_repo.h"
 #include "cash_bank/models/money_rules.h"
@@ -10,6 +9,7 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
+#include "core/records/bank_account_provider.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"

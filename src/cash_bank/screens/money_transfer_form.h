@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cash_bank/models/bank_account_list_model.h"
 #include "cash_bank/models/cash_transaction_list_model.h"
+#include "core/records/bank_account_list_model.h"
 #include "core/state/watch_handle.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/due_collection.h"
 #include "core/state/future_provider.h"
-#include "dues/models/due_collection.h"
 
 #include <QList>
 #include <QtGlobal>

@@ -3,7 +3,7 @@
 #include "core/crud/write_feedback.h"
 #include "core/json/json.h"
 #include "core/json/json_number.h"
-#include "dues/models/due_collection.h"
+#include "core/records/due_collection.h"
 #include "sales/models/payment_entry.h"
 
 #include <QCoroTask>

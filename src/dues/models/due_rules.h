@@ -2,10 +2,10 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/json/json_number.h"
-#include "dues/models/due_collection.h"
-#include "parties/models/party.h"
-#include "purchases/models/purchase_transaction.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/due_collection.h"
+#include "core/records/party.h"
+#include "core/records/purchase_transaction.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QColor>
 #include <QDateTime>

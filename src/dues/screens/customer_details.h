@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/party.h"
 #include "core/state/watch_handle.h"
 #include "dues/screens/party_details_actions.h"
-#include "parties/models/party.h"
 
 #include <QCoroTask>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/due_collection.h"
+#include "core/records/party.h"
 #include "core/state/watch_handle.h"
-#include "dues/models/due_collection.h"
-#include "parties/models/party.h"
 
 #include <QCoroTask>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/party.h"
 #include "dues/screens/party_details_actions.h"
 #include "invoices/screens/invoice_screens.h"
-#include "parties/models/party.h"
 
 class QWidget;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/records/party.h"
+#include "core/records/purchase_transaction.h"
+#include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
 #include "invoices/logic/invoice_pdf_run.h"
-#include "parties/models/party.h"
-#include "purchases/models/purchase_transaction.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <functional>
 

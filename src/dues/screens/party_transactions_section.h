@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/records/party.h"
+#include "core/records/purchase_transaction.h"
+#include "core/records/sales_transaction_model.h"
 #include "core/state/watch_handle.h"
 #include "dues/screens/party_details_actions.h"
-#include "parties/models/party.h"
-#include "purchases/models/purchase_transaction.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <QCoroTask>
 #include <QFrame>

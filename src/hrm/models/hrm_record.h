@@ -3,8 +3,8 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/payments_transaction.h"
 #include "hrm/models/hrm_module.h"
-#include "sales/models/payments_transaction.h"
 
 #include <QList>
 #include <QString>

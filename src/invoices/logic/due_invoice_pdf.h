@@ -2,8 +2,8 @@
 
 #include "core/documents/pdf/document.h"
 #include "core/documents/pdf/universal_image.h"
+#include "core/records/due_collection.h"
 #include "core/session/business_information_model.h"
-#include "dues/models/due_collection.h"
 #include "invoices/logic/invoice_pdf_kit.h"
 #include "invoices/logic/invoice_pdf_run.h"
 #include "l10n/s.h"

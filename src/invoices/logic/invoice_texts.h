@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/json/json_number.h"
+#include "core/records/payments_transaction.h"
 #include "core/session/business_information_model.h"
-#include "sales/models/payments_transaction.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,11 +2,11 @@
 
 #include "core/documents/pdf/document.h"
 #include "core/documents/pdf/universal_image.h"
+#include "core/records/purchase_transaction.h"
 #include "core/session/business_information_model.h"
 #include "invoices/logic/invoice_pdf_kit.h"
 #include "invoices/logic/invoice_pdf_run.h"
 #include "l10n/s.h"
-#include "purchases/models/purchase_transaction.h"
 
 #include <QCoroTask>
 

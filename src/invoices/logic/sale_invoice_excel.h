@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/documents/document_services.h"
+#include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
 #include "l10n/s.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <QList>
 #include <QString>

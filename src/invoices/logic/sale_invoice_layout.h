@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/documents/pdf/widget.h"
+#include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
 #include "invoices/logic/invoice_math.h"
 #include "invoices/logic/invoice_pdf_kit.h"
 #include "l10n/s.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <optional>
 

@@ -2,11 +2,11 @@
 
 #include "core/documents/pdf/document.h"
 #include "core/documents/pdf/universal_image.h"
+#include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
 #include "invoices/logic/invoice_pdf_kit.h"
 #include "invoices/logic/invoice_pdf_run.h"
 #include "l10n/s.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <QCoroTask>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/due_collection.h"
 #include "core/session/business_information_model.h"
-#include "dues/models/due_collection.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/records/due_collection.h"
+#include "core/records/purchase_transaction.h"
+#include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
-#include "dues/models/due_collection.h"
 #include "invoices/logic/invoice_pdf_run.h"
-#include "purchases/models/purchase_transaction.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <QString>
 

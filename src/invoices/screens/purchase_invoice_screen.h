@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/purchase_transaction.h"
 #include "core/session/business_information_model.h"
 #include "invoices/logic/invoice_math.h"
-#include "purchases/models/purchase_transaction.h"
 
 #include <QWidget>
 

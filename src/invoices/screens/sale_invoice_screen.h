@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
 #include "invoices/logic/invoice_math.h"
 #include "invoices/screens/invoice_screens.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <QCoroTask>
 #include <QWidget>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/documents/document_services.h"
+#include "core/records/party.h"
 #include "core/report/report_document.h"
 #include "core/report/report_sheet.h"
 #include "core/session/business_information_model.h"
 #include "ledger/logic/party_ledger_model.h"
-#include "parties/models/party.h"
 
 #include <QCoroTask>
 #include <QDate>

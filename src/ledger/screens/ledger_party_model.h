@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/party.h"
 #include "core/widgets/picture_cache.h"
-#include "parties/models/party.h"
 
 #include <QAbstractListModel>
 #include <QImage>

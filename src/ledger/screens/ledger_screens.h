@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/due_collection.h"
 #include "core/state/async_value.h"
 #include "core/state/watch_handle.h"
-#include "dues/models/due_collection.h"
 
 #include <QList>
 #include <QObject>

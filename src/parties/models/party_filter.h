@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/documents/format/number_format.h"
-#include "parties/models/party.h"
+#include "core/records/party.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/json/json_number.h"
+#include "core/records/party.h"
 #include "parties/models/country.h"
 #include "parties/models/customer.h"
-#include "parties/models/party.h"
 
 #include <QString>
 

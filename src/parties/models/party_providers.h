@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/party.h"
 #include "core/state/future_provider.h"
-#include "parties/models/party.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/crud/write_feedback.h"
+#include "core/records/party.h"
 #include "parties/models/customer.h"
-#include "parties/models/party.h"
 
 #include <QByteArray>
 #include <QCoroTask>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/party.h"
 #include "core/state/watch_handle.h"
 #include "parties/models/country.h"
-#include "parties/models/party.h"
 #include "parties/models/party_form_values.h"
 
 #include <QCoroTask>

@@ -25,7 +25,6 @@
 #include "parties/screens/party_picture_cache.h"
 #include "parties/screens/party_style.h"
 #include "parties/screens/party_tile.h"
-#include "sales/models/cart_provider.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -446,8 +445,8 @@ void PartyListScreen::openPage(QWidget* page)
 void PartyListScreen::startSale(const std::optional<Party>& customer)
 {
     openPage(m_hooks.posSale ? m_hooks.posSale(customer) : partyStandInPage(QStringLiteral("Point of Sale")));
-    // The sale starts from a new, empty cart.
-    m_container.refresh(sales::cartNotifier);
+    if (m_hooks.newCart)
+        m_hooks.newCart();
 }
 
 void PartyListScreen::openDetails(const Party& party)

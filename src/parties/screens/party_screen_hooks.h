@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parties/models/party.h"
+#include "core/records/party.h"
 
 #include <functional>
 #include <optional>
@@ -15,6 +15,8 @@ struct PartyScreenHooks
 {
     // The point-of-sale screen, with the chosen customer or none for a walk-in sale.
     std::function<QWidget*(const std::optional<Party>& customer)> posSale;
+    // Called once the point of sale is open: the sale starts from a new, empty cart.
+    std::function<void()> newCart;
     // The party details screen.
     std::function<QWidget*(const Party& party)> customerDetails;
 };

@@ -2,16 +2,16 @@
 
 #include "catalogue/models/category_model.h"
 #include "core/crud/write_feedback.h"
+#include "core/records/party.h"
+#include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
 #include "core/state/async_value.h"
 #include "core/state/text_controller.h"
 #include "core/state/watch_handle.h"
-#include "parties/models/party.h"
 #include "pos/logic/catalogue_filter.h"
 #include "pos/logic/checkout_texts.h"
 #include "pos/logic/pos_cart_lines.h"
 #include "products/models/product.h"
-#include "sales/models/sales_transaction_model.h"
 #include "tax/models/vat_model.h"
 
 #include <QCoroTask>

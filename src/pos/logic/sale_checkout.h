@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parties/models/party.h"
+#include "core/records/party.h"
 #include "pos/logic/checkout_texts.h"
 #include "sales/models/sale_repo.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "parties/models/party.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/party.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parties/models/party.h"
+#include "core/records/party.h"
 #include "pos/ui/pos_screen_hooks.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/records/purchase_transaction.h"
 #include "core/session/business_information_model.h"
 #include "printing/engine/thermer_column.h"
 #include "printing/engine/thermer_layout.h"
 #include "printing/engine/thermer_table.h"
 #include "printing/templates/receipt_context.h"
-#include "purchases/models/purchase_transaction.h"
 
 #include <QByteArray>
 #include <QCoroTask>

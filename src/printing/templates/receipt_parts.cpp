@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/net/api_config.h"
+#include "core/records/payments_transaction.h"
 #include "core/session/business_information_model.h"
 #include "l10n/s.h"
 #include "printing/engine/receipt_font.h"
@@ -13,7 +14,6 @@
 #include "printing/engine/thermer_sized_box.h"
 #include "printing/escpos/escpos_commands.h"
 #include "printing/templates/print_feedback.h"
-#include "sales/models/payments_transaction.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
 #include "printing/engine/thermer_column.h"
 #include "printing/engine/thermer_layout.h"
 #include "printing/engine/thermer_table.h"
 #include "printing/templates/receipt_context.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <QByteArray>
 #include <QCoroTask>

@@ -1,9 +1,9 @@
 #include "purchases/models/cart_product_model_purchase.h"
 
 #include "core/json/record_io.h"
+#include "core/records/purchase_details.h"
 #include "products/models/product.h"
 #include "products/models/stock.h"
-#include "purchases/models/purchase_details.h"
 
 namespace orvella::purchases {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "parties/models/party.h"
+#include "core/records/party.h"
+#include "core/records/purchase_transaction.h"
 #include "products/models/product.h"
-#include "purchases/models/purchase_transaction.h"
 
 #include <QDate>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "purchases/models/purchase_transaction.h"
+#include "core/records/purchase_transaction.h"
 
 #include <QDateTime>
 #include <QString>

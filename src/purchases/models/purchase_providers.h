@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/purchase_transaction.h"
 #include "core/state/future_provider.h"
-#include "purchases/models/purchase_transaction.h"
 
 #include <QList>
 

@@ -3,8 +3,8 @@
 #include "core/crud/write_feedback.h"
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/records/purchase_transaction.h"
 #include "purchases/models/cart_product_model_purchase.h"
-#include "purchases/models/purchase_transaction.h"
 #include "sales/models/payment_entry.h"
 
 #include <QCoroTask>

@@ -2,8 +2,8 @@
 
 #include "core/crud/write_feedback.h"
 #include "core/json/json_number.h"
+#include "core/records/purchase_transaction.h"
 #include "purchases/models/purchase_repo.h"
-#include "purchases/models/purchase_transaction.h"
 #include "sales/models/payment_entry.h"
 
 #include <QCoroTask>

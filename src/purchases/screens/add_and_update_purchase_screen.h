@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/records/party.h"
+#include "core/records/purchase_transaction.h"
 #include "core/state/watch_handle.h"
-#include "parties/models/party.h"
 #include "purchases/models/purchase_save.h"
-#include "purchases/models/purchase_transaction.h"
 
 #include <QCoroTask>
 #include <QDateTime>

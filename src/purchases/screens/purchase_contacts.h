@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/party.h"
 #include "core/state/watch_handle.h"
-#include "parties/models/party.h"
 
 #include <QFrame>
 #include <QList>

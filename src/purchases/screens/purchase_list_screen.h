@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/navigation/pop_guard.h"
+#include "core/records/purchase_transaction.h"
 #include "core/state/watch_handle.h"
-#include "purchases/models/purchase_transaction.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/purchase_transaction.h"
 #include "core/session/business_information_model.h"
 #include "core/state/state_provider.h"
-#include "purchases/models/purchase_transaction.h"
 
 #include <functional>
 

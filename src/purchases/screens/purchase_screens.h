@@ -1,9 +1,9 @@
 #pragma once
 
-#include "parties/models/party.h"
+#include "core/records/party.h"
+#include "core/records/purchase_transaction.h"
 #include "products/models/product.h"
 #include "products/models/stock.h"
-#include "purchases/models/purchase_transaction.h"
 
 #include <QCoroTask>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cash_bank/models/bank_account_list_model.h"
 #include "core/json/json.h"
-#include "sales/models/payments_transaction.h"
+#include "core/records/bank_account_list_model.h"
+#include "core/records/payments_transaction.h"
 
 #include <QList>
 #include <QString>

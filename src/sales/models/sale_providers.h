@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/sales_transaction_model.h"
 #include "core/state/future_provider.h"
 #include "core/state/state_provider.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <QList>
 

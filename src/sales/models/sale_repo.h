@@ -5,8 +5,8 @@
 #include "core/json/json_number.h"
 #include "core/net/http_response.h"
 #include "core/net/url_query.h"
+#include "core/records/sales_transaction_model.h"
 #include "sales/models/cart_sale_products.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <QCoroTask>
 #include <QList>

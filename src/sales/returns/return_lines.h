@@ -1,7 +1,7 @@
 #pragma once
 
-#include "purchases/models/purchase_transaction.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/purchase_transaction.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/party.h"
+#include "core/records/sales_transaction_model.h"
 #include "core/state/watch_handle.h"
-#include "parties/models/party.h"
-#include "sales/models/sales_transaction_model.h"
 #include "sales/screens/sales_screens.h"
 
 #include <QCoroTask>

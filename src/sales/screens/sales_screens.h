@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/records/purchase_transaction.h"
+#include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
 #include "products/models/product.h"
-#include "purchases/models/purchase_transaction.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <any>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "sales/widgets/multi_payment_widget.h"
 
-#include "cash_bank/models/bank_account_provider.h"
 #include "core/crud/client_session_provider.h"
+#include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/widget_colors.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "cash_bank/models/bank_account_list_model.h"
+#include "core/records/bank_account_list_model.h"
+#include "core/records/payments_transaction.h"
 #include "core/state/async_value.h"
 #include "core/state/watch_handle.h"
 #include "sales/models/payment_entry.h"
-#include "sales/models/payments_transaction.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "parties/models/party.h"
+#include "core/records/party.h"
+#include "core/records/sales_details.h"
+#include "core/records/sales_transaction_model.h"
 #include "sales/models/sale_cart_model.h"
-#include "sales/models/sales_details.h"
-#include "sales/models/sales_transaction_model.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/json/json_number.h"
-#include "parties/models/party.h"
+#include "core/records/party.h"
+#include "core/records/payments_transaction.h"
 #include "sales/models/payment_entry.h"
-#include "sales/models/payments_transaction.h"
 #include "sales/models/sale_repo.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cash_bank/models/bank_account_list_model.h"
+#include "core/records/bank_account_list_model.h"
 #include "core/state/future_provider.h"
 
 namespace orvella::cash_bank {

@@ -3,7 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
-#include "sales/models/sales_vat.h"
+#include "core/records/sales_vat.h"
 
 #include <QString>
 

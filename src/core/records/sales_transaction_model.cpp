@@ -1,4 +1,4 @@
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/sales_transaction_model.h"
 
 #include "core/json/lenient.h"
 #include "core/json/record_io.h"

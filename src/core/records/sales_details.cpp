@@ -1,9 +1,9 @@
-#include "sales/models/sales_details.h"
+#include "core/records/sales_details.h"
 
 #include "core/json/lenient.h"
 #include "core/json/record_io.h"
 #include "core/json/strict.h"
-#include "sales/models/sale_reading.h"
+#include "core/records/sale_reading.h"
 
 namespace orvella::sales {
 

@@ -1,8 +1,8 @@
-#include "sales/models/sales_product.h"
+#include "core/records/sales_product.h"
 
 #include "core/json/record_io.h"
 #include "core/json/strict.h"
-#include "sales/models/sale_reading.h"
+#include "core/records/sale_reading.h"
 
 namespace orvella::sales {
 

@@ -1,4 +1,4 @@
-#include "sales/models/sales_parts.h"
+#include "core/records/sales_parts.h"
 
 #include "core/json/lenient.h"
 #include "core/json/record_io.h"

@@ -1,4 +1,4 @@
-#include "sales/models/payments_transaction.h"
+#include "core/records/payments_transaction.h"
 
 #include "core/json/lenient.h"
 #include "core/json/record_io.h"

@@ -1,4 +1,4 @@
-#include "purchases/models/purchase_transaction.h"
+#include "core/records/purchase_transaction.h"
 
 #include "core/json/json_list_reader.h"
 #include "core/json/lenient.h"

@@ -2,8 +2,8 @@
 
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
-#include "sales/models/sales_product.h"
-#include "sales/models/sales_vat.h"
+#include "core/records/sales_product.h"
+#include "core/records/sales_vat.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "cash_bank/models/bank_account_list_model.h"
+#include "core/records/bank_account_list_model.h"
 
 #include "core/json/record_io.h"
 #include "core/json/strict.h"

@@ -1,4 +1,4 @@
-#include "purchases/models/purchase_parts.h"
+#include "core/records/purchase_parts.h"
 
 #include "core/json/record_io.h"
 #include "core/json/strict.h"

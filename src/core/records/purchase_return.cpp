@@ -1,4 +1,4 @@
-#include "purchases/models/purchase_return.h"
+#include "core/records/purchase_return.h"
 
 #include "core/json/record_io.h"
 #include "core/json/strict.h"

@@ -1,4 +1,4 @@
-#include "sales/models/sales_return.h"
+#include "core/records/sales_return.h"
 
 #include "core/json/record_io.h"
 #include "core/json/strict.h"

@@ -1,4 +1,4 @@
-#include "dues/models/due_collection.h"
+#include "core/records/due_collection.h"
 
 #include "core/json/record_io.h"
 #include "core/json/strict.h"

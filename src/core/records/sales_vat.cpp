@@ -1,4 +1,4 @@
-#include "sales/models/sales_vat.h"
+#include "core/records/sales_vat.h"
 
 #include "core/json/strict.h"
 

@@ -1,4 +1,4 @@
-#include "parties/models/party.h"
+#include "core/records/party.h"
 
 #include "core/crud/request_body.h"
 #include "core/json/record_io.h"

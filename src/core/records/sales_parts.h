@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/json/json.h"
+#include "core/json/json_number.h"
+#include "core/json/json_view.h"
+
+#include <QString>
+
+#include <optional>
+
+// The small records of a sale's header: its customer, meta, branch and the user who recorded
+// it. The branch and the user are the sale's own records; the signed-in user and the business
+// branches have theirs elsewhere.
+namespace orvella::sales {
+
+// The customer of a sale; a sale without one has a party named "Guest" of type "Guest".
+struct SalesParty {
+    std::optional<JsonNumber> id;
+    std::optional<QString> name;
+    std::optional<Json> email; // any JSON value, kept as sent
+    std::optional<QString> phone;
+    std::optional<QString> type; // the party type, or "Guest"
+    std::optional<QString> address;
+
+    static SalesParty fromJson(JsonView json);
+    // The stand-in of a sale without a party.
+    static SalesParty guest();
+    // "id", "name", "email", "phone", "type", "address".
+    Json toJson() const;
+
+    friend bool operator==(const SalesParty&, const SalesParty&) = default;
+};
+
+struct Meta {
+    std::optional<QString> customerPhone; // typed for a walk-in customer
+    std::optional<QString> note;
+
+    static Meta fromJson(JsonView json);
+    // {"customer_phone", "note"}.
+    Json toJson() const;
+
+    friend bool operator==(const Meta&, const Meta&) = default;
+};
+
+struct Branch {
+    std::optional<JsonNumber> id;
+    std::optional<QString> name;
+    std::optional<QString> phone;
+    std::optional<QString> address;
+
+    static Branch fromJson(JsonView json);
+
+    friend bool operator==(const Branch&, const Branch&) = default;
+};
+
+// Who recorded the sale.
+struct User {
+    std::optional<JsonNumber> id;
+    std::optional<QString> name;
+    std::optional<QString> role;
+
+    static User fromJson(JsonView json);
+    // {"id", "name", "role"}.
+    Json toJson() const;
+
+    friend bool operator==(const User&, const User&) = default;
+};
+
+} // namespace orvella::sales
