@@ -82,7 +82,7 @@ struct Fixture : test::ScreenWindowFixture
         auto* screen = new HomeScreen(context, hooks);
         nav->push(screen, navigation::RouteSettings{QStringLiteral("home"), {}});
         show();
-        test::waitUntil([&] { return find("quickAccessCards") || find("quickAccessError"); }, 8000);
+        test::waitUntil([&] { return find("quickAccessCards") || find("quickAccessError"); });
         settle();
         return screen;
     }
@@ -93,8 +93,7 @@ struct Fixture : test::ScreenWindowFixture
         auto* screen = new DashboardScreen(context);
         nav->push(screen, navigation::RouteSettings{QStringLiteral("dashboard"), {}});
         show();
-        test::waitUntil([&] { return !screen->findChild<QWidget*>(QStringLiteral("dashboardLoading"))->isVisible(); },
-                        8000);
+        test::waitUntil([&] { return !screen->findChild<QWidget*>(QStringLiteral("dashboardLoading"))->isVisible(); });
         settle();
         return screen;
     }
@@ -107,7 +106,7 @@ struct Fixture : test::ScreenWindowFixture
     }
 
     // Waits until the server has received count requests in all.
-    bool requests(qsizetype count) { return server.waitForRequests(count, 5000); }
+    bool requests(qsizetype count) { return server.waitForRequests(count, test::kWaitBoundMs); }
     qsizetype count(const char* path) const { return server.requestsTo("GET", QString::fromLatin1(path)).size(); }
 
     template<class T = QWidget>
@@ -638,7 +637,7 @@ private slots:
         auto* view = new Home(f.context, f.hooks);
         f.nav->push(view, {});
         f.show();
-        QVERIFY(test::waitUntil([&] { return f.find("quickActionGrid") != nullptr; }, 8000));
+        QVERIFY(test::waitUntil([&] { return f.find("quickActionGrid") != nullptr; }));
         QPointer<QWidget> grid = f.find("quickActionGrid");
         auto* homeItem = static_cast<QToolButton*>(view->bottomBar()->item(0));
         homeItem->setText(QStringLiteral("stale"));
@@ -651,7 +650,7 @@ private slots:
         auto* dashboard = qobject_cast<DashboardScreen*>(view->currentPage());
         QVERIFY(dashboard);
         dashboard->selectPeriod(QStringLiteral("last_seven_days"));
-        QVERIFY(test::waitUntil([&] { return f.find("dashboardTitle") && f.find("dashboardTitle")->isVisible(); }, 8000));
+        QVERIFY(test::waitUntil([&] { return f.find("dashboardTitle") && f.find("dashboardTitle")->isVisible(); }));
         f.find<QLabel>("dashboardTitle")->setText(QStringLiteral("stale"));
         S::load(QStringLiteral("en"));
         f.settle();
@@ -679,12 +678,20 @@ private slots:
         Fixture f;
         auto* screen = f.openDashboard();
         screen->selectPeriod(QStringLiteral("custom_date"));
-        f.settle();
-        auto* to = f.find<DateSelector>("dashboardTo");
-        QVERIFY(to && to->isVisible());
+        // The range is read anew: the halves show with its answer.
+        DateSelector* to = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            to = f.find<DateSelector>("dashboardTo");
+            return to && to->isVisible();
+        }));
         if (how == u"text" || how == u"icon") {
             QWidget* part = to->findChild<QWidget*>(how == u"text" ? QStringLiteral("dateSelectorText")
                                                                     : QStringLiteral("dateSelectorIcon"));
+            // Once the row is laid out, the pointer over the part is over this half.
+            QVERIFY(test::waitUntil([&] {
+                QWidget* under = f.window.childAt(part->mapTo(&f.window, part->rect().center()));
+                return under && (under == to || to->isAncestorOf(under));
+            }));
             // Through the window, as a real click: the widget under the pointer gets it.
             QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, part->mapTo(&f.window, part->rect().center()));
         } else {

@@ -279,10 +279,11 @@ private Q_SLOTS:
         s.answerParties(body);
         PartyListScreen* list = s.openList(false);
         QCOMPARE(list->shownParties().size(), 500);
-        orvella::test::pump(50);
+        // The first tiles, once laid out, fill the view: there is something to scroll.
+        auto* bar = list->findChild<QScrollArea*>("partyListGrid")->verticalScrollBar();
+        QVERIFY(waitUntil([&] { return bar->maximum() > 0; }));
         const qsizetype first = s.tiles(list).size();
         QVERIFY2(first >= PartyListScreen::kTileBatch && first < 500, qPrintable(QString::number(first)));
-        auto* bar = list->findChild<QScrollArea*>("partyListGrid")->verticalScrollBar();
         QVERIFY(waitUntil([&] {
             bar->setValue(bar->maximum());
             return s.tiles(list).size() == 500;
@@ -317,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/parties").size() == 2; }));
         orvella::test::pump(100);
         QCOMPARE(s.server.requestsTo("GET", "/api/v1/parties").size(), 2);
-        QVERIFY(waitUntil([&] { return !list->isRefreshing(); }, 1000));
+        QVERIFY(waitUntil([&] { return !list->isRefreshing(); }));
         list->refreshData();
         QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/parties").size() == 3; }));
     }
