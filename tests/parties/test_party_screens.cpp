@@ -185,9 +185,10 @@ private Q_SLOTS:
         QCOMPARE(Screen::tileText(tiles[2], "partyTileAmount"), QStringLiteral("-"));
         QCOMPARE(Screen::tileText(tiles[2], "partyTileBadge"), QStringLiteral("No Due"));
         QCOMPARE(Screen::tileText(tiles[2], "partyTileSubtitle"), QStringLiteral("5552220000"));
+        // The grid places the tiles once its layout has run, after they are made.
+        QTRY_COMPARE_WITH_TIMEOUT(tiles[1]->x() - tiles[0]->x(), tiles[0]->width() + 12, orvella::test::kWaitBoundMs);
         QVERIFY(tiles[0]->width() <= PartyTile::kMaxWidth && tiles[0]->width() > 250);
         QCOMPARE(tiles[0]->height(), 78);
-        QCOMPARE(tiles[1]->x() - tiles[0]->x(), tiles[0]->width() + 12);
         s.shot(QStringLiteral("party_list"));
 
         // A tap opens the party's details; without a details screen a named page stands in.

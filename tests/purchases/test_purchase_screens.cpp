@@ -854,8 +854,9 @@ private Q_SLOTS:
         QVERIFY(!child<QWidget>(cards[0], "purchaseCardView"));
         QVERIFY(!child<QWidget>(cards[0], "purchaseCardPdf"));
         QVERIFY(!child<QWidget>(cards[0], "purchaseCardMenu"));
+        // The grid places the cards once its layout has run, after they are made.
+        QTRY_COMPARE_WITH_TIMEOUT(cards[1]->x() - cards[0]->x(), cards[0]->width() + 16, orvella::test::kWaitBoundMs);
         QCOMPARE(cards[1]->y(), cards[0]->y()); // three to a row
-        QCOMPARE(cards[1]->x() - cards[0]->x(), cards[0]->width() + 16);
         s.shot(QStringLiteral("purchase_list"));
 
         // Edit starts from a new cart filled by the purchase.
