@@ -35,7 +35,7 @@ T run(QCoro::Task<T> task)
         }
     };
     auto running = wrapper();
-    if (!orvella::test::waitUntil([&] { return result.has_value() || error; }, 10000))
+    if (!orvella::test::waitUntil([&] { return result.has_value() || error; }))
         throw std::runtime_error("the task did not finish");
     if (error)
         std::rethrow_exception(error);

@@ -295,13 +295,13 @@ private slots:
         fixture.storeToken();
         QVERIFY(fixture.show());
         navigation::Navigator& nav = fixture.app.rootNavigator();
-        QVERIFY(test::waitUntil([&] { return qobject_cast<PosMainShell*>(nav.currentPage()) != nullptr; }, 10000));
+        QVERIFY(test::waitUntil([&] { return qobject_cast<PosMainShell*>(nav.currentPage()) != nullptr; }));
         nav.push(QStringLiteral("/Reports"));
         QWidget* item = nullptr;
         QVERIFY(test::waitUntil([&] {
             item = nav.currentPage()->findChild<QWidget*>(QStringLiteral("reportCard:") + card);
             return item != nullptr;
-        }, 10000));
+        }));
         QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
         QVERIFY(test::waitUntil([&] { return nav.currentPage() && nav.currentPage()->objectName() == screen; }));
     }
@@ -330,7 +330,7 @@ private slots:
         // The onboarding slides with a stored session: Home inside the frame again, alone.
         QWidget* first = nav.currentPage();
         nav.replaceAll(QStringLiteral("/onBoard"));
-        QVERIFY(test::waitUntil([&] { return nav.currentPage() != first && homeInShell(); }, 10000));
+        QVERIFY(test::waitUntil([&] { return nav.currentPage() != first && homeInShell(); }));
     }
 
     void withoutATokenTheSplashLeadsToSignIn()
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(test::waitUntil([&] {
             return root.rootNavigator().currentRoute()
                 && root.rootNavigator().currentRoute()->name() == QStringLiteral("/loginForm");
-        }, 10000));
+        }));
         QCOMPARE(root.rootNavigator().depth(), 1);
         QVERIFY(root.findChild<QWidget*>(QStringLiteral("signInEmail")));
     }
@@ -620,7 +620,7 @@ private slots:
         click("settingsLogOut");
         QVERIFY(test::waitUntil([&] {
             return root.context().rootNavigator->routeNames() == QStringList{QStringLiteral("/loginForm")};
-        }, 8000));
+        }));
         const auto signOut = server.requestsTo("GET", QStringLiteral("/api/v1/sign-out"));
         QCOMPARE(signOut.size(), 1);
         QCOMPARE(signOut.at(0).header("Authorization"), QByteArray("Bearer tok"));
@@ -1030,14 +1030,14 @@ private slots:
         fixture.storeToken();
         app::VarnosetApp& root = fixture.app;
         QVERIFY(fixture.show(1440, 900));
-        QVERIFY(test::waitUntil([&] { return root.findChild<home::Home*>() != nullptr; }, 10000));
+        QVERIFY(test::waitUntil([&] { return root.findChild<home::Home*>() != nullptr; }));
         if (!route.isEmpty())
             root.rootNavigator().push(route);
         if (route == u"/Pos Sale") {
             QVERIFY(test::waitUntil([&] {
                 auto* pos = root.findChild<pos::PosSaleScreen*>();
                 return pos && pos->state().body() == pos::PosBody::Ready && pos->state().catalogue().size() > 0;
-            }, 10000));
+            }));
             auto* pos = root.findChild<pos::PosSaleScreen*>();
             test::pump(100);
             pos->state().directAdd(pos->state().catalogue().products().at(0));

@@ -750,7 +750,7 @@ private Q_SLOTS:
         QTest::keyClicks(f.find<QLineEdit>("entryForField"), QStringLiteral("Landlord"));
         QTest::keyClicks(f.find<QLineEdit>("entryAmountField"), QStringLiteral("100"));
         click(f.find<QPushButton>("entryContinueButton"));
-        QVERIFY(waitUntil([&] { return result.has_value(); }, 5000));
+        QVERIFY(waitUntil([&] { return result.has_value(); }));
         QVERIFY(std::any_cast<bool>(&*result) && std::any_cast<bool>(*result));
         const auto sent = f.server.requestsTo("POST", "/api/v1/incomes").at(0);
         QCOMPARE(sent.formField("amount"), QStringLiteral("100.0"));

@@ -127,7 +127,7 @@ struct DueScreen : orvella::test::ScreenWindowFixture {
     void click(QWidget* widget)
     {
         QVERIFY(widget);
-        QVERIFY(orvella::test::waitUntil([&] { return widget->isVisible(); }, 2000));
+        QVERIFY(orvella::test::waitUntil([&] { return widget->isVisible(); }));
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
     void click(const char* name) { click(child(name)); }

@@ -89,10 +89,10 @@ struct Collection : DueScreen {
         screen = new DueCollectionScreen(context, party(partyJson));
         [[maybe_unused]] auto pushed = nav->push(screen);
         if (waitForInvoices)
-            QVERIFY(waitUntil([&] { return collectionReady(); }, 20000));
+            QVERIFY(waitUntil([&] { return collectionReady(); }));
         else
-            QVERIFY(waitUntil([&] { return pastLoading("dueCollectionLoading") && paymentTypesLoaded(); }, 20000));
-        QVERIFY(waitUntil([&] { return paid()->hasFocus(); }, 20000));
+            QVERIFY(waitUntil([&] { return pastLoading("dueCollectionLoading") && paymentTypesLoaded(); }));
+        QVERIFY(waitUntil([&] { return paid()->hasFocus(); }));
     }
 
     QLineEdit* paid() const { return child<QLineEdit>("duePaidField"); }
@@ -328,7 +328,7 @@ private Q_SLOTS:
         f.server.on("GET", kInvoices, FakeResponse::json(kInvoiceAnswer));
         auto* screen = new DueCollectionScreen(f.context, party(R"({"id":1,"name":"Asha Stores","due":900})"));
         f.open(screen);
-        QVERIFY(waitUntil([&] { return f.pastLoading("dueCollectionLoading") && f.paymentTypesLoaded(); }, 20000));
+        QVERIFY(waitUntil([&] { return f.pastLoading("dueCollectionLoading") && f.paymentTypesLoaded(); }));
         QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", kInvoices).size() == 1; }));
         QVERIFY(!f.pastLoading("dueInvoiceLoading"));
         QFETCH(QString, typed);
@@ -568,7 +568,7 @@ private Q_SLOTS:
         QVERIFY2(snack.startsWith(opening), qPrintable(snack));
         QVERIFY2(snack.endsWith(QString::fromLatin1(DueRepo::kUnconfirmed)), qPrintable(snack));
         QCOMPARE(snack.count(QLatin1String("may have"), Qt::CaseInsensitive), 1);
-        QVERIFY(waitUntil([&] { return save->isEnabled(); }, 20000));
+        QVERIFY(waitUntil([&] { return save->isEnabled(); }));
         QCOMPARE(shownOnEnable, QStringList { QStringLiteral("$780|$ 429.50") });
         QCOMPARE(f.server.requestsTo("GET", kInvoices).size(), 2);
         QCOMPARE(f.posts().size(), 1);

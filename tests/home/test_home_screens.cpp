@@ -2,6 +2,7 @@
 #include "core/navigation/main_home_controller.h"
 #include "core/platform/fakes/fake_clock.h"
 #include "core/platform/fakes/fake_services.h"
+#include "core/session/business_info_provider.h"
 #include "core/shell/internet_connection_provider.h"
 #include "core/shell/folder_header.h"
 #include "core/shell/pos_main_shell.h"
@@ -82,7 +83,11 @@ struct Fixture : test::ScreenWindowFixture
         auto* screen = new HomeScreen(context, hooks);
         nav->push(screen, navigation::RouteSettings{QStringLiteral("home"), {}});
         show();
-        test::waitUntil([&] { return find("quickAccessCards") || find("quickAccessError"); }, 8000);
+        // The header and the grid follow the business record, which answers on its own.
+        test::waitUntil([&] {
+            return (find("quickAccessCards") || find("quickAccessError"))
+                && !container.read(businessInfoProvider).isLoading();
+        });
         settle();
         return screen;
     }
@@ -93,8 +98,10 @@ struct Fixture : test::ScreenWindowFixture
         auto* screen = new DashboardScreen(context);
         nav->push(screen, navigation::RouteSettings{QStringLiteral("dashboard"), {}});
         show();
-        test::waitUntil([&] { return !screen->findChild<QWidget*>(QStringLiteral("dashboardLoading"))->isVisible(); },
-                        8000);
+        test::waitUntil([&] {
+            return !screen->findChild<QWidget*>(QStringLiteral("dashboardLoading"))->isVisible()
+                && !container.read(businessInfoProvider).isLoading();
+        });
         settle();
         return screen;
     }
@@ -107,7 +114,7 @@ struct Fixture : test::ScreenWindowFixture
     }
 
     // Waits until the server has received count requests in all.
-    bool requests(qsizetype count) { return server.waitForRequests(count, 5000); }
+    bool requests(qsizetype count) { return server.waitForRequests(count, test::kWaitBoundMs); }
     qsizetype count(const char* path) const { return server.requestsTo("GET", QString::fromLatin1(path)).size(); }
 
     template<class T = QWidget>
@@ -439,8 +446,7 @@ private slots:
         // Five points fill the width and nothing scrolls.
         chart.setModel(DashboardOverviewModel::fromJson(parseJson(
             R"({"data":{"sales":[{"date":"Mon","amount":5},{"date":"Tue"},{"date":"Wed"},{"date":"Thu"},{"date":"Fri"}]}})")));
-        f.settle(100);
-        QCOMPARE(chart.barArea()->width(), 400 - 32);
+        QTRY_COMPARE_WITH_TIMEOUT(chart.barArea()->width(), 400 - 32, test::kWaitBoundMs);
         QCOMPARE(chart.scrollArea()->horizontalScrollBar()->maximum(), 0);
     }
 
@@ -515,11 +521,13 @@ private slots:
         f.openDashboard(QSize(width + (width + 32 > 800 ? 100 : 32), 800));
         auto* cards = f.find<GridBox>("headlineCards");
         auto* tiles = f.find<GridBox>("statTiles");
-        QCOMPARE(cards->width(), width);
+        // The boxes take their shape once the window's layout has run.
+        QTRY_COMPARE_WITH_TIMEOUT(cards->width(), width, test::kWaitBoundMs);
         QCOMPARE((QList<int>{cards->shape().columns, cards->shape().rowHeight, tiles->shape().columns,
                              tiles->shape().rowHeight}),
                  shape);
-        QCOMPARE(f.window.findChildren<FigureCard*>(QStringLiteral("headlineCard"))[0]->height(), shape[1]);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            f.window.findChildren<FigureCard*>(QStringLiteral("headlineCard"))[0]->height(), shape[1], test::kWaitBoundMs);
     }
 
     void customRangeDefaultsToTheLastSevenDays()
@@ -638,7 +646,7 @@ private slots:
         auto* view = new Home(f.context, f.hooks);
         f.nav->push(view, {});
         f.show();
-        QVERIFY(test::waitUntil([&] { return f.find("quickActionGrid") != nullptr; }, 8000));
+        QVERIFY(test::waitUntil([&] { return f.find("quickActionGrid") != nullptr; }));
         QPointer<QWidget> grid = f.find("quickActionGrid");
         auto* homeItem = static_cast<QToolButton*>(view->bottomBar()->item(0));
         homeItem->setText(QStringLiteral("stale"));
@@ -651,7 +659,7 @@ private slots:
         auto* dashboard = qobject_cast<DashboardScreen*>(view->currentPage());
         QVERIFY(dashboard);
         dashboard->selectPeriod(QStringLiteral("last_seven_days"));
-        QVERIFY(test::waitUntil([&] { return f.find("dashboardTitle") && f.find("dashboardTitle")->isVisible(); }, 8000));
+        QVERIFY(test::waitUntil([&] { return f.find("dashboardTitle") && f.find("dashboardTitle")->isVisible(); }));
         f.find<QLabel>("dashboardTitle")->setText(QStringLiteral("stale"));
         S::load(QStringLiteral("en"));
         f.settle();
@@ -679,12 +687,20 @@ private slots:
         Fixture f;
         auto* screen = f.openDashboard();
         screen->selectPeriod(QStringLiteral("custom_date"));
-        f.settle();
-        auto* to = f.find<DateSelector>("dashboardTo");
-        QVERIFY(to && to->isVisible());
+        // The range is read anew: the halves show with its answer.
+        DateSelector* to = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            to = f.find<DateSelector>("dashboardTo");
+            return to && to->isVisible();
+        }));
         if (how == u"text" || how == u"icon") {
             QWidget* part = to->findChild<QWidget*>(how == u"text" ? QStringLiteral("dateSelectorText")
                                                                     : QStringLiteral("dateSelectorIcon"));
+            // Once the row is laid out, the pointer over the part is over this half.
+            QVERIFY(test::waitUntil([&] {
+                QWidget* under = f.window.childAt(part->mapTo(&f.window, part->rect().center()));
+                return under && (under == to || to->isAncestorOf(under));
+            }));
             // Through the window, as a real click: the widget under the pointer gets it.
             QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, part->mapTo(&f.window, part->rect().center()));
         } else {
@@ -748,20 +764,22 @@ private slots:
         QCOMPARE(static_cast<QToolButton*>(view->bottomBar()->item(0))->iconSize(), QSize(24, 24));
         click(view->bottomBar()->item(1));
         QCOMPARE(view->currentPage()->objectName(), QStringLiteral("page:/Pos Sale"));
-        // The point of sale's foot (its checkout) stays clear of the floating bar.
-        f.settle();
-        const QRect pos(view->currentPage()->mapTo(view, QPoint(0, 0)), view->currentPage()->size());
-        const QRect bar(view->bottomBar()->mapTo(view, QPoint(0, 0)), view->bottomBar()->size());
-        QVERIFY2(pos.bottom() < bar.top() + home::HomeCard::kShadowRoom,
-                 qPrintable(QStringLiteral("page ends at %1, bar starts at %2").arg(pos.bottom()).arg(bar.top())));
+        // The point of sale's foot (its checkout) stays clear of the floating bar, once laid out.
+        QRect pos;
+        QRect bar;
+        const bool clear = test::waitUntil([&] {
+            pos = QRect(view->currentPage()->mapTo(view, QPoint(0, 0)), view->currentPage()->size());
+            bar = QRect(view->bottomBar()->mapTo(view, QPoint(0, 0)), view->bottomBar()->size());
+            return pos.bottom() < bar.top() + home::HomeCard::kShadowRoom;
+        });
+        QVERIFY2(clear, qPrintable(QStringLiteral("page ends at %1, bar starts at %2").arg(pos.bottom()).arg(bar.top())));
         click(view->bottomBar()->item(3));
         QCOMPARE(view->currentPage()->objectName(), QStringLiteral("page:/Reports"));
         click(view->bottomBar()->item(4));
         QCOMPARE(view->currentPage()->objectName(), QStringLiteral("page:settings"));
         // Only the shown page lives; Home starts afresh.
         click(view->bottomBar()->item(0));
-        f.settle();
-        QCOMPARE(view->findChildren<DashboardScreen*>().size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(view->findChildren<DashboardScreen*>().size(), 0, test::kWaitBoundMs);
         QCOMPARE(view->findChildren<HomeScreen*>().size(), 1);
         QCOMPARE(view->selectedIndex(), 0);
     }
@@ -800,6 +818,8 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Escape);
         else
             click(dialog->findChild<QPushButton*>(answer));
+        // The answer is handled once the question has gone.
+        QVERIFY(test::waitUntil([&] { return !OverlayDialog::topmost(&f.window) && (!leaves || f.exits > 0); }));
         f.settle();
         QCOMPARE(f.exits, leaves ? 1 : 0);
         QCOMPARE(view->selectedIndex(), 2);
@@ -829,6 +849,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), yes);
         QTest::keyClick(yes, Qt::Key_Space);
+        QVERIFY(test::waitUntil([&] { return f.exits > 0; }));
         f.settle();
         QCOMPARE(f.exits, 1);
     }

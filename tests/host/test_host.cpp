@@ -155,11 +155,11 @@ private slots:
         {
             MainWindow window;
             window.show();
-            QVERIFY(orvella::test::waitUntil([&] { return visible(window, "signInEmail"); }, 20000));
+            QVERIFY(orvella::test::waitUntil([&] { return visible(window, "signInEmail"); }));
             qobject_cast<QLineEdit*>(visible(window, "signInEmail"))->setText(QStringLiteral("demo@orvella.test"));
             qobject_cast<QLineEdit*>(visible(window, "signInPassword"))->setText(QStringLiteral("demo1234"));
             qobject_cast<QAbstractButton*>(visible(window, "signInButton"))->click();
-            QVERIFY(orvella::test::waitUntil([&] { return visible(window, "home"); }, 20000));
+            QVERIFY(orvella::test::waitUntil([&] { return visible(window, "home"); }));
             QCOMPARE(server.requestsTo("POST", QStringLiteral("/api/v1/sign-in")).size(), 1);
 
             // Signed in on Home with every native service registered: the web engine (and the

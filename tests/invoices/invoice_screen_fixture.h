@@ -101,7 +101,7 @@ struct InvoiceScreen : ScreenWindowFixture
     {
         QAbstractButton* b = button(name);
         QVERIFY2(b, qPrintable(name));
-        QVERIFY(waitUntil([&] { return b->isVisible(); }, 1000));
+        QVERIFY(waitUntil([&] { return b->isVisible(); }));
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     }
 };

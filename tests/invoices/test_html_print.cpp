@@ -173,7 +173,7 @@ private Q_SLOTS:
         const qint64 first = m_renderer.helperProcessId();
         QVERIFY(first > 0);
         ::kill(pid_t(first), SIGKILL);
-        QVERIFY(waitUntil([&] { return !m_renderer.isRunning(); }, 10000));
+        QVERIFY(waitUntil([&] { return !m_renderer.isRunning(); }));
         const QString text = pdfText(awaitTask(m_renderer.render(QStringLiteral("<p>Second</p>"), a4()), 60000));
         QVERIFY2(text.contains(QStringLiteral("Second")), qPrintable(text));
         QVERIFY(m_renderer.helperProcessId() != first);
@@ -187,7 +187,7 @@ private Q_SLOTS:
         const QString helper = QStringLiteral("/proc/%1").arg(renderer.helperProcessId());
         QVERIFY(QFileInfo::exists(helper));
         // Once idle, the helper leaves (its process is gone, not only let go of).
-        QVERIFY(waitUntil([&] { return !renderer.isRunning() && !QFileInfo::exists(helper); }, 20000));
+        QVERIFY(waitUntil([&] { return !renderer.isRunning() && !QFileInfo::exists(helper); }));
     }
 
     void aFailingHelperFailsThePrint_data()

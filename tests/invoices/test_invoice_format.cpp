@@ -99,7 +99,7 @@ struct FormatScreen : ScreenWindowFixture
 void click(QWidget* widget)
 {
     QVERIFY(widget);
-    QVERIFY(waitUntil([&] { return widget->isVisible(); }, 1000));
+    QVERIFY(waitUntil([&] { return widget->isVisible(); }));
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
 }
 

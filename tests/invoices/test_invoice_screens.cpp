@@ -787,7 +787,7 @@ void TestInvoiceScreens::salePdfIsWrittenAndOpened()
     f.open(standInPage(u"salesList"_s));
     orvella::invoices::saleInvoicePdf(f.nav->currentPage(), f.context, sale(record), business(businessData()),
                                       orvella::invoices::PdfAction::Download);
-    QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }, 15000));
+    QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
     const QString path = f.fakes.fileOpener->opened.first();
     QCOMPARE(QFileInfo(path).fileName(), u"Orvella-Kiosk Traders-S-1001.pdf"_s);
     QVERIFY(QFileInfo(path).size() > 1000);
@@ -799,7 +799,7 @@ void TestInvoiceScreens::purchasePreviewGoesToThePrintDialog()
     InvoiceScreen f;
     orvella::invoices::purchaseInvoicePdf(nullptr, f.context, purchase(purchaseJson()), business(businessData()),
                                           orvella::invoices::PdfAction::Preview);
-    QVERIFY(waitUntil([&] { return !f.fakes.printDialog->jobs.isEmpty(); }, 15000));
+    QVERIFY(waitUntil([&] { return !f.fakes.printDialog->jobs.isEmpty(); }));
     QVERIFY(f.fakes.printDialog->jobs.first().pdf.startsWith("%PDF"));
     QCOMPARE(f.fakes.printDialog->jobs.first().jobName, u"Kiosk Traders"_s);
     QVERIFY2(filesUnder(f.fakes.standardPaths->root()).isEmpty(), "a preview writes no file");

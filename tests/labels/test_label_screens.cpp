@@ -451,14 +451,14 @@ private Q_SLOTS:
         auto* confirm = OverlayDialog::topmost(&s.window)->findChild<QPushButton*>("labelCountConfirm");
         QVERIFY(confirm);
         QTest::mouseClick(confirm, Qt::LeftButton);
-        QVERIFY(waitUntil([&] { return s.preview() != nullptr; }, 20000));
+        QVERIFY(waitUntil([&] { return s.preview() != nullptr; }));
         QCOMPARE(s.preview()->view()->pageCount(), 67);
 
         // 1,000 labels go without a question.
         s.nav->pop();
         s.setQuantity(0, QStringLiteral("1000"));
         s.click("labelPreviewButton");
-        QVERIFY(waitUntil([&] { return s.preview() != nullptr; }, 20000));
+        QVERIFY(waitUntil([&] { return s.preview() != nullptr; }));
         QCOMPARE(s.preview()->view()->pageCount(), 67);
     }
 

@@ -184,9 +184,10 @@ private Q_SLOTS:
         QCOMPARE(Screen::tileText(tiles[2], "partyTileAmount"), QStringLiteral("-"));
         QCOMPARE(Screen::tileText(tiles[2], "partyTileBadge"), QStringLiteral("No Due"));
         QCOMPARE(Screen::tileText(tiles[2], "partyTileSubtitle"), QStringLiteral("5552220000"));
+        // The grid places the tiles once its layout has run, after they are made.
+        QTRY_COMPARE_WITH_TIMEOUT(tiles[1]->x() - tiles[0]->x(), tiles[0]->width() + 12, orvella::test::kWaitBoundMs);
         QVERIFY(tiles[0]->width() <= PartyTile::kMaxWidth && tiles[0]->width() > 250);
         QCOMPARE(tiles[0]->height(), 78);
-        QCOMPARE(tiles[1]->x() - tiles[0]->x(), tiles[0]->width() + 12);
         s.shot(QStringLiteral("party_list"));
 
         // A tap opens the party's details; without a details screen a named page stands in.
@@ -279,10 +280,11 @@ private Q_SLOTS:
         s.answerParties(body);
         PartyListScreen* list = s.openList(false);
         QCOMPARE(list->shownParties().size(), 500);
-        orvella::test::pump(50);
+        // The first tiles, once laid out, fill the view: there is something to scroll.
+        auto* bar = list->findChild<QScrollArea*>("partyListGrid")->verticalScrollBar();
+        QVERIFY(waitUntil([&] { return bar->maximum() > 0; }));
         const qsizetype first = s.tiles(list).size();
         QVERIFY2(first >= PartyListScreen::kTileBatch && first < 500, qPrintable(QString::number(first)));
-        auto* bar = list->findChild<QScrollArea*>("partyListGrid")->verticalScrollBar();
         QVERIFY(waitUntil([&] {
             bar->setValue(bar->maximum());
             return s.tiles(list).size() == 500;
@@ -317,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/parties").size() == 2; }));
         orvella::test::pump(100);
         QCOMPARE(s.server.requestsTo("GET", "/api/v1/parties").size(), 2);
-        QVERIFY(waitUntil([&] { return !list->isRefreshing(); }, 1000));
+        QVERIFY(waitUntil([&] { return !list->isRefreshing(); }));
         list->refreshData();
         QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/parties").size() == 3; }));
     }

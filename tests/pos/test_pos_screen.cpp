@@ -467,7 +467,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return screen->state().isProcessing(); }));
         QVERIFY(child(screen, "posCheckoutBusy")->isVisible());
         s.shot(QStringLiteral("pos_processing"));
-        QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }, 5000));
+        QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }));
         QCOMPARE(s.server.requestsTo("POST", kSales).size(), 1);
         QCOMPARE(labelText(s.dialog(), "posSuccessTitle"), QStringLiteral("Payment Successful!"));
         QCOMPARE(labelText(s.dialog(), "posSuccessInvoice"), QStringLiteral("Invoice: INV-0041"));
@@ -524,7 +524,7 @@ private Q_SLOTS:
         QCOMPARE(labelText(screen, "posTotalPayable"), QStringLiteral("$12.60"));
         QVERIFY(screen->state().selectedCustomer().has_value());
 
-        QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }, 5000));
+        QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }));
         const QList<orvella::test::RecordedRequest> posted = s.server.requestsTo("POST", kSales);
         QCOMPARE(posted.size(), 1);
         QVERIFY(posted.at(0).part("totalAmount") && posted.at(0).part("products"));

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "catalogue/models/catalogue_providers.h"
 #include "core/crud/client_session_provider.h"
 #include "core/navigation/navigator.h"
+#include "core/session/business_info_provider.h"
 #include "core/widgets/overlay_dialog.h"
 #include "products/models/add_product_arguments.h"
 #include "products/screens/add_product.h"
 #include "support/recording_feedback.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
+#include "tax/models/tax_providers.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -96,12 +99,14 @@ struct Screen : orvella::test::ScreenWindowFixture {
     {
         auto* page = new orvella::products::AddProduct(context, std::move(arguments));
         [[maybe_unused]] auto pushed = nav->push(page);
-        orvella::test::waitUntil([&] { return page->pageState() == 2; });
-        // The lists the page and its parts show.
+        // The form shows with the settings; the user's rights (the prices) and the lists the page
+        // and its parts show come with their own answers, in any order.
+        const auto settled = [this](const auto& provider) { return !container.read(provider).isLoading(); };
         orvella::test::waitUntil([&] {
-            return server.requestsTo("GET", "/api/v1/vats").size() && server.requestsTo("GET", "/api/v1/racks").size();
+            return page->pageState() == 2 && settled(orvella::businessInfoProvider)
+                && settled(orvella::tax::taxProvider) && settled(orvella::catalogue::rackListProvider)
+                && settled(orvella::catalogue::fetchWarehouseListProvider);
         });
-        orvella::test::pump(50);
         return page;
     }
 

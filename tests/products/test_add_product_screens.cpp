@@ -268,7 +268,6 @@ private Q_SLOTS:
         Screen s(R"({"products":{"read":"1","create":"1"}})");
         AddProduct* page = s.open();
         QVERIFY(waitUntil([&] { return s.container.read(businessInfoProvider).hasData(); }));
-        test::pump(50);
         QVERIFY(!s.edit(page, "purchaseExclusiveField")->isVisibleTo(page));
         QVERIFY(!s.edit(page, "purchaseInclusiveField")->isVisibleTo(page));
         QVERIFY(!s.edit(page, "profitMarginField")->isVisibleTo(page));
@@ -425,9 +424,16 @@ private Q_SLOTS:
         // Cleared choices stay cleared when the lists arrive again.
         click(s.in<QPushButton>(page, "taxClear"));
         click(s.in<QPushButton>(page, "warehouseClear"));
+        const qsizetype taxReads = s.server.requestsTo("GET", "/api/v1/vats").size();
+        const qsizetype warehouseReads = s.server.requestsTo("GET", "/api/v1/warehouses").size();
         s.container.refresh(tax::taxProvider);
         s.container.refresh(catalogue::fetchWarehouseListProvider);
-        test::pump(300);
+        QVERIFY(waitUntil([&] {
+            return s.server.requestsTo("GET", "/api/v1/vats").size() > taxReads
+                && s.server.requestsTo("GET", "/api/v1/warehouses").size() > warehouseReads
+                && s.container.read(tax::taxProvider).hasData()
+                && s.container.read(catalogue::fetchWarehouseListProvider).hasData();
+        }));
         QVERIFY(!page->selectedVat());
         QVERIFY(!page->selectedWarehouse());
         QCOMPARE(s.edit(page, "purchaseInclusiveField")->text(), QStringLiteral("200.00"));
@@ -498,7 +504,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return page->isSaving(); }));
         click(save);
         save->click();
-        QVERIFY(waitUntil([&] { return !page->isSaving(); }, 5000));
+        QVERIFY(waitUntil([&] { return !page->isSaving(); }));
         test::pump(400);
         QCOMPARE(s.server.requestsTo("POST", "/api/v1/products").size(), 1);
         // The refusal keeps the page and every value.

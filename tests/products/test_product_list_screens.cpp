@@ -289,7 +289,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == 2; }));
         orvella::test::pump(200);
         QCOMPARE(s.requestsTo("GET", "/api/v1/products"), 2);
-        QVERIFY(waitUntil([&] { return !list->refresher()->isRefreshing(); }, 2000));
+        QVERIFY(waitUntil([&] { return !list->refresher()->isRefreshing(); }));
         QVERIFY(!list->findChild<QWidget*>("productRefreshSpinner")->isVisible());
         click(refresh);
         QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == 3; }));

@@ -763,7 +763,7 @@ void TestProductRepo::refreshRunsOnceWithinItsGuard()
     QTest::qWait(100);
     QCOMPARE(f.server.requestCount(), 6);
     QCOMPARE(f.server.requestsTo("GET", api("/categories")).size(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!refresh->isRefreshing(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!refresh->isRefreshing(), test::kWaitBoundMs);
     QCOMPARE(changes.size(), 2);
     QVERIFY(refresh->refreshData());
     QVERIFY(f.server.waitForRequests(9));

@@ -204,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(s.documents.events, (QStringList { "status:Generating Excel", "success:Report Generated" }));
         s.fakes.fileOpener->opened.clear();
         click(list->findChild<QToolButton*>("stockPdfButton"));
-        QVERIFY(waitUntil([&] { return !s.openedFile().isEmpty(); }, 10000));
+        QVERIFY(waitUntil([&] { return !s.openedFile().isEmpty(); }));
         QCOMPARE(s.openedFile(), QStringLiteral("Orvella-Kiosk-stock-report.pdf"));
     }
 
@@ -289,7 +289,7 @@ private Q_SLOTS:
         orvella::test::pump(300);
         QCOMPARE(s.requestsTo("GET", "/api/v1/products"), 2);
         QCOMPARE(s.requestsTo("GET", "/api/v1/business"), business + 1);
-        QVERIFY(waitUntil([&] { return !list->refresher()->isRefreshing(); }, 3000));
+        QVERIFY(waitUntil([&] { return !list->refresher()->isRefreshing(); }));
         QTest::keyClick(list->table(), Qt::Key_F5);
         QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == 3; }));
     }
@@ -351,7 +351,7 @@ private Q_SLOTS:
         s.shot(QStringLiteral("low_stock"));
 
         click(low->findChild<QToolButton*>("lowStockPdfButton"));
-        QVERIFY(waitUntil([&] { return !s.openedFile().isEmpty(); }, 10000));
+        QVERIFY(waitUntil([&] { return !s.openedFile().isEmpty(); }));
         QCOMPARE(s.openedFile(), QStringLiteral("Orvella-Kiosk-stock-report.pdf"));
 
         s.typeSearch(low, "lowStockSearchField", QStringLiteral("milk"));

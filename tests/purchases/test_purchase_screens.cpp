@@ -265,7 +265,8 @@ private Q_SLOTS:
         QCOMPARE(labelText(cards[1], "supplierCardChip"), QStringLiteral("No Due"));
         QCOMPARE(labelText(cards[2], "supplierCardName"), QStringLiteral("\u2014"));
         QCOMPARE(labelText(cards[2], "supplierCardInitials"), QStringLiteral("S"));
-        QCOMPARE(cards[1]->x() - cards[0]->x(), cards[0]->width() + 16);
+        // The grid places the cards once its layout has run, after they are made.
+        QTRY_COMPARE_WITH_TIMEOUT(cards[1]->x() - cards[0]->x(), cards[0]->width() + 16, orvella::test::kWaitBoundMs);
         s.shot(QStringLiteral("supplier_chooser"));
 
         QTest::keyClicks(child<QLineEdit>(contacts, "supplierSearch"), QStringLiteral("  ACME "));
@@ -723,7 +724,7 @@ private Q_SLOTS:
             return picker->shownProducts().size() <= 2
                 && !s.server.requestsTo("GET", "/api/v1/products").isEmpty();
         }));
-        orvella::test::pump(400);
+        QVERIFY(waitUntil([&] { return scanning.isReady(); })); // the scan has had its answer
         QVERIFY(s.addProductPages.isEmpty()); // the product exists
         QCOMPARE(picker->searchCode(), QStringLiteral("k-100"));
         QCOMPARE(picker->shownProducts().size(), 0); // the filter itself is exact on codes
@@ -789,7 +790,7 @@ private Q_SLOTS:
         QCOMPARE(labelText(uploader, "bulkChosenFileName"), QStringLiteral("filled.xlsx"));
         QCOMPARE(child<QPushButton>(uploader, "bulkPickOrUpload")->text(), QStringLiteral("Upload"));
         click(child<QPushButton>(uploader, "bulkPickOrUpload"));
-        QVERIFY(waitUntil([&] { return s.top<AddAndUpdatePurchaseScreen>() == screen; }, 4000));
+        QVERIFY(waitUntil([&] { return s.top<AddAndUpdatePurchaseScreen>() == screen; }));
         QCOMPARE(s.notice(), QStringLiteral("Upload Done: 1 added, 2 skipped"));
         QCOMPARE(s.cart().cartItemList.size(), 1);
         QCOMPARE(s.cart().cartItemList.at(0).quantities, std::optional(JsonNumber::integer(5)));
@@ -853,8 +854,9 @@ private Q_SLOTS:
         QVERIFY(!child<QWidget>(cards[0], "purchaseCardView"));
         QVERIFY(!child<QWidget>(cards[0], "purchaseCardPdf"));
         QVERIFY(!child<QWidget>(cards[0], "purchaseCardMenu"));
+        // The grid places the cards once its layout has run, after they are made.
+        QTRY_COMPARE_WITH_TIMEOUT(cards[1]->x() - cards[0]->x(), cards[0]->width() + 16, orvella::test::kWaitBoundMs);
         QCOMPARE(cards[1]->y(), cards[0]->y()); // three to a row
-        QCOMPARE(cards[1]->x() - cards[0]->x(), cards[0]->width() + 16);
         s.shot(QStringLiteral("purchase_list"));
 
         // Edit starts from a new cart filled by the purchase.
@@ -877,12 +879,13 @@ private Q_SLOTS:
         const qsizetype before = s.server.requestsTo("GET", "/api/v1/purchase").size();
         click(child<QToolButton>(list, "purchaseListRefresh"));
         click(child<QToolButton>(list, "purchaseListRefresh"));
+        // Checked before the event loop turns: on a busy machine the second may pass first.
+        QVERIFY(list->isRefreshing());
         QVERIFY(
             waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/purchase").size() == before + 1; }));
         orvella::test::pump(300);
         QCOMPARE(s.server.requestsTo("GET", "/api/v1/purchase").size(), before + 1);
-        QVERIFY(list->isRefreshing());
-        QVERIFY(waitUntil([&] { return !list->isRefreshing(); }, 2000));
+        QVERIFY(waitUntil([&] { return !list->isRefreshing(); }));
         list->refreshData();
         QVERIFY(
             waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/purchase").size() == before + 2; }));

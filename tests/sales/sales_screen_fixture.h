@@ -101,7 +101,7 @@ inline void click(QWidget* widget)
 {
     QVERIFY(widget);
     // Widgets added to a shown layout appear after the next turn of the event loop.
-    QVERIFY(orvella::test::waitUntil([&] { return widget->isVisible(); }, 1000));
+    QVERIFY(orvella::test::waitUntil([&] { return widget->isVisible(); }));
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 

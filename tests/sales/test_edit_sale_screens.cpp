@@ -326,7 +326,7 @@ private Q_SLOTS:
         e.shot(QStringLiteral("edit_sale_picture_dialog"));
         click(e.dialog()->findChild<QToolButton*>("imageSourceGallery"));
         QVERIFY(waitUntil([&] { return e.screen->pickedImage() == std::optional<QString>(path); }));
-        QVERIFY(waitUntil([&] { return !e.dialog(); }, 1000));
+        QVERIFY(waitUntil([&] { return !e.dialog(); }));
         QCOMPARE(e.child<SalePictureBox>("editSalePicture")->shown(), SalePictureBox::Shown::Picked);
 
         e.server.on("POST", "/api/v1/sales/41", FakeResponse::json(422, R"({"message":"no"})"));

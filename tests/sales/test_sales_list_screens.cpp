@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(printerResets, 1);
         // The cards stay while the list reloads.
         QCOMPARE(s.list->cards().size(), 4);
-        QVERIFY(waitUntil([&] { return !s.list->isRefreshing(); }, 2000));
+        QVERIFY(waitUntil([&] { return !s.list->isRefreshing(); }));
         s.list->refreshData();
         QVERIFY(waitUntil([&] { return s.salesRequests == before + 2; }));
         QCOMPARE(printerResets, 2);

@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCoro::waitFor(f.context.signOut());
         QCOMPARE(f.host.replacements, QStringList { "/loginForm" });
         f.host.failNavigations = 2;
-        QVERIFY(orvella::test::waitUntil([&] { return !f.context.signOutInProgress(); }, 5000));
+        QVERIFY(orvella::test::waitUntil([&] { return !f.context.signOutInProgress(); }));
         // (QCoro::waitFor does not return from a task that throws, so catch inside one.)
         auto threw = [&]() -> QCoro::Task<bool> {
             try {
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QVERIFY(f.host.replacements.isEmpty()); // nothing before the frame
         QCOMPARE(f.host.pending.size(), acts ? size_t(1) : size_t(0));
         f.host.runFrame();
-        QVERIFY(orvella::test::waitUntil([&] { return f.host.replacements.size() == (acts ? 1 : 0); }, 2000));
+        QVERIFY(orvella::test::waitUntil([&] { return f.host.replacements.size() == (acts ? 1 : 0); }));
         QCOMPARE(f.store.entries.contains("pos_token"), !acts);
         const bool write = source == int(UnauthorizedSource::Write);
         QCOMPARE(f.host.errors, acts && write ? QStringList { "Token expire, You have to login again!" } : QStringList {});

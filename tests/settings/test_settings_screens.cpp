@@ -272,7 +272,7 @@ private slots:
         QVERIFY(waitUntil(
             [&] { return s.server.requestsTo("GET", QStringLiteral("/api/v1/business")).size() == 2; }));
         QCOMPARE(s.pageName(), QStringLiteral("printingInvoiceScreen"));
-        QVERIFY(waitUntil([&] { return s.pageName() == QStringLiteral("settingScreen"); }, 4000));
+        QVERIFY(waitUntil([&] { return s.pageName() == QStringLiteral("settingScreen"); }));
     }
 
     // Two fields share one switch; Tab goes from a field to its switch and Space toggles it; a

@@ -7,6 +7,7 @@
 #include "core/shell/internet_connection_provider.h"
 #include "core/shell/offline_panel.h"
 #include "core/state/provider_container.h"
+#include "support/wait.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -216,12 +217,12 @@ private Q_SLOTS:
         popup.show();
         InternetConnectionNotifier& notifier = container.read(internetConnectionProvider);
         if (serverUp) {
-            QVERIFY(QTest::qWaitFor([&] { return !changes.isEmpty(); }, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return !changes.isEmpty(); }, test::kWaitBoundMs));
             QCOMPARE(changes.last().at(0).toBool(), true);
             QVERIFY(notifier.isConnected());
             QVERIFY(!popup.isPanelShown());
         } else {
-            QVERIFY(QTest::qWaitFor([&] { return coverShown(popup); }, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return coverShown(popup); }, test::kWaitBoundMs));
             QVERIFY(!notifier.isConnected());
         }
     }

@@ -10,7 +10,7 @@
 #include <utility>
 
 // Runs a task to its end in the event loop and gives its value, or throws its error.
-template <typename T> T awaitTask(QCoro::Task<T> task, int timeoutMs = 10000)
+template <typename T> T awaitTask(QCoro::Task<T> task, int timeoutMs = orvella::test::kWaitBoundMs)
 {
     std::optional<T> result;
     std::exception_ptr error;
@@ -31,7 +31,7 @@ template <typename T> T awaitTask(QCoro::Task<T> task, int timeoutMs = 10000)
     return std::move(*result);
 }
 
-inline void awaitTask(QCoro::Task<void> task, int timeoutMs = 10000)
+inline void awaitTask(QCoro::Task<void> task, int timeoutMs = orvella::test::kWaitBoundMs)
 {
     std::exception_ptr error;
     bool done = false;

@@ -2,6 +2,7 @@
 
 #include "support/fake_response.h"
 #include "support/recorded_request.h"
+#include "support/wait.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -65,7 +66,7 @@ public:
     RecordedRequest lastRequest() const;
     QList<RecordedRequest> requestsTo(const QByteArray& method, const QString& path) const;
     // Pumps the event loop until count requests have arrived in all, or timeoutMs passes.
-    bool waitForRequests(qsizetype count, int timeoutMs = 5000) const;
+    bool waitForRequests(qsizetype count, int timeoutMs = kWaitBoundMs) const;
     // Forgets the recorded requests; the answers stay.
     void clear();
 

@@ -9,8 +9,13 @@
 
 namespace orvella::test {
 
+// How long a wait for something that will happen may take. A machine that is busy building
+// and testing in parallel can take well over ten seconds for what takes milliseconds alone;
+// a wait that holds ends as soon as its condition does, so the bound costs only on failure.
+inline constexpr int kWaitBoundMs = 30000;
+
 // Pumps the event loop until condition holds or timeoutMs passes. Returns the condition.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = kWaitBoundMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {

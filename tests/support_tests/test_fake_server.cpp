@@ -45,7 +45,7 @@ std::shared_ptr<Reply> start(QNetworkReply* reply)
 std::shared_ptr<Reply> finish(QNetworkReply* reply)
 {
     auto result = start(reply);
-    if (!orvella::test::waitUntil([&] { return result->finished; }, 10000))
+    if (!orvella::test::waitUntil([&] { return result->finished; }))
         qWarning("call did not finish");
     return result;
 }

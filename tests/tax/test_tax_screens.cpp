@@ -267,7 +267,7 @@ private Q_SLOTS:
         report->refreshData();
         report->refreshData();
         QVERIFY(report->isRefreshing());
-        QVERIFY(waitUntil([&] { return !report->isRefreshing(); }, 3000));
+        QVERIFY(waitUntil([&] { return !report->isRefreshing(); }));
         QCOMPARE(s.f.server.requestsTo("GET", "/api/v1/vats").size(), before + 1);
         report->refreshData(); // after the guard a pull refreshes again
         QVERIFY(waitUntil([&] { return s.f.server.requestsTo("GET", "/api/v1/vats").size() == before + 2; }));

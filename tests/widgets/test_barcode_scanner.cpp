@@ -204,7 +204,7 @@ private Q_SLOTS:
         if (error)
             Q_EMIT camera.failed(QStringLiteral("Access to the camera was refused."));
         auto* note = static_cast<QLabel*>(nullptr);
-        QVERIFY(test::waitUntil([&] { return (note = scanner.findChild<QLabel*>("scannerCameraError")); }, 3000));
+        QVERIFY(test::waitUntil([&] { return (note = scanner.findChild<QLabel*>("scannerCameraError")); }));
         QVERIFY(note->text().contains(error ? "refused" : "no picture"));
         QVERIFY(!camera.active);
         QVERIFY(!scanner.findChild<QWidget*>("scannerViewfinder")->isVisible());

@@ -152,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] {
             crossedZero = crossedZero || card.dragOffset().x() < 0;
             return !card.isSpringingBack();
-        }, 3000));
+        }));
         QVERIFY(crossedZero);
         QCOMPARE(card.dragOffset(), QPointF(0, 0));
         QCOMPARE(card.tilt().borderWidth, 0.0);
@@ -171,7 +171,7 @@ private Q_SLOTS:
     {
         PermitDenyWidget card(window.get());
         QVERIFY(card.cardOpacity() < 0.5);
-        QVERIFY(test::waitUntil([&] { return card.cardOpacity() == 1.0; }, 3000));
+        QVERIFY(test::waitUntil([&] { return card.cardOpacity() == 1.0; }));
     }
 
     void avatarInitials_data()
