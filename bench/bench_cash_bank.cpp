@@ -9,7 +9,7 @@
 #include "cash_bank/screens/cheque_screens.h"
 #include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <benchmark/benchmark.h>
 

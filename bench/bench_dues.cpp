@@ -14,7 +14,7 @@
 #include "dues/screens/due_list_screen.h"
 #include "dues/screens/party_transaction_grid.h"
 #include "dues/screens/party_transactions_section.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "purchases/models/purchase_providers.h"
 #include "sales/models/sale_providers.h"

@@ -5,7 +5,7 @@
 #include "invoice_fixtures.h"
 #include "invoices/logic/invoice_pdf_kit.h"
 #include "invoices/logic/sale_invoice_pdf.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "core/json/json.h"
 #include "core/report/report_document.h"
 #include "core/report/report_sheet.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "ledger/logic/ledger_party_rules.h"
 #include "ledger/logic/ledger_report.h"
 #include "ledger/logic/party_ledger_notifier.h"

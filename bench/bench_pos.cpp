@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/json/json.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"

@@ -12,14 +12,14 @@
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/logic/report_menu.h"
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_export.h"
 #include "reports/logic/sale_report_rows.h"
 #include "reports/ui/reports_menu.h"
 #include "reports/ui/sales_report_screen.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <benchmark/benchmark.h>
 

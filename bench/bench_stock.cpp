@@ -9,7 +9,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/product_list_decoding.h"
 #include "products/models/product_providers.h"
 #include "products/screens/product_list_grid.h"

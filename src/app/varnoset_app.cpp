@@ -35,9 +35,9 @@
 #include "core/ui/screen_scale.h"
 #include "core/ui/screen_scale_follower.h"
 #include "core/ui/snack_bar_host.h"
-#include "l10n/language_change_provider.h"
-#include "l10n/s.h"
-#include "l10n/ui_locale_controller.h"
+#include "core/l10n/language_change_provider.h"
+#include "core/l10n/s.h"
+#include "core/l10n/ui_locale_controller.h"
 
 namespace orvella::app {
 

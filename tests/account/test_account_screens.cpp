@@ -20,7 +20,7 @@
 #include "core/widgets/gradient_text_field.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "support/wait.h"
 
 #include <QAbstractButton>

@@ -44,7 +44,7 @@
 #include "core/shell/pos_main_shell.h"
 #include "home/ui/home.h"
 #include "support/fake_server.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "support/fake_server.h"
 #include "support/fixture_file.h"
 #include "support/wait.h"

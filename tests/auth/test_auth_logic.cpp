@@ -3,8 +3,8 @@
 #include "auth_fixture.h"
 #include "core/json/json.h"
 #include "core/session/business_info_provider.h"
-#include "l10n/language_change_provider.h"
-#include "l10n/language_tables.h"
+#include "core/l10n/language_change_provider.h"
+#include "core/l10n/language_tables.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>

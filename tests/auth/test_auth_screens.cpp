@@ -20,7 +20,7 @@
 #include "core/ui/loading_overlay_host.h"
 #include "core/ui/snack_bar_host.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "support/wait.h"
 
 #include <QAbstractButton>

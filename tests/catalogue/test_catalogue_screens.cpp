@@ -7,7 +7,7 @@
 #include "core/navigation/navigator.h"
 #include "core/ui/snack_bar_host.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "dues/models/due_providers.h"
 #include "dues/models/due_repo.h"
 #include "dues/screens/due_list_screen.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "sales/widgets/multi_payment_widget.h"
 

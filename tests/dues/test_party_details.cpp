@@ -8,7 +8,7 @@
 #include "dues/screens/party_details_parts.h"
 #include "dues/screens/party_transaction_grid.h"
 #include "dues/screens/party_transactions_section.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "printing/bluetooth/fakes/fake_printer_transport.h"
 #include "printing/bluetooth/thermal_printer_provider.h"

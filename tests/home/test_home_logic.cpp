@@ -11,7 +11,7 @@
 #include "home/logic/period_figures.h"
 #include "home/logic/recent_activity.h"
 #include "home_fixture.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QTest>
 #include <QTimeZone>

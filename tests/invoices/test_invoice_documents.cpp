@@ -8,7 +8,7 @@
 #include "invoices/logic/purchase_invoice_pdf.h"
 #include "invoices/logic/sale_invoice_excel.h"
 #include "invoices/logic/sale_invoice_pdf.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "support/await_task.h"
 #include "support/fake_server.h"
 #include "core/net/api_config.h"

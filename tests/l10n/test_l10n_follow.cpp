@@ -1,10 +1,10 @@
 // The screen language follows the system's preferred languages while the program runs, and Qt's
 // own control texts follow it where Qt has a translation.
 #include "core/platform/preferred_languages.h"
-#include "l10n/follow_language.h"
-#include "l10n/locale_change_notifier.h"
-#include "l10n/s.h"
-#include "l10n/ui_locale_controller.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/locale_change_notifier.h"
+#include "core/l10n/s.h"
+#include "core/l10n/ui_locale_controller.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

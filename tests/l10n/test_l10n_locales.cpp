@@ -2,15 +2,15 @@
 // language tables.
 #include "core/documents/format/number_format.h"
 #include "core/platform/preferences.h"
-#include "l10n/app_localization_delegate.h"
-#include "l10n/catalogue.h"
-#include "l10n/catalogue_registry.h"
-#include "l10n/language_change_provider.h"
-#include "l10n/language_tables.h"
-#include "l10n/locale_change_notifier.h"
-#include "l10n/locale_names.h"
-#include "l10n/message_lookup.h"
-#include "l10n/s.h"
+#include "core/l10n/app_localization_delegate.h"
+#include "core/l10n/catalogue.h"
+#include "core/l10n/catalogue_registry.h"
+#include "core/l10n/language_change_provider.h"
+#include "core/l10n/language_tables.h"
+#include "core/l10n/locale_change_notifier.h"
+#include "core/l10n/locale_names.h"
+#include "core/l10n/message_lookup.h"
+#include "core/l10n/s.h"
 
 #include <QHash>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 // The message class: English texts, getter defaults, the one message with an argument, and the
 // fallback to English where a locale's catalogue lacks a key.
-#include "l10n/catalogue.h"
-#include "l10n/catalogue_registry.h"
-#include "l10n/message_lookup.h"
-#include "l10n/s.h"
+#include "core/l10n/catalogue.h"
+#include "core/l10n/catalogue_registry.h"
+#include "core/l10n/message_lookup.h"
+#include "core/l10n/s.h"
 
 #include <QFile>
 #include <QHash>

@@ -6,7 +6,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/widgets/overlay_dialog.h"
 #include "documents/pdf_reader.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/labels/screens/barcode_generator_screen.h"
 #include "products/labels/screens/label_count_dialog.h"
 #include "products/labels/screens/label_pdf_view.h"

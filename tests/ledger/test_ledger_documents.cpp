@@ -5,7 +5,7 @@
 #include "core/documents/xlsx/xlsx_reader.h"
 #include "core/json/json.h"
 #include "core/report/report_document.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "ledger/logic/ledger_party_rules.h"
 #include "ledger/logic/ledger_report.h"
 #include "support/await_task.h"

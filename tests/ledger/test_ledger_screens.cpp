@@ -2,7 +2,7 @@
 #include "core/navigation/navigator.h"
 #include "core/platform/fakes/fake_file_opener.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "ledger/logic/party_ledger_notifier.h"
 #include "ledger/screens/ledger_party_list_screen.h"
 #include "ledger/screens/ledger_table_model.h"

@@ -6,7 +6,7 @@
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/tile_grid.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "parties/screens/add_party.h"
 #include "parties/screens/balance_type_switch.h"

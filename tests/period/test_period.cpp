@@ -9,7 +9,7 @@
 #include "core/period/request_date.h"
 #include "core/platform/fakes/fake_clock.h"
 #include "core/state/provider_container.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "purchases/models/purchase_repo.h"
 #include "sales/models/sale_repo.h"
 #include "support/wait.h"

@@ -2,7 +2,7 @@
 
 #include "core/json/number_math.h"
 #include "core/records/sales_transaction_model.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "pos/logic/batch_popup_state.h"
 #include "pos/logic/cart_tax_texts.h"
 #include "pos/logic/catalogue_filter.h"

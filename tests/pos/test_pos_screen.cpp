@@ -2,7 +2,7 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/cart_line_tile.h"
 #include "pos/ui/catalogue_panel.h"

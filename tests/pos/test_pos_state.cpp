@@ -1,7 +1,7 @@
 #include "pos_fixtures.h"
 
 #include "core/json/number_math.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "pos/logic/pos_sale_state.h"
 #include "products/models/product_providers.h"

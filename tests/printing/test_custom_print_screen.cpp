@@ -3,7 +3,7 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/session/business_info_provider.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "printing/bluetooth/thermal_printer_provider.h"
 #include "printing/escpos/custom_ticket.h"
 #include "printing/screens/custom_print_screen.h"

@@ -1,7 +1,7 @@
 #include "printer_fixture.h"
 #include "receipt_fixture.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "printing/screens/device_chooser_dialog.h"
 
 #include <QLabel>

@@ -6,7 +6,7 @@
 
 #include "core/json/json.h"
 #include "core/net/api_config.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "printing/engine/image_downloader.h"
 #include "printing/escpos/mono_bitmap.h"
 #include "printing/templates/due_thermal_invoice_template.h"

@@ -5,7 +5,7 @@
 
 #include "core/json/json.h"
 #include "core/state/provider_container.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "printing/bluetooth/thermal_printer_provider.h"
 
 #include "printing/engine/thermer_error.h"

@@ -12,7 +12,7 @@
 #include "core/platform/fakes/fake_image_picker.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/ui/snack_bar_host.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/product_providers.h"
 #include "products/screens/add_product_picture.h"
 #include "products/screens/add_product_widgets.h"

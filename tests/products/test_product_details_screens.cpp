@@ -1,7 +1,7 @@
 #include "product_screen_fixture.h"
 
 #include "core/json/json.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/add_product_arguments.h"
 #include "products/screens/batch_actions.h"
 #include "products/screens/batch_tiles.h"

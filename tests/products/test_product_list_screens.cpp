@@ -6,7 +6,7 @@
 #include "core/platform/fakes/fake_file_picker.h"
 #include "core/platform/fakes/fake_standard_paths.h"
 #include "core/ui/loading_overlay.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/add_product_arguments.h"
 #include "products/models/product_list_refresh.h"
 #include "products/screens/batch_actions.h"

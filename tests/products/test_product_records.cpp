@@ -3,7 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_error.h"
 #include "core/json/json_view.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/create_product_model.h"
 #include "products/models/product.h"
 #include "products/models/product_list_decoding.h"

@@ -2,7 +2,7 @@
 
 #include "core/documents/xlsx/workbook.h"
 #include "core/documents/xlsx/xlsx_reader.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/product.h"
 #include "purchases/models/bulk_purchase.h"
 #include "purchases/models/cart_notifier_purchase.h"

@@ -2,7 +2,7 @@
 
 #include "core/net/api_error.h"
 #include "core/net/http_client.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "purchases/models/cart_notifier_purchase.h"
 #include "purchases/models/purchase_providers.h"
 #include "purchases/models/purchase_repo.h"

@@ -11,7 +11,7 @@
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/retry_panel.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/add_product_arguments.h"
 #include "parties/models/party_providers.h"
 #include "products/models/product_providers.h"

@@ -5,7 +5,7 @@
 #include "core/documents/xlsx/xlsx_reader.h"
 #include "core/json/json.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "core/report/ui/report_card_grid.h"
 #include "reports/ui/bill_wise_profit_screen.h"
 

@@ -5,7 +5,7 @@
 #include "core/documents/xlsx/xlsx_reader.h"
 #include "core/period/ui/period_filter_row.h"
 #include "core/report/ui/report_summary_cards.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/ui/due_report_screen.h"
 
 #include <QFile>

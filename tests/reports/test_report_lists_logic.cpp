@@ -4,7 +4,7 @@
 #include "core/json/json.h"
 #include "core/json/json_error.h"
 #include "core/period/period_filter.h"
-#include "dues/models/due_collection.h"
+#include "core/records/due_collection.h"
 #include "purchases/models/purchase_repo.h"
 #include "reports/logic/due_report_rules.h"
 #include "reports/logic/purchase_report_export.h"

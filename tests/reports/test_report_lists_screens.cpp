@@ -2,7 +2,7 @@
 
 #include "core/period/ui/period_filter_row.h"
 #include "core/report/ui/report_summary_cards.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/ui/all_transaction_report.h"
 #include "reports/ui/day_book_report.h"
 #include "reports/ui/item_purchase_report.h"

@@ -6,7 +6,7 @@
 #include "core/json/json.h"
 #include "core/json/json_error.h"
 #include "core/report/report_document.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/logic/loss_profit_export.h"
 #include "reports/logic/loss_profit_model.h"
 #include "reports/logic/report_menu.h"

@@ -1,5 +1,5 @@
 #include "core/json/json.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/logic/combo_report.h"
 #include "reports/logic/expiry_report.h"
 #include "reports/logic/party_rankings.h"

@@ -1,7 +1,7 @@
 #include "edit_sale_fixtures.h"
 
 #include "core/json/number_math.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/product.h"
 #include "sales/models/cart_notifier.h"
 #include "sales/models/payment_entry.h"

@@ -3,7 +3,7 @@
 #include "core/platform/fakes/fake_camera_frames.h"
 #include "core/platform/fakes/fake_image_picker.h"
 #include "core/widgets/pos_date_picker.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "products/models/add_product_arguments.h"
 #include "sales/models/cart_provider.h"

@@ -1,5 +1,5 @@
 #include "core/crud/client_session_provider.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/models/payment_entry.h"
 #include "sales/widgets/multi_payment_widget.h"
 #include "support/json_parsers.h"

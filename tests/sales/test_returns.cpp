@@ -2,7 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/records/purchase_transaction.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/models/payment_entry.h"
 #include "sales/models/sale_providers.h"
 #include "sales/returns/invoice_return_repo.h"

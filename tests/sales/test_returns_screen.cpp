@@ -2,7 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/records/purchase_transaction.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/returns/return_refresh_hooks.h"
 #include "sales/returns/ui/invoice_return_screen.h"
 #include "sales/screens/sales_screens.h"

@@ -1,6 +1,6 @@
 #include "core/json/number_math.h"
 #include "core/state/provider_container.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/models/amount_rounding.h"
 #include "sales/models/cart_notifier.h"
 #include "sales/models/cart_provider.h"

@@ -5,7 +5,7 @@
 #include "core/net/api_error.h"
 #include "core/net/http_client.h"
 #include "core/net/request_timeouts.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/models/cart_notifier.h"
 #include "sales/models/sale_providers.h"
 #include "sales/models/sale_repo.h"

@@ -4,7 +4,7 @@
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/retry_panel.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/models/cart_provider.h"
 #include "sales/returns/ui/invoice_return_screen.h"
 #include "sales/screens/add_sales_screen.h"

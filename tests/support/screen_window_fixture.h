@@ -7,7 +7,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/ui/loading_overlay_host.h"
 #include "core/ui/snack_bar_host.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "support/session_fixture.h"
 #include "support/wait.h"
 

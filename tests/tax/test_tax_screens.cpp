@@ -7,7 +7,7 @@
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "tax/models/tax_providers.h"
 #include "tax/screens/add_group_tax.h"
 #include "tax/screens/create_single_tax.h"

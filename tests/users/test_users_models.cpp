@@ -4,7 +4,7 @@
 #include "core/session/business_information_model.h"
 #include "core/session/permission_template.h"
 #include "core/state/provider_container.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "support/client_session_fixture.h"
 #include "support/fake_response.h"
 #include "support/signed_in_fixture.h"

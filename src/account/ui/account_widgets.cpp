@@ -9,7 +9,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/gradient_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -10,8 +10,8 @@
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/gradient_text_field.h"
 #include "core/widgets/rounded_card.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "account/ui/blurred_backdrop.h"
 #include "core/navigation/navigator.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -6,8 +6,8 @@
 #include "core/session/session_context.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -13,8 +13,8 @@
 #include "auth/ui/auth_two_sided_frame.h"
 #include "core/runtime/app_context.h"
 #include "core/ui/loading_overlay.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "account/ui/otp_entry.h"
 
 #include "core/ui/app_theme.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -19,8 +19,8 @@
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QComboBox>
 #include <QEvent>

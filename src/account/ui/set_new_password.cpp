@@ -9,8 +9,8 @@
 #include "core/runtime/app_context.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/gradient_text_field.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QLabel>
 #include <QLineEdit>

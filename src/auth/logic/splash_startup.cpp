@@ -8,8 +8,8 @@
 #include "core/session/currency_methods.h"
 #include "core/session/session.h"
 #include "core/session/session_context.h"
-#include "l10n/language_change_provider.h"
-#include "l10n/language_tables.h"
+#include "core/l10n/language_change_provider.h"
+#include "core/l10n/language_tables.h"
 
 #include <QLoggingCategory>
 

@@ -2,8 +2,8 @@
 
 #include "core/ui/app_theme.h"
 #include "core/widgets/rounded_card.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,8 +8,8 @@
 #include "core/session/session.h"
 #include "core/session/session_context.h"
 #include "core/ui/app_theme.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

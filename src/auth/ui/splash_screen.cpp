@@ -15,8 +15,8 @@
 #include "core/ui/app_theme.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/rounded_card.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QLabel>
 #include <QLoggingCategory>

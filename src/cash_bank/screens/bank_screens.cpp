@@ -23,7 +23,7 @@
 #include "core/widgets/pull_to_refresh.h"
 #include "core/widgets/retry_panel.h"
 #include "core/widgets/view_modal_sheet.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

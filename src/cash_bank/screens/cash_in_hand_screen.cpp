@@ -15,7 +15,7 @@
 #include "core/widgets/retry_panel.h"
 #include "core/widgets/view_modal_sheet.h"
 #include "core/documents/format/number_format.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QKeyEvent>
 #include <QLabel>

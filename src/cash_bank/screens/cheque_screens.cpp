@@ -14,7 +14,7 @@
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/widgets/retry_panel.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QComboBox>
 #include <QFormLayout>

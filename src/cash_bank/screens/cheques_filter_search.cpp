@@ -4,7 +4,7 @@
 #include "core/platform/clock.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_date_picker.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

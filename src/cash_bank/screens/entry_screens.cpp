@@ -12,7 +12,7 @@
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/retry_panel.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/widgets/multi_payment_widget.h"
 
 #include <QGridLayout>

@@ -15,7 +15,7 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/retry_panel.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QComboBox>
 #include <QGridLayout>

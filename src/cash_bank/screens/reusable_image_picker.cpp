@@ -8,7 +8,7 @@
 #include "core/platform/file_picker.h"
 #include "core/runtime/app_context.h"
 #include "core/widgets/photo_source_sheet.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "catalogue/screens/screen_support.h"
 #include "catalogue/widgets/catalogue_form_frame.h"
 #include "core/navigation/navigator.h"
-#include "l10n/locale_change_notifier.h"
-#include "l10n/s.h"
+#include "core/l10n/locale_change_notifier.h"
+#include "core/l10n/s.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

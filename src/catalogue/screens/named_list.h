@@ -8,7 +8,7 @@
 #include "core/state/future_provider.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/delete_confirmation_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QPointer>
 

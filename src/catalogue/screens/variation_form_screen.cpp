@@ -9,8 +9,8 @@
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/state/provider_container.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 #include "core/widgets/page_keys.h"
 
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "core/state/provider_container.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/view_modal_sheet.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QPointer>
 

@@ -2,8 +2,8 @@
 
 #include "catalogue/widgets/catalogue_grid.h"
 #include "core/widgets/permit_deny_widget.h"
-#include "l10n/locale_change_notifier.h"
-#include "l10n/s.h"
+#include "core/l10n/locale_change_notifier.h"
+#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

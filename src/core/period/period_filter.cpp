@@ -3,7 +3,7 @@
 #include "core/period/period_keys.h"
 #include "core/period/period_span.h"
 #include "core/period/request_date.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 namespace orvella {
 

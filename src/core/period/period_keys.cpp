@@ -1,6 +1,6 @@
 #include "core/period/period_keys.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 namespace orvella {
 

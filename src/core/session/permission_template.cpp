@@ -1,6 +1,6 @@
 #include "core/session/permission_template.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <algorithm>
 

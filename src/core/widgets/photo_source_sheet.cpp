@@ -4,7 +4,7 @@
 #include "core/platform/file_picker.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/widget_resources.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QCoroSignal>
 #include <QDateTime>

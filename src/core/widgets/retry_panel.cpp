@@ -2,7 +2,7 @@
 
 #include "core/net/body_quote.h"
 #include "core/widgets/widget_colors.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -19,7 +19,7 @@
 #include "dues/screens/due_style.h"
 #include "dues/screens/party_details_parts.h"
 #include "dues/screens/party_transactions_section.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "parties/models/party_repository.h"
 #include "parties/screens/party_delete_dialog.h"

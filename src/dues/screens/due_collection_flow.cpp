@@ -22,7 +22,7 @@
 #include "dues/models/due_rules.h"
 #include "dues/screens/due_style.h"
 #include "invoices/screens/invoice_screens.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "sales/widgets/multi_payment_widget.h"
 

@@ -16,7 +16,7 @@
 #include "dues/models/due_rules.h"
 #include "dues/screens/due_collection_screen.h"
 #include "dues/screens/due_style.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "core/widgets/returned_tag_widget.h"
 #include "dues/screens/due_style.h"
 #include "dues/screens/party_details_parts.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@
 #include "dues/screens/due_style.h"
 #include "dues/screens/party_transaction_card.h"
 #include "dues/screens/party_transaction_grid.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "purchases/models/purchase_providers.h"
 #include "sales/models/sale_providers.h"
 

@@ -1,7 +1,7 @@
 #include "home/logic/grid_items.h"
 
 #include "core/session/business_information_model.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 namespace orvella::home {
 

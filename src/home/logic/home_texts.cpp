@@ -3,7 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "home/logic/dashboard_period.h"
 #include "home/logic/period_figures.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <cmath>
 

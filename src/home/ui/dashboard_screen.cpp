@@ -26,8 +26,8 @@
 #include "home/ui/home_style.h"
 #include "home/ui/period_dropdown.h"
 #include "core/widgets/pull_to_refresh.h"
-#include "l10n/locale_change_notifier.h"
-#include "l10n/s.h"
+#include "core/l10n/locale_change_notifier.h"
+#include "core/l10n/s.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -12,8 +12,8 @@
 #include "home/ui/home_glyphs.h"
 #include "home/ui/home_screen.h"
 #include "home/ui/home_style.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -25,8 +25,8 @@
 #include "home/ui/period_dropdown.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "home/ui/shimmer_block.h"
-#include "l10n/locale_change_notifier.h"
-#include "l10n/s.h"
+#include "core/l10n/locale_change_notifier.h"
+#include "core/l10n/s.h"
 
 #include <QDateTime>
 #include <QFrame>

@@ -8,7 +8,7 @@
 #include "home/ui/home_glyphs.h"
 #include "home/ui/home_style.h"
 #include "home/ui/period_dropdown.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QBoxLayout>
 #include <QFrame>

@@ -18,7 +18,7 @@
 #include "hrm/models/hrm_providers.h"
 #include "hrm/models/hrm_repo.h"
 #include "hrm/models/hrm_rules.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/widgets/multi_payment_widget.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "hrm/screens/hrm_form_parts.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QComboBox>
 

@@ -19,7 +19,7 @@
 #include "hrm/models/hrm_providers.h"
 #include "hrm/models/hrm_repo.h"
 #include "hrm/screens/hrm_rows.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "hrm/models/day_time.h"
 #include "hrm/models/hrm_rules.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QMouseEvent>
 #include <QPainter>

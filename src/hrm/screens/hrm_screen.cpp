@@ -6,7 +6,7 @@
 #include "hrm/screens/hrm_form_page.h"
 #include "hrm/screens/hrm_list_page.h"
 #include "hrm/screens/hrm_screens.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -14,8 +14,8 @@
 #include "core/documents/pdf_common_functions.h"
 #include "core/net/api_config.h"
 #include "invoices/logic/invoice_texts.h"
-#include "l10n/language_tables.h"
-#include "l10n/s.h"
+#include "core/l10n/language_tables.h"
+#include "core/l10n/s.h"
 
 namespace orvella::invoices {
 

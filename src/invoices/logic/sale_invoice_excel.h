@@ -3,7 +3,7 @@
 #include "core/documents/document_services.h"
 #include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "core/session/business_information_model.h"
 #include "invoices/logic/invoice_pdf_kit.h"
 #include "invoices/logic/invoice_pdf_run.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QCoroTask>
 

@@ -14,8 +14,8 @@
 #include "core/session/session.h"
 #include "core/widgets/picture_url.h"
 #include "core/widgets/row_wrap.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

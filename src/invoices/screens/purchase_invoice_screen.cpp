@@ -9,8 +9,8 @@
 #include "invoices/logic/invoice_texts.h"
 #include "invoices/screens/invoice_screen_kit.h"
 #include "printing/screens/print_jobs.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

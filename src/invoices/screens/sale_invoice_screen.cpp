@@ -19,8 +19,8 @@
 #include "invoices/logic/invoices_log.h"
 #include "invoices/screens/invoice_screen_kit.h"
 #include "printing/screens/print_jobs.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "ledger/logic/ledger_party_rules.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 namespace orvella::ledger {
 

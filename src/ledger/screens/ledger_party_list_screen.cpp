@@ -18,7 +18,7 @@
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/pull_to_refresh.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "ledger/logic/ledger_report.h"
 #include "ledger/screens/ledger_party_model.h"
 #include "ledger/screens/party_ledger_screen.h"

@@ -4,7 +4,7 @@
 #include "core/net/api_config.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/picture_url.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "ledger/logic/ledger_party_rules.h"
 
 #include <QListView>

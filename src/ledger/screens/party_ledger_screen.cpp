@@ -16,7 +16,7 @@
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "invoices/screens/invoice_screens.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "ledger/logic/ledger_report.h"
 #include "ledger/logic/party_ledger_notifier.h"
 #include "ledger/screens/ledger_table_model.h"

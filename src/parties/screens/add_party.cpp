@@ -14,7 +14,7 @@
 #include "core/widgets/photo_source_sheet.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_photo.h"
 #include "parties/models/party_repository.h"
 #include "parties/screens/balance_type_switch.h"

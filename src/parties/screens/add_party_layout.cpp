@@ -3,7 +3,7 @@
 #include "parties/screens/add_party.h"
 
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/screens/balance_type_switch.h"
 #include "parties/screens/party_address_section.h"
 #include "parties/screens/party_avatar_picker.h"

@@ -1,7 +1,7 @@
 #include "parties/screens/party_address_section.h"
 
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/screens/party_combo_box.h"
 #include "parties/screens/party_style.h"
 

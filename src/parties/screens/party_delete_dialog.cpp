@@ -1,7 +1,7 @@
 #include "parties/screens/party_delete_dialog.h"
 
 #include "core/widgets/confirm_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/screens/party_style.h"
 
 namespace orvella::parties {

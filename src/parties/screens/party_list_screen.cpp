@@ -14,7 +14,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/tile_grid.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_filter.h"
 #include "parties/models/party_providers.h"
 #include "parties/models/party_repository.h"

@@ -3,7 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/net/api_config.h"
 #include "core/widgets/picture_url.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_filter.h"
 #include "parties/screens/party_picture_cache.h"
 #include "parties/screens/party_style.h"

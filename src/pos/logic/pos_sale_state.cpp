@@ -9,7 +9,7 @@
 #include "core/session/permission_service.h"
 #include "core/session/user_permission_notifier.h"
 #include "core/state/provider_container.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "pos/logic/customer_search.h"
 #include "pos/logic/next_invoice_number.h"

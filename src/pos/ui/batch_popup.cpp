@@ -2,7 +2,7 @@
 
 #include "core/session/session.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "pos/logic/batch_popup_state.h"
 #include "pos/logic/pos_sale_state.h"
 #include "sales/models/cart_notifier.h"

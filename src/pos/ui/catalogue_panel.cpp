@@ -1,7 +1,7 @@
 #include "pos/ui/catalogue_panel.h"
 
 #include "core/ui/tolvane_custom_snack_bar.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "pos/logic/catalogue_filter.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/category_pill.h"

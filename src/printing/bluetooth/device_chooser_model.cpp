@@ -1,7 +1,7 @@
 #include "printing/bluetooth/device_chooser_model.h"
 
 #include "core/platform/clock.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "printing/bluetooth/clock_wait.h"
 #include "printing/bluetooth/thermal_printer.h"
 #include "printing/engine/printing_log.h"

@@ -3,7 +3,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/preferences.h"
 #include "core/platform/system_clock.h"
-#include "l10n/language_tables.h"
+#include "core/l10n/language_tables.h"
 #include "printing/bluetooth/clock_wait.h"
 #include "printing/bluetooth/unavailable_transport.h"
 #include "printing/engine/printing_log.h"

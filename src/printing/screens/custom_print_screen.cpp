@@ -8,7 +8,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "printing/bluetooth/thermal_printer_provider.h"
 #include "printing/engine/printing_log.h"
 #include "printing/screens/activity_indicator.h"

@@ -1,6 +1,6 @@
 #include "printing/templates/purchase_thermal_invoice_template.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "printing/engine/thermer_divider.h"
 #include "printing/templates/receipt_parts.h"
 

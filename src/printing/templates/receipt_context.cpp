@@ -1,6 +1,6 @@
 #include "printing/templates/receipt_context.h"
 
-#include "l10n/language_tables.h"
+#include "core/l10n/language_tables.h"
 
 namespace orvella::printing {
 

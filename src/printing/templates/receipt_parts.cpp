@@ -4,7 +4,7 @@
 #include "core/net/api_config.h"
 #include "core/records/payments_transaction.h"
 #include "core/session/business_information_model.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "printing/engine/receipt_font.h"
 #include "printing/engine/thermer_align.h"
 #include "printing/engine/thermer_divider.h"

@@ -16,7 +16,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/barcode_scanner_widget.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/add_product_dates.h"
 #include "products/models/product_providers.h"
 #include "products/models/product_repo.h"

@@ -6,7 +6,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/widget_colors.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/screens/add_product_picture.h"
 #include "products/screens/add_product_widgets.h"
 #include "products/screens/single_product_form.h"

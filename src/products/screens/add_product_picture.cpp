@@ -9,7 +9,7 @@
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/picture_url.h"
 #include "core/widgets/widget_colors.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/screens/add_product_widgets.h"
 
 #include <QDateTime>

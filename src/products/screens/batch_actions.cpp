@@ -6,7 +6,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/product_providers.h"
 #include "products/models/product_repo.h"
 #include "products/screens/batch_tiles.h"

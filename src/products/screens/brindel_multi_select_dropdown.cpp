@@ -2,7 +2,7 @@
 
 #include "core/widgets/input_decoration.h"
 #include "core/widgets/widget_colors.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/screens/add_product_widgets.h"
 
 #include <QEvent>

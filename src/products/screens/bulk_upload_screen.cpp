@@ -11,7 +11,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/screens/bulk_upload_repo.h"
 #include "products/widgets/product_spinner.h"
 #include "products/widgets/product_style.h"

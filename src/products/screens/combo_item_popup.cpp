@@ -5,7 +5,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/widget_colors.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/add_product_prices.h"
 #include "products/models/product_providers.h"
 #include "products/screens/add_product_widgets.h"

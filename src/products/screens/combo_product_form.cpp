@@ -6,7 +6,7 @@
 #include "core/state/provider_container.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/widget_colors.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/product_providers.h"
 #include "products/screens/add_product_widgets.h"
 #include "products/screens/combo_item_popup.h"

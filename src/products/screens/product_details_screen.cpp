@@ -12,7 +12,7 @@
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/picture_cache.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/add_product_arguments.h"
 #include "products/models/product_providers.h"
 #include "products/models/product_repo.h"

@@ -3,7 +3,7 @@
 #include "core/net/api_config.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/picture_url.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/screens/batch_tiles.h"
 #include "products/screens/product_details_values.h"
 #include "products/stock/stock_rules.h"

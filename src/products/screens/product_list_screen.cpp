@@ -19,7 +19,7 @@
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/pull_to_refresh.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/add_product_arguments.h"
 #include "products/models/product_list_refresh.h"
 #include "products/models/product_providers.h"

@@ -4,7 +4,7 @@
 #include "core/state/provider_container.h"
 #include "core/widgets/retry_panel.h"
 #include "core/widgets/widget_colors.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/product_providers.h"
 #include "products/models/product_settings_save.h"
 #include "products/screens/add_product_widgets.h"

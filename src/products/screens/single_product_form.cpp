@@ -2,7 +2,7 @@
 
 #include "catalogue/models/catalogue_providers.h"
 #include "core/state/provider_container.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/screens/add_product_date_field.h"
 #include "products/screens/add_product_widgets.h"
 

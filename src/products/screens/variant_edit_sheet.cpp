@@ -6,7 +6,7 @@
 #include "core/state/provider_container.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/widget_colors.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/add_product_dates.h"
 #include "products/models/add_product_prices.h"
 #include "products/screens/add_product_date_field.h"

@@ -5,7 +5,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/widget_colors.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/screens/add_product_widgets.h"
 #include "products/screens/brindel_multi_select_dropdown.h"
 #include "products/screens/variant_edit_sheet.h"

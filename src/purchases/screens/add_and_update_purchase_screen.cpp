@@ -16,7 +16,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "purchases/models/cart_notifier_purchase.h"
 #include "purchases/models/purchase_cart_provider.h"
 #include "purchases/models/purchase_prefill.h"

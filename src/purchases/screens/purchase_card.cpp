@@ -1,6 +1,6 @@
 #include "purchases/screens/purchase_card.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "purchases/models/purchase_browse_rules.h"
 #include "purchases/screens/purchase_style.h"
 

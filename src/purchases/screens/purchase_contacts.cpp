@@ -10,7 +10,7 @@
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/picture_url.h"
 #include "core/widgets/retry_panel.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "parties/screens/party_screens.h"
 #include "purchases/models/purchase_browse_rules.h"

@@ -12,7 +12,7 @@
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/product_providers.h"
 #include "products/models/product_repo.h"
 #include "purchases/models/purchase_cart_provider.h"

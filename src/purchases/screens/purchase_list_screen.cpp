@@ -16,7 +16,7 @@
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/retry_panel.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "purchases/models/purchase_cart_provider.h"
 #include "purchases/models/purchase_providers.h"
 #include "purchases/screens/add_and_update_purchase_screen.h"

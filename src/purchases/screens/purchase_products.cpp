@@ -15,7 +15,7 @@
 #include "core/widgets/picture_url.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/retry_panel.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/add_product_arguments.h"
 #include "products/models/product_providers.h"
 #include "purchases/models/cart_product_model_purchase.h"

@@ -5,7 +5,7 @@
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/decimal_input_filter.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "purchases/models/cart_notifier_purchase.h"
 #include "purchases/models/purchase_cart_provider.h"
 #include "purchases/screens/purchase_style.h"

@@ -4,7 +4,7 @@
 #include "core/documents/document_services.h"
 #include "core/report/report_export.h"
 #include "core/report/report_sheet.h"
-#include "dues/models/due_collection.h"
+#include "core/records/due_collection.h"
 
 #include <QCoroTask>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/report/report_document.h"
-#include "parties/models/party.h"
+#include "core/records/party.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/report/report_document.h"
-#include "parties/models/party.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/party.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QList>
 #include <QString>

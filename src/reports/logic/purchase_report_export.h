@@ -3,7 +3,7 @@
 #include "core/documents/document_services.h"
 #include "core/report/report_document.h"
 #include "core/report/report_sheet.h"
-#include "purchases/models/purchase_transaction.h"
+#include "core/records/purchase_transaction.h"
 
 #include <QCoroTask>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/json/json_number.h"
-#include "purchases/models/purchase_transaction.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/purchase_transaction.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "reports/logic/report_menu.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 namespace orvella::reports {
 

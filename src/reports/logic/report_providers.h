@@ -2,8 +2,8 @@
 
 #include "core/period/filter_model.h"
 #include "core/state/future_provider.h"
-#include "dues/models/due_collection.h"
-#include "purchases/models/purchase_transaction.h"
+#include "core/records/due_collection.h"
+#include "core/records/purchase_transaction.h"
 #include "reports/logic/bill_wise_profit_report.h"
 #include "reports/logic/balance_sheet.h"
 #include "reports/logic/cashflow_report.h"
@@ -11,7 +11,7 @@
 #include "reports/logic/product_history_model.h"
 #include "reports/logic/tax_report.h"
 #include "reports/logic/transaction_model.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QList>
 

@@ -4,8 +4,8 @@
 #include "core/json/json_number.h"
 #include "core/report/report_document.h"
 #include "core/report/report_sheet.h"
-#include "purchases/models/purchase_transaction.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/purchase_transaction.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QCoroTask>
 #include <QDateTime>

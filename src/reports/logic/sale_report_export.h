@@ -3,7 +3,7 @@
 #include "core/documents/document_services.h"
 #include "core/report/report_document.h"
 #include "core/report/report_sheet.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QCoroTask>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/json/json_number.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QColor>
 #include <QDate>

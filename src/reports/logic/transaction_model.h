@@ -2,12 +2,12 @@
 
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
-#include "dues/models/due_collection.h"
-#include "purchases/models/purchase_parts.h"
-#include "purchases/models/purchase_transaction.h"
-#include "sales/models/payments_transaction.h"
-#include "sales/models/sales_parts.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/due_collection.h"
+#include "core/records/purchase_parts.h"
+#include "core/records/purchase_transaction.h"
+#include "core/records/payments_transaction.h"
+#include "core/records/sales_parts.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QList>
 #include <QString>

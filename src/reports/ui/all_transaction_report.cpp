@@ -6,7 +6,7 @@
 #include "core/report/ui/report_summary_cards.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_rows.h"

@@ -7,7 +7,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_paint.h"

@@ -11,7 +11,7 @@
 #include "core/widgets/picture_url.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/product_providers.h"
 #include "reports/logic/combo_report.h"
 #include "reports/ui/list_report_support.h"

@@ -5,7 +5,7 @@
 #include "core/report/ui/held_report_screen.h"
 #include "core/report/ui/report_summary_cards.h"
 #include "core/runtime/app_context.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_rows.h"
 #include "reports/logic/transaction_report.h"

@@ -2,7 +2,7 @@
 
 #include "core/report/ui/report_list_page.h"
 #include "core/report/ui/report_screen_frame.h"
-#include "dues/models/due_collection.h"
+#include "core/records/due_collection.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
 

@@ -7,7 +7,7 @@
 #include "core/navigation/navigator.h"
 #include "core/report/ui/report_table.h"
 #include "core/session/ui/branch_prompt.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

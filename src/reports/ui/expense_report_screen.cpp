@@ -6,7 +6,7 @@
 #include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/logic/expense_report.h"
 #include "reports/ui/entry_report_parts.h"
 

@@ -8,7 +8,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/empty_widget.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/product_providers.h"
 #include "products/models/stock.h"
 #include "reports/logic/loss_profit_export.h"

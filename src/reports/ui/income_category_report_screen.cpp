@@ -4,7 +4,7 @@
 #include "core/report/report_export.h"
 #include "core/report/ui/report_table.h"
 #include "core/runtime/app_context.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/logic/income_category_report.h"
 
 #include <QHeaderView>

@@ -9,7 +9,7 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/logic/income_report.h"
 #include "reports/ui/entry_report_parts.h"
 

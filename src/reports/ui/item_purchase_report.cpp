@@ -4,7 +4,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/empty_widget_updated.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/logic/purchase_report_export.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_paint.h"

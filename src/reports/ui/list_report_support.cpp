@@ -3,7 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/navigation/navigator.h"
 #include "core/session/session.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/ui/card_paint.h"
 
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/logic/loss_profit_export.h"
 #include "reports/logic/report_providers.h"
 

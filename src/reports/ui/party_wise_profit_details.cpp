@@ -6,7 +6,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/empty_widget.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "reports/logic/party_wise_profit.h"
 #include "reports/logic/product_wise_profit.h"

@@ -8,7 +8,7 @@
 #include "core/session/session.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/empty_widget.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
 #include "reports/logic/loss_profit_export.h"
 #include "reports/logic/party_wise_profit.h"

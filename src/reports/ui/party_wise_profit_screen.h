@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/report/ui/report_screen_frame.h"
-#include "parties/models/party.h"
+#include "core/records/party.h"
 #include "reports/ui/report_hooks.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "core/session/session.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/product_history_table.h"
 

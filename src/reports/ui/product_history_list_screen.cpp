@@ -2,7 +2,7 @@
 
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/ui/product_history_details_screen.h"

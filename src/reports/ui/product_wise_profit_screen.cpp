@@ -7,7 +7,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/empty_widget.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/ui/list_report_support.h"
 #include "products/models/product_providers.h"
 #include "reports/logic/loss_profit_export.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/session/business_information_model.h"
-#include "dues/models/due_collection.h"
-#include "parties/models/party.h"
+#include "core/records/due_collection.h"
+#include "core/records/party.h"
 #include "products/models/product.h"
-#include "purchases/models/purchase_transaction.h"
+#include "core/records/purchase_transaction.h"
 #include "reports/logic/report_menu.h"
-#include "sales/models/sales_transaction_model.h"
+#include "core/records/sales_transaction_model.h"
 
 #include <QHash>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "core/state/provider_container.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/ui/item_sale_report.h"
 #include "reports/ui/loss_profit_screen.h"
 #include "reports/ui/sales_report_screen.h"

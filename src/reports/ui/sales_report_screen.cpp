@@ -5,7 +5,7 @@
 #include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_export.h"

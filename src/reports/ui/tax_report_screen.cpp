@@ -3,7 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/report/ui/held_report_screen.h"
-#include "parties/models/party.h"
+#include "core/records/party.h"
 #include "reports/ui/report_hooks.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "core/report/ui/held_report_screen.h"
 #include "core/report/ui/report_summary_cards.h"
 #include "core/widgets/empty_widget_updated.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "reports/ui/card_paint.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "sales/models/amount_rounding.h"
 
 #include "core/json/number_math.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/models/amount_rounding.h"
 
 #include <algorithm>

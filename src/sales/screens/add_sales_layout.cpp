@@ -3,7 +3,7 @@
 
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/models/cart_notifier.h"
 #include "sales/screens/sale_picture_box.h"
 #include "sales/screens/sales_cart_list_widget.h"

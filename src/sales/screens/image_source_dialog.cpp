@@ -1,7 +1,7 @@
 #include "sales/screens/image_source_dialog.h"
 
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/widgets/sales_style.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
 #include "core/widgets/picture_url.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/widgets/sales_style.h"
 
 #include <QMouseEvent>

@@ -10,7 +10,7 @@
 #include "core/widgets/bar_code_button.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/add_product_arguments.h"
 #include "products/models/product_providers.h"
 #include "sales/models/cart_provider.h"

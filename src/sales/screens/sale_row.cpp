@@ -9,7 +9,7 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/circle_avatar_widget.h"
 #include "core/widgets/returned_tag_widget.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/models/cart_provider.h"
 #include "sales/screens/logic/sale_card_texts.h"
 #include "sales/widgets/sales_style.h"

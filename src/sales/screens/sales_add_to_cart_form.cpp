@@ -3,7 +3,7 @@
 #include "core/state/provider_container.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/models/cart_provider.h"
 #include "sales/screens/logic/cart_line_text.h"
 #include "sales/widgets/sales_style.h"

@@ -3,7 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/models/cart_provider.h"
 #include "sales/screens/logic/cart_line_text.h"
 #include "sales/screens/sale_sheet.h"

@@ -11,7 +11,7 @@
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/retry_panel.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/models/sale_providers.h"
 #include "sales/screens/sale_row.h"
 #include "sales/widgets/sales_style.h"

@@ -1,7 +1,7 @@
 #include "tax/screens/tax_form_frame.h"
 
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 #include "tax/screens/tax_icons.h"
 #include "tax/screens/tax_style.h"
 #include "tax/screens/toggle_switch.h"

@@ -5,7 +5,7 @@
 #include "core/session/permission_service.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "tax/screens/tax_form_frame.h"
 #include "tax/screens/tax_form_texts.h"
 

@@ -1,6 +1,6 @@
 #include "tax/screens/tax_style.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

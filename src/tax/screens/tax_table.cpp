@@ -1,7 +1,7 @@
 #include "tax/screens/tax_table.h"
 
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 #include "tax/models/tax_rate_text.h"
 #include "tax/screens/flow_layout.h"
 #include "tax/screens/tax_icons.h"

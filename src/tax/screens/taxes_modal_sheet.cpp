@@ -1,8 +1,8 @@
 #include "tax/screens/taxes_modal_sheet.h"
 
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/follow_language.h"
-#include "l10n/s.h"
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
 #include "tax/models/tax_rate_text.h"
 #include "tax/screens/clickable_frame.h"
 #include "tax/screens/tax_icons.h"

@@ -5,7 +5,7 @@
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "users/screens/users_style.h"
 
 #include <QGridLayout>

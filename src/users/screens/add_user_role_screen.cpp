@@ -7,7 +7,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "users/models/branch_list_provider.h"
 #include "users/models/user_role_repo.h"
 #include "users/screens/permission_grid.h"

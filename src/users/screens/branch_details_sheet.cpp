@@ -2,7 +2,7 @@
 
 #include "core/widgets/key_value_row.h"
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "users/screens/users_style.h"
 
 #include <QFrame>

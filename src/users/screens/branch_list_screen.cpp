@@ -2,7 +2,7 @@
 
 #include "core/navigation/navigator.h"
 #include "core/shell/global_popup.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "users/screens/add_and_edit_branch.h"
 #include "users/screens/branch_list_widget.h"
 #include "users/screens/question_dialog.h"

@@ -10,7 +10,7 @@
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "users/models/branch_list_provider.h"
 #include "users/models/branch_repo.h"
 #include "users/screens/add_and_edit_branch.h"

@@ -2,7 +2,7 @@
 
 #include "core/navigation/navigator.h"
 #include "core/shell/global_popup.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "users/screens/branch_list_screen.h"
 #include "users/screens/user_role_screen.h"
 #include "users/screens/users_style.h"

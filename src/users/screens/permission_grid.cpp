@@ -1,7 +1,7 @@
 #include "users/screens/permission_grid.h"
 
 #include "core/session/permission_template.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "users/screens/users_style.h"
 
 #include <QCheckBox>

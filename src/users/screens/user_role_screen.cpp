@@ -12,7 +12,7 @@
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "users/models/user_role_provider.h"
 #include "users/models/user_role_repo.h"
 #include "users/screens/add_user_role_screen.h"

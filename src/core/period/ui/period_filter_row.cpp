@@ -5,7 +5,7 @@
 #include "core/widgets/filter_dropdown_button.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/pos_date_picker.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/widgets/permit_deny_widget.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>

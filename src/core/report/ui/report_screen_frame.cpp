@@ -15,7 +15,7 @@
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/widgets/widget_colors.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

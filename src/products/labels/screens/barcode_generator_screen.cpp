@@ -9,7 +9,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/labels/label_checks.h"
 #include "products/labels/screens/label_count_dialog.h"
 #include "products/labels/screens/label_options_panel.h"

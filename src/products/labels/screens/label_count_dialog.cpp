@@ -1,7 +1,7 @@
 #include "products/labels/screens/label_count_dialog.h"
 
 #include "core/widgets/confirm_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/labels/screens/label_style.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "products/labels/screens/label_options_panel.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/labels/screens/label_style.h"
 
 #include <QCheckBox>

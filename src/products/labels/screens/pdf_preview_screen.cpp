@@ -9,7 +9,7 @@
 #include "core/shell/global_popup.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/labels/screens/label_pdf_view.h"
 #include "products/labels/screens/label_style.h"
 

@@ -3,7 +3,7 @@
 #include "core/runtime/app_context.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/empty_widget.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/stock/screens/stock_document_services.h"
 #include "products/stock/screens/stock_table_model.h"
 #include "products/stock/screens/stock_table_view.h"

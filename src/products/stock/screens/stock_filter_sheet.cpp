@@ -1,7 +1,7 @@
 #include "products/stock/screens/stock_filter_sheet.h"
 
 #include "core/widgets/overlay_dialog.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/stock/stock_list_view.h"
 #include "products/widgets/product_style.h"
 

@@ -1,7 +1,7 @@
 #include "products/stock/screens/stock_in_variant_list.h"
 
 #include "core/session/permission_service.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/stock/stock_rules.h"
 #include "products/widgets/product_style.h"
 

@@ -4,7 +4,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/stock/screens/stock_document_services.h"
 #include "products/stock/screens/stock_table_model.h"
 #include "products/stock/screens/stock_table_view.h"

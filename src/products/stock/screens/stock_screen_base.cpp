@@ -11,7 +11,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/pull_to_refresh.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "products/models/product_providers.h"
 #include "products/stock/screens/stock_in_variant_list.h"
 #include "products/stock/screens/stock_table_model.h"

@@ -13,7 +13,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/returns/invoice_return_repo.h"
 #include "sales/returns/ui/return_line_row.h"
 #include "sales/widgets/multi_payment_widget.h"

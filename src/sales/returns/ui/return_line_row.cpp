@@ -2,7 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/widgets/decimal_input_filter.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/widgets/sales_style.h"
 
 #include <QEvent>

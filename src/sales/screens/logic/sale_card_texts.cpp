@@ -1,7 +1,7 @@
 #include "sales/screens/logic/sale_card_texts.h"
 
 #include "core/documents/format/number_format.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "sales/screens/logic/edit_sale_prefill.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "l10n/catalogue_registry.h"
+#include "core/l10n/catalogue_registry.h"
 
-#include "l10n/catalogue.h"
-#include "l10n/locale_names.h"
-#include "l10n/message_lookup.h"
+#include "core/l10n/catalogue.h"
+#include "core/l10n/locale_names.h"
+#include "core/l10n/message_lookup.h"
 
 #include <QFile>
 #include <QLoggingCategory>

@@ -1,12 +1,12 @@
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include "core/documents/format/number_format.h"
 
-#include "l10n/app_localization_delegate.h"
-#include "l10n/catalogue_registry.h"
-#include "l10n/locale_change_notifier.h"
-#include "l10n/locale_names.h"
-#include "l10n/message_lookup.h"
+#include "core/l10n/app_localization_delegate.h"
+#include "core/l10n/catalogue_registry.h"
+#include "core/l10n/locale_change_notifier.h"
+#include "core/l10n/locale_names.h"
+#include "core/l10n/message_lookup.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
-#include "l10n/language_tables.h"
+#include "core/l10n/language_tables.h"
 
 #include "core/platform/preferences.h"
-#include "l10n/language_change_provider.h"
+#include "core/l10n/language_change_provider.h"
 
 namespace orvella {
 

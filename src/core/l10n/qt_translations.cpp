@@ -1,4 +1,4 @@
-#include "l10n/qt_translations.h"
+#include "core/l10n/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

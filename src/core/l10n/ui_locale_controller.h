@@ -1,6 +1,6 @@
 #pragma once
 
-#include "l10n/qt_translations.h"
+#include "core/l10n/qt_translations.h"
 
 #include <QObject>
 #include <QPointer>

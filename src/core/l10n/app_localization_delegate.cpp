@@ -1,8 +1,8 @@
-#include "l10n/app_localization_delegate.h"
+#include "core/l10n/app_localization_delegate.h"
 
-#include "l10n/catalogue_registry.h"
-#include "l10n/locale_names.h"
-#include "l10n/s.h"
+#include "core/l10n/catalogue_registry.h"
+#include "core/l10n/locale_names.h"
+#include "core/l10n/s.h"
 
 namespace orvella {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QObject>
 #include <QString>

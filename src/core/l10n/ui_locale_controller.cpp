@@ -1,8 +1,8 @@
-#include "l10n/ui_locale_controller.h"
+#include "core/l10n/ui_locale_controller.h"
 
 #include "core/platform/preferred_languages.h"
-#include "l10n/app_localization_delegate.h"
-#include "l10n/s.h"
+#include "core/l10n/app_localization_delegate.h"
+#include "core/l10n/s.h"
 
 namespace orvella {
 

@@ -1,4 +1,4 @@
-#include "l10n/language_change_provider.h"
+#include "core/l10n/language_change_provider.h"
 
 namespace orvella {
 

@@ -1,4 +1,4 @@
-#include "l10n/catalogue.h"
+#include "core/l10n/catalogue.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
-#include "l10n/message_lookup.h"
+#include "core/l10n/message_lookup.h"
 
-#include "l10n/catalogue.h"
-#include "l10n/locale_names.h"
+#include "core/l10n/catalogue.h"
+#include "core/l10n/locale_names.h"
 
 namespace orvella::l10n {
 

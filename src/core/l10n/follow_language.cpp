@@ -1,6 +1,6 @@
-#include "l10n/follow_language.h"
+#include "core/l10n/follow_language.h"
 
-#include "l10n/locale_change_notifier.h"
+#include "core/l10n/locale_change_notifier.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
 #pragma once
 
 // The message class: `S::of(this).save()`, `S::current().vat()`, `S::current().resendOtpSeconds(30)`.
-#include "l10n/generated/s.h"
+#include "core/l10n/generated/s.h"

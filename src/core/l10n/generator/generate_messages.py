@@ -198,9 +198,9 @@ def header(keys):
 def source(keys):
     lines = [
         "// Generated from the message key table. Do not edit.",
-        '#include "l10n/generated/s.h"',
+        '#include "core/l10n/generated/s.h"',
         "",
-        '#include "l10n/message_lookup.h"',
+        '#include "core/l10n/message_lookup.h"',
         "",
         "#include <algorithm>",
         "#include <array>",

@@ -1,4 +1,4 @@
-#include "l10n/locale_names.h"
+#include "core/l10n/locale_names.h"
 
 namespace orvella::l10n {
 

@@ -1,0 +1,1 @@
+#include "core/l10n/locale_change_notifier.h"

@@ -1,1 +1,0 @@
-#include "l10n/locale_change_notifier.h"

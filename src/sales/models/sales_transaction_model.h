@@ -1,5 +1,0 @@
-#pragma once
-
-// The record sits in core/records, below every subsystem that reads it; this name still serves
-// the report folders' includes.
-#include "core/records/sales_transaction_model.h"
