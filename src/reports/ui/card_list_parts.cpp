@@ -1,7 +1,7 @@
 #include "reports/ui/card_list_parts.h"
 
 #include "l10n/s.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QDateTime>
 #include <QFrame>

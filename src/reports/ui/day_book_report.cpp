@@ -10,7 +10,7 @@
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_rows.h"
 #include "reports/logic/transaction_report.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

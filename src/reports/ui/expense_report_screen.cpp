@@ -8,7 +8,7 @@
 #include "core/session/session.h"
 #include "l10n/s.h"
 #include "reports/logic/expense_report.h"
-#include "reports/ui/entry_report_parts.h"
+#include "core/report/ui/entry_report_parts.h"
 
 #include <QLabel>
 #include <QPointer>

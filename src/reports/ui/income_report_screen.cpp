@@ -11,7 +11,7 @@
 #include "core/session/session.h"
 #include "l10n/s.h"
 #include "reports/logic/income_report.h"
-#include "reports/ui/entry_report_parts.h"
+#include "core/report/ui/entry_report_parts.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "core/navigation/navigator.h"
 #include "core/session/session.h"
 #include "l10n/s.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QWidget>
 

@@ -13,7 +13,7 @@
 #include "parties/models/party_providers.h"
 #include "reports/logic/loss_profit_export.h"
 #include "reports/logic/party_wise_profit.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 #include "reports/ui/party_wise_profit_details.h"
 
 #include <QAbstractListModel>

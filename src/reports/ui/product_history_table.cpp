@@ -1,6 +1,6 @@
 #include "reports/ui/product_history_table.h"
 
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -24,7 +24,7 @@ class ProviderContainer;
 
 // The pieces the income and expense reports share: the entry table, its empty and error states,
 // the total bar with the add button, the add flow and the export failure message.
-namespace orvella::reports::entry_report {
+namespace orvella::entry_report {
 
 // The widgets below the period: the table (what for, category, date, amount), "no data", the
 // failure with Retry, and the total bar. Names are prefix + "Table", "Empty", "Error",
@@ -70,4 +70,4 @@ QCoro::Task<bool> openForm(QWidget* from, state::ProviderContainer& container, s
 // "Error: <text>" for the exception in flight, and its log line "Error during <what> generation: ".
 void reportExportFailure(const DocumentServices& services, const QString& what);
 
-} // namespace orvella::reports::entry_report
+} // namespace orvella::entry_report

@@ -1,4 +1,4 @@
-#include "reports/ui/entry_report_parts.h"
+#include "core/report/ui/entry_report_parts.h"
 
 #include "core/crud/error_text.h"
 #include "core/documents/document_feedback.h"
@@ -21,7 +21,7 @@
 
 #include <any>
 
-namespace orvella::reports::entry_report {
+namespace orvella::entry_report {
 
 Body buildBody(QVBoxLayout* column, const QString& prefix, const QStringList& headers, const QColor& totalColour,
                const QString& addText, QWidget* page)
@@ -167,4 +167,4 @@ void reportExportFailure(const DocumentServices& services, const QString& what)
     qWarning().noquote() << QStringLiteral("Error during %1 generation: ").arg(what) + text;
 }
 
-} // namespace orvella::reports::entry_report
+} // namespace orvella::entry_report
