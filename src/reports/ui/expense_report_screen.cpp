@@ -3,7 +3,6 @@
 #include "cash_bank/entries/entry_repos.h"
 #include "core/documents/format/number_format.h"
 #include "core/platform/clock.h"
-#include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "l10n/s.h"
@@ -80,10 +79,7 @@ ExpenseReport::~ExpenseReport() = default;
 
 QList<cash_bank::Expense> ExpenseReport::shownExpenses() const
 {
-    QList<cash_bank::Expense> shown;
-    for (qsizetype i : m_shown)
-        shown.append(m_expenses.at(i));
-    return shown;
+    return entry_report::picked(m_expenses, m_shown);
 }
 
 void ExpenseReport::showState()
@@ -122,11 +118,6 @@ void ExpenseReport::showState()
     setExportsAvailable(business() != nullptr, m_expenses.isEmpty());
 }
 
-ReportPeriod ExpenseReport::reportPeriod() const
-{
-    return {periodFilter().selectedPeriod(), periodFilter().periodStart(), periodFilter().periodEnd()};
-}
-
 QCoro::Task<void> ExpenseReport::addExpense()
 {
     QPointer<ExpenseReport> self(this);
@@ -143,14 +134,7 @@ void ExpenseReport::exportPdf()
     const BusinessInformationModel* record = business();
     if (!services || !record)
         return;
-    ReportPdfSpec spec;
-    try {
-        spec = expenseReportPdfSpec(m_expenses, reportPeriod());
-    } catch (...) {
-        entry_report::reportExportFailure(*services, QStringLiteral("PDF"));
-        return;
-    }
-    exportReportPdf(*services, this, std::move(spec), reportBusiness(*record), QStringLiteral("report"));
+    entry_report::exportPdf(this, *services, *record, [this] { return expenseReportPdfSpec(m_expenses, reportPeriod()); });
 }
 
 void ExpenseReport::exportExcel()
@@ -160,13 +144,8 @@ void ExpenseReport::exportExcel()
     if (!services || !record)
         return;
     const QDateTime now = clock() ? clock()->now() : QDateTime::currentDateTime();
-    try {
-        const ReportSheetSpec sheet = expenseReportSheetSpec(m_expenses, reportPeriod(), now);
-        exportReportExcel(*services, sheet, reportBusiness(*record), QStringLiteral("Expense_Report"),
-                          QStringLiteral("Report Generated"));
-    } catch (...) {
-        entry_report::reportExportFailure(*services, QStringLiteral("Excel"));
-    }
+    entry_report::exportExcel(*services, *record, QStringLiteral("Expense_Report"),
+                              [this, &now] { return expenseReportSheetSpec(m_expenses, reportPeriod(), now); });
 }
 
 } // namespace orvella::reports

@@ -36,7 +36,6 @@ private:
     QCoro::Task<void> addExpense();
     void exportPdf();
     void exportExcel();
-    ReportPeriod reportPeriod() const;
 
     ReportHooks m_hooks;
     QList<cash_bank::Expense> m_expenses;

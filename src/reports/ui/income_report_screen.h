@@ -47,7 +47,6 @@ private:
     void exportPdf();
     bool mayExport();
     void exportExcel();
-    ReportPeriod reportPeriod() const;
 
     ReportHooks m_hooks;
     bool m_isReport = false;

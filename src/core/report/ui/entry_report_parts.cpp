@@ -5,6 +5,7 @@
 #include "core/documents/document_services.h"
 #include "core/documents/format/server_date.h"
 #include "core/navigation/navigator.h"
+#include "core/report/report_export.h"
 #include "core/report/ui/report_table.h"
 #include "core/session/ui/branch_prompt.h"
 #include "l10n/s.h"
@@ -165,6 +166,30 @@ void reportExportFailure(const DocumentServices& services, const QString& what)
     const QString text = crud::errorText(std::current_exception());
     services.feedback.showError(QStringLiteral("Error: ") + text);
     qWarning().noquote() << QStringLiteral("Error during %1 generation: ").arg(what) + text;
+}
+
+void exportPdf(QObject* from, const DocumentServices& services, const BusinessInformationModel& record,
+               const std::function<ReportPdfSpec()>& make)
+{
+    ReportPdfSpec spec;
+    try {
+        spec = make();
+    } catch (...) {
+        reportExportFailure(services, QStringLiteral("PDF"));
+        return;
+    }
+    exportReportPdf(services, from, std::move(spec), reportBusiness(record), QStringLiteral("report"));
+}
+
+void exportExcel(const DocumentServices& services, const BusinessInformationModel& record, const QString& fileTitle,
+                 const std::function<ReportSheetSpec()>& make)
+{
+    try {
+        const ReportSheetSpec sheet = make();
+        exportReportExcel(services, sheet, reportBusiness(record), fileTitle, QStringLiteral("Report Generated"));
+    } catch (...) {
+        reportExportFailure(services, QStringLiteral("Excel"));
+    }
 }
 
 } // namespace orvella::entry_report

@@ -6,6 +6,7 @@
 #include "core/period/period_keys.h"
 #include "core/period/period_policy.h"
 #include "core/period/period_refresh.h"
+#include "core/report/report_document.h"
 #include "core/report/ui/report_glyphs.h"
 #include "core/session/business_information_model.h"
 #include "core/state/provider_container.h"
@@ -139,6 +140,11 @@ public:
     PeriodFilterRow* periodRow() const { return m_periodRow; }
     // The period's request key.
     FilterModel periodKey() const { return m_filter->key(); }
+    // The period as a report's documents print it: the chosen key and the filter's dates.
+    ReportPeriod reportPeriod() const
+    {
+        return {m_filter->selectedPeriod(), m_filter->periodStart(), m_filter->periodEnd()};
+    }
     // The search text as the screen's search rule treats it (trimmed and lower-cased, or as typed).
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString& text);
