@@ -162,12 +162,8 @@ ComboReportScreen::ComboReportScreen(AppContext& context, ReportHooks hooks, QWi
     setDataPage(page);
 
     setExportRun(0, [this] { exportPdf(); });
-    m_watch = container().watch(products::productProvider, this, [this](const auto&) { showState(); });
     // Retry reads the list again.
-    setRefresh([this] {
-        container().refresh(products::productProvider);
-        return true;
-    });
+    bindList(products::productProvider);
     start();
 }
 

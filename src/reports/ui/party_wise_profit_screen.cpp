@@ -170,8 +170,7 @@ PartyWiseProfitScreen::PartyWiseProfitScreen(AppContext& context, ReportHooks ho
     setDataPage(page);
 
     setExportRun(0, [this] { exportPdf(); });
-    setRefresh([this] { return refreshData(); });
-    m_watch = container().watch(parties::partiesProvider, this, [this](const auto&) { showState(); });
+    bindList(parties::partiesProvider, [this] { return refreshData(); });
     start();
 }
 

@@ -280,8 +280,7 @@ ProductWiseProfitScreen::ProductWiseProfitScreen(AppContext& context, ReportHook
     layoutCards();
 
     setExportRun(0, [this] { exportPdf(); });
-    setRefresh([this] { return refreshData(); });
-    m_watch = container().watch(products::productProvider, this, [this](const auto&) { showState(); });
+    bindList(products::productProvider, [this] { return refreshData(); });
     start();
 }
 

@@ -93,12 +93,8 @@ TopFivePartyScreen::TopFivePartyScreen(AppContext& context, Kind kind, ReportHoo
     setDataPage(page);
 
     setExportRun(0, [this] { exportPdf(); });
-    m_watch = container().watch(parties::partiesProvider, this, [this](const auto&) { showState(); });
     // Retry reads the list again.
-    setRefresh([this] {
-        container().refresh(parties::partiesProvider);
-        return true;
-    });
+    bindList(parties::partiesProvider);
     start();
 }
 

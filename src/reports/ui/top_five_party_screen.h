@@ -47,7 +47,6 @@ private:
     bool m_shown = false;
     QVBoxLayout* m_cards = nullptr;
     QWidget* m_empty = nullptr;
-    state::WatchHandle m_watch;
 };
 
 } // namespace orvella::reports

@@ -74,12 +74,8 @@ TopFiveProductScreen::TopFiveProductScreen(AppContext& context, ReportHooks hook
     setDataPage(page);
 
     setExportRun(0, [this] { exportPdf(); });
-    m_watch = container().watch(products::productProvider, this, [this](const auto&) { showState(); });
     // Retry reads the list again.
-    setRefresh([this] {
-        container().refresh(products::productProvider);
-        return true;
-    });
+    bindList(products::productProvider);
     start();
 }
 

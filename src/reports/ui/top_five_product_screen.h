@@ -39,7 +39,6 @@ private:
     bool m_shown = false;
     QTableWidget* m_table = nullptr;
     QWidget* m_empty = nullptr;
-    state::WatchHandle m_watch;
 };
 
 } // namespace orvella::reports

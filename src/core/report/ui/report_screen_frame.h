@@ -200,6 +200,19 @@ protected:
     // body, Retry and a change of period do instead of refreshing the period's provider; true
     // when it ran.
     void setRefresh(std::function<bool()> refresh) { m_refreshPeriod = std::move(refresh); }
+    // For a report over a process-wide list: watches provider, and pulling the body, Retry and a
+    // change of period read the list again (or run refresh, when given).
+    template<typename Provider>
+    void bindList(const Provider& provider, std::function<bool()> refresh = {})
+    {
+        m_listWatch = m_container.watch(provider, this, [this](const auto&) { showState(); });
+        if (!refresh)
+            refresh = [this, &provider] {
+                m_container.refresh(provider);
+                return true;
+            };
+        setRefresh(std::move(refresh));
+    }
     // Shows loading or error for value, or the data page; true when the data page shows.
     // While the business record is loading or failed, the value's state is shown.
     template<typename T>
@@ -298,6 +311,7 @@ private:
     std::optional<BusinessInformationModel> m_business;
     state::WatchHandle m_businessWatch;
     state::WatchHandle m_periodWatch;
+    state::WatchHandle m_listWatch;
     std::function<bool()> m_watchPeriod;
     std::function<bool()> m_refreshPeriod;
 };
