@@ -3,11 +3,11 @@
 #include "cash_bank/entries/entry_repos.h"
 #include "core/documents/format/number_format.h"
 #include "core/platform/clock.h"
+#include "core/report/ui/entry_report_parts.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "l10n/s.h"
 #include "reports/logic/expense_report.h"
-#include "core/report/ui/entry_report_parts.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -69,8 +69,15 @@ ExpenseReport::ExpenseReport(AppContext& context, ReportHooks hooks, bool isRepo
     setDataPage(page);
 
     connect(m_body.add, &QPushButton::clicked, this, [this] { addExpense(); });
-    setExportRun(0, [this] { exportPdf(); });
-    setExportRun(1, [this] { exportExcel(); });
+    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& business) {
+        entry_report::exportPdf(this, services, business,
+                                [this] { return expenseReportPdfSpec(m_expenses, reportPeriod()); });
+    });
+    setDocumentExport(1, [this](const DocumentServices& services, const ReportBusiness& business) {
+        const QDateTime now = clock() ? clock()->now() : QDateTime::currentDateTime();
+        entry_report::exportExcel(services, business, QStringLiteral("Expense_Report"),
+                                  [this, &now] { return expenseReportSheetSpec(m_expenses, reportPeriod(), now); });
+    });
     bindPeriod(cash_bank::filteredExpenseProvider);
     start();
 }
@@ -126,26 +133,6 @@ QCoro::Task<void> ExpenseReport::addExpense()
     });
     if (self && saved)
         refreshPeriod();
-}
-
-void ExpenseReport::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    entry_report::exportPdf(this, *services, *record, [this] { return expenseReportPdfSpec(m_expenses, reportPeriod()); });
-}
-
-void ExpenseReport::exportExcel()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    const QDateTime now = clock() ? clock()->now() : QDateTime::currentDateTime();
-    entry_report::exportExcel(*services, *record, QStringLiteral("Expense_Report"),
-                              [this, &now] { return expenseReportSheetSpec(m_expenses, reportPeriod(), now); });
 }
 
 } // namespace orvella::reports

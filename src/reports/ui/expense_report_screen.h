@@ -34,8 +34,6 @@ protected:
 
 private:
     QCoro::Task<void> addExpense();
-    void exportPdf();
-    void exportExcel();
 
     ReportHooks m_hooks;
     QList<cash_bank::Expense> m_expenses;

@@ -3,14 +3,15 @@
 #include "cash_bank/entries/entry_repos.h"
 #include "core/documents/format/number_format.h"
 #include "core/platform/clock.h"
+#include "core/report/report_export.h"
+#include "core/report/ui/entry_report_parts.h"
 #include "core/report/ui/report_summary_cards.h"
-#include "core/ui/loading_overlay.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
+#include "core/ui/loading_overlay.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
 #include "l10n/s.h"
 #include "reports/logic/income_report.h"
-#include "core/report/ui/entry_report_parts.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -166,7 +167,7 @@ void IncomeReport::exportPdf()
         context().overlay->showInfo(S::of(this).genPdfWarn());
         return;
     }
-    entry_report::exportPdf(this, *services, *record, [this] { return incomeReportPdfSpec(m_incomes, reportPeriod()); });
+    entry_report::exportPdf(this, *services, reportBusiness(*record), [this] { return incomeReportPdfSpec(m_incomes, reportPeriod()); });
 }
 
 void IncomeReport::exportExcel()
@@ -184,7 +185,7 @@ void IncomeReport::exportExcel()
         return;
     }
     const QDateTime now = clock() ? clock()->now() : QDateTime::currentDateTime();
-    entry_report::exportExcel(*services, *record, QStringLiteral("Income_Report"),
+    entry_report::exportExcel(*services, reportBusiness(*record), QStringLiteral("Income_Report"),
                               [this, &listed, &now] { return incomeReportSheetSpec(listed, reportPeriod(), now); });
 }
 

@@ -168,7 +168,7 @@ void reportExportFailure(const DocumentServices& services, const QString& what)
     qWarning().noquote() << QStringLiteral("Error during %1 generation: ").arg(what) + text;
 }
 
-void exportPdf(QObject* from, const DocumentServices& services, const BusinessInformationModel& record,
+void exportPdf(QObject* from, const DocumentServices& services, const ReportBusiness& business,
                const std::function<ReportPdfSpec()>& make)
 {
     ReportPdfSpec spec;
@@ -178,15 +178,15 @@ void exportPdf(QObject* from, const DocumentServices& services, const BusinessIn
         reportExportFailure(services, QStringLiteral("PDF"));
         return;
     }
-    exportReportPdf(services, from, std::move(spec), reportBusiness(record), QStringLiteral("report"));
+    exportReportPdf(services, from, std::move(spec), business, QStringLiteral("report"));
 }
 
-void exportExcel(const DocumentServices& services, const BusinessInformationModel& record, const QString& fileTitle,
+void exportExcel(const DocumentServices& services, const ReportBusiness& business, const QString& fileTitle,
                  const std::function<ReportSheetSpec()>& make)
 {
     try {
         const ReportSheetSpec sheet = make();
-        exportReportExcel(services, sheet, reportBusiness(record), fileTitle, QStringLiteral("Report Generated"));
+        exportReportExcel(services, sheet, business, fileTitle, QStringLiteral("Report Generated"));
     } catch (...) {
         reportExportFailure(services, QStringLiteral("Excel"));
     }

@@ -19,7 +19,6 @@ class QWidget;
 
 namespace orvella {
 class ReportTable;
-struct BusinessInformationModel;
 struct DocumentServices;
 namespace state {
 class ProviderContainer;
@@ -86,11 +85,11 @@ void reportExportFailure(const DocumentServices& services, const QString& what);
 
 // Hands the PDF that make gives to the PDF flow (file number "report") on behalf of from; a
 // throw from make shows as the "PDF" failure and nothing is saved.
-void exportPdf(QObject* from, const DocumentServices& services, const BusinessInformationModel& record,
+void exportPdf(QObject* from, const DocumentServices& services, const ReportBusiness& business,
                const std::function<ReportPdfSpec()>& make);
 // Saves the sheet that make gives as fileTitle with "Report Generated"; a throw from make or
 // the save shows as the "Excel" failure.
-void exportExcel(const DocumentServices& services, const BusinessInformationModel& record, const QString& fileTitle,
+void exportExcel(const DocumentServices& services, const ReportBusiness& business, const QString& fileTitle,
                  const std::function<ReportSheetSpec()>& make);
 
 } // namespace orvella::entry_report
