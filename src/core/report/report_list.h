@@ -50,4 +50,32 @@ private:
     std::vector<int> m_shown;
 };
 
+// A ranking report's list as last read and its ranking, ranked again only when another list
+// arrives (a change of the business record or of the rights reads the list already held).
+template<typename T>
+class RankedList final
+{
+public:
+    // Holds fresh, ranked by rank(list), unless fresh is the list already held; true when it
+    // ranked (the first list always ranks).
+    template<typename Rank>
+    bool take(const QList<T>& fresh, Rank rank)
+    {
+        if (m_taken && m_all.constData() == fresh.constData() && m_all.size() == fresh.size())
+            return false;
+        m_all = fresh;
+        m_ranked = rank(m_all);
+        m_taken = true;
+        return true;
+    }
+
+    const QList<T>& all() const { return m_all; }
+    const QList<T>& ranked() const { return m_ranked; }
+
+private:
+    QList<T> m_all;
+    QList<T> m_ranked;
+    bool m_taken = false;
+};
+
 } // namespace orvella

@@ -92,7 +92,12 @@ TopFivePartyScreen::TopFivePartyScreen(AppContext& context, Kind kind, ReportHoo
     column->addStretch(1);
     setDataPage(page);
 
-    setExportRun(0, [this] { exportPdf(); });
+    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& business) {
+        const QList<parties::Party>& ranked = m_list.ranked();
+        exportReportPdf(services, this,
+                        m_kind == Kind::Customers ? topFiveCustomerPdfSpec(ranked) : topFiveSupplierPdfSpec(ranked),
+                        business, QString::fromLatin1(kReportFileWord));
+    });
     // Retry reads the list again.
     bindList(parties::partiesProvider);
     start();
@@ -107,15 +112,13 @@ void TopFivePartyScreen::showState()
         setExportsAvailable(false, true);
         return;
     }
-    const QList<parties::Party>& list = *value.valueOrNull();
-    if (!m_shown || m_all.constData() != list.constData() || m_all.size() != list.size()) {
-        m_all = list;
-        m_ranked = m_kind == Kind::Customers ? getTopFiveCustomers(m_all) : getTopFiveSuppliers(m_all);
+    const bool ranked = m_list.take(*value.valueOrNull(), [this](const QList<parties::Party>& all) {
+        return m_kind == Kind::Customers ? getTopFiveCustomers(all) : getTopFiveSuppliers(all);
+    });
+    if (ranked)
         showRanking();
-        m_shown = true;
-    }
     // The PDF button asks about the whole list, not the ranking.
-    setExportsAvailable(business() != nullptr && permitted(), m_all.isEmpty());
+    setExportsAvailable(business() != nullptr && permitted(), m_list.all().isEmpty());
 }
 
 void TopFivePartyScreen::showRanking()
@@ -127,8 +130,9 @@ void TopFivePartyScreen::showRanking()
     const S& s = S::of(this);
     const bool customers = m_kind == Kind::Customers;
     const QString plainStyle = QStringLiteral("color: #1E293B; font-size: 14px;");
-    for (qsizetype i = 0; i < m_ranked.size(); ++i) {
-        const parties::Party party = m_ranked.at(i);
+    const QList<parties::Party>& ranked = m_list.ranked();
+    for (qsizetype i = 0; i < ranked.size(); ++i) {
+        const parties::Party party = ranked.at(i);
         std::function<void()> open;
         if (!customers)
             open = [this, party] { openLedger(party); };
@@ -158,7 +162,7 @@ void TopFivePartyScreen::showRanking()
                         2, 1);
         m_cards->addWidget(card);
     }
-    m_empty->setVisible(m_ranked.isEmpty());
+    m_empty->setVisible(ranked.isEmpty());
 }
 
 QStringList TopFivePartyScreen::shownTexts() const
@@ -182,17 +186,6 @@ void TopFivePartyScreen::openLedger(const parties::Party& party)
         [[maybe_unused]] auto pushed = navigator->push(page);
     else
         delete page;
-}
-
-void TopFivePartyScreen::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    exportReportPdf(*services, this,
-                    m_kind == Kind::Customers ? topFiveCustomerPdfSpec(m_ranked) : topFiveSupplierPdfSpec(m_ranked),
-                    reportBusiness(*record), QString::fromLatin1(kReportFileWord));
 }
 
 } // namespace orvella::reports

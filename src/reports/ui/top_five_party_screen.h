@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/report_list.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "parties/models/party.h"
 #include "reports/ui/report_hooks.h"
@@ -28,7 +29,7 @@ public:
     TopFivePartyScreen(AppContext& context, Kind kind, ReportHooks hooks, QWidget* parent = nullptr);
     ~TopFivePartyScreen() override;
 
-    const QList<parties::Party>& ranked() const { return m_ranked; }
+    const QList<parties::Party>& ranked() const { return m_list.ranked(); }
     // The texts of every card, card by card.
     QStringList shownTexts() const;
 
@@ -38,13 +39,10 @@ protected:
 private:
     void showRanking();
     void openLedger(const parties::Party& party);
-    void exportPdf();
 
     Kind m_kind;
     ReportHooks m_hooks;
-    QList<parties::Party> m_all;
-    QList<parties::Party> m_ranked;
-    bool m_shown = false;
+    RankedList<parties::Party> m_list;
     QVBoxLayout* m_cards = nullptr;
     QWidget* m_empty = nullptr;
 };

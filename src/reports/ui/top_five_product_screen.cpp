@@ -73,7 +73,10 @@ TopFiveProductScreen::TopFiveProductScreen(AppContext& context, ReportHooks hook
     column->addStretch(1);
     setDataPage(page);
 
-    setExportRun(0, [this] { exportPdf(); });
+    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& business) {
+        exportReportPdf(services, this, topFiveProductPdfSpec(m_list.ranked()), business,
+                        QString::fromLatin1(kReportFileWord));
+    });
     // Retry reads the list again.
     bindList(products::productProvider);
     start();
@@ -88,21 +91,17 @@ void TopFiveProductScreen::showState()
         setExportsAvailable(false, true);
         return;
     }
-    const QList<products::Product>& list = *value.valueOrNull();
-    if (!m_shown || m_all.constData() != list.constData() || m_all.size() != list.size()) {
-        m_all = list;
-        m_ranked = topFiveProducts(m_all);
+    if (m_list.take(*value.valueOrNull(), [](const QList<products::Product>& all) { return topFiveProducts(all); }))
         showRanking();
-        m_shown = true;
-    }
-    setExportsAvailable(business() != nullptr && permitted(), m_all.isEmpty());
+    setExportsAvailable(business() != nullptr && permitted(), m_list.all().isEmpty());
 }
 
 void TopFiveProductScreen::showRanking()
 {
-    m_table->setRowCount(int(m_ranked.size()));
-    for (int row = 0; row < m_ranked.size(); ++row) {
-        const products::Product& product = m_ranked.at(row);
+    const QList<products::Product>& ranked = m_list.ranked();
+    m_table->setRowCount(int(ranked.size()));
+    for (int row = 0; row < ranked.size(); ++row) {
+        const products::Product& product = ranked.at(row);
         m_table->setItem(row, 0, item(product.productName.value_or(QStringLiteral("N/A")), true));
         m_table->setItem(row, 1, item(product.productCode.value_or(QStringLiteral("-"))));
         m_table->setItem(row, 2, item(product.saleDetailsSumQuantities ? product.saleDetailsSumQuantities->toString()
@@ -110,18 +109,8 @@ void TopFiveProductScreen::showRanking()
         const double amount = product.totalSaleAmount ? product.totalSaleAmount->toDouble() : 0.0;
         m_table->setItem(row, 3, item(formatPointNumber(amount, true), true));
     }
-    m_table->setVisible(!m_ranked.isEmpty());
-    m_empty->setVisible(m_ranked.isEmpty());
-}
-
-void TopFiveProductScreen::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    exportReportPdf(*services, this, topFiveProductPdfSpec(m_ranked), reportBusiness(*record),
-                    QString::fromLatin1(kReportFileWord));
+    m_table->setVisible(!ranked.isEmpty());
+    m_empty->setVisible(ranked.isEmpty());
 }
 
 } // namespace orvella::reports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/report_list.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "products/models/product.h"
 #include "reports/ui/report_hooks.h"
@@ -24,19 +25,16 @@ public:
     TopFiveProductScreen(AppContext& context, ReportHooks hooks, QWidget* parent = nullptr);
     ~TopFiveProductScreen() override;
 
-    const QList<products::Product>& ranked() const { return m_ranked; }
+    const QList<products::Product>& ranked() const { return m_list.ranked(); }
 
 protected:
     void showState() override;
 
 private:
     void showRanking();
-    void exportPdf();
 
     ReportHooks m_hooks;
-    QList<products::Product> m_all;
-    QList<products::Product> m_ranked;
-    bool m_shown = false;
+    RankedList<products::Product> m_list;
     QTableWidget* m_table = nullptr;
     QWidget* m_empty = nullptr;
 };
