@@ -38,12 +38,8 @@ ReportScreenSpec comboSpec(const S& s)
     spec.gate = ReportScreenSpec::Gate::BodyOnly;
     spec.search = ReportScreenSpec::Search::AsTyped;
     spec.searchHint = s.searchH();
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("comboReportPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.right = QStringLiteral("products.read");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
+    spec.exports = {ReportScreenSpec::pdfReport(QStringLiteral("comboReportPdf"), QStringLiteral("products.read"),
+                                                s.listIsEmpty())};
     return spec;
 }
 

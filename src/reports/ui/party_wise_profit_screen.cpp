@@ -55,12 +55,8 @@ ReportScreenSpec partyWiseSpec(const S& s)
     // The right gates the cards only (the search stays), so the screen checks it itself.
     spec.search = ReportScreenSpec::Search::AsTyped;
     spec.searchHint = s.searchH();
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("partyWisePdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.right = QStringLiteral("parties.read");
-    pdf.emptyText = s.noDataAvailable();
-    spec.exports = {pdf};
+    spec.exports = {ReportScreenSpec::pdfReport(QStringLiteral("partyWisePdf"), QStringLiteral("parties.read"),
+                                                s.noDataAvailable())};
     return spec;
 }
 

@@ -64,12 +64,8 @@ ReportScreenSpec productWiseSpec(const S& s)
     spec.searchHint = s.searchH();
     spec.period = PeriodFilterPolicy::productWiseProfit();
     spec.periodInTopBar = true;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("productWisePdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.right = QStringLiteral("products.read");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
+    spec.exports = {ReportScreenSpec::pdfReport(QStringLiteral("productWisePdf"), QStringLiteral("products.read"),
+                                                s.listIsEmpty())};
     return spec;
 }
 

@@ -63,12 +63,8 @@ ReportScreenSpec partySpec(const S& s, TopFivePartyScreen::Kind kind)
     spec.right = QStringLiteral("parties.read");
     spec.gate = ReportScreenSpec::Gate::BodyOnly;
     spec.search = ReportScreenSpec::Search::None;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("topFivePartyPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.right = QStringLiteral("parties.read");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
+    spec.exports = {ReportScreenSpec::pdfReport(QStringLiteral("topFivePartyPdf"), QStringLiteral("parties.read"),
+                                                s.listIsEmpty())};
     return spec;
 }
 

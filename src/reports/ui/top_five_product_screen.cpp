@@ -25,12 +25,8 @@ ReportScreenSpec productSpec(const S& s)
     spec.right = QStringLiteral("products.read");
     spec.gate = ReportScreenSpec::Gate::BodyOnly;
     spec.search = ReportScreenSpec::Search::None;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("topFiveProductPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.right = QStringLiteral("products.read");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
+    spec.exports = {ReportScreenSpec::pdfReport(QStringLiteral("topFiveProductPdf"), QStringLiteral("products.read"),
+                                                s.listIsEmpty())};
     return spec;
 }
 

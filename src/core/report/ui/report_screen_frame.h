@@ -100,6 +100,17 @@ struct ReportScreenSpec
         Toast emptyKind = Toast::Error;
         std::function<void()> run;
     };
+    // A list report's "PDF Report" button: shown to a user with right, emptyText while the list
+    // is empty.
+    static ExportAction pdfReport(QString objectName, QString right, QString emptyText)
+    {
+        ExportAction pdf;
+        pdf.objectName = std::move(objectName);
+        pdf.tooltip = QStringLiteral("PDF Report");
+        pdf.right = std::move(right);
+        pdf.emptyText = std::move(emptyText);
+        return pdf;
+    }
 
     QString objectName;
     QString title;
