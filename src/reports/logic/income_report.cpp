@@ -1,25 +1,11 @@
 #include "reports/logic/income_report.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/documents/format/server_date.h"
-#include "core/period/pdf_date_range.h"
-#include "core/period/request_date.h"
-
-#include <stdexcept>
+#include "core/report/entry_report_document.h"
 
 namespace orvella::reports {
 
 namespace {
-
-QString strictIncomeDate(const std::optional<QString>& text)
-{
-    const std::optional<QDateTime> date = parseServerDate(text);
-    if (!date)
-        throw std::runtime_error(QStringLiteral("FormatException: Invalid date format (%1)")
-                                     .arg(text.value_or(QStringLiteral("null")))
-                                     .toStdString());
-    return documentDate(date->date());
-}
 
 QString categoryCell(const cash_bank::Income& income)
 {
@@ -32,6 +18,14 @@ double sumOf(const QList<cash_bank::Income>& incomes)
     for (const cash_bank::Income& income : incomes)
         total += income.amount.toDouble();
     return total;
+}
+
+entry_report::Document incomeDocument()
+{
+    entry_report::Document document;
+    document.title = QStringLiteral("Income Report");
+    document.purposeHeader = QStringLiteral("Income For");
+    return document;
 }
 
 } // namespace
@@ -61,46 +55,28 @@ IncomeFigures incomeFigures(const QList<cash_bank::Income>& incomes)
 
 ReportPdfSpec incomeReportPdfSpec(const QList<cash_bank::Income>& incomes, const ReportPeriod& period)
 {
-    ReportPdfSpec spec;
-    spec.title = QStringLiteral("Income Report");
-    spec.periodLine = PeriodLine::PeriodKey;
-    spec.period = period;
-    const auto c = ReportAlign::Centre;
-    spec.columns = {{QStringLiteral("SL"), 1, c},
-                    {QStringLiteral("Date"), 3, c},
-                    {QStringLiteral("Income For"), 4, c},
-                    {QStringLiteral("Category"), 4, c},
-                    {QStringLiteral("Amount"), 2, c}};
-    spec.rows.reserve(std::size_t(incomes.size()));
-    int position = 0;
+    entry_report::Document document = incomeDocument();
+    document.rows.reserve(std::size_t(incomes.size()));
     for (const cash_bank::Income& income : incomes) {
-        spec.rows.push_back({QString::number(++position), strictIncomeDate(income.incomeDate),
-                             income.incomeFor.value_or(QStringLiteral("n/a")), categoryCell(income),
-                             income.amount.toString()});
+        document.rows.push_back({entry_report::strictDate(income.incomeDate),
+                                 income.incomeFor.value_or(QStringLiteral("n/a")), categoryCell(income),
+                                 income.amount.toString()});
     }
-    spec.totals = {{QStringLiteral("Total"), 2}, {QString(), 2}, {QString(), 4}, {QString(), 4},
-                   {toFixed2(sumOf(incomes)), 2}};
-    return spec;
+    document.total = sumOf(incomes);
+    return entry_report::pdfSpec(document, period);
 }
 
 ReportSheetSpec incomeReportSheetSpec(const QList<cash_bank::Income>& incomes, const ReportPeriod& period,
                                       const QDateTime& now)
 {
-    const PdfDateRange range = getPdfDateRangeForSelectedTime(period.key, period.start, period.end, now);
-    ReportSheetSpec sheet;
-    sheet.sheetName = QStringLiteral("Income Report");
-    sheet.title = QStringLiteral("Income Report");
-    sheet.periodRow = QStringLiteral("Duration: ") + range.from + QStringLiteral(" to ") + range.to;
-    sheet.header = {QStringLiteral("SL"), QStringLiteral("Date"), QStringLiteral("Income For"),
-                    QStringLiteral("Category"), QStringLiteral("Amount")};
-    int position = 0;
+    entry_report::Document document = incomeDocument();
     for (const cash_bank::Income& income : incomes) {
-        sheet.rows.push_back({QString::number(++position), strictIncomeDate(income.incomeDate),
-                              income.incomeFor.value_or(QStringLiteral("n/a")), categoryCell(income),
-                              toFixed2(income.amount.toDouble())});
+        document.rows.push_back({entry_report::strictDate(income.incomeDate),
+                                 income.incomeFor.value_or(QStringLiteral("n/a")), categoryCell(income),
+                                 toFixed2(income.amount.toDouble())});
     }
-    sheet.totals = {QStringLiteral("Total"), QString(), QString(), QString(), toFixed2(sumOf(incomes))};
-    return sheet;
+    document.total = sumOf(incomes);
+    return entry_report::sheetSpec(document, period, now);
 }
 
 } // namespace orvella::reports

@@ -11,7 +11,7 @@
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_rows.h"
 #include "reports/logic/transaction_report.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 #include "reports/ui/transaction_list_parts.h"
 
 #include <QComboBox>

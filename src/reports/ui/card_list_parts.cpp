@@ -2,7 +2,7 @@
 
 #include "core/report/ui/held_report_screen.h"
 #include "core/l10n/s.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QDateTime>
 #include <QFrame>

@@ -7,7 +7,7 @@
 #include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -38,12 +38,8 @@ ReportScreenSpec comboSpec(const S& s)
     spec.gate = ReportScreenSpec::Gate::BodyOnly;
     spec.search = ReportScreenSpec::Search::AsTyped;
     spec.searchHint = s.searchH();
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("comboReportPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.right = QStringLiteral("products.read");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
+    spec.exports = {ReportScreenSpec::pdfReport(QStringLiteral("comboReportPdf"), QStringLiteral("products.read"),
+                                                s.listIsEmpty())};
     return spec;
 }
 
@@ -162,12 +158,8 @@ ComboReportScreen::ComboReportScreen(AppContext& context, ReportHooks hooks, QWi
     setDataPage(page);
 
     setExportRun(0, [this] { exportPdf(); });
-    m_watch = container().watch(products::productProvider, this, [this](const auto&) { showState(); });
     // Retry reads the list again.
-    setRefresh([this] {
-        container().refresh(products::productProvider);
-        return true;
-    });
+    bindList(products::productProvider);
     start();
 }
 

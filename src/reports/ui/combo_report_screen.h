@@ -60,7 +60,6 @@ private:
     std::vector<qsizetype> m_shown;
     ReportTable* m_table = nullptr;
     QLabel* m_empty = nullptr;
-    state::WatchHandle m_watch;
     PictureCache* m_pictures = nullptr;
     QSet<QUrl> m_asked; // pictures asked for
     QHash<QString, QIcon> m_icons; // by picture address (once it came) or by name

@@ -10,6 +10,7 @@
 #include "reports/logic/sale_report_rows.h"
 #include "reports/logic/transaction_report.h"
 #include "reports/ui/transaction_list_parts.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

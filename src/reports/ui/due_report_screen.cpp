@@ -8,7 +8,7 @@
 #include "reports/logic/due_report_rules.h"
 #include "reports/logic/purchase_report_rows.h"
 #include "reports/logic/report_providers.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QPainter>
 

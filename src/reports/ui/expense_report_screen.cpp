@@ -3,12 +3,11 @@
 #include "cash_bank/entries/entry_repos.h"
 #include "core/documents/format/number_format.h"
 #include "core/platform/clock.h"
-#include "core/report/report_export.h"
+#include "core/report/ui/entry_report_parts.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/l10n/s.h"
 #include "reports/logic/expense_report.h"
-#include "reports/ui/entry_report_parts.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -70,8 +69,15 @@ ExpenseReport::ExpenseReport(AppContext& context, ReportHooks hooks, bool isRepo
     setDataPage(page);
 
     connect(m_body.add, &QPushButton::clicked, this, [this] { addExpense(); });
-    setExportRun(0, [this] { exportPdf(); });
-    setExportRun(1, [this] { exportExcel(); });
+    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& business) {
+        entry_report::exportPdf(this, services, business,
+                                [this] { return expenseReportPdfSpec(m_expenses, reportPeriod()); });
+    });
+    setDocumentExport(1, [this](const DocumentServices& services, const ReportBusiness& business) {
+        const QDateTime now = clock() ? clock()->now() : QDateTime::currentDateTime();
+        entry_report::exportExcel(services, business, QStringLiteral("Expense_Report"),
+                                  [this, &now] { return expenseReportSheetSpec(m_expenses, reportPeriod(), now); });
+    });
     bindPeriod(cash_bank::filteredExpenseProvider);
     start();
 }
@@ -80,10 +86,7 @@ ExpenseReport::~ExpenseReport() = default;
 
 QList<cash_bank::Expense> ExpenseReport::shownExpenses() const
 {
-    QList<cash_bank::Expense> shown;
-    for (qsizetype i : m_shown)
-        shown.append(m_expenses.at(i));
-    return shown;
+    return entry_report::picked(m_expenses, m_shown);
 }
 
 void ExpenseReport::showState()
@@ -122,11 +125,6 @@ void ExpenseReport::showState()
     setExportsAvailable(business() != nullptr, m_expenses.isEmpty());
 }
 
-ReportPeriod ExpenseReport::reportPeriod() const
-{
-    return {periodFilter().selectedPeriod(), periodFilter().periodStart(), periodFilter().periodEnd()};
-}
-
 QCoro::Task<void> ExpenseReport::addExpense()
 {
     QPointer<ExpenseReport> self(this);
@@ -135,38 +133,6 @@ QCoro::Task<void> ExpenseReport::addExpense()
     });
     if (self && saved)
         refreshPeriod();
-}
-
-void ExpenseReport::exportPdf()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    ReportPdfSpec spec;
-    try {
-        spec = expenseReportPdfSpec(m_expenses, reportPeriod());
-    } catch (...) {
-        entry_report::reportExportFailure(*services, QStringLiteral("PDF"));
-        return;
-    }
-    exportReportPdf(*services, this, std::move(spec), reportBusiness(*record), QStringLiteral("report"));
-}
-
-void ExpenseReport::exportExcel()
-{
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    const QDateTime now = clock() ? clock()->now() : QDateTime::currentDateTime();
-    try {
-        const ReportSheetSpec sheet = expenseReportSheetSpec(m_expenses, reportPeriod(), now);
-        exportReportExcel(*services, sheet, reportBusiness(*record), QStringLiteral("Expense_Report"),
-                          QStringLiteral("Report Generated"));
-    } catch (...) {
-        entry_report::reportExportFailure(*services, QStringLiteral("Excel"));
-    }
 }
 
 } // namespace orvella::reports

@@ -3,7 +3,7 @@
 #include "cash_bank/entries/entry_records.h"
 #include "core/report/report_document.h"
 #include "core/report/ui/report_screen_frame.h"
-#include "reports/ui/entry_report_parts.h"
+#include "core/report/ui/entry_report_parts.h"
 #include "reports/ui/report_hooks.h"
 
 #include <QCoroTask>
@@ -34,9 +34,6 @@ protected:
 
 private:
     QCoro::Task<void> addExpense();
-    void exportPdf();
-    void exportExcel();
-    ReportPeriod reportPeriod() const;
 
     ReportHooks m_hooks;
     QList<cash_bank::Expense> m_expenses;

@@ -4,14 +4,14 @@
 #include "core/documents/format/number_format.h"
 #include "core/platform/clock.h"
 #include "core/report/report_export.h"
+#include "core/report/ui/entry_report_parts.h"
 #include "core/report/ui/report_summary_cards.h"
-#include "core/ui/loading_overlay.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/l10n/s.h"
+#include "core/ui/loading_overlay.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
 #include "reports/logic/income_report.h"
-#include "reports/ui/entry_report_parts.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -89,10 +89,7 @@ IncomeReport::~IncomeReport() = default;
 
 QList<cash_bank::Income> IncomeReport::shownIncomes() const
 {
-    QList<cash_bank::Income> shown;
-    for (qsizetype i : m_shown)
-        shown.append(m_incomes.at(i));
-    return shown;
+    return entry_report::picked(m_incomes, m_shown);
 }
 
 void IncomeReport::showState()
@@ -140,11 +137,6 @@ void IncomeReport::showState()
     setExportsAvailable(business() != nullptr, m_incomes.isEmpty());
 }
 
-ReportPeriod IncomeReport::reportPeriod() const
-{
-    return {periodFilter().selectedPeriod(), periodFilter().periodStart(), periodFilter().periodEnd()};
-}
-
 QCoro::Task<void> IncomeReport::addIncome()
 {
     QPointer<IncomeReport> self(this);
@@ -175,14 +167,7 @@ void IncomeReport::exportPdf()
         context().overlay->showInfo(S::of(this).genPdfWarn());
         return;
     }
-    ReportPdfSpec spec;
-    try {
-        spec = incomeReportPdfSpec(m_incomes, reportPeriod());
-    } catch (...) {
-        entry_report::reportExportFailure(*services, QStringLiteral("PDF"));
-        return;
-    }
-    exportReportPdf(*services, this, std::move(spec), reportBusiness(*record), QStringLiteral("report"));
+    entry_report::exportPdf(this, *services, reportBusiness(*record), [this] { return incomeReportPdfSpec(m_incomes, reportPeriod()); });
 }
 
 void IncomeReport::exportExcel()
@@ -200,13 +185,8 @@ void IncomeReport::exportExcel()
         return;
     }
     const QDateTime now = clock() ? clock()->now() : QDateTime::currentDateTime();
-    try {
-        const ReportSheetSpec sheet = incomeReportSheetSpec(listed, reportPeriod(), now);
-        exportReportExcel(*services, sheet, reportBusiness(*record), QStringLiteral("Income_Report"),
-                          QStringLiteral("Report Generated"));
-    } catch (...) {
-        entry_report::reportExportFailure(*services, QStringLiteral("Excel"));
-    }
+    entry_report::exportExcel(*services, reportBusiness(*record), QStringLiteral("Income_Report"),
+                              [this, &listed, &now] { return incomeReportSheetSpec(listed, reportPeriod(), now); });
 }
 
 } // namespace orvella::reports

@@ -7,7 +7,7 @@
 #include "core/l10n/s.h"
 #include "reports/logic/purchase_report_export.h"
 #include "reports/logic/report_providers.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

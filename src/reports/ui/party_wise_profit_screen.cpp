@@ -12,7 +12,7 @@
 #include "parties/models/party_providers.h"
 #include "reports/logic/loss_profit_export.h"
 #include "reports/logic/party_wise_profit.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 #include "reports/ui/party_wise_profit_details.h"
 
 #include <QAbstractListModel>
@@ -54,12 +54,8 @@ ReportScreenSpec partyWiseSpec(const S& s)
     // The right gates the cards only (the search stays), so the screen checks it itself.
     spec.search = ReportScreenSpec::Search::AsTyped;
     spec.searchHint = s.searchH();
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("partyWisePdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.right = QStringLiteral("parties.read");
-    pdf.emptyText = s.noDataAvailable();
-    spec.exports = {pdf};
+    spec.exports = {ReportScreenSpec::pdfReport(QStringLiteral("partyWisePdf"), QStringLiteral("parties.read"),
+                                                s.noDataAvailable())};
     return spec;
 }
 
@@ -165,8 +161,7 @@ PartyWiseProfitScreen::PartyWiseProfitScreen(AppContext& context, ReportHooks ho
     setDataPage(page);
 
     setExportRun(0, [this] { exportPdf(); });
-    setRefresh([this] { return refreshData(); });
-    m_watch = container().watch(parties::partiesProvider, this, [this](const auto&) { showState(); });
+    bindList(parties::partiesProvider, [this] { return refreshData(); });
     start();
 }
 

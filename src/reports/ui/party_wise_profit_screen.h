@@ -58,7 +58,6 @@ private:
     QVBoxLayout* m_cards = nullptr;
     QWidget* m_empty = nullptr;
     QWidget* m_denied = nullptr;
-    state::WatchHandle m_watch;
 };
 
 } // namespace orvella::reports

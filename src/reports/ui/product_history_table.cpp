@@ -1,7 +1,7 @@
 #include "reports/ui/product_history_table.h"
 
 #include "core/report/ui/held_report_screen.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -63,12 +63,8 @@ ReportScreenSpec productWiseSpec(const S& s)
     spec.searchHint = s.searchH();
     spec.period = PeriodFilterPolicy::productWiseProfit();
     spec.periodInTopBar = true;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("productWisePdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.right = QStringLiteral("products.read");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
+    spec.exports = {ReportScreenSpec::pdfReport(QStringLiteral("productWisePdf"), QStringLiteral("products.read"),
+                                                s.listIsEmpty())};
     return spec;
 }
 
@@ -275,8 +271,7 @@ ProductWiseProfitScreen::ProductWiseProfitScreen(AppContext& context, ReportHook
     layoutCards();
 
     setExportRun(0, [this] { exportPdf(); });
-    setRefresh([this] { return refreshData(); });
-    m_watch = container().watch(products::productProvider, this, [this](const auto&) { showState(); });
+    bindList(products::productProvider, [this] { return refreshData(); });
     start();
 }
 

@@ -66,7 +66,6 @@ private:
     QTableView* m_table = nullptr;
     QWidget* m_empty = nullptr;
     bool m_wide = false;
-    state::WatchHandle m_watch;
 };
 
 } // namespace orvella::reports

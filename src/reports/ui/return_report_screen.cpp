@@ -10,7 +10,7 @@
 #include "reports/logic/report_providers.h"
 #include "reports/logic/return_report_export.h"
 #include "reports/logic/sale_report_rows.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 #include "core/report/ui/report_summary_cards.h"
 #include "core/widgets/empty_widget_updated.h"
 #include "core/l10n/s.h"
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -6,6 +6,7 @@
 #include "core/period/period_keys.h"
 #include "core/period/period_policy.h"
 #include "core/period/period_refresh.h"
+#include "core/report/report_document.h"
 #include "core/report/ui/report_glyphs.h"
 #include "core/session/business_information_model.h"
 #include "core/state/provider_container.h"
@@ -99,6 +100,17 @@ struct ReportScreenSpec
         Toast emptyKind = Toast::Error;
         std::function<void()> run;
     };
+    // A list report's "PDF Report" button: shown to a user with right, emptyText while the list
+    // is empty.
+    static ExportAction pdfReport(QString objectName, QString right, QString emptyText)
+    {
+        ExportAction pdf;
+        pdf.objectName = std::move(objectName);
+        pdf.tooltip = QStringLiteral("PDF Report");
+        pdf.right = std::move(right);
+        pdf.emptyText = std::move(emptyText);
+        return pdf;
+    }
 
     QString objectName;
     QString title;
@@ -139,6 +151,11 @@ public:
     PeriodFilterRow* periodRow() const { return m_periodRow; }
     // The period's request key.
     FilterModel periodKey() const { return m_filter->key(); }
+    // The period as a report's documents print it: the chosen key and the filter's dates.
+    ReportPeriod reportPeriod() const
+    {
+        return {m_filter->selectedPeriod(), m_filter->periodStart(), m_filter->periodEnd()};
+    }
     // The search text as the screen's search rule treats it (trimmed and lower-cased, or as typed).
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString& text);
@@ -194,6 +211,19 @@ protected:
     // body, Retry and a change of period do instead of refreshing the period's provider; true
     // when it ran.
     void setRefresh(std::function<bool()> refresh) { m_refreshPeriod = std::move(refresh); }
+    // For a report over a process-wide list: watches provider, and pulling the body, Retry and a
+    // change of period read the list again (or run refresh, when given).
+    template<typename Provider>
+    void bindList(const Provider& provider, std::function<bool()> refresh = {})
+    {
+        m_listWatch = m_container.watch(provider, this, [this](const auto&) { showState(); });
+        if (!refresh)
+            refresh = [this, &provider] {
+                m_container.refresh(provider);
+                return true;
+            };
+        setRefresh(std::move(refresh));
+    }
     // Shows loading or error for value, or the data page; true when the data page shows.
     // While the business record is loading or failed, the value's state is shown.
     template<typename T>
@@ -292,6 +322,7 @@ private:
     std::optional<BusinessInformationModel> m_business;
     state::WatchHandle m_businessWatch;
     state::WatchHandle m_periodWatch;
+    state::WatchHandle m_listWatch;
     std::function<bool()> m_watchPeriod;
     std::function<bool()> m_refreshPeriod;
 };

@@ -1,10 +1,11 @@
-#include "reports/ui/entry_report_parts.h"
+#include "core/report/ui/entry_report_parts.h"
 
 #include "core/crud/error_text.h"
 #include "core/documents/document_feedback.h"
 #include "core/documents/document_services.h"
 #include "core/documents/format/server_date.h"
 #include "core/navigation/navigator.h"
+#include "core/report/report_export.h"
 #include "core/report/ui/report_table.h"
 #include "core/session/ui/branch_prompt.h"
 #include "core/l10n/s.h"
@@ -21,7 +22,7 @@
 
 #include <any>
 
-namespace orvella::reports::entry_report {
+namespace orvella::entry_report {
 
 Body buildBody(QVBoxLayout* column, const QString& prefix, const QStringList& headers, const QColor& totalColour,
                const QString& addText, QWidget* page)
@@ -167,4 +168,28 @@ void reportExportFailure(const DocumentServices& services, const QString& what)
     qWarning().noquote() << QStringLiteral("Error during %1 generation: ").arg(what) + text;
 }
 
-} // namespace orvella::reports::entry_report
+void exportPdf(QObject* from, const DocumentServices& services, const ReportBusiness& business,
+               const std::function<ReportPdfSpec()>& make)
+{
+    ReportPdfSpec spec;
+    try {
+        spec = make();
+    } catch (...) {
+        reportExportFailure(services, QStringLiteral("PDF"));
+        return;
+    }
+    exportReportPdf(services, from, std::move(spec), business, QStringLiteral("report"));
+}
+
+void exportExcel(const DocumentServices& services, const ReportBusiness& business, const QString& fileTitle,
+                 const std::function<ReportSheetSpec()>& make)
+{
+    try {
+        const ReportSheetSpec sheet = make();
+        exportReportExcel(services, sheet, business, fileTitle, QStringLiteral("Report Generated"));
+    } catch (...) {
+        reportExportFailure(services, QStringLiteral("Excel"));
+    }
+}
+
+} // namespace orvella::entry_report

@@ -1,9 +1,9 @@
-#include "reports/ui/card_paint.h"
+#include "core/report/ui/card_paint.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace orvella::reports::card_paint {
+namespace orvella::card_paint {
 
 QFont font(int pixelSize, int weight)
 {
@@ -80,4 +80,4 @@ void initialBadge(QPainter& painter, const QRect& box, const QString& initial)
     text(painter, box, initial, font(16, QFont::Bold), kBrand, Qt::AlignCenter);
 }
 
-} // namespace orvella::reports::card_paint
+} // namespace orvella::card_paint

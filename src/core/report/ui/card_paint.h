@@ -10,7 +10,7 @@
 class QPainter;
 
 // Small drawing steps the report cards share.
-namespace orvella::reports::card_paint {
+namespace orvella::card_paint {
 
 inline const QColor kInk(0x1E, 0x29, 0x3B);
 inline const QColor kMuted(0x64, 0x74, 0x8B);
@@ -34,4 +34,4 @@ QColor faded(QColor color, int alpha);
 // A person's initial, centred in a brand-tinted rounded box.
 void initialBadge(QPainter& painter, const QRect& box, const QString& initial);
 
-} // namespace orvella::reports::card_paint
+} // namespace orvella::card_paint

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/report/report_document.h"
+#include "core/report/report_sheet.h"
+
 #include <QColor>
 #include <QCoroTask>
 #include <QList>
@@ -23,8 +26,8 @@ class ProviderContainer;
 } // namespace orvella
 
 // The pieces the income and expense reports share: the entry table, its empty and error states,
-// the total bar with the add button, the add flow and the export failure message.
-namespace orvella::reports::entry_report {
+// the total bar with the add button, the add flow and the two exports.
+namespace orvella::entry_report {
 
 // The widgets below the period: the table (what for, category, date, amount), "no data", the
 // failure with Retry, and the total bar. Names are prefix + "Table", "Empty", "Error",
@@ -59,6 +62,16 @@ struct Row
 // the texts of one row, asked for as the row comes into view.
 void fillTable(const Body& body, int count, std::function<Row(int)> row, const QColor& amountColour);
 
+// The records at indexes, in that order: the entries a search keeps.
+template<typename T>
+QList<T> picked(const QList<T>& records, const QList<qsizetype>& indexes)
+{
+    QList<T> kept;
+    for (qsizetype i : indexes)
+        kept.append(records.at(i));
+    return kept;
+}
+
 // "dd MMM yyyy" in the current language; empty when absent or not a date.
 QString listDate(const std::optional<QString>& text);
 
@@ -70,4 +83,13 @@ QCoro::Task<bool> openForm(QWidget* from, state::ProviderContainer& container, s
 // "Error: <text>" for the exception in flight, and its log line "Error during <what> generation: ".
 void reportExportFailure(const DocumentServices& services, const QString& what);
 
-} // namespace orvella::reports::entry_report
+// Hands the PDF that make gives to the PDF flow (file number "report") on behalf of from; a
+// throw from make shows as the "PDF" failure and nothing is saved.
+void exportPdf(QObject* from, const DocumentServices& services, const ReportBusiness& business,
+               const std::function<ReportPdfSpec()>& make);
+// Saves the sheet that make gives as fileTitle with "Report Generated"; a throw from make or
+// the save shows as the "Excel" failure.
+void exportExcel(const DocumentServices& services, const ReportBusiness& business, const QString& fileTitle,
+                 const std::function<ReportSheetSpec()>& make);
+
+} // namespace orvella::entry_report
