@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <utility>
 
 namespace orvella::pdf {
 
@@ -318,7 +319,9 @@ QByteArray Document::save()
         throw DocumentError(QStringLiteral("Cannot finish the PDF"));
     m_pageCount = int(pages.size());
     buffer.close();
-    QByteArray bytes = buffer.data();
+    // Taken from the buffer, not shared with it: the page sizes are then put in without a
+    // copy of the whole file.
+    QByteArray bytes = std::exchange(buffer.buffer(), QByteArray());
     std::vector<PageFormat> formats;
     formats.reserve(pages.size());
     for (const LaidOutPage& page : pages)

@@ -231,8 +231,24 @@ bool FontSet::isCjkFaceLoaded()
     return g_cjkLoaded;
 }
 
+namespace {
+
+// Below U+1100 (the first Hangul letters) there is no CJK character and no symbol of the
+// symbol face: most texts are decided without decoding them.
+bool belowCjkAndSymbols(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x1100)
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool FontSet::needsCjkFace(QStringView text)
 {
+    if (belowCjkAndSymbols(text))
+        return false;
     for (const char32_t c : text.toUcs4()) {
         if (cjkScriptOf(c))
             return true;
@@ -272,6 +288,8 @@ FontFace FontSet::symbolFace()
 
 bool FontSet::needsSymbolFace(QStringView text)
 {
+    if (belowCjkAndSymbols(text))
+        return false;
     for (const char32_t c : text.toUcs4()) {
         if (c >= 0x1F000 && c <= 0x1FAFF)
             return true;
@@ -279,6 +297,11 @@ bool FontSet::needsSymbolFace(QStringView text)
             return true;
     }
     return false;
+}
+
+bool FontSet::needsDocumentFallback(QStringView text)
+{
+    return !belowCjkAndSymbols(text) && (needsCjkFace(text) || needsSymbolFace(text));
 }
 
 TextStyle FontSet::withDocumentFallback(TextStyle style, QStringView text)

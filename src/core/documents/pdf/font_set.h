@@ -82,6 +82,8 @@ public:
     // withCjkFallback, then the symbol face last when text needs it. The document engine's
     // texts take their fallbacks through it.
     static TextStyle withDocumentFallback(TextStyle style, QStringView text);
+    // Whether withDocumentFallback changes a style for text (it needs a CJK or symbol face).
+    static bool needsDocumentFallback(QStringView text);
 
 private:
     std::array<FontFace, 6> m_faces;

@@ -1,26 +1,35 @@
 #include "core/documents/pdf/glyph_batch.h"
 
+#include "core/documents/pdf/latin_shaper.h"
+
 namespace orvella::pdf {
+
+GlyphBatch::Group& GlyphBatch::groupFor(const QRawFont& font, const QColor& color)
+{
+    for (Group& g : m_groups)
+        if (g.color == color && g.font == font)
+            return g;
+    m_groups.push_back(Group { font, color, {}, {} });
+    return m_groups.back();
+}
 
 void GlyphBatch::add(const QGlyphRun& run, QPointF origin, const QColor& color)
 {
-    const QRawFont font = run.rawFont();
-    Group* group = nullptr;
-    for (Group& g : m_groups)
-        if (g.color == color && g.font == font) {
-            group = &g;
-            break;
-        }
-    if (!group) {
-        m_groups.push_back(Group { font, color, {}, {} });
-        group = &m_groups.back();
-    }
+    Group& group = groupFor(run.rawFont(), color);
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
-    group->glyphs.append(glyphs);
-    group->positions.reserve(group->positions.size() + positions.size());
+    // The lists grow by appending: reserving the exact size for every text would copy all
+    // that the group holds each time.
+    group.glyphs.append(glyphs);
     for (const QPointF& p : positions)
-        group->positions.append(p + origin);
+        group.positions.append(p + origin);
+}
+
+void GlyphBatch::add(const LatinShaper& shaper, QStringView text, QPointF origin, const QRawFont& font,
+                     const QColor& color)
+{
+    Group& group = groupFor(font, color);
+    shaper.shape(text, origin, group.glyphs, group.positions);
 }
 
 void GlyphBatch::draw(QPainter& painter)

@@ -76,14 +76,36 @@ void Table::resolveTexts(LayoutContext& context, std::size_t row)
     texts->cells.resize(std::size_t(r.texts.size()));
     texts->elements.resize(std::size_t(r.texts.size()));
     const TextStyle merged = r.textStyle->style.mergedOver(context.defaultStyle);
+    const QColor mergedColor = merged.color.value_or(Qt::black);
+    int mergedFont = -1;
     for (qsizetype c = 0; c < r.texts.size(); ++c) {
         const QString& text = r.texts.at(c);
         TextCell& cell = texts->cells[std::size_t(c)];
-        const TextStyle base = FontSet::withDocumentFallback(merged, text);
-        cell.color = base.color.value_or(Qt::black);
-        if (!text.contains(QLatin1Char('\n')))
-            cell.line = context.shapedLine(context.fontIndexFor(base), text);
-        if (!cell.line) {
+        const bool fallback = FontSet::needsDocumentFallback(text);
+        if (!text.contains(QLatin1Char('\n'))) {
+            int font = mergedFont;
+            if (fallback) {
+                const TextStyle base = FontSet::withDocumentFallback(merged, text);
+                cell.color = base.color.value_or(Qt::black);
+                font = context.fontIndexFor(base);
+            } else {
+                cell.color = mergedColor;
+                if (mergedFont < 0)
+                    mergedFont = font = context.fontIndexFor(merged);
+            }
+            // Texts the shaper takes are shaped again where they are drawn, which costs less
+            // than keeping their glyphs from now until then.
+            const LatinShaper* shaper = context.latinShaper(font);
+            if (shaper && shaper->canShape(text) && !(cell.line = context.takeLatinText(font, text, cell.rawFont))) {
+                cell.shaper = shaper;
+                cell.width = shaper->width(text);
+                cell.height = shaper->lineHeight();
+            } else if (cell.line || (cell.line = context.shapedLine(font, text))) {
+                cell.width = cell.line->width;
+                cell.height = cell.line->height;
+            }
+        }
+        if (!cell.shaper && !cell.line) {
             const std::size_t column = std::size_t(c);
             const TextAlign align = column < r.textStyle->aligns.size() ? r.textStyle->aligns[column] : TextAlign::Left;
             texts->elements[column] = std::make_unique<Text>(text, r.textStyle->style, align);
@@ -103,7 +125,7 @@ double Table::cellIntrinsic(LayoutContext& context, std::size_t row, std::size_t
         return 0.0;
     resolveTexts(context, row);
     if (const TextCell* cell = textCell(row, column))
-        return std::ceil(cell->line->width * 100) / 100;
+        return std::ceil(cell->width * 100) / 100;
     return cellWidget(row, column)->maxIntrinsicWidth(context);
 }
 
@@ -121,14 +143,14 @@ QSizeF Table::layoutCell(LayoutContext& context, std::size_t row, std::size_t co
     RowTexts& texts = *m_rowTexts[row];
     if (!texts.elements[column]) {
         TextCell& cell = texts.cells[column];
-        const double natural = std::ceil(cell.line->width * 100) / 100;
+        const double natural = std::ceil(cell.width * 100) / 100;
         if (natural <= inner) {
             // As Text lays out a line that fits.
-            cell.size = constraints.constrain(QSizeF(natural, cell.line->height));
+            cell.size = constraints.constrain(QSizeF(natural, cell.height));
             const TextAlign align = column < r.textStyle->aligns.size() ? r.textStyle->aligns[column] : TextAlign::Left;
             cell.lineOffset = QPointF();
             if (align == TextAlign::Center || align == TextAlign::Right)
-                cell.lineOffset.setX(std::max(0.0, (cell.size.width() - cell.line->width) * (align == TextAlign::Center ? 0.5 : 1.0)));
+                cell.lineOffset.setX(std::max(0.0, (cell.size.width() - cell.width) * (align == TextAlign::Center ? 0.5 : 1.0)));
             return cell.size;
         }
         const TextAlign align = column < r.textStyle->aligns.size() ? r.textStyle->aligns[column] : TextAlign::Left;
@@ -285,8 +307,12 @@ void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::
         for (std::size_t col = 0; col < columns; ++col) {
             const QPointF at = QPointF(x, tops[i]) + m_cellOffsets[r][col];
             if (const TextCell* text = m_rows[r].textStyle ? textCell(r, col) : nullptr) {
-                for (const QGlyphRun& run : text->line->runs)
-                    glyphs.add(run, at + text->lineOffset, text->color);
+                if (text->shaper)
+                    glyphs.add(*text->shaper, m_rows[r].texts.at(qsizetype(col)), at + text->lineOffset, text->rawFont,
+                               text->color);
+                else
+                    for (const QGlyphRun& run : text->line->runs)
+                        glyphs.add(run, at + text->lineOffset, text->color);
             } else if (const Widget* cell = cellWidget(r, col)) {
                 const auto* rich = dynamic_cast<const RichText*>(cell);
                 if (!rich || !rich->addGlyphs(glyphs, at))

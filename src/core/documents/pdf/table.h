@@ -108,10 +108,15 @@ protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
 
 private:
-    // A text of a plain row drawn from its shaped line (a text needing more has an element).
+    // A text of a plain row drawn as one line (a text needing more has an element): shaped
+    // when drawn by the font's Latin shaper when that takes it, else from its shaped line.
     struct TextCell
     {
-        std::shared_ptr<const ShapedLine> line;
+        const LatinShaper* shaper = nullptr; // kept for the process, as every built shaper
+        QRawFont rawFont;                     // what shaper's glyphs are in
+        std::shared_ptr<const ShapedLine> line; // when shaper is null
+        double width = 0;                     // natural
+        double height = 0;
         QPointF lineOffset;
         QSizeF size;
         QColor color;

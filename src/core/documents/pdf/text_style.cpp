@@ -71,7 +71,15 @@ const LatinShaper* LayoutContext::latinShaper(int fontIndex)
         const QFont& font = m_fonts[std::size_t(fontIndex)].second;
         if (!entry.shaper)
             entry.shaper = LatinShaper::forFont(font, device);
-        entry.rawFont = entry.shaper ? entry.shaper->currentRawFont(font, device) : QRawFont();
+        QRawFont now = entry.shaper ? entry.shaper->currentRawFont(font, device) : QRawFont();
+        if (entry.registrations >= 0 && now != entry.rawFont) {
+            for (const QString& text : std::as_const(entry.taken))
+                if (!entry.earlier.contains(text))
+                    entry.earlier.insert(text, entry.rawFont);
+            entry.taken.clear();
+            entry.changed = true;
+        }
+        entry.rawFont = std::move(now);
         entry.registrations = registrations;
     }
     return entry.rawFont.isValid() ? entry.shaper.get() : nullptr;
@@ -84,12 +92,32 @@ std::shared_ptr<const ShapedLine> LayoutContext::shapedLine(int fontIndex, const
     if (const auto found = lines.constFind(text); found != lines.constEnd())
         return *found;
     std::shared_ptr<const ShapedLine> shaped;
-    if (const LatinShaper* shaper = latinShaper(fontIndex); shaper && shaper->canShape(text))
-        shaped = shaper->shapedLine(text, m_shapers[std::size_t(fontIndex)].rawFont);
-    else
+    if (const LatinShaper* shaper = latinShaper(fontIndex); shaper && shaper->canShape(text)) {
+        FontShaper& entry = m_shapers[std::size_t(fontIndex)];
+        const auto earlier = entry.changed ? entry.earlier.constFind(text) : entry.earlier.constEnd();
+        shaped = shaper->shapedLine(text, earlier != entry.earlier.constEnd() ? *earlier : entry.rawFont);
+    } else
         shaped = shapeWithLayout(text, m_fonts[std::size_t(fontIndex)].second, device);
     lines.insert(text, shaped);
     return shaped;
+}
+
+std::shared_ptr<const ShapedLine> LayoutContext::takeLatinText(int fontIndex, const QString& text, QRawFont& engine)
+{
+    FontShaper& entry = m_shapers[std::size_t(fontIndex)];
+    // While the engine has not changed, every text goes out in it: nothing is looked up.
+    if (entry.changed) {
+        const auto& lines = m_lines[std::size_t(fontIndex)];
+        if (const auto found = lines.constFind(text); found != lines.constEnd())
+            return *found;
+        if (const auto found = entry.earlier.constFind(text); found != entry.earlier.constEnd()) {
+            engine = *found;
+            return nullptr;
+        }
+    }
+    entry.taken.push_back(text);
+    engine = entry.rawFont;
+    return nullptr;
 }
 
 } // namespace orvella::pdf

@@ -44,6 +44,11 @@ struct LayoutContext
     std::shared_ptr<const ShapedLine> shapedLine(int fontIndex, const QString& text);
     // The Latin shaper of a font; null when the font has none.
     const LatinShaper* latinShaper(int fontIndex);
+    // For a text that latinShaper(fontIndex) takes and that is drawn straight from the shaper
+    // (a table's cell): the shaped line when the document keeps one for it, else null and the
+    // engine its glyphs go in. Either is what shapedLine would give: a text keeps the engine
+    // it was first shaped in within the document.
+    std::shared_ptr<const ShapedLine> takeLatinText(int fontIndex, const QString& text, QRawFont& engine);
 
 private:
     std::vector<std::pair<TextStyle, QFont>> m_fonts;
@@ -52,6 +57,11 @@ private:
         std::shared_ptr<const LatinShaper> shaper;
         QRawFont rawFont;         // the engine Qt shapes the font's first face with now
         int registrations = -1;   // FontSet::registrations() when rawFont was taken
+        // Texts drawn straight from the shaper since rawFont was taken; when the engine
+        // changes they go into earlier with the engine they went out in.
+        std::vector<QString> taken;
+        QHash<QString, QRawFont> earlier;
+        bool changed = false;     // rawFont changed within the document
     };
     std::vector<FontShaper> m_shapers; // by font
     std::vector<QHash<QString, std::shared_ptr<const ShapedLine>>> m_lines; // by font
