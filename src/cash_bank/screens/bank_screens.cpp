@@ -160,7 +160,7 @@ void BankAccountListScreen::sync()
     // A failed read replaces the accounts and their balances, also after an earlier good one;
     // while a reload runs they stay.
     if (state.hasError()) {
-        closeRowMenu();
+        m_rowMenu.close();
         m_error->setText(QStringLiteral("Failed to load bank accounts: ") + state.errorMessage());
         m_stack->setCurrentWidget(m_error);
         return;
@@ -176,8 +176,8 @@ void BankAccountListScreen::sync()
     }
     m_banks = state.value()->accounts();
     // An open menu stays only while its account is still listed.
-    if (m_menu && !bankById(m_menuId))
-        closeRowMenu();
+    if (m_rowMenu.isOpen() && !bankById(m_rowMenu.id()))
+        m_rowMenu.close();
     const QList<qsizetype> kept = filterBanks(m_banks, m_search->text());
     if (kept.isEmpty()) {
         const S& s = S::of(this);
@@ -215,14 +215,6 @@ std::optional<BankData> BankAccountListScreen::bankById(const std::optional<Json
     return std::nullopt;
 }
 
-void BankAccountListScreen::closeRowMenu()
-{
-    if (m_menu)
-        m_menu->close();
-    m_menu = nullptr;
-    m_menuId.reset();
-}
-
 void BankAccountListScreen::openRowMenu(const QModelIndex& index, const QPoint& globalAt)
 {
     if (!index.isValid())
@@ -230,14 +222,11 @@ void BankAccountListScreen::openRowMenu(const QModelIndex& index, const QPoint& 
     const qsizetype source = qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong());
     if (source < 0 || source >= m_banks.size())
         return;
-    closeRowMenu();
     // Each entry acts on the account the menu was opened for, found again by its id when
     // chosen; an account without an id offers the entries, and none of them does anything.
     const std::optional<JsonNumber> id = m_banks.at(source).id;
     const S& s = S::of(this);
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("bankRowMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu* menu = m_rowMenu.open(this, QStringLiteral("bankRowMenu"), id);
     const std::pair<QString, QString> entries[] = { { s.view(), QStringLiteral("view") },
         { s.transactions(), QStringLiteral("transactions") }, { s.edit(), QStringLiteral("edit") },
         { s.delete_(), QStringLiteral("delete") } };
@@ -247,8 +236,6 @@ void BankAccountListScreen::openRowMenu(const QModelIndex& index, const QPoint& 
                 runAction(value, *bank);
         });
     }
-    m_menu = menu;
-    m_menuId = id;
     menu->popup(globalAt);
 }
 

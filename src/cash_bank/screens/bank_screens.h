@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cash_bank/screens/money_ui.h"
 #include "core/records/bank_account_list_model.h"
 #include "core/state/watch_handle.h"
 
@@ -14,7 +15,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QMenu;
 class QPushButton;
 class QStackedLayout;
 
@@ -59,7 +59,6 @@ protected:
 
 private:
     void sync();
-    void closeRowMenu();
     std::optional<BankData> bankById(const std::optional<JsonNumber>& id) const;
     QCoro::Task<void> confirmDelete(BankData bank);
     QCoro::Task<void> depositPopUp();
@@ -73,8 +72,7 @@ private:
     QLabel* m_status = nullptr;
     RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
-    QPointer<QMenu> m_menu;
-    std::optional<JsonNumber> m_menuId;
+    ui::RowMenu<JsonNumber> m_rowMenu;
     state::WatchHandle m_watch;
     bool m_deleting = false;
 };

@@ -127,7 +127,7 @@ void CashInHandScreen::sync()
     // A failed read is never shown as current: the rows and the balance give way to the error,
     // also when an earlier read had them. While a reload runs they stay.
     if (state.hasError()) {
-        closeRowMenu();
+        m_rowMenu.close();
         m_error->setText(QStringLiteral("Error: ") + state.errorMessage());
         m_stack->setCurrentWidget(m_error);
         return;
@@ -139,8 +139,8 @@ void CashInHandScreen::sync()
     }
     m_rows = state.value()->rows();
     // An open menu stays only while its record is still listed.
-    if (m_menu && !rowById(m_menuId))
-        closeRowMenu();
+    if (m_rowMenu.isOpen() && !rowById(m_rowMenu.id()))
+        m_rowMenu.close();
     m_index = CashRowIndex(m_rows);
     // Each row's texts are made once per list; a keystroke only picks rows.
     m_shownRows.clear();
@@ -196,14 +196,6 @@ std::optional<CashTransactionData> CashInHandScreen::rowById(std::optional<qint6
     return std::nullopt;
 }
 
-void CashInHandScreen::closeRowMenu()
-{
-    if (m_menu)
-        m_menu->close();
-    m_menu = nullptr;
-    m_menuId.reset();
-}
-
 void CashInHandScreen::openRowMenu(const QModelIndex& index, const QPoint& globalAt)
 {
     if (!index.isValid())
@@ -211,16 +203,13 @@ void CashInHandScreen::openRowMenu(const QModelIndex& index, const QPoint& globa
     const qsizetype source = qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong());
     if (source < 0 || source >= m_rows.size())
         return;
-    closeRowMenu();
     // The entries act on the record the menu was opened for, found again by its id when
     // chosen: a reload while the menu is open moves no entry onto another record. A row
     // without an id offers its entries, and none of them does anything.
     const CashTransactionData& row = m_rows.at(source);
     const std::optional<qint64> id = row.id;
     const S& s = S::of(this);
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("cashRowMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu* menu = m_rowMenu.open(this, QStringLiteral("cashRowMenu"), id);
     menu->addAction(s.view(), this, [this, id] {
         if (const auto record = rowById(id))
             viewRow(*record);
@@ -235,8 +224,6 @@ void CashInHandScreen::openRowMenu(const QModelIndex& index, const QPoint& globa
         if (rowById(id))
             confirmAndDeleteTransaction(*id);
     });
-    m_menu = menu;
-    m_menuId = id;
     menu->popup(globalAt);
 }
 

@@ -13,7 +13,6 @@
 
 class QLabel;
 class QListView;
-class QMenu;
 class QStackedLayout;
 
 namespace orvella {
@@ -63,7 +62,6 @@ protected:
 
 private:
     void sync();
-    void closeRowMenu();
     std::optional<qsizetype> currentSource() const;
     std::optional<CashTransactionData> rowById(std::optional<qint64> id) const;
 
@@ -80,8 +78,7 @@ private:
     QLabel* m_empty = nullptr;
     RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
-    QPointer<QMenu> m_menu;
-    std::optional<qint64> m_menuId;
+    ui::RowMenu<qint64> m_rowMenu;
     state::WatchHandle m_watch;
     bool m_deleting = false;
 };

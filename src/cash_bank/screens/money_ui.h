@@ -3,9 +3,13 @@
 #include <QAbstractListModel>
 #include <QColor>
 #include <QList>
+#include <QMenu>
+#include <QPointer>
 #include <QString>
 #include <QStyledItemDelegate>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -81,6 +85,37 @@ public:
 
 private:
     QList<MoneyRow> m_rows;
+};
+
+// A list row's menu with the id of the record it was opened for: a reload closes it when
+// that record is no longer listed, so that no entry acts on the record that took its place.
+template <class Id>
+class RowMenu final {
+public:
+    // A new menu (deleted when it closes) in place of any open one.
+    QMenu* open(QWidget* parent, const QString& name, std::optional<Id> id)
+    {
+        close();
+        auto* menu = new QMenu(parent);
+        menu->setObjectName(name);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        m_menu = menu;
+        m_id = std::move(id);
+        return menu;
+    }
+    void close()
+    {
+        if (m_menu)
+            m_menu->close();
+        m_menu = nullptr;
+        m_id.reset();
+    }
+    bool isOpen() const { return !m_menu.isNull(); }
+    const std::optional<Id>& id() const { return m_id; }
+
+private:
+    QPointer<QMenu> m_menu;
+    std::optional<Id> m_id;
 };
 
 // Paints a MoneyRow; a click on its button emits buttonClicked with the row.
