@@ -552,7 +552,10 @@ void FontSubset::buildReverseCmap() const
     qint64 budget = 4 * 0x110000;
     const auto map = [&](quint32 code, quint32 glyph) {
         --budget;
-        if (glyph == 0 || glyph >= glyphs || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        // Control characters are left out: some faces map them to the space glyph.
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+        if (glyph == 0 || glyph >= glyphs || control || surrogate || code > 0x10FFFF)
             return;
         if (code <= 0xFFFF) {
             char16_t& bmp = m_bmpOf[glyph];

@@ -76,8 +76,9 @@ public:
     // hmtx advance width of a subset glyph, in font units (0 for an id the subset does not have).
     int advance(quint16 subsetGlyph) const;
     // The text a subset glyph stands for: the smallest BMP code point the face's Unicode cmap
-    // maps to its original glyph, else the smallest code point past the BMP; empty when no code
-    // point maps to it (a ligature, a conjunct, a contextual form) and for .notdef.
+    // maps to its original glyph, else the smallest code point past the BMP (control characters
+    // left out); empty when no code point maps to it (a ligature, a conjunct, a contextual form
+    // the cmap does not list) and for .notdef.
     QString textOf(quint16 subsetGlyph) const;
 
     // The subset as a TrueType file: glyphs 0 .. glyphCount() - 1 in subset order, then the
