@@ -481,6 +481,49 @@ private slots:
         }
     }
 
+    // Files cut anywhere or with bytes changed anywhere, the table directory too: the builder
+    // reads only what is there, and a file it makes of them is whole.
+    void garbledFilesMakeWholeFilesOrNone()
+    {
+        const QByteArray intact = readFile(m_fonts.file(FontRole::Bengali));
+        QVERIFY(!intact.isEmpty());
+        const QRawFont face(intact, 30);
+        const QList<quint32> glyphs = face.glyphIndexesForString(QStringLiteral("কখগ মোট ১২৩"));
+        std::mt19937 random(271227);
+        int embeddable = 0;
+        for (int round = 0; round < 60; ++round) {
+            QByteArray data = intact;
+            if (round < 20) {
+                data.truncate(qsizetype(random() % quint32(data.size())));
+            } else {
+                const int changes = round < 40 ? 20 : 2000;
+                const quint32 span = round % 2 ? 12 + 16 * be16(data, 4) : quint32(data.size());
+                for (int i = 0; i < changes; ++i)
+                    data[qsizetype(random() % span)] = char(random() & 0xFF);
+            }
+            FontSubset subset = FontSubset::fromFileData(data);
+            for (const quint32 glyph : glyphs)
+                (void)subset.textOf(subset.addGlyph(glyph ^ (random() % 4)));
+            (void)subset.addGlyph(random() % 70000);
+            const QByteArray file = subset.fontFile();
+            QCOMPARE(file.isEmpty(), !subset.isEmbeddable());
+            if (file.isEmpty())
+                continue;
+            ++embeddable;
+            QCOMPARE(fileChecksum(file), 0xB1B0AFBAu);
+            for (const char* tag : { "head", "hhea", "maxp", "hmtx", "loca", "glyf", "cmap", "post" }) {
+                const TableSpan table = findTable(file, tag);
+                QVERIFY2(table.entry >= 0 && table.offset + table.length <= file.size(), tag);
+            }
+            const int count = be16(file, findTable(file, "maxp").offset + 4);
+            const bool longLoca = be16(file, findTable(file, "head").offset + 50) == 1;
+            QVERIFY(count >= subset.glyphCount());
+            QCOMPARE(findTable(file, "hmtx").length, 4 * count);
+            QCOMPARE(findTable(file, "loca").length, (longLoca ? 4 : 2) * (count + 1));
+        }
+        QVERIFY(embeddable > 0);
+    }
+
 private:
     FontSet m_fonts;
 };
