@@ -524,6 +524,45 @@ private slots:
         QVERIFY(embeddable > 0);
     }
 
+    // The face's hinting programs come along: at full hinting (the TrueType instructions) the
+    // subset's glyphs come out in the same pixels as the face's, and hinting moves them.
+    void hintedGlyphsAreAsTheFaceHintsThem_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Latin regular") << int(FontRole::Regular) << QStringLiteral("Ångström café 1250.50");
+        QTest::newRow("Bengali") << int(FontRole::Bengali) << QStringLiteral("ক্ষমা বিক্রয় মোট");
+        QTest::newRow("Arabic") << int(FontRole::Arabic) << QStringLiteral("فاتورة البيع");
+        QTest::newRow("Devanagari") << int(FontRole::Devanagari) << QStringLiteral("क्षत्रिय बिक्री");
+    }
+    void hintedGlyphsAreAsTheFaceHintsThem()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, text);
+        if (m_fonts.isStandIn(FontRole(role)))
+            QSKIP("the face is not built in");
+        const Face face = FontRole(role) == FontRole::Regular ? Face::Regular
+            : FontRole(role) == FontRole::Bengali             ? Face::Bengali
+            : FontRole(role) == FontRole::Arabic              ? Face::Arabic
+                                                              : Face::Devanagari;
+        const auto [raw, glyphs] = shaped(face, text);
+        FontSubset subset(raw);
+        for (const quint32 glyph : glyphs)
+            subset.addGlyph(glyph);
+        const QRawFont hintedFace(readFile(m_fonts.file(FontRole(role))), 13, QFont::PreferFullHinting);
+        const QByteArray file = subset.fontFile();
+        const QRawFont hinted(file, 13, QFont::PreferFullHinting);
+        const QRawFont unhinted(file, 13, QFont::PreferNoHinting);
+        int moved = 0;
+        for (int id = 1; id < subset.glyphCount(); ++id) {
+            const QImage pixels = hinted.alphaMapForGlyph(quint32(id), QRawFont::PixelAntialiasing);
+            QCOMPARE(pixels, hintedFace.alphaMapForGlyph(subset.originalGlyph(quint16(id)), QRawFont::PixelAntialiasing));
+            if (pixels != unhinted.alphaMapForGlyph(quint32(id), QRawFont::PixelAntialiasing))
+                ++moved;
+        }
+        QVERIFY(moved > 0);
+    }
+
 private:
     FontSet m_fonts;
 };
