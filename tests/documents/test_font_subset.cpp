@@ -42,8 +42,7 @@ void setBe32(QByteArray& data, qsizetype at, quint32 value)
 }
 
 // A table of a font file: where its directory entry and its data are.
-struct TableSpan
-{
+struct TableSpan {
     qsizetype entry = -1;
     qsizetype offset = 0;
     qsizetype length = 0;
@@ -84,7 +83,12 @@ QString outlineDifference(const QPainterPath& a, const QPainterPath& b)
         const QPainterPath::Element ea = a.elementAt(i);
         const QPainterPath::Element eb = b.elementAt(i);
         if (ea.type != eb.type || std::abs(ea.x - eb.x) > 1e-3 || std::abs(ea.y - eb.y) > 1e-3)
-            return QStringLiteral("element %1: (%2, %3) against (%4, %5)").arg(i).arg(ea.x).arg(ea.y).arg(eb.x).arg(eb.y);
+            return QStringLiteral("element %1: (%2, %3) against (%4, %5)")
+                .arg(i)
+                .arg(ea.x)
+                .arg(ea.y)
+                .arg(eb.x)
+                .arg(eb.y);
     }
     return {};
 }
@@ -110,21 +114,28 @@ QByteArray readFile(const QString& path)
 
 } // namespace
 
-class TestFontSubset final : public QObject
-{
+class TestFontSubset final : public QObject {
     Q_OBJECT
 
     FontFace faceOf(Face face) const
     {
         switch (face) {
-        case Face::Regular: return m_fonts.face(FontRole::Regular);
-        case Face::Bengali: return m_fonts.face(FontRole::Bengali);
-        case Face::Arabic: return m_fonts.face(FontRole::Arabic);
-        case Face::Devanagari: return m_fonts.face(FontRole::Devanagari);
-        case Face::HanKana: return FontSet::cjkFace(FontSet::CjkScript::HanKana);
-        case Face::Hangul: return FontSet::cjkFace(FontSet::CjkScript::Hangul);
-        case Face::Symbols: return FontSet::symbolFace();
-        case Face::Latin: return m_fonts.face(FontRole::Latin);
+        case Face::Regular:
+            return m_fonts.face(FontRole::Regular);
+        case Face::Bengali:
+            return m_fonts.face(FontRole::Bengali);
+        case Face::Arabic:
+            return m_fonts.face(FontRole::Arabic);
+        case Face::Devanagari:
+            return m_fonts.face(FontRole::Devanagari);
+        case Face::HanKana:
+            return FontSet::cjkFace(FontSet::CjkScript::HanKana);
+        case Face::Hangul:
+            return FontSet::cjkFace(FontSet::CjkScript::Hangul);
+        case Face::Symbols:
+            return FontSet::symbolFace();
+        case Face::Latin:
+            return m_fonts.face(FontRole::Latin);
         }
         return {};
     }
@@ -172,15 +183,21 @@ private slots:
         QTest::addColumn<int>("face");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("firstGlyphs"); // the face's glyphs 1 .. n added as well
-        QTest::addColumn<bool>("composite");  // the text holds a composite glyph
-        QTest::newRow("Latin with accents") << int(Face::Regular) << QStringLiteral("Ångström café, Zoë: 1250.50 € total") << 0 << true;
-        QTest::newRow("Bengali conjuncts") << int(Face::Bengali) << QStringLiteral("ক্ষমা বিক্রয় স্ট্যাম্প মোট") << 0 << false;
-        QTest::newRow("Arabic joined forms") << int(Face::Arabic) << QStringLiteral("فاتورة البيع المجموع") << 0 << true;
-        QTest::newRow("Devanagari conjuncts") << int(Face::Devanagari) << QStringLiteral("क्षत्रिय बिक्री कुल") << 0 << false;
-        QTest::newRow("Han and kana") << int(Face::HanKana) << QStringLiteral("发票合計カタカナ中文") << 0 << true;
+        QTest::addColumn<bool>("composite"); // the text holds a composite glyph
+        QTest::newRow("Latin with accents")
+            << int(Face::Regular) << QStringLiteral("Ångström café, Zoë: 1250.50 € total") << 0 << true;
+        QTest::newRow("Bengali conjuncts")
+            << int(Face::Bengali) << QStringLiteral("ক্ষমা বিক্রয় স্ট্যাম্প মোট") << 0 << false;
+        QTest::newRow("Arabic joined forms")
+            << int(Face::Arabic) << QStringLiteral("فاتورة البيع المجموع") << 0 << true;
+        QTest::newRow("Devanagari conjuncts")
+            << int(Face::Devanagari) << QStringLiteral("क्षत्रिय बिक्री कुल") << 0 << false;
+        QTest::newRow("Han and kana")
+            << int(Face::HanKana) << QStringLiteral("发票合計カタカナ中文") << 0 << true;
         QTest::newRow("Han, a large subset") << int(Face::HanKana) << QStringLiteral("发票") << 2500 << true;
         QTest::newRow("Hangul") << int(Face::Hangul) << QStringLiteral("영수증 합계") << 0 << false;
-        QTest::newRow("symbols and emoji") << int(Face::Symbols) << QStringLiteral("☎ ✓ \U0001F600 \U0001F389") << 0 << false;
+        QTest::newRow("symbols and emoji")
+            << int(Face::Symbols) << QStringLiteral("☎ ✓ \U0001F600 \U0001F389") << 0 << false;
     }
     void subsetDrawsTheFacesGlyphs()
     {
@@ -197,7 +214,8 @@ private slots:
         for (int g = 1; g <= firstGlyphs; ++g)
             glyphs << quint32(g);
         if (composite)
-            QVERIFY(std::any_of(glyphs.begin(), glyphs.end(), [&](quint32 g) { return isComposite(raw, g); }));
+            QVERIFY(
+                std::any_of(glyphs.begin(), glyphs.end(), [&](quint32 g) { return isComposite(raw, g); }));
 
         FontSubset subset(raw);
         QVERIFY(subset.isEmbeddable());
@@ -222,8 +240,9 @@ private slots:
         QVERIFY(fileGlyphs >= subset.glyphCount());
         // The subset holds the glyphs used, not the face's: besides the face's hinting programs
         // and names, no more than a large glyph's bytes for each glyph it holds.
-        const qsizetype fixed = raw.fontTable("name").size() + raw.fontTable("fpgm").size() + raw.fontTable("prep").size()
-            + raw.fontTable("cvt ").size() + raw.fontTable("OS/2").size() + 1024;
+        const qsizetype fixed = raw.fontTable("name").size() + raw.fontTable("fpgm").size()
+            + raw.fontTable("prep").size() + raw.fontTable("cvt ").size() + raw.fontTable("OS/2").size()
+            + 1024;
         QVERIFY2(file.size() < fixed + fileGlyphs * 1500, qPrintable(QString::number(file.size())));
 
         QCOMPARE(subset.originalGlyph(0), quint16(0));
@@ -231,14 +250,18 @@ private slots:
             QCOMPARE(quint32(subset.originalGlyph(id)), glyph);
         for (int id = 0; id < subset.glyphCount(); ++id) {
             const quint32 original = subset.originalGlyph(quint16(id));
-            const QString difference = outlineDifference(embedded.pathForGlyph(quint32(id)), raw.pathForGlyph(original));
-            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("glyph %1 (%2): %3").arg(id).arg(original).arg(difference)));
-            const auto subsetAdvance = embedded.advancesForGlyphIndexes({ quint32(id) }, QRawFont::UseDesignMetrics);
+            const QString difference
+                = outlineDifference(embedded.pathForGlyph(quint32(id)), raw.pathForGlyph(original));
+            QVERIFY2(difference.isEmpty(),
+                qPrintable(QStringLiteral("glyph %1 (%2): %3").arg(id).arg(original).arg(difference)));
+            const auto subsetAdvance
+                = embedded.advancesForGlyphIndexes({ quint32(id) }, QRawFont::UseDesignMetrics);
             const auto faceAdvance = raw.advancesForGlyphIndexes({ original }, QRawFont::UseDesignMetrics);
             QCOMPARE(subsetAdvance.front().x(), faceAdvance.front().x());
             // Qt gives design advances to 1/64 of a pixel.
             const double advance = subset.advance(quint16(id)) * raw.pixelSize() / subset.unitsPerEm();
-            QVERIFY2(std::abs(advance - faceAdvance.front().x()) <= 1.0 / 64 + 1e-9, qPrintable(QString::number(advance)));
+            QVERIFY2(std::abs(advance - faceAdvance.front().x()) <= 1.0 / 64 + 1e-9,
+                qPrintable(QString::number(advance)));
         }
         QCOMPARE(subset.advance(quint16(subset.glyphCount())), 0);
     }
@@ -254,12 +277,16 @@ private slots:
         QTest::newRow("Bengali letter") << int(Face::Bengali) << QStringLiteral("ক") << QStringList { "ক" };
         QTest::newRow("Bengali conjunct") << int(Face::Bengali) << QStringLiteral("ক্ষ") << QStringList { "" };
         // The isolated beh is mapped from U+0628 and from its presentation form U+FE8F.
-        QTest::newRow("Arabic letter, the smallest code point") << int(Face::Arabic) << QStringLiteral("ب") << QStringList { "ب" };
+        QTest::newRow("Arabic letter, the smallest code point")
+            << int(Face::Arabic) << QStringLiteral("ب") << QStringList { "ب" };
         QTest::newRow("Han") << int(Face::HanKana) << QStringLiteral("中") << QStringList { "中" };
-        QTest::newRow("Hangul jamo, the smallest code point") << int(Face::HanKana) << QStringLiteral("ㄱ") << QStringList { "\u1100" };
+        QTest::newRow("Hangul jamo, the smallest code point")
+            << int(Face::HanKana) << QStringLiteral("ㄱ") << QStringList { "\u1100" };
         // The face maps the control characters to its space glyph too.
-        QTest::newRow("space, not a control character") << int(Face::Hangul) << QStringLiteral("가 가") << QStringList { "가", " ", "가" };
-        QTest::newRow("emoji past the BMP") << int(Face::Symbols) << QStringLiteral("\U0001F600") << QStringList { "\U0001F600" };
+        QTest::newRow("space, not a control character")
+            << int(Face::Hangul) << QStringLiteral("가 가") << QStringList { "가", " ", "가" };
+        QTest::newRow("emoji past the BMP")
+            << int(Face::Symbols) << QStringLiteral("\U0001F600") << QStringList { "\U0001F600" };
     }
     void textOfAGlyphIsWhatTheCmapMapsToIt()
     {
@@ -284,7 +311,8 @@ private slots:
         QCOMPARE(glyphs.size(), 1);
         FontSubset subset(raw);
         QCOMPARE(subset.textOf(subset.addGlyph(glyphs.front())), QString());
-        QCOMPARE(subset.textOf(subset.addGlyph(raw.glyphIndexesForString(QStringLiteral("क")).front())), QStringLiteral("क"));
+        QCOMPARE(subset.textOf(subset.addGlyph(raw.glyphIndexesForString(QStringLiteral("क")).front())),
+            QStringLiteral("क"));
     }
 
     void faceMetricsAreAsFreeTypeReportsThem_data()
@@ -395,8 +423,10 @@ private slots:
         QVERIFY(isComposite(face, ring));
 
         QByteArray data = intact;
-        const TableSpan head = findTable(data, "head"), loca = findTable(data, "loca"), glyf = findTable(data, "glyf");
-        const TableSpan cmap = findTable(data, "cmap"), hmtx = findTable(data, "hmtx"), os2 = findTable(data, "OS/2");
+        const TableSpan head = findTable(data, "head"), loca = findTable(data, "loca"),
+                        glyf = findTable(data, "glyf");
+        const TableSpan cmap = findTable(data, "cmap"), hmtx = findTable(data, "hmtx"),
+                        os2 = findTable(data, "OS/2");
         const bool longLoca = be16(data, head.offset + 50) == 1;
         const auto setLoca = [&](quint32 glyph, quint32 offset) {
             if (longLoca)
@@ -404,7 +434,8 @@ private slots:
             else
                 setBe16(data, loca.offset + 2 * glyph, quint16(offset / 2));
         };
-        const auto [ringStart, ringLength] = glyphSpan(data.mid(head.offset, head.length), data.mid(loca.offset, loca.length), ring);
+        const auto [ringStart, ringLength]
+            = glyphSpan(data.mid(head.offset, head.length), data.mid(loca.offset, loca.length), ring);
         const qsizetype ringData = glyf.offset + ringStart;
         if (breakage == "cut") {
             data.truncate(data.size() / 2);
@@ -429,7 +460,11 @@ private slots:
             for (qsizetype at = ringData + 10; at + 4 <= ringData + ringLength;) {
                 const quint16 flags = be16(data, at);
                 setBe16(data, at, quint16(flags | 0x0020));
-                at += 4 + ((flags & 1) ? 4 : 2) + ((flags & 8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0);
+                at += 4 + ((flags & 1) ? 4 : 2)
+                    + ((flags & 8)           ? 2
+                            : (flags & 0x40) ? 4
+                            : (flags & 0x80) ? 8
+                                             : 0);
             }
         } else if (breakage == "cmap garbage") {
             data.replace(cmap.offset, cmap.length, QByteArray(cmap.length, char(0xFF)));
@@ -556,7 +591,8 @@ private slots:
         int moved = 0;
         for (int id = 1; id < subset.glyphCount(); ++id) {
             const QImage pixels = hinted.alphaMapForGlyph(quint32(id), QRawFont::PixelAntialiasing);
-            QCOMPARE(pixels, hintedFace.alphaMapForGlyph(subset.originalGlyph(quint16(id)), QRawFont::PixelAntialiasing));
+            QCOMPARE(pixels,
+                hintedFace.alphaMapForGlyph(subset.originalGlyph(quint16(id)), QRawFont::PixelAntialiasing));
             if (pixels != unhinted.alphaMapForGlyph(quint32(id), QRawFont::PixelAntialiasing))
                 ++moved;
         }

@@ -14,8 +14,7 @@ namespace {
 
 // Big-endian reads of a table, every one bounds-checked: a read past the end gives 0, and
 // has() tells whether a span is all there.
-class Bytes final
-{
+class Bytes final {
 public:
     explicit Bytes(const QByteArray& data)
         : m_data(reinterpret_cast<const uchar*>(data.constData()))
@@ -246,7 +245,7 @@ QByteArray emptyCmapTable()
 
 FontSubset::FontSubset(const QRawFont& font)
     : FontSubset([&font](const char* tag) { return font.isValid() ? font.fontTable(tag) : QByteArray(); },
-                 font.isValid() ? font.familyName() : QString())
+        font.isValid() ? font.familyName() : QString())
 {
 }
 
@@ -254,7 +253,8 @@ FontSubset FontSubset::fromFileData(const QByteArray& fileData)
 {
     const Bytes file(fileData);
     const quint32 version = file.u32(0);
-    const bool sfnt = version == 0x00010000 || version == 0x4F54544F /* OTTO */ || version == 0x74727565 /* true */;
+    const bool sfnt
+        = version == 0x00010000 || version == 0x4F54544F /* OTTO */ || version == 0x74727565 /* true */;
     const quint16 numTables = sfnt ? file.u16(4) : 0;
     const auto table = [&](const char* tag) {
         for (qint64 i = 0; i < numTables; ++i) {
@@ -343,7 +343,8 @@ FontSubset::FontSubset(const TableReader& table, const QString& familyFallback)
     }
     m_postScriptName = psName;
     if (m_name.isEmpty())
-        m_name = minimalNameTable(familyFallback.isEmpty() ? QString::fromLatin1(psName) : familyFallback, psName);
+        m_name = minimalNameTable(
+            familyFallback.isEmpty() ? QString::fromLatin1(psName) : familyFallback, psName);
 
     m_subsetIdOf.assign(m_numGlyphs >= 1 ? std::size_t(m_numGlyphs) : std::size_t(0x10000), 0);
     m_originals.push_back(0);
@@ -357,7 +358,7 @@ FontSubset::Metric FontSubset::metric(quint16 glyph) const
     if (glyph < m_numberOfHMetrics)
         return { hmtx.u16(4 * qint64(glyph)), hmtx.s16(4 * qint64(glyph) + 2) };
     return { hmtx.u16(4 * qint64(m_numberOfHMetrics - 1)),
-             hmtx.s16(4 * qint64(m_numberOfHMetrics) + 2 * qint64(glyph - m_numberOfHMetrics)) };
+        hmtx.s16(4 * qint64(m_numberOfHMetrics) + 2 * qint64(glyph - m_numberOfHMetrics)) };
 }
 
 int FontSubset::advance(quint16 subsetGlyph) const
@@ -464,13 +465,20 @@ QByteArray FontSubset::fontFile() const
     putU32(post, 28, 0);
 
     std::vector<std::pair<QByteArray, QByteArray>> tables {
-        { "cmap", emptyCmapTable() }, { "glyf", glyf }, { "head", head }, { "hhea", hhea },
-        { "hmtx", hmtx }, { "loca", loca }, { "maxp", maxp }, { "name", m_name }, { "post", post },
+        { "cmap", emptyCmapTable() },
+        { "glyf", glyf },
+        { "head", head },
+        { "hhea", hhea },
+        { "hmtx", hmtx },
+        { "loca", loca },
+        { "maxp", maxp },
+        { "name", m_name },
+        { "post", post },
     };
     if (m_os2.size() >= 78)
         tables.emplace_back("OS/2", m_os2);
-    const std::array<std::pair<const char*, const QByteArray*>, 3> programs { {
-        { "cvt ", &m_cvt }, { "fpgm", &m_fpgm }, { "prep", &m_prep } } };
+    const std::array<std::pair<const char*, const QByteArray*>, 3> programs { { { "cvt ", &m_cvt },
+        { "fpgm", &m_fpgm }, { "prep", &m_prep } } };
     for (const auto& [tag, data] : programs)
         if (!data->isEmpty())
             tables.emplace_back(tag, *data);

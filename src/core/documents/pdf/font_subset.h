@@ -15,12 +15,10 @@ namespace orvella::pdf {
 //
 // Glyphs are numbered in the subset in the order they are first added; 0 is always .notdef
 // (the face's glyph 0). An object is used by one writer at a time (textOf fills a cache).
-class FontSubset final
-{
+class FontSubset final {
 public:
     // The face's box over all glyphs, in font units (head's xMin, yMin, xMax, yMax).
-    struct Box
-    {
+    struct Box {
         int xMin = 0;
         int yMin = 0;
         int xMax = 0;
@@ -90,8 +88,7 @@ private:
     using TableReader = std::function<QByteArray(const char* tag)>;
     explicit FontSubset(const TableReader& table, const QString& familyFallback);
 
-    struct Metric
-    {
+    struct Metric {
         quint16 advance = 0;
         qint16 lsb = 0;
     };
@@ -116,7 +113,7 @@ private:
     QByteArray m_postScriptName;
 
     std::vector<quint16> m_subsetIdOf; // by original glyph; 0 while not added (and for .notdef)
-    std::vector<quint16> m_originals;  // by subset glyph
+    std::vector<quint16> m_originals; // by subset glyph
 
     // The smallest BMP and non-BMP code point of each original glyph (0 for none), read from the
     // cmap on the first textOf.
