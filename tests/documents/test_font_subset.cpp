@@ -384,6 +384,24 @@ private slots:
         QVERIFY(!QRawFont(subset.fontFile(), 20).pathForGlyph(0).isEmpty());
     }
 
+    // A subset of blanks only (the face's .notdef made empty too) has no outline bytes at all.
+    void subsetOfEmptyGlyphsLoads()
+    {
+        QByteArray data = readFile(m_fonts.file(FontRole::Regular));
+        const TableSpan head = findTable(data, "head"), loca = findTable(data, "loca");
+        QCOMPARE(be16(data, head.offset + 50), quint16(1));
+        setBe32(data, loca.offset + 4, be32(data, loca.offset));
+        const QRawFont face(data, 30, QFont::PreferNoHinting);
+        const quint32 space = face.glyphIndexesForString(QStringLiteral(" ")).front();
+        FontSubset subset = FontSubset::fromFileData(data);
+        const quint16 id = subset.addGlyph(space);
+        const QRawFont embedded(subset.fontFile(), 30, QFont::PreferNoHinting);
+        QVERIFY(embedded.isValid());
+        QVERIFY(embedded.pathForGlyph(0).isEmpty() && embedded.pathForGlyph(id).isEmpty());
+        QCOMPARE(embedded.advancesForGlyphIndexes({ id }, QRawFont::UseDesignMetrics).front(),
+            face.advancesForGlyphIndexes({ space }, QRawFont::UseDesignMetrics).front());
+    }
+
     // Broken font data, given to the builder as a file: it never reads out of bounds, says a face
     // with broken tables cannot be embedded, and leaves a glyph with broken data empty.
     void brokenFontDataIsHandled_data()

@@ -432,6 +432,9 @@ QByteArray FontSubset::fontFile() const
         padTo4(glyf);
     }
     offsets.push_back(quint32(glyf.size()));
+    // Some readers take a glyf table of no bytes for a missing one.
+    if (glyf.isEmpty())
+        glyf = QByteArray(4, '\0');
     const auto count = quint16(order.size());
     const bool longLoca = glyf.size() > 0x1FFFE;
 
