@@ -2,15 +2,21 @@
 // whose tables hold cells of plain Latin beside cells of other scripts on every page,
 // and the engine's own elements) against what they were when the fixtures under
 // tests/data/pdf_pages were written: the number of pages, each page's text as a reader gets it
-// back and the box of every word on it. Layout work must leave them as they are.
+// back and the box of every word on it. Layout work must leave them as they are. And the
+// documents' own PDF writer against QPdfWriter on a page of everything else the documents draw.
 //
 // With ORVELLA_WRITE_PAGE_FIXTURES=<folder> the test writes the fixtures there instead.
 #include "pdf_reader.h"
 
+#include "core/documents/pdf/barcode.h"
+#include "core/documents/pdf/box.h"
+#include "core/documents/pdf/divider.h"
 #include "core/documents/pdf/document.h"
 #include "core/documents/pdf/flex.h"
 #include "core/documents/pdf/font_set.h"
+#include "core/documents/pdf/image.h"
 #include "core/documents/pdf/padding.h"
+#include "core/documents/pdf/scale_down_box.h"
 #include "core/documents/pdf/sized_box.h"
 #include "core/documents/pdf/table.h"
 #include "core/documents/pdf/text.h"
@@ -18,6 +24,7 @@
 
 #include <QtTest>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -124,6 +131,67 @@ Document engineDocument()
     return document;
 }
 
+// What the documents draw besides text: a text scaled down to its box, rounded and round boxes,
+// a picture with transparency, a drawing, a barcode, a divider, and a filled, bordered box cut
+// across a page break (drawn clipped on both pages). Its texts are in the document faces and
+// in the face of the Latin role, whose outlines are not TrueType.
+Document drawingDocument(bool latinRoleFace)
+{
+    const FontSet fonts = FontSet::load();
+    const TextStyle regular = fonts.style(fonts.face(FontRole::Regular), 11);
+    Document document;
+    document.setDefaultTextStyle(regular);
+    MultiPage section;
+    section.format = PageFormat::a4().withMargins(EdgeInsets::all(36));
+    section.body.push_back(make<SizedBox>(
+        160.0, std::nullopt,
+        make<ScaleDownBox>(make<Text>("A line too wide for its box: 1,234,567.89 due", regular.withSize(14)))));
+    BoxStyle rounded;
+    rounded.fill = QColor(0xE3, 0xF2, 0xFD);
+    rounded.border = Border::all(QColor(0x15, 0x65, 0xC0), 1.5);
+    rounded.radius = 6;
+    rounded.padding = EdgeInsets::all(8);
+    section.body.push_back(make<Box>(rounded, make<Text>("Paid in full, thank you!", regular)));
+    BoxStyle round;
+    round.width = 40;
+    round.height = 40;
+    round.fill = QColor(0xC6, 0x28, 0x28);
+    round.border = Border::all(Qt::black, 2);
+    round.shape = BoxShape::Ellipse;
+    section.body.push_back(make<Box>(round));
+
+    QImage picture(48, 24, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 5, 80, 200 - y * 6, 90 + x * 3));
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    pngBuffer.open(QIODevice::WriteOnly);
+    picture.save(&pngBuffer, "PNG");
+    section.body.push_back(make<Image>(ImageSource::fromBytes(png), 96.0, 48.0, BoxFit::Fill));
+    section.body.push_back(make<Image>(
+        ImageSource::fromSvg(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 60 30'>"
+                                            "<rect x='2' y='2' width='56' height='26' rx='4' fill='#2E7D32'/>"
+                                            "<circle cx='15' cy='15' r='8' fill='#FFEB3B'/></svg>")),
+        120.0, 60.0, BoxFit::Contain));
+    section.body.push_back(make<Barcode>(QStringLiteral("ORV-12345"), 160.0, 40.0, true, regular.withSize(9)));
+    section.body.push_back(make<Divider>(16, 2, QColor(0x75, 0x75, 0x75), 10, 10));
+    if (latinRoleFace)
+        section.body.push_back(make<Text>("Facture: Crème brûlée, 2 x 4,50", fonts.style(fonts.face(FontRole::Latin), 12)));
+
+    WidgetList lines;
+    for (int i = 1; i <= 70; ++i)
+        lines.push_back(make<Text>(QStringLiteral("Line %1 of the boxed list, Qty %2").arg(i).arg(i * 3), regular));
+    BoxStyle boxed;
+    boxed.fill = QColor(0xFF, 0xF8, 0xE1);
+    boxed.border = Border::all(QColor(0xFF, 0x8F, 0x00), 1);
+    boxed.padding = EdgeInsets::all(6);
+    section.body.push_back(make<Box>(boxed, make<Column>(std::move(lines), MainAxisAlignment::Start,
+                                                         CrossAxisAlignment::Start)));
+    document.addMultiPage(std::move(section));
+    return document;
+}
+
 struct Sample
 {
     const char* name;
@@ -210,6 +278,50 @@ QJsonObject readDocument(const QByteArray& bytes)
     return QJsonObject { { "pages", pages } };
 }
 
+// A glyph its face maps to no character (a ligature, the half form of a conjunct) has no text
+// to give back: a reader gives its code in the embedded font instead (a control character) or
+// the replacement character. Neither is text.
+QString withoutGlyphCodes(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\n')) || c == QChar::ReplacementCharacter)
+            continue;
+        out.append(c);
+    }
+    return out;
+}
+
+// Pages against the pages they were: their number, each one's text and its word boxes.
+void comparePages(const QJsonArray& before, const QJsonArray& after)
+{
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype p = 0; p < before.size(); ++p) {
+        const QJsonObject was = before.at(p).toObject();
+        const QJsonObject is = after.at(p).toObject();
+        QCOMPARE(withoutGlyphCodes(is.value("text").toString()), withoutGlyphCodes(was.value("text").toString()));
+        const QJsonArray wasWords = was.value("words").toArray();
+        const QJsonArray isWords = is.value("words").toArray();
+        QCOMPARE(isWords.size(), wasWords.size());
+        for (qsizetype w = 0; w < wasWords.size(); ++w) {
+            const QJsonArray a = wasWords.at(w).toArray();
+            const QJsonArray b = isWords.at(w).toArray();
+            for (qsizetype k = 0; k < 4; ++k) {
+                // Hundredths of a point; one for the rounding of the reader's boxes.
+                QVERIFY2(std::abs(a.at(k).toInt() - b.at(k).toInt()) <= 1,
+                         qPrintable(QStringLiteral("page %1, word %2 (%3) moved: [%4] against [%5]")
+                                        .arg(p + 1)
+                                        .arg(w)
+                                        .arg(is.value("text").toString().simplified().split(u' ').value(w))
+                                        .arg(QString::fromUtf8(QJsonDocument(b).toJson(QJsonDocument::Compact)))
+                                        .arg(QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact)))));
+            }
+        }
+    }
+}
+
 QString fixturePath(const QString& name)
 {
     return QStringLiteral(ORVELLA_PAGE_FIXTURES "/%1.json").arg(name);
@@ -252,30 +364,60 @@ private slots:
         QFile in(fixturePath(QString::fromLatin1(sample.name)));
         QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(in.fileName()));
         const QJsonArray before = QJsonDocument::fromJson(in.readAll()).object().value("pages").toArray();
-        const QJsonArray after = now.value("pages").toArray();
-        QVERIFY(!before.isEmpty());
+        comparePages(before, now.value("pages").toArray());
+    }
+
+    // The documents' own writer puts on the page what QPdfWriter puts there: the same text and
+    // word boxes (on the first page: from the second on, a reader gets QPdfWriter's text back a
+    // letter a line) and, to the eye, the same drawing on every page.
+    void writersAgree_data()
+    {
+        QTest::addColumn<bool>("latinRoleFace");
+        QTest::newRow("document faces") << false;
+        QTest::newRow("with a face of other outlines") << true;
+    }
+    void writersAgree()
+    {
+        QFETCH(bool, latinRoleFace);
+        const QByteArray qt = drawingDocument(latinRoleFace).save(Document::Writer::Qt);
+        const QByteArray own = drawingDocument(latinRoleFace).save();
+        QVERIFY(own.startsWith("%PDF-"));
+        const QJsonArray before = readDocument(qt).value("pages").toArray();
+        const QJsonArray after = readDocument(own).value("pages").toArray();
         QCOMPARE(after.size(), before.size());
-        for (qsizetype p = 0; p < before.size(); ++p) {
-            const QJsonObject was = before.at(p).toObject();
-            const QJsonObject is = after.at(p).toObject();
-            QCOMPARE(is.value("text").toString(), was.value("text").toString());
-            const QJsonArray wasWords = was.value("words").toArray();
-            const QJsonArray isWords = is.value("words").toArray();
-            QCOMPARE(isWords.size(), wasWords.size());
-            for (qsizetype w = 0; w < wasWords.size(); ++w) {
-                const QJsonArray a = wasWords.at(w).toArray();
-                const QJsonArray b = isWords.at(w).toArray();
-                for (qsizetype k = 0; k < 4; ++k) {
-                    // Hundredths of a point; one for the rounding of the reader's boxes.
-                    QVERIFY2(std::abs(a.at(k).toInt() - b.at(k).toInt()) <= 1,
-                             qPrintable(QStringLiteral("page %1, word %2 (%3) moved: [%4] against [%5]")
-                                            .arg(p + 1)
-                                            .arg(w)
-                                            .arg(is.value("text").toString().simplified().split(u' ').value(w))
-                                            .arg(QString::fromUtf8(QJsonDocument(b).toJson(QJsonDocument::Compact)))
-                                            .arg(QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact)))));
+        QVERIFY(before.size() > 1);
+        comparePages(QJsonArray { before.first() }, QJsonArray { after.first() });
+        if (QTest::currentTestFailed())
+            return;
+        PdfReader a(qt), b(own);
+        for (int p = 0; p < a.pageCount(); ++p) {
+            QVERIFY(std::abs(b.pageSize(p).width() - a.pageSize(p).width()) < 0.01);
+            QVERIFY(std::abs(b.pageSize(p).height() - a.pageSize(p).height()) < 0.01);
+            const QImage x = a.render(p, 1.5), y = b.render(p, 1.5);
+            QCOMPARE(y.size(), x.size());
+            // Blocks of 6 x 6 pixels: the edges of glyphs, anti-aliased a little apart, even out
+            // in a block; a fill, a line or a clip that is not where it was does not.
+            constexpr int kBlock = 6;
+            int differing = 0;
+            for (int top = 0; top + kBlock <= x.height(); top += kBlock) {
+                for (int left = 0; left + kBlock <= x.width(); left += kBlock) {
+                    int sum[2][3] = {};
+                    for (int row = top; row < top + kBlock; ++row) {
+                        const QRgb* l = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+                        const QRgb* r = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+                        for (int col = left; col < left + kBlock; ++col) {
+                            sum[0][0] += qRed(l[col]), sum[0][1] += qGreen(l[col]), sum[0][2] += qBlue(l[col]);
+                            sum[1][0] += qRed(r[col]), sum[1][1] += qGreen(r[col]), sum[1][2] += qBlue(r[col]);
+                        }
+                    }
+                    int d = 0;
+                    for (int c = 0; c < 3; ++c)
+                        d = std::max(d, std::abs(sum[0][c] - sum[1][c]) / (kBlock * kBlock));
+                    if (d > 12)
+                        ++differing;
                 }
             }
+            QVERIFY2(differing == 0, qPrintable(QStringLiteral("page %1: %2 blocks differ").arg(p + 1).arg(differing)));
         }
     }
 };

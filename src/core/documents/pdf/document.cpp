@@ -1,6 +1,7 @@
 #include "core/documents/pdf/document.h"
 
 #include "core/documents/pdf/document_error.h"
+#include "core/documents/pdf/page_stream_writer.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -263,7 +264,7 @@ void Document::addMultiPage(MultiPage section)
     m_sections.push_back(Section { std::move(section) });
 }
 
-QByteArray Document::save()
+QByteArray Document::save(Writer kind)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -303,6 +304,25 @@ QByteArray Document::save()
     if (pages.empty())
         throw DocumentError(QStringLiteral("The document has no pages"));
 
+    m_pageCount = int(pages.size());
+    if (kind == Writer::PageStream) {
+        PageStreamWriter stream;
+        stream.setTitle(m_title);
+        stream.setCreator(m_creator);
+        stream.setPageSize(pages.front().format.width, pages.front().format.height);
+        QPainter painter;
+        if (!painter.begin(&stream))
+            throw DocumentError(QStringLiteral("Cannot start the PDF writer"));
+        for (std::size_t i = 0; i < pages.size() && stream.ok(); ++i) {
+            if (i > 0)
+                stream.newPage(pages[i].format.width, pages[i].format.height);
+            paintPage(painter, pages[i]);
+        }
+        painter.end();
+        if (stream.ok())
+            return stream.takeFile();
+    }
+    // A face the page-stream writer cannot embed: the pages are written by QPdfWriter.
     writer.setPageLayout(layoutOf(pages.front().format));
     QPainter painter;
     if (!painter.begin(&writer))
@@ -317,7 +337,6 @@ QByteArray Document::save()
     }
     if (!painter.end())
         throw DocumentError(QStringLiteral("Cannot finish the PDF"));
-    m_pageCount = int(pages.size());
     buffer.close();
     // Taken from the buffer, not shared with it: the page sizes are then put in without a
     // copy of the whole file.

@@ -31,8 +31,17 @@ public:
     void setDefaultTextStyle(const TextStyle& style) { m_defaultStyle = style; }
     const TextStyle& defaultTextStyle() const { return m_defaultStyle; }
 
+    // Which writer puts the laid-out pages into the file.
+    enum class Writer {
+        // The documents' own page-stream writer, or QPdfWriter for a document with a face the
+        // former cannot embed.
+        PageStream,
+        // QPdfWriter for every document.
+        Qt,
+    };
+
     // Lays every page out and writes the PDF. Throws DocumentError when it cannot.
-    QByteArray save();
+    QByteArray save(Writer writer = Writer::PageStream);
 
     // After save(): the number of pages written.
     int pageCount() const { return m_pageCount; }

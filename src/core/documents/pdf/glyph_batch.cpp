@@ -1,6 +1,7 @@
 #include "core/documents/pdf/glyph_batch.h"
 
 #include "core/documents/pdf/latin_shaper.h"
+#include "core/documents/pdf/page_stream_writer.h"
 
 namespace orvella::pdf {
 
@@ -40,7 +41,7 @@ void GlyphBatch::draw(QPainter& painter)
         run.setGlyphIndexes(g.glyphs);
         run.setPositions(g.positions);
         painter.setPen(g.color);
-        painter.drawGlyphRun(QPointF(0, 0), run);
+        drawGlyphRun(painter, QPointF(0, 0), run);
     }
     m_groups.clear();
 }

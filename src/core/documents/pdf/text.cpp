@@ -2,6 +2,7 @@
 
 #include "core/documents/pdf/font_set.h"
 #include "core/documents/pdf/glyph_batch.h"
+#include "core/documents/pdf/page_stream_writer.h"
 
 #include <QFontMetricsF>
 #include <QTextOption>
@@ -256,13 +257,16 @@ void RichText::paint(QPainter& painter, QPointF origin) const
     if (m_lineShown) {
         painter.setPen(m_color);
         for (const QGlyphRun& run : m_line->runs)
-            painter.drawGlyphRun(origin + m_lineOffset, run);
+            drawGlyphRun(painter, origin + m_lineOffset, run);
         return;
     }
     if (!m_layout || m_lineCount == 0)
         return;
     painter.setPen(m_color);
-    m_layout->draw(&painter, origin);
+    if (paintsPageStream(painter))
+        drawLayoutLines(painter, *m_layout, origin, 0, m_lineCount - 1);
+    else
+        m_layout->draw(&painter, origin);
 }
 
 bool RichText::addGlyphs(GlyphBatch& batch, QPointF origin) const
@@ -298,11 +302,16 @@ void RichText::paintPart(QPainter& painter, QPointF origin, double start, double
         return;
     painter.setPen(m_color);
     const QPointF at = origin - QPointF(0, start);
+    const bool pageStream = paintsPageStream(painter);
     for (int i = 0; i < m_lineCount; ++i) {
         const QTextLine line = m_layout->lineAt(i);
         const double top = line.position().y();
-        if (top + 0.01 >= start && top + line.height() <= end + 0.01)
-            line.draw(&painter, at);
+        if (top + 0.01 >= start && top + line.height() <= end + 0.01) {
+            if (pageStream)
+                drawLayoutLines(painter, *m_layout, at, i, i);
+            else
+                line.draw(&painter, at);
+        }
     }
 }
 

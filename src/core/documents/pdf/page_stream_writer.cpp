@@ -1,0 +1,1247 @@
+#include "core/documents/pdf/page_stream_writer.h"
+
+#include "core/documents/pdf/font_subset.h"
+
+#include <QGlyphRun>
+#include <QDateTime>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <zlib.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace orvella::pdf {
+
+namespace {
+
+// Page streams are mostly text operators and numbers; zlib's fastest level keeps most of what
+// the default level saves at a fraction of its time.
+constexpr int kCompressionLevel = 1;
+
+// value with at most decimals (0 to 6) digits after the point, without trailing zeros: the
+// form of every number of a page stream. Written by hand: this is the writer's busiest path.
+void appendReal(QByteArray& out, double value, int decimals)
+{
+    static constexpr double kScale[] = { 1, 10, 100, 1000, 10000, 100000, 1000000 };
+    decimals = std::clamp(decimals, 0, 6);
+    if (!std::isfinite(value))
+        value = 0;
+    const double scaled = value * kScale[decimals];
+    if (std::abs(scaled) >= 9.0e15) {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
+        out.append(buffer, result.ptr - buffer);
+        return;
+    }
+    long long n = std::llround(scaled);
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    const bool negative = n < 0;
+    unsigned long long u = negative ? static_cast<unsigned long long>(-n) : static_cast<unsigned long long>(n);
+    bool fraction = false;
+    for (int i = 0; i < decimals; ++i) {
+        const char digit = char('0' + u % 10);
+        u /= 10;
+        if (fraction || digit != '0') {
+            *--p = digit;
+            fraction = true;
+        }
+    }
+    if (fraction)
+        *--p = '.';
+    do {
+        *--p = char('0' + u % 10);
+        u /= 10;
+    } while (u > 0);
+    if (negative && n != 0)
+        *--p = '-';
+    out.append(p, end - p);
+}
+
+// Coordinates: four decimals keep a glyph's place well inside a hundredth of a point.
+void num(QByteArray& out, double value)
+{
+    appendReal(out, value, 4);
+    out.append(' ');
+}
+
+void appendInt(QByteArray& out, long long value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr - buffer);
+}
+
+void appendHex4(QByteArray& out, quint16 value)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    const char text[4] = { digits[(value >> 12) & 15], digits[(value >> 8) & 15], digits[(value >> 4) & 15],
+                           digits[value & 15] };
+    out.append(text, 4);
+}
+
+QByteArray deflate(const QByteArray& data, int level = kCompressionLevel)
+{
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
+                  uLong(data.size()), level)
+        != Z_OK)
+        return {};
+    out.resize(qsizetype(size));
+    return out;
+}
+
+// A text string of the file's information dictionary: UTF-16 with its byte order mark.
+QByteArray textString(const QString& text)
+{
+    QByteArray out("<FEFF");
+    for (const QChar c : text)
+        appendHex4(out, c.unicode());
+    out.append('>');
+    return out;
+}
+
+// Places as QPainter hands them to a paint engine: in 1/64 of a point, cut towards zero.
+double fixedPlace(double value)
+{
+    return double(int(value * 64.0)) / 64.0;
+}
+
+QByteArray colourOperands(const QColor& colour)
+{
+    QByteArray out;
+    const QColor rgb = colour.toRgb();
+    appendReal(out, rgb.redF(), 4);
+    out.append(' ');
+    appendReal(out, rgb.greenF(), 4);
+    out.append(' ');
+    appendReal(out, rgb.blueF(), 4);
+    return out;
+}
+
+struct FaceEntry
+{
+    explicit FaceEntry(const QRawFont& font)
+        : subset(font)
+    {
+    }
+    FontSubset subset;
+    int index = 0;
+    int fontObject = 0;
+    std::vector<double> widths; // per subset glyph, in thousandths of the em, as written
+    std::vector<signed char> alone; // per subset glyph: 1 when it goes in a text operator of its own, -1 unknown
+};
+
+
+
+// A reader takes the characters of one text operator as one run: when their text reads from
+// right to left, it reverses them. The glyphs of a run are in visual order already, so a
+// glyph of a right-to-left script goes in an operator of its own, as does a glyph without a
+// text.
+bool standsAlone(const QString& text, quint16 glyph)
+{
+    char32_t c = glyph;
+    if (!text.isEmpty())
+        c = text.at(0).isHighSurrogate() && text.size() > 1 ? QChar::surrogateToUcs4(text.at(0), text.at(1))
+                                                            : text.at(0).unicode();
+    const QChar::Direction d = QChar::direction(c);
+    // The scripts of India reorder and stack their glyphs: a reader tells their words apart
+    // only glyph by glyph.
+    const bool indic = c >= 0x0900 && c <= 0x0DFF;
+    return d == QChar::DirR || d == QChar::DirAL || indic || text.isEmpty();
+}
+
+struct ImageKey
+{
+    qint64 cacheKey;
+    QRect part;
+    bool operator<(const ImageKey& o) const
+    {
+        return std::make_tuple(cacheKey, part.left(), part.top(), part.right(), part.bottom())
+            < std::make_tuple(o.cacheKey, o.part.left(), o.part.top(), o.part.right(), o.part.bottom());
+    }
+};
+
+} // namespace
+
+class PageStreamEngine final : public QPaintEngine
+{
+public:
+    PageStreamEngine()
+        : QPaintEngine(PaintEngineFeatures(PrimitiveTransform | PixmapTransform | PainterPaths | Antialiasing
+                                           | ConstantOpacity | AlphaBlend | RasterOpModes))
+    {
+        m_out.reserve(1 << 20);
+        m_out.append("%PDF-1.6\n%\xE2\xE3\xCF\xD3\n");
+        m_catalog = reserve();
+        m_pagesObject = reserve();
+        m_resources = reserve();
+        m_info = reserve();
+    }
+
+    // QPaintEngine
+    bool begin(QPaintDevice*) override
+    {
+        startPage();
+        return true;
+    }
+    bool end() override
+    {
+        if (m_pageOpen)
+            finishPage();
+        return true;
+    }
+    Type type() const override { return Type(User + 11); }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        const DirtyFlags flags = state.state();
+        if (flags & DirtyTransform)
+            m_matrix = state.transform();
+        if (flags & DirtyPen)
+            m_pen = state.pen();
+        if (flags & DirtyBrush)
+            m_brush = state.brush();
+        if (flags & DirtyOpacity)
+            m_opacity = state.opacity();
+        if (flags & DirtyClipEnabled) {
+            m_clipEnabled = state.isClipEnabled();
+            m_clipDirty = true;
+        }
+        if (flags & DirtyClipPath)
+            updateClip(state.clipPath(), state.clipOperation());
+        else if (flags & DirtyClipRegion) {
+            QPainterPath path;
+            path.addRegion(state.clipRegion());
+            updateClip(path, state.clipOperation());
+        }
+    }
+
+    void drawRects(const QRectF* rects, int count) override
+    {
+        const bool fill = filling(), stroke = stroking();
+        if ((!fill && !stroke) || count <= 0)
+            return;
+        beginShape();
+        for (int i = 0; i < count; ++i) {
+            const QRectF& r = rects[i];
+            num(m_page, r.x());
+            num(m_page, r.y());
+            num(m_page, r.width());
+            num(m_page, r.height());
+            m_page.append("re\n");
+        }
+        endShape(fill, stroke, false);
+    }
+    void drawRects(const QRect* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            const QRectF r(rects[i]);
+            drawRects(&r, 1);
+        }
+    }
+
+    void drawLines(const QLineF* lines, int count) override
+    {
+        if (!stroking() || count <= 0)
+            return;
+        beginShape();
+        for (int i = 0; i < count; ++i) {
+            num(m_page, lines[i].x1());
+            num(m_page, lines[i].y1());
+            m_page.append("m ");
+            num(m_page, lines[i].x2());
+            num(m_page, lines[i].y2());
+            m_page.append("l\n");
+        }
+        endShape(false, true, false);
+    }
+    void drawLines(const QLine* lines, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            const QLineF l(lines[i]);
+            drawLines(&l, 1);
+        }
+    }
+
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        if (count < 2)
+            return;
+        const bool polyline = mode == PolylineMode;
+        const bool fill = !polyline && filling(), stroke = stroking();
+        if (!fill && !stroke)
+            return;
+        beginShape();
+        for (int i = 0; i < count; ++i) {
+            num(m_page, points[i].x());
+            num(m_page, points[i].y());
+            m_page.append(i == 0 ? "m " : "l ");
+        }
+        if (!polyline)
+            m_page.append("h ");
+        endShape(fill, stroke, mode == OddEvenMode);
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
+    {
+        std::vector<QPointF> p(points, points + count);
+        drawPolygon(p.data(), count, mode);
+    }
+
+    void drawPath(const QPainterPath& path) override
+    {
+        const bool fill = filling(), stroke = stroking();
+        if ((!fill && !stroke) || path.isEmpty())
+            return;
+        beginShape();
+        appendPath(m_page, path);
+        endShape(fill, stroke, path.fillRule() == Qt::OddEvenFill);
+    }
+
+    void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& sr) override
+    {
+        drawImage(r, pixmap.toImage(), sr, Qt::AutoColor);
+    }
+
+    void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags) override
+    {
+        if (image.isNull() || r.isEmpty() || failed())
+            return;
+        const QRect part = sr.toAlignedRect().intersected(image.rect());
+        if (part.isEmpty())
+            return;
+        const int object = imageObject(image, part);
+        if (object == 0)
+            return;
+        syncClip();
+        syncFillAlpha(1.0);
+        const QTransform t = QTransform(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height()) * m_matrix;
+        m_page.append("q ");
+        appendMatrix(m_page, t);
+        m_page.append("cm /Im");
+        appendInt(m_page, object);
+        m_page.append(" Do Q\n");
+    }
+
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        if (m_pendingRun) {
+            const QGlyphRun* run = std::exchange(m_pendingRun, nullptr);
+            drawRun(*run, m_pendingOrigin);
+            return;
+        }
+        // Text that did not come as a glyph run (a drawing's own text): as outlines.
+        QPaintEngine::drawTextItem(p, item);
+    }
+
+    // PageStreamWriter
+    void setPendingRun(const QGlyphRun* run, QPointF origin)
+    {
+        m_pendingRun = run;
+        m_pendingOrigin = origin;
+    }
+    void setPageSize(double width, double height)
+    {
+        m_width = width;
+        m_height = height;
+    }
+    double pageWidth() const { return m_width; }
+    double pageHeight() const { return m_height; }
+    void newPage(double width, double height)
+    {
+        if (m_pageOpen)
+            finishPage();
+        setPageSize(width, height);
+        startPage();
+    }
+    bool failed() const { return m_failed; }
+    void setTitle(const QString& title) { m_title = title; }
+    void setCreator(const QString& creator) { m_creator = creator; }
+
+    QByteArray takeFile()
+    {
+        if (m_pageOpen)
+            finishPage();
+        for (auto& face : m_faces)
+            writeFont(*face);
+        writeResources();
+
+        QByteArray pages("<< /Type /Pages /Count ");
+        appendInt(pages, qsizetype(m_pageObjects.size()));
+        pages.append(" /Kids [");
+        for (int id : m_pageObjects) {
+            appendInt(pages, id);
+            pages.append(" 0 R ");
+        }
+        pages.append("] >>");
+        writeObject(m_pagesObject, pages);
+
+        QByteArray catalog("<< /Type /Catalog /Pages ");
+        appendInt(catalog, m_pagesObject);
+        catalog.append(" 0 R >>");
+        writeObject(m_catalog, catalog);
+
+        QByteArray info("<< /Producer ");
+        info.append(textString(QStringLiteral("Orvella")));
+        if (!m_title.isEmpty())
+            info.append(" /Title ").append(textString(m_title));
+        if (!m_creator.isEmpty())
+            info.append(" /Creator ").append(textString(m_creator));
+        info.append(" /CreationDate (D:")
+            .append(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1())
+            .append("Z) >>");
+        writeObject(m_info, info);
+
+        const qsizetype xref = m_out.size();
+        m_out.append("xref\n0 ");
+        appendInt(m_out, qsizetype(m_offsets.size()));
+        m_out.append("\n0000000000 65535 f \n");
+        for (std::size_t i = 1; i < m_offsets.size(); ++i) {
+            char line[24];
+            std::snprintf(line, sizeof line, "%010lld 00000 n \n", static_cast<long long>(m_offsets[i]));
+            m_out.append(line, 20);
+        }
+        m_out.append("trailer\n<< /Size ");
+        appendInt(m_out, qsizetype(m_offsets.size()));
+        m_out.append(" /Root ");
+        appendInt(m_out, m_catalog);
+        m_out.append(" 0 R /Info ");
+        appendInt(m_out, m_info);
+        m_out.append(" 0 R >>\nstartxref\n");
+        appendInt(m_out, xref);
+        m_out.append("\n%%EOF\n");
+        return std::exchange(m_out, QByteArray());
+    }
+
+private:
+    int reserve()
+    {
+        m_offsets.push_back(0);
+        return int(m_offsets.size()) - 1;
+    }
+    void writeObject(int id, const QByteArray& body)
+    {
+        m_offsets[std::size_t(id)] = m_out.size();
+        appendInt(m_out, id);
+        m_out.append(" 0 obj\n");
+        m_out.append(body);
+        m_out.append("\nendobj\n");
+    }
+    void writeStream(int id, const QByteArray& dictionaryEntries, const QByteArray& data, bool compressed = true)
+    {
+        const QByteArray bytes = compressed ? deflate(data) : data;
+        m_offsets[std::size_t(id)] = m_out.size();
+        appendInt(m_out, id);
+        m_out.append(" 0 obj\n<< ");
+        m_out.append(dictionaryEntries);
+        if (compressed)
+            m_out.append(" /Filter /FlateDecode");
+        m_out.append(" /Length ");
+        appendInt(m_out, bytes.size());
+        m_out.append(" >>\nstream\n");
+        m_out.append(bytes);
+        m_out.append("\nendstream\nendobj\n");
+    }
+
+    // --- pages
+
+    void startPage()
+    {
+        m_page.clear();
+        m_page.reserve(1 << 16);
+        // Qt's device space: y grows down from the page's top. The top is put where QPdfWriter
+        // puts it, a whole number of points up (its pages are whole points tall): the pages
+        // keep the places they had.
+        m_page.append("1 0 0 -1 0 ");
+        appendReal(m_page, std::round(m_height), 4);
+        m_page.append(" cm\nq\n");
+        m_pageOpen = true;
+        m_clipDirty = true;
+        resetEmitted();
+    }
+    void finishPage()
+    {
+        m_page.append("Q\n");
+        const int contents = reserve();
+        writeStream(contents, QByteArray(), m_page);
+        const int page = reserve();
+        QByteArray body("<< /Type /Page /Parent ");
+        appendInt(body, m_pagesObject);
+        body.append(" 0 R /MediaBox [0 0 ");
+        appendReal(body, m_width, 4);
+        body.append(' ');
+        appendReal(body, m_height, 4);
+        body.append("] /Resources ");
+        appendInt(body, m_resources);
+        body.append(" 0 R /Contents ");
+        appendInt(body, contents);
+        body.append(" 0 R >>");
+        writeObject(page, body);
+        m_pageObjects.push_back(page);
+        m_page.clear();
+        m_pageOpen = false;
+    }
+
+    // --- state
+
+    void resetEmitted()
+    {
+        m_fillEmitted.reset();
+        m_strokeEmitted.reset();
+        m_lineWidthEmitted = -1;
+        m_capEmitted = -1;
+        m_joinEmitted = -1;
+        m_dashEmitted = false;
+        m_alphaEmitted = { 1.0, 1.0 };
+    }
+
+    void updateClip(const QPainterPath& logical, Qt::ClipOperation operation)
+    {
+        m_clipDirty = true;
+        if (operation == Qt::NoClip) {
+            m_clipEnabled = false;
+            m_clipIsRect = false;
+            m_clip = QPainterPath();
+            return;
+        }
+        // The clip is kept in device space; the common case, rectangles under a translation,
+        // stays a rectangle.
+        const bool isRect = m_matrix.type() <= QTransform::TxScale && isRectanglePath(logical);
+        const QRectF rect = isRect ? m_matrix.mapRect(logical.boundingRect()) : QRectF();
+        const QPainterPath device = isRect ? QPainterPath() : m_matrix.map(logical);
+        if (operation == Qt::IntersectClip && m_clipEnabled) {
+            if (isRect && m_clipIsRect) {
+                m_clipRect = m_clipRect.intersected(rect);
+            } else {
+                const QPainterPath current = m_clipIsRect ? rectPath(m_clipRect) : m_clip;
+                m_clip = current.intersected(device);
+                m_clipIsRect = false;
+            }
+        } else {
+            m_clipIsRect = isRect;
+            if (isRect)
+                m_clipRect = rect;
+            else
+                m_clip = device;
+        }
+        m_clipEnabled = true;
+    }
+
+    static QPainterPath rectPath(const QRectF& r)
+    {
+        QPainterPath p;
+        p.addRect(r);
+        return p;
+    }
+    static bool isRectanglePath(const QPainterPath& path)
+    {
+        if (path.elementCount() != 5)
+            return false;
+        const QRectF box = path.boundingRect();
+        for (int i = 0; i < 5; ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            if (e.isCurveTo())
+                return false;
+            if ((e.x != box.left() && e.x != box.right()) || (e.y != box.top() && e.y != box.bottom()))
+                return false;
+        }
+        return true;
+    }
+
+    void syncClip()
+    {
+        if (!m_clipDirty)
+            return;
+        m_clipDirty = false;
+        m_page.append("Q q\n");
+        resetEmitted();
+        if (!m_clipEnabled)
+            return;
+        if (m_clipIsRect) {
+            const QRectF r = m_clipRect.isValid() ? m_clipRect : QRectF();
+            num(m_page, r.x());
+            num(m_page, r.y());
+            num(m_page, std::max(0.0, r.width()));
+            num(m_page, std::max(0.0, r.height()));
+            m_page.append("re W n\n");
+        } else if (m_clip.isEmpty()) {
+            m_page.append("0 0 0 0 re W n\n");
+        } else {
+            appendPath(m_page, m_clip);
+            m_page.append(m_clip.fillRule() == Qt::OddEvenFill ? "W* n\n" : "W n\n");
+        }
+    }
+
+    bool filling() const { return m_brush.style() != Qt::NoBrush && m_brush.color().alpha() > 0; }
+    bool stroking() const { return m_pen.style() != Qt::NoPen && m_pen.brush().style() != Qt::NoBrush; }
+
+    void syncFillAlpha(double fill) { syncAlpha(fill, m_alphaEmitted.second); }
+    void syncAlpha(double fill, double stroke)
+    {
+        if (fill == m_alphaEmitted.first && stroke == m_alphaEmitted.second)
+            return;
+        const auto key = std::make_pair(fill, stroke);
+        auto it = m_alphaStates.find(key);
+        if (it == m_alphaStates.end())
+            it = m_alphaStates.emplace(key, int(m_alphaStates.size())).first;
+        m_page.append("/GS");
+        appendInt(m_page, it->second);
+        m_page.append(" gs\n");
+        m_alphaEmitted = key;
+    }
+
+    void syncFill(const QColor& colour)
+    {
+        syncAlpha(colour.alphaF() * m_opacity, m_alphaEmitted.second);
+        const QRgb rgb = colour.rgb() & 0xFFFFFF;
+        if (m_fillEmitted && *m_fillEmitted == rgb)
+            return;
+        m_page.append(colourOperands(colour)).append(" rg\n");
+        m_fillEmitted = rgb;
+    }
+
+    void syncStroke()
+    {
+        const QColor colour = m_pen.color();
+        syncAlpha(m_alphaEmitted.first, colour.alphaF() * m_opacity);
+        const QRgb rgb = colour.rgb() & 0xFFFFFF;
+        if (!m_strokeEmitted || *m_strokeEmitted != rgb) {
+            m_page.append(colourOperands(colour)).append(" RG\n");
+            m_strokeEmitted = rgb;
+        }
+        const double width = m_pen.widthF();
+        if (width != m_lineWidthEmitted) {
+            appendReal(m_page, width, 4);
+            m_page.append(" w\n");
+            m_lineWidthEmitted = width;
+        }
+        const int cap = m_pen.capStyle() == Qt::RoundCap ? 1 : m_pen.capStyle() == Qt::SquareCap ? 2 : 0;
+        if (cap != m_capEmitted) {
+            appendInt(m_page, cap);
+            m_page.append(" J\n");
+            m_capEmitted = cap;
+        }
+        const int join = m_pen.joinStyle() == Qt::RoundJoin ? 1 : m_pen.joinStyle() == Qt::BevelJoin ? 2 : 0;
+        if (join != m_joinEmitted) {
+            appendInt(m_page, join);
+            m_page.append(" j\n");
+            m_joinEmitted = join;
+        }
+        const bool dashed = m_pen.style() != Qt::SolidLine;
+        if (dashed || m_dashEmitted) {
+            m_page.append('[');
+            if (dashed) {
+                const double unit = width > 0 ? width : 1.0;
+                for (const qreal d : m_pen.dashPattern())
+                    num(m_page, d * unit);
+            }
+            m_page.append("] 0 d\n");
+            m_dashEmitted = dashed;
+        }
+    }
+
+    // Before a shape's path: the clip, the colours, and the painter's transform when it is more
+    // than a translation (then the shape is drawn in the painter's own coordinates).
+    void beginShape()
+    {
+        syncClip();
+        if (filling())
+            syncFill(m_brush.color());
+        if (stroking())
+            syncStroke();
+        m_shapeTransformed = !m_matrix.isIdentity();
+        if (m_shapeTransformed) {
+            m_page.append("q ");
+            appendMatrix(m_page, m_matrix);
+            m_page.append("cm\n");
+        }
+    }
+    void endShape(bool fill, bool stroke, bool oddEven)
+    {
+        if (fill && stroke)
+            m_page.append(oddEven ? "B*\n" : "B\n");
+        else if (fill)
+            m_page.append(oddEven ? "f*\n" : "f\n");
+        else
+            m_page.append("S\n");
+        if (m_shapeTransformed)
+            m_page.append("Q\n");
+    }
+
+    static void appendMatrix(QByteArray& out, const QTransform& m)
+    {
+        num(out, m.m11());
+        num(out, m.m12());
+        num(out, m.m21());
+        num(out, m.m22());
+        num(out, m.dx());
+        num(out, m.dy());
+    }
+
+    static void appendPath(QByteArray& out, const QPainterPath& path)
+    {
+        const int count = path.elementCount();
+        for (int i = 0; i < count; ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            switch (e.type) {
+            case QPainterPath::MoveToElement:
+                num(out, e.x);
+                num(out, e.y);
+                out.append("m ");
+                break;
+            case QPainterPath::LineToElement:
+                num(out, e.x);
+                num(out, e.y);
+                out.append("l ");
+                break;
+            case QPainterPath::CurveToElement: {
+                if (i + 2 >= count)
+                    return;
+                const QPainterPath::Element c2 = path.elementAt(i + 1);
+                const QPainterPath::Element to = path.elementAt(i + 2);
+                num(out, e.x);
+                num(out, e.y);
+                num(out, c2.x);
+                num(out, c2.y);
+                num(out, to.x);
+                num(out, to.y);
+                out.append("c ");
+                i += 2;
+                break;
+            }
+            case QPainterPath::CurveToDataElement: break;
+            }
+        }
+        out.append('\n');
+    }
+
+    // --- text
+
+    FaceEntry* faceFor(const QRawFont& font)
+    {
+        for (const auto& [raw, face] : m_fontCache)
+            if (raw == font)
+                return face;
+        const QByteArray head = font.fontTable("head");
+        const QString key = font.familyName() + QLatin1Char('|') + font.styleName() + QLatin1Char('|')
+            + QString::number(font.weight()) + QLatin1Char('|') + QString::number(int(font.style()))
+            + QLatin1Char('|') + QString::fromLatin1(head.mid(8, 4).toHex());
+        FaceEntry* face = nullptr;
+        if (auto it = m_facesByKey.find(key); it != m_facesByKey.end()) {
+            face = it->second;
+        } else {
+            auto entry = std::make_unique<FaceEntry>(font);
+            if (entry->subset.isEmbeddable()) {
+                entry->index = int(m_faces.size());
+                entry->fontObject = reserve();
+                face = entry.get();
+                m_faces.push_back(std::move(entry));
+            }
+            m_facesByKey.emplace(key, face);
+        }
+        m_fontCache.emplace_back(font, face);
+        return face;
+    }
+
+    double widthOf(FaceEntry& face, quint16 glyph)
+    {
+        if (glyph >= face.widths.size()) {
+            const double scale = 1000.0 / std::max(1, face.subset.unitsPerEm());
+            for (std::size_t g = face.widths.size(); g <= glyph; ++g)
+                face.widths.push_back(std::round(face.subset.advance(quint16(g)) * scale * 1000.0) / 1000.0);
+        }
+        return face.widths[glyph];
+    }
+
+    void drawRun(const QGlyphRun& run, QPointF origin)
+    {
+        const QRawFont font = run.rawFont();
+        FaceEntry* face = faceFor(font);
+        if (!face) {
+            m_failed = true;
+            return;
+        }
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        const qsizetype count = std::min(glyphs.size(), positions.size());
+        if (count == 0)
+            return;
+        syncClip();
+        syncFill(m_pen.color());
+        const double size = font.pixelSize();
+        if (size <= 0)
+            return;
+        m_page.append("BT /F");
+        appendInt(m_page, face->index);
+        m_page.append(' ');
+        appendReal(m_page, size, 4);
+        m_page.append(" Tf\n");
+
+        const QTransform& m = m_matrix;
+        bool open = false;  // inside a TJ array
+        bool inHex = false; // inside its string of glyphs
+        bool empty = true;  // nothing in the array yet
+        const auto closeArray = [&] {
+            if (inHex)
+                m_page.append('>');
+            m_page.append("] TJ\n");
+            inHex = false;
+            open = false;
+        };
+        const auto openArray = [&] {
+            m_page.append('[');
+            open = true;
+            empty = true;
+        };
+        double lineY = 0, startX = 0, penX = 0;
+        const double toText = 1000.0 / size;
+        for (qsizetype i = 0; i < count; ++i) {
+            const double x = fixedPlace(origin.x() + positions[i].x());
+            const double y = fixedPlace(origin.y() + positions[i].y());
+            const quint16 glyph = face->subset.addGlyph(glyphs[i]);
+            if (glyph >= face->alone.size())
+                face->alone.resize(std::size_t(glyph) + 1, -1);
+            signed char& alone = face->alone[glyph];
+            if (alone < 0)
+                alone = standsAlone(face->subset.textOf(glyph), glyph) ? 1 : 0;
+            const quint16 code = glyph;
+
+            double adjust = 0;
+            bool restart = !open || y != lineY;
+            if (!restart) {
+                adjust = (penX - (x - startX)) * toText;
+                // A jump of more than a few ems (the next cell of a row) starts afresh.
+                if (std::abs(adjust) > 4000)
+                    restart = true;
+            }
+            if (restart) {
+                if (open)
+                    closeArray();
+                const QPointF at = m.map(QPointF(x, y));
+                num(m_page, m.m11());
+                num(m_page, m.m12());
+                num(m_page, -m.m21());
+                num(m_page, -m.m22());
+                num(m_page, at.x());
+                num(m_page, at.y());
+                m_page.append("Tm ");
+                openArray();
+                lineY = y;
+                startX = x;
+                penX = 0;
+                adjust = 0;
+            } else if (alone && !empty) {
+                closeArray();
+                openArray();
+            }
+            if (std::abs(adjust) >= 0.0005) {
+                if (inHex) {
+                    m_page.append('>');
+                    inHex = false;
+                }
+                const double written = std::round(adjust * 1000.0) / 1000.0;
+                appendReal(m_page, written, 3);
+                penX -= written / toText;
+            }
+            if (!inHex) {
+                m_page.append('<');
+                inHex = true;
+            }
+            appendHex4(m_page, code);
+            empty = false;
+            penX += widthOf(*face, glyph) / toText;
+            if (alone && i + 1 < count) {
+                closeArray();
+                openArray();
+            }
+        }
+        if (open)
+            closeArray();
+        m_page.append("ET\n");
+    }
+
+    void writeFont(FaceEntry& face)
+    {
+        FontSubset& subset = face.subset;
+        const int count = subset.glyphCount();
+        const double scale = 1000.0 / std::max(1, subset.unitsPerEm());
+        const int descendant = reserve(), descriptor = reserve(), file = reserve(), toUnicode = reserve();
+
+        QByteArray tag;
+        for (int i = 0, n = face.index; i < 6; ++i, n /= 26)
+            tag.append(char('A' + n % 26));
+        const QByteArray name = tag + '+' + subset.postScriptName();
+
+        QByteArray type0("<< /Type /Font /Subtype /Type0 /BaseFont /");
+        type0.append(name).append(" /Encoding /Identity-H /DescendantFonts [");
+        appendInt(type0, descendant);
+        type0.append(" 0 R] /ToUnicode ");
+        appendInt(type0, toUnicode);
+        type0.append(" 0 R >>");
+        writeObject(face.fontObject, type0);
+
+        QByteArray cid("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /");
+        cid.append(name).append(" /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>");
+        cid.append(" /FontDescriptor ");
+        appendInt(cid, descriptor);
+        cid.append(" 0 R /CIDToGIDMap /Identity /W [0 [");
+        for (int g = 0; g < count; ++g) {
+            appendReal(cid, widthOf(face, quint16(g)), 3);
+            cid.append(' ');
+        }
+        cid.append("]] >>");
+        writeObject(descendant, cid);
+
+        const FontSubset::Box box = subset.bbox();
+        QByteArray desc("<< /Type /FontDescriptor /FontName /");
+        desc.append(name).append(" /Flags 4 /FontBBox [");
+        num(desc, box.xMin * scale);
+        num(desc, box.yMin * scale);
+        num(desc, box.xMax * scale);
+        num(desc, box.yMax * scale);
+        desc.append("] /ItalicAngle 0 /Ascent ");
+        appendReal(desc, subset.ascent() * scale, 3);
+        desc.append(" /Descent ");
+        appendReal(desc, subset.descent() * scale, 3);
+        desc.append(" /CapHeight ");
+        appendReal(desc, subset.ascent() * scale, 3);
+        desc.append(" /StemV 80 /FontFile2 ");
+        appendInt(desc, file);
+        desc.append(" 0 R >>");
+        writeObject(descriptor, desc);
+
+        const QByteArray fontFile = subset.fontFile();
+        QByteArray length1(" /Length1 ");
+        appendInt(length1, fontFile.size());
+        writeStream(file, length1.mid(1), fontFile);
+
+        writeStream(toUnicode, QByteArray(), toUnicodeMap(subset));
+    }
+
+    static QByteArray toUnicodeMap(const FontSubset& subset)
+    {
+        QByteArray map("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                       "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                       "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
+        // A glyph its face maps to no character (a ligature, the half form of a conjunct) has
+        // no text to give back; a reader then reads its code as a character. Codes below a
+        // blank read as control characters, as in QPdfWriter's files; a higher one would read
+        // as a blank or a letter, so it reads as the replacement character.
+        std::vector<std::pair<quint16, QString>> entries;
+        for (int g = 1; g < subset.glyphCount(); ++g) {
+            QString text = subset.textOf(quint16(g));
+            if (text.isEmpty() && g >= 0x20)
+                text = QChar(QChar::ReplacementCharacter);
+            if (!text.isEmpty())
+                entries.emplace_back(quint16(g), std::move(text));
+        }
+        for (std::size_t from = 0; from < entries.size(); from += 100) {
+            const std::size_t to = std::min(entries.size(), from + 100);
+            appendInt(map, qsizetype(to - from));
+            map.append(" beginbfchar\n");
+            for (std::size_t i = from; i < to; ++i) {
+                map.append('<');
+                appendHex4(map, entries[i].first);
+                map.append("> <");
+                for (const QChar c : entries[i].second)
+                    appendHex4(map, c.unicode());
+                map.append(">\n");
+            }
+            map.append("endbfchar\n");
+        }
+        map.append("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
+        return map;
+    }
+
+    // --- pictures
+
+    int imageObject(const QImage& image, const QRect& part)
+    {
+        const ImageKey key { image.cacheKey(), part };
+        if (auto it = m_images.find(key); it != m_images.end())
+            return it->second;
+        QImage picture = part == image.rect() ? image : image.copy(part);
+        const bool alpha = picture.hasAlphaChannel();
+        const bool grey = !alpha && picture.isGrayscale();
+        QByteArray pixels;
+        QByteArray mask;
+        const int w = picture.width(), h = picture.height();
+        if (grey) {
+            picture = picture.convertToFormat(QImage::Format_Grayscale8);
+            pixels.reserve(qsizetype(w) * h);
+            for (int y = 0; y < h; ++y)
+                pixels.append(reinterpret_cast<const char*>(picture.constScanLine(y)), w);
+        } else {
+            picture = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+            pixels.resize(qsizetype(w) * h * 3);
+            if (alpha)
+                mask.resize(qsizetype(w) * h);
+            bool opaque = true;
+            char* p = pixels.data();
+            for (int y = 0; y < h; ++y) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+                for (int x = 0; x < w; ++x) {
+                    const QRgb c = line[x];
+                    *p++ = char(qRed(c));
+                    *p++ = char(qGreen(c));
+                    *p++ = char(qBlue(c));
+                    if (alpha) {
+                        mask[qsizetype(y) * w + x] = char(qAlpha(c));
+                        opaque = opaque && qAlpha(c) == 255;
+                    }
+                }
+            }
+            if (opaque)
+                mask.clear();
+        }
+        const int id = reserve();
+        int maskId = 0;
+        if (!mask.isEmpty()) {
+            maskId = reserve();
+            QByteArray entries("/Type /XObject /Subtype /Image /Width ");
+            appendInt(entries, w);
+            entries.append(" /Height ");
+            appendInt(entries, h);
+            entries.append(" /ColorSpace /DeviceGray /BitsPerComponent 8");
+            writeStream(maskId, entries, mask);
+        }
+        QByteArray entries("/Type /XObject /Subtype /Image /Width ");
+        appendInt(entries, w);
+        entries.append(" /Height ");
+        appendInt(entries, h);
+        entries.append(grey ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB");
+        entries.append(" /BitsPerComponent 8");
+        if (maskId) {
+            entries.append(" /SMask ");
+            appendInt(entries, maskId);
+            entries.append(" 0 R");
+        }
+        writeStream(id, entries, pixels);
+        m_images.emplace(key, id);
+        m_imageObjects.push_back(id);
+        return id;
+    }
+
+    void writeResources()
+    {
+        QByteArray body("<< /ProcSet [/PDF /Text /ImageB /ImageC]");
+        if (!m_faces.empty()) {
+            body.append(" /Font <<");
+            for (const auto& face : m_faces) {
+                body.append(" /F");
+                appendInt(body, face->index);
+                body.append(' ');
+                appendInt(body, face->fontObject);
+                body.append(" 0 R");
+            }
+            body.append(" >>");
+        }
+        if (!m_imageObjects.empty()) {
+            body.append(" /XObject <<");
+            for (int id : m_imageObjects) {
+                body.append(" /Im");
+                appendInt(body, id);
+                body.append(' ');
+                appendInt(body, id);
+                body.append(" 0 R");
+            }
+            body.append(" >>");
+        }
+        if (!m_alphaStates.empty()) {
+            body.append(" /ExtGState <<");
+            for (const auto& [alpha, index] : m_alphaStates) {
+                body.append(" /GS");
+                appendInt(body, index);
+                body.append(" << /ca ");
+                appendReal(body, alpha.first, 4);
+                body.append(" /CA ");
+                appendReal(body, alpha.second, 4);
+                body.append(" >>");
+            }
+            body.append(" >>");
+        }
+        body.append(" >>");
+        writeObject(m_resources, body);
+    }
+
+    QByteArray m_out;
+    std::vector<qint64> m_offsets { 0 };
+    int m_catalog = 0, m_pagesObject = 0, m_resources = 0, m_info = 0;
+    std::vector<int> m_pageObjects;
+    QString m_title, m_creator;
+
+    QByteArray m_page;
+    bool m_pageOpen = false;
+    double m_width = 595.276, m_height = 841.89;
+    bool m_failed = false;
+
+    QTransform m_matrix;
+    QPen m_pen;
+    QBrush m_brush;
+    double m_opacity = 1.0;
+    bool m_clipEnabled = false;
+    bool m_clipIsRect = false;
+    QRectF m_clipRect;
+    QPainterPath m_clip;
+    bool m_clipDirty = true;
+    bool m_shapeTransformed = false;
+
+    std::optional<QRgb> m_fillEmitted, m_strokeEmitted;
+    double m_lineWidthEmitted = -1;
+    int m_capEmitted = -1, m_joinEmitted = -1;
+    bool m_dashEmitted = false;
+    std::pair<double, double> m_alphaEmitted { 1.0, 1.0 };
+    std::map<std::pair<double, double>, int> m_alphaStates;
+
+    std::vector<std::unique_ptr<FaceEntry>> m_faces;
+    std::map<QString, FaceEntry*> m_facesByKey;
+    std::vector<std::pair<QRawFont, FaceEntry*>> m_fontCache;
+
+    std::map<ImageKey, int> m_images;
+    std::vector<int> m_imageObjects;
+
+    const QGlyphRun* m_pendingRun = nullptr;
+    QPointF m_pendingOrigin;
+};
+
+PageStreamWriter::PageStreamWriter()
+    : m_engine(std::make_unique<PageStreamEngine>())
+{
+}
+
+PageStreamWriter::~PageStreamWriter() = default;
+
+void PageStreamWriter::setTitle(const QString& title)
+{
+    m_engine->setTitle(title);
+}
+
+void PageStreamWriter::setCreator(const QString& creator)
+{
+    m_engine->setCreator(creator);
+}
+
+void PageStreamWriter::setPageSize(double width, double height)
+{
+    m_engine->setPageSize(width, height);
+}
+
+void PageStreamWriter::newPage(double width, double height)
+{
+    m_engine->newPage(width, height);
+}
+
+bool PageStreamWriter::ok() const
+{
+    return !m_engine->failed();
+}
+
+QByteArray PageStreamWriter::takeFile()
+{
+    return m_engine->takeFile();
+}
+
+QPaintEngine* PageStreamWriter::paintEngine() const
+{
+    return m_engine.get();
+}
+
+int PageStreamWriter::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth: return int(std::lround(m_engine->pageWidth()));
+    case PdmHeight: return int(std::lround(m_engine->pageHeight()));
+    case PdmWidthMM: return int(std::lround(m_engine->pageWidth() * 25.4 / 72.0));
+    case PdmHeightMM: return int(std::lround(m_engine->pageHeight() * 25.4 / 72.0));
+    case PdmNumColors: return std::numeric_limits<int>::max();
+    case PdmDepth: return 32;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY: return 72;
+    case PdmDevicePixelRatio: return 1;
+    case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+    }
+    return 0;
+}
+
+bool paintsPageStream(const QPainter& painter)
+{
+    return dynamic_cast<PageStreamEngine*>(painter.paintEngine()) != nullptr;
+}
+
+void drawGlyphRun(QPainter& painter, QPointF origin, const QGlyphRun& run)
+{
+    auto* engine = dynamic_cast<PageStreamEngine*>(painter.paintEngine());
+    if (!engine) {
+        painter.drawGlyphRun(origin, run);
+        return;
+    }
+    const QList<quint32> glyphs = run.glyphIndexes();
+    if (glyphs.isEmpty() || run.positions().isEmpty())
+        return;
+    // QPainter brings the engine's state (clip, transform, pen) up to date before it hands the
+    // engine a text item; the engine then writes the whole run in its place.
+    QGlyphRun probe;
+    probe.setRawFont(run.rawFont());
+    probe.setGlyphIndexes({ glyphs.first() });
+    probe.setPositions({ run.positions().first() });
+    engine->setPendingRun(&run, origin);
+    painter.drawGlyphRun(origin, probe);
+    engine->setPendingRun(nullptr, {});
+}
+
+void drawLayoutLines(QPainter& painter, const QTextLayout& layout, QPointF origin, int first, int last)
+{
+    const QPointF at = origin + layout.position();
+    const QList<QTextLayout::FormatRange> formats = layout.formats();
+    const QPen pen = painter.pen();
+    for (int i = std::max(0, first); i <= last && i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (formats.isEmpty()) {
+            for (const QGlyphRun& run : line.glyphRuns())
+                drawGlyphRun(painter, at, run);
+            continue;
+        }
+        const int start = line.textStart(), end = start + line.textLength();
+        int covered = start;
+        auto drawPiece = [&](int from, int length, const QPen& piecePen) {
+            if (length <= 0)
+                return;
+            painter.setPen(piecePen);
+            for (const QGlyphRun& run : line.glyphRuns(from, length))
+                drawGlyphRun(painter, at, run);
+        };
+        for (const QTextLayout::FormatRange& range : formats) {
+            const int from = std::max(start, range.start);
+            const int to = std::min(end, range.start + range.length);
+            if (to <= from)
+                continue;
+            drawPiece(covered, from - covered, pen);
+            QPen rangePen = pen;
+            if (range.format.hasProperty(QTextFormat::ForegroundBrush))
+                rangePen.setColor(range.format.foreground().color());
+            drawPiece(from, to - from, rangePen);
+            covered = std::max(covered, to);
+        }
+        drawPiece(covered, end - covered, pen);
+    }
+    painter.setPen(pen);
+}
+
+} // namespace orvella::pdf
