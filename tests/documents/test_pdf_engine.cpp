@@ -618,8 +618,7 @@ private slots:
 
     // Emoji past the Basic Multilingual Plane and in it print in outlines from the documents'
     // own monochrome face and leave ink on the page; the system's colour bitmap face is never
-    // embedded. The writer's text layer maps glyphs from the Basic Multilingual Plane only: the
-    // row's other text comes back, and an emoji in that plane does too.
+    // embedded. The emoji come back from the text layer with the row's other text.
     void emojiPrintAndComeBack_data()
     {
         QTest::addColumn<QString>("emoji");
@@ -649,8 +648,7 @@ private slots:
         PdfReader pdf(bytes);
         const QString text = pdf.text(0);
         QVERIFY2(text.contains(QStringLiteral("Party")), qPrintable(text));
-        if (emoji.size() == 1)
-            QVERIFY2(text.contains(emoji), qPrintable(text));
+        QVERIFY2(text.contains(emoji), qPrintable(text));
         // The emoji cell lies between the number and "Party".
         const QRectF one = pdf.boundsOf(0, QStringLiteral("1"));
         const QRectF party = pdf.boundsOf(0, QStringLiteral("Party"));
