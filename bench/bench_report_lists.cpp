@@ -3,6 +3,7 @@
 // construction to the first paint of its rows (the answer already decoded), the PDFs and the
 // workbooks of the purchase and due periods (with peak memory), and a purchase search
 // keystroke with its sums.
+#include "core/documents/pdf/document.h"
 #include "core/documents/pdf/font_set.h"
 #include "core/documents/xlsx/workbook.h"
 #include "core/json/json.h"
@@ -164,6 +165,12 @@ void resetPeak()
     }
 }
 
+// Argument 1: the pages go through QPdfWriter instead of the documents' own writer.
+pdf::Document::Writer writerOf(const benchmark::State& state)
+{
+    return state.range(0) == 1 ? pdf::Document::Writer::Qt : pdf::Document::Writer::PageStream;
+}
+
 void memory(benchmark::State& state, double base)
 {
     state.counters["peak_rss_MiB"] = statusMiB("VmHWM");
@@ -245,35 +252,43 @@ void BM_AllTransactionsPdf(benchmark::State& state)
     const pdf::FontSet fonts = pdf::FontSet::load();
     const ReportBusiness business{QStringLiteral("Kiosk"), QStringLiteral("Made by Orvella")};
     int pages = 0;
+    qsizetype size = 0;
+    sampleTransactions();
     resetPeak();
     const double base = statusMiB("VmRSS");
     for (auto _ : state) {
         pdf::Document document = reportPdf(allTransactionPdfSpec(sampleTransactions()), business, fonts,
                                            QDateTime::currentDateTime());
-        const QByteArray bytes = document.save();
+        const QByteArray bytes = document.save(writerOf(state));
         pages = document.pageCount();
+        size = bytes.size();
         benchmark::DoNotOptimize(bytes.size());
     }
     state.counters["pages"] = pages;
+    state.counters["bytes"] = double(size);
     memory(state, base);
 }
-BENCHMARK(BM_AllTransactionsPdf)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_AllTransactionsPdf)->ArgName("qpdfwriter")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 void BM_PurchaseReportPdf(benchmark::State& state)
 {
     const pdf::FontSet fonts = pdf::FontSet::load();
     const ReportBusiness business{QStringLiteral("Kiosk"), QStringLiteral("Made by Orvella")};
+    qsizetype size = 0;
+    samplePurchases();
     resetPeak();
     const double base = statusMiB("VmRSS");
     for (auto _ : state) {
         pdf::Document document
             = reportPdf(purchaseReportPdfSpec(samplePurchases(), QDateTime::currentDateTime(), std::nullopt), business,
                         fonts, QDateTime::currentDateTime());
-        benchmark::DoNotOptimize(document.save().size());
+        size = document.save(writerOf(state)).size();
+        benchmark::DoNotOptimize(size);
     }
+    state.counters["bytes"] = double(size);
     memory(state, base);
 }
-BENCHMARK(BM_PurchaseReportPdf)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_PurchaseReportPdf)->ArgName("qpdfwriter")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 void BM_PurchaseReportXlsx(benchmark::State& state)
 {
@@ -294,16 +309,20 @@ void BM_DueReportPdf(benchmark::State& state)
 {
     const pdf::FontSet fonts = pdf::FontSet::load();
     const ReportBusiness business{QStringLiteral("Kiosk"), QStringLiteral("Made by Orvella")};
+    qsizetype size = 0;
+    sampleDues();
     resetPeak();
     const double base = statusMiB("VmRSS");
     for (auto _ : state) {
         pdf::Document document = reportPdf(dueReportPdfSpec(sampleDues(), std::nullopt, std::nullopt), business, fonts,
                                            QDateTime::currentDateTime());
-        benchmark::DoNotOptimize(document.save().size());
+        size = document.save(writerOf(state)).size();
+        benchmark::DoNotOptimize(size);
     }
+    state.counters["bytes"] = double(size);
     memory(state, base);
 }
-BENCHMARK(BM_DueReportPdf)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_DueReportPdf)->ArgName("qpdfwriter")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 void BM_DueReportXlsx(benchmark::State& state)
 {

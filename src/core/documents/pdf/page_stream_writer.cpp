@@ -26,9 +26,9 @@ namespace orvella::pdf {
 
 namespace {
 
-// Page streams are mostly text operators and numbers; zlib's fastest level keeps most of what
-// the default level saves at a fraction of its time.
-constexpr int kCompressionLevel = 1;
+// Page streams are mostly text operators and numbers, far fewer bytes than QPdfWriter's: zlib's
+// level 3 makes files of about its size in a third of the default level's time.
+constexpr int kCompressionLevel = 3;
 
 // value with at most decimals (0 to 6) digits after the point, without trailing zeros: the
 // form of every number of a page stream. Written by hand: this is the writer's busiest path.
@@ -91,18 +91,6 @@ void appendHex4(QByteArray& out, quint16 value)
     const char text[4] = { digits[(value >> 12) & 15], digits[(value >> 8) & 15], digits[(value >> 4) & 15],
                            digits[value & 15] };
     out.append(text, 4);
-}
-
-QByteArray deflate(const QByteArray& data, int level = kCompressionLevel)
-{
-    uLongf size = compressBound(uLong(data.size()));
-    QByteArray out(qsizetype(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
-                  uLong(data.size()), level)
-        != Z_OK)
-        return {};
-    out.resize(qsizetype(size));
-    return out;
 }
 
 // A text string of the file's information dictionary: UTF-16 with its byte order mark.
@@ -441,19 +429,31 @@ private:
         m_out.append(body);
         m_out.append("\nendobj\n");
     }
-    void writeStream(int id, const QByteArray& dictionaryEntries, const QByteArray& data, bool compressed = true)
+    // Compressed straight into the file: a page's stream is never held twice.
+    void writeStream(int id, const QByteArray& dictionaryEntries, const QByteArray& data)
     {
-        const QByteArray bytes = compressed ? deflate(data) : data;
         m_offsets[std::size_t(id)] = m_out.size();
         appendInt(m_out, id);
         m_out.append(" 0 obj\n<< ");
         m_out.append(dictionaryEntries);
-        if (compressed)
-            m_out.append(" /Filter /FlateDecode");
-        m_out.append(" /Length ");
-        appendInt(m_out, bytes.size());
+        m_out.append(" /Filter /FlateDecode /Length ");
+        // The length, known once the data is in, goes into blanks kept for it.
+        const qsizetype lengthAt = m_out.size();
+        m_out.append(20, ' ');
         m_out.append(" >>\nstream\n");
-        m_out.append(bytes);
+        const qsizetype dataAt = m_out.size();
+        uLongf size = compressBound(uLong(data.size()));
+        m_out.resize(dataAt + qsizetype(size));
+        if (compress2(reinterpret_cast<Bytef*>(m_out.data() + dataAt), &size,
+                      reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), kCompressionLevel)
+            != Z_OK) {
+            size = 0;
+            m_failed = true;
+        }
+        m_out.resize(dataAt + qsizetype(size));
+        QByteArray length;
+        appendInt(length, qsizetype(size));
+        std::copy(length.cbegin(), length.cend(), m_out.begin() + lengthAt);
         m_out.append("\nendstream\nendobj\n");
     }
 
