@@ -135,7 +135,7 @@ Document engineDocument()
 // a picture with transparency, a drawing, a barcode, a divider, and a filled, bordered box cut
 // across a page break (drawn clipped on both pages). Its texts are in the document faces and
 // in the face of the Latin role, whose outlines are not TrueType.
-Document drawingDocument(bool latinRoleFace)
+Document drawingDocument(bool latinRoleFace, bool syntheticStyles = false)
 {
     const FontSet fonts = FontSet::load();
     const TextStyle regular = fonts.style(fonts.face(FontRole::Regular), 11);
@@ -178,6 +178,13 @@ Document drawingDocument(bool latinRoleFace)
     section.body.push_back(make<Divider>(16, 2, QColor(0x75, 0x75, 0x75), 10, 10));
     if (latinRoleFace)
         section.body.push_back(make<Text>("Facture: Crème brûlée, 2 x 4,50", fonts.style(fonts.face(FontRole::Latin), 12)));
+    if (syntheticStyles) {
+        // Bold in a face that has no bold of its own, and slanted text in faces without italics.
+        section.body.push_back(make<Text>(QStringLiteral("মোট বাকি ১২৩৪"), fonts.style(fonts.face(FontRole::Bengali), 14, true)));
+        TextStyle slanted = regular.withSize(13);
+        slanted.italic = true;
+        section.body.push_back(make<Text>("Thank you, come again!", slanted));
+    }
 
     WidgetList lines;
     for (int i = 1; i <= 70; ++i)
@@ -373,14 +380,17 @@ private slots:
     void writersAgree_data()
     {
         QTest::addColumn<bool>("latinRoleFace");
-        QTest::newRow("document faces") << false;
-        QTest::newRow("with a face of other outlines") << true;
+        QTest::addColumn<bool>("syntheticStyles");
+        QTest::newRow("document faces") << false << false;
+        QTest::newRow("with a face of other outlines") << true << false;
+        QTest::newRow("bold and slanted by the font engine") << false << true;
     }
     void writersAgree()
     {
         QFETCH(bool, latinRoleFace);
-        const QByteArray qt = drawingDocument(latinRoleFace).save(Document::Writer::Qt);
-        const QByteArray own = drawingDocument(latinRoleFace).save();
+        QFETCH(bool, syntheticStyles);
+        const QByteArray qt = drawingDocument(latinRoleFace, syntheticStyles).save(Document::Writer::Qt);
+        const QByteArray own = drawingDocument(latinRoleFace, syntheticStyles).save();
         QVERIFY(own.startsWith("%PDF-"));
         const QJsonArray before = readDocument(qt).value("pages").toArray();
         const QJsonArray after = readDocument(own).value("pages").toArray();
