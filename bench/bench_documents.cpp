@@ -164,7 +164,8 @@ void BM_ReportPdf(benchmark::State& state)
     std::size_t bytes = 0;
     for (auto _ : state) {
         pdf::Document document = reportPdf(rows, columns);
-        const QByteArray pdf = document.save();
+        const auto writer = state.range(2) == 1 ? pdf::Document::Writer::Qt : pdf::Document::Writer::PageStream;
+        const QByteArray pdf = document.save(writer);
         pages = document.pageCount();
         bytes = std::size_t(pdf.size());
         benchmark::DoNotOptimize(bytes);
@@ -176,7 +177,14 @@ void BM_ReportPdf(benchmark::State& state)
     memory.report(state);
 }
 // Rows and columns.
-BENCHMARK(BM_ReportPdf)->Args({ 10'000, 5 })->Args({ 10'000, 7 })->Unit(benchmark::kMillisecond)->Iterations(3);
+// The third argument 1: the pages go through QPdfWriter instead of the documents' own writer.
+BENCHMARK(BM_ReportPdf)
+    ->ArgNames({ "rows", "columns", "qpdfwriter" })
+    ->Args({ 10'000, 5, 0 })
+    ->Args({ 10'000, 7, 0 })
+    ->Args({ 10'000, 7, 1 })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -86,7 +86,8 @@ void BM_SaleInvoicePdf(benchmark::State& state)
     qsizetype bytes = 0;
     for (auto _ : state) {
         pdf::Document document = SalesInvoicePdf::buildDocument(sale, business, kit, logo, S::current());
-        const QByteArray pdf = document.save();
+        const auto writer = state.range(1) == 1 ? pdf::Document::Writer::Qt : pdf::Document::Writer::PageStream;
+        const QByteArray pdf = document.save(writer);
         pages = document.pageCount();
         bytes = pdf.size();
         benchmark::DoNotOptimize(bytes);
@@ -96,7 +97,14 @@ void BM_SaleInvoicePdf(benchmark::State& state)
     state.counters["bytes"] = double(bytes);
 }
 // 0: names on one line; 1: names on two lines.
-BENCHMARK(BM_SaleInvoicePdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The second argument 1: the pages go through QPdfWriter instead of the documents' own writer.
+BENCHMARK(BM_SaleInvoicePdf)
+    ->ArgNames({ "long", "qpdfwriter" })
+    ->Args({ 0, 0 })
+    ->Args({ 1, 0 })
+    ->Args({ 0, 1 })
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 } // namespace
 

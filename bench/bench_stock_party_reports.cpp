@@ -274,14 +274,15 @@ void BM_ExpiryPdf(benchmark::State& state)
     for (auto _ : state) {
         pdf::Document document = reportPdf(expiryPdfSpec(products, rows, earliestExpiry(products), kNow), business,
                                            fonts, kNow);
-        const QByteArray bytes = document.save();
+        const QByteArray bytes = document.save(state.range(0) == 1 ? pdf::Document::Writer::Qt : pdf::Document::Writer::PageStream);
         pages = document.pageCount();
         benchmark::DoNotOptimize(bytes.size());
     }
     state.counters["rows"] = double(rows.size());
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_ExpiryPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+// Argument 1: the pages go through QPdfWriter instead of the documents' own writer.
+BENCHMARK(BM_ExpiryPdf)->ArgName("qpdfwriter")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 
