@@ -663,6 +663,44 @@ private slots:
         QVERIFY2(ink > 80, qPrintable(QString::number(ink)));
     }
 
+    // A text in a face the documents' own writer cannot embed (here colour bitmaps, no
+    // outlines) does not fail the document: QPdfWriter writes it, the other text comes back.
+    void faceWithoutOutlinesFallsBackToQPdfWriter()
+    {
+        if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+            QSKIP("no colour emoji face on this machine");
+        const FontSet fonts = FontSet::load();
+        TextStyle colour = fonts.style(fonts.face(FontRole::Regular), 14);
+        colour.font = FontFace { QStringLiteral("Noto Color Emoji"), QFont::Normal };
+        colour.fontFallback = QList<FontFace> {};
+        Document document;
+        MultiPage section;
+        section.body.push_back(make<Text>(QStringLiteral("Party time"), fonts.style(fonts.face(FontRole::Regular), 14)));
+        section.body.push_back(make<Text>(QStringLiteral("\U0001F389"), colour));
+        for (int i = 0; i < 80; ++i)
+            section.body.push_back(make<Text>(QStringLiteral("Row %1").arg(i), fonts.style(fonts.face(FontRole::Regular), 14)));
+        document.addMultiPage(std::move(section));
+        // The own writer names itself the file's producer ("Orvella" in UTF-16).
+        const auto ownWriter = [](const QByteArray& file) {
+            return file.contains("/Producer <FEFF004F007200760065006C006C0061>");
+        };
+        const QByteArray bytes = document.save();
+        QVERIFY(!ownWriter(bytes));
+        PdfReader pdf(bytes);
+        QVERIFY(pdf.ok());
+        QVERIFY(document.pageCount() > 1);
+        QCOMPARE(pdf.pageCount(), document.pageCount());
+        QVERIFY2(pdf.text(0).contains(QStringLiteral("Party time")), qPrintable(pdf.text(0)));
+        const QString last = pdf.text(pdf.pageCount() - 1);
+        QVERIFY2(last.contains(QStringLiteral("Row 79")), qPrintable(last));
+        // The same document in the document faces alone is the own writer's.
+        Document plain;
+        MultiPage plainSection;
+        plainSection.body.push_back(make<Text>(QStringLiteral("Party time"), fonts.style(fonts.face(FontRole::Regular), 14)));
+        plain.addMultiPage(std::move(plainSection));
+        QVERIFY(ownWriter(plain.save()));
+    }
+
     void documentFacesComeFromTheBuild()
     {
         const FontSet fonts = FontSet::load();
