@@ -134,23 +134,22 @@ struct FaceEntry
     std::vector<signed char> alone; // per subset glyph: 1 when it goes in a text operator of its own, -1 unknown
 };
 
-
-
 // A reader takes the characters of one text operator as one run: when their text reads from
 // right to left, it reverses them. The glyphs of a run are in visual order already, so a
 // glyph of a right-to-left script goes in an operator of its own, as does a glyph without a
 // text.
-bool standsAlone(const QString& text, quint16 glyph)
+bool standsAlone(const QString& text)
 {
-    char32_t c = glyph;
-    if (!text.isEmpty())
-        c = text.at(0).isHighSurrogate() && text.size() > 1 ? QChar::surrogateToUcs4(text.at(0), text.at(1))
-                                                            : text.at(0).unicode();
+    if (text.isEmpty())
+        return true;
+    const char32_t c = text.at(0).isHighSurrogate() && text.size() > 1
+        ? QChar::surrogateToUcs4(text.at(0), text.at(1))
+        : text.at(0).unicode();
     const QChar::Direction d = QChar::direction(c);
     // The scripts of India reorder and stack their glyphs: a reader tells their words apart
     // only glyph by glyph.
     const bool indic = c >= 0x0900 && c <= 0x0DFF;
-    return d == QChar::DirR || d == QChar::DirAL || indic || text.isEmpty();
+    return d == QChar::DirR || d == QChar::DirAL || indic;
 }
 
 struct ImageKey
@@ -817,7 +816,7 @@ private:
                 face->alone.resize(std::size_t(glyph) + 1, -1);
             signed char& alone = face->alone[glyph];
             if (alone < 0)
-                alone = standsAlone(face->subset.textOf(glyph), glyph) ? 1 : 0;
+                alone = standsAlone(face->subset.textOf(glyph)) ? 1 : 0;
             const quint16 code = glyph;
 
             double adjust = 0;
