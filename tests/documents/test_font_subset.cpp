@@ -460,21 +460,23 @@ private slots:
             QCOMPARE(box, points.boundingRect());
             // The outline goes nowhere further than a font unit from the face's.
             const double distance = std::max(outlineDistance(drawn, own), outlineDistance(own, drawn));
-            QVERIFY2(distance <= 1.0, qPrintable(QStringLiteral("%1: %2 units apart").arg(what).arg(distance)));
+            QVERIFY2(
+                distance <= 1.0, qPrintable(QStringLiteral("%1: %2 units apart").arg(what).arg(distance)));
             const QRectF ownBox = own.boundingRect(), drawnBox = drawn.boundingRect();
-            QVERIFY2(std::abs(drawnBox.left() - ownBox.left()) <= 1 && std::abs(drawnBox.right() - ownBox.right()) <= 1
+            QVERIFY2(std::abs(drawnBox.left() - ownBox.left()) <= 1
+                    && std::abs(drawnBox.right() - ownBox.right()) <= 1
                     && std::abs(drawnBox.top() - ownBox.top()) <= 1
                     && std::abs(drawnBox.bottom() - ownBox.bottom()) <= 1,
                 qPrintable(QStringLiteral("%1: (%2, %3, %4, %5) against (%6, %7, %8, %9)")
-                        .arg(what)
-                        .arg(drawnBox.left())
-                        .arg(drawnBox.top())
-                        .arg(drawnBox.right())
-                        .arg(drawnBox.bottom())
-                        .arg(ownBox.left())
-                        .arg(ownBox.top())
-                        .arg(ownBox.right())
-                        .arg(ownBox.bottom())));
+                               .arg(what)
+                               .arg(drawnBox.left())
+                               .arg(drawnBox.top())
+                               .arg(drawnBox.right())
+                               .arg(drawnBox.bottom())
+                               .arg(ownBox.left())
+                               .arg(ownBox.top())
+                               .arg(ownBox.right())
+                               .arg(ownBox.bottom())));
 
             // At 64 pixels an em, filled by winding number as a PDF reader fills it: the same
             // pixels to the smallest part of an edge pixel.
@@ -502,7 +504,11 @@ private slots:
                 }
             }
             QVERIFY2(ink > 0 && worst <= 48 && difference * 50 <= ink,
-                qPrintable(QStringLiteral("%1: %2 at worst, %3 of %4").arg(what).arg(worst).arg(difference).arg(ink)));
+                qPrintable(QStringLiteral("%1: %2 at worst, %3 of %4")
+                               .arg(what)
+                               .arg(worst)
+                               .arg(difference)
+                               .arg(ink)));
         }
         QVERIFY(blanks > 0);
         QCOMPARE(int(be16(file, maxp.offset + 6)), mostPoints);

@@ -252,6 +252,8 @@ public:
     {
         QPointF last;
         const int count = path.elementCount();
+        m_contour.reserve(std::size_t(count));
+        m_points.reserve(std::size_t(count));
         for (int i = 0; i < count; ++i) {
             const QPainterPath::Element e = path.elementAt(i);
             const QPointF p(e.x, -e.y);
@@ -306,6 +308,8 @@ public:
         constexpr quint8 kOnCurve = 0x01, kXShort = 0x02, kYShort = 0x04, kRepeat = 0x08,
                          kXSameOrPositive = 0x10, kYSameOrPositive = 0x20;
         QByteArray xs, ys;
+        xs.reserve(2 * qsizetype(m_points.size()));
+        ys.reserve(2 * qsizetype(m_points.size()));
         qint16 x = 0, y = 0;
         quint8 previousFlag = 0;
         qsizetype previousAt = -1;
@@ -357,10 +361,7 @@ private:
     };
 
     // Coordinates are kept where the deltas between them fit a signed 16-bit value.
-    static qint16 coordinate(double v)
-    {
-        return qint16(std::clamp(std::lround(v), -16384L, 16383L));
-    }
+    static qint16 coordinate(double v) { return qint16(std::clamp(std::floor(v + 0.5), -16384.0, 16383.0)); }
 
     void add(QPointF p, bool on)
     {
@@ -388,7 +389,7 @@ private:
         constexpr double kTolerance = 0.5;
         constexpr int kMostPieces = 64;
         const QPointF third = p3 - 3 * p2 + 3 * p1 - p0;
-        const double error = std::sqrt(3.0) / 36.0 * std::hypot(third.x(), third.y());
+        const double error = std::sqrt(3.0) / 36.0 * std::sqrt(QPointF::dotProduct(third, third));
         const int pieces
             = error <= kTolerance ? 1 : std::min(kMostPieces, int(std::ceil(std::cbrt(error / kTolerance))));
         const auto at = [&](double t) {
