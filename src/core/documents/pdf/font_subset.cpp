@@ -286,7 +286,7 @@ public:
     // more points than a glyph can hold.
     QByteArray glyphData(qint16 box[4]) const
     {
-        if (m_ends.empty() || m_points.size() > 0xFFFF)
+        if (m_ends.empty() || m_points.size() > 0xFFFF || m_ends.size() > 0x7FFF)
             return {};
         box[0] = box[2] = m_points.front().x;
         box[1] = box[3] = m_points.front().y;
@@ -390,8 +390,9 @@ private:
         constexpr int kMostPieces = 64;
         const QPointF third = p3 - 3 * p2 + 3 * p1 - p0;
         const double error = std::sqrt(3.0) / 36.0 * std::sqrt(QPointF::dotProduct(third, third));
-        const int pieces
-            = error <= kTolerance ? 1 : std::min(kMostPieces, int(std::ceil(std::cbrt(error / kTolerance))));
+        const int pieces = error <= kTolerance
+            ? 1
+            : int(std::min(double(kMostPieces), std::ceil(std::cbrt(error / kTolerance))));
         const auto at = [&](double t) {
             const double u = 1 - t;
             return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
