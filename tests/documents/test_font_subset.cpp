@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QtEndian>
@@ -91,6 +92,33 @@ QString outlineDifference(const QPainterPath& a, const QPainterPath& b)
                 .arg(eb.y);
     }
     return {};
+}
+
+// How far the outline of a goes from that of b at most, in the paths' units: the largest
+// distance from a point of a's outline to the nearest of b's (both outlines flattened finely).
+double outlineDistance(const QPainterPath& a, const QPainterPath& b)
+{
+    constexpr double kFine = 8;
+    const QTransform fine = QTransform::fromScale(kFine, kFine);
+    const QList<QPolygonF> from = a.toSubpathPolygons(fine), to = b.toSubpathPolygons(fine);
+    double farthest = 0;
+    for (const QPolygonF& polygon : from) {
+        for (const QPointF& p : polygon) {
+            double nearest = std::numeric_limits<double>::max();
+            for (const QPolygonF& other : to) {
+                for (qsizetype i = 0; i + 1 < other.size(); ++i) {
+                    const QPointF s = other[i], d = other[i + 1] - s;
+                    const double length = QPointF::dotProduct(d, d);
+                    const double t
+                        = length > 0 ? std::clamp(QPointF::dotProduct(p - s, d) / length, 0.0, 1.0) : 0.0;
+                    const QPointF gap = p - (s + t * d);
+                    nearest = std::min(nearest, std::hypot(gap.x(), gap.y()));
+                }
+            }
+            farthest = std::max(farthest, nearest);
+        }
+    }
+    return farthest / kFine;
 }
 
 // Sums the file as 32-bit big-endian words: a TrueType file with its checkSumAdjustment set
@@ -358,20 +386,135 @@ private slots:
         QCOMPARE(FontSubset(raw).postScriptName(), QByteArray("NotoSans-Regular"));
     }
 
-    // The document Latin face has CFF outlines: it cannot be subset as TrueType, but its metrics
-    // and text are there for a PDF that draws it otherwise.
-    void cffFaceIsNotEmbeddable()
+    // The document Latin face has CFF outlines: its subset holds TrueType glyphs made of them,
+    // which draw as the face draws within a font unit, with the face's advances. Read from the
+    // file's bytes the face makes the same subset; without its CFF table it has no outlines.
+    void cffFaceGlyphsAreMadeOfItsOutlines()
     {
         QVERIFY(!m_fonts.isStandIn(FontRole::Latin));
-        const auto [raw, glyphs] = shaped(Face::Latin, QStringLiteral("A"));
-        QCOMPARE(glyphs.size(), 1);
+        const auto [raw, glyphs] = shaped(Face::Latin, QStringLiteral("Facture: Crème brûlée, 2 x 4,50"));
+        QVERIFY(raw.fontTable("glyf").isEmpty() && !raw.fontTable("CFF ").isEmpty());
         FontSubset subset(raw);
-        QVERIFY(!subset.isEmbeddable());
-        const quint16 id = subset.addGlyph(glyphs.front());
-        QCOMPARE(id, quint16(1));
-        QCOMPARE(subset.textOf(id), QStringLiteral("A"));
-        QVERIFY(subset.advance(id) > 0);
-        QVERIFY(subset.fontFile().isEmpty());
+        QVERIFY(subset.isEmbeddable());
+        for (const quint32 glyph : glyphs)
+            subset.addGlyph(glyph);
+        QCOMPARE(subset.textOf(subset.addGlyph(glyphs.front())), QStringLiteral("F"));
+        const QByteArray file = subset.fontFile();
+        QCOMPARE(be32(file, 0), 0x00010000u);
+        QCOMPARE(fileChecksum(file), 0xB1B0AFBAu);
+        QVERIFY(findTable(file, "CFF ").entry < 0);
+
+        QByteArray fileData = readFile(m_fonts.file(FontRole::Latin));
+        FontSubset fromBytes = FontSubset::fromFileData(fileData);
+        for (const quint32 glyph : glyphs)
+            fromBytes.addGlyph(glyph);
+        QCOMPARE(fromBytes.fontFile(), file);
+        fileData.replace(findTable(fileData, "CFF ").entry, 4, "CFF_");
+        QVERIFY(!FontSubset::fromFileData(fileData).isEmbeddable());
+
+        const int unitsPerEm = subset.unitsPerEm();
+        QRawFont face = raw;
+        face.setPixelSize(unitsPerEm);
+        const QRawFont embedded(file, unitsPerEm, QFont::PreferNoHinting);
+        QVERIFY(embedded.isValid());
+        const TableSpan maxp = findTable(file, "maxp"), glyf = findTable(file, "glyf");
+        QCOMPARE(maxp.length, 32);
+        QCOMPARE(be32(file, maxp.offset), 0x00010000u);
+        const QByteArray head = file.mid(findTable(file, "head").offset, 54);
+        const QByteArray loca = file.mid(findTable(file, "loca").offset, findTable(file, "loca").length);
+        const QByteArray hmtx = file.mid(findTable(file, "hmtx").offset, findTable(file, "hmtx").length);
+        int mostPoints = 0, mostContours = 0, blanks = 0;
+        for (int id = 0; id < subset.glyphCount(); ++id) {
+            const quint32 original = subset.originalGlyph(quint16(id));
+            const QString what = QStringLiteral("glyph %1 (%2)").arg(id).arg(original);
+            QPainterPath drawn = embedded.pathForGlyph(quint32(id));
+            QPainterPath own = face.pathForGlyph(original);
+            QCOMPARE(embedded.advancesForGlyphIndexes({ quint32(id) }, QRawFont::UseDesignMetrics),
+                face.advancesForGlyphIndexes({ original }, QRawFont::UseDesignMetrics));
+            const auto [start, length] = glyphSpan(head, loca, quint32(id));
+            if (own.isEmpty()) {
+                QVERIFY2(drawn.isEmpty() && length == 0, qPrintable(what));
+                ++blanks;
+                continue;
+            }
+            // The glyph header: its box, its left side bearing and the counts maxp gives.
+            const qsizetype at = glyf.offset + start;
+            const int contours = qint16(be16(file, at));
+            QVERIFY2(contours > 0, qPrintable(what));
+            mostContours = std::max(mostContours, contours);
+            mostPoints = std::max(mostPoints, be16(file, at + 10 + 2 * (contours - 1)) + 1);
+            QCOMPARE(qint16(be16(hmtx, 4 * id + 2)), qint16(be16(file, at + 2)));
+            const QRectF box(QPointF(qint16(be16(file, at + 2)), -qint16(be16(file, at + 8))),
+                QPointF(qint16(be16(file, at + 6)), -qint16(be16(file, at + 4))));
+            // The header's box is that of the glyph's points, its control points too (Qt gives
+            // the quadratic curves as cubic ones).
+            QPolygonF points;
+            for (int e = 0; e < drawn.elementCount(); ++e) {
+                const QPainterPath::Element element = drawn.elementAt(e);
+                if (element.type == QPainterPath::CurveToElement)
+                    points << (3 * QPointF(element) - QPointF(drawn.elementAt(e - 1))) / 2;
+                else if (element.type != QPainterPath::CurveToDataElement || e + 1 == drawn.elementCount()
+                    || drawn.elementAt(e + 1).type != QPainterPath::CurveToDataElement)
+                    points << QPointF(element);
+            }
+            QCOMPARE(box, points.boundingRect());
+            // The outline goes nowhere further than a font unit from the face's.
+            const double distance = std::max(outlineDistance(drawn, own), outlineDistance(own, drawn));
+            QVERIFY2(
+                distance <= 1.0, qPrintable(QStringLiteral("%1: %2 units apart").arg(what).arg(distance)));
+            const QRectF ownBox = own.boundingRect(), drawnBox = drawn.boundingRect();
+            QVERIFY2(std::abs(drawnBox.left() - ownBox.left()) <= 1
+                    && std::abs(drawnBox.right() - ownBox.right()) <= 1
+                    && std::abs(drawnBox.top() - ownBox.top()) <= 1
+                    && std::abs(drawnBox.bottom() - ownBox.bottom()) <= 1,
+                qPrintable(QStringLiteral("%1: (%2, %3, %4, %5) against (%6, %7, %8, %9)")
+                               .arg(what)
+                               .arg(drawnBox.left())
+                               .arg(drawnBox.top())
+                               .arg(drawnBox.right())
+                               .arg(drawnBox.bottom())
+                               .arg(ownBox.left())
+                               .arg(ownBox.top())
+                               .arg(ownBox.right())
+                               .arg(ownBox.bottom())));
+
+            // At 64 pixels an em, filled by winding number as a PDF reader fills it: the same
+            // pixels to the smallest part of an edge pixel.
+            constexpr double kEm = 64;
+            const auto pixels = [&](QPainterPath path) {
+                QImage image(int(1.4 * kEm), int(1.4 * kEm), QImage::Format_Grayscale8);
+                image.fill(0);
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.translate(0.2 * kEm, 1.1 * kEm);
+                painter.scale(kEm / unitsPerEm, kEm / unitsPerEm);
+                path.setFillRule(Qt::WindingFill);
+                painter.fillPath(path, Qt::white);
+                return image;
+            };
+            const QImage drawnPixels = pixels(drawn), ownPixels = pixels(own);
+            int worst = 0;
+            qint64 difference = 0, ink = 0;
+            for (int y = 0; y < ownPixels.height(); ++y) {
+                for (int x = 0; x < ownPixels.width(); ++x) {
+                    const int a = drawnPixels.constScanLine(y)[x], b = ownPixels.constScanLine(y)[x];
+                    worst = std::max(worst, std::abs(a - b));
+                    difference += std::abs(a - b);
+                    ink += b;
+                }
+            }
+            QVERIFY2(ink > 0 && worst <= 48 && difference * 50 <= ink,
+                qPrintable(QStringLiteral("%1: %2 at worst, %3 of %4")
+                               .arg(what)
+                               .arg(worst)
+                               .arg(difference)
+                               .arg(ink)));
+        }
+        QVERIFY(blanks > 0);
+        QCOMPARE(int(be16(file, maxp.offset + 6)), mostPoints);
+        QCOMPARE(int(be16(file, maxp.offset + 8)), mostContours);
+        QCOMPARE(subset.advance(subset.addGlyph(glyphs.front())),
+            qRound(face.advancesForGlyphIndexes({ glyphs.front() }, QRawFont::UseDesignMetrics).front().x()));
     }
 
     void glyphsTheFaceLacksAreNotdef()

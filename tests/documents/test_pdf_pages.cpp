@@ -30,6 +30,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -392,6 +393,14 @@ private slots:
         const QByteArray qt = drawingDocument(latinRoleFace, syntheticStyles).save(Document::Writer::Qt);
         const QByteArray own = drawingDocument(latinRoleFace, syntheticStyles).save();
         QVERIFY(own.startsWith("%PDF-"));
+        // Written by the documents' writer, not handed to QPdfWriter: its producer, and the
+        // face of CFF outlines embedded as a TrueType subset.
+        QVERIFY(own.contains("/Producer <FEFF004F007200760065006C006C0061>"));
+        QVERIFY(!qt.contains("/Producer <FEFF004F007200760065006C006C0061>"));
+        if (latinRoleFace)
+            QVERIFY(QRegularExpression(QStringLiteral(R"(/FontName /[A-Z]{6}\+GFSDidot-Regular [^>]*/FontFile2 \d+ 0 R)"))
+                        .match(QString::fromLatin1(own))
+                        .hasMatch());
         const QJsonArray before = readDocument(qt).value("pages").toArray();
         const QJsonArray after = readDocument(own).value("pages").toArray();
         QCOMPARE(after.size(), before.size());

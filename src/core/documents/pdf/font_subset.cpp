@@ -1,9 +1,11 @@
 #include "core/documents/pdf/font_subset.h"
 
 #include <QHash>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -241,12 +243,215 @@ QByteArray emptyCmapTable()
     return table;
 }
 
+// A glyph outline made TrueType: contours of on- and off-curve points in whole font units,
+// y up, and the simple glyph's data of them.
+class TrueTypeOutline final {
+public:
+    // path: an outline at one pixel a font unit, y down, as QRawFont gives it.
+    explicit TrueTypeOutline(const QPainterPath& path)
+    {
+        QPointF last;
+        const int count = path.elementCount();
+        m_contour.reserve(std::size_t(count));
+        m_points.reserve(std::size_t(count));
+        for (int i = 0; i < count; ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            const QPointF p(e.x, -e.y);
+            if (e.type == QPainterPath::MoveToElement) {
+                closeContour();
+                add(p, true);
+            } else if (e.type == QPainterPath::LineToElement) {
+                add(p, true);
+            } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
+                const QPainterPath::Element c2 = path.elementAt(i + 1);
+                const QPainterPath::Element end = path.elementAt(i + 2);
+                const QPointF p2(c2.x, -c2.y), p3(end.x, -end.y);
+                addCubic(last, p, p2, p3);
+                i += 2;
+                last = p3;
+                continue;
+            } else {
+                continue;
+            }
+            last = p;
+        }
+        closeContour();
+    }
+
+    int pointCount() const { return int(m_points.size()); }
+    int contourCount() const { return int(m_ends.size()); }
+
+    // The simple glyph: header with the points' box, end points, no instructions, flags and
+    // coordinates as deltas; empty for an outline without contours (a blank) and for one with
+    // more points than a glyph can hold.
+    QByteArray glyphData(qint16 box[4]) const
+    {
+        if (m_ends.empty() || m_points.size() > 0xFFFF || m_ends.size() > 0x7FFF)
+            return {};
+        box[0] = box[2] = m_points.front().x;
+        box[1] = box[3] = m_points.front().y;
+        for (const Point& p : m_points) {
+            box[0] = std::min(box[0], p.x);
+            box[1] = std::min(box[1], p.y);
+            box[2] = std::max(box[2], p.x);
+            box[3] = std::max(box[3], p.y);
+        }
+        QByteArray data;
+        data.reserve(12 + 2 * qsizetype(m_ends.size()) + 5 * qsizetype(m_points.size()));
+        appendU16(data, quint16(m_ends.size()));
+        for (int k = 0; k < 4; ++k)
+            appendU16(data, quint16(box[k]));
+        for (const int end : m_ends)
+            appendU16(data, quint16(end));
+        appendU16(data, 0); // no instructions
+
+        constexpr quint8 kOnCurve = 0x01, kXShort = 0x02, kYShort = 0x04, kRepeat = 0x08,
+                         kXSameOrPositive = 0x10, kYSameOrPositive = 0x20;
+        QByteArray xs, ys;
+        xs.reserve(2 * qsizetype(m_points.size()));
+        ys.reserve(2 * qsizetype(m_points.size()));
+        qint16 x = 0, y = 0;
+        quint8 previousFlag = 0;
+        qsizetype previousAt = -1;
+        int repeats = 0;
+        for (const Point& p : m_points) {
+            quint8 flag = p.on ? kOnCurve : 0;
+            const auto delta = [](qint16 to, qint16 from, QByteArray& out, quint8 shortBit, quint8 sameBit) {
+                const int d = int(to) - int(from);
+                if (d == 0)
+                    return sameBit;
+                if (d > -256 && d < 256) {
+                    out.append(char(std::abs(d)));
+                    return quint8(shortBit | (d > 0 ? sameBit : 0));
+                }
+                appendU16(out, quint16(qint16(d)));
+                return quint8(0);
+            };
+            flag |= delta(p.x, x, xs, kXShort, kXSameOrPositive);
+            flag |= delta(p.y, y, ys, kYShort, kYSameOrPositive);
+            x = p.x;
+            y = p.y;
+            if (previousAt >= 0 && flag == previousFlag && repeats < 255) {
+                // The previous flag is repeated: its repeat count follows it.
+                if (repeats == 0) {
+                    data[previousAt] = char(flag | kRepeat);
+                    data.append(char(1));
+                } else {
+                    data[data.size() - 1] = char(repeats + 1);
+                }
+                ++repeats;
+                continue;
+            }
+            previousAt = data.size();
+            previousFlag = flag;
+            repeats = 0;
+            data.append(char(flag));
+        }
+        data += xs;
+        data += ys;
+        return data;
+    }
+
+private:
+    struct Point {
+        qint16 x = 0;
+        qint16 y = 0;
+        bool on = true;
+        bool operator==(const Point& o) const { return x == o.x && y == o.y; }
+    };
+
+    // Coordinates are kept where the deltas between them fit a signed 16-bit value.
+    static qint16 coordinate(double v) { return qint16(std::clamp(std::floor(v + 0.5), -16384.0, 16383.0)); }
+
+    void add(QPointF p, bool on)
+    {
+        const Point point { coordinate(p.x()), coordinate(p.y()), on };
+        if (m_contour.empty()) {
+            if (on)
+                m_contour.push_back(point);
+            return;
+        }
+        // A point on its neighbour makes nothing of the curve: a control point on an end
+        // point leaves the straight line between the ends.
+        if (m_contour.back() == point) {
+            m_contour.back().on = m_contour.back().on || on;
+            return;
+        }
+        m_contour.push_back(point);
+    }
+
+    // The quadratic curves a cubic one becomes: so many equal pieces of it that each is one
+    // quadratic within the tolerance. A quadratic's error is at most sqrt(3) / 36 times the
+    // cubic's third difference, which shrinks with the cube of a piece's length; a cubic that
+    // is a quadratic raised in degree has none and becomes that quadratic exactly.
+    void addCubic(QPointF p0, QPointF p1, QPointF p2, QPointF p3)
+    {
+        constexpr double kTolerance = 0.5;
+        constexpr int kMostPieces = 64;
+        const QPointF third = p3 - 3 * p2 + 3 * p1 - p0;
+        const double error = std::sqrt(3.0) / 36.0 * std::sqrt(QPointF::dotProduct(third, third));
+        const int pieces = error <= kTolerance
+            ? 1
+            : int(std::min(double(kMostPieces), std::ceil(std::cbrt(error / kTolerance))));
+        const auto at = [&](double t) {
+            const double u = 1 - t;
+            return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+        };
+        const auto slope = [&](double t) {
+            const double u = 1 - t;
+            return 3 * (u * u * (p1 - p0) + 2 * u * t * (p2 - p1) + t * t * (p3 - p2));
+        };
+        QPointF start = p0;
+        for (int k = 0; k < pieces; ++k) {
+            const double t0 = double(k) / pieces, t1 = double(k + 1) / pieces, h = t1 - t0;
+            const QPointF end = k + 1 == pieces ? p3 : at(t1);
+            const QPointF c1 = start + h / 3 * slope(t0), c2 = end - h / 3 * slope(t1);
+            add((3 * (c1 + c2) - (start + end)) / 4, false);
+            add(end, true);
+            start = end;
+        }
+    }
+
+    // Ends the contour: its last point joins its first when they meet, an on-curve point midway
+    // between two control points is left implied, and the points run the other way round (a
+    // TrueType contour runs clockwise around what it fills).
+    void closeContour()
+    {
+        std::vector<Point>& c = m_contour;
+        while (c.size() > 1 && c.back() == c.front())
+            c.pop_back();
+        if (c.size() < 2) {
+            c.clear();
+            return;
+        }
+        std::reverse(c.begin() + 1, c.end());
+        m_points.push_back(c.front());
+        for (std::size_t i = 1; i < c.size(); ++i) {
+            const Point& next = c[(i + 1) % c.size()];
+            const Point& previous = c[i - 1];
+            const bool implied = c[i].on && !previous.on && !next.on && i + 1 < c.size()
+                && 2 * int(c[i].x) == int(previous.x) + int(next.x)
+                && 2 * int(c[i].y) == int(previous.y) + int(next.y);
+            if (!implied)
+                m_points.push_back(c[i]);
+        }
+        m_ends.push_back(int(m_points.size()) - 1);
+        c.clear();
+    }
+
+    std::vector<Point> m_contour;
+    std::vector<Point> m_points;
+    std::vector<int> m_ends;
+};
+
 } // namespace
 
 FontSubset::FontSubset(const QRawFont& font)
     : FontSubset([&font](const char* tag) { return font.isValid() ? font.fontTable(tag) : QByteArray(); },
         font.isValid() ? font.familyName() : QString())
 {
+    if (m_cffOutlines)
+        m_outlines = font;
 }
 
 FontSubset FontSubset::fromFileData(const QByteArray& fileData)
@@ -269,7 +474,13 @@ FontSubset FontSubset::fromFileData(const QByteArray& fileData)
         }
         return QByteArray();
     };
-    return FontSubset(table, QString());
+    FontSubset subset(table, QString());
+    if (subset.m_cffOutlines) {
+        subset.m_outlines = QRawFont(fileData, subset.m_unitsPerEm, QFont::PreferNoHinting);
+        if (!subset.m_outlines.isValid())
+            subset.m_embeddable = false;
+    }
+    return subset;
 }
 
 FontSubset::FontSubset(const TableReader& table, const QString& familyFallback)
@@ -321,9 +532,11 @@ FontSubset::FontSubset(const TableReader& table, const QString& familyFallback)
     // 0x100 forbids subsets, 0x200 allows bitmaps only.
     const quint16 fsType = os2.has(0, 10) ? os2.u16(8) : 0;
     const bool licenceAllows = (fsType & 0x000F) != 0x0002 && !(fsType & 0x0100) && !(fsType & 0x0200);
+    const bool trueTypeOutlines = !m_glyf.isEmpty() && m_loca.size() >= (m_longLoca ? 8 : 4);
+    m_cffOutlines = m_glyf.isEmpty() && !table("CFF ").isEmpty();
     m_embeddable = headOk && hheaOk && m_numGlyphs >= 1 && m_numberOfHMetrics >= 1
-        && Bytes(m_hmtx).has(0, 4 * qint64(m_numberOfHMetrics)) && !m_glyf.isEmpty()
-        && m_loca.size() >= (m_longLoca ? 8 : 4) && licenceAllows;
+        && Bytes(m_hmtx).has(0, 4 * qint64(m_numberOfHMetrics)) && (trueTypeOutlines || m_cffOutlines)
+        && licenceAllows;
 
     QByteArray psName = pdfNameOf(nameRecord(m_name, 6));
     if (psName.count('_') == psName.size()) {
@@ -390,6 +603,14 @@ QByteArray FontSubset::glyphData(quint16 glyph) const
     return QByteArray::fromRawData(m_glyf.constData() + start, end - start);
 }
 
+QRawFont FontSubset::outlineFont() const
+{
+    QRawFont font = m_outlines;
+    if (font.isValid() && font.pixelSize() != m_unitsPerEm)
+        font.setPixelSize(m_unitsPerEm);
+    return font;
+}
+
 QByteArray FontSubset::fontFile() const
 {
     if (!m_embeddable)
@@ -412,8 +633,28 @@ QByteArray FontSubset::fontFile() const
 
     QByteArray glyf;
     std::vector<quint32> offsets;
+    // Of glyphs made of CFF outlines: each one's xMin, and what maxp and head tell of them all.
+    const QRawFont outlines = m_cffOutlines ? outlineFont() : QRawFont();
+    std::vector<std::optional<qint16>> xMinOf(order.size());
+    int maxPoints = 0, maxContours = 0;
+    Box box = m_bbox;
     for (std::size_t i = 0; i < order.size(); ++i) {
         offsets.push_back(quint32(glyf.size()));
+        if (m_cffOutlines) {
+            const TrueTypeOutline outline(outlines.pathForGlyph(order[i]));
+            qint16 points[4];
+            const QByteArray data = outline.glyphData(points);
+            if (data.isEmpty())
+                continue;
+            xMinOf[i] = points[0];
+            maxPoints = std::max(maxPoints, outline.pointCount());
+            maxContours = std::max(maxContours, outline.contourCount());
+            box = Box { std::min<int>(box.xMin, points[0]), std::min<int>(box.yMin, points[1]),
+                std::max<int>(box.xMax, points[2]), std::max<int>(box.yMax, points[3]) };
+            glyf += data;
+            padTo4(glyf);
+            continue;
+        }
         const QByteArray data = glyphData(order[i]);
         if (data.isEmpty())
             continue;
@@ -432,6 +673,7 @@ QByteArray FontSubset::fontFile() const
         padTo4(glyf);
     }
     offsets.push_back(quint32(glyf.size()));
+    xMinOf.resize(order.size()); // the components come after the added glyphs
     // Some readers take a glyf table of no bytes for a missing one.
     if (glyf.isEmpty())
         glyf = QByteArray(4, '\0');
@@ -446,19 +688,34 @@ QByteArray FontSubset::fontFile() const
             appendU16(loca, quint16(offset / 2));
     }
     QByteArray hmtx;
-    for (const quint16 original : order) {
-        const Metric m = metric(original);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Metric m = metric(order[i]);
         appendU16(hmtx, m.advance);
-        appendU16(hmtx, quint16(m.lsb));
+        appendU16(hmtx, quint16(xMinOf[i].value_or(m.lsb)));
     }
 
     QByteArray head = m_head.left(kHeadSize);
     putU32(head, 8, 0); // checkSumAdjustment, set below
     putU16(head, 50, longLoca ? 1 : 0);
+    putU16(head, 52, 0); // glyphDataFormat
     QByteArray hhea = m_hhea.left(kHheaSize);
     putU16(hhea, 34, count);
     QByteArray maxp = m_maxp;
     putU16(maxp, 4, count);
+    if (m_cffOutlines) {
+        putU16(head, 36, quint16(box.xMin));
+        putU16(head, 38, quint16(box.yMin));
+        putU16(head, 40, quint16(box.xMax));
+        putU16(head, 42, quint16(box.yMax));
+        // Version 1.0, as TrueType outlines need: the made glyphs' largest counts, no
+        // composites and no instructions.
+        maxp = QByteArray(32, '\0');
+        putU32(maxp, 0, 0x00010000);
+        putU16(maxp, 4, count);
+        putU16(maxp, 6, quint16(maxPoints));
+        putU16(maxp, 8, quint16(maxContours));
+        putU16(maxp, 14, 2); // maxZones
+    }
     QByteArray post = m_post.left(kPostHeaderSize);
     post.resize(kPostHeaderSize, '\0');
     putU32(post, 0, 0x00030000);
@@ -483,7 +740,7 @@ QByteArray FontSubset::fontFile() const
     const std::array<std::pair<const char*, const QByteArray*>, 3> programs { { { "cvt ", &m_cvt },
         { "fpgm", &m_fpgm }, { "prep", &m_prep } } };
     for (const auto& [tag, data] : programs)
-        if (!data->isEmpty())
+        if (!data->isEmpty() && !m_cffOutlines)
             tables.emplace_back(tag, *data);
     std::sort(tables.begin(), tables.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 

@@ -9,9 +9,10 @@
 
 namespace orvella::pdf {
 
-// What a PDF font needs of one TrueType face, read once from its sfnt tables: the face's
-// metrics, the glyphs a document used and the text each stands for, and a small TrueType file
-// holding only those glyphs for the PDF to embed.
+// What a PDF font needs of one face, read once from its sfnt tables: the face's metrics, the
+// glyphs a document used and the text each stands for, and a small TrueType file holding only
+// those glyphs for the PDF to embed. A face with CFF outlines gets TrueType glyphs made of its
+// outlines: each cubic curve becomes quadratic ones within half a font unit.
 //
 // Glyphs are numbered in the subset in the order they are first added; 0 is always .notdef
 // (the face's glyph 0). An object is used by one writer at a time (textOf fills a cache).
@@ -26,14 +27,15 @@ public:
         bool operator==(const Box&) const = default;
     };
 
-    // Reads the face's tables once.
+    // Reads the face's tables once; a CFF face's outlines are read through font when the file
+    // is made.
     explicit FontSubset(const QRawFont& font);
     // The face of a font file's bytes (a single TrueType or OpenType face, not a collection).
     static FontSubset fromFileData(const QByteArray& fileData);
 
-    // Whether the face can be embedded as a subset: false when it has no 'glyf'/'loca' (CFF
-    // outlines), when its tables are malformed, or when its OS/2 fsType forbids it (restricted
-    // licence, bitmap embedding only, or no subsetting).
+    // Whether the face can be embedded as a subset: false when it has neither 'glyf'/'loca' nor
+    // CFF outlines Qt can read, when its tables are malformed, or when its OS/2 fsType forbids it
+    // (restricted licence, bitmap embedding only, or no subsetting).
     bool isEmbeddable() const { return m_embeddable; }
 
     // The subset's id of originalGlyph (added now if it is new); the same original glyph always
@@ -81,7 +83,8 @@ public:
 
     // The subset as a TrueType file: glyphs 0 .. glyphCount() - 1 in subset order, then the
     // component glyphs the composite ones need (their references rewritten to the new ids),
-    // with the face's hinting programs. Empty when the face is not embeddable.
+    // with the face's hinting programs. A CFF face's glyphs are made of its outlines, unhinted,
+    // each left side bearing its glyph's xMin. Empty when the face is not embeddable.
     QByteArray fontFile() const;
 
 private:
@@ -94,12 +97,17 @@ private:
     };
     Metric metric(quint16 originalGlyph) const;
     QByteArray glyphData(quint16 originalGlyph) const;
+    // The face at one pixel a font unit, unhinted, for its CFF outlines.
+    QRawFont outlineFont() const;
     void buildReverseCmap() const;
 
     QByteArray m_head, m_hhea, m_maxp, m_hmtx, m_loca, m_glyf, m_cmap, m_name, m_os2, m_post;
     QByteArray m_cvt, m_fpgm, m_prep;
 
     bool m_embeddable = false;
+    // The outlines are CFF: the file's glyphs are made of m_outlines' paths.
+    bool m_cffOutlines = false;
+    QRawFont m_outlines;
     bool m_longLoca = false;
     int m_numGlyphs = 0;
     int m_numberOfHMetrics = 0;

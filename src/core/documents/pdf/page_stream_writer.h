@@ -22,9 +22,10 @@ class PageStreamEngine;
 // and pages are compressed with a quick zlib setting.
 //
 // It writes what the documents draw: rectangles, lines, paths and ellipses in solid colours,
-// pictures, clips, and glyph runs of TrueType faces. A face it cannot embed (outlines other
-// than TrueType, or a face whose licence forbids embedding) makes it fail; the document is then
-// written with QPdfWriter instead (see ok()).
+// pictures, clips, and glyph runs of TrueType and CFF faces (a CFF face's glyphs embedded as
+// TrueType ones made of its outlines). A face it cannot embed (outlines of neither kind, or a
+// face whose licence forbids embedding) makes it fail; the document is then written with
+// QPdfWriter instead (see ok()).
 class PageStreamWriter final : public QPaintDevice
 {
 public:
