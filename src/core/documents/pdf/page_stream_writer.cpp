@@ -27,8 +27,9 @@ namespace orvella::pdf {
 namespace {
 
 // Page streams are mostly text operators and numbers, far fewer bytes than QPdfWriter's: zlib's
-// level 3 makes files of about its size in a third of the default level's time.
-constexpr int kCompressionLevel = 3;
+// fastest level keeps the files within about a tenth of QPdfWriter's size in a quarter of the
+// default level's time.
+constexpr int kCompressionLevel = 1;
 
 // value with at most decimals (0 to 6) digits after the point, without trailing zeros: the
 // form of every number of a page stream. Written by hand: this is the writer's busiest path.
