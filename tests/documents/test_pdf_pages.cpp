@@ -172,8 +172,11 @@ Document drawingDocument(bool latinRoleFace, bool syntheticStyles = false)
     section.body.push_back(make<Image>(ImageSource::fromBytes(png), 96.0, 48.0, BoxFit::Fill));
     section.body.push_back(make<Image>(
         ImageSource::fromSvg(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 60 30'>"
+                                            "<defs><linearGradient id='g' x1='0' x2='1'><stop offset='0' stop-color='#1565C0'/>"
+                                            "<stop offset='1' stop-color='#E3F2FD'/></linearGradient></defs>"
                                             "<rect x='2' y='2' width='56' height='26' rx='4' fill='#2E7D32'/>"
-                                            "<circle cx='15' cy='15' r='8' fill='#FFEB3B'/></svg>")),
+                                            "<circle cx='15' cy='15' r='8' fill='#FFEB3B'/>"
+                                            "<rect x='30' y='8' width='24' height='14' fill='url(#g)'/></svg>")),
         120.0, 60.0, BoxFit::Contain));
     section.body.push_back(make<Barcode>(QStringLiteral("ORV-12345"), 160.0, 40.0, true, regular.withSize(9)));
     section.body.push_back(make<Divider>(16, 2, QColor(0x75, 0x75, 0x75), 10, 10));
