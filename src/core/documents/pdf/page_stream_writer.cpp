@@ -316,7 +316,7 @@ public:
         if (object == 0)
             return;
         syncClip();
-        syncFillAlpha(1.0);
+        syncFillAlpha(m_opacity);
         const QTransform t = QTransform(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height()) * m_matrix;
         m_page.append("q ");
         appendMatrix(m_page, t);
