@@ -374,6 +374,19 @@ private slots:
         QCOMPARE(f.find<QLabel>("quickAccessError")->text(),
                  QStringLiteral("Exception: Failed to fetch business data 500"));
         QVERIFY(!f.find("overviewBlock")->isVisibleTo(&f.window));
+        // Retry reads the period again; its figures and the block come back.
+        f.server.on("GET", "/api/v1/dashboard?duration=yesterday",
+                    FakeResponse::json(home_test::dashboardBody(10, 10, 0, 0)));
+        const auto asked = [&] {
+            return std::count_if(f.server.requests().cbegin(), f.server.requests().cend(), [](const auto& r) {
+                return r.method == "GET" && r.target == "/api/v1/dashboard?duration=yesterday";
+            });
+        };
+        const auto before = asked();
+        click(f.find("quickAccessRetry"));
+        QVERIFY(test::waitUntil([&] { return f.find("quickAccessCards") && !f.find("quickAccessError"); }));
+        QCOMPARE(asked(), before + 1);
+        QVERIFY(f.find("overviewBlock")->isVisibleTo(&f.window));
     }
 
     void donutNamesTheSliceUnderThePointer()

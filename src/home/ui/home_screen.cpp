@@ -32,6 +32,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -302,11 +303,29 @@ void HomeScreen::showOverview()
     const auto value = m_container.read(dashboardInfoProvider(m_overviewPeriod));
     const QString money = currency();
     if (value.hasError()) {
-        auto* error = style::label(value.errorMessage(), 12, QFont::Normal, style::kMuted, nullptr);
+        // The error with a way to read the period again: the block with the period chooser is
+        // gone with the figures.
+        auto* box = new QWidget;
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(10);
+        auto* error = style::label(value.errorMessage(), 12, QFont::Normal, style::kMuted, box);
         error->setObjectName(QStringLiteral("quickAccessError"));
         error->setAlignment(Qt::AlignCenter);
         error->setWordWrap(true);
-        m_quickAccess->setContent(error);
+        error->setTextFormat(Qt::PlainText);
+        column->addWidget(error);
+        auto* retry = new QPushButton(S::of(this).retry(), box);
+        retry->setObjectName(QStringLiteral("quickAccessRetry"));
+        retry->setCursor(Qt::PointingHandCursor);
+        retry->setFixedHeight(34);
+        retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                                            " border-radius: 10px; padding: 0 22px; font-weight: 600; }")
+                                 .arg(style::kDarkAccent.name()));
+        connect(retry, &QPushButton::clicked, this,
+                [this] { m_container.refresh(dashboardInfoProvider(m_overviewPeriod)); });
+        column->addWidget(retry, 0, Qt::AlignHCenter);
+        m_quickAccess->setContent(box);
         rebuildBlock(BlockKind::Hidden);
         return;
     }
