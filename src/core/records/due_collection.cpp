@@ -7,7 +7,6 @@ namespace orvella::dues {
 
 namespace {
 constexpr std::string_view kPaymentType = "PaymentType";
-constexpr std::string_view kBranch = "Branch";
 constexpr std::string_view kCollection = "DueCollection";
 constexpr std::string_view kInvoice = "SalesDuesInvoice";
 constexpr std::string_view kDueInvoices = "DueCollectionInvoice";
@@ -30,27 +29,6 @@ Json PaymentType::toJson() const
     Json json = Json::object();
     json["id"] = id;
     json["name"] = fromQString(name);
-    return json;
-}
-
-Branch Branch::fromJson(JsonView json)
-{
-    strict::requireObject(json, kBranch);
-    Branch branch;
-    branch.id = strict::jsonNumber(json, "id", kBranch);
-    branch.name = strict::text(json, "name", kBranch);
-    branch.phone = strict::text(json, "phone", kBranch);
-    branch.address = strict::text(json, "address", kBranch);
-    return branch;
-}
-
-Json Branch::toJson() const
-{
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["name"] = records::write(name);
-    json["phone"] = records::write(phone);
-    json["address"] = records::write(address);
     return json;
 }
 

@@ -5,6 +5,7 @@
 #include "core/json/json_view.h"
 #include "core/records/party.h"
 #include "core/records/payments_transaction.h"
+#include "core/records/record_refs.h"
 #include "core/records/sales_parts.h"
 
 #include <QList>
@@ -32,18 +33,7 @@ struct PaymentType {
 };
 
 // The branch a due was collected in.
-struct Branch {
-    std::optional<JsonNumber> id;
-    std::optional<QString> name;
-    std::optional<QString> phone;
-    std::optional<QString> address;
-
-    static Branch fromJson(JsonView json);
-    // {"id", "name", "phone", "address"}, nulls where empty.
-    Json toJson() const;
-
-    friend bool operator==(const Branch&, const Branch&) = default;
-};
+using Branch = records::BranchRecord;
 
 // One collected due payment, against a party's general due or one of its invoices.
 struct DueCollection {

@@ -8,8 +8,6 @@ namespace orvella::purchases {
 namespace {
 constexpr std::string_view kVat = "PurchaseVat";
 constexpr std::string_view kParty = "Party";
-constexpr std::string_view kUser = "User";
-constexpr std::string_view kBranch = "Branch";
 constexpr std::string_view kPaymentType = "PaymentType";
 } // namespace
 
@@ -46,36 +44,6 @@ Json Party::toJson() const
     json["phone"] = records::write(phone);
     json["type"] = records::write(type);
     return json;
-}
-
-User User::fromJson(JsonView json)
-{
-    strict::requireObject(json, kUser);
-    User user;
-    user.id = strict::jsonNumber(json, "id", kUser);
-    user.name = strict::text(json, "name", kUser);
-    user.role = strict::text(json, "role", kUser);
-    return user;
-}
-
-Json User::toJson() const
-{
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["name"] = records::write(name);
-    json["role"] = records::write(role);
-    return json;
-}
-
-Branch Branch::fromJson(JsonView json)
-{
-    strict::requireObject(json, kBranch);
-    Branch branch;
-    branch.id = strict::jsonNumber(json, "id", kBranch);
-    branch.name = strict::text(json, "name", kBranch);
-    branch.phone = strict::text(json, "phone", kBranch);
-    branch.address = strict::text(json, "address", kBranch);
-    return branch;
 }
 
 PaymentType PaymentType::fromJson(JsonView json)

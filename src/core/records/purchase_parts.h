@@ -3,14 +3,16 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/record_refs.h"
 
 #include <QString>
 
 #include <optional>
 
 // The small records of a purchase's header: its tax, supplier, the user who recorded it, its
-// branch and payment type. They are the purchase's own records; the sale, the party list and
-// the business have theirs elsewhere.
+// branch and payment type. The user and the branch are the ones a sale carries too
+// (record_refs.h); the others are the purchase's own, as the party list and the business have
+// theirs elsewhere.
 //
 // Every reader in the purchase family is strict: numbers only as JSON numbers (numeric text
 // fails), texts only as strings, flags only as true or false. A member of another kind throws
@@ -44,29 +46,9 @@ struct Party {
     friend bool operator==(const Party&, const Party&) = default;
 };
 
-// Who recorded the purchase; the role "shop-owner" marks the owner.
-struct User {
-    std::optional<JsonNumber> id;
-    std::optional<QString> name;
-    std::optional<QString> role;
-
-    static User fromJson(JsonView json);
-    // "id", "name", "role".
-    Json toJson() const;
-
-    friend bool operator==(const User&, const User&) = default;
-};
-
-struct Branch {
-    std::optional<JsonNumber> id;
-    std::optional<QString> name;
-    std::optional<QString> phone;
-    std::optional<QString> address;
-
-    static Branch fromJson(JsonView json);
-
-    friend bool operator==(const Branch&, const Branch&) = default;
-};
+// Who recorded the purchase, and its branch.
+using User = records::UserRecord;
+using Branch = records::BranchRecord;
 
 struct PaymentType {
     std::optional<JsonNumber> id;

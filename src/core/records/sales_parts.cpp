@@ -9,8 +9,6 @@ namespace orvella::sales {
 namespace {
 constexpr std::string_view kParty = "SalesParty";
 constexpr std::string_view kMeta = "Meta";
-constexpr std::string_view kBranch = "Branch";
-constexpr std::string_view kUser = "User";
 } // namespace
 
 SalesParty SalesParty::fromJson(JsonView json)
@@ -61,36 +59,6 @@ Json Meta::toJson() const
     Json json = Json::object();
     json["customer_phone"] = records::write(customerPhone);
     json["note"] = records::write(note);
-    return json;
-}
-
-Branch Branch::fromJson(JsonView json)
-{
-    strict::requireObject(json, kBranch);
-    Branch branch;
-    branch.id = strict::jsonNumber(json, "id", kBranch);
-    branch.name = strict::text(json, "name", kBranch);
-    branch.phone = strict::text(json, "phone", kBranch);
-    branch.address = strict::text(json, "address", kBranch);
-    return branch;
-}
-
-User User::fromJson(JsonView json)
-{
-    strict::requireObject(json, kUser);
-    User user;
-    user.id = strict::jsonNumber(json, "id", kUser);
-    user.name = strict::text(json, "name", kUser);
-    user.role = strict::text(json, "role", kUser);
-    return user;
-}
-
-Json User::toJson() const
-{
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["name"] = records::write(name);
-    json["role"] = records::write(role);
     return json;
 }
 

@@ -3,14 +3,15 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/record_refs.h"
 
 #include <QString>
 
 #include <optional>
 
 // The small records of a sale's header: its customer, meta, branch and the user who recorded
-// it. The branch and the user are the sale's own records; the signed-in user and the business
-// branches have theirs elsewhere.
+// it. The branch and the user are the records a purchase and a due carry too (record_refs.h);
+// the signed-in user and the business branches have theirs elsewhere.
 namespace orvella::sales {
 
 // The customer of a sale; a sale without one has a party named "Guest" of type "Guest".
@@ -42,28 +43,8 @@ struct Meta {
     friend bool operator==(const Meta&, const Meta&) = default;
 };
 
-struct Branch {
-    std::optional<JsonNumber> id;
-    std::optional<QString> name;
-    std::optional<QString> phone;
-    std::optional<QString> address;
-
-    static Branch fromJson(JsonView json);
-
-    friend bool operator==(const Branch&, const Branch&) = default;
-};
-
-// Who recorded the sale.
-struct User {
-    std::optional<JsonNumber> id;
-    std::optional<QString> name;
-    std::optional<QString> role;
-
-    static User fromJson(JsonView json);
-    // {"id", "name", "role"}.
-    Json toJson() const;
-
-    friend bool operator==(const User&, const User&) = default;
-};
+// The sale's branch, and who recorded it.
+using Branch = records::BranchRecord;
+using User = records::UserRecord;
 
 } // namespace orvella::sales
