@@ -8,6 +8,7 @@
 #include "core/documents/pdf/text.h"
 #include "core/documents/format/number_format.h"
 #include "core/documents/xlsx/workbook.h"
+#include "pdf_writer_arg.h"
 
 #include <benchmark/benchmark.h>
 
@@ -164,8 +165,7 @@ void BM_ReportPdf(benchmark::State& state)
     std::size_t bytes = 0;
     for (auto _ : state) {
         pdf::Document document = reportPdf(rows, columns);
-        const auto writer = state.range(2) == 1 ? pdf::Document::Writer::Qt : pdf::Document::Writer::PageStream;
-        const QByteArray pdf = document.save(writer);
+        const QByteArray pdf = document.save(orvella::bench::pdfWriterArg(state, 2));
         pages = document.pageCount();
         bytes = std::size_t(pdf.size());
         benchmark::DoNotOptimize(bytes);

@@ -6,6 +6,7 @@
 #include "invoices/logic/invoice_pdf_kit.h"
 #include "invoices/logic/sale_invoice_pdf.h"
 #include "core/l10n/s.h"
+#include "pdf_writer_arg.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,8 +87,7 @@ void BM_SaleInvoicePdf(benchmark::State& state)
     qsizetype bytes = 0;
     for (auto _ : state) {
         pdf::Document document = SalesInvoicePdf::buildDocument(sale, business, kit, logo, S::current());
-        const auto writer = state.range(1) == 1 ? pdf::Document::Writer::Qt : pdf::Document::Writer::PageStream;
-        const QByteArray pdf = document.save(writer);
+        const QByteArray pdf = document.save(orvella::bench::pdfWriterArg(state, 1));
         pages = document.pageCount();
         bytes = pdf.size();
         benchmark::DoNotOptimize(bytes);

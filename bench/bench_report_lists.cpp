@@ -24,6 +24,7 @@
 #include "reports/logic/report_providers.h"
 #include "reports/logic/transaction_report.h"
 #include "reports/ui/all_transaction_report.h"
+#include "pdf_writer_arg.h"
 
 #include <benchmark/benchmark.h>
 
@@ -165,12 +166,6 @@ void resetPeak()
     }
 }
 
-// Argument 1: the pages go through QPdfWriter instead of the documents' own writer.
-pdf::Document::Writer writerOf(const benchmark::State& state)
-{
-    return state.range(0) == 1 ? pdf::Document::Writer::Qt : pdf::Document::Writer::PageStream;
-}
-
 void memory(benchmark::State& state, double base)
 {
     state.counters["peak_rss_MiB"] = statusMiB("VmHWM");
@@ -259,7 +254,7 @@ void BM_AllTransactionsPdf(benchmark::State& state)
     for (auto _ : state) {
         pdf::Document document = reportPdf(allTransactionPdfSpec(sampleTransactions()), business, fonts,
                                            QDateTime::currentDateTime());
-        const QByteArray bytes = document.save(writerOf(state));
+        const QByteArray bytes = document.save(orvella::bench::pdfWriterArg(state, 0));
         pages = document.pageCount();
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.size());
@@ -282,7 +277,7 @@ void BM_PurchaseReportPdf(benchmark::State& state)
         pdf::Document document
             = reportPdf(purchaseReportPdfSpec(samplePurchases(), QDateTime::currentDateTime(), std::nullopt), business,
                         fonts, QDateTime::currentDateTime());
-        size = document.save(writerOf(state)).size();
+        size = document.save(orvella::bench::pdfWriterArg(state, 0)).size();
         benchmark::DoNotOptimize(size);
     }
     state.counters["bytes"] = double(size);
@@ -316,7 +311,7 @@ void BM_DueReportPdf(benchmark::State& state)
     for (auto _ : state) {
         pdf::Document document = reportPdf(dueReportPdfSpec(sampleDues(), std::nullopt, std::nullopt), business, fonts,
                                            QDateTime::currentDateTime());
-        size = document.save(writerOf(state)).size();
+        size = document.save(orvella::bench::pdfWriterArg(state, 0)).size();
         benchmark::DoNotOptimize(size);
     }
     state.counters["bytes"] = double(size);

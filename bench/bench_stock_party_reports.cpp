@@ -19,6 +19,7 @@
 #include "reports/logic/party_rankings.h"
 #include "reports/logic/product_rankings.h"
 #include "reports/ui/expiry_report_screen.h"
+#include "pdf_writer_arg.h"
 
 #include <benchmark/benchmark.h>
 
@@ -274,7 +275,7 @@ void BM_ExpiryPdf(benchmark::State& state)
     for (auto _ : state) {
         pdf::Document document = reportPdf(expiryPdfSpec(products, rows, earliestExpiry(products), kNow), business,
                                            fonts, kNow);
-        const QByteArray bytes = document.save(state.range(0) == 1 ? pdf::Document::Writer::Qt : pdf::Document::Writer::PageStream);
+        const QByteArray bytes = document.save(orvella::bench::pdfWriterArg(state, 0));
         pages = document.pageCount();
         benchmark::DoNotOptimize(bytes.size());
     }

@@ -333,6 +333,32 @@ void comparePages(const QJsonArray& before, const QJsonArray& after)
     }
 }
 
+// The blocks of 6 x 6 pixels whose mean colours differ by more than 12 in a channel: the edges
+// of glyphs, anti-aliased a little apart, even out in a block; a fill, a line or a clip that is
+// not where it was does not.
+int differingBlocks(const QImage& x, const QImage& y)
+{
+    constexpr int kBlock = 6;
+    const auto sum = [](const QImage& image, int left, int top, int channel) {
+        int total = 0;
+        for (int row = top; row < top + kBlock; ++row) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+            for (int col = left; col < left + kBlock; ++col)
+                total += channel == 0 ? qRed(line[col]) : channel == 1 ? qGreen(line[col]) : qBlue(line[col]);
+        }
+        return total;
+    };
+    int differing = 0;
+    for (int top = 0; top + kBlock <= x.height(); top += kBlock)
+        for (int left = 0; left + kBlock <= x.width(); left += kBlock)
+            for (int channel = 0; channel < 3; ++channel)
+                if (std::abs(sum(x, left, top, channel) - sum(y, left, top, channel)) / (kBlock * kBlock) > 12) {
+                    ++differing;
+                    break;
+                }
+    return differing;
+}
+
 QString fixturePath(const QString& name)
 {
     return QStringLiteral(ORVELLA_PAGE_FIXTURES "/%1.json").arg(name);
@@ -417,28 +443,7 @@ private slots:
             QVERIFY(std::abs(b.pageSize(p).height() - a.pageSize(p).height()) < 0.01);
             const QImage x = a.render(p, 1.5), y = b.render(p, 1.5);
             QCOMPARE(y.size(), x.size());
-            // Blocks of 6 x 6 pixels: the edges of glyphs, anti-aliased a little apart, even out
-            // in a block; a fill, a line or a clip that is not where it was does not.
-            constexpr int kBlock = 6;
-            int differing = 0;
-            for (int top = 0; top + kBlock <= x.height(); top += kBlock) {
-                for (int left = 0; left + kBlock <= x.width(); left += kBlock) {
-                    int sum[2][3] = {};
-                    for (int row = top; row < top + kBlock; ++row) {
-                        const QRgb* l = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-                        const QRgb* r = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-                        for (int col = left; col < left + kBlock; ++col) {
-                            sum[0][0] += qRed(l[col]), sum[0][1] += qGreen(l[col]), sum[0][2] += qBlue(l[col]);
-                            sum[1][0] += qRed(r[col]), sum[1][1] += qGreen(r[col]), sum[1][2] += qBlue(r[col]);
-                        }
-                    }
-                    int d = 0;
-                    for (int c = 0; c < 3; ++c)
-                        d = std::max(d, std::abs(sum[0][c] - sum[1][c]) / (kBlock * kBlock));
-                    if (d > 12)
-                        ++differing;
-                }
-            }
+            const int differing = differingBlocks(x, y);
             QVERIFY2(differing == 0, qPrintable(QStringLiteral("page %1: %2 blocks differ").arg(p + 1).arg(differing)));
         }
     }

@@ -174,6 +174,7 @@ public:
                                            | ConstantOpacity | AlphaBlend | RasterOpModes))
     {
         m_out.reserve(1 << 20);
+        m_page.reserve(1 << 16);
         m_out.append("%PDF-1.6\n%\xE2\xE3\xCF\xD3\n");
         m_catalog = reserve();
         m_pagesObject = reserve();
@@ -237,10 +238,8 @@ public:
     }
     void drawRects(const QRect* rects, int count) override
     {
-        for (int i = 0; i < count; ++i) {
-            const QRectF r(rects[i]);
-            drawRects(&r, 1);
-        }
+        const std::vector<QRectF> r(rects, rects + std::max(0, count));
+        drawRects(r.data(), int(r.size()));
     }
 
     void drawLines(const QLineF* lines, int count) override
@@ -260,10 +259,8 @@ public:
     }
     void drawLines(const QLine* lines, int count) override
     {
-        for (int i = 0; i < count; ++i) {
-            const QLineF l(lines[i]);
-            drawLines(&l, 1);
-        }
+        const std::vector<QLineF> l(lines, lines + std::max(0, count));
+        drawLines(l.data(), int(l.size()));
     }
 
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
@@ -286,8 +283,8 @@ public:
     }
     void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
     {
-        std::vector<QPointF> p(points, points + count);
-        drawPolygon(p.data(), count, mode);
+        const std::vector<QPointF> p(points, points + std::max(0, count));
+        drawPolygon(p.data(), int(p.size()), mode);
     }
 
     void drawPath(const QPainterPath& path) override
@@ -461,8 +458,7 @@ private:
 
     void startPage()
     {
-        m_page.clear();
-        m_page.reserve(1 << 16);
+        m_page.truncate(0); // the last page's room is kept
         // Qt's device space: y grows down from the page's top. The top is put where QPdfWriter
         // puts it, a whole number of points up (its pages are whole points tall): the pages
         // keep the places they had.
@@ -492,7 +488,6 @@ private:
         body.append(" 0 R >>");
         writeObject(page, body);
         m_pageObjects.push_back(page);
-        m_page.clear();
         m_pageOpen = false;
     }
 
