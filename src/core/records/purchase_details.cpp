@@ -6,29 +6,11 @@
 namespace orvella::purchases {
 
 namespace {
-constexpr std::string_view kCategory = "Category";
 constexpr std::string_view kProductVat = "PurchaseProductVat";
 constexpr std::string_view kProduct = "Product";
 constexpr std::string_view kStock = "PurchaseStock";
 constexpr std::string_view kDetails = "PurchaseDetails";
 } // namespace
-
-Category Category::fromJson(JsonView json)
-{
-    strict::requireObject(json, kCategory);
-    Category category;
-    category.id = strict::jsonNumber(json, "id", kCategory);
-    category.categoryName = strict::text(json, "categoryName", kCategory);
-    return category;
-}
-
-Json Category::toJson() const
-{
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["categoryName"] = records::write(categoryName);
-    return json;
-}
 
 PurchaseProductVat PurchaseProductVat::fromJson(JsonView json)
 {

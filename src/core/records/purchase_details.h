@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/record_refs.h"
 
 #include <QString>
 
@@ -10,17 +11,8 @@
 
 namespace orvella::purchases {
 
-// The category of a bought product, as the purchase carries it.
-struct Category {
-    std::optional<JsonNumber> id;
-    std::optional<QString> categoryName;
-
-    static Category fromJson(JsonView json);
-    // "id", "categoryName".
-    Json toJson() const;
-
-    friend bool operator==(const Category&, const Category&) = default;
-};
+// The category of a line's product.
+using Category = records::CategoryRecord;
 
 // The tax of a bought product.
 struct PurchaseProductVat {

@@ -8,6 +8,7 @@ namespace orvella::records {
 namespace {
 constexpr std::string_view kBranch = "Branch";
 constexpr std::string_view kUser = "User";
+constexpr std::string_view kCategory = "Category";
 } // namespace
 
 BranchRecord BranchRecord::fromJson(JsonView json)
@@ -47,6 +48,23 @@ Json UserRecord::toJson() const
     json["id"] = write(id);
     json["name"] = write(name);
     json["role"] = write(role);
+    return json;
+}
+
+CategoryRecord CategoryRecord::fromJson(JsonView json)
+{
+    strict::requireObject(json, kCategory);
+    CategoryRecord category;
+    category.id = strict::jsonNumber(json, "id", kCategory);
+    category.categoryName = strict::text(json, "categoryName", kCategory);
+    return category;
+}
+
+Json CategoryRecord::toJson() const
+{
+    Json json = Json::object();
+    json["id"] = write(id);
+    json["categoryName"] = write(categoryName);
     return json;
 }
 

@@ -8,8 +8,8 @@
 
 #include <optional>
 
-// The branch and the user a sale, a purchase or a due collection carries: the same two small
-// records in each. Their readers are strict: numbers only as JSON numbers, texts only as
+// The small records a sale, a purchase or a due collection carries alike: the branch, the user
+// who recorded it, and a line's product category. Their readers are strict: numbers only as JSON numbers, texts only as
 // strings; a member of another kind throws JsonError and fails the record that holds them.
 namespace orvella::records {
 
@@ -37,6 +37,19 @@ struct UserRecord {
     Json toJson() const;
 
     friend bool operator==(const UserRecord&, const UserRecord&) = default;
+};
+
+// The category of a product as a sale's or a purchase's line carries it (the product records
+// keep their own).
+struct CategoryRecord {
+    std::optional<JsonNumber> id;
+    std::optional<QString> categoryName;
+
+    static CategoryRecord fromJson(JsonView json);
+    // {"id", "categoryName"}, nulls where empty.
+    Json toJson() const;
+
+    friend bool operator==(const CategoryRecord&, const CategoryRecord&) = default;
 };
 
 } // namespace orvella::records

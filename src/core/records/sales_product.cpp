@@ -7,26 +7,8 @@
 namespace orvella::sales {
 
 namespace {
-constexpr std::string_view kCategory = "Category";
 constexpr std::string_view kProduct = "SalesProduct";
 } // namespace
-
-Category Category::fromJson(JsonView json)
-{
-    strict::requireObject(json, kCategory);
-    Category category;
-    category.id = strict::jsonNumber(json, "id", kCategory);
-    category.categoryName = strict::text(json, "categoryName", kCategory);
-    return category;
-}
-
-Json Category::toJson() const
-{
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["categoryName"] = records::write(categoryName);
-    return json;
-}
 
 SalesProduct SalesProduct::fromJson(JsonView json)
 {

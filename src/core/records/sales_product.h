@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/record_refs.h"
 #include "core/records/sales_vat.h"
 
 #include <QString>
@@ -11,17 +12,8 @@
 
 namespace orvella::sales {
 
-// The category of a sold product, as the sale carries it (the product records keep their own).
-struct Category {
-    std::optional<JsonNumber> id;
-    std::optional<QString> categoryName;
-
-    static Category fromJson(JsonView json);
-    // {"id", "categoryName"}, nulls where empty.
-    Json toJson() const;
-
-    friend bool operator==(const Category&, const Category&) = default;
-};
+// The category of a line's product.
+using Category = records::CategoryRecord;
 
 // The product inside a sale line.
 struct SalesProduct {
