@@ -23,6 +23,7 @@
 #include "home/ui/home_sections.h"
 #include "home/ui/home_style.h"
 #include "home/ui/period_dropdown.h"
+#include "core/widgets/focus_ring.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "home/ui/shimmer_block.h"
 #include "core/l10n/locale_change_notifier.h"
@@ -322,6 +323,7 @@ void HomeScreen::showOverview()
         retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
                                             " border-radius: 10px; padding: 0 22px; font-weight: 600; }")
                                  .arg(style::kDarkAccent.name()));
+        FocusRing::attach(retry, QColor(0xFFE5A93C), 10);
         connect(retry, &QPushButton::clicked, this,
                 [this] { m_container.refresh(dashboardInfoProvider(m_overviewPeriod)); });
         column->addWidget(retry, 0, Qt::AlignHCenter);
