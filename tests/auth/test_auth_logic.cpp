@@ -5,6 +5,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/l10n/language_change_provider.h"
 #include "core/l10n/language_tables.h"
+#include "support/request_barrier.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>
@@ -198,7 +199,7 @@ private Q_SLOTS:
         const LogInOutcome outcome = QCoro::waitFor(LogInRepo(f.session, f.container).logIn("a@b", "secret"));
         QCOMPARE(outcome.kind, LogInOutcome::Kind::Failed);
         QVERIFY2(outcome.message.contains(QStringLiteral("may have reached the server")), qPrintable(outcome.message));
-        orvella::test::pump(400);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestsTo("POST", "/api/v1/sign-in").size(), 1);
         QVERIFY(!f.hasStoredToken());
     }
@@ -242,7 +243,7 @@ private Q_SLOTS:
 
         SplashStartup startup(*f.fakes.reachability, f.session, f.sessionContext, nullptr);
         QCOMPARE(QCoro::waitFor(startup.nextPage()), destination);
-        orvella::test::pump(20); // the currency removal runs alongside
+        QVERIFY(orvella::test::sentRequestsArrived(f.server)); // the currency removal runs alongside
 
         const auto reads = f.server.requestsTo("GET", "/api/v1/business");
         QCOMPARE(reads.size(), status ? 1 : 0);

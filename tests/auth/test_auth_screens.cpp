@@ -9,6 +9,7 @@
 #include "auth/ui/sign_in.h"
 #include "auth/ui/splash_screen.h"
 #include "auth_fixture.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "core/navigation/frame_scheduler.h"
 #include "core/navigation/navigator.h"
@@ -178,7 +179,7 @@ private Q_SLOTS:
         QTest::mouseClick(f.find<QAbstractButton>("signInButton"), Qt::LeftButton);
         QCOMPARE(f.find<AuthTextField>("signInEmailField")->errorText(), mailError);
         QCOMPARE(f.find<AuthTextField>("signInPasswordField")->errorText(), passError);
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestCount(), 0);
         QVERIFY(!f.overlay.isBusy());
     }
@@ -515,7 +516,7 @@ private Q_SLOTS:
 
         ScreenFixture f;
         f.openSignIn();
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
         const QImage shot = f.window.grab().toImage();
         // Inside the rounded area, above the card: the background's top colour, under the glow.
         const QColor top = shot.pixelColor(720, 20);
@@ -542,7 +543,7 @@ private Q_SLOTS:
             QCOMPARE(shot.pixelColor(60, 450).rgb(), QColor(0x24, 0x36, 0x42).rgb());
             f.frames.flush();
             QVERIFY(waitUntil([&] { return OverlayDialog::topmost(&f.window) != nullptr; }));
-            orvella::test::pump(50);
+            orvella::test::drainEvents();
             QVERIFY(f.window.grab().save(dir + QStringLiteral("/splash-offline.png")));
         }
         {
@@ -551,21 +552,21 @@ private Q_SLOTS:
             f.show();
             auto* board = qobject_cast<OnBoard*>(f.nav->currentPage());
             QVERIFY(waitUntil([&] { return !board->isChecking(); }));
-            orvella::test::pump(20);
+            orvella::test::drainEvents();
             QVERIFY(f.window.grab().save(dir + QStringLiteral("/onboard.png")));
         }
         {
             ScreenFixture f;
             f.openSignIn();
             QTest::keyClicks(f.email(), QStringLiteral("ann@shop.io"));
-            orvella::test::pump(20);
+            orvella::test::drainEvents();
             const QImage shot = f.window.grab().toImage();
             QVERIFY(shot.save(dir + QStringLiteral("/signin.png")));
             QTest::mouseClick(f.find<QAbstractButton>("signInButton"), Qt::LeftButton);
-            orvella::test::pump(20);
+            orvella::test::drainEvents();
             QVERIFY(f.window.grab().save(dir + QStringLiteral("/signin-errors.png")));
             f.window.resize(780, 900);
-            orvella::test::pump(50);
+            orvella::test::drainEvents();
             QVERIFY(f.window.grab().save(dir + QStringLiteral("/signin-narrow.png")));
         }
     }

@@ -26,6 +26,7 @@
 #include "home/ui/home_sections.h"
 #include "home/ui/period_dropdown.h"
 #include "home_fixture.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 
 #include <cmath>
@@ -106,12 +107,9 @@ struct Fixture : test::ScreenWindowFixture
         return screen;
     }
 
-    void settle(int ms = 60)
-    {
-        test::pump(ms);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    // Every request sent so far has reached the server and the screen's queued reactions have
+    // run (no fixed time): what a "nothing more happens" check stands on.
+    void settle() { QVERIFY(test::sentRequestsArrived(server)); }
 
     // Waits until the server has received count requests in all.
     bool requests(qsizetype count) { return server.waitForRequests(count, test::kWaitBoundMs); }
@@ -217,7 +215,7 @@ private slots:
         auto* screen = f.openHome();
         f.find<PeriodDropdown>("statsPeriod")->choose(QStringLiteral("last_month"));
         QVERIFY(test::waitUntil([&] { return home_test::dashboardQueries(f.server).size() == 2; }));
-        f.settle(100);
+        f.settle();
         const qsizetype before = f.server.requestCount();
 
         screen->refreshAllProviders();
@@ -230,13 +228,13 @@ private slots:
         // Pulls within the pause do nothing.
         screen->refreshAllProviders();
         pull(f.find("homeBody"));
-        f.settle(200);
+        f.settle();
         QCOMPARE(f.server.requestCount(), before + 5);
         QCOMPARE(f.partyRefreshes, 1);
 
         f.fakes.clock->advance(std::chrono::milliseconds(2999));
         screen->refreshAllProviders();
-        f.settle(100);
+        f.settle();
         QCOMPARE(f.server.requestCount(), before + 5);
         f.fakes.clock->advance(std::chrono::milliseconds(1));
         QVERIFY(!screen->isRefreshing());
@@ -252,7 +250,7 @@ private slots:
         const qsizetype all = f.server.requestCount();
         screen->refreshAllProviders();
         QVERIFY(f.requests(all + 4));
-        f.settle(200);
+        f.settle();
         QCOMPARE(home_test::dashboardQueries(f.server).count(QStringLiteral("duration=today")), todayBefore + 1);
     }
 
@@ -556,7 +554,7 @@ private slots:
         QCOMPARE(f.find<DateSelector>("dashboardFrom")->shownText(), QStringLiteral("From: 08 Jan 2024"));
         QCOMPARE(f.find<DateSelector>("dashboardTo")->shownText(), QStringLiteral("To: 15 Jan 2024"));
         QVERIFY(f.requests(before + 1));
-        f.settle(200);
+        f.settle();
         QCOMPARE(f.server.requestCount(), before + 1);
         QCOMPARE(home_test::dashboardQueries(f.server).last(),
                  QStringLiteral("duration=custom_date&from_date=2024-01-08&to_date=2024-01-15"));
@@ -580,7 +578,7 @@ private slots:
         // A From date after To is taken as it is.
         screen->pickFromDate(QDate(2024, 1, 20));
         QVERIFY(f.requests(before + 3));
-        f.settle(200);
+        f.settle();
         QCOMPARE(f.server.requestCount(), before + 3);
         QCOMPARE(home_test::dashboardQueries(f.server).last(),
                  QStringLiteral("duration=custom_date&from_date=2024-01-20&to_date=2024-01-15"));
@@ -602,7 +600,7 @@ private slots:
         // Pulls within the second are ignored.
         pull(f.find("dashboardPage"));
         screen->refreshData();
-        f.settle(200);
+        f.settle();
         QCOMPARE(home_test::dashboardQueries(f.server).size(), before + 1);
         f.fakes.clock->advance(std::chrono::seconds(1));
         pull(f.find("dashboardPage"));
@@ -610,7 +608,7 @@ private slots:
         QCOMPARE(home_test::dashboardQueries(f.server).last(), QStringLiteral("duration=last_month"));
         // Coming back to a cached period within the pause shows its figures without a request.
         f.find<PeriodDropdown>("dashboardPeriod")->choose(QStringLiteral("today"));
-        f.settle(200);
+        f.settle();
         QCOMPARE(home_test::dashboardQueries(f.server).size(), before + 2);
         QVERIFY(f.find("dashboardPage")->isVisible());
     }

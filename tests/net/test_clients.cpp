@@ -10,6 +10,7 @@
 #include "core/net/url_query.h"
 #include "core/widgets/picture_url.h"
 #include "stub_client_session.h"
+#include "support/request_barrier.h"
 #include "support/await_task.h"
 #include "support/fake_server.h"
 #include "support/wait.h"
@@ -275,7 +276,7 @@ private Q_SLOTS:
             return client.uploadFile(url, { { "a", "1" } }, { .permission = "rack_create_permit" });
         });
         QCOMPARE(std::get<QString>(upload), QStringLiteral("Permission denied"));
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(*server));
         QCOMPARE(server->requestCount(), 0);
         QVERIFY(g_logLines.isEmpty());
         QVERIFY(!client.hasPermission("Products.read"));
@@ -349,7 +350,7 @@ private Q_SLOTS:
             return client.uploadMultipleFiles(api("/products"), {}, { { "f", dir.filePath("gone.png") } });
         });
         QVERIFY(std::holds_alternative<QString>(missing));
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(*server));
         QCOMPARE(server->requestCount(), before);
     }
 
@@ -504,7 +505,7 @@ private Q_SLOTS:
         static const QRegularExpression sentences(
             QStringLiteral("^[^ ].*[.!?] The request may have reached the server: .*\\.$"));
         QVERIFY2(sentences.match(std::get<QString>(result)).hasMatch(), qPrintable(std::get<QString>(result)));
-        orvella::test::pump(500);
+        QVERIFY(orvella::test::sentRequestsArrived(*server));
         QCOMPARE(server->requestCount(), 1);
         // The next write goes out normally.
         const auto next = run([&] { return writer.post(url, FormFields { { "total", "10.50" } }); });

@@ -477,8 +477,7 @@ private Q_SLOTS:
         QSignalSpy changes(&lifecycle, &AppLifecycle::stateChanged);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(20);
-        QCOMPARE(lifecycle.state(), AppLifecycle::State::Resumed);
+        QTRY_COMPARE(lifecycle.state(), AppLifecycle::State::Resumed);
         window.showMinimized();
         QTRY_COMPARE(lifecycle.state(), AppLifecycle::State::Paused);
         window.showNormal();

@@ -13,6 +13,7 @@
 #include "pos/ui/product_grid.h"
 #include "products/models/add_product_arguments.h"
 #include "sales/models/cart_notifier.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 #include "tax/models/tax_providers.h"
@@ -90,7 +91,7 @@ struct Screen : orvella::test::ScreenWindowFixture
                 && container.read(tax::taxProvider).hasData();
         });
         waitUntil([&] { return screen->state().nextInvoiceNumber().has_value(); });
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         return screen;
     }
 
@@ -241,7 +242,7 @@ private Q_SLOTS:
         Screen s(size.width());
         s.window.resize(size);
         PosSaleScreen* screen = s.open();
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         // The screen fits the window: it does not make the window taller than the screen.
         QVERIFY2(screen->minimumSizeHint().height() <= size.height() - 150,
                  qPrintable(QString::number(screen->minimumSizeHint().height())));
@@ -252,12 +253,12 @@ private Q_SLOTS:
         addCard(screen, 2);
         if (!wide)
             click(child(screen, "posTabCart"));
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         s.shot(QStringLiteral("pos_small_") + QString::number(size.width()) + u'x' + QString::number(size.height()));
         QScrollArea* column = screen->checkout()->columnScroll();
         const auto usable = [&](QWidget* widget, int height) {
             column->ensureWidgetVisible(widget, 0, 0);
-            orvella::test::pump(10);
+            orvella::test::drainEvents();
             const QRect shown = widget->visibleRegion().boundingRect();
             return widget->isVisible() && widget->height() >= height && shown.height() >= height
                 && shown.width() >= std::min(widget->width(), 60);

@@ -10,6 +10,7 @@
 #include "sales/screens/add_sales_screen.h"
 #include "sales/screens/sale_row.h"
 #include "sales/screens/sales_list_screen.h"
+#include "support/request_barrier.h"
 #include "support/wait.h"
 
 #include <QAction>
@@ -215,7 +216,7 @@ private Q_SLOTS:
         click(s.list->findChild<QToolButton*>("salesListRefresh"));
         click(s.list->findChild<QToolButton*>("salesListRefresh"));
         QVERIFY(waitUntil([&] { return s.salesRequests == before + 1; }));
-        orvella::test::pump(100);
+        QVERIFY(orvella::test::sentRequestsArrived(s.server));
         QCOMPARE(s.salesRequests, before + 1);
         QCOMPARE(printerResets, 1);
         // The cards stay while the list reloads.
@@ -298,7 +299,7 @@ private Q_SLOTS:
             ListScreen s(kFourSales, R"({"id":2})", {}, R"("branch_count":2,)");
             s.list->cards().value(0)->findChild<QAction*>("saleReturnAction")->trigger();
             QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }));
-            orvella::test::pump(50);
+            orvella::test::drainEvents();
             QVERIFY(!s.top<InvoiceReturnScreen>());
             QVERIFY(s.top<SalesListScreen>());
         }

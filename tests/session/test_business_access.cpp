@@ -14,6 +14,7 @@
 #include "core/session/user_permission_notifier.h"
 #include "core/state/provider_container.h"
 #include "recording_session_host.h"
+#include "support/request_barrier.h"
 #include "support/fake_server.h"
 #include "support/wait.h"
 
@@ -231,7 +232,7 @@ private Q_SLOTS:
         QVERIFY(orvella::test::waitUntil([&] { return answer.has_value(); }));
         QCOMPARE(answer->statusCode, 401);
         f.host.runFrame();
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         QVERIFY(f.host.errors.isEmpty());
         QVERIFY(f.host.replacements.isEmpty());
         QCOMPARE(f.store.entries.value("pos_token"), QStringLiteral("newer"));
@@ -244,7 +245,7 @@ private Q_SLOTS:
         QVERIFY(f.settledRecord().hasData());
         QVERIFY(!f.has("products.delete"));
         QCoro::waitFor(f.context.signOut());
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestsTo("GET", "/api/v1/business").size(), 1); // dropped, not fetched again
         // The next account sees its own record and rights.
         orvella::test::waitUntil([&] { return !f.context.signOutInProgress(); });

@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "settings_screen_fixture.h"
 
 #include "core/net/api_config.h"
@@ -297,7 +298,7 @@ private slots:
 
         screen->field(PrintingSettingsForm::CompanyName)->lineEdit()->setText(QStringLiteral("   "));
         click(s.find<QPushButton>("printingContinue"));
-        test::pump(50);
+        test::drainEvents();
         QCOMPARE(screen->field(PrintingSettingsForm::CompanyName)->errorText(),
             QStringLiteral("Please enter a valid business name"));
         QCOMPARE(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).size(), 0);
@@ -376,7 +377,7 @@ private slots:
         click(s.find<QPushButton>("printingContinue"));
         QVERIFY(waitUntil(
             [&] { return s.find<QPushButton>("printingContinue")->isEnabled() && !s.overlay.isBusy(); }));
-        test::pump(50);
+        QVERIFY(test::sentRequestsArrived(s.server));
         QCOMPARE(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).size(), posts);
         QCOMPARE(s.notice(), notice);
         QCOMPARE(s.snackText(), snack);
@@ -442,7 +443,8 @@ private slots:
             makeSalesSettingsScreen(s.context), QStringLiteral("Sales Settings"));
         QCOMPARE(screen->selectedRoundingMethod(), QStringLiteral("none"));
         click(s.find<QPushButton>("salesSettingsSave"));
-        test::pump(50);
+        QVERIFY(waitUntil([&] { return !s.snackText().isEmpty(); }));
+        QVERIFY(test::sentRequestsArrived(s.server));
         QCOMPARE(s.snackText(), QStringLiteral("Business data not found"));
         QCOMPARE(s.server.requestCount(), 1);
     }
@@ -572,7 +574,7 @@ private slots:
         QVERIFY(s.signedIn());
         s.window.resize(width, 900);
         auto* screen = s.open<ProfileDetails>(makeProfileDetails(s.context), QStringLiteral("Profile"));
-        test::pump(50);
+        test::drainEvents();
         QCOMPARE(screen->isWideLayout(), wide);
         const QStringList names { "profileName", "profilePhone", "profileAddress", "profileVat",
             "profileOpeningBalance", "profileRemainingBalance" };
@@ -679,7 +681,7 @@ private slots:
         name->setText(QStringLiteral("  "));
         name->setFocus();
         QTest::keyClick(name, Qt::Key_Return, Qt::ControlModifier);
-        test::pump(50);
+        test::drainEvents();
         QCOMPARE(s.find<PosModernTextField>("editProfileName")->errorText(),
             QStringLiteral("Please enter a valid business name"));
         QVERIFY(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).isEmpty());
