@@ -14,11 +14,13 @@
 namespace orvella::test {
 
 // Runs the events, deferred deletions and zero-time timers that are due now, and those they
-// post in turn, until none is left (a screen's queued reactions to what the test did).
+// post in turn, until none is left (a screen's queued reactions to what the test did). A
+// window that keeps repainting never leaves the queue empty: after a score of rounds, what the
+// test caused has long run.
 inline void drainEvents()
 {
     auto* dispatcher = QAbstractEventDispatcher::instance();
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < 20; ++round) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!dispatcher->processEvents(QEventLoop::AllEvents))
             break;
