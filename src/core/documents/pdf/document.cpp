@@ -319,10 +319,14 @@ QByteArray Document::save(Writer kind)
             paintPage(painter, pages[i]);
         }
         painter.end();
-        if (stream.ok())
-            return stream.takeFile();
+        if (stream.ok()) {
+            QByteArray file = stream.takeFile();
+            if (stream.ok())
+                return file;
+        }
     }
-    // A face the page-stream writer cannot embed: the pages are written by QPdfWriter.
+    // A face the page-stream writer cannot embed (or cut a subset of): the pages are written
+    // by QPdfWriter.
     writer.setPageLayout(layoutOf(pages.front().format));
     QPainter painter;
     if (!painter.begin(&writer))
