@@ -435,6 +435,10 @@ void Table::paintRowPart(QPainter& painter, QPointF origin, const RowSlice& slic
 {
     const std::size_t r = slice.row;
     const double cellTop = splitCellTop();
+    // The rows above go first, then the row's lines of their own, then its long cells: the
+    // order a reader gives the text back in.
+    glyphs.draw(painter);
+    std::vector<std::pair<const Widget*, QPointF>> cells; // with the cell's place from the row's left
     double x = origin.x();
     for (std::size_t col = 0; col < m_rows[r].columnCount(); ++col) {
         const QPointF offset(m_cellOffsets[r][col].x(), cellTop);
@@ -449,10 +453,13 @@ void Table::paintRowPart(QPainter& painter, QPointF origin, const RowSlice& slic
                         glyphs.add(run, at, text->color);
             }
         } else if (const Widget* cell = cellWidget(r, col)) {
-            paintChildPart(*cell, painter, QPointF(x, origin.y()), offset, slice.from, slice.to);
+            cells.emplace_back(cell, QPointF(x - origin.x() + offset.x(), offset.y()));
         }
         x += m_widths[col];
     }
+    glyphs.draw(painter);
+    for (const auto& [cell, offset] : cells)
+        paintChildPart(*cell, painter, origin, offset, slice.from, slice.to);
 }
 
 void Table::paintPart(QPainter& painter, QPointF origin, double start, double end) const
