@@ -156,14 +156,22 @@ class TestFontSubset final : public QObject {
     QByteArray fileOf(Face which) const
     {
         switch (which) {
-        case Face::Regular: return readFile(m_fonts.file(FontRole::Regular));
-        case Face::Bengali: return readFile(m_fonts.file(FontRole::Bengali));
-        case Face::Arabic: return readFile(m_fonts.file(FontRole::Arabic));
-        case Face::Devanagari: return readFile(m_fonts.file(FontRole::Devanagari));
-        case Face::HanKana: return readFile(QStringLiteral(":/fonts/documents-cjk/DroidSansFallbackFull.ttf"));
-        case Face::Hangul: return readFile(QStringLiteral(":/fonts/documents-cjk/NanumGothic.ttf"));
-        case Face::Symbols: return readFile(QStringLiteral(":/fonts/documents-symbols/Symbola_hint.ttf"));
-        case Face::Latin: return readFile(m_fonts.file(FontRole::Latin));
+        case Face::Regular:
+            return readFile(m_fonts.file(FontRole::Regular));
+        case Face::Bengali:
+            return readFile(m_fonts.file(FontRole::Bengali));
+        case Face::Arabic:
+            return readFile(m_fonts.file(FontRole::Arabic));
+        case Face::Devanagari:
+            return readFile(m_fonts.file(FontRole::Devanagari));
+        case Face::HanKana:
+            return readFile(QStringLiteral(":/fonts/documents-cjk/DroidSansFallbackFull.ttf"));
+        case Face::Hangul:
+            return readFile(QStringLiteral(":/fonts/documents-cjk/NanumGothic.ttf"));
+        case Face::Symbols:
+            return readFile(QStringLiteral(":/fonts/documents-symbols/Symbola_hint.ttf"));
+        case Face::Latin:
+            return readFile(m_fonts.file(FontRole::Latin));
         }
         return {};
     }
@@ -270,7 +278,8 @@ private slots:
                 QVERIFY2(embedded.fontTable(program).isEmpty(), program);
             QVERIFY(embedded.fontTable("name").size() <= raw.fontTable("name").size());
             const qsizetype fixed = raw.fontTable("OS/2").size() + embedded.fontTable("name").size() + 1024;
-            QVERIFY2(file.data.size() < fixed + fileGlyphs * 1500, qPrintable(QString::number(file.data.size())));
+            QVERIFY2(
+                file.data.size() < fixed + fileGlyphs * 1500, qPrintable(QString::number(file.data.size())));
         }
 
         QCOMPARE(subset.originalGlyph(0), quint16(0));
@@ -279,11 +288,12 @@ private slots:
         for (int id = 0; id < subset.glyphCount(); ++id) {
             const quint32 original = subset.originalGlyph(quint16(id));
             const quint32 inFile = file.glyphOf[std::size_t(id)];
-            const QString difference
-                = outlineDifference(embedded.pathForGlyph(inFile), own.pathForGlyph(original), cff ? 1e-3 : 3.0);
+            const QString difference = outlineDifference(
+                embedded.pathForGlyph(inFile), own.pathForGlyph(original), cff ? 1e-3 : 3.0);
             QVERIFY2(difference.isEmpty(),
                 qPrintable(QStringLiteral("glyph %1 (%2): %3").arg(id).arg(original).arg(difference)));
-            const auto subsetAdvance = embedded.advancesForGlyphIndexes({ inFile }, QRawFont::UseDesignMetrics);
+            const auto subsetAdvance
+                = embedded.advancesForGlyphIndexes({ inFile }, QRawFont::UseDesignMetrics);
             const auto faceAdvance = own.advancesForGlyphIndexes({ original }, QRawFont::UseDesignMetrics);
             QCOMPARE(subsetAdvance.front().x(), faceAdvance.front().x());
             QCOMPARE(double(subset.advance(quint16(id))), faceAdvance.front().x());
@@ -402,7 +412,8 @@ private slots:
         // A CFF header (version 1), not an sfnt.
         QCOMPARE(int(file.data.at(0)), 1);
         QCOMPARE(int(file.data.at(1)), 0);
-        QVERIFY2(file.data.size() * 4 < raw.fontTable("CFF ").size(), qPrintable(QString::number(file.data.size())));
+        QVERIFY2(file.data.size() * 4 < raw.fontTable("CFF ").size(),
+            qPrintable(QString::number(file.data.size())));
 
         QByteArray fileData = readFile(m_fonts.file(FontRole::Latin));
         FontSubset fromBytes = FontSubset::fromFileData(fileData);
@@ -598,7 +609,9 @@ private slots:
         QVERIFY(embedded.isValid());
         if (breakage != "random") {
             const quint16 h = subset.addGlyph(glyphs.front());
-            QVERIFY(outlineDifference(embedded.pathForGlyph(file.glyphOf[h]), face.pathForGlyph(glyphs.front())).isEmpty());
+            QVERIFY(
+                outlineDifference(embedded.pathForGlyph(file.glyphOf[h]), face.pathForGlyph(glyphs.front()))
+                    .isEmpty());
         }
     }
 
@@ -636,7 +649,8 @@ private slots:
             QCOMPARE(be32(file.data, 0), 0x00010000u);
             for (int i = 0; i < be16(file.data, 4); ++i) {
                 const qsizetype entry = 12 + 16 * i;
-                QVERIFY(qsizetype(be32(file.data, entry + 8)) + qsizetype(be32(file.data, entry + 12)) <= file.data.size());
+                QVERIFY(qsizetype(be32(file.data, entry + 8)) + qsizetype(be32(file.data, entry + 12))
+                    <= file.data.size());
             }
             QVERIFY(QRawFont(file.data, 20).isValid());
         }

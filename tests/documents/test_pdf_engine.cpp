@@ -319,14 +319,18 @@ private slots:
         Document document;
         MultiPage section;
         section.format = PageFormat::letter().withMargins(EdgeInsets::all(40));
-        section.footer = [](const PageContext& page) { return make<Text>(QStringLiteral("Footer %1").arg(page.pageNumber)); };
+        section.footer = [](const PageContext& page) {
+            return make<Text>(QStringLiteral("Footer %1").arg(page.pageNumber));
+        };
         Table::Options options;
         options.border = TableBorder::all(kGrid, 1);
         options.cellPadding = EdgeInsets::all(4);
-        options.columnWidths = { TableColumnWidth::flex(1), TableColumnWidth::flex(3), TableColumnWidth::flex(1) };
+        options.columnWidths
+            = { TableColumnWidth::flex(1), TableColumnWidth::flex(3), TableColumnWidth::flex(1) };
         std::vector<QStringList> data;
         for (int i = 1; i <= rowsBefore; ++i)
-            data.push_back({ QStringLiteral("Short %1").arg(i), QStringLiteral("short"), QStringLiteral("1") });
+            data.push_back(
+                { QStringLiteral("Short %1").arg(i), QStringLiteral("short"), QStringLiteral("1") });
         data.push_back({ QStringLiteral("Beside"), longText, QStringLiteral("Amount") });
         data.push_back({ QStringLiteral("After row"), QStringLiteral("closing"), QStringLiteral("2") });
         if (plainTexts) {

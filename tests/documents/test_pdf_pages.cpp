@@ -428,11 +428,12 @@ private slots:
         QVERIFY(!qt.contains("/Producer <FEFF004F007200760065006C006C0061>"));
         if (latinRoleFace) {
             const QString text = QString::fromLatin1(own);
-            const QRegularExpressionMatch descriptor
-                = QRegularExpression(QStringLiteral(R"(/FontName /[A-Z]{6}\+GFSDidot-Regular [^>]*/FontFile3 (\d+) 0 R)"))
-                      .match(text);
+            const QRegularExpressionMatch descriptor = QRegularExpression(
+                QStringLiteral(R"(/FontName /[A-Z]{6}\+GFSDidot-Regular [^>]*/FontFile3 (\d+) 0 R)"))
+                                                           .match(text);
             QVERIFY(descriptor.hasMatch());
-            QVERIFY(text.contains(QStringLiteral("\n%1 0 obj\n<< /Subtype /CIDFontType0C ").arg(descriptor.captured(1))));
+            QVERIFY(text.contains(
+                QStringLiteral("\n%1 0 obj\n<< /Subtype /CIDFontType0C ").arg(descriptor.captured(1))));
         }
         const QJsonArray before = readDocument(qt).value("pages").toArray();
         const QJsonArray after = readDocument(own).value("pages").toArray();
@@ -450,7 +451,8 @@ private slots:
             // The subsets carry no hinting programs, QPdfWriter's do: a reader that hints moves
             // the edge of a large glyph by a pixel here and there, and no more.
             const int differing = differingBlocks(x, y);
-            QVERIFY2(differing <= 3, qPrintable(QStringLiteral("page %1: %2 blocks differ").arg(p + 1).arg(differing)));
+            QVERIFY2(differing <= 3,
+                qPrintable(QStringLiteral("page %1: %2 blocks differ").arg(p + 1).arg(differing)));
         }
     }
 };

@@ -203,8 +203,9 @@ private slots:
         QStringList words;
         for (int i = 1; words.join(u' ').size() < 10000; ++i)
             words << QStringLiteral("note%1").arg(i);
-        spec.rows.insert(spec.rows.begin() + 1, {QStringLiteral("INV-LONG"), words.join(u' '), QStringLiteral("7")});
-        awaitTask(exportReportPdf(e.services, this, spec, ReportBusiness{}, QStringLiteral("report")));
+        spec.rows.insert(
+            spec.rows.begin() + 1, { QStringLiteral("INV-LONG"), words.join(u' '), QStringLiteral("7") });
+        awaitTask(exportReportPdf(e.services, this, spec, ReportBusiness {}, QStringLiteral("report")));
         QCOMPARE(e.opener.opened.size(), 1);
         test::PdfReader pdf(e.openedFile());
         QVERIFY(pdf.ok());

@@ -141,7 +141,8 @@ private:
                 if (fitsNoPage(start))
                     pageBreak = block.lastBreak(start, limit, BreakAt::Within);
             } else if (fitsNoPage(std::max(pageBreak->resume, pageBreak->end))) {
-                if (const auto within = block.lastBreak(start, limit, BreakAt::Within); within && within->end > pageBreak->end)
+                if (const auto within = block.lastBreak(start, limit, BreakAt::Within);
+                    within && within->end > pageBreak->end)
                     pageBreak = within;
             }
             if (!pageBreak || pageBreak->end <= start) {

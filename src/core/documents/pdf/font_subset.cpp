@@ -170,9 +170,7 @@ QByteArray sfntOf(quint32 version, const std::vector<std::pair<const char*, QByt
 }
 
 // HarfBuzz objects, each released with its own function.
-template <class T, void (*Destroy)(T*)>
-struct HbDeleter
-{
+template <class T, void (*Destroy)(T*)> struct HbDeleter {
     void operator()(T* object) const { Destroy(object); }
 };
 using HbBlob = std::unique_ptr<hb_blob_t, HbDeleter<hb_blob_t, hb_blob_destroy>>;
@@ -322,8 +320,8 @@ FontSubset::File FontSubset::fontFile() const
     file.outlines = m_outlines;
     if (!m_embeddable)
         return file;
-    const HbBlob source(hb_blob_create_or_fail(m_source.constData(), uint(m_source.size()),
-                                               HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const HbBlob source(hb_blob_create_or_fail(
+        m_source.constData(), uint(m_source.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
     if (!source)
         return file;
     const HbFace face(hb_face_create(source.get(), 0));
@@ -356,7 +354,8 @@ FontSubset::File FontSubset::cut(hb_face_t* face, bool withCmap) const
             hb_set_add(unicodes, astral);
     }
     if (!withCmap)
-        hb_set_add(hb_subset_input_set(input.get(), HB_SUBSET_SETS_DROP_TABLE_TAG), HB_TAG('c', 'm', 'a', 'p'));
+        hb_set_add(
+            hb_subset_input_set(input.get(), HB_SUBSET_SETS_DROP_TABLE_TAG), HB_TAG('c', 'm', 'a', 'p'));
     // Glyph ids change (the writer maps its codes onto the new ones); hinting goes, .notdef
     // keeps its outline (the box a reader draws for a glyph it lacks), and of the name table
     // only the Unicode and Windows records of the names 0-6 in English stay.
@@ -377,8 +376,9 @@ FontSubset::File FontSubset::cut(hb_face_t* face, bool withCmap) const
     const HbFace subset(hb_subset_plan_execute_or_fail(plan.get()));
     if (!subset)
         return {};
-    const HbBlob data(m_outlines == Outlines::Cff ? hb_face_reference_table(subset.get(), HB_TAG('C', 'F', 'F', ' '))
-                                                  : hb_face_reference_blob(subset.get()));
+    const HbBlob data(m_outlines == Outlines::Cff
+            ? hb_face_reference_table(subset.get(), HB_TAG('C', 'F', 'F', ' '))
+            : hb_face_reference_blob(subset.get()));
     unsigned length = 0;
     const char* bytes = hb_blob_get_data(data.get(), &length);
     if (!bytes || length == 0)

@@ -33,8 +33,7 @@ public:
     enum class Outlines { TrueType, Cff };
 
     // The font program of the glyphs added so far.
-    struct File
-    {
+    struct File {
         // A TrueType file (Outlines::TrueType) or a CFF font (Outlines::Cff), unhinted; empty
         // when the face is not embeddable or HarfBuzz could not cut it.
         QByteArray data;

@@ -16,7 +16,8 @@ void Padding::paint(QPainter& painter, QPointF origin) const
 
 std::optional<PageBreak> Padding::lastBreak(double start, double limit, BreakAt at) const
 {
-    return m_child ? breakInChild(*m_child, QPointF(m_padding.left, m_padding.top), start, limit, at) : std::nullopt;
+    return m_child ? breakInChild(*m_child, QPointF(m_padding.left, m_padding.top), start, limit, at)
+                   : std::nullopt;
 }
 
 double Padding::repeatedHeight(double start) const

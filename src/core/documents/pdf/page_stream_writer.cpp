@@ -921,7 +921,8 @@ private:
         cid.append(" 0 R /W [0 [");
         if (cff) {
             // By CID, the subset's glyph id; a glyph no code reaches (a component) is never shown.
-            std::vector<double> widths(std::size_t(*std::max_element(program.glyphOf.begin(), program.glyphOf.end())) + 1);
+            std::vector<double> widths(
+                std::size_t(*std::max_element(program.glyphOf.begin(), program.glyphOf.end())) + 1);
             for (int g = 0; g < count; ++g)
                 widths[program.glyphOf[std::size_t(g)]] = widthOf(face, quint16(g));
             for (const double width : widths) {
@@ -964,9 +965,11 @@ private:
 
         if (cff) {
             writeStream(file, "/Subtype /CIDFontType0C", program.data);
-            writeStream(glyphMap, "/Type /CMap /CMapName /" + tag + "-Subset-H"
-                            " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>",
-                        encodingMap(tag + "-Subset-H", program.glyphOf));
+            writeStream(glyphMap,
+                "/Type /CMap /CMapName /" + tag
+                    + "-Subset-H"
+                      " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>",
+                encodingMap(tag + "-Subset-H", program.glyphOf));
         } else {
             QByteArray length1(" /Length1 ");
             appendInt(length1, program.data.size());
@@ -990,7 +993,8 @@ private:
         QByteArray map("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                        "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> def\n"
                        "/CMapName /");
-        map.append(name).append(" def\n/CMapType 1 def\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
+        map.append(name).append(
+            " def\n/CMapType 1 def\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
         for (std::size_t from = 0; from < glyphOf.size(); from += 100) {
             const std::size_t to = std::min(glyphOf.size(), from + 100);
             appendInt(map, qsizetype(to - from));

@@ -325,7 +325,8 @@ std::optional<PageBreak> Table::breakInRow(std::size_t row, double start, double
             if (cell == longest)
                 continue;
             const double bottom = cellTop
-                + (cell ? cell->contentHeight() : (textCell(row, col) ? textCell(row, col)->size.height() : 0.0));
+                + (cell ? cell->contentHeight()
+                        : (textCell(row, col) ? textCell(row, col)->size.height() : 0.0));
             if (bottom <= end + 0.01 || bottom <= start + 0.01)
                 continue;
             // A cell running across the end: it must have a gap between two lines there.
@@ -447,7 +448,8 @@ void Table::paintRowPart(QPainter& painter, QPointF origin, const RowSlice& slic
             if (slice.from <= cellTop + 0.01) {
                 const QPointF at = QPointF(x, origin.y() - slice.from) + offset + text->lineOffset;
                 if (text->shaper)
-                    glyphs.add(*text->shaper, m_rows[r].texts.at(qsizetype(col)), at, text->rawFont, text->color);
+                    glyphs.add(
+                        *text->shaper, m_rows[r].texts.at(qsizetype(col)), at, text->rawFont, text->color);
                 else
                     for (const QGlyphRun& run : text->line->runs)
                         glyphs.add(run, at, text->color);
@@ -471,7 +473,8 @@ void Table::paintPart(QPainter& painter, QPointF origin, double start, double en
     // The rows that start at or below start and end by end: one run, as the tops only grow;
     // a row split over pages gives its part between start and end.
     const auto tops = m_tops.begin();
-    std::size_t r = std::size_t(std::upper_bound(tops, tops + std::ptrdiff_t(m_rows.size()), start + 0.01) - tops);
+    std::size_t r
+        = std::size_t(std::upper_bound(tops, tops + std::ptrdiff_t(m_rows.size()), start + 0.01) - tops);
     r = r > 0 ? r - 1 : 0;
     if (start > 0)
         r = std::max(r, std::size_t(m_headerCount));

@@ -138,8 +138,7 @@ private:
     double columnIntrinsic(LayoutContext& context, std::size_t column);
     Alignment alignmentFor(std::size_t row, std::size_t column) const;
     // A row, or the part [from, to) of one split over pages, in the row's own coordinates.
-    struct RowSlice
-    {
+    struct RowSlice {
         std::size_t row = 0;
         double from = 0;
         double to = 0;

@@ -4,7 +4,8 @@
 
 namespace orvella::pdf {
 
-std::optional<PageBreak> breakInChild(const Widget& child, QPointF offset, double start, double limit, BreakAt at)
+std::optional<PageBreak> breakInChild(
+    const Widget& child, QPointF offset, double start, double limit, BreakAt at)
 {
     const double top = offset.y();
     if (limit <= top || start >= top + child.size().height())

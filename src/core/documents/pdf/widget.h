@@ -108,7 +108,8 @@ public:
     // The lowest break whose end lies after start and at or above limit, and above the
     // element's bottom; none when there is no such break. Elements with no breaks of the
     // second kind (BreakAt::Within) give the same breaks for both.
-    virtual std::optional<PageBreak> lastBreak(double /*start*/, double /*limit*/, BreakAt /*at*/ = BreakAt::Between) const
+    virtual std::optional<PageBreak> lastBreak(
+        double /*start*/, double /*limit*/, BreakAt /*at*/ = BreakAt::Between) const
     {
         return std::nullopt;
     }
@@ -138,8 +139,8 @@ using WidgetList = std::vector<WidgetPtr>;
 
 // Splitting passed through to a child placed at offset inside its container. A part of the
 // container that starts at start starts the child's part there too (or at the child's top).
-std::optional<PageBreak> breakInChild(const Widget& child, QPointF offset, double start, double limit,
-                                      BreakAt at = BreakAt::Between);
+std::optional<PageBreak> breakInChild(
+    const Widget& child, QPointF offset, double start, double limit, BreakAt at = BreakAt::Between);
 double repeatedInChild(const Widget& child, QPointF offset, double start);
 // The content bottom of a child placed at offset, measured from its container's top (0 when
 // the child draws nothing).
