@@ -412,7 +412,11 @@ private Q_SLOTS:
         QCOMPARE(f.pageName(), QStringLiteral("SplashScreen"));
         QVERIFY(!f.find<QLabel>("splashStatus")->isVisible());
         const QString shown = f.find<QLabel>("splashFailureText")->text();
-        QVERIFY2(reason.isEmpty() ? shown.size() > 60 : shown.contains(reason), qPrintable(shown));
+        // The reason first (the transport's or the decoder's own words where none is given),
+        // then that the session is kept.
+        const QString first = shown.section(u'\n', 0, 0);
+        QVERIFY2(reason.isEmpty() ? first.size() > 5 : first.startsWith(reason), qPrintable(shown));
+        QCOMPARE(shown.section(u'\n', 1), QStringLiteral("Your session is kept: retry, or sign in again."));
         QVERIFY(f.find<QAbstractButton>("splashRetry")->isVisible());
         QVERIFY(f.find<QAbstractButton>("splashRetry")->hasFocus());
         QVERIFY(f.find<QAbstractButton>("splashSignIn")->isVisible());

@@ -292,6 +292,7 @@ private slots:
         setRequestTimeouts({});
         QVERIFY(failed);
         QVERIFY(f.container.read(businessInfoProvider).hasError());
+        QCOMPARE(f.find<QLabel>("homeBusinessReadTitle")->text(), QStringLiteral("The business details could not be loaded."));
         QCOMPARE(f.find<QLabel>("homeBusinessReadText")->text(), QStringLiteral("The server did not answer in time."));
         QVERIFY(f.find("homeBusinessReadRetry")->isVisibleTo(&f.window));
         // The figures are not shown as current; the header and the quick actions stay.

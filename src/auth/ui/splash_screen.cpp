@@ -66,7 +66,7 @@ SplashScreen::SplashScreen(AppContext& context, LanguageChangeProvider* language
     picture->setFixedSize(230, 230);
     column->addWidget(picture, 0, Qt::AlignHCenter);
     column->addSpacing(24);
-    column->addWidget(buildStatus(panel));
+    column->addWidget(buildStatus(panel), 0, Qt::AlignHCenter);
     column->addStretch(1);
 
     auto* credit = new QLabel(S::of(this).poweredBy() + QStringLiteral(" ") + QStringLiteral("Halvarin "), panel);
@@ -98,8 +98,7 @@ QWidget* SplashScreen::buildStatus(QWidget* parent)
 {
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("splashStatusBox"));
-    box->setMaximumWidth(560);
-    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    box->setFixedWidth(560);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(24, 0, 24, 0);
     column->setSpacing(14);
@@ -176,8 +175,7 @@ void SplashScreen::showReaching()
 void SplashScreen::showFailure(const QString& reason)
 {
     m_status->hide();
-    m_failureText->setText(QStringLiteral("The server could not confirm your session, which stays signed in. ")
-                           + reason);
+    m_failureText->setText(reason + QStringLiteral("\nYour session is kept: retry, or sign in again."));
     m_failure->show();
     m_retry->setFocus(Qt::OtherFocusReason);
 }

@@ -92,6 +92,7 @@ HomeScreen::HomeScreen(AppContext& context, HomeHooks hooks, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_states);
     m_states->addWidget(pageShimmer(m_states));
+    m_businessError->setTitle(QStringLiteral("The business details could not be loaded."));
     connect(m_businessError, &RetryPanel::retryRequested, this, &HomeScreen::retryBusiness);
     m_states->addWidget(m_businessError);
     m_states->addWidget(buildPage());
@@ -158,6 +159,7 @@ QWidget* HomeScreen::buildPage()
     // A failed read of the business record stands where the figures were: they are not shown
     // as current while the record behind them cannot be read.
     m_businessRead = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("homeBusinessRead"), body);
+    m_businessRead->setTitle(QStringLiteral("The business details could not be loaded."));
     m_businessRead->hide();
     connect(m_businessRead, &RetryPanel::retryRequested, this, &HomeScreen::retryBusiness);
     content->addWidget(m_businessRead);
