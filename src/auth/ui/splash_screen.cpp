@@ -66,7 +66,12 @@ SplashScreen::SplashScreen(AppContext& context, LanguageChangeProvider* language
     picture->setFixedSize(230, 230);
     column->addWidget(picture, 0, Qt::AlignHCenter);
     column->addSpacing(24);
-    column->addWidget(buildStatus(panel), 0, Qt::AlignHCenter);
+    // Centred, at most 560 wide, narrower with the window.
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addStretch(1);
+    statusRow->addWidget(buildStatus(panel), 100);
+    statusRow->addStretch(1);
+    column->addLayout(statusRow);
     column->addStretch(1);
 
     auto* credit = new QLabel(S::of(this).poweredBy() + QStringLiteral(" ") + QStringLiteral("Halvarin "), panel);
@@ -98,7 +103,7 @@ QWidget* SplashScreen::buildStatus(QWidget* parent)
 {
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("splashStatusBox"));
-    box->setFixedWidth(560);
+    box->setMaximumWidth(560);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(24, 0, 24, 0);
     column->setSpacing(14);
