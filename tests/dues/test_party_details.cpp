@@ -334,9 +334,9 @@ private Q_SLOTS:
             QVERIFY(!f.overlay.isVisible());
             QVERIFY(f.child("customerDetailsBusinessError")->isVisible());
             QVERIFY(!f.text("customerDetailsBusinessError").isEmpty());
-            // Failed without a record (the rights known again): a button does nothing at once.
-            QVERIFY(f.child("customerDetailsDenied")->isVisible());
-            f.container.read(userPermissionProvider).setState({ QStringLiteral("parties.read") });
+            // A failed read is not "no permission": the rights known before stay, and without a
+            // record a button does nothing at once.
+            QVERIFY(!f.child("customerDetailsDenied")->isVisible());
             QVERIFY(waitUntil([&] { return f.grid()->isVisible(); }));
             f.clickIn(0, "transactionShare");
             orvella::test::drainEvents();

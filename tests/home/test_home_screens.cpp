@@ -1,8 +1,10 @@
 #include "core/navigation/instance_registry.h"
 #include "core/navigation/main_home_controller.h"
+#include "core/net/request_timeouts.h"
 #include "core/platform/fakes/fake_clock.h"
 #include "core/platform/fakes/fake_services.h"
 #include "core/session/business_info_provider.h"
+#include "core/session/permission_service.h"
 #include "core/shell/internet_connection_provider.h"
 #include "core/shell/folder_header.h"
 #include "core/shell/pos_main_shell.h"
@@ -263,6 +265,54 @@ private slots:
         QVERIFY(test::waitUntil([&] { return !f.find("homeDashboardPart")->isVisibleTo(&f.window); }));
         QVERIFY(f.headings().isEmpty());
         QVERIFY(f.find("quickActionGrid")->isVisibleTo(&f.window));
+    }
+
+    // A read of the business record that times out after a good one takes no right away: the
+    // staff keeps the keys it had, and Home shows the read's error with Retry where its figures
+    // were (Quick Access, Business Overview, Stats) until a read answers again.
+    void aFailedBusinessReadKeepsTheRightsAndShowsRetry()
+    {
+        Fixture f;
+        const QByteArray staff = home_test::businessBody(
+            "Clerk", false, 0, R"({"dashboard":{"read":"1"},"sales":{"read":"1"},"roles":{"read":"1"}})");
+        f.server.on("GET", "/api/v1/business", FakeResponse::json(staff));
+        f.server.on("GET", "/api/v1/dashboard", FakeResponse::json(home_test::dashboardBody(300, 100, 0, 0)));
+        f.openHome();
+        QVERIFY(test::waitUntil([&] { return f.find("quickAccessCards"); }));
+        QVERIFY(f.find("homeDashboardPart")->isVisibleTo(&f.window));
+        QVERIFY(f.find("homeBusinessRead"));
+        QVERIFY(!f.find("homeBusinessRead")->isVisibleTo(&f.window));
+
+        setRequestTimeouts({ std::chrono::milliseconds(300), std::chrono::milliseconds(300) });
+        f.server.on("GET", "/api/v1/business", FakeResponse::hanging());
+        click(f.find("homeRefresh"));
+        const bool failed = test::waitUntil([&] { return f.find("homeBusinessRead")->isVisibleTo(&f.window); });
+        setRequestTimeouts({});
+        QVERIFY(failed);
+        QVERIFY(f.container.read(businessInfoProvider).hasError());
+        QCOMPARE(f.find<QLabel>("homeBusinessReadTitle")->text(), QStringLiteral("The business details could not be loaded."));
+        QCOMPARE(f.find<QLabel>("homeBusinessReadText")->text(), QStringLiteral("The server did not answer in time."));
+        QVERIFY(f.find("homeBusinessReadRetry")->isVisibleTo(&f.window));
+        // The figures are not shown as current; the header and the quick actions stay.
+        QVERIFY(!f.find("homeDashboardPart")->isVisibleTo(&f.window));
+        QCOMPARE(f.headings(), QStringList {});
+        QVERIFY(f.find("quickActionGrid")->isVisibleTo(&f.window));
+        QCOMPARE(f.find<QLabel>("homeUserName")->text(), QStringLiteral("Clerk"));
+        // The rights are those of the last answer.
+        for (const char* key : { "dashboard.read", "sales.read", "roles.read" })
+            QVERIFY2(PermissionService(f.container).hasPermission(QString::fromLatin1(key)), key);
+        QVERIFY(!PermissionService(f.container).hasPermission(QStringLiteral("sales.delete")));
+        f.shot(QStringLiteral("home_business_read_failed"));
+
+        // Retry reads the record again; its answer brings the figures back.
+        f.server.on("GET", "/api/v1/business", FakeResponse::json(staff));
+        const qsizetype before = f.count("/api/v1/business");
+        click(f.find("homeBusinessReadRetry"));
+        QVERIFY(test::waitUntil([&] { return f.find("homeDashboardPart")->isVisibleTo(&f.window); }));
+        QCOMPARE(f.count("/api/v1/business"), before + 1);
+        QVERIFY(!f.find("homeBusinessRead")->isVisibleTo(&f.window));
+        QVERIFY(f.find("quickAccessCards"));
+        QVERIFY(f.headings().contains(QStringLiteral("Business Overview")));
     }
 
     void gridOffersBranchOnlyWithoutABranch_data()

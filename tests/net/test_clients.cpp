@@ -568,6 +568,71 @@ private Q_SLOTS:
         QCOMPARE(server->requestCount(), qsizetype(1));
     }
 
+    // The bound is on silence, not on the whole answer: a body that keeps coming in pieces for
+    // longer than the bound arrives whole, and one that stops in the middle for the bound fails
+    // with the time-out of its kind, the write sent once.
+    void aTrickledAnswerIsBoundByItsGaps_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<bool>("stops");
+        const char* calls[] = { "read", "write post", "plain post" };
+        for (int call = 0; call < 3; ++call) {
+            QTest::addRow("%s, keeps coming", calls[call]) << call << false;
+            QTest::addRow("%s, stops mid-way", calls[call]) << call << true;
+        }
+    }
+    void aTrickledAnswerIsBoundByItsGaps()
+    {
+        QFETCH(int, call);
+        QFETCH(bool, stops);
+        // 12 pieces 100 ms apart: twice the read bound in all, and longer than the write bound.
+        setRequestTimeouts({ std::chrono::milliseconds(500), std::chrono::milliseconds(800) });
+        QByteArray body = "[";
+        for (int i = 0; i < 300; ++i)
+            body += (i ? "," : "") + QByteArray(R"({"id":)") + QByteArray::number(i) + R"(,"name":"Item"})";
+        body += ']';
+        FakeResponse answer = FakeResponse::json(body).trickled(12, 100);
+        if (stops)
+            answer.stallingAfter(6);
+        server->on("*", "/api/v1/products", answer);
+        CustomHttpClientGet reader(http, session);
+        CustomHttpClient writer(http, session);
+        PlainHttpClient plain(http);
+        const QString url = api("/products");
+        auto send = [&]() -> QCoro::Task<HttpResponse> {
+            switch (call) {
+            case 0: return reader.get(url);
+            case 1: return writer.post(url, FormFields { { "total", "10.50" } });
+            default: return plain.post(url, { { "email", "a@b.c" } });
+            }
+        };
+        std::optional<ApiError> failure;
+        std::optional<HttpResponse> response;
+        auto outcome = [&]() -> QCoro::Task<bool> {
+            try {
+                response = co_await send();
+            } catch (const ApiError& error) {
+                failure = error;
+            }
+            co_return true;
+        };
+        const bool ended = awaitTask(outcome(), 10000);
+        setRequestTimeouts({});
+        QVERIFY(ended);
+        QCOMPARE(server->requestCount(), qsizetype(1));
+        const bool write = call != 0;
+        if (!stops) {
+            QVERIFY2(response, failure ? qPrintable(failure->message()) : "no answer");
+            QCOMPARE(response->statusCode, 200);
+            QCOMPARE(response->text(), QString::fromUtf8(body));
+            return;
+        }
+        QVERIFY2(failure, "an answer that stops must fail");
+        QCOMPARE(failure->status(), 0);
+        QCOMPARE(failure->kind(), write ? ApiError::Kind::WriteTimedOut : ApiError::Kind::ReadTimedOut);
+        QCOMPARE(failure->message(), write ? HttpClient::writeTimedOut() : HttpClient::noAnswerInTime());
+    }
+
     // A picture from a server that never answers is given up as empty at the read bound.
     void aPictureWithoutAnAnswerEndsEmpty()
     {

@@ -1,5 +1,6 @@
 #include "sales_screen_fixture.h"
 
+#include "core/session/business_info_provider.h"
 #include "core/widgets/circle_avatar_widget.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -148,6 +149,26 @@ private Q_SLOTS:
             QVERIFY(waitUntil([&] { return area->currentWidget()->objectName() == QStringLiteral("salesListError"); }));
             QCOMPARE(ListScreen::text(list, "salesListErrorText"), QStringLiteral("Failed to fetch Sales List. Status code: 500"));
         }
+    }
+
+    // A read of the business record that fails after a good one is its error with Retry, never
+    // "no permission"; an answer brings the cards back.
+    void aFailedBusinessReadIsNotADenial()
+    {
+        const QByteArray staff = R"({"id":3,"visibility":{"sales":{"read":"1"}}})";
+        ListScreen s(kFourSales, staff);
+        QCOMPARE(s.shownPage()->objectName(), QStringLiteral("salesListCards"));
+        s.server.on("GET", "/api/v1/business", FakeResponse::json(503, R"({"message":"down"})"));
+        s.container.refresh(businessInfoProvider);
+        QVERIFY(waitUntil([&] { return s.container.read(businessInfoProvider).hasError(); }));
+        QVERIFY(waitUntil([&] { return s.shownPage()->objectName() == QStringLiteral("salesListError"); }));
+        QVERIFY2(ListScreen::text(s.list, "salesListErrorText").contains(QStringLiteral("503")),
+                 qPrintable(ListScreen::text(s.list, "salesListErrorText")));
+        s.server.on("GET", "/api/v1/business",
+                    FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":)" + staff + "}}"));
+        QTest::mouseClick(s.list->findChild<QPushButton*>("salesListErrorRetry"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return s.shownPage()->objectName() == QStringLiteral("salesListCards"); }));
+        QCOMPARE(s.list->cards().size(), 4);
     }
 
     // One sale that does not read costs that sale only: the others show, with how many were

@@ -138,6 +138,22 @@ private slots:
             s.shot(QStringLiteral("settings_hub_staff"));
     }
 
+    // A read of the record that fails after a good one is not "no permission": the User Role
+    // tile stays.
+    void aFailedReadKeepsTheUserRoleTile()
+    {
+        const QByteArray reader = R"({"id":2,"visibility":{"roles":{"read":"1"}}})";
+        SettingsScreen s(reader, {}, true);
+        QVERIFY(s.signedIn());
+        SettingScreen* hub = s.open<SettingScreen>(makeSettingScreen(s.context, {}));
+        QVERIFY(waitUntil([&] { return tileKeys(hub).contains("assets/userRole.svg"); }));
+        s.server.on("GET", "/api/v1/business", FakeResponse::json(503, R"({"message":"down"})"));
+        s.container.refresh(businessInfoProvider);
+        QVERIFY(waitUntil([&] { return s.container.read(businessInfoProvider).hasError(); }));
+        QCoreApplication::processEvents();
+        QVERIFY(tileKeys(hub).contains("assets/userRole.svg"));
+    }
+
     // Return opens a tile under its title; Space folds "Cash & Bank" open and shut without
     // navigating; its tiles open plain pages; Escape goes back.
     void hubOpensAndFolds()
