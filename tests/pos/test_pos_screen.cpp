@@ -12,8 +12,10 @@
 #include "pos/ui/pos_sale_screen.h"
 #include "pos/ui/product_grid.h"
 #include "products/models/add_product_arguments.h"
+#include "sales/models/sale_repo.h"
 #include "sales/models/cart_notifier.h"
 #include "support/screen_window_fixture.h"
+#include "support/system_mouse.h"
 #include "support/wait.h"
 #include "tax/models/tax_providers.h"
 
@@ -481,6 +483,90 @@ private Q_SLOTS:
         QVERIFY(screen->state().cart().cartItemList.isEmpty());
         QVERIFY(waitUntil([&] { return labelText(screen, "posOrderTitle") == QStringLiteral("Invoice #INV-0042"); }));
         QVERIFY(waitUntil([&] { return QApplication::focusWidget() == screen->catalogue()->searchField(); }));
+    }
+
+    // A sale whose connection broke once it was out may have been recorded: the sentence stays
+    // over Pay with the cart as it was, and the next Pay asks before it sends the sale again.
+    // The server gets the second sale only once the cashier says so.
+    void aSaleThatMayHaveBeenRecordedAsksBeforeItGoesAgain()
+    {
+        Screen s;
+        s.server.on("POST", kSales, FakeResponse::droppedConnection());
+        PosSaleScreen* screen = s.open(pos_test::party(R"({"id":1,"name":"Asha Stores","phone":"5550001111","type":"Retailer"})"));
+        addCard(screen, 0);
+        auto* pay = child<QPushButton>(screen, "posCheckoutButton");
+        const auto sales = [&s] { return s.server.requestsTo("POST", kSales).size(); };
+        const auto notice = [screen]() -> QWidget* {
+            QWidget* shown = child(screen, "unconfirmedWriteNotice");
+            return shown && shown->isVisible() ? shown : nullptr;
+        };
+        click(pay);
+        QVERIFY(waitUntil([&] { return notice() && pay->isEnabled(); }));
+        QCOMPARE(sales(), 1);
+        const QString sentence = labelText(screen, "unconfirmedWriteText");
+        QVERIFY2(sentence.endsWith(QString::fromLatin1(sales::SaleRepo::kCreateUnconfirmed)), qPrintable(sentence));
+        // It stands over Pay, on the cart that was sent.
+        QVERIFY(notice()->mapTo(screen, QPoint(0, 0)).y() < pay->mapTo(screen, QPoint(0, 0)).y());
+        QCOMPARE(screen->state().cart().cartItemList.size(), 1);
+        s.shot(QStringLiteral("pos_unconfirmed"));
+
+        // The next Pay asks; "Cancel" sends nothing and leaves the sentence.
+        click(pay);
+        QVERIFY(waitUntil([&] { return s.dialog() && child(s.dialog(), "resendWriteText"); }));
+        QCOMPARE(labelText(s.dialog(), "resendWriteText"),
+                 QStringLiteral("This sale may already be recorded. Check the sales list, or send it again?"));
+        s.shot(QStringLiteral("pos_resend_question"));
+        click(child(s.dialog(), "resendWriteCancel"));
+        QVERIFY(waitUntil([&] { return !s.dialog() && pay->isEnabled(); }));
+        QCOMPARE(sales(), 1);
+        QVERIFY(notice());
+        QCOMPARE(screen->state().cart().cartItemList.size(), 1);
+
+        // "Send Again" sends it, and its answer tells the rest.
+        s.server.on("POST", kSales, FakeResponse::json(R"({"message":"ok","data":{"id":41,"invoiceNumber":"INV-0041"}})"));
+        click(pay);
+        QVERIFY(waitUntil([&] { return s.dialog() && child(s.dialog(), "resendWriteConfirm"); }));
+        QCOMPARE(sales(), 1);
+        click(child(s.dialog(), "resendWriteConfirm"));
+        QVERIFY(waitUntil([&] { return s.dialog() && child(s.dialog(), "posSuccessTitle"); }));
+        QCOMPARE(sales(), 2);
+        QVERIFY(!notice());
+    }
+
+    // A double click on "Start New Sale" closes "Payment Successful!" with its first click; its
+    // second press does nothing on the catalogue that was under the dialog.
+    void aDoubleClickThatClosesTheSuccessDialogStaysOffTheCatalogue()
+    {
+        Screen s;
+        PosSaleScreen* screen = s.open(pos_test::party(R"({"id":1,"name":"Asha Stores","phone":"5550001111","type":"Retailer"})"));
+        addCard(screen, 0);
+        click(child(screen, "posCheckoutButton"));
+        QVERIFY(waitUntil([&] { return s.dialog() && child(s.dialog(), "posSuccessNewSale"); }));
+        QWidget* again = child(s.dialog(), "posSuccessNewSale");
+        orvella::test::SystemMouse mouse(&s.window);
+        const QPoint at = mouse.centreOf(again);
+        // Under the button lies a product card of the catalogue.
+        ProductGridView* grid = screen->catalogue()->grid();
+        const QPoint inGrid = grid->viewport()->mapFrom(&s.window, at);
+        bool onCard = false;
+        for (int row = 0; row < 4; ++row)
+            onCard = onCard || grid->cardRect(row).contains(inGrid);
+        QVERIFY2(onCard, "the test needs a card under the dialog's button");
+
+        mouse.press(at);
+        mouse.release(at);
+        QVERIFY(waitUntil([&] { return !s.dialog(); }));
+        mouse.press(at);
+        mouse.release(at);
+        orvella::test::pump(50);
+        QVERIFY(!s.dialog());
+        QVERIFY(screen->state().cart().cartItemList.isEmpty());
+
+        // A moment later the card takes its click.
+        mouse.pause();
+        mouse.press(at);
+        mouse.release(at);
+        QVERIFY(waitUntil([&] { return s.dialog() || !screen->state().cart().cartItemList.isEmpty(); }));
     }
 
     // From the press until the answer is handled the cart takes no change: what the server
