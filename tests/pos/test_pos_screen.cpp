@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -121,6 +122,32 @@ T* child(QWidget* root, const char* name)
 {
     return root->findChild<T*>(QString::fromLatin1(name));
 }
+
+// Counts the presses that reach a widget or any widget inside it (the second press of a double
+// click reaches widgets as its double-click event).
+class PressCounter final : public QObject
+{
+public:
+    explicit PressCounter(QWidget* root)
+        : m_root(root)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PressCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        if (press && widget && m_root
+            && (widget == m_root || m_root->isAncestorOf(widget)))
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+    int count = 0;
+
+private:
+    QPointer<QWidget> m_root;
+};
 
 // Clicks the "Add" of the card in row of the filtered list.
 void addCard(PosSaleScreen* screen, int row)
@@ -488,9 +515,17 @@ private Q_SLOTS:
     // A sale whose connection broke once it was out may have been recorded: the sentence stays
     // over Pay with the cart as it was, and the next Pay asks before it sends the sale again.
     // The server gets the second sale only once the cashier says so.
+    void aSaleThatMayHaveBeenRecordedAsksBeforeItGoesAgain_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1440x900") << QSize(1440, 900);
+        QTest::newRow("1024x600") << QSize(1024, 600);
+    }
     void aSaleThatMayHaveBeenRecordedAsksBeforeItGoesAgain()
     {
-        Screen s;
+        QFETCH(QSize, size);
+        Screen s(size.width());
+        s.window.resize(size);
         s.server.on("POST", kSales, FakeResponse::droppedConnection());
         PosSaleScreen* screen = s.open(pos_test::party(R"({"id":1,"name":"Asha Stores","phone":"5550001111","type":"Retailer"})"));
         addCard(screen, 0);
@@ -508,14 +543,14 @@ private Q_SLOTS:
         // It stands over Pay, on the cart that was sent.
         QVERIFY(notice()->mapTo(screen, QPoint(0, 0)).y() < pay->mapTo(screen, QPoint(0, 0)).y());
         QCOMPARE(screen->state().cart().cartItemList.size(), 1);
-        s.shot(QStringLiteral("pos_unconfirmed"));
+        s.shot(QStringLiteral("pos_unconfirmed_%1x%2").arg(size.width()).arg(size.height()));
 
         // The next Pay asks; "Cancel" sends nothing and leaves the sentence.
         click(pay);
         QVERIFY(waitUntil([&] { return s.dialog() && child(s.dialog(), "resendWriteText"); }));
         QCOMPARE(labelText(s.dialog(), "resendWriteText"),
                  QStringLiteral("This sale may already be recorded. Check the sales list, or send it again?"));
-        s.shot(QStringLiteral("pos_resend_question"));
+        s.shot(QStringLiteral("pos_resend_question_%1x%2").arg(size.width()).arg(size.height()));
         click(child(s.dialog(), "resendWriteCancel"));
         QVERIFY(waitUntil([&] { return !s.dialog() && pay->isEnabled(); }));
         QCOMPARE(sales(), 1);
@@ -545,28 +580,25 @@ private Q_SLOTS:
         QWidget* again = child(s.dialog(), "posSuccessNewSale");
         orvella::test::SystemMouse mouse(&s.window);
         const QPoint at = mouse.centreOf(again);
-        // Under the button lies a product card of the catalogue.
-        ProductGridView* grid = screen->catalogue()->grid();
-        const QPoint inGrid = grid->viewport()->mapFrom(&s.window, at);
-        bool onCard = false;
-        for (int row = 0; row < 4; ++row)
-            onCard = onCard || grid->cardRect(row).contains(inGrid);
-        QVERIFY2(onCard, "the test needs a card under the dialog's button");
 
         mouse.press(at);
         mouse.release(at);
         QVERIFY(waitUntil([&] { return !s.dialog(); }));
+        // The screen the dialog covered takes no press.
+        QWidget* below = s.window.childAt(at);
+        QVERIFY(below && screen->isAncestorOf(below));
+        PressCounter presses(screen);
         mouse.press(at);
         mouse.release(at);
-        orvella::test::pump(50);
+        QCOMPARE(presses.count, 0);
         QVERIFY(!s.dialog());
         QVERIFY(screen->state().cart().cartItemList.isEmpty());
 
-        // A moment later the card takes its click.
+        // A moment later it takes its click.
         mouse.pause();
         mouse.press(at);
         mouse.release(at);
-        QVERIFY(waitUntil([&] { return s.dialog() || !screen->state().cart().cartItemList.isEmpty(); }));
+        QCOMPARE(presses.count, 1);
     }
 
     // From the press until the answer is handled the cart takes no change: what the server

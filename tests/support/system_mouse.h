@@ -26,16 +26,18 @@ public:
     // The centre of widget, in the window.
     QPoint centreOf(const QWidget* widget) const { return widget->mapTo(m_window, widget->rect().center()); }
 
-    void press(QPoint at) { send(at, QEvent::MouseButtonPress); }
-    void release(QPoint at) { send(at, QEvent::MouseButtonRelease); }
+    // at is in the window's coordinates; window: another window than the one given (a dialog
+    // window), on the same clock.
+    void press(QPoint at, QWidget* window = nullptr) { send(window, at, QEvent::MouseButtonPress); }
+    void release(QPoint at, QWidget* window = nullptr) { send(window, at, QEvent::MouseButtonRelease); }
     // Lets the double-click interval pass on the window system's clock.
     void pause() { m_time += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1; }
 
 private:
-    void send(QPoint at, QEvent::Type type)
+    void send(QWidget* window, QPoint at, QEvent::Type type)
     {
         m_time += 80;
-        QWindow* handle = m_window->windowHandle();
+        QWindow* handle = (window ? window : m_window)->windowHandle();
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         qt_handleMouseEvent(handle, at, handle->mapToGlobal(QPointF(at)), held, Qt::LeftButton, type,
                             Qt::NoModifier, m_time);
