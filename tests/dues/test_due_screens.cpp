@@ -508,8 +508,9 @@ private Q_SLOTS:
             << QStringLiteral("success:") + DueRepo::kCollectedUnread;
         QTest::newRow("422 keeps the entry") << 422 << QByteArray(R"({"message":"Closed"})") << "dueCollectionScreen"
                                              << "snack:Due creation failed: Closed";
+        // It may have been recorded: the sentence stays on the form.
         QTest::newRow("a reset connection keeps the entry")
-            << 0 << QByteArray() << "dueCollectionScreen" << "snack:An error occurred: ";
+            << 0 << QByteArray() << "dueCollectionScreen" << "lasting:An error occurred: ";
     }
     void saveOutcomes()
     {
@@ -521,7 +522,12 @@ private Q_SLOTS:
         f.click("dueSave");
         QFETCH(QString, page);
         QFETCH(QString, notice);
-        if (notice.startsWith(QLatin1String("snack:"))) {
+        if (notice.startsWith(QLatin1String("lasting:"))) {
+            QVERIFY(waitUntil([&] { return f.text("unconfirmedWriteText").startsWith(notice.mid(8)); }));
+            QVERIFY(waitUntil([&] { return f.child("dueSave")->isEnabled(); }));
+            QCOMPARE(f.paid()->text(), QStringLiteral("120"));
+            QCOMPARE(f.snackText(), QString());
+        } else if (notice.startsWith(QLatin1String("snack:"))) {
             QVERIFY(waitUntil([&] { return f.snackText().startsWith(notice.mid(6)); }));
             QVERIFY(waitUntil([&] { return f.child("dueSave")->isEnabled(); }));
             QCOMPARE(f.paid()->text(), QStringLiteral("120"));
@@ -563,8 +569,10 @@ private Q_SLOTS:
         EnableWatch watch(save, [&] { shownOnEnable << f.text("dueTotalDueFigure") + u'|' + f.text("dueTotalAmount"); });
         f.type(QStringLiteral("120"));
         f.click(save);
-        QVERIFY(waitUntil([&] { return !f.snackText().isEmpty(); }));
-        const QString snack = f.snackText();
+        // The sentence stays on the form until the user acts on it.
+        QVERIFY(waitUntil([&] { return f.child<QLabel>("unconfirmedWriteText") != nullptr; }));
+        const QString snack = f.text("unconfirmedWriteText");
+        QCOMPARE(f.snackText(), QString());
         QVERIFY2(snack.startsWith(opening), qPrintable(snack));
         QVERIFY2(snack.endsWith(QString::fromLatin1(DueRepo::kUnconfirmed)), qPrintable(snack));
         QCOMPARE(snack.count(QLatin1String("may have"), Qt::CaseInsensitive), 1);

@@ -118,10 +118,9 @@ QCoro::Task<bool> InvoiceReturnRepo::submitReturnRequest(Feedback feedback, stat
         failure = crud::withoutExceptionPrefix(crud::errorText(error));
     }
     // A return that may have been recorded keeps its sentence on the form until the user acts.
-    if (unconfirmed) {
+    if (unconfirmed && feedback->showUnconfirmed(failure)) {
         feedback->dismissBusy();
-        if (feedback->showUnconfirmed(failure))
-            co_return false;
+        co_return false;
     }
     showError(*feedback, failure);
     co_return false;
