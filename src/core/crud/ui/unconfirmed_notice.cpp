@@ -4,7 +4,10 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -84,6 +87,16 @@ UnconfirmedNotice* UnconfirmedNotice::show(QWidget* page, const QString& text)
         notice->followTopEdge();
         notice->raise();
     }
+    // A page that scrolls brings the sentence into view once it is laid out, with room for
+    // what follows it (the point of sale's Pay).
+    QTimer::singleShot(0, notice, [shown = QPointer<UnconfirmedNotice>(notice)] {
+        if (!shown)
+            return;
+        for (QWidget* w = shown->parentWidget(); w; w = w->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(w))
+                area->ensureWidgetVisible(shown, 0, 56); // with the button under it
+        }
+    });
     return notice;
 }
 
