@@ -13,8 +13,7 @@ namespace orvella::test {
 // window system's clock: the application makes the double-click event itself when a press
 // follows the last one soon, as for a user's double click. Events go through the window, so
 // that application-wide filters see them before any widget does.
-class SystemMouse final
-{
+class SystemMouse final {
 public:
     explicit SystemMouse(QWidget* window)
         : m_window(window)
@@ -39,8 +38,8 @@ private:
         m_time += 80;
         QWindow* handle = (window ? window : m_window)->windowHandle();
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        qt_handleMouseEvent(handle, at, handle->mapToGlobal(QPointF(at)), held, Qt::LeftButton, type,
-                            Qt::NoModifier, m_time);
+        qt_handleMouseEvent(
+            handle, at, handle->mapToGlobal(QPointF(at)), held, Qt::LeftButton, type, Qt::NoModifier, m_time);
         QCoreApplication::processEvents();
     }
 

@@ -22,8 +22,7 @@ namespace orvella::navigation {
 //   is free again.
 // Presses are timed by their own time stamps; presses without one (made up by code) are never
 // dropped. Single clicks and double clicks made wholly on a page always go through.
-class LeftoverClickGuard final : public QObject
-{
+class LeftoverClickGuard final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LeftoverClickGuard)
 public:

@@ -25,11 +25,12 @@ UnconfirmedNotice::UnconfirmedNotice(QWidget* parent)
 {
     setObjectName(kNoticeName);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#unconfirmedWriteNotice { background: #FFF7E6; border: 1px solid #F59E0B;"
-                                 " border-radius: 8px; }"
-                                 "#unconfirmedWriteText { color: #7C2D12; font-size: 13px; font-weight: 600; }"
-                                 "#unconfirmedWriteDismiss { background: white; color: #7C2D12;"
-                                 " border: 1px solid #F59E0B; border-radius: 6px; padding: 4px 12px; }"));
+    setStyleSheet(
+        QStringLiteral("#unconfirmedWriteNotice { background: #FFF7E6; border: 1px solid #F59E0B;"
+                       " border-radius: 8px; }"
+                       "#unconfirmedWriteText { color: #7C2D12; font-size: 13px; font-weight: 600; }"
+                       "#unconfirmedWriteDismiss { background: white; color: #7C2D12;"
+                       " border: 1px solid #F59E0B; border-radius: 6px; padding: 4px 12px; }"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 8, 8);
     row->setSpacing(10);

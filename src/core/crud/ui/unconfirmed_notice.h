@@ -12,8 +12,7 @@ namespace orvella::crud {
 // in the page's "unconfirmedWriteSlot" when the page has one (the point of sale puts it
 // above Pay), else at the top of the page's own layout, else over the page's top edge.
 // Parts: "unconfirmedWriteNotice", its text "unconfirmedWriteText" and "unconfirmedWriteDismiss".
-class UnconfirmedNotice final : public QFrame
-{
+class UnconfirmedNotice final : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UnconfirmedNotice)
 public:
