@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -530,6 +531,8 @@ private slots:
         QCOMPARE(h.snack(), QString()); // on the form, not in a snack bar that goes
         QCOMPARE(h.top(), form);
         QCOMPARE(h.find<QLineEdit>("formNameField")->text(), QStringLiteral("Acme"));
+        if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty())
+            h.window.grab().save(QDir(folder).filePath(QStringLiteral("brand_unconfirmed.png")));
 
         h.click(save);
         QVERIFY(waitUntil([&] { return question() != nullptr; }));

@@ -161,8 +161,10 @@ WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& erro
         outcome.text = *texts.permissionDenied;
         return outcome;
     }
-    outcome.text = texts.errorFixed ? *texts.errorFixed : texts.errorPrefix + errorText(error);
     outcome.unconfirmed = brokeAfterSending(error);
+    // The sentence that stays on the form reads as the client's own words.
+    const QString text = outcome.unconfirmed ? withoutExceptionPrefix(errorText(error)) : errorText(error);
+    outcome.text = texts.errorFixed ? *texts.errorFixed : texts.errorPrefix + text;
     return outcome;
 }
 
