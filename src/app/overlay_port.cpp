@@ -26,6 +26,11 @@ void OverlayPort::showOverlayNotice(bool success, const QString& text)
         m_overlay.showError(text);
 }
 
+bool OverlayPort::isBusy() const
+{
+    return m_overlay.isBusy();
+}
+
 void OverlayPort::showSaved(const QString& path)
 {
     const QString text = QStringLiteral("Saved to ") + QDir::toNativeSeparators(path);

@@ -35,6 +35,7 @@ public:
     void showBusy(const QString& status) override;
     void dismissBusy() override;
     void showOverlayNotice(bool success, const QString& text) override;
+    bool isBusy() const override;
 
     void showStatus(const QString& text) override { showBusy(text); }
     void showSuccess(const QString& text) override { showOverlayNotice(true, text); }

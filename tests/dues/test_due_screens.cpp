@@ -584,6 +584,33 @@ private Q_SLOTS:
         QCOMPARE(f.pageName(), QStringLiteral("dueCollectionScreen"));
     }
 
+    // The next Save after a collection that may have been recorded asks first; the question
+    // takes the busy indicator's place, so that it can be answered, and only "Send Again" sends.
+    void aCollectionThatMayHaveBeenRecordedAsksBeforeItGoesAgain()
+    {
+        Collection f;
+        f.server.on("POST", kDues, FakeResponse::droppedConnection());
+        auto* save = f.child<QPushButton>("dueSave");
+        f.type(QStringLiteral("120"));
+        f.click(save);
+        QVERIFY(waitUntil([&] { return f.child<QLabel>("unconfirmedWriteText") && save->isEnabled(); }));
+        QCOMPARE(f.posts().size(), 1);
+
+        f.server.on("POST", kDues, FakeResponse::json(kCollected));
+        f.click(save);
+        QVERIFY(waitUntil([&] { return f.dialog() && f.dialog()->findChild<QLabel*>(QStringLiteral("resendWriteText")); }));
+        QCOMPARE(f.dialog()->findChild<QLabel*>(QStringLiteral("resendWriteText"))->text(),
+                 QString::fromLatin1(DueRepo::kResend));
+        QVERIFY(!f.overlay.isBusy());
+        auto* confirm = f.dialog()->findChild<QPushButton*>(QStringLiteral("resendWriteConfirm"));
+        // Nothing lies over the question.
+        QCOMPARE(f.window.childAt(confirm->mapTo(&f.window, confirm->rect().center())), confirm);
+        QCOMPARE(f.posts().size(), 1);
+        f.click(confirm);
+        QVERIFY(waitUntil([&] { return f.posts().size() == 2; }));
+        QVERIFY2(waitUntil([&] { return f.pageName() == QStringLiteral("dueInvoice"); }), qPrintable(f.pageName()));
+    }
+
     void saveChecksFirst()
     {
         Collection f;

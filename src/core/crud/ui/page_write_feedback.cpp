@@ -38,6 +38,12 @@ void PageWriteFeedback::showOverlayNotice(bool success, const QString& text)
         overlay->showOverlayNotice(success, text);
 }
 
+bool PageWriteFeedback::isBusy() const
+{
+    auto* overlay = alivePort(m_overlay, m_overlayAlive);
+    return overlay && overlay->isBusy();
+}
+
 void PageWriteFeedback::showSnackBar(const QString& text, Tone tone)
 {
     ui::TolvaneCustomSnackBar::show(m_page.data(), tone != Tone::Error, text);
@@ -67,10 +73,19 @@ QCoro::Task<bool> PageWriteFeedback::beginWrite(QString question)
         asked.confirm = QStringLiteral("Send Again");
         asked.confirmColor = QColor(0xD9, 0x77, 0x06);
         asked.width = 420;
+        // The question takes the busy indicator's place: over it, it could not be answered.
+        LoadingOverlayPort* overlay = alivePort(m_overlay, m_overlayAlive);
+        const bool wasBusy = overlay && overlay->isBusy();
+        if (wasBusy)
+            overlay->dismissBusy();
         auto asking = ConfirmDialog::ask(m_page.data(), std::move(asked));
         const bool again = co_await asking;
         if (!again || !m_page)
             co_return false;
+        if (wasBusy) {
+            if (auto* still = alivePort(m_overlay, m_overlayAlive))
+                still->showBusy(QString());
+        }
     }
     // The user has acted on the sentence: this write's own answer tells what happened.
     if (notice)

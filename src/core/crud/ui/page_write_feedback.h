@@ -23,6 +23,7 @@ public:
     void showBusy(const QString& status) override;
     void dismissBusy() override;
     void showOverlayNotice(bool success, const QString& text) override;
+    bool isBusy() const override;
     void showSnackBar(const QString& text, Tone tone) override;
     void closePage() override;
     QCoro::Task<bool> beginWrite(QString question) override;
