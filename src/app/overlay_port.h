@@ -3,6 +3,15 @@
 #include "core/crud/loading_overlay_port.h"
 #include "core/documents/document_feedback.h"
 
+#include <QPointer>
+#include <QWidget>
+
+#include <chrono>
+
+namespace orvella {
+class FileOpener;
+}
+
 namespace orvella::ui {
 class LoadingOverlay;
 }
@@ -13,21 +22,31 @@ namespace orvella::app {
 class OverlayPort final : public crud::LoadingOverlayPort, public DocumentFeedback
 {
 public:
-    explicit OverlayPort(ui::LoadingOverlay& overlay)
+    // "Saved to <path>" stays this long, as a snack bar of window with "Open Folder" when
+    // an opener is given.
+    static constexpr std::chrono::milliseconds kSavedDuration{8000};
+
+    explicit OverlayPort(ui::LoadingOverlay& overlay, QWidget* window = nullptr, FileOpener* opener = nullptr)
         : m_overlay(overlay)
+        , m_window(window)
+        , m_opener(opener)
     {
     }
     void showBusy(const QString& status) override;
     void dismissBusy() override;
     void showOverlayNotice(bool success, const QString& text) override;
+    bool isBusy() const override;
 
     void showStatus(const QString& text) override { showBusy(text); }
     void showSuccess(const QString& text) override { showOverlayNotice(true, text); }
     void showError(const QString& text) override { showOverlayNotice(false, text); }
     void dismiss() override { dismissBusy(); }
+    void showSaved(const QString& path) override;
 
 private:
     ui::LoadingOverlay& m_overlay;
+    QPointer<QWidget> m_window;
+    FileOpener* m_opener;
 };
 
 } // namespace orvella::app

@@ -16,6 +16,7 @@
 #include "core/navigation/navigator.h"
 #include "core/net/api_config.h"
 #include "core/platform/credential_store.h"
+#include "core/platform/file_opener.h"
 #include "core/platform/preferences.h"
 #include "core/platform/reachability.h"
 #include "core/session/session.h"
@@ -158,7 +159,8 @@ void VarnosetApp::setUpSession()
     installSessionContext(*m_container, *m_sessionContext);
     installConnectivityServices(*m_container, m_services);
     m_container->read(crud::clientSessionProvider).setState(m_sessionContext.get());
-    m_overlayPort = std::make_unique<OverlayPort>(*m_overlay);
+    m_overlayPort = std::make_unique<OverlayPort>(
+        *m_overlay, this, m_services.service<FileOpener>(QString::fromLatin1(channels::fileOpener)));
     m_container->read(crud::loadingOverlayPortProvider).setState(m_overlayPort.get());
     wireSaleRefreshes(*m_container);
     wirePurchases(*m_container);

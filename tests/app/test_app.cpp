@@ -35,11 +35,14 @@
 #include "core/navigation/unknown_route_error.h"
 #include "core/platform/fakes/fake_reachability.h"
 #include "core/platform/fakes/fake_services.h"
+#include "core/platform/fakes/fake_file_opener.h"
+#include "core/platform/fakes/fake_clock.h"
 #include "core/documents/document_feedback.h"
 #include "core/ui/app_theme.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/loading_overlay_host.h"
 #include "core/ui/screen_scale.h"
+#include "core/ui/snack_bar_host.h"
 #include "core/net/api_config.h"
 #include "core/platform/fakes/fake_credential_store.h"
 #include "core/shell/pos_main_shell.h"
@@ -378,6 +381,31 @@ private slots:
         QVERIFY(root.overlay().notice().has_value());
         QCOMPARE(root.overlay().notice()->text, QStringLiteral("Error generating PDF: disk full"));
         QCOMPARE(root.overlay().notice()->kind, ui::LoadingOverlay::NoticeKind::Error);
+    }
+
+    // A file that no program opened: "Saved to <path>" stays about 8 s, and its "Open Folder"
+    // shows the folder.
+    void savedToStaysToBeReadAndOpensTheFolder()
+    {
+        Root fixture;
+        QVERIFY(fixture.show());
+        DocumentFeedback* feedback = fixture.app.context().documentFeedback;
+        QVERIFY(feedback);
+        const QString path = QStringLiteral("/home/shop/Documents/Orvella-INV 7.pdf");
+        feedback->showSaved(path);
+        ui::SnackBarHost* snacks = ui::SnackBarHost::of(&fixture.app);
+        QVERIFY(snacks && snacks->current());
+        QCOMPARE(snacks->current()->message, QStringLiteral("Saved to ") + QDir::toNativeSeparators(path));
+        QCOMPARE(snacks->current()->actionLabel, QStringLiteral("Open Folder"));
+        fixture.fakes.clock->advance(std::chrono::milliseconds(7500));
+        QVERIFY(snacks->current());
+        snacks->triggerAction();
+        QCOMPARE(fixture.fakes.fileOpener->folders, QStringList{QStringLiteral("/home/shop/Documents")});
+
+        feedback->showSaved(path);
+        QVERIFY(snacks->current());
+        fixture.fakes.clock->advance(std::chrono::milliseconds(8100));
+        QVERIFY(test::waitUntil([&] { return !snacks->current(); }));
     }
 
     // Any screen can build the document services and the shared business repository.

@@ -558,7 +558,9 @@ private Q_SLOTS:
         const bool ended = waitUntil([&] { return save->isEnabled(); });
         setRequestTimeouts({});
         QVERIFY(ended);
-        QCOMPARE(f.snack(), HttpClient::writeTimedOut());
+        // The sentence stays on the form until the user acts on it.
+        QCOMPARE(f.snack(), QString());
+        QCOMPARE(f.find<QLabel>("unconfirmedWriteText")->text(), HttpClient::writeTimedOut());
         QCOMPARE(f.overlayPort->events, (QStringList { "busy:Transferring...", "dismiss" }));
         QVERIFY(f.find<MoneyTransferForm>("moneyTransferForm"));
         QCOMPARE(f.find<QLineEdit>("amountField")->text(), QStringLiteral("500"));

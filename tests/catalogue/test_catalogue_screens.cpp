@@ -6,12 +6,15 @@
 #include "catalogue/widgets/catalogue_card.h"
 #include "catalogue/widgets/catalogue_list_page.h"
 #include "core/navigation/navigator.h"
+#include "core/net/http_client.h"
 #include "core/ui/snack_bar_host.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
+#include "support/system_mouse.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -465,6 +468,89 @@ private slots:
         QCOMPARE(h.find<QLabel>("formTitleBar")->text(), headingText);
         QCOMPARE(save->text(), saveText);
         S::load(QStringLiteral("en"));
+    }
+
+    // A double click on Save is one press for the write. The server refuses the first at once
+    // (a 404 to POST /brands), so the form is free again before the second press comes: that
+    // press still sends nothing, and a click a moment later sends again.
+    void aDoubleClickOnARefusedSaveSendsOnce()
+    {
+        CatalogueFixture f;
+        f.server.on("POST", CatalogueFixture::api("/brands"), FakeResponse::json(404, R"({"message":"Not Found"})"));
+        Harness h;
+        [[maybe_unused]] auto opened = h.open(makeBrandFormScreen(f.container, std::nullopt));
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        QTest::keyClicks(h.find<QLineEdit>("formNameField"), QStringLiteral("Acme"));
+        auto* save = h.find<QPushButton>("formSaveButton");
+        const auto posts = [&f] { return f.server.requestsTo("POST", CatalogueFixture::api("/brands")).size(); };
+        test::SystemMouse mouse(&h.window);
+        const QPoint at = mouse.centreOf(save);
+
+        mouse.press(at);
+        mouse.release(at);
+        QVERIFY(waitUntil([&] { return h.snacks->shownCount() == 1 && save->isEnabled(); }));
+        QCOMPARE(posts(), 1);
+        QCOMPARE(h.snack(), QStringLiteral("Brand creation failed: Not Found"));
+        // The double click's second press: no request starts, the form stays free.
+        mouse.press(at);
+        mouse.release(at);
+        QVERIFY(save->isEnabled());
+        QCOMPARE(h.snacks->shownCount(), 1);
+
+        mouse.pause();
+        mouse.press(at);
+        mouse.release(at);
+        QVERIFY(waitUntil([&] { return h.snacks->shownCount() == 2 && save->isEnabled(); }));
+        QCOMPARE(posts(), 2);
+    }
+
+    // A save whose connection broke once it was out may have been recorded: the form keeps
+    // the sentence, and the next Save asks before the record is sent again. Every form that
+    // reports through the write helper does the same.
+    void aSaveThatMayHaveBeenRecordedAsksBeforeItGoesAgain()
+    {
+        CatalogueFixture f;
+        f.server.on("POST", CatalogueFixture::api("/brands"), FakeResponse::droppedConnection());
+        Harness h;
+        [[maybe_unused]] auto opened = h.open(makeBrandFormScreen(f.container, std::nullopt));
+        QWidget* form = h.top();
+        QTest::keyClicks(h.find<QLineEdit>("formNameField"), QStringLiteral("Acme"));
+        auto* save = h.find<QPushButton>("formSaveButton");
+        const auto posts = [&f] { return f.server.requestsTo("POST", CatalogueFixture::api("/brands")).size(); };
+        const auto notice = [form]() -> QWidget* {
+            auto* shown = form->findChild<QWidget*>(QStringLiteral("unconfirmedWriteNotice"));
+            return shown && shown->isVisible() ? shown : nullptr;
+        };
+        const auto question = [&h]() -> OverlayDialog* {
+            OverlayDialog* dialog = OverlayDialog::topmost(&h.window);
+            return dialog && dialog->findChild<QLabel*>(QStringLiteral("resendWriteText")) ? dialog : nullptr;
+        };
+        h.click(save);
+        QVERIFY(waitUntil([&] { return notice() && save->isEnabled(); }));
+        QCOMPARE(posts(), 1);
+        const QString sentence = notice()->findChild<QLabel*>(QStringLiteral("unconfirmedWriteText"))->text();
+        QVERIFY2(sentence.contains(HttpClient::mayHaveReachedServer()), qPrintable(sentence));
+        QCOMPARE(h.snack(), QString()); // on the form, not in a snack bar that goes
+        QCOMPARE(h.top(), form);
+        QCOMPARE(h.find<QLineEdit>("formNameField")->text(), QStringLiteral("Acme"));
+        if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty())
+            h.window.grab().save(QDir(folder).filePath(QStringLiteral("brand_unconfirmed.png")));
+
+        h.click(save);
+        QVERIFY(waitUntil([&] { return question() != nullptr; }));
+        QCOMPARE(question()->findChild<QLabel*>(QStringLiteral("resendWriteText"))->text(),
+                 QStringLiteral("This record may already be saved. Check the list, or send it again?"));
+        QTest::mouseClick(question()->findChild<QPushButton*>(QStringLiteral("resendWriteCancel")), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !question() && save->isEnabled(); }));
+        QCOMPARE(posts(), 1);
+        QVERIFY(notice());
+
+        f.server.on("POST", CatalogueFixture::api("/brands"), FakeResponse::json(R"({"message":"ok"})"));
+        h.click(save);
+        QVERIFY(waitUntil([&] { return question() != nullptr; }));
+        QCOMPARE(posts(), 1);
+        QTest::mouseClick(question()->findChild<QPushButton*>(QStringLiteral("resendWriteConfirm")), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return posts() == 2 && h.top() != form; }));
     }
 
     void pickMode_data()

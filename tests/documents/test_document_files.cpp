@@ -9,8 +9,10 @@
 #include "core/documents/pdf_common_functions.h"
 #include "core/documents/xlsx/workbook.h"
 #include "core/documents/xlsx/xlsx_reader.h"
+#include "core/platform/desktop_file_opener.h"
 
 #include <QCoroTask>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace orvella;
@@ -357,6 +359,55 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg, "File open fallback exception: no desktop");
         QVERIFY(!ExcelFileHelper::openFile(services(), path)); // never throws
         QCOMPARE(m_feedback.events, QStringList { "success:Saved to " + QDir::toNativeSeparators(path) });
+    }
+
+    void anOpenerThatFailsSaysWhereTheFileIs_data()
+    {
+        QTest::addColumn<QString>("script"); // the desktop opener's body; empty: no such program
+        QTest::addColumn<bool>("taken");
+        // A desktop with no viewer for the file: xdg-open ends with 3.
+        QTest::newRow("no viewer") << QStringLiteral("exit 3") << false;
+        QTest::newRow("opener crashes") << QStringLiteral("kill -9 $$") << false;
+        QTest::newRow("no opener program") << QString() << false;
+        // Still running at the bound: not known to have taken it.
+        QTest::newRow("opener still running") << QStringLiteral("exec sleep 5") << false;
+        QTest::newRow("viewer took it") << QStringLiteral("exit 0") << true;
+    }
+
+    // The desktop's opener is run and its exit code awaited: an export says "Saved to <path>"
+    // unless the opener is known to have taken the file, whatever the process start said.
+    void anOpenerThatFailsSaysWhereTheFileIs()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, taken);
+        QTemporaryDir bin;
+        QString program = bin.filePath(QStringLiteral("missing-opener"));
+        const QString record = bin.filePath(QStringLiteral("arguments"));
+        if (!script.isEmpty()) {
+            program = bin.filePath(QStringLiteral("opener"));
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n%2\n").arg(record, script).toUtf8());
+            file.close();
+            QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+        }
+        DesktopFileOpener opener(program, {}, std::chrono::milliseconds(300));
+        DocumentServices s { m_paths, opener, m_clock, m_feedback };
+        const PdfSaveResult result
+            = QCoro::waitFor(PDFCommonFunctions::savePdfAndShowPdf(s, oneLineDocument("x"), "9", "Shop"));
+        QVERIFY(QFileInfo::exists(result.path));
+        QCOMPARE(result.outcome, taken ? PdfSaveResult::Outcome::Opened : PdfSaveResult::Outcome::NotOpened);
+        QStringList expected { "status:Generating PDF", "dismiss" };
+        if (!taken)
+            expected << "success:Saved to " + QDir::toNativeSeparators(result.path);
+        QCOMPARE(m_feedback.events, expected);
+        if (!script.isEmpty()) {
+            // The file went to the opener as one argument, its absolute path.
+            QTRY_VERIFY(QFileInfo::exists(record));
+            QFile args(record);
+            QVERIFY(args.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(args.readAll()), QFileInfo(result.path).absoluteFilePath() + u'\n');
+        }
     }
 
     void numberToWords_data()

@@ -44,6 +44,7 @@ public:
         log((success ? QStringLiteral("success:") : QStringLiteral("error:")) + text);
         success ? m_overlay.showSuccess(text) : m_overlay.showError(text);
     }
+    bool isBusy() const override { return m_overlay.isBusy(); }
     void showStatus(const QString& text) override { m_overlay.show(text); }
     void showSuccess(const QString& text) override { m_overlay.showSuccess(text); }
     void showError(const QString& text) override { m_overlay.showError(text); }

@@ -509,8 +509,9 @@ private Q_SLOTS:
             << QStringLiteral("success:") + DueRepo::kCollectedUnread;
         QTest::newRow("422 keeps the entry") << 422 << QByteArray(R"({"message":"Closed"})") << "dueCollectionScreen"
                                              << "snack:Due creation failed: Closed";
+        // It may have been recorded: the sentence stays on the form.
         QTest::newRow("a reset connection keeps the entry")
-            << 0 << QByteArray() << "dueCollectionScreen" << "snack:An error occurred: ";
+            << 0 << QByteArray() << "dueCollectionScreen" << "lasting:An error occurred: ";
     }
     void saveOutcomes()
     {
@@ -522,7 +523,12 @@ private Q_SLOTS:
         f.click("dueSave");
         QFETCH(QString, page);
         QFETCH(QString, notice);
-        if (notice.startsWith(QLatin1String("snack:"))) {
+        if (notice.startsWith(QLatin1String("lasting:"))) {
+            QVERIFY(waitUntil([&] { return f.text("unconfirmedWriteText").startsWith(notice.mid(8)); }));
+            QVERIFY(waitUntil([&] { return f.child("dueSave")->isEnabled(); }));
+            QCOMPARE(f.paid()->text(), QStringLiteral("120"));
+            QCOMPARE(f.snackText(), QString());
+        } else if (notice.startsWith(QLatin1String("snack:"))) {
             QVERIFY(waitUntil([&] { return f.snackText().startsWith(notice.mid(6)); }));
             QVERIFY(waitUntil([&] { return f.child("dueSave")->isEnabled(); }));
             QCOMPARE(f.paid()->text(), QStringLiteral("120"));
@@ -564,8 +570,10 @@ private Q_SLOTS:
         EnableWatch watch(save, [&] { shownOnEnable << f.text("dueTotalDueFigure") + u'|' + f.text("dueTotalAmount"); });
         f.type(QStringLiteral("120"));
         f.click(save);
-        QVERIFY(waitUntil([&] { return !f.snackText().isEmpty(); }));
-        const QString snack = f.snackText();
+        // The sentence stays on the form until the user acts on it.
+        QVERIFY(waitUntil([&] { return f.child<QLabel>("unconfirmedWriteText") != nullptr; }));
+        const QString snack = f.text("unconfirmedWriteText");
+        QCOMPARE(f.snackText(), QString());
         QVERIFY2(snack.startsWith(opening), qPrintable(snack));
         QVERIFY2(snack.endsWith(QString::fromLatin1(DueRepo::kUnconfirmed)), qPrintable(snack));
         QCOMPARE(snack.count(QLatin1String("may have"), Qt::CaseInsensitive), 1);
@@ -575,6 +583,33 @@ private Q_SLOTS:
         QCOMPARE(f.posts().size(), 1);
         QCOMPARE(f.paid()->text(), QStringLiteral("120"));
         QCOMPARE(f.pageName(), QStringLiteral("dueCollectionScreen"));
+    }
+
+    // The next Save after a collection that may have been recorded asks first; the question
+    // takes the busy indicator's place, so that it can be answered, and only "Send Again" sends.
+    void aCollectionThatMayHaveBeenRecordedAsksBeforeItGoesAgain()
+    {
+        Collection f;
+        f.server.on("POST", kDues, FakeResponse::droppedConnection());
+        auto* save = f.child<QPushButton>("dueSave");
+        f.type(QStringLiteral("120"));
+        f.click(save);
+        QVERIFY(waitUntil([&] { return f.child<QLabel>("unconfirmedWriteText") && save->isEnabled(); }));
+        QCOMPARE(f.posts().size(), 1);
+
+        f.server.on("POST", kDues, FakeResponse::json(kCollected));
+        f.click(save);
+        QVERIFY(waitUntil([&] { return f.dialog() && f.dialog()->findChild<QLabel*>(QStringLiteral("resendWriteText")); }));
+        QCOMPARE(f.dialog()->findChild<QLabel*>(QStringLiteral("resendWriteText"))->text(),
+                 QString::fromLatin1(DueRepo::kResend));
+        QVERIFY(!f.overlay.isBusy());
+        auto* confirm = f.dialog()->findChild<QPushButton*>(QStringLiteral("resendWriteConfirm"));
+        // Nothing lies over the question.
+        QCOMPARE(f.window.childAt(confirm->mapTo(&f.window, confirm->rect().center())), confirm);
+        QCOMPARE(f.posts().size(), 1);
+        f.click(confirm);
+        QVERIFY(waitUntil([&] { return f.posts().size() == 2; }));
+        QVERIFY2(waitUntil([&] { return f.pageName() == QStringLiteral("dueInvoice"); }), qPrintable(f.pageName()));
     }
 
     void saveChecksFirst()

@@ -5,9 +5,11 @@
 #include "core/navigation/unknown_route_error.h"
 
 #include "support/request_barrier.h"
+#include "support/system_mouse.h"
 #include "support/wait.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +125,8 @@ private slots:
     void instanceRegistry();
     void aDoubleClickStaysOffThePageItOpened_data();
     void aDoubleClickStaysOffThePageItOpened();
+    void aDoubleClickStaysOffWhatADialogCovered_data();
+    void aDoubleClickStaysOffWhatADialogCovered();
 };
 
 void TestNavigator::namedRoutesMatchExactly_data()
@@ -564,6 +568,74 @@ void TestNavigator::aDoubleClickStaysOffThePageItOpened()
     }
     QCOMPARE(agains, 2);
     QTest::lastMouseTimestamp = time + 1000;
+}
+
+void TestNavigator::aDoubleClickStaysOffWhatADialogCovered_data()
+{
+    QTest::addColumn<bool>("ownWindow");
+    // Drawn inside the window over the page, as the program's dialogs are.
+    QTest::newRow("dialog in the window") << false;
+    // A window of its own (a message box, a popup).
+    QTest::newRow("dialog window") << true;
+}
+
+// A real double click on a dialog's button that closes it: the second press goes to what the
+// dialog covered and must do nothing there; a click a moment later does its work.
+void TestNavigator::aDoubleClickStaysOffWhatADialogCovered()
+{
+    QFETCH(bool, ownWindow);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* nav = new Navigator(&window);
+    nav->setFadeDuration(0);
+    layout->addWidget(nav);
+    window.resize(300, 200);
+    int unders = 0;
+    auto* under = new QPushButton(QStringLiteral("Open the product"));
+    QObject::connect(under, &QPushButton::clicked, under, [&unders] { ++unders; });
+    nav->push(under);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    std::unique_ptr<QDialog> dialogWindow;
+    QWidget* dialog = nullptr;
+    if (ownWindow) {
+        dialogWindow = std::make_unique<QDialog>(&window);
+        dialog = dialogWindow.get();
+        dialog->resize(300, 200);
+    } else {
+        dialog = new QWidget(&window);
+        dialog->setGeometry(window.rect());
+    }
+    auto* close = new QPushButton(QStringLiteral("Start New Sale"), dialog);
+    close->setGeometry(dialog->rect());
+    int closes = 0;
+    QObject::connect(close, &QPushButton::clicked, dialog, [&closes, dialog] {
+        ++closes;
+        dialog->hide();
+    });
+    dialog->show();
+    dialog->raise();
+    if (ownWindow)
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+    const QPoint onDialog = close->mapTo(dialog, close->rect().center());
+    const QPoint onPage = under->mapTo(&window, under->rect().center());
+    orvella::test::SystemMouse mouse(&window);
+    mouse.press(onDialog, dialog->window());
+    mouse.release(onDialog, dialog->window());
+    QCOMPARE(closes, 1);
+    QVERIFY(!dialog->isVisible());
+    mouse.press(onPage);
+    mouse.release(onPage);
+    QCOMPARE(unders, 0);
+
+    mouse.pause();
+    mouse.press(onPage);
+    mouse.release(onPage);
+    QCOMPARE(unders, 1);
 }
 
 QTEST_MAIN(TestNavigator)

@@ -228,7 +228,7 @@ private Q_SLOTS:
 
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "handle");
-        DesktopFileOpener opener; // through QDesktopServices, as in the program
+        DesktopFileOpener opener(DesktopFileOpener::UrlOpener{}); // through QDesktopServices
         const bool ok = opener.open(path);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
@@ -237,6 +237,23 @@ private Q_SLOTS:
         const QUrl url = recorder.urls.first();
         QVERIFY(url.isLocalFile());
         QCOMPARE(url.toLocalFile(), QFileInfo(path).absoluteFilePath());
+        QVERIFY(!QFile::exists(QDir(dir.path()).filePath(QStringLiteral("pwned"))));
+        QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
+
+        // The desktop's opener program gets the path as its one argument, and is awaited.
+        QTemporaryDir bin;
+        const QString program = bin.filePath(QStringLiteral("opener"));
+        const QString record = bin.filePath(QStringLiteral("arguments"));
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho \"$#\" > '%1'\nprintf '%s' \"$1\" >> '%1'\n").arg(record).toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        DesktopFileOpener run(program, {});
+        QVERIFY(run.open(path));
+        QFile args(record);
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(args.readAll()), QStringLiteral("1\n") + QFileInfo(path).absoluteFilePath());
         QVERIFY(!QFile::exists(QDir(dir.path()).filePath(QStringLiteral("pwned"))));
         QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
     }

@@ -13,9 +13,11 @@
 #include "pos/ui/pos_sale_screen.h"
 #include "pos/ui/product_grid.h"
 #include "products/models/add_product_arguments.h"
+#include "sales/models/sale_repo.h"
 #include "sales/models/cart_notifier.h"
 #include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
+#include "support/system_mouse.h"
 #include "support/wait.h"
 #include "tax/models/tax_providers.h"
 
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -145,6 +148,32 @@ T* child(QWidget* root, const char* name)
 {
     return root->findChild<T*>(QString::fromLatin1(name));
 }
+
+// Counts the presses that reach a widget or any widget inside it (the second press of a double
+// click reaches widgets as its double-click event).
+class PressCounter final : public QObject
+{
+public:
+    explicit PressCounter(QWidget* root)
+        : m_root(root)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PressCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        if (press && widget && m_root
+            && (widget == m_root || m_root->isAncestorOf(widget)))
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+    int count = 0;
+
+private:
+    QPointer<QWidget> m_root;
+};
 
 // Clicks the "Add" of the card in row of the filtered list.
 void addCard(PosSaleScreen* screen, int row)
@@ -507,6 +536,95 @@ private Q_SLOTS:
         QVERIFY(screen->state().cart().cartItemList.isEmpty());
         QVERIFY(waitUntil([&] { return labelText(screen, "posOrderTitle") == QStringLiteral("Invoice #INV-0042"); }));
         QVERIFY(waitUntil([&] { return QApplication::focusWidget() == screen->catalogue()->searchField(); }));
+    }
+
+    // A sale whose connection broke once it was out may have been recorded: the sentence stays
+    // over Pay with the cart as it was, and the next Pay asks before it sends the sale again.
+    // The server gets the second sale only once the cashier says so.
+    void aSaleThatMayHaveBeenRecordedAsksBeforeItGoesAgain_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1440x900") << QSize(1440, 900);
+        QTest::newRow("1024x600") << QSize(1024, 600);
+    }
+    void aSaleThatMayHaveBeenRecordedAsksBeforeItGoesAgain()
+    {
+        QFETCH(QSize, size);
+        Screen s(size.width());
+        s.window.resize(size);
+        s.server.on("POST", kSales, FakeResponse::droppedConnection());
+        PosSaleScreen* screen = s.open(pos_test::party(R"({"id":1,"name":"Asha Stores","phone":"5550001111","type":"Retailer"})"));
+        addCard(screen, 0);
+        auto* pay = child<QPushButton>(screen, "posCheckoutButton");
+        const auto sales = [&s] { return s.server.requestsTo("POST", kSales).size(); };
+        const auto notice = [screen]() -> QWidget* {
+            QWidget* shown = child(screen, "unconfirmedWriteNotice");
+            return shown && shown->isVisible() ? shown : nullptr;
+        };
+        click(pay);
+        QVERIFY(waitUntil([&] { return notice() && pay->isEnabled(); }));
+        QCOMPARE(sales(), 1);
+        const QString sentence = labelText(screen, "unconfirmedWriteText");
+        QVERIFY2(sentence.endsWith(QString::fromLatin1(sales::SaleRepo::kCreateUnconfirmed)), qPrintable(sentence));
+        // It stands over Pay, on the cart that was sent.
+        QVERIFY(notice()->mapTo(screen, QPoint(0, 0)).y() < pay->mapTo(screen, QPoint(0, 0)).y());
+        QCOMPARE(screen->state().cart().cartItemList.size(), 1);
+        s.shot(QStringLiteral("pos_unconfirmed_%1x%2").arg(size.width()).arg(size.height()));
+
+        // The next Pay asks; "Cancel" sends nothing and leaves the sentence.
+        click(pay);
+        QVERIFY(waitUntil([&] { return s.dialog() && child(s.dialog(), "resendWriteText"); }));
+        QCOMPARE(labelText(s.dialog(), "resendWriteText"),
+                 QStringLiteral("This sale may already be recorded. Check the sales list, or send it again?"));
+        s.shot(QStringLiteral("pos_resend_question_%1x%2").arg(size.width()).arg(size.height()));
+        click(child(s.dialog(), "resendWriteCancel"));
+        QVERIFY(waitUntil([&] { return !s.dialog() && pay->isEnabled(); }));
+        QCOMPARE(sales(), 1);
+        QVERIFY(notice());
+        QCOMPARE(screen->state().cart().cartItemList.size(), 1);
+
+        // "Send Again" sends it, and its answer tells the rest.
+        s.server.on("POST", kSales, FakeResponse::json(R"({"message":"ok","data":{"id":41,"invoiceNumber":"INV-0041"}})"));
+        click(pay);
+        QVERIFY(waitUntil([&] { return s.dialog() && child(s.dialog(), "resendWriteConfirm"); }));
+        QCOMPARE(sales(), 1);
+        click(child(s.dialog(), "resendWriteConfirm"));
+        QVERIFY(waitUntil([&] { return s.dialog() && child(s.dialog(), "posSuccessTitle"); }));
+        QCOMPARE(sales(), 2);
+        QVERIFY(!notice());
+    }
+
+    // A double click on "Start New Sale" closes "Payment Successful!" with its first click; its
+    // second press does nothing on the catalogue that was under the dialog.
+    void aDoubleClickThatClosesTheSuccessDialogStaysOffTheCatalogue()
+    {
+        Screen s;
+        PosSaleScreen* screen = s.open(pos_test::party(R"({"id":1,"name":"Asha Stores","phone":"5550001111","type":"Retailer"})"));
+        addCard(screen, 0);
+        click(child(screen, "posCheckoutButton"));
+        QVERIFY(waitUntil([&] { return s.dialog() && child(s.dialog(), "posSuccessNewSale"); }));
+        QWidget* again = child(s.dialog(), "posSuccessNewSale");
+        orvella::test::SystemMouse mouse(&s.window);
+        const QPoint at = mouse.centreOf(again);
+
+        mouse.press(at);
+        mouse.release(at);
+        QVERIFY(waitUntil([&] { return !s.dialog(); }));
+        // The screen the dialog covered takes no press.
+        QWidget* below = s.window.childAt(at);
+        QVERIFY(below && screen->isAncestorOf(below));
+        PressCounter presses(screen);
+        mouse.press(at);
+        mouse.release(at);
+        QCOMPARE(presses.count, 0);
+        QVERIFY(!s.dialog());
+        QVERIFY(screen->state().cart().cartItemList.isEmpty());
+
+        // A moment later it takes its click.
+        mouse.pause();
+        mouse.press(at);
+        mouse.release(at);
+        QCOMPARE(presses.count, 1);
     }
 
     // From the press until the answer is handled the cart takes no change: what the server

@@ -47,6 +47,8 @@ public:
     void dismissBusy() override { m_page->dismissBusy(); }
     void showOverlayNotice(bool success, const QString& text) override { m_page->showOverlayNotice(success, text); }
     void showSnackBar(const QString& text, Tone tone) override { m_page->showSnackBar(text, tone); }
+    QCoro::Task<bool> beginWrite(QString question) override { return m_page->beginWrite(std::move(question)); }
+    bool showUnconfirmed(const QString& text) override { return m_page->showUnconfirmed(text); }
     void closePage() override
     {
         if (m_dialog)

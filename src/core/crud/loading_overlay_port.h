@@ -16,6 +16,8 @@ public:
     virtual void showBusy(const QString& status) = 0;
     virtual void dismissBusy() = 0;
     virtual void showOverlayNotice(bool success, const QString& text) = 0;
+    // Whether the busy indicator shows (a question asked over it must take its place).
+    virtual bool isBusy() const { return false; }
 
     // Expires when the port goes. A request that holds the port across an await (the answer
     // can arrive after the window that owned the overlay is gone) checks it before use.

@@ -2,6 +2,7 @@
 
 #include "core/crud/loading_overlay_port.h"
 
+#include <QCoroTask>
 #include <QString>
 
 namespace orvella::crud {
@@ -26,6 +27,25 @@ public:
 
     // Closes the form page the write was started from, with no result.
     virtual void closePage() = 0;
+
+    // Called once before a write leaves. The click that started it is one press: the second
+    // press of its double click sends nothing more. When an earlier write from this page may
+    // have been recorded (its sentence still stands on the page), asks `question` first and
+    // gives false when the user does not send it again. Without a page: true.
+    virtual QCoro::Task<bool> beginWrite(QString question)
+    {
+        Q_UNUSED(question);
+        co_return true;
+    }
+
+    // A write that got no answer and may have been recorded: the page keeps `text` until the
+    // user acts on it (sends again or puts it away). False when there is no page to keep it
+    // on: the caller tells it as any failure.
+    virtual bool showUnconfirmed(const QString& text)
+    {
+        Q_UNUSED(text);
+        return false;
+    }
 };
 
 } // namespace orvella::crud

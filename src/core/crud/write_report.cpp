@@ -2,6 +2,7 @@
 
 #include "core/crud/error_text.h"
 #include "core/net/api_error.h"
+#include "core/net/http_client.h"
 
 namespace orvella::crud {
 
@@ -15,6 +16,8 @@ void report(WriteFeedback& feedback, const WriteTexts& texts, const WriteReport&
         feedback.showSnackBar(outcome.text, WriteFeedback::Tone::Error);
         return;
     }
+    if (outcome.unconfirmed && feedback.showUnconfirmed(outcome.text))
+        return;
     if (outcome.success) {
         if (!texts.silentSuccess)
             feedback.showSnackBar(outcome.text, WriteFeedback::Tone::Success);
@@ -27,6 +30,21 @@ void report(WriteFeedback& feedback, const WriteTexts& texts, const WriteReport&
 }
 
 } // namespace
+
+QString resendQuestion(const WriteTexts& texts)
+{
+    if (texts.resendQuestion)
+        return *texts.resendQuestion;
+    switch (texts.kind) {
+    case WriteKind::Create:
+        return QStringLiteral("This record may already be saved. Check the list, or send it again?");
+    case WriteKind::Update:
+        return QStringLiteral("These changes may already be saved. Check the list, or send them again?");
+    case WriteKind::Delete:
+        break;
+    }
+    return {};
+}
 
 bool isWriteSuccess(WriteKind kind, int status)
 {
@@ -114,6 +132,20 @@ std::optional<QString> writeTimeout(const std::exception_ptr& error)
     return std::nullopt;
 }
 
+// Whether the write went out before its connection broke: it may have been recorded.
+bool brokeAfterSending(const std::exception_ptr& error)
+{
+    if (!error)
+        return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiError& api) {
+        return api.status() == 0 && api.message().contains(HttpClient::mayHaveReachedServer());
+    } catch (...) {
+    }
+    return false;
+}
+
 } // namespace
 
 WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& error)
@@ -129,13 +161,21 @@ WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& erro
         outcome.text = *texts.permissionDenied;
         return outcome;
     }
-    outcome.text = texts.errorFixed ? *texts.errorFixed : texts.errorPrefix + errorText(error);
+    outcome.unconfirmed = brokeAfterSending(error);
+    // The sentence that stays on the form reads as the client's own words.
+    const QString text = outcome.unconfirmed ? withoutExceptionPrefix(errorText(error)) : errorText(error);
+    outcome.text = texts.errorFixed ? *texts.errorFixed : texts.errorPrefix + text;
     return outcome;
 }
 
 QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
     std::function<QCoro::Task<HttpResponse>()> send, WriteTexts texts, std::function<void()> onSuccess)
 {
+    {
+        auto beginning = feedback->beginWrite(resendQuestion(texts));
+        if (!co_await beginning)
+            co_return false;
+    }
     if (texts.busy)
         feedback->showBusy(*texts.busy);
     WriteReport outcome;

@@ -56,13 +56,22 @@ struct WriteTexts {
     bool silentSuccess = false;
     // Close the form page after a success.
     bool closeOnSuccess = false;
+    // Asked before the write leaves while an earlier one from the page may have been recorded
+    // (see WriteFeedback::beginWrite); absent: resendQuestion(kind). Empty: not asked.
+    std::optional<QString> resendQuestion;
 };
+
+// The question of a write sent again over one that may have been recorded: a create asks
+// about the record, an update about the changes; a delete is not asked (a second delete of
+// the record is refused, never doubled).
+QString resendQuestion(const WriteTexts& texts);
 
 // The result of judging one answer, without showing anything.
 struct WriteReport {
     bool success = false;
     bool refused = false; // the permission refusal of the write client
-    // No answer came in time: the server may have written. Told in the time-out's own sentence.
+    // No answer came in time, or the connection broke once the request was out: the server
+    // may have written. A time-out is told in its own sentence.
     bool unconfirmed = false;
     QString text; // what the user is told
 };
@@ -75,12 +84,14 @@ WriteReport judgeWrite(const WriteTexts& texts, const HttpResponse& response);
 // client's one sentence that it may have reached the server, whatever the texts say.
 WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& error);
 
-// The whole reported write: shows the busy overlay, sends, dismisses the overlay, runs
-// onSuccess (refresh the entity's provider) on success, reports through feedback and closes
-// the page when asked. A write that got no answer in time may still have been written: its
-// failure is reported and onSuccess runs too, so the screens read again what it would have
-// changed, while the form page stays open as it was. Never throws: every failure becomes its
-// report. Completes with whether the write succeeded.
+// The whole reported write: begins it through feedback (which may ask to send it again, and
+// sends nothing when the user declines), shows the busy overlay, sends, dismisses the overlay,
+// runs onSuccess (refresh the entity's provider) on success, reports through feedback and
+// closes the page when asked. A write that got no answer in time may still have been written:
+// its sentence stays on the page (WriteFeedback::showUnconfirmed) and onSuccess runs too, so
+// the screens read again what it would have changed, while the form page stays open as it
+// was. Never throws: every failure becomes its report. Completes with whether the write
+// succeeded.
 QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
     std::function<QCoro::Task<HttpResponse>()> send, WriteTexts texts, std::function<void()> onSuccess = {});
 

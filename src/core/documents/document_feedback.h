@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 namespace orvella {
@@ -16,6 +17,12 @@ public:
     virtual void showError(const QString& text) = 0;
     // Hides the loading overlay (nothing when none is shown).
     virtual void dismiss() = 0;
+    // A file that no program opened: "Saved to <path>", long enough to read, with a way to
+    // its folder where the UI has one. By default the success notice.
+    virtual void showSaved(const QString& path)
+    {
+        showSuccess(QStringLiteral("Saved to ") + QDir::toNativeSeparators(path));
+    }
 };
 
 } // namespace orvella

@@ -58,7 +58,7 @@ bool ExcelFileHelper::openFile(const DocumentServices& services, const QString& 
     const bool opened = tryOpeners(services, path);
     // Nothing opens it: say where it went, or the user takes the silence for a failed export.
     if (!opened)
-        services.feedback.showSuccess(savedToText(path));
+        services.feedback.showSaved(path);
     return opened;
 }
 

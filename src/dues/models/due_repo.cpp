@@ -145,6 +145,14 @@ QCoro::Task<DueCollectOutcome> DueRepo::dueCollect(
         co_return outcome;
     }
 
+    {
+        auto beginning = feedback->beginWrite(QString::fromLatin1(kResend));
+        if (!co_await beginning) {
+            feedback->dismissBusy();
+            outcome.status = DueCollectStatus::NotSent;
+            co_return outcome;
+        }
+    }
     const QString json = toQString(toJsonText(dueCollectBody(request)));
     std::optional<HttpResponse> answer;
     try {
@@ -157,7 +165,15 @@ QCoro::Task<DueCollectOutcome> DueRepo::dueCollect(
             || (error.status() == 0 && error.message().contains(HttpClient::mayHaveReachedServer()));
         outcome.status = sent ? DueCollectStatus::Unconfirmed : DueCollectStatus::Failed;
         const QString text = crud::judgeFailure(collectTexts(), std::current_exception()).text;
-        showFailure(*feedback, sent ? HttpClient::unconfirmedWriteText(text, QString::fromLatin1(kUnconfirmed)) : text);
+        if (!sent) {
+            showFailure(*feedback, text);
+            co_return outcome;
+        }
+        // The sentence stays on the form until the user acts on it.
+        const QString unconfirmed = HttpClient::unconfirmedWriteText(text, QString::fromLatin1(kUnconfirmed));
+        feedback->dismissBusy();
+        if (!feedback->showUnconfirmed(unconfirmed))
+            feedback->showSnackBar(unconfirmed, crud::WriteFeedback::Tone::Error);
         co_return outcome;
     } catch (...) {
         showFailure(*feedback, crud::judgeFailure(collectTexts(), std::current_exception()).text);

@@ -39,6 +39,7 @@ enum class DueCollectStatus {
     Refused, // the server answered with a refusal (its message was shown)
     Failed, // nothing was recorded: no session, or an answer that says so
     Unconfirmed, // the request went out and no answer came: it may have been recorded
+    NotSent, // an earlier collection may have been recorded and the user chose not to send again
 };
 
 struct DueCollectOutcome {
@@ -98,6 +99,9 @@ public:
     static constexpr char kError[] = "An error occurred: ";
     static constexpr char kUnconfirmed[]
         = "The due may have been recorded: check the due list before collecting it again.";
+    // Asked before a collection is sent again over one that may have been recorded.
+    static constexpr char kResend[]
+        = "This due collection may already be recorded. Check the due list, or send it again?";
 };
 
 // The process-wide repository.

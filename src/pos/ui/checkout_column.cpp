@@ -1,5 +1,6 @@
 #include "pos/ui/checkout_column.h"
 
+#include "core/crud/ui/unconfirmed_notice.h"
 #include "core/session/session.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/decimal_input_filter.h"
@@ -224,6 +225,15 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     dueColumn->addLayout(shortcuts);
     column->addWidget(m_dueSection);
 
+    // A sale that may have been recorded keeps its sentence here, over Pay, until the
+    // cashier acts on it.
+    auto* unconfirmed = new QWidget(this);
+    unconfirmed->setObjectName(QStringLiteral("unconfirmedWriteSlot"));
+    auto* unconfirmedColumn = new QVBoxLayout(unconfirmed);
+    unconfirmedColumn->setContentsMargins(0, 0, 0, 0);
+    unconfirmed->hide();
+    column->addWidget(unconfirmed);
+
     m_checkout = new QPushButton(this);
     m_checkout->setObjectName(QStringLiteral("posCheckoutButton"));
     m_checkout->setFixedHeight(42);
@@ -246,6 +256,11 @@ void CheckoutColumn::refreshCart()
 {
     sales::CartNotifier& cart = m_state.cart();
     const QList<sales::SaleCartModel>& lines = cart.cartItemList;
+    // An emptied cart is no longer the sale in doubt: its sentence goes with it.
+    if (lines.isEmpty()) {
+        if (auto* notice = crud::UnconfirmedNotice::on(this))
+            notice->dismiss();
+    }
     while (m_tiles.size() > lines.size())
         delete m_tiles.takeLast();
     while (m_tiles.size() < lines.size()) {

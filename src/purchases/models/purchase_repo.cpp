@@ -83,6 +83,14 @@ void showFailure(crud::WriteFeedback& feedback, const QString& text)
     feedback.showSnackBar(text, crud::WriteFeedback::Tone::Error);
 }
 
+// A write that may have been recorded: the page keeps the sentence until the user acts.
+void showUnconfirmed(crud::WriteFeedback& feedback, const QString& text)
+{
+    feedback.dismissBusy();
+    if (!feedback.showUnconfirmed(text))
+        feedback.showSnackBar(text, crud::WriteFeedback::Tone::Error);
+}
+
 // The answer of one write, or the failure text when none came. Unconfirmed: the request went
 // out and nothing came back, so the server may have recorded it.
 struct Sent {
@@ -195,6 +203,14 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
         co_return outcome;
     }
 
+    {
+        auto beginning = feedback->beginWrite(QString::fromLatin1(kCreateResend));
+        if (!co_await beginning) {
+            feedback->dismissBusy();
+            outcome.status = PurchaseWriteStatus::NotSent;
+            co_return outcome;
+        }
+    }
     const QString json = toQString(toJsonText(createBody(request)));
     qCDebug(lcPurchaseRepo).noquote() << "Purchase Posted data :" << json;
     auto sending
@@ -202,10 +218,10 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
     const Sent sent = co_await sending;
     if (!sent.response) {
         outcome.status = sent.failure;
-        showFailure(*feedback,
-            sent.failure == PurchaseWriteStatus::Unconfirmed
-                ? HttpClient::unconfirmedWriteText(sent.failureText, QString::fromLatin1(kCreateUnconfirmed))
-                : sent.failureText);
+        if (sent.failure == PurchaseWriteStatus::Unconfirmed)
+            showUnconfirmed(*feedback, HttpClient::unconfirmedWriteText(sent.failureText, QString::fromLatin1(kCreateUnconfirmed)));
+        else
+            showFailure(*feedback, sent.failureText);
         co_return outcome;
     }
     const HttpResponse& response = *sent.response;
@@ -248,15 +264,22 @@ QCoro::Task<PurchaseWriteStatus> PurchaseRepo::updatePurchase(
         co_return PurchaseWriteStatus::Failed;
     }
 
+    {
+        auto beginning = feedback->beginWrite(QString::fromLatin1(kUpdateResend));
+        if (!co_await beginning) {
+            feedback->dismissBusy();
+            co_return PurchaseWriteStatus::NotSent;
+        }
+    }
     const QString json = toQString(toJsonText(updateBody(request)));
     const QString path = QStringLiteral("/purchase/") + id.toString();
     auto sending = sendOnce([&] { return crud::http::postJson(session, path, json); });
     const Sent sent = co_await sending;
     if (!sent.response) {
-        showFailure(*feedback,
-            sent.failure == PurchaseWriteStatus::Unconfirmed
-                ? HttpClient::unconfirmedWriteText(sent.failureText, QString::fromLatin1(kUpdateUnconfirmed))
-                : sent.failureText);
+        if (sent.failure == PurchaseWriteStatus::Unconfirmed)
+            showUnconfirmed(*feedback, HttpClient::unconfirmedWriteText(sent.failureText, QString::fromLatin1(kUpdateUnconfirmed)));
+        else
+            showFailure(*feedback, sent.failureText);
         co_return sent.failure;
     }
     logAnswer(*sent.response);

@@ -49,6 +49,7 @@ enum class PurchaseWriteStatus {
     Refused, // the server answered with a refusal (its message was shown)
     Failed, // nothing was recorded: no session, or an answer that says so
     Unconfirmed, // the request went out and no answer came: it may have been recorded
+    NotSent, // an earlier write may have been recorded and the user chose not to send again
 };
 
 struct PurchaseCreateOutcome {
@@ -122,6 +123,11 @@ public:
         = "The purchase may have been recorded: check the purchase list before entering it again.";
     static constexpr char kUpdateUnconfirmed[]
         = "The changes may have been saved: check the purchase list before trying again.";
+    // Asked before a purchase is sent again over one that may have been recorded.
+    static constexpr char kCreateResend[]
+        = "This purchase may already be recorded. Check the purchase list, or send it again?";
+    static constexpr char kUpdateResend[]
+        = "These changes may already be saved. Check the purchase list, or send them again?";
 };
 
 // The process-wide repository.

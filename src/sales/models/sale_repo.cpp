@@ -132,6 +132,20 @@ QCoro::Task<Submitted> submit(
     co_return out;
 }
 
+// Tells a write that got no answer: when it may have been recorded, the page keeps the
+// sentence (in the words of the sale) until the user acts; else the error bar.
+void showFailure(crud::WriteFeedback& feedback, const Submitted& submitted, const QString& unconfirmed)
+{
+    if (submitted.failure == SaleWriteStatus::Unconfirmed) {
+        const QString text = HttpClient::unconfirmedWriteText(submitted.failureText, unconfirmed);
+        feedback.dismissBusy();
+        if (!feedback.showUnconfirmed(text))
+            feedback.showSnackBar(text, crud::WriteFeedback::Tone::Error);
+        return;
+    }
+    showErrorBar(feedback, submitted.failureText);
+}
+
 // The sale as it was sent, for a created sale whose answer could not be read.
 SalesTransactionModel sentSale(const SaleRequest& request, const std::optional<QString>& customerName,
     const std::optional<QString>& customerPhone, JsonView answer)
@@ -309,15 +323,19 @@ QCoro::Task<SaleCreateOutcome> SaleRepo::createSale(Feedback feedback, state::Pr
     if (given(customerName))
         fields.append({ QStringLiteral("customer_name"), *customerName });
 
+    SaleCreateOutcome outcome;
+    {
+        auto beginning = feedback->beginWrite(QString::fromLatin1(kCreateResend));
+        if (!co_await beginning) {
+            outcome.status = SaleWriteStatus::NotSent;
+            co_return outcome;
+        }
+    }
     auto sending = submit(container, salesUrl(), std::move(fields), std::nullopt);
     const Submitted submitted = co_await sending;
-    SaleCreateOutcome outcome;
     if (!submitted.response) {
         outcome.status = submitted.failure;
-        showErrorBar(*feedback,
-            submitted.failure == SaleWriteStatus::Unconfirmed
-                ? HttpClient::unconfirmedWriteText(submitted.failureText, QString::fromLatin1(kCreateUnconfirmed))
-                : submitted.failureText);
+        showFailure(*feedback, submitted, QString::fromLatin1(kCreateUnconfirmed));
         co_return outcome;
     }
     const HttpResponse& response = *submitted.response;
@@ -350,13 +368,15 @@ QCoro::Task<SaleWriteStatus> SaleRepo::updateSale(Feedback feedback, state::Prov
     FormFields fields = buildCommonFields(request);
     fields.append({ QStringLiteral("_method"), QStringLiteral("put") });
 
+    {
+        auto beginning = feedback->beginWrite(QString::fromLatin1(kUpdateResend));
+        if (!co_await beginning)
+            co_return SaleWriteStatus::NotSent;
+    }
     auto sending = submit(container, saleUrl(id), std::move(fields), std::move(image));
     const Submitted submitted = co_await sending;
     if (!submitted.response) {
-        showErrorBar(*feedback,
-            submitted.failure == SaleWriteStatus::Unconfirmed
-                ? HttpClient::unconfirmedWriteText(submitted.failureText, QString::fromLatin1(kUpdateUnconfirmed))
-                : submitted.failureText);
+        showFailure(*feedback, submitted, QString::fromLatin1(kUpdateUnconfirmed));
         co_return submitted.failure;
     }
     if (submitted.response->statusCode != 200) {

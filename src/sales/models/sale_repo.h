@@ -53,6 +53,7 @@ enum class SaleWriteStatus {
     Refused, // the server answered with a refusal (its message was shown)
     Failed, // nothing reached the server (no session, a picture that cannot be read)
     Unconfirmed, // the request went out and no answer came: it may have been recorded
+    NotSent, // an earlier write may have been recorded and the user chose not to send again
 };
 
 struct SaleCreateOutcome {
@@ -126,6 +127,11 @@ public:
         = "The sale may have been recorded: check the sales list before trying again.";
     static constexpr char kUpdateUnconfirmed[]
         = "The changes may have been saved: check the sales list before trying again.";
+    // Asked before a sale is sent again over one that may have been recorded.
+    static constexpr char kCreateResend[]
+        = "This sale may already be recorded. Check the sales list, or send it again?";
+    static constexpr char kUpdateResend[]
+        = "These changes may already be saved. Check the sales list, or send them again?";
 };
 
 // The process-wide repository.

@@ -72,6 +72,12 @@ QCoro::Task<bool> InvoiceReturnRepo::submitReturnRequest(Feedback feedback, stat
 {
     QString failure;
     bool sent = false;
+    bool unconfirmed = false;
+    {
+        auto beginning = feedback->beginWrite(QString::fromLatin1(kResend));
+        if (!co_await beginning)
+            co_return false;
+    }
     try {
         ClientSession& session = crud::requireClientSession(container);
         sent = true;
@@ -104,10 +110,17 @@ QCoro::Task<bool> InvoiceReturnRepo::submitReturnRequest(Feedback feedback, stat
     } catch (const ApiError& error) {
         failure = crud::withoutExceptionPrefix(crud::errorText(error));
         // No answer once the request was out: the server may have taken it.
-        if (sent && error.status() == 0)
+        if (sent && error.status() == 0) {
             failure = HttpClient::unconfirmedWriteText(failure, QString::fromLatin1(kMayBeRecorded));
+            unconfirmed = true;
+        }
     } catch (const std::exception& error) {
         failure = crud::withoutExceptionPrefix(crud::errorText(error));
+    }
+    // A return that may have been recorded keeps its sentence on the form until the user acts.
+    if (unconfirmed && feedback->showUnconfirmed(failure)) {
+        feedback->dismissBusy();
+        co_return false;
     }
     showError(*feedback, failure);
     co_return false;

@@ -36,6 +36,9 @@ public:
     static constexpr char kSalesReturnAdded[] = "Sales Return Added successfully!";
     static constexpr char kPurchaseReturnAdded[] = "Purchase Return Added successfully!";
     static constexpr char kSomethingWentWrong[] = "Something went wrong";
+    // Asked before a return is sent again over one that may have been recorded.
+    static constexpr char kResend[]
+        = "This return may already be recorded. Check the list, or send it again?";
     static constexpr char kMayBeRecorded[]
         = "The return may have been recorded: check the list before trying again.";
 

@@ -13,4 +13,10 @@ bool FakeFileOpener::open(const QString& path)
     return result;
 }
 
+bool FakeFileOpener::openFolder(const QString& folder)
+{
+    folders.append(folder);
+    return result;
+}
+
 } // namespace orvella::fakes

@@ -6,7 +6,7 @@
 
 namespace orvella::fakes {
 
-// Records every path it is asked to open and answers with `result`.
+// Records every path and folder it is asked to open and answers with `result`.
 class FakeFileOpener final : public FileOpener
 {
     Q_OBJECT
@@ -14,8 +14,10 @@ class FakeFileOpener final : public FileOpener
 public:
     explicit FakeFileOpener(QObject* parent = nullptr);
     bool open(const QString& path) override;
+    bool openFolder(const QString& folder) override;
 
     QStringList opened;
+    QStringList folders;
     bool result = true;
 };
 
