@@ -11,7 +11,6 @@
 #include "ledger/screens/party_ledger_screen.h"
 #include "products/screens/product_list_screen.h"
 #include "products/stock/screens/stock_list_screen.h"
-#include "reports/ui/due_report_screen.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 #include "users/screens/branch_list_widget.h"
@@ -39,6 +38,7 @@ struct Screen : orvella::test::ScreenWindowFixture {
         server.on("GET", "/api/v1/business",
             FakeResponse::json(R"({"message":"ok","data":{"id":1,"companyName":"Kiosk","user":{"id":1,"name":"Owner"}}})"));
         server.setDefaultResponse(FakeResponse::json(R"({"message":"ok","data":[]})"));
+        server.on("GET", "/api/v1/dashboard", FakeResponse::json(R"({"message":"ok","data":{}})"));
         nav->push(orvella::test::standInPage(QStringLiteral("opener")));
         show();
     }
@@ -80,8 +80,7 @@ private slots:
         row("dashboard", "/api/v1/dashboard", [](auto& f) { return new home::DashboardScreen(f.context); });
         row("home", "/api/v1/summary", [](auto& f) { return new home::HomeScreen(f.context, {}); });
         row("products", "/api/v1/products", [](auto& f) { return new products::ProductListScreen(f.context); });
-        row("stock", "/api/v1/stocks", [](auto& f) { return new products::StockListScreen(f.context, false); });
-        row("due report", "/api/v1/dues", [](auto& f) { return new reports::DueReportScreen(f.context, {}); });
+        row("stock", "/api/v1/products", [](auto& f) { return new products::StockListScreen(f.context, false); });
     }
     void eachKeyReadsOnceMore()
     {

@@ -289,6 +289,7 @@ private Q_SLOTS:
         Screen s;
         PosSaleScreen* screen = s.open();
         addCard(screen, 0);
+        QCoreApplication::processEvents(); // the order is set again once the layout settles
         auto* search = screen->catalogue()->searchField();
         search->setFocus(Qt::TabFocusReason);
         QList<QWidget*> round{search};

@@ -33,6 +33,9 @@ CatalogueFormFrame::CatalogueFormFrame(
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field; the scrolling box itself is no stop (it would hold the
+    // focus unseen). It still scrolls to the field that takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("formHolder"));
     holder->setStyleSheet(QStringLiteral("#formHolder { background:#F8FAFC; }"));

@@ -69,6 +69,11 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("hrmMenuBody"));
+    // The body paints its whole ground: the entries' rounded corners are drawn over it afresh
+    // on every repaint, never blended again over what a scroll left behind.
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setAutoFillBackground(true);
+    body->setStyleSheet(QStringLiteral("#hrmMenuBody { background: #F5F6FA; }"));
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(24, 16, 24, 16);
     column->setSpacing(10);
