@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -616,6 +618,12 @@ private slots:
         QVERIFY(waitUntil([&] { return f.page(page) == 4; }));
         QListView* view = page->rows();
         const QRect row = view->visualRect(page->model()->index(0));
+        if (module == ModuleId::Employees) {
+            f.shot(QStringLiteral("hrm_employees_1440x900"));
+            f.window.resize(1024, 600);
+            f.shot(QStringLiteral("hrm_employees_1024x600"));
+            f.window.resize(1440, 900);
+        }
 
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, HrmRowDelegate::editRect(row).center());
         QVERIFY(waitUntil([&] { return f.pageName() == u"hrmForm"; }));
@@ -679,6 +687,18 @@ private slots:
         f.container.read(businessInfoProvider);
         QVERIFY(waitUntil([&] { return f.container.read(businessInfoProvider).hasData(); }));
         auto* menu = f.push(new HrmScreen(f.container));
+        if (!qEnvironmentVariable("ORVELLA_SHOTS").isEmpty()) {
+            // The menu scrolled down and up again at 1024 x 600 (a repaint to look at).
+            f.window.resize(1024, 600);
+            menu->findChild<QPushButton*>(QStringLiteral("hrmGroup_leaveRequest"))->click();
+            f.shot(QStringLiteral("hrm_menu_1024x600_before"));
+            auto* scroll = menu->findChild<QScrollArea*>();
+            for (int y : { 40, 120, 300, 0 }) {
+                scroll->verticalScrollBar()->setValue(y);
+                f.shot(QStringLiteral("hrm_menu_1024x600_at_%1").arg(y));
+            }
+            f.window.resize(1440, 900);
+        }
         auto* first = menu->findChild<QPushButton*>(QStringLiteral("hrmEntry_department"));
         first->setFocus(Qt::TabFocusReason);
         QTest::keyClick(first, Qt::Key_Down);
