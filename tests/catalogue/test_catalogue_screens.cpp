@@ -13,6 +13,7 @@
 #include "support/system_mouse.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -551,6 +552,70 @@ private slots:
         QCOMPARE(posts(), 1);
         QTest::mouseClick(question()->findChild<QPushButton*>(QStringLiteral("resendWriteConfirm")), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return posts() == 2 && h.top() != form; }));
+    }
+
+    // Tab goes from the form's fields to Cancel and Save, each shown with a focus mark, and
+    // round again: never out of the page (a control beside the page stands for the sidebar).
+    void tabStaysOnTheForm_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"brand", "unit", "model", "category", "rack", "variation"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void tabStaysOnTheForm()
+    {
+        QFETCH(QString, kind);
+        CatalogueFixture f;
+        f.server.on("GET", CatalogueFixture::api("/shelfs"), FakeResponse::json(kShelves));
+        Harness h;
+        auto* beside = new QPushButton(QStringLiteral("Sidebar"), &h.window);
+        beside->setObjectName(QStringLiteral("besideThePage"));
+        h.window.layout()->addWidget(beside);
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        QWidget* form = kind == "brand"   ? makeBrandFormScreen(f.container, std::nullopt)
+            : kind == "unit"              ? makeUnitFormScreen(f.container, std::nullopt)
+            : kind == "model"             ? makeProductModelFormScreen(f.container, std::nullopt)
+            : kind == "category"          ? makeCategoryFormScreen(f.container, std::nullopt)
+            : kind == "rack"              ? makeRackFormScreen(f.container, std::nullopt)
+                                          : makeVariationFormScreen(f.container, std::nullopt);
+        [[maybe_unused]] auto opened = h.open(form);
+        auto* save = h.find<QPushButton>("formSaveButton");
+        auto* cancel = h.find<QPushButton>("formCancelButton");
+        QVERIFY(waitUntil([&] { return save->isVisible(); }));
+        // The form's first field, as the form puts the focus there or a click would.
+        QLineEdit* firstField = form->findChild<QLineEdit*>();
+        QVERIFY(firstField);
+        firstField->setFocus(Qt::MouseFocusReason);
+        QVERIFY(waitUntil([&] { return firstField->hasFocus(); }));
+        QWidget* first = QApplication::focusWidget();
+        QList<QWidget*> visited{first};
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY2(now && form->isAncestorOf(now), qPrintable(now ? now->objectName() : QStringLiteral("nothing")));
+            visited.append(now);
+            if (now == first)
+                break;
+        }
+        QCOMPARE(visited.last(), first); // round again to the first field
+        QVERIFY(!visited.contains(beside));
+        const qsizetype cancelAt = visited.indexOf(cancel);
+        const qsizetype saveAt = visited.indexOf(save);
+        QVERIFY(cancelAt > 0);
+        QStringList names;
+        for (QWidget* w : visited)
+            names << w->objectName() + u':' + QString::fromLatin1(w->metaObject()->className());
+        QVERIFY2(saveAt == cancelAt + 1 && visited.size() == saveAt + 2, qPrintable(names.join(u','))); // the buttons close the round
+        // The focused button looks other than when it is not focused.
+        for (QPushButton* button : {cancel, save}) {
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY(waitUntil([&] { return button->hasFocus(); }));
+            const QImage focused = button->grab().toImage();
+            first->setFocus(Qt::TabFocusReason);
+            QVERIFY(waitUntil([&] { return !button->hasFocus(); }));
+            QVERIFY2(button->grab().toImage() != focused, qPrintable(button->objectName()));
+        }
     }
 
     void pickMode_data()

@@ -682,6 +682,31 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return f.pageName() == QLatin1String("dueInvoice"); }));
     }
 
+    // Escape with "Select a invoice" open closes the list alone; with a typed amount it asks
+    // before the page is left.
+    void escapeWithTheInvoiceListOpen()
+    {
+        Collection f;
+        QVERIFY(waitUntil([&] { return f.paid()->hasFocus() && f.invoices()->count() > 0; }));
+        QTest::mouseClick(f.invoices(), Qt::LeftButton, {}, f.invoices()->rect().center());
+        QVERIFY(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && popup->isAncestorOf(focus) ? focus : popup, Qt::Key_Escape);
+        QVERIFY(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+        QCOMPARE(f.pageName(), QStringLiteral("dueCollectionScreen"));
+        // The window is active again once its popup has gone (as a window system does).
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.type(QStringLiteral("10"));
+        QTest::keyClick(f.paid(), Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return OverlayDialog::topmost(&f.window) != nullptr; }));
+        QCOMPARE(f.pageName(), QStringLiteral("dueCollectionScreen"));
+        f.click(OverlayDialog::topmost(&f.window)->findChild<QPushButton*>(QStringLiteral("leaveUnsavedConfirm")));
+        QVERIFY(waitUntil([&] { return f.pageName() == QLatin1String("dueListScreen"); }));
+        QVERIFY(f.posts().isEmpty());
+    }
+
     void escapeCancels()
     {
         Collection f;

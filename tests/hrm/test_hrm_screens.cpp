@@ -18,11 +18,14 @@
 #include "support/wait.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -370,6 +373,16 @@ private slots:
         QCOMPARE(awaitTask(form->save()), refusal.isEmpty());
         QCOMPARE(form->message(), refusal);
         QCOMPARE(f.server.requestsTo("POST", "/api/v1/holidays").size(), refusal.isEmpty() ? 1 : 0);
+        if (!refusal.isEmpty()) {
+            // The refusal stands right under End Date, and only there.
+            auto* under = form->findChild<QLabel*>(QStringLiteral("hrmFieldMessage_end_date"));
+            QVERIFY(under && under->isVisible());
+            QCOMPARE(under->text(), refusal);
+            QLineEdit* endField = lineOf(form, "end_date");
+            QCOMPARE(under->parentWidget(), endField->parentWidget());
+            QVERIFY(under->geometry().top() >= endField->geometry().bottom());
+            QVERIFY(!form->findChild<QLabel*>(QStringLiteral("hrmFormMessage"))->isVisible());
+        }
     }
 
     void leaveTypeStatus_data()
@@ -566,6 +579,136 @@ private slots:
         QVERIFY(waitUntil([&] { return f.page(page) >= 3; }));
         auto* filter = page->findChild<FilterDropdownButton*>(QStringLiteral("hrmEmployeeFilter"));
         QCOMPARE(items(filter->comboBox()), QStringLiteral("All Employee,") + shown + QStringLiteral(",Bob"));
+    }
+    // On every list a click on a row's ✎ opens the form alone and a click on its ✖ the delete
+    // question alone (it has the focus: Escape closes it), never the details sheet; F5 reads
+    // the list once more.
+    void rowIconsAndRefreshKey_data()
+    {
+        QTest::addColumn<ModuleId>("module");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("departments") << ModuleId::Departments << "/api/v1/departments" << QByteArray();
+        QTest::newRow("designations") << ModuleId::Designations << "/api/v1/designations" << QByteArray();
+        QTest::newRow("shifts") << ModuleId::Shifts << "/api/v1/shifts" << QByteArray();
+        QTest::newRow("employees") << ModuleId::Employees << "/api/v1/employees" << QByteArray();
+        QTest::newRow("attendance") << ModuleId::Attendance << "/api/v1/attendances" << QByteArray();
+        QTest::newRow("leave types") << ModuleId::LeaveTypes << "/api/v1/leave-types"
+                                     << QByteArray(R"({"data":[{"id":3,"name":"Sick","status":1}]})");
+        QTest::newRow("leave requests")
+            << ModuleId::LeaveRequests << "/api/v1/leaves"
+            << QByteArray(R"({"data":[{"id":4,"employee_id":1,"leave_type_id":3,"start_date":"2025-03-01","end_date":"2025-03-02","status":"approved","employee":{"id":1,"name":"Ann Carter"}}]})");
+        QTest::newRow("holidays") << ModuleId::Holidays << "/api/v1/holidays"
+                                  << QByteArray(R"({"data":[{"id":5,"name":"Eid","start_date":"2025-03-30","end_date":"2025-03-31"}]})");
+        QTest::newRow("payroll")
+            << ModuleId::Payroll << "/api/v1/payrolls"
+            << QByteArray(R"({"data":[{"id":6,"employee_id":1,"amount":500,"month":"march","payemnt_year":"2025","date":"2025-03-05","employee":{"id":1,"name":"Ann Carter"}}]})");
+    }
+    void rowIconsAndRefreshKey()
+    {
+        QFETCH(ModuleId, module);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, answer);
+        Screen f;
+        if (!answer.isEmpty())
+            f.server.on("GET", path.toLatin1(), FakeResponse::json(answer));
+        f.server.on("GET", "/api/v1/leave-types", FakeResponse::json(R"({"data":[{"id":3,"name":"Sick","status":1}]})"));
+        auto* page = f.push(qobject_cast<HrmListPage*>(makeHrmList(f.container, module)));
+        QVERIFY(page);
+        page->setToday([] { return QDate(2025, 3, 12); });
+        QVERIFY(waitUntil([&] { return f.page(page) == 4; }));
+        QListView* view = page->rows();
+        const QRect row = view->visualRect(page->model()->index(0));
+        if (module == ModuleId::Employees) {
+            f.shot(QStringLiteral("hrm_employees_1440x900"));
+            f.window.resize(1024, 600);
+            f.shot(QStringLiteral("hrm_employees_1024x600"));
+            f.window.resize(1440, 900);
+        }
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, HrmRowDelegate::editRect(row).center());
+        QVERIFY(waitUntil([&] { return f.pageName() == u"hrmForm"; }));
+        QVERIFY(!OverlayDialog::topmost(&f.window));
+        f.nav->pop();
+        QVERIFY(waitUntil([&] { return f.nav->currentPage() == page && view->isVisible(); }));
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, HrmRowDelegate::deleteRect(row).center());
+        QVERIFY(waitUntil([&] { return f.find<QPushButton>("deleteNoButton") != nullptr; }));
+        QVERIFY(!f.find<QWidget>("viewDetailsSheet"));
+        OverlayDialog* question = OverlayDialog::topmost(&f.window);
+        QVERIFY(question);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && (focus == question || question->isAncestorOf(focus)));
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !OverlayDialog::topmost(&f.window); }));
+        QCOMPARE(f.nav->currentPage(), page);
+        QCOMPARE(f.server.requestsTo("DELETE", path.toLatin1() + "/" + QByteArray::number(1)).size(), 0);
+
+        const qsizetype reads = f.server.requestsTo("GET", path.toLatin1()).size();
+        QTest::keyClick(view, Qt::Key_F5);
+        QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", path.toLatin1()).size() == reads + 1; }));
+        QVERIFY(waitUntil([&] { return !f.container.read(listProvider(module)).isLoading(); }));
+        QTest::keyClick(view, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", path.toLatin1()).size() == reads + 2; }));
+    }
+
+    // A leave type stored with another status than 1 or 0 reads "N/A" in its row and its sheet,
+    // as in its form.
+    void leaveTypeOtherStatusReadsNA_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("2") << QByteArray("2") << QStringLiteral("N/A");
+        QTest::newRow("1") << QByteArray("1") << QStringLiteral("Active");
+        QTest::newRow("0") << QByteArray("0") << QStringLiteral("Inactive");
+    }
+    void leaveTypeOtherStatusReadsNA()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QString, word);
+        Screen f;
+        f.server.on("GET", "/api/v1/leave-types",
+            FakeResponse::json(R"({"data":[{"id":3,"name":"Sick","status":)" + status + "}]}"));
+        auto* page = f.push(qobject_cast<HrmListPage*>(makeHrmList(f.container, ModuleId::LeaveTypes)));
+        QVERIFY(waitUntil([&] { return f.page(page) == 4; }));
+        QCOMPARE(page->model()->index(0).data(HrmRowsModel::TextsRole).value<RowTexts>().badge, word);
+        const QRect row = page->rows()->visualRect(page->model()->index(0));
+        QTest::mouseClick(page->rows()->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 40, row.center().y()));
+        QVERIFY(waitUntil([&] { return f.find<QWidget>("viewDetailsSheet") != nullptr; }));
+        QStringList values;
+        for (const QLabel* value : f.window.findChildren<QLabel*>(QStringLiteral("viewSheetValue")))
+            values << value->text();
+        QCOMPARE(values, QStringList({ QStringLiteral("Sick"), word }));
+    }
+
+    // The menu's highlighted entry opens on Return; Down moves the highlight.
+    void menuEntryOpensOnReturn()
+    {
+        Screen f;
+        f.container.read(businessInfoProvider);
+        QVERIFY(waitUntil([&] { return f.container.read(businessInfoProvider).hasData(); }));
+        auto* menu = f.push(new HrmScreen(f.container));
+        if (!qEnvironmentVariable("ORVELLA_SHOTS").isEmpty()) {
+            // The menu scrolled down and up again at 1024 x 600 (a repaint to look at).
+            f.window.resize(1024, 600);
+            menu->findChild<QPushButton*>(QStringLiteral("hrmGroup_leaveRequest"))->click();
+            f.shot(QStringLiteral("hrm_menu_1024x600_before"));
+            auto* scroll = menu->findChild<QScrollArea*>();
+            for (int y : { 40, 120, 300, 0 }) {
+                scroll->verticalScrollBar()->setValue(y);
+                f.shot(QStringLiteral("hrm_menu_1024x600_at_%1").arg(y));
+            }
+            f.window.resize(1440, 900);
+        }
+        auto* first = menu->findChild<QPushButton*>(QStringLiteral("hrmEntry_department"));
+        first->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(first, Qt::Key_Down);
+        QWidget* highlighted = QApplication::focusWidget();
+        QVERIFY(highlighted && highlighted != first && menu->isAncestorOf(highlighted));
+        QCOMPARE(highlighted->objectName(), QStringLiteral("hrmEntry_designation"));
+        QTest::keyClick(highlighted, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return f.pageName() == u"hrmListPage"; }));
+        QVERIFY(waitUntil([&] { return !f.server.requestsTo("GET", "/api/v1/designations").isEmpty(); }));
     }
 };
 

@@ -159,6 +159,15 @@ private Q_SLOTS:
         s.openLedger();
         QVERIFY(waitUntil([&] { return s.ledgerPage() == 1; }));
         QCOMPARE(s.text("partyLedgerErrorText"), QStringLiteral("Failed to fetch ledger 500"));
+        // The text shows whole at both sizes: as high as it needs at its width, across the page.
+        for (const QSize size : { QSize(1440, 900), QSize(1024, 600) }) {
+            s.window.resize(size);
+            auto* error = s.find<QLabel>("partyLedgerErrorText");
+            QVERIFY(waitUntil([&] { return error->width() > error->fontMetrics().horizontalAdvance(error->text()); }));
+            QVERIFY(error->height() >= error->heightForWidth(error->width()));
+            QVERIFY(error->height() >= error->fontMetrics().height());
+            s.shot(QStringLiteral("ledger_error_%1x%2").arg(size.width()).arg(size.height()));
+        }
         QTest::mouseClick(s.find<QPushButton>("partyLedgerRetry"), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return s.ledgerPage() == 2; }));
         QCOMPARE(s.text("partyLedgerBalance"), QStringLiteral("$ 0"));

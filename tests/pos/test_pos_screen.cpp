@@ -336,25 +336,57 @@ private Q_SLOTS:
         QVERIFY(usable(screen->checkout()->checkoutButton(), 42));
     }
 
-    // The keyboard: from the search Tab reaches the cards, then the customer's name and phone
-    // and the checkout before the sort and the pills; F2 goes to the name from anywhere.
-    void tabReachesTheSaleEarly()
+    // The keyboard follows the screen: Tab goes down the catalogue (search, filters, pills,
+    // cards), then down the sale's column (customer, phone, lines, checkout), never up a row or
+    // back left in one, and round to the search; F2 goes to the name from anywhere.
+    void tabFollowsTheScreen()
     {
         Screen s;
         PosSaleScreen* screen = s.open();
         addCard(screen, 0);
+        QCoreApplication::processEvents(); // the order is set again once the layout settles
         auto* search = screen->catalogue()->searchField();
-        search->setFocus(Qt::OtherFocusReason);
-        QStringList order;
-        QWidget* at = search;
-        for (int i = 0; i < 5; ++i) {
-            QTest::keyClick(at, Qt::Key_Tab);
-            at = QApplication::focusWidget();
-            order.append(at ? at->objectName() : QString());
+        search->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> round{search};
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* at = QApplication::focusWidget();
+            QVERIFY(at && screen->isAncestorOf(at));
+            if (at == search)
+                break;
+            round.append(at);
         }
-        QCOMPARE(order, (QStringList{"posProductGrid", "posCustomerName", "posCustomerPhone", "posCheckoutButton",
-                                     order.last()}));
-        QVERIFY(order.last() != u"posCheckoutButton");
+        QCOMPARE(QApplication::focusWidget(), search);
+        auto place = [screen](QWidget* w) { return QRect(w->mapTo(screen, QPoint(0, 0)), w->size()); };
+        // The columns: the catalogue, the sale's column, then (round to the top) the header.
+        auto column = [screen](QWidget* w) {
+            return screen->catalogue()->isAncestorOf(w) ? 0 : screen->checkout()->isAncestorOf(w) ? 1 : 2;
+        };
+        int changes = 0;
+        for (qsizetype i = 1; i < round.size(); ++i) {
+            QWidget* before = round.at(i - 1);
+            QWidget* after = round.at(i);
+            const QString step = before->objectName() + QStringLiteral(" -> ") + after->objectName();
+            if (column(before) != column(after)) {
+                QVERIFY2(column(after) > column(before), qPrintable(step)); // each column once, in order
+                ++changes;
+                continue;
+            }
+            const QRect a = place(before);
+            const QRect b = place(after);
+            QVERIFY2(b.bottom() >= a.top(), qPrintable(step)); // never up a row
+            if (b.top() <= a.bottom() && a.top() <= b.bottom() && b.top() < a.bottom() && a.top() < b.bottom())
+                QVERIFY2(b.left() >= a.left() || b.top() > a.top(), qPrintable(step)); // never back left in a row
+        }
+        QVERIFY(changes >= 1);
+        QStringList names;
+        for (QWidget* w : round)
+            names << w->objectName();
+        const qsizetype grid = names.indexOf(QStringLiteral("posProductGrid"));
+        const qsizetype name = names.indexOf(QStringLiteral("posCustomerName"));
+        const qsizetype phone = names.indexOf(QStringLiteral("posCustomerPhone"));
+        const qsizetype checkout = names.indexOf(QStringLiteral("posCheckoutButton"));
+        QVERIFY2(grid > 0 && name > grid && phone > name && checkout > phone, qPrintable(names.join(u',')));
         search->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(search, Qt::Key_F2);
         QCOMPARE(QApplication::focusWidget(), screen->checkout()->customerCard()->nameField());

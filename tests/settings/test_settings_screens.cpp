@@ -9,6 +9,7 @@
 #include "core/widgets/pos_modern_text_field.h"
 #include "settings/logic/business_update_repository.h"
 #include "settings/logic/print_switch.h"
+#include "core/widgets/overlay_dialog.h"
 #include "settings/ui/currency_screen.h"
 #include "settings/ui/currency_tile.h"
 #include "settings/ui/edit_profile.h"
@@ -21,6 +22,7 @@
 #include "settings/ui/settings_screens.h"
 #include "settings/ui/settings_tile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -82,6 +84,14 @@ const QByteArray kCurrencies = R"({"data":[
   {"id":3,"name":"Taka","symbol":"৳","status":true},
   {"id":4,"name":"Tugrik","symbol":"₮","status":true},
   {"id":5,"name":"Yen","symbol":"¥","status":false}]})";
+
+// The profile's page, then its edit form from the profile's Edit.
+void openEditProfile(SettingsScreen& s)
+{
+    s.open<ProfileDetails>(makeProfileDetails(s.context), QStringLiteral("Profile"));
+    click(s.find<QWidget>("profileEdit"));
+    QVERIFY(waitUntil([&] { return qobject_cast<EditProfile*>(s.nav->currentPage()) != nullptr; }));
+}
 
 } // namespace
 
@@ -661,6 +671,86 @@ private slots:
         QCOMPARE(s.notice(), QStringLiteral("Profile saved"));
         QVERIFY(waitUntil(
             [&] { return s.server.requestsTo("GET", QStringLiteral("/api/v1/business")).size() >= 2; }));
+    }
+
+    // Escape with a drop-down open closes the drop-down alone; the page stays with what the user
+    // picked. A second Escape leaves a page whose fields are as the program filled them.
+    void escapeWithADropDownOpen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("combo");
+        QTest::newRow("Sales Settings") << QStringLiteral("sales") << QStringLiteral("salesRoundingMethod");
+        QTest::newRow("Update Your Profile") << QStringLiteral("profile") << QStringLiteral("editProfileCategory");
+    }
+    void escapeWithADropDownOpen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, combo);
+        SettingsScreen s(settings_test::kOwner, R"("category":{"id":2,"name":"Kept"},)");
+        s.server.on("GET", "/api/v1/business-categories",
+            FakeResponse::json(R"({"data":[{"id":1,"name":"Grocery"},{"id":2,"name":"Pharmacy"}]})"));
+        QVERIFY(s.signedIn());
+        s.open<QWidget>(makeSettingScreen(s.context, {}), QStringLiteral("Setting"));
+        if (screen == u"sales")
+            s.open<QWidget>(makeSalesSettingsScreen(s.context), QStringLiteral("Sales Settings"));
+        else
+            openEditProfile(s);
+        QWidget* page = s.nav->currentPage();
+        QComboBox* box = nullptr;
+        QVERIFY(waitUntil([&] {
+            box = s.find<QComboBox>(combo.toLatin1().constData());
+            return box && box->isVisible() && box->count() > 1;
+        }));
+        click(box);
+        QVERIFY(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && popup->isAncestorOf(focus) ? focus : popup, Qt::Key_Escape);
+        QVERIFY(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+        QCOMPARE(s.nav->currentPage(), page);
+        QVERIFY(!OverlayDialog::topmost(&s.window));
+        // The window is active again once its popup has gone (as a window system does).
+        s.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        QTest::keyClick(box, Qt::Key_Escape);
+        const QString below = screen == u"sales" ? QStringLiteral("settingScreen") : QStringLiteral("profileDetails");
+        QVERIFY(waitUntil([&] { return s.pageName() == below; }));
+    }
+
+    // Escape on a form with typed work asks first: "Stay" keeps the page and the text, "Leave"
+    // goes.
+    void escapeAsksBeforeTypedWorkIsLost()
+    {
+        SettingsScreen s(settings_test::kOwner, R"("phoneNumber":"0100",)");
+        s.server.on("GET", "/api/v1/business-categories", FakeResponse::json(R"({"data":[]})"));
+        QVERIFY(s.signedIn());
+        s.open<QWidget>(makeSettingScreen(s.context, {}), QStringLiteral("Setting"));
+        openEditProfile(s);
+        QWidget* page = s.nav->currentPage();
+        QLineEdit* phone = nullptr;
+        QVERIFY(waitUntil([&] {
+            phone = s.find<QLineEdit>("editProfilePhoneEdit");
+            return phone && phone->isVisible() && phone->text() == u"0100";
+        }));
+        phone->setFocus();
+        phone->selectAll();
+        QTest::keyClicks(phone, QStringLiteral("0199"));
+        auto asked = [&](const char* button) -> QPushButton* {
+            OverlayDialog* dialog = OverlayDialog::topmost(&s.window);
+            return dialog ? dialog->findChild<QPushButton*>(QString::fromLatin1(button)) : nullptr;
+        };
+        QTest::keyClick(phone, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return asked("leaveUnsavedCancel") != nullptr; }));
+        QCOMPARE(s.nav->currentPage(), page);
+        click(asked("leaveUnsavedCancel"));
+        QVERIFY(waitUntil([&] { return !OverlayDialog::topmost(&s.window); }));
+        QCOMPARE(s.nav->currentPage(), page);
+        QCOMPARE(phone->text(), QStringLiteral("0199"));
+        QTest::keyClick(phone, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return asked("leaveUnsavedConfirm") != nullptr; }));
+        click(asked("leaveUnsavedConfirm"));
+        QVERIFY(waitUntil([&] { return s.pageName() == QStringLiteral("profileDetails"); }));
+        QVERIFY(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).isEmpty());
     }
 
     // A category list that fails offers a retry; a blank name stops the save; a picked logo

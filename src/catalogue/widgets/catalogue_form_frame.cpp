@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -32,6 +33,9 @@ CatalogueFormFrame::CatalogueFormFrame(
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field; the scrolling box itself is no stop (it would hold the
+    // focus unseen). It still scrolls to the field that takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("formHolder"));
     holder->setStyleSheet(QStringLiteral("#formHolder { background:#F8FAFC; }"));
@@ -91,14 +95,17 @@ CatalogueFormFrame::CatalogueFormFrame(
     m_secondary = new QPushButton(card);
     m_secondary->setObjectName(QStringLiteral("formCancelButton"));
     m_secondary->setMinimumHeight(40);
+    // The keyboard's focus shows as a ring of the primary colour on both buttons.
     m_secondary->setStyleSheet(QStringLiteral("QPushButton { background:white; border:1px solid #D8D8D8;"
-                                              " border-radius:8px; color:#1E293B; }"));
+                                              " border-radius:8px; color:#1E293B; }"
+                                              " QPushButton:focus { border:2px solid #0077A3; }"));
     m_save = new QPushButton(card);
     m_save->setObjectName(QStringLiteral("formSaveButton"));
     m_save->setMinimumHeight(40);
     m_save->setStyleSheet(
         QStringLiteral("QPushButton { background:#0077A3; color:white; border:none; border-radius:8px;"
-                       " font-weight:600; } QPushButton:disabled { background:#7FB9CF; }"));
+                       " font-weight:600; } QPushButton:focus { border:2px solid #1E293B; }"
+                       " QPushButton:disabled { background:#7FB9CF; }"));
     buttons->addWidget(m_secondary, 1);
     buttons->addWidget(m_save, 2);
     cardLayout->addSpacing(8);
@@ -152,6 +159,41 @@ void CatalogueFormFrame::setSaving(bool saving)
     m_saving = saving;
     m_save->setEnabled(!saving);
     m_save->setText(saving ? QStringLiteral("⏳  Saving...") : m_saveText);
+}
+
+namespace {
+
+void collectTabStops(QLayout* layout, QList<QWidget*>& out)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QLayout* inner = item->layout()) {
+            collectTabStops(inner, out);
+        } else if (QWidget* widget = item->widget()) {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                out.append(widget);
+            for (QWidget* child : widget->findChildren<QWidget*>())
+                if (child->focusPolicy() & Qt::TabFocus)
+                    out.append(child);
+        }
+    }
+}
+
+} // namespace
+
+void CatalogueFormFrame::showEvent(QShowEvent* event)
+{
+    orderTabs();
+    QWidget::showEvent(event);
+}
+
+void CatalogueFormFrame::orderTabs()
+{
+    QList<QWidget*> chain;
+    collectTabStops(m_rows, chain);
+    chain << m_secondary << m_save;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 void setErrorLine(QLabel* line, const QString& text)

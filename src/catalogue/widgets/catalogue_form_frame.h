@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -41,7 +42,13 @@ Q_SIGNALS:
     void saveClicked();
     void secondaryClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Tab goes through the rows top to bottom, then the secondary and the save button.
+    void orderTabs();
+
     QLabel* m_titleBar = nullptr;
     QLabel* m_heading = nullptr;
     QLabel* m_subtitle = nullptr;

@@ -99,6 +99,11 @@ signals:
     // After every change of the stack (observers have been told).
     void stackChanged();
 
+protected:
+    // Tab and Backtab stay on the page on top: after its last field and button comes its
+    // first again, never a control outside it (the shell's sidebar).
+    bool focusNextPrevChild(bool next) override;
+
 private:
     std::unique_ptr<Route> build(const QString& name, std::any arguments, bool byValue = false) const;
     std::unique_ptr<Route> wrap(QWidget* page, RouteSettings settings) const;

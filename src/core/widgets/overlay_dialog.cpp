@@ -1,5 +1,6 @@
 #include "core/widgets/overlay_dialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -67,6 +68,8 @@ void OverlayDialog::layoutContent()
 
 void OverlayDialog::open()
 {
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus != this && !isAncestorOf(focus))
+        _focusBefore = focus;
     layoutContent();
     show();
     raise();
@@ -82,7 +85,10 @@ void OverlayDialog::done(const QVariant& result)
     if (_finished)
         return;
     _finished = true;
+    const bool hadFocus = hasFocus() || isAncestorOf(QApplication::focusWidget());
     hide();
+    if (hadFocus && _focusBefore && _focusBefore->isVisible() && _focusBefore->isEnabled())
+        _focusBefore->setFocus(Qt::OtherFocusReason);
     Q_EMIT finished(result);
     deleteLater();
 }
@@ -156,6 +162,24 @@ void OverlayDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool OverlayDialog::focusNextPrevChild(bool next)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (_finished || !isVisible() || !focus || (focus != this && !isAncestorOf(focus)))
+        return QWidget::focusNextPrevChild(next);
+    QWidget* widget = focus;
+    for (;;) {
+        widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        if (!widget || widget == focus)
+            return true;
+        if (widget != this && isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy()
+            && widget->isVisibleTo(this) && widget->isEnabled()) {
+            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
 }
 
 bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)

@@ -48,6 +48,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Backtab go round the dialog's own controls, never to the page under it.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -57,6 +59,8 @@ private:
     Placement _placement;
     QColor _barrier{0, 0, 0, 138};
     QPointer<QWidget> _content;
+    // Where the keyboard focus was when the dialog opened: it goes back there when it closes.
+    QPointer<QWidget> _focusBefore;
     bool _finished = false;
 };
 

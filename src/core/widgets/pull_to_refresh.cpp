@@ -13,12 +13,20 @@ PullToRefresh::PullToRefresh(QWidget* page, QAbstractScrollArea* area)
     , m_area(area)
 {
     area->viewport()->installEventFilter(this);
-    for (const QKeySequence& keys : {QKeySequence(QKeySequence::Refresh), QKeySequence(Qt::CTRL | Qt::Key_R)}) {
+    for (const QKeySequence& keys : refreshKeys()) {
         // The window's keys while the page is shown: no click into the page is needed first.
         auto* shortcut = new QShortcut(keys, page);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &PullToRefresh::pulled);
     }
+}
+
+QList<QKeySequence> PullToRefresh::refreshKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Refresh);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_R)))
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_R));
+    return keys;
 }
 
 bool PullToRefresh::atTop() const

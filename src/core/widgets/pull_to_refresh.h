@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -19,8 +21,12 @@ class PullToRefresh final : public QObject
 public:
     static constexpr int kWheelPull = 240; // eighths of a degree: two notches
 
-    // page: where the shortcuts work. area: the scrolling content.
+    // page: where the shortcuts work. area: the scrolling content. The page makes no refresh
+    // shortcut of its own: two shortcuts for one key in a window cancel each other.
     PullToRefresh(QWidget* page, QAbstractScrollArea* area);
+
+    // F5 and Ctrl+R: the keys of a refresh, for a page that has no pull.
+    static QList<QKeySequence> refreshKeys();
 
 Q_SIGNALS:
     void pulled();

@@ -1,5 +1,6 @@
 #include "dues/screens/customer_details.h"
 
+#include "core/widgets/page_escape.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
@@ -116,9 +117,10 @@ CustomerDetails::CustomerDetails(AppContext& context, parties::Party party, Part
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new GlobalPopup(m_body, m_container, this));
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &CustomerDetails::close);
+    ui::leaveOnEscape(this, [self = QPointer<CustomerDetails>(this)] {
+        if (self)
+            self->close();
+    });
 
     applyMargins();
     m_partiesWatch = m_container.watch(parties::partiesProvider, this, [this](const auto&) { showParty(); });

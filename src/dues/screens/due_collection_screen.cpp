@@ -1,6 +1,7 @@
 #include "dues/screens/due_collection_screen.h"
 #include "dues/screens/due_invoice_choice.h"
 
+#include "core/widgets/page_escape.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
@@ -138,9 +139,12 @@ DueCollectionScreen::DueCollectionScreen(AppContext& context, parties::Party par
         saving->setContext(Qt::WidgetWithChildrenShortcut);
         connect(saving, &QShortcut::activated, this, [this] { save(); });
     }
-    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    cancel->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(cancel, &QShortcut::activated, m_cancel, &QPushButton::click);
+    // Escape cancels, as the button does; an open drop-down keeps it, and typed work is asked about.
+    ui::watchUnsavedWork(this);
+    ui::leaveOnEscape(this, [cancel = QPointer<QPushButton>(m_cancel)] {
+        if (cancel)
+            cancel->click();
+    });
 
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showBusiness(); });
     m_invoicesWatch = m_container.watch(dueInvoiceListProvider(m_partyId), this, [this](const auto&) { showInvoices(); });

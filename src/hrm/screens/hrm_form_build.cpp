@@ -103,6 +103,7 @@ void HrmFormPage::build()
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // no Tab stop of its own: Tab goes field to field
     auto* body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("hrmFormBody"));
     m_column = new QVBoxLayout(body);
@@ -279,7 +280,8 @@ void HrmFormPage::build()
     m_save->setMinimumHeight(44);
     m_save->setStyleSheet(
         QStringLiteral("QPushButton { background: #C52127; color: white; border-radius: 6px; font-weight: "
-                       "600; } QPushButton:disabled { background: #E5A3A6; }"));
+                       "600; border: 2px solid #C52127; } QPushButton:focus { border-color: #1F2937; }"
+                       " QPushButton:disabled { background: #E5A3A6; border-color: #E5A3A6; }"));
     row->addWidget(resetButton, 1);
     row->addWidget(m_save, 1);
     outer->addWidget(buttons);

@@ -84,6 +84,8 @@ private:
     void employeeChosen();
     void updateLeaveDays();
     QString refuse(const QString& text);
+    // The same refusal, shown under the field of fieldKey.
+    QString refuseAt(const QString& fieldKey, const QString& text);
     QDate today() const;
     QLineEdit* line(const QString& key) const;
     QComboBox* combo(const QString& key) const;
@@ -107,6 +109,8 @@ private:
     std::optional<JsonNumber> m_keptStatus;
     QVBoxLayout* m_column = nullptr;
     QLabel* m_message = nullptr;
+    // A refusal about one field stands under it ("hrmFieldMessage_<key>"), not at the foot.
+    QLabel* m_fieldMessage = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_picture = nullptr;
     QString m_imagePath;

@@ -207,11 +207,41 @@ QString HrmFormPage::refuse(const QString& text)
     return text;
 }
 
+QString HrmFormPage::refuseAt(const QString& fieldKey, const QString& text)
+{
+    QWidget* field = m_fields.value(fieldKey);
+    QWidget* cell = field ? field->parentWidget() : nullptr;
+    auto* column = cell ? qobject_cast<QBoxLayout*>(cell->layout()) : nullptr;
+    if (!column)
+        return refuse(text);
+    if (m_fieldMessage && m_fieldMessage->parentWidget() != cell) {
+        delete m_fieldMessage;
+        m_fieldMessage = nullptr;
+    }
+    if (!m_fieldMessage) {
+        m_fieldMessage = new QLabel(cell);
+        m_fieldMessage->setTextFormat(Qt::PlainText);
+        m_fieldMessage->setWordWrap(true);
+        m_fieldMessage->setStyleSheet(QStringLiteral("color: #DC2626; font-size: 13px;"));
+        column->insertWidget(column->indexOf(field) + 1, m_fieldMessage);
+    }
+    m_fieldMessage->setObjectName(QStringLiteral("hrmFieldMessage_") + fieldKey);
+    m_fieldMessage->setText(text);
+    m_fieldMessage->show();
+    // The form's message holds it too (message()), without showing it a second time.
+    m_message->setText(text);
+    m_message->hide();
+    return text;
+}
+
 QCoro::Task<bool> HrmFormPage::save()
 {
     if (m_saving)
         co_return false;
     m_message->clear();
+    m_message->show();
+    if (m_fieldMessage)
+        m_fieldMessage->hide();
     auto text = [this](const char* k) {
         QLineEdit* edit = line(QString::fromLatin1(k));
         return edit ? edit->text() : QString();
@@ -353,7 +383,7 @@ QCoro::Task<bool> HrmFormPage::save()
             co_return false;
         }
         if (*dayOf(QStringLiteral("end_date")) < *dayOf(QStringLiteral("start_date"))) {
-            refuse(key("endDateBeforeStartDate"));
+            refuseAt(QStringLiteral("end_date"), key("endDateBeforeStartDate"));
             co_return false;
         }
         result = holidayBody({ text("name"), *dayOf(QStringLiteral("start_date")),

@@ -14,6 +14,8 @@
 #include "core/widgets/filter_dropdown_button.h"
 #include "core/widgets/global_search_app_bar.h"
 #include "core/widgets/permit_deny_widget.h"
+#include "core/widgets/page_escape.h"
+#include "core/widgets/picture_cache.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/widgets/view_modal_sheet.h"
 #include "hrm/models/hrm_providers.h"
@@ -309,12 +311,15 @@ void HrmListPage::build()
     view->setMouseTracking(true);
     m_model = new HrmRowsModel(view);
     view->setModel(m_model);
-    auto* delegate = new HrmRowDelegate(!m_report, view);
+    auto* delegate = new HrmRowDelegate(!m_report, view, m_module == ModuleId::Employees ? new PictureCache(this) : nullptr);
     view->setItemDelegate(delegate);
     view->onOpen = [this](int row) { openDetails(row); };
     if (!m_report)
         view->onDelete = [this](int row) { deleteRow(row); };
-    connect(view, &QListView::clicked, this, [this](const QModelIndex& index) { openDetails(index.row()); });
+    connect(view, &QListView::clicked, this, [this, delegate](const QModelIndex& index) {
+        if (!delegate->takeIconClick())
+            openDetails(index.row());
+    });
     connect(delegate, &HrmRowDelegate::editClicked, this, &HrmListPage::editRow);
     connect(delegate, &HrmRowDelegate::deleteClicked, this, &HrmListPage::deleteRow);
     m_view = view;
@@ -347,26 +352,30 @@ void HrmListPage::build()
             m_search->setSearching(true);
             m_search->searchField()->setFocus();
         });
-        auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-        close->setContext(Qt::WidgetWithChildrenShortcut);
+        QShortcut* close = ui::leaveOnEscape(this, [self = QPointer<HrmListPage>(this)] {
+            if (!self || !self->m_search->isSearching())
+                return;
+            self->m_search->setSearching(false);
+            self->m_search->searchField()->clear();
+            self->setQuery(QString());
+            self->m_view->setFocus();
+        });
         // Only an open search takes Escape; otherwise it goes back.
         close->setEnabled(m_search->isSearching());
         connect(m_search, &GlobalSearchAppBar::searchingChanged, close, &QShortcut::setEnabled);
-        connect(close, &QShortcut::activated, this, [this] {
-            if (!m_search->isSearching())
-                return;
-            m_search->setSearching(false);
-            m_search->searchField()->clear();
-            setQuery(QString());
-            m_view->setFocus();
-        });
     }
-    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
-    connect(refresh, &QShortcut::activated, this, &HrmListPage::refreshData);
-    // The holiday list has no pull-to-refresh (F5 and Retry still read it again).
+    // The pull-to-refresh owns F5 and Ctrl+R: a second shortcut for the same key would make
+    // both ambiguous, and neither would fire. The holiday list has no pull; F5 and Ctrl+R
+    // still read it again.
     if (m_module != ModuleId::Holidays) {
         auto* pull = new PullToRefresh(this, m_view);
         connect(pull, &PullToRefresh::pulled, this, &HrmListPage::refreshData);
+    } else {
+        for (const QKeySequence& keys : PullToRefresh::refreshKeys()) {
+            auto* refresh = new QShortcut(keys, this);
+            refresh->setContext(Qt::WindowShortcut);
+            connect(refresh, &QShortcut::activated, this, &HrmListPage::refreshData);
+        }
     }
 
     const auto& provider = listProvider(m_module);

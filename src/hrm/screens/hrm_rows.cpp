@@ -1,11 +1,18 @@
 #include "hrm/screens/hrm_rows.h"
 
+#include "core/net/api_config.h"
+#include "core/widgets/picture_cache.h"
+#include "core/widgets/picture_url.h"
 #include "hrm/models/day_time.h"
 #include "hrm/models/hrm_rules.h"
 #include "core/l10n/s.h"
 
+#include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPainter>
+
+#include <utility>
 
 namespace orvella::hrm {
 
@@ -30,6 +37,13 @@ QString s(const char* key)
 
 QString activeWord(const HrmRecord& record)
 {
+    // A leave type keeps a stored status other than 1 or 0 as it is, and shows it as its form
+    // does: "N/A".
+    if (record.module() == ModuleId::LeaveTypes) {
+        const auto status = record.number("status");
+        if (status && status->toDouble() != 1.0 && status->toDouble() != 0.0)
+            return QStringLiteral("N/A");
+    }
     return isStatusOne(record) ? s("active") : s("inactive");
 }
 
@@ -68,6 +82,11 @@ RowTexts rowTexts(const HrmRecord& r, const QString& symbol, bool report)
         break;
     case ModuleId::Employees:
         t.title = orText(r.text("name"), QStringLiteral("N/A"));
+        t.avatar = true;
+        if (const Json* image = r.any("image"); image && image->is_string())
+            t.image = toQString(image->get_ref<const std::string&>());
+        if (const auto name = r.text("name"); name && !name->trimmed().isEmpty())
+            t.initial = name->trimmed().left(1).toUpper();
         t.subtitle = orText(r.text("phone"), QStringLiteral("N/A"));
         t.columns = { { r.refName("designation", QStringLiteral("N/A")), s("designation") },
             { r.refName("department", QStringLiteral("N/A")), s("department") } };
@@ -285,10 +304,34 @@ QVariant HrmRowsModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-HrmRowDelegate::HrmRowDelegate(bool actions, QObject* parent)
+HrmRowDelegate::HrmRowDelegate(bool actions, QObject* parent, PictureCache* pictures)
     : QStyledItemDelegate(parent)
     , m_actions(actions)
+    , m_pictures(pictures)
 {
+}
+
+QImage HrmRowDelegate::picture(const QString& path) const
+{
+    const QUrl url = path.isEmpty() ? QUrl() : serverPictureUrl(path, APIConfig::domain());
+    if (url.isEmpty() || !m_pictures)
+        return {};
+    if (m_pictures->has(url))
+        return m_pictures->known(url);
+    if (!m_asked.contains(url)) {
+        m_asked.insert(url);
+        QPointer<QAbstractItemView> view = qobject_cast<QAbstractItemView*>(parent());
+        m_pictures->request(url, m_pictures, [view](const QImage&) {
+            if (view)
+                view->viewport()->update();
+        });
+    }
+    return {};
+}
+
+bool HrmRowDelegate::takeIconClick()
+{
+    return std::exchange(m_iconTookClick, false);
 }
 
 QRect HrmRowDelegate::editRect(const QRect& row)
@@ -322,15 +365,43 @@ void HrmRowDelegate::paint(
     bold.setPixelSize(15);
     QFont small = option.font;
     small.setPixelSize(13);
+    int left = r.left() + 16;
+    if (t.avatar) {
+        const QRect circle(left, r.top() + 10, 40, 40);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0xFD, 0xE8, 0xE9));
+        painter->drawEllipse(circle);
+        if (const QImage image = picture(t.image); !image.isNull()) {
+            // The photo fills the circle, cropped to it.
+            painter->save();
+            QPainterPath clip;
+            clip.addEllipse(QRectF(circle));
+            painter->setClipPath(clip);
+            const QSizeF fitted = QSizeF(image.size()).scaled(QSizeF(circle.size()), Qt::KeepAspectRatioByExpanding);
+            painter->drawImage(
+                QRectF(QPointF(circle.center()) - QPointF(fitted.width(), fitted.height()) / 2 + QPointF(0.5, 0.5), fitted),
+                image);
+            painter->restore();
+        } else {
+            QFont letter = option.font;
+            letter.setBold(true);
+            letter.setPixelSize(17);
+            painter->setFont(letter);
+            painter->setPen(QColor(0xC5, 0x21, 0x27));
+            painter->drawText(circle, Qt::AlignCenter, t.initial);
+        }
+        left = circle.right() + 13;
+    }
     painter->setFont(bold);
     painter->setPen(kInk);
     const QFontMetrics bm(bold);
-    const QRect titleRect(r.left() + 16, r.top() + 10, right - r.left() - 16, bm.height());
+    const QRect titleRect(left, r.top() + 10, right - left, bm.height());
     painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
         bm.elidedText(t.title, Qt::ElideRight, titleRect.width()));
     painter->setFont(small);
     const QFontMetrics sm(small);
-    int x = r.left() + 16;
+    int x = left;
     const int subtitleTop = titleRect.bottom() + 4;
     if (!t.subtitle.isEmpty()) {
         painter->setPen(kSlate);
@@ -383,13 +454,18 @@ void HrmRowDelegate::paint(
 bool HrmRowDelegate::editorEvent(
     QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
+    if (event->type() == QEvent::MouseButtonPress)
+        m_iconTookClick = false;
     if (m_actions && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        // The view reports its click after this release: the icon's click is not the row's.
         if (editRect(option.rect).contains(mouse->position().toPoint())) {
+            m_iconTookClick = true;
             emit editClicked(index.row());
             return true;
         }
         if (deleteRect(option.rect).contains(mouse->position().toPoint())) {
+            m_iconTookClick = true;
             emit deleteClicked(index.row());
             return true;
         }

@@ -3,10 +3,18 @@
 #include "hrm/models/hrm_record.h"
 
 #include <QAbstractListModel>
+#include <QImage>
 #include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QUrl>
 #include <QPair>
 #include <QString>
 #include <QStyledItemDelegate>
+
+namespace orvella {
+class PictureCache;
+}
 
 namespace orvella::hrm {
 
@@ -18,6 +26,10 @@ struct RowTexts {
     QString badge;
     QColor badgeColour;
     QList<QPair<QString, QString>> columns; // value, label
+    // An employee's row leads with a 40 x 40 circle: the photo at image, else initial.
+    bool avatar = false;
+    QString image;
+    QString initial;
 };
 // report: the payroll report's status ("Paid" only above zero, else "Unpaid" in red).
 RowTexts rowTexts(const HrmRecord& record, const QString& currencySymbol, bool report = false);
@@ -63,13 +75,18 @@ private:
 class HrmRowDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit HrmRowDelegate(bool actions, QObject* parent = nullptr);
+    // pictures: where employees' photos are fetched (none: the initial only).
+    explicit HrmRowDelegate(bool actions, QObject* parent = nullptr, PictureCache* pictures = nullptr);
 
     void paint(
         QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;
+
+    // Whether the release that ends the current click went to an edit or delete icon (then the
+    // row's own click is not the user's); asking clears it.
+    bool takeIconClick();
 
     static QRect editRect(const QRect& row);
     static QRect deleteRect(const QRect& row);
@@ -79,7 +96,12 @@ Q_SIGNALS:
     void deleteClicked(int row);
 
 private:
+    QImage picture(const QString& path) const;
+
     bool m_actions;
+    bool m_iconTookClick = false;
+    QPointer<PictureCache> m_pictures;
+    mutable QSet<QUrl> m_asked;
 };
 
 } // namespace orvella::hrm

@@ -8,6 +8,7 @@
 #include "hrm/screens/hrm_screens.h"
 #include "core/l10n/s.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -38,7 +39,8 @@ QPushButton* entryButton(const QString& title, const QString& name, bool sub, QW
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral(
         "QPushButton { text-align: left; padding: 0 16px; background: white; border-radius: 6px; "
-        "font-size: %1px; color: #1F2937; } QPushButton:hover { background: #FDF2F2; }")
+        "font-size: %1px; color: #1F2937; border: 2px solid white; } QPushButton:hover { background: #FDF2F2; "
+        "border-color: #FDF2F2; } QPushButton:focus { border-color: #C52127; }")
                               .arg(sub ? 14 : 16));
     return button;
 }
@@ -67,6 +69,11 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("hrmMenuBody"));
+    // The body paints its whole ground: the entries' rounded corners are drawn over it afresh
+    // on every repaint, never blended again over what a scroll left behind.
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setAutoFillBackground(true);
+    body->setStyleSheet(QStringLiteral("#hrmMenuBody { background: #F5F6FA; }"));
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(24, 16, 24, 16);
     column->setSpacing(10);
@@ -88,12 +95,14 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
             auto* button = entryButton(key(entry.title) + QStringLiteral("  \u203A"),
                 QStringLiteral("hrmEntry_") + entry.title, false, body);
             connect(button, &QPushButton::clicked, this, [open, entry] { open(entry); });
+            button->installEventFilter(this);
             column->addWidget(button);
             continue;
         }
         auto* group = entryButton(key(entry.title) + QStringLiteral("  \u25BE"),
             QStringLiteral("hrmGroup_") + entry.title, false, body);
         group->setCheckable(true);
+        group->installEventFilter(this);
         column->addWidget(group);
         auto* holder = new QWidget(body);
         holder->setObjectName(QStringLiteral("hrmGroupItems_") + entry.title);
@@ -104,6 +113,7 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
             auto* button = entryButton(key(child.title),
                 QStringLiteral("hrmEntry_") + entry.title + u'_' + child.title, true, holder);
             connect(button, &QPushButton::clicked, this, [open, child] { open(child); });
+            button->installEventFilter(this);
             items->addWidget(button);
         }
         holder->setVisible(false);
@@ -111,6 +121,28 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
         column->addWidget(holder);
     }
     column->addStretch(1);
+}
+
+bool HrmScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* entry = qobject_cast<QPushButton*>(watched);
+    if (!entry || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QWidget::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        entry->click();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        focusNextPrevChild(key->key() == Qt::Key_Down);
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 QWidget* makeHrmScreen(state::ProviderContainer& container)

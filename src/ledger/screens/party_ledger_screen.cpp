@@ -222,7 +222,10 @@ QWidget* PartyLedgerScreen::buildBody()
         if (PartyLedgerNotifier* notifier = ledger())
             [[maybe_unused]] auto running = notifier->loadInitialData();
     });
-    failedColumn->addWidget(m_errorText, 0, Qt::AlignCenter);
+    // The text takes the page's width and wraps in it: a wrapping label placed at its own size
+    // hint would be cut at the top and bottom.
+    failedColumn->setContentsMargins(24, 24, 24, 24);
+    failedColumn->addWidget(m_errorText);
     failedColumn->addWidget(retry, 0, Qt::AlignCenter);
     failedColumn->addStretch(1);
     m_state->addWidget(failed);

@@ -1,6 +1,7 @@
 #include "pos/ui/pos_sale_screen.h"
 
 #include "catalogue/models/catalogue_providers.h"
+#include "core/widgets/screen_tab_order.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/frame_scheduler.h"
@@ -175,14 +176,10 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     refresh->setContext(Qt::WindowShortcut); // wherever the focus is, while the screen is shown
     connect(refresh, &QShortcut::activated, this, [this] { [[maybe_unused]] auto refreshing = refreshCatalogue(); });
 
-    // The keyboard's order: from the search (where a scanner types) to the cards, then at once
-    // to the sale's own fields, the customer's name and phone, the payment and the checkout;
-    // the sort, filters and category pills come after. F2 goes to the customer's name.
-    CustomerCard* card = m_checkout->customerCard();
-    const QList<QWidget*> early{static_cast<QWidget*>(m_catalogue->searchField()), m_catalogue->grid(),
-                                card->nameField(), card->phoneField(), m_checkout->checkoutButton()};
-    for (qsizetype i = 1; i < early.size(); ++i)
-        QWidget::setTabOrder(early.at(i - 1), early.at(i));
+    // The keyboard's order follows the screen: the catalogue's search, filters, pills and
+    // cards, then the sale's column top to bottom (customer, phone, lines, payment, checkout).
+    // F2 goes to the customer's name.
+    new ui::ScreenTabOrder(this, {m_header, m_catalogue, m_side});
     auto* customerKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
     customerKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(customerKey, &QShortcut::activated, this, [this] {

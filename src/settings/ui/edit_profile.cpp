@@ -109,7 +109,7 @@ EditProfile::EditProfile(AppContext& context, BusinessInformationModel profile, 
     column->addWidget(m_pages, 1);
 
     style::installBody(this, body, context.container);
-    style::closeOnEscape(this);
+    style::closeOnEscape(this, true);
     style::submitOnCtrlReturn(this, this, [this] { save(); });
 
     if (context.container) {

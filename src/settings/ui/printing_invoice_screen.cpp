@@ -157,7 +157,7 @@ PrintingInvoiceScreen::PrintingInvoiceScreen(AppContext& context, QWidget* paren
 
     style::installBody(this, body, context.container);
 
-    style::closeOnEscape(this);
+    style::closeOnEscape(this, true);
     style::submitOnCtrlReturn(this, this, [this] { save(); });
 
     // The print switch as this run knows it (the hub loads it), else as stored.

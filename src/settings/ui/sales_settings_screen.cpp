@@ -78,7 +78,7 @@ SalesSettingsScreen::SalesSettingsScreen(AppContext& context, QWidget* parent)
     column->addWidget(bottom);
 
     style::installBody(this, body, context.container);
-    style::closeOnEscape(this);
+    style::closeOnEscape(this, true);
     style::submitOnCtrlReturn(this, this, [this] { save(); });
 
     if (context.container) {

@@ -2,6 +2,7 @@
 
 #include "core/navigation/navigator.h"
 #include "core/shell/global_popup.h"
+#include "core/widgets/page_escape.h"
 #include "core/widgets/page_keys.h"
 
 #include <QHBoxLayout>
@@ -90,15 +91,11 @@ QPushButton* outlinedButton(const QString& text, QWidget* parent)
     return button;
 }
 
-void closeOnEscape(QWidget* page)
+void closeOnEscape(QWidget* page, bool form)
 {
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), page);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(escape, &QShortcut::activated, page, [page] {
-        navigation::Navigator* navigator = navigation::Navigator::of(page);
-        if (navigator && navigator->canPop() && navigator->currentPage() == page)
-            navigator->maybePop();
-    });
+    if (form)
+        ui::watchUnsavedWork(page);
+    ui::leaveOnEscape(page, [page] { ui::popPage(page); });
 }
 
 void submitOnCtrlReturn(QWidget* page, QWidget* context, const std::function<void()>& action)

@@ -41,8 +41,9 @@ QWidget* loadingPage(const char* name);
 void installBody(QWidget* page, QWidget* body, state::ProviderContainer* container);
 
 // Escape closes page through the navigator that holds it (as the shell's back control does),
-// when it is not that navigator's first page.
-void closeOnEscape(QWidget* page);
+// when it is not that navigator's first page; an open drop-down takes Escape for itself. A form
+// (form: true) whose fields the user has changed asks before it is left.
+void closeOnEscape(QWidget* page, bool form = false);
 // Ctrl+Return anywhere on page runs action (the form's Continue or Save), and so does a Return
 // that no field of the page took.
 void submitOnCtrlReturn(QWidget* page, QWidget* context, const std::function<void()>& action);
