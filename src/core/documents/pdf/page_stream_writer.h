@@ -8,7 +8,9 @@
 #include <memory>
 
 class QGlyphRun;
+class QImage;
 class QPainter;
+class QRectF;
 class QTextLayout;
 
 namespace orvella::pdf {
@@ -61,6 +63,12 @@ bool paintsPageStream(const QPainter& painter);
 // Draws run at origin with the painter's pen, as QPainter::drawGlyphRun does. On a
 // PageStreamWriter the glyphs go to the page as one text object.
 void drawGlyphRun(QPainter& painter, QPointF origin, const QGlyphRun& run);
+
+// Draws image, decoded from the JPEG file jpeg, into target showing its part source, as
+// QPainter::drawImage does. On a PageStreamWriter the file keeps the JPEG's own bytes when a
+// reader takes them as they are (8 bits, grey or colour, the image's size).
+void drawJpegImage(QPainter& painter, const QRectF& target, const QImage& image, const QRectF& source,
+                   const QByteArray& jpeg);
 
 // Draws lines [first, last] of a laid-out text at origin, as QTextLine::draw does, through
 // drawGlyphRun: each format range in its own colour (its foreground), else the pen's.
