@@ -1082,6 +1082,9 @@ private:
             num(entries, area.top());
             num(entries, area.right());
             appendReal(entries, area.bottom(), 4);
+            // The mask's own coordinates are the gradient's; the painter's are in force at gs.
+            entries.append("] /Matrix [");
+            appendMatrix(entries, toPainter);
             entries.append("] /Group << /S /Transparency /CS /DeviceGray >> /Resources << /Shading <<");
             for (const ShadingPiece& piece : alphas) {
                 entries.append(" /Sh");
@@ -1101,10 +1104,6 @@ private:
             appendMatrix(m_page, m_matrix);
             m_page.append("cm\n");
         }
-        appendPath(m_page, path);
-        m_page.append(path.fillRule() == Qt::OddEvenFill ? "W* n\n" : "W n\n");
-        appendMatrix(m_page, toPainter);
-        m_page.append("cm\n");
         // The shading is painted at the painter's opacity (the fill alpha) and through its mask.
         if (mask != 0 || m_opacity != m_alphaEmitted.first) {
             QByteArray entries("/ca ");
@@ -1118,8 +1117,35 @@ private:
             appendInt(m_page, shadingState(entries));
             m_page.append(" gs\n");
         }
-        appendPieces(m_page, colours);
+        // Filled with a shading pattern (edges smoothed as any fill's): its matrix goes from
+        // the gradient's coordinates to the page's own, below the flip to Qt's device space.
+        const QTransform toPage = toPainter * m_matrix * QTransform(1, 0, 0, -1, 0, std::round(m_height));
+        m_page.append("/Pattern cs\n");
+        QByteArray shape;
+        appendPath(shape, path);
+        for (const ShadingPiece& piece : colours) {
+            m_page.append("/P");
+            appendInt(m_page, patternObject(piece, toPage));
+            m_page.append(" scn\n");
+            m_page.append(shape);
+            m_page.append(path.fillRule() == Qt::OddEvenFill ? "f*\n" : "f\n");
+        }
         m_page.append("Q\n");
+    }
+
+    int patternObject(const ShadingPiece& piece, const QTransform& toPage)
+    {
+        QByteArray dictionary("<< /PatternType 2 /Shading ");
+        appendInt(dictionary, piece.object);
+        dictionary.append(" 0 R /Matrix [");
+        appendMatrix(dictionary, QTransform::fromTranslate(piece.offset.x(), piece.offset.y()) * toPage);
+        dictionary.append("] >>");
+        if (auto it = m_patterns.find(dictionary); it != m_patterns.end())
+            return it->second;
+        const int id = reserve();
+        writeObject(id, dictionary);
+        m_patterns.emplace(std::move(dictionary), id);
+        return id;
     }
 
     // --- text
@@ -1631,10 +1657,10 @@ private:
             }
             body.append(" >>");
         }
-        if (!m_shadings.empty()) {
-            body.append(" /Shading <<");
-            for (const auto& [dictionary, id] : m_shadings) {
-                body.append(" /Sh");
+        if (!m_patterns.empty()) {
+            body.append(" /Pattern <<");
+            for (const auto& [dictionary, id] : m_patterns) {
+                body.append(" /P");
                 appendInt(body, id);
                 body.append(' ');
                 appendInt(body, id);
@@ -1700,6 +1726,7 @@ private:
 
     std::map<QByteArray, int> m_shadings;     // a shading's dictionary: its object
     std::map<QByteArray, int> m_shadingStates; // a graphics state's dictionary: its number
+    std::map<QByteArray, int> m_patterns;      // a shading pattern's dictionary: its object
     std::map<ImageKey, int> m_images;
     std::vector<int> m_imageObjects;
 
