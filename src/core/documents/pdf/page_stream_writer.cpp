@@ -1511,18 +1511,34 @@ private:
         return id;
     }
 
-    int imageObject(const QImage& image, const QRect& part)
+    // A picture as the file stores it: its dictionary entries and compressed data, and its
+    // soft mask's (when it is not opaque).
+    struct StoredPicture
     {
-        const ImageKey key { image.cacheKey(), part };
-        if (auto it = m_images.find(key); it != m_images.end())
-            return it->second;
-        QImage picture = part == image.rect() ? image : image.copy(part);
+        QByteArray entries, data, maskEntries, maskData;
+    };
+
+    static QByteArray deflated(const QByteArray& data)
+    {
+        uLongf size = compressBound(uLong(data.size()));
+        QByteArray out(qsizetype(size), Qt::Uninitialized);
+        if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
+                      uLong(data.size()), kPictureCompressionLevel)
+            != Z_OK)
+            return {};
+        out.truncate(qsizetype(size));
+        return out;
+    }
+
+    static StoredPicture storedPicture(QImage picture)
+    {
+        StoredPicture stored;
         const int w = picture.width(), h = picture.height();
         const QList<QRgb> table = picture.colorTable();
         const bool opaqueTable
             = !table.isEmpty() && std::all_of(table.cbegin(), table.cend(), [](QRgb c) { return qAlpha(c) == 255; });
-        const int id = reserve();
-        QByteArray entries = imageEntries(w, h);
+        QByteArray& entries = stored.entries;
+        entries = imageEntries(w, h);
 
         // A picture of two colours stays one bit a pixel; one of a palette, a byte.
         if (picture.depth() == 1 && table.size() == 2 && opaqueTable) {
@@ -1540,11 +1556,11 @@ private:
             else
                 entries.append(" /ColorSpace ").append(indexedSpace(table));
             entries.append(" /BitsPerComponent 1");
-            writeStream(id, entries, bits, kPictureCompressionLevel);
+            stored.data = deflated(bits);
         } else if (QByteArray indices; picture.format() == QImage::Format_Indexed8 && !picture.isGrayscale()
                    && opaqueIndices(picture, table, indices)) {
             entries.append(" /ColorSpace ").append(indexedSpace(table)).append(" /BitsPerComponent 8");
-            writeStream(id, entries, indices, kPictureCompressionLevel);
+            stored.data = deflated(indices);
         } else {
             const bool alpha = picture.hasAlphaChannel();
             const bool grey = !alpha && picture.isGrayscale();
@@ -1579,19 +1595,57 @@ private:
                     mask.clear();
             }
             if (!mask.isEmpty()) {
-                const int maskId = reserve();
-                QByteArray maskEntries = imageEntries(w, h);
-                maskEntries.append(" /ColorSpace /DeviceGray /BitsPerComponent 8").append(predictorParms(1, 8, w));
-                writeStream(maskId, maskEntries, pngRows(mask, w, h, 1), kPictureCompressionLevel);
-                entries.append(" /SMask ");
-                appendInt(entries, maskId);
-                entries.append(" 0 R");
+                stored.maskEntries = imageEntries(w, h);
+                stored.maskEntries.append(" /ColorSpace /DeviceGray /BitsPerComponent 8").append(predictorParms(1, 8, w));
+                stored.maskData = deflated(pngRows(mask, w, h, 1));
             }
             const int colours = grey ? 1 : 3;
             entries.append(grey ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB");
             entries.append(" /BitsPerComponent 8").append(predictorParms(colours, 8, w));
-            writeStream(id, entries, pngRows(pixels, w * colours, h, colours), kPictureCompressionLevel);
+            stored.data = deflated(pngRows(pixels, w * colours, h, colours));
         }
+        return stored;
+    }
+
+    int imageObject(const QImage& image, const QRect& part)
+    {
+        const ImageKey key { image.cacheKey(), part };
+        if (auto it = m_images.find(key); it != m_images.end())
+            return it->second;
+        // The documents draw the same few pictures in document after document (the business
+        // logo of every invoice): the last ones stored are kept, with their images so that
+        // their keys stay theirs.
+        struct Kept
+        {
+            QImage image;
+            QRect part;
+            StoredPicture stored;
+        };
+        thread_local std::vector<Kept> kept;
+        auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) {
+            return k.image.cacheKey() == key.cacheKey && k.part == part;
+        });
+        if (found == kept.end()) {
+            if (kept.size() >= 4)
+                kept.erase(kept.begin());
+            kept.push_back({ image, part, storedPicture(part == image.rect() ? image : image.copy(part)) });
+            found = kept.end() - 1;
+        }
+        const StoredPicture& stored = found->stored;
+        if (stored.data.isNull() || (!stored.maskEntries.isEmpty() && stored.maskData.isNull())) {
+            m_failed = true;
+            return 0;
+        }
+        const int id = reserve();
+        QByteArray entries = stored.entries;
+        if (!stored.maskEntries.isEmpty()) {
+            const int maskId = reserve();
+            writeRawStream(maskId, stored.maskEntries + " /Filter /FlateDecode", stored.maskData);
+            entries.append(" /SMask ");
+            appendInt(entries, maskId);
+            entries.append(" 0 R");
+        }
+        writeRawStream(id, entries + " /Filter /FlateDecode", stored.data);
         m_images.emplace(key, id);
         m_imageObjects.push_back(id);
         return id;
