@@ -23,8 +23,9 @@ class PageStreamEngine;
 // each glyph (not an operator a glyph), the fonts are embedded as subsets of their own outlines,
 // and pages are compressed with a quick zlib setting.
 //
-// It writes what the documents draw: rectangles, lines, paths and ellipses in solid colours,
-// pictures, clips, and glyph runs of TrueType and CFF faces (a CFF face's glyphs embedded as
+// It writes what the documents draw: rectangles, lines, paths and ellipses in solid colours
+// and linear or radial gradients (shadings), pictures (a JPEG as its own bytes, see
+// drawJpegImage), clips, and glyph runs of TrueType and CFF faces (a CFF face's glyphs embedded as
 // TrueType ones made of its outlines). A face it cannot embed (outlines of neither kind, or a
 // face whose licence forbids embedding) makes it fail; the document is then written with
 // QPdfWriter instead (see ok()).
