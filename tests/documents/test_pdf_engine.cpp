@@ -11,6 +11,7 @@
 #include "core/documents/pdf/font_set.h"
 #include "core/documents/pdf/image.h"
 #include "core/documents/pdf/padding.h"
+#include "core/documents/pdf/page_stream_writer.h"
 #include "core/documents/pdf/sized_box.h"
 #include "core/documents/pdf/table.h"
 #include "core/documents/pdf/text.h"
@@ -863,6 +864,37 @@ private slots:
                 QVERIFY2(near(got, want, 16),
                          qPrintable(QStringLiteral("(%1, %2): %3 against %4").arg(x).arg(y).arg(got.name(), want.name())));
             }
+    }
+
+    // A part of a JPEG drawn into a box: the whole JPEG is stored once, scaled and clipped so
+    // that the box shows that part, under the painter's transform.
+    void partOfAJpegShowsThatPart()
+    {
+        const QImage photo = photoPicture();
+        const QByteArray jpeg = imageFile(photo, "JPEG", 90);
+        const QImage decoded = QImage::fromData(jpeg);
+        PageStreamWriter writer;
+        writer.setPageSize(200, 200);
+        QPainter painter(&writer);
+        painter.translate(30, 40);
+        painter.scale(2, 2);
+        // The part (40, 20) 40 x 30 of the picture at its size at (10, 10), under the
+        // painter's transform: (50, 60) to (130, 120) on the page.
+        drawJpegImage(painter, QRectF(10, 10, 40, 30), decoded, QRectF(40, 20, 40, 30), jpeg);
+        painter.end();
+        const QByteArray file = writer.takeFile();
+        QVERIFY(file.contains(jpeg));
+        PdfReader pdf(file);
+        const QImage page = pdf.render(0, 1.0);
+        for (const QPoint at : { QPoint(55, 65), QPoint(90, 90), QPoint(125, 115), QPoint(55, 115) }) {
+            const QPointF inPicture = QPointF(40, 20) + QPointF(at - QPoint(50, 60)) / 2.0;
+            const QColor want = decoded.pixelColor(inPicture.toPoint());
+            QVERIFY2(near(page.pixelColor(at), want, 20),
+                     qPrintable(page.pixelColor(at).name() + QLatin1String(" against ") + want.name()));
+        }
+        // Outside the box the rest of the picture is cut away.
+        for (const QPoint at : { QPoint(45, 90), QPoint(90, 55), QPoint(90, 125), QPoint(135, 90) })
+            QVERIFY2(near(page.pixelColor(at), Qt::white, 4), qPrintable(page.pixelColor(at).name()));
     }
 
     // A JPEG whose orientation tag turns it is stored as the picture Qt decodes, not as its
