@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-svg-dev qt6-charts-dev qt6-connectivity-dev qt6-multimedia-dev qt6-pdf-dev qt6-webengine-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-image-formats-plugins qt6-wayland
   qcoro-qt6-dev nlohmann-json3-dev libsimdjson-dev libzip-dev zlib1g-dev libzxing-dev qtkeychain-qt6-dev
-  libbenchmark-dev
+  libbenchmark-dev libharfbuzz-dev
   fonts-manrope fonts-league-spartan fonts-noto-core fonts-dejavu-core fonts-gfs-didot fonts-inter
   fonts-noto-color-emoji fonts-droid-fallback fonts-nanum fonts-symbola
   xvfb xauth poppler-utils python3 locales

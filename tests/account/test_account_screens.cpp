@@ -7,6 +7,7 @@
 #include "account/ui/sign_up_screen.h"
 #include "account/ui/verify_email.h"
 #include "account_fixture.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "auth/ui/auth_text_field.h"
 #include "core/navigation/frame_scheduler.h"
@@ -96,7 +97,7 @@ struct ScreenFixture : orvella::test::ScreenWindowFixture
 
     void grabTo(const QString& name)
     {
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         const QString dir = QDir::temp().filePath(QStringLiteral("account-shots"));
         QDir().mkpath(dir);
         window.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(f.find("blurredBackdrop"));
         QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(f.find("checkEmailGotIt"), Qt::Key_Escape);
-        orvella::test::pump(30);
+        orvella::test::drainEvents();
         QCOMPARE(OverlayDialog::topmost(&f.window), dialog);
         QCOMPARE(f.find<QLabel>("checkEmailAddress")->text(), QStringLiteral("@"));
         QVERIFY(f.pressGotIt());
@@ -234,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(f.find<AuthTextField>("signUpNameField")->errorText(), errors.at(0));
         QCOMPARE(f.find<AuthTextField>("signUpEmailField")->errorText(), errors.at(1));
         QCOMPARE(f.find<AuthTextField>("signUpPasswordField")->errorText(), errors.at(2));
-        orvella::test::pump(30);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestCount(), 0);
     }
 
@@ -321,7 +322,7 @@ private Q_SLOTS:
         QTest::keyClicks(entry, "12a45");
         QTest::keyClick(entry, Qt::Key_Return);
         QCOMPARE(entry->errorText(), QStringLiteral("Enter valid OTP"));
-        orvella::test::pump(30);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestCount(), 1); // the settings only
 
         entry->setFocus();
@@ -485,7 +486,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return f.find("photoCamera") != nullptr; }));
         f.click("photoCamera");
         QVERIFY(waitUntil([&] { return f.fakes.imagePicker->requestCount == 1; }));
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
         QVERIFY(!screen->logoPath());
 
         f.click("profileContinue");
@@ -589,7 +590,7 @@ private Q_SLOTS:
         f.find<QCheckBox>("deleteConsent")->setChecked(true);
         QTest::mouseClick(confirm, Qt::LeftButton);
         QCOMPARE(f.find<QLabel>("deletePasswordError")->text(), QStringLiteral("Password must be at least 6 characters"));
-        orvella::test::pump(30);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestCount(), 0);
 
         QTest::keyClicks(f.edit("deletePassword"), "6");

@@ -27,6 +27,7 @@
 #include "products/screens/add_product.h"
 #include "sales/models/cart_provider.h"
 #include "sales/models/sale_providers.h"
+#include "support/request_barrier.h"
 #include "support/fake_server.h"
 #include "core/navigation/instance_registry.h"
 #include "core/navigation/navigator.h"
@@ -1039,7 +1040,7 @@ private slots:
                 return pos && pos->state().body() == pos::PosBody::Ready && pos->state().catalogue().size() > 0;
             }));
             auto* pos = root.findChild<pos::PosSaleScreen*>();
-            test::pump(100);
+            test::drainEvents();
             pos->state().directAdd(pos->state().catalogue().products().at(0));
         }
         const auto allShown = [&] {
@@ -1051,7 +1052,7 @@ private slots:
             return true;
         };
         const bool found = test::waitUntil(allShown, 10000);
-        test::pump(200);
+        test::drainEvents();
         if (const QString shots = qEnvironmentVariable("ORVELLA_SHOTS"); !shots.isEmpty())
             root.grab().save(shots + QStringLiteral("/markup_") + QString::fromLatin1(QTest::currentDataTag()) + ".png");
         QVERIFY2(found, qPrintable(shownTexts(root).join(QStringLiteral(" | "))));

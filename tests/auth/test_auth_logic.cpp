@@ -5,6 +5,8 @@
 #include "core/session/business_info_provider.h"
 #include "core/l10n/language_change_provider.h"
 #include "core/l10n/language_tables.h"
+#include "core/net/request_timeouts.h"
+#include "support/request_barrier.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>
@@ -180,25 +182,46 @@ private Q_SLOTS:
         QVERIFY(!f.hasStoredToken());
     }
 
-    // A connection that goes away before the answer: the sign-in is sent once, fails with a
-    // message that it may have reached the server, and stores nothing.
-    void droppedSignInIsSentOnce_data()
+    // A sign-in that gets no answer (the connection goes away, or the server never answers) is
+    // sent once, stores nothing and fails as a read does: a sign-in saves nothing, so it waits
+    // the read's bound and never says the request "may have" been saved.
+    void aSignInWithoutAnAnswer_data()
     {
-        QTest::addColumn<bool>("reset");
-        QTest::newRow("closed") << false;
-        QTest::newRow("reset") << true;
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message"); // empty: the transport's own text
+        QTest::newRow("connection closed") << 0 << QString();
+        QTest::newRow("connection reset") << 1 << QString();
+        QTest::newRow("no answer in time") << 2 << QStringLiteral("Error: The server did not answer in time.");
     }
-    void droppedSignInIsSentOnce()
+    void aSignInWithoutAnAnswer()
     {
-        QFETCH(bool, reset);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
         SessionFixture f;
-        f.server.enqueue("POST", "/api/v1/sign-in",
-                         reset ? FakeResponse::resetConnection() : FakeResponse::droppedConnection());
+        // The write bound is long: a sign-in that waited for it would not end within the test's.
+        setRequestTimeouts({ std::chrono::milliseconds(200), std::chrono::milliseconds(60000) });
+        const FakeResponse none = answer == 0 ? FakeResponse::droppedConnection()
+            : answer == 1                     ? FakeResponse::resetConnection()
+                                              : FakeResponse::hanging();
+        f.server.enqueue("POST", "/api/v1/sign-in", none);
         f.server.on("POST", "/api/v1/sign-in", FakeResponse::json(200, R"({"token":"second-copy"})"));
-        const LogInOutcome outcome = QCoro::waitFor(LogInRepo(f.session, f.container).logIn("a@b", "secret"));
-        QCOMPARE(outcome.kind, LogInOutcome::Kind::Failed);
-        QVERIFY2(outcome.message.contains(QStringLiteral("may have reached the server")), qPrintable(outcome.message));
-        orvella::test::pump(400);
+        std::optional<LogInOutcome> outcome;
+        auto run = [&]() -> QCoro::Task<void> {
+            outcome = co_await LogInRepo(f.session, f.container).logIn("a@b", "secret");
+        };
+        auto running = run();
+        const bool ended = orvella::test::waitUntil([&] { return outcome.has_value(); }, 10000);
+        setRequestTimeouts({});
+        QVERIFY(ended);
+        QCOMPARE(outcome->kind, LogInOutcome::Kind::Failed);
+        if (message.isEmpty())
+            QVERIFY2(outcome->message.startsWith(QStringLiteral("Error: ")) && outcome->message.size() > 8,
+                     qPrintable(outcome->message));
+        else
+            QCOMPARE(outcome->message, message);
+        QVERIFY2(!outcome->message.contains(QStringLiteral("may have")), qPrintable(outcome->message));
+        QVERIFY(!outcome->message.contains(QStringLiteral("saved")));
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestsTo("POST", "/api/v1/sign-in").size(), 1);
         QVERIFY(!f.hasStoredToken());
     }
@@ -216,12 +239,14 @@ private Q_SLOTS:
         QTest::newRow("accepted") << "tok" << 200 << record << StartDestination::Shell;
         QTest::newRow("refused 401") << "tok" << 401 << QByteArray(R"({"message":"Unauthenticated."})")
                                      << StartDestination::SignIn;
-        QTest::newRow("403") << "tok" << 403 << QByteArray("{}") << StartDestination::SignIn;
-        QTest::newRow("404") << "tok" << 404 << QByteArray("{}") << StartDestination::SignIn;
-        QTest::newRow("500") << "tok" << 500 << QByteArray(R"({"message":"boom"})") << StartDestination::SignIn;
-        QTest::newRow("200 that is not JSON") << "tok" << 200 << QByteArray("<html></html>") << StartDestination::SignIn;
+        // Only the server refusing the token ends the stored session; any other failure keeps it.
+        QTest::newRow("403") << "tok" << 403 << QByteArray("{}") << StartDestination::Unconfirmed;
+        QTest::newRow("404") << "tok" << 404 << QByteArray("{}") << StartDestination::Unconfirmed;
+        QTest::newRow("500") << "tok" << 500 << QByteArray(R"({"message":"boom"})") << StartDestination::Unconfirmed;
+        QTest::newRow("200 that is not JSON") << "tok" << 200 << QByteArray("<html></html>")
+                                              << StartDestination::Unconfirmed;
         QTest::newRow("200 with a member of another kind")
-            << "tok" << 200 << QByteArray(R"({"data":{"companyName":5}})") << StartDestination::SignIn;
+            << "tok" << 200 << QByteArray(R"({"data":{"companyName":5}})") << StartDestination::Unconfirmed;
     }
 
     void startupRouting()
@@ -242,15 +267,17 @@ private Q_SLOTS:
 
         SplashStartup startup(*f.fakes.reachability, f.session, f.sessionContext, nullptr);
         QCOMPARE(QCoro::waitFor(startup.nextPage()), destination);
-        orvella::test::pump(20); // the currency removal runs alongside
+        QVERIFY(orvella::test::sentRequestsArrived(f.server)); // the currency removal runs alongside
 
         const auto reads = f.server.requestsTo("GET", "/api/v1/business");
         QCOMPARE(reads.size(), status ? 1 : 0);
         if (status)
             QCOMPARE(reads.first().header("Authorization"), QByteArray("Bearer ") + token.toUtf8());
-        if (destination == StartDestination::Shell) {
+        QCOMPARE(startup.failure().isEmpty(), destination != StartDestination::Unconfirmed);
+        if (destination != StartDestination::SignIn) {
             QCOMPARE(f.storedToken(), token);
             QCOMPARE(f.preference(QStringLiteral("currency")), QStringLiteral("€"));
+            QCOMPARE(f.preference(QStringLiteral("currencyName")), QStringLiteral("Euro"));
         } else {
             QVERIFY(!f.hasPreference(QStringLiteral("currency")));
             QVERIFY(!f.hasPreference(QStringLiteral("currencyName")));

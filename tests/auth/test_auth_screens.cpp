@@ -9,9 +9,11 @@
 #include "auth/ui/sign_in.h"
 #include "auth/ui/splash_screen.h"
 #include "auth_fixture.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "core/navigation/frame_scheduler.h"
 #include "core/navigation/navigator.h"
+#include "core/net/api_config.h"
 #include "core/net/request_timeouts.h"
 #include "core/platform/channels.h"
 #include "core/platform/network_reachability.h"
@@ -178,7 +180,7 @@ private Q_SLOTS:
         QTest::mouseClick(f.find<QAbstractButton>("signInButton"), Qt::LeftButton);
         QCOMPARE(f.find<AuthTextField>("signInEmailField")->errorText(), mailError);
         QCOMPARE(f.find<AuthTextField>("signInPasswordField")->errorText(), passError);
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestCount(), 0);
         QVERIFY(!f.overlay.isBusy());
     }
@@ -332,7 +334,6 @@ private Q_SLOTS:
         QTest::newRow("blank token") << "  " << 0 << "SignIn";
         QTest::newRow("accepted") << "tok" << 200 << "shellPage";
         QTest::newRow("refused") << "tok" << 401 << "SignIn";
-        QTest::newRow("server error") << "tok" << 500 << "SignIn";
     }
 
     void splashRouting()
@@ -356,21 +357,90 @@ private Q_SLOTS:
         QCOMPARE(f.hasStoredToken(), page == QLatin1String("shellPage") || (status == 0 && !token.isNull()));
     }
 
-    // A server that takes the session check and never answers does not hold the start-up: the
-    // read gives up, the stored session is not confirmed and sign-in is shown.
-    void splashWithAServerThatNeverAnswers()
+    // A start-up whose session check fails in any way but the server refusing the token keeps
+    // the stored session: while it waits the splash says it is reaching the server; then it
+    // shows the failure with Retry and "Sign in again", and the token and the currency stay.
+    // Retry asks again; the sign-in way leaves the session stored.
+    void splashKeepsASessionTheServerCannotConfirm_data()
     {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("retry"); // true: Retry, then the shell; false: sign in again
+        QTest::newRow("no answer in time") << 0 << QStringLiteral("The server did not answer in time.") << true;
+        QTest::newRow("no connection") << 1 << QString() << true;
+        QTest::newRow("server error") << 2 << QStringLiteral("Failed to fetch business data: 500") << true;
+        QTest::newRow("unreadable body") << 3 << QString() << false;
+    }
+    void splashKeepsASessionTheServerCannotConfirm()
+    {
+        QFETCH(int, failure);
+        QFETCH(QString, reason);
+        QFETCH(bool, retry);
         ScreenFixture f;
         f.storeToken(QStringLiteral("tok"));
-        f.server.on("GET", "/api/v1/business", FakeResponse::hanging());
-        setRequestTimeouts({ std::chrono::milliseconds(200), std::chrono::milliseconds(300) });
+        f.fakes.preferences->setString(QStringLiteral("currency"), QStringLiteral("€"));
+        f.fakes.preferences->setString(QStringLiteral("currencyName"), QStringLiteral("Euro"));
+        const QString served = f.server.baseUrl().toString();
+        // A server that takes the request and holds it, until the test lets it answer.
+        bool held = failure == 0;
+        f.server.on("GET", "/api/v1/business", [&](const orvella::test::RecordedRequest&) {
+            switch (failure) {
+            case 0: return held ? FakeResponse::hanging() : FakeResponse::json(200, authtest::kBusinessRecord);
+            case 2: return FakeResponse::json(500, R"({"message":"boom"})");
+            case 3: return FakeResponse::html(200, "<html><body>Welcome</body></html>");
+            default: return FakeResponse::json(200, authtest::kBusinessRecord);
+            }
+        });
+        if (failure == 1) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            QUrl nowhere = f.server.baseUrl();
+            nowhere.setPort(closed.serverPort());
+            APIConfig::overrideDomain(nowhere.toString());
+        }
+        setRequestTimeouts({ std::chrono::milliseconds(1000), std::chrono::milliseconds(1000) });
         f.nav->push(makeSplashScreen(f.context, nullptr), navigation::RouteSettings{QStringLiteral("/"), {}});
         f.show();
-        const bool signIn = waitUntil([&] { return f.pageName() == QLatin1String("SignIn"); });
+        if (failure == 0) {
+            QVERIFY(f.server.waitForRequests(1));
+            QVERIFY(f.find<QLabel>("splashStatus")->isVisible());
+            QCOMPARE(f.find<QLabel>("splashStatus")->text(), QStringLiteral("Reaching the server…"));
+            f.shot(QStringLiteral("splash_reaching"));
+        }
+        const bool failed = waitUntil([&] { return f.find<QWidget>("splashFailure")->isVisible(); });
         setRequestTimeouts({});
-        QVERIFY(signIn);
-        QCOMPARE(f.server.requestsTo("GET", "/api/v1/business").size(), 1);
-        QCOMPARE(f.nav->routeNames(), QStringList{QStringLiteral("/loginForm")});
+        QVERIFY(failed);
+        QCOMPARE(f.pageName(), QStringLiteral("SplashScreen"));
+        QVERIFY(!f.find<QLabel>("splashStatus")->isVisible());
+        const QString shown = f.find<QLabel>("splashFailureText")->text();
+        // The reason first (the transport's or the decoder's own words where none is given),
+        // then that the session is kept.
+        const QString first = shown.section(u'\n', 0, 0);
+        QVERIFY2(reason.isEmpty() ? first.size() > 5 : first.startsWith(reason), qPrintable(shown));
+        QCOMPARE(shown.section(u'\n', 1), QStringLiteral("Your session is kept: retry, or sign in again."));
+        QVERIFY(f.find<QAbstractButton>("splashRetry")->isVisible());
+        QVERIFY(f.find<QAbstractButton>("splashRetry")->hasFocus());
+        QVERIFY(f.find<QAbstractButton>("splashSignIn")->isVisible());
+        f.shot(QStringLiteral("splash_unconfirmed_") + QString::number(failure));
+        // Nothing of the session is lost.
+        f.host.runFrame();
+        QCOMPARE(f.storedToken(), QStringLiteral("tok"));
+        QCOMPARE(f.preference(QStringLiteral("currency")), QStringLiteral("€"));
+        QCOMPARE(f.preference(QStringLiteral("currencyName")), QStringLiteral("Euro"));
+
+        if (retry) {
+            held = false;
+            failure = 4;
+            APIConfig::overrideDomain(served);
+            QTest::mouseClick(f.find<QAbstractButton>("splashRetry"), Qt::LeftButton);
+            QVERIFY(waitUntil([&] { return f.pageName() == QLatin1String("shellPage"); }));
+        } else {
+            QTest::mouseClick(f.find<QAbstractButton>("splashSignIn"), Qt::LeftButton);
+            QVERIFY(waitUntil([&] { return f.pageName() == QLatin1String("SignIn"); }));
+            QCOMPARE(f.nav->routeNames(), QStringList{QStringLiteral("/loginForm")});
+        }
+        QCOMPARE(f.storedToken(), QStringLiteral("tok"));
+        QCOMPARE(f.preference(QStringLiteral("currency")), QStringLiteral("€"));
     }
 
     // The system monitor says the network is down (a LAN without a gateway, the server on it):
@@ -515,7 +585,7 @@ private Q_SLOTS:
 
         ScreenFixture f;
         f.openSignIn();
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
         const QImage shot = f.window.grab().toImage();
         // Inside the rounded area, above the card: the background's top colour, under the glow.
         const QColor top = shot.pixelColor(720, 20);
@@ -542,7 +612,7 @@ private Q_SLOTS:
             QCOMPARE(shot.pixelColor(60, 450).rgb(), QColor(0x24, 0x36, 0x42).rgb());
             f.frames.flush();
             QVERIFY(waitUntil([&] { return OverlayDialog::topmost(&f.window) != nullptr; }));
-            orvella::test::pump(50);
+            orvella::test::drainEvents();
             QVERIFY(f.window.grab().save(dir + QStringLiteral("/splash-offline.png")));
         }
         {
@@ -551,21 +621,21 @@ private Q_SLOTS:
             f.show();
             auto* board = qobject_cast<OnBoard*>(f.nav->currentPage());
             QVERIFY(waitUntil([&] { return !board->isChecking(); }));
-            orvella::test::pump(20);
+            orvella::test::drainEvents();
             QVERIFY(f.window.grab().save(dir + QStringLiteral("/onboard.png")));
         }
         {
             ScreenFixture f;
             f.openSignIn();
             QTest::keyClicks(f.email(), QStringLiteral("ann@shop.io"));
-            orvella::test::pump(20);
+            orvella::test::drainEvents();
             const QImage shot = f.window.grab().toImage();
             QVERIFY(shot.save(dir + QStringLiteral("/signin.png")));
             QTest::mouseClick(f.find<QAbstractButton>("signInButton"), Qt::LeftButton);
-            orvella::test::pump(20);
+            orvella::test::drainEvents();
             QVERIFY(f.window.grab().save(dir + QStringLiteral("/signin-errors.png")));
             f.window.resize(780, 900);
-            orvella::test::pump(50);
+            orvella::test::drainEvents();
             QVERIFY(f.window.grab().save(dir + QStringLiteral("/signin-narrow.png")));
         }
     }

@@ -2,6 +2,7 @@
 #include "core/json/json_error.h"
 #include "core/records/bank_account_list_model.h"
 #include "core/records/bank_account_provider.h"
+#include "support/request_barrier.h"
 #include "support/await_task.h"
 #include "support/json_parsers.h"
 #include "support/recording_feedback.h"
@@ -218,7 +219,7 @@ private Q_SLOTS:
         auto missing = feedback();
         QVERIFY(!awaitTask(BankRepo().deleteBank(missing, f.container, JsonNumber::integer(8))));
         QCOMPARE(missing->notices(), QStringList { "snack-error:Deletion failed: Not here" });
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestsTo("GET", "/api/v1/banks").size(), 1); // not invalidated
 
         f.server.closeConnections();

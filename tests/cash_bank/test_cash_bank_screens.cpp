@@ -17,6 +17,7 @@
 #include "core/state/provider_container.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/retry_panel.h"
+#include "support/request_barrier.h"
 #include "support/recording_feedback.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
@@ -530,7 +531,7 @@ private Q_SLOTS:
         QTest::mouseDClick(save, Qt::LeftButton);
         click(save);
         QVERIFY(waitUntil([&] { return f.server.requestsTo("POST", "/api/v1/cashes").size() == 1; }));
-        orvella::test::pump(100);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestsTo("POST", "/api/v1/cashes").size(), 1);
         QVERIFY(!save->isEnabled());
         QCOMPARE(QPointer<MoneyTransferForm>(form)->adjustmentCode(), QStringLiteral("credit"));
@@ -634,7 +635,7 @@ private Q_SLOTS:
         Screen clerk(kClerk);
         auto* list = clerk.push(new BankAccountListScreen(clerk.container));
         QVERIFY(waitUntil([&] { return clerk.find<QWidget>("bankStatus") && clerk.container.read(cash_bank::bankListProvider).hasData(); }));
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
         QVERIFY(!clerk.find<QPushButton>("addBankButton"));
         QVERIFY(list->shownRows().isEmpty());
 
@@ -714,7 +715,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return OverlayDialog::topmost(&f.window) != nullptr; }));
         click(OverlayDialog::topmost(&f.window)->findChild<QToolButton*>("photoGallery"));
         QVERIFY(waitUntil([&] { return f.fakes.imagePicker->requestCount == 1; }));
-        orvella::test::pump(30);
+        orvella::test::drainEvents();
         QVERIFY(selected.isEmpty());
         QCOMPARE(picker->currentPath(), std::optional<QString>(QStringLiteral("uploads/receipt.png")));
 

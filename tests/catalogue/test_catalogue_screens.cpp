@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "catalogue_fixture.h"
 
 #include "catalogue/models/catalogue_providers.h"
@@ -367,12 +368,13 @@ private slots:
         f.server.on("GET", f.api("/business"),
                     FakeResponse::json(R"({"data":{"companyName":"Kiosk","user":{"id":3,"visibility":{")" + module
                                        + R"(":{"read":"1"}}}}})")
-                        .withDelay(400));
+                        .withDelay(1500));
         f.server.on("GET", f.api(k.path), FakeResponse::json(k.answer));
+        const test::FinishedReplies replies;
         Harness h;
         [[maybe_unused]] auto opened = h.open(k.list(f.container, true));
-        QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", f.api(k.path)).size() == 1; }));
-        test::pump(100);
+        QVERIFY(replies.waitFor(f.api(k.path)));
+        test::drainEvents();
         QCOMPARE(h.list()->state().kind, CatalogueListState::Kind::Loading);
         QVERIFY(waitUntil([&] { return h.list()->state().kind == CatalogueListState::Kind::Data; }));
         QCOMPARE(h.titles(), k.titles);
@@ -498,7 +500,7 @@ private slots:
         [[maybe_unused]] auto opened = h.open(makeCategoryListScreen(f.container, true));
         QVERIFY(waitUntil([&] { return h.list() && !h.list()->cards().isEmpty(); }));
         h.click(h.list()->cards().first());
-        test::pump(50);
+        test::drainEvents();
         QVERIFY(h.list() != nullptr);
     }
 
@@ -625,11 +627,11 @@ private slots:
         Harness h;
         [[maybe_unused]] auto opened = h.open(makeProductRackListScreen(f.container, true));
         QVERIFY(waitUntil([&] { return h.list() && !h.list()->cards().isEmpty(); }));
-        test::pump(50);
+        test::drainEvents();
         QVERIFY(h.window.grab().save("/tmp/catalogue_rack_list.png"));
         h.cardAction(0, "cardEditButton", "");
         QVERIFY(waitUntil([&] { return !h.top()->findChildren<QWidget*>("chip").isEmpty(); }));
-        test::pump(50);
+        test::drainEvents();
         QVERIFY(h.window.grab().save("/tmp/catalogue_rack_form.png"));
     }
 };

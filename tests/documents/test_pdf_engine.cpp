@@ -334,11 +334,89 @@ private slots:
         QCOMPARE(read, words);
     }
 
+    // A table row taller than a page splits between the lines of its long cell, as a long
+    // paragraph does: the words all there, in order, each once, none below a page's body; the
+    // header row on top of every page; the cells beside the long one on its first part.
+    void tableRowTallerThanAPageSplitsBetweenLines_data()
+    {
+        QTest::addColumn<bool>("plainTexts");
+        QTest::addColumn<int>("rowsBefore");
+        QTest::newRow("a row of texts, first in its table") << true << 0;
+        QTest::newRow("a row of texts after short rows") << true << 5;
+        QTest::newRow("a row of elements after short rows") << false << 5;
+    }
+    void tableRowTallerThanAPageSplitsBetweenLines()
+    {
+        QFETCH(bool, plainTexts);
+        QFETCH(int, rowsBefore);
+        QStringList words;
+        for (int i = 1; words.join(' ').size() < 10000; ++i)
+            words << QStringLiteral("w%1").arg(i);
+        const QString longText = words.join(' ');
+        Document document;
+        MultiPage section;
+        section.format = PageFormat::letter().withMargins(EdgeInsets::all(40));
+        section.footer = [](const PageContext& page) {
+            return make<Text>(QStringLiteral("Footer %1").arg(page.pageNumber));
+        };
+        Table::Options options;
+        options.border = TableBorder::all(kGrid, 1);
+        options.cellPadding = EdgeInsets::all(4);
+        options.columnWidths
+            = { TableColumnWidth::flex(1), TableColumnWidth::flex(3), TableColumnWidth::flex(1) };
+        std::vector<QStringList> data;
+        for (int i = 1; i <= rowsBefore; ++i)
+            data.push_back(
+                { QStringLiteral("Short %1").arg(i), QStringLiteral("short"), QStringLiteral("1") });
+        data.push_back({ QStringLiteral("Beside"), longText, QStringLiteral("Amount") });
+        data.push_back({ QStringLiteral("After row"), QStringLiteral("closing"), QStringLiteral("2") });
+        if (plainTexts) {
+            section.body.push_back(Table::fromTextArray({ "Name", "Note", "Total" }, data, {}, options));
+        } else {
+            std::vector<TableRow> rows;
+            TableRow header;
+            header.repeat = true;
+            header.cells = childList(make<Text>("Name"), make<Text>("Note"), make<Text>("Total"));
+            rows.push_back(std::move(header));
+            for (const QStringList& texts : data) {
+                TableRow row;
+                for (const QString& text : texts)
+                    row.cells.push_back(make<Text>(text));
+                rows.push_back(std::move(row));
+            }
+            section.body.push_back(make<Table>(std::move(rows), options));
+        }
+        document.addMultiPage(std::move(section));
+        PdfReader pdf(document.save());
+        QVERIFY(pdf.ok());
+        QVERIFY2(pdf.pageCount() >= 3, qPrintable(QString::number(pdf.pageCount())));
+        QStringList read;
+        for (int p = 0; p < pdf.pageCount(); ++p) {
+            const QString text = pdf.text(p);
+            QCOMPARE(text.count("Total"), 1);
+            const QRectF footer = pdf.boundsOf(p, QStringLiteral("Footer %1").arg(p + 1));
+            QVERIFY(!footer.isNull());
+            for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+                if (!word.startsWith('w'))
+                    continue;
+                read << word;
+                QVERIFY2(pdf.boundsOf(p, word).bottom() <= footer.top() + 1, qPrintable(word));
+            }
+        }
+        QCOMPARE(read, words);
+        // The long row starts right under the short rows, as a long paragraph would.
+        QVERIFY(pdf.text(0).contains("w1 "));
+        QVERIFY(pdf.text(0).contains("Beside") && pdf.text(0).contains("Amount"));
+        QVERIFY(std::abs(pdf.boundsOf(0, "Beside").top() - pdf.boundsOf(0, "w1 ").top()) < 3);
+        for (int p = 1; p < pdf.pageCount(); ++p)
+            QVERIFY(!pdf.text(p).contains("Beside") && !pdf.text(p).contains("Amount"));
+        QVERIFY(pdf.text(pdf.pageCount() - 1).contains("After row"));
+    }
+
     void blockThatCannotFitIsAnError_data()
     {
         QTest::addColumn<int>("kind");
         QTest::newRow("a box taller than a page") << 0;
-        QTest::newRow("a table row taller than a page") << 1;
         QTest::newRow("a row holding a long text") << 2;
     }
     void blockThatCannotFitIsAnError()
@@ -353,12 +431,6 @@ private slots:
         section.body.push_back(make<Text>("Before"));
         if (kind == 0) {
             section.body.push_back(make<SizedBox>(std::nullopt, 900.0, make<Text>("Tall")));
-        } else if (kind == 1) {
-            std::vector<TableRow> rows;
-            TableRow row;
-            row.cells = childList(make<Text>("cell"), make<Text>(words.join(' ')));
-            rows.push_back(std::move(row));
-            section.body.push_back(make<Table>(std::move(rows), Table::Options {}));
         } else {
             section.body.push_back(make<Row>(childList(make<Text>("Label"), make<Expanded>(make<Text>(words.join(' '))))));
         }

@@ -455,13 +455,18 @@ private slots:
         const QByteArray own = drawingDocument(latinRoleFace, syntheticStyles, gradientLogo).save();
         QVERIFY(own.startsWith("%PDF-"));
         // Written by the documents' writer, not handed to QPdfWriter: its producer, and the
-        // face of CFF outlines embedded as a TrueType subset.
+        // face of CFF outlines embedded as a CFF subset.
         QVERIFY(own.contains("/Producer <FEFF004F007200760065006C006C0061>"));
         QVERIFY(!qt.contains("/Producer <FEFF004F007200760065006C006C0061>"));
-        if (latinRoleFace)
-            QVERIFY(QRegularExpression(QStringLiteral(R"(/FontName /[A-Z]{6}\+GFSDidot-Regular [^>]*/FontFile2 \d+ 0 R)"))
-                        .match(QString::fromLatin1(own))
-                        .hasMatch());
+        if (latinRoleFace) {
+            const QString text = QString::fromLatin1(own);
+            const QRegularExpressionMatch descriptor = QRegularExpression(
+                QStringLiteral(R"(/FontName /[A-Z]{6}\+GFSDidot-Regular [^>]*/FontFile3 (\d+) 0 R)"))
+                                                           .match(text);
+            QVERIFY(descriptor.hasMatch());
+            QVERIFY(text.contains(
+                QStringLiteral("\n%1 0 obj\n<< /Subtype /CIDFontType0C ").arg(descriptor.captured(1))));
+        }
         const QJsonArray before = readDocument(qt).value("pages").toArray();
         const QJsonArray after = readDocument(own).value("pages").toArray();
         QCOMPARE(after.size(), before.size());
@@ -475,8 +480,11 @@ private slots:
             QVERIFY(std::abs(b.pageSize(p).height() - a.pageSize(p).height()) < 0.01);
             const QImage x = a.render(p, 1.5), y = b.render(p, 1.5);
             QCOMPARE(y.size(), x.size());
+            // The subsets carry no hinting programs, QPdfWriter's do: a reader that hints moves
+            // the edge of a large glyph by a pixel here and there, and no more.
             const int differing = differingBlocks(x, y);
-            QVERIFY2(differing == 0, qPrintable(QStringLiteral("page %1: %2 blocks differ").arg(p + 1).arg(differing)));
+            QVERIFY2(differing <= 3,
+                qPrintable(QStringLiteral("page %1: %2 blocks differ").arg(p + 1).arg(differing)));
         }
     }
 

@@ -5,6 +5,7 @@
 #include "core/documents/document_feedback.h"
 #include "core/session/business_info_provider.h"
 #include "core/widgets/overlay_dialog.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
@@ -111,7 +112,7 @@ struct DueScreen : orvella::test::ScreenWindowFixture {
     {
         [[maybe_unused]] auto first = nav->push(orvella::test::standInPage(QStringLiteral("opener")));
         [[maybe_unused]] auto shown = nav->push(page);
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         return page;
     }
 

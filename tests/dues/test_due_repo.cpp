@@ -8,6 +8,7 @@
 #include "parties/models/party_providers.h"
 #include "purchases/models/purchase_providers.h"
 #include "sales/models/sale_providers.h"
+#include "support/request_barrier.h"
 #include "support/await_task.h"
 #include "support/recording_feedback.h"
 #include "support/signed_in_fixture.h"
@@ -274,7 +275,7 @@ private Q_SLOTS:
         if (refreshed) {
             QVERIFY(waitUntil([&] { return pathsAfterPost(f.server).size() >= 6; }));
         } else {
-            orvella::test::pump(100);
+            QVERIFY(orvella::test::sentRequestsArrived(f.server));
             QVERIFY(pathsAfterPost(f.server).isEmpty());
         }
     }
@@ -300,7 +301,13 @@ private Q_SLOTS:
         watches.push_back(c.watch(businessInfoProvider, this, record("business")));
         watches.push_back(c.watch(dueCollectionListProvider, this, record("dues")));
         watches.push_back(c.watch(home::summaryInfoProvider, this, record("summary")));
-        orvella::test::pump(200);
+        // Every list has its first answer before the collection.
+        QVERIFY(waitUntil([&] {
+            return !c.read(parties::partiesProvider).isLoading() && !c.read(purchases::purchaseTransactionProvider).isLoading()
+                && !c.read(sales::salesTransactionProvider).isLoading() && !c.read(businessInfoProvider).isLoading()
+                && !c.read(dueCollectionListProvider).isLoading() && !c.read(home::summaryInfoProvider).isLoading();
+        }));
+        orvella::test::drainEvents();
         started.clear();
         auto feedback = std::make_shared<RecordingFeedback>();
         awaitTask(dueRepo().dueCollect(feedback, f.container,
@@ -342,7 +349,7 @@ private Q_SLOTS:
         QVERIFY2(feedback->events.at(1).startsWith("snack-error:An error occurred: "), qPrintable(feedback->events.at(1)));
         QVERIFY(feedback->events.at(1).endsWith(QString::fromLatin1(DueRepo::kUnconfirmed)));
         QCOMPARE(feedback->events.at(1).count(QLatin1String("may have"), Qt::CaseInsensitive), 1);
-        orvella::test::pump(100);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QVERIFY(pathsAfterPost(f.server).isEmpty());
     }
 };

@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "due_fixtures.h"
 #include "due_screen_fixture.h"
 
@@ -102,13 +103,13 @@ struct Collection : DueScreen {
         paid()->setFocus();
         paid()->selectAll();
         QTest::keyClicks(paid(), text);
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
     }
     void choose(int index)
     {
         invoices()->setCurrentIndex(index);
         Q_EMIT invoices()->activated(index);
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
     }
     QList<RecordedRequest> posts() const { return server.requestsTo("POST", kDues); }
 };
@@ -223,7 +224,7 @@ private Q_SLOTS:
         QCOMPARE(shownName(), QStringLiteral("Metro Supply"));
         f.nav->pop();
         QVERIFY(waitUntil([&] { return f.nav->currentPage() == screen; }));
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         const QRect first = view->visualRect(screen->model()->index(0, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first.center());
         QVERIFY(waitUntil([&] { return qobject_cast<DueCollectionScreen*>(f.nav->currentPage()) != nullptr; }));
@@ -270,7 +271,7 @@ private Q_SLOTS:
         QFETCH(bool, clearAfter);
         if (clearAfter)
             f.click("dueInvoiceClear");
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         QTEST(f.text("dueTotalAmount"), "total");
         QTEST(f.paid()->text(), "field");
         QTEST(f.text("dueAmountLeft"), "left");
@@ -335,12 +336,12 @@ private Q_SLOTS:
         auto* paid = f.child<QLineEdit>("duePaidField");
         paid->setFocus();
         QTest::keyClicks(paid, typed);
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
         QCOMPARE(paid->text(), typed);
         QVERIFY(f.notices.isEmpty());
         f.container.refresh(dueInvoiceListProvider(1));
         QVERIFY(waitUntil([&] { return f.pastLoading("dueInvoiceLoading"); }));
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
         QTEST(paid->text(), "field");
         QCOMPARE(f.text("dueTotalAmount"), QStringLiteral("$ 549.50"));
         QTEST(f.text("dueAmountLeft"), "left");
@@ -464,13 +465,13 @@ private Q_SLOTS:
             f.type(QStringLiteral("120"));
         } else {
             payments->addPaymentRow();
-            orvella::test::pump(20);
+            orvella::test::drainEvents();
             f.child<QLineEdit>("paymentAmount_0")->setText(QStringLiteral("60"));
             QComboBox* second = f.child<QComboBox>("paymentType_1");
             second->setCurrentIndex(second->findData(QStringLiteral("7")));
             Q_EMIT second->activated(second->currentIndex());
             f.child<QLineEdit>("paymentAmount_1")->setText(QStringLiteral("40"));
-            orvella::test::pump(20);
+            orvella::test::drainEvents();
             QVERIFY(f.paid()->isReadOnly());
         }
         // A double click sends one collection.
@@ -591,9 +592,9 @@ private Q_SLOTS:
         // A row without a type is not sent.
         f.type(QStringLiteral("50"));
         f.child<sales::MultiPaymentWidget>("multiPaymentWidget")->addPaymentRow();
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
         f.click("dueSave");
-        orvella::test::pump(100);
+        orvella::test::drainEvents();
         QVERIFY(f.child<QLabel>("paymentTypeError_1")->isVisible());
         QCOMPARE(f.child<QLabel>("paymentTypeError_1")->text(), QStringLiteral("Required"));
         QVERIFY(f.posts().isEmpty());

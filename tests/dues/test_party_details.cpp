@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "due_screen_fixture.h"
 
 #include "core/session/business_info_provider.h"
@@ -102,7 +103,7 @@ struct Details : DueScreen {
         server.on("GET", "/api/v1/purchase", FakeResponse::json(kPurchases));
         page = open(new CustomerDetails(context, party(partyJson), recorder.actions()));
         waitUntil([&] { return !child("transactionsLoading")->isVisible(); });
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
     }
 
     PartyTransactionGrid* grid() const { return page->transactions()->grid(); }
@@ -179,7 +180,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         Details f;
         f.window.resize(width, width == 800 ? 1200 : 900);
-        orvella::test::pump(100);
+        orvella::test::drainEvents();
         QCOMPARE(f.window.width(), width);
         QTEST(f.page->sideMargin(), "margin");
         QTEST(f.page->cardsSideBySide(), "sideBySide");
@@ -329,16 +330,16 @@ private Q_SLOTS:
             f.clickIn(0, "transactionPrint");
             QCOMPARE(f.overlay.status(), QStringLiteral("Loading..."));
             QVERIFY(waitUntil([&] { return f.container.read(businessInfoProvider).hasError(); }));
-            orvella::test::pump(100);
+            orvella::test::drainEvents();
             QVERIFY(!f.overlay.isVisible());
             QVERIFY(f.child("customerDetailsBusinessError")->isVisible());
             QVERIFY(!f.text("customerDetailsBusinessError").isEmpty());
-            // Failed without a record (the rights known again): a button does nothing at once.
-            QVERIFY(f.child("customerDetailsDenied")->isVisible());
-            f.container.read(userPermissionProvider).setState({ QStringLiteral("parties.read") });
+            // A failed read is not "no permission": the rights known before stay, and without a
+            // record a button does nothing at once.
+            QVERIFY(!f.child("customerDetailsDenied")->isVisible());
             QVERIFY(waitUntil([&] { return f.grid()->isVisible(); }));
             f.clickIn(0, "transactionShare");
-            orvella::test::pump(50);
+            orvella::test::drainEvents();
             QVERIFY(!f.overlay.isVisible());
             QVERIFY(f.recorder.jobs.isEmpty());
         }
@@ -417,7 +418,7 @@ private Q_SLOTS:
         Details f(R"({"id":5,"name":"Asha Stores","type":"Retailer"})", visibility, business);
         QFETCH(QString, button);
         f.click(f.child(button.toLatin1().constData()));
-        orvella::test::pump(150);
+        orvella::test::drainEvents();
         QFETCH(bool, sheet);
         OverlayDialog* d = f.dialog();
         QCOMPARE(d && d->findChild<QWidget*>("branchPromptSheet") != nullptr, sheet);
@@ -445,7 +446,7 @@ private Q_SLOTS:
             f.click("customerDetailsDelete");
             QVERIFY(waitUntil([&] { return f.dialog() != nullptr; }));
             f.click(f.dialog()->findChild<QPushButton*>("partyDeleteCancel"));
-            orvella::test::pump(100);
+            QVERIFY(orvella::test::sentRequestsArrived(f.server));
             QVERIFY(f.server.requestsTo("DELETE", "/api/v1/parties/5").isEmpty());
             QCOMPARE(f.nav->currentPage(), f.page);
         }
@@ -494,7 +495,7 @@ private Q_SLOTS:
         f.container.refresh(parties::partiesProvider);
         f.container.read(parties::partiesProvider);
         QVERIFY(waitUntil([&] { return f.container.read(parties::partiesProvider).hasValue(); }));
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
         QCOMPARE(f.child<ElidedLabel>("partyName")->fullText(), QStringLiteral("Asha Stores"));
         f.server.on("GET", "/api/v1/parties",
             FakeResponse::json(R"({"data":[{"id":1,"name":"Asha Traders","type":"Supplier","due":99}]})"));

@@ -1,8 +1,10 @@
 #include "core/navigation/instance_registry.h"
 #include "core/navigation/main_home_controller.h"
+#include "core/net/request_timeouts.h"
 #include "core/platform/fakes/fake_clock.h"
 #include "core/platform/fakes/fake_services.h"
 #include "core/session/business_info_provider.h"
+#include "core/session/permission_service.h"
 #include "core/shell/internet_connection_provider.h"
 #include "core/shell/folder_header.h"
 #include "core/shell/pos_main_shell.h"
@@ -26,6 +28,7 @@
 #include "home/ui/home_sections.h"
 #include "home/ui/period_dropdown.h"
 #include "home_fixture.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 
 #include <cmath>
@@ -106,12 +109,9 @@ struct Fixture : test::ScreenWindowFixture
         return screen;
     }
 
-    void settle(int ms = 60)
-    {
-        test::pump(ms);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    // Every request sent so far has reached the server and the screen's queued reactions have
+    // run (no fixed time): what a "nothing more happens" check stands on.
+    void settle() { QVERIFY(test::sentRequestsArrived(server)); }
 
     // Waits until the server has received count requests in all.
     bool requests(qsizetype count) { return server.waitForRequests(count, test::kWaitBoundMs); }
@@ -217,7 +217,7 @@ private slots:
         auto* screen = f.openHome();
         f.find<PeriodDropdown>("statsPeriod")->choose(QStringLiteral("last_month"));
         QVERIFY(test::waitUntil([&] { return home_test::dashboardQueries(f.server).size() == 2; }));
-        f.settle(100);
+        f.settle();
         const qsizetype before = f.server.requestCount();
 
         screen->refreshAllProviders();
@@ -230,13 +230,13 @@ private slots:
         // Pulls within the pause do nothing.
         screen->refreshAllProviders();
         pull(f.find("homeBody"));
-        f.settle(200);
+        f.settle();
         QCOMPARE(f.server.requestCount(), before + 5);
         QCOMPARE(f.partyRefreshes, 1);
 
         f.fakes.clock->advance(std::chrono::milliseconds(2999));
         screen->refreshAllProviders();
-        f.settle(100);
+        f.settle();
         QCOMPARE(f.server.requestCount(), before + 5);
         f.fakes.clock->advance(std::chrono::milliseconds(1));
         QVERIFY(!screen->isRefreshing());
@@ -252,7 +252,7 @@ private slots:
         const qsizetype all = f.server.requestCount();
         screen->refreshAllProviders();
         QVERIFY(f.requests(all + 4));
-        f.settle(200);
+        f.settle();
         QCOMPARE(home_test::dashboardQueries(f.server).count(QStringLiteral("duration=today")), todayBefore + 1);
     }
 
@@ -265,6 +265,54 @@ private slots:
         QVERIFY(test::waitUntil([&] { return !f.find("homeDashboardPart")->isVisibleTo(&f.window); }));
         QVERIFY(f.headings().isEmpty());
         QVERIFY(f.find("quickActionGrid")->isVisibleTo(&f.window));
+    }
+
+    // A read of the business record that times out after a good one takes no right away: the
+    // staff keeps the keys it had, and Home shows the read's error with Retry where its figures
+    // were (Quick Access, Business Overview, Stats) until a read answers again.
+    void aFailedBusinessReadKeepsTheRightsAndShowsRetry()
+    {
+        Fixture f;
+        const QByteArray staff = home_test::businessBody(
+            "Clerk", false, 0, R"({"dashboard":{"read":"1"},"sales":{"read":"1"},"roles":{"read":"1"}})");
+        f.server.on("GET", "/api/v1/business", FakeResponse::json(staff));
+        f.server.on("GET", "/api/v1/dashboard", FakeResponse::json(home_test::dashboardBody(300, 100, 0, 0)));
+        f.openHome();
+        QVERIFY(test::waitUntil([&] { return f.find("quickAccessCards"); }));
+        QVERIFY(f.find("homeDashboardPart")->isVisibleTo(&f.window));
+        QVERIFY(f.find("homeBusinessRead"));
+        QVERIFY(!f.find("homeBusinessRead")->isVisibleTo(&f.window));
+
+        setRequestTimeouts({ std::chrono::milliseconds(300), std::chrono::milliseconds(300) });
+        f.server.on("GET", "/api/v1/business", FakeResponse::hanging());
+        click(f.find("homeRefresh"));
+        const bool failed = test::waitUntil([&] { return f.find("homeBusinessRead")->isVisibleTo(&f.window); });
+        setRequestTimeouts({});
+        QVERIFY(failed);
+        QVERIFY(f.container.read(businessInfoProvider).hasError());
+        QCOMPARE(f.find<QLabel>("homeBusinessReadTitle")->text(), QStringLiteral("The business details could not be loaded."));
+        QCOMPARE(f.find<QLabel>("homeBusinessReadText")->text(), QStringLiteral("The server did not answer in time."));
+        QVERIFY(f.find("homeBusinessReadRetry")->isVisibleTo(&f.window));
+        // The figures are not shown as current; the header and the quick actions stay.
+        QVERIFY(!f.find("homeDashboardPart")->isVisibleTo(&f.window));
+        QCOMPARE(f.headings(), QStringList {});
+        QVERIFY(f.find("quickActionGrid")->isVisibleTo(&f.window));
+        QCOMPARE(f.find<QLabel>("homeUserName")->text(), QStringLiteral("Clerk"));
+        // The rights are those of the last answer.
+        for (const char* key : { "dashboard.read", "sales.read", "roles.read" })
+            QVERIFY2(PermissionService(f.container).hasPermission(QString::fromLatin1(key)), key);
+        QVERIFY(!PermissionService(f.container).hasPermission(QStringLiteral("sales.delete")));
+        f.shot(QStringLiteral("home_business_read_failed"));
+
+        // Retry reads the record again; its answer brings the figures back.
+        f.server.on("GET", "/api/v1/business", FakeResponse::json(staff));
+        const qsizetype before = f.count("/api/v1/business");
+        click(f.find("homeBusinessReadRetry"));
+        QVERIFY(test::waitUntil([&] { return f.find("homeDashboardPart")->isVisibleTo(&f.window); }));
+        QCOMPARE(f.count("/api/v1/business"), before + 1);
+        QVERIFY(!f.find("homeBusinessRead")->isVisibleTo(&f.window));
+        QVERIFY(f.find("quickAccessCards"));
+        QVERIFY(f.headings().contains(QStringLiteral("Business Overview")));
     }
 
     void gridOffersBranchOnlyWithoutABranch_data()
@@ -556,7 +604,7 @@ private slots:
         QCOMPARE(f.find<DateSelector>("dashboardFrom")->shownText(), QStringLiteral("From: 08 Jan 2024"));
         QCOMPARE(f.find<DateSelector>("dashboardTo")->shownText(), QStringLiteral("To: 15 Jan 2024"));
         QVERIFY(f.requests(before + 1));
-        f.settle(200);
+        f.settle();
         QCOMPARE(f.server.requestCount(), before + 1);
         QCOMPARE(home_test::dashboardQueries(f.server).last(),
                  QStringLiteral("duration=custom_date&from_date=2024-01-08&to_date=2024-01-15"));
@@ -580,7 +628,7 @@ private slots:
         // A From date after To is taken as it is.
         screen->pickFromDate(QDate(2024, 1, 20));
         QVERIFY(f.requests(before + 3));
-        f.settle(200);
+        f.settle();
         QCOMPARE(f.server.requestCount(), before + 3);
         QCOMPARE(home_test::dashboardQueries(f.server).last(),
                  QStringLiteral("duration=custom_date&from_date=2024-01-20&to_date=2024-01-15"));
@@ -602,7 +650,7 @@ private slots:
         // Pulls within the second are ignored.
         pull(f.find("dashboardPage"));
         screen->refreshData();
-        f.settle(200);
+        f.settle();
         QCOMPARE(home_test::dashboardQueries(f.server).size(), before + 1);
         f.fakes.clock->advance(std::chrono::seconds(1));
         pull(f.find("dashboardPage"));
@@ -610,7 +658,7 @@ private slots:
         QCOMPARE(home_test::dashboardQueries(f.server).last(), QStringLiteral("duration=last_month"));
         // Coming back to a cached period within the pause shows its figures without a request.
         f.find<PeriodDropdown>("dashboardPeriod")->choose(QStringLiteral("today"));
-        f.settle(200);
+        f.settle();
         QCOMPARE(home_test::dashboardQueries(f.server).size(), before + 2);
         QVERIFY(f.find("dashboardPage")->isVisible());
     }

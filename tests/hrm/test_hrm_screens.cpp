@@ -11,6 +11,7 @@
 #include "hrm/screens/hrm_screen.h"
 #include "hrm/screens/hrm_screens.h"
 #include "sales/widgets/multi_payment_widget.h"
+#include "support/request_barrier.h"
 #include "support/await_task.h"
 #include "support/recording_feedback.h"
 #include "support/screen_window_fixture.h"
@@ -291,7 +292,7 @@ private slots:
         auto* years = qobject_cast<QComboBox*>(form->field(QStringLiteral("payemnt_year")));
         QCOMPARE(years->itemText(0), QStringLiteral("2021"));
         QCOMPARE(years->itemText(years->count() - 1), QStringLiteral("2027"));
-        test::pump(200);
+        test::drainEvents();
         f.shot(QStringLiteral("hrm_payroll_form"));
     }
 

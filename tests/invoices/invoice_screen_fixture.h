@@ -11,6 +11,7 @@
 #include "core/shell/internet_connection_provider.h"
 #include "printing/bluetooth/fakes/fake_printer_transport.h"
 #include "printing/bluetooth/thermal_printer_provider.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
@@ -86,7 +87,7 @@ struct InvoiceScreen : ScreenWindowFixture
     {
         [[maybe_unused]] auto first = nav->push(standInPage(QStringLiteral("opener")));
         [[maybe_unused]] auto shown = nav->push(page);
-        pump(50);
+        drainEvents();
     }
 
     QString text(const QString& name) const

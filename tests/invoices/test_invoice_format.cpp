@@ -10,6 +10,7 @@
 #include "invoices/templates/invoice_format_screens.h"
 #include "invoices/templates/invoice_format_view.h"
 #include "invoices/templates/invoice_preview_box.h"
+#include "support/request_barrier.h"
 #include "support/fake_response.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
@@ -259,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(f.button("invoiceFormatDefault")->text(), u"\U0001F516 Set as Default"_s);
         // Tapping the selected row again asks for nothing.
         click(f.row(u"invoice_2"_s));
-        pump(200);
+        QVERIFY(sentRequestsArrived(f.server));
         QCOMPARE(f.singles().size(), 2);
     }
 
@@ -324,7 +325,7 @@ private Q_SLOTS:
         QVERIFY(f.open());
         // invoice_2's HTML came with all the invoices: no further request.
         QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", u"/api/v1/sales/41/all-invoice-html"_s).size() == 1; }));
-        pump(100);
+        QVERIFY(sentRequestsArrived(f.server));
         click(f.row(u"invoice_2"_s));
         QVERIFY(waitUntil([&] { return f.singles().size() == 2; }));
         f.server.removeRoutes();
@@ -419,7 +420,7 @@ private Q_SLOTS:
                                   "invoiceFormatCopyIcon" })
             QVERIFY2(!f.find<QWidget>(name)->isVisible(), name);
         QVERIFY(f.button("invoiceFormatDefault")->isVisible());
-        pump(200);
+        QVERIFY(sentRequestsArrived(f.server));
         for (const RecordedRequest& request : f.server.requests())
             QVERIFY2(!request.path.startsWith(u"/api/v1/sales/"_s), request.target.constData());
         // The previews and the default still work.

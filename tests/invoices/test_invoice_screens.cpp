@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "invoice_screen_fixture.h"
 
 #include "core/platform/fakes/fake_file_opener.h"
@@ -395,7 +396,7 @@ void TestInvoiceScreens::saleShareWithoutId()
     f.click(u"saleInvoiceShare"_s);
     QVERIFY(waitUntil([&] { return !f.notices.isEmpty(); }));
     QCOMPARE(f.notices, QStringList { u"error:Invalid Sale ID"_s });
-    pump(100);
+    QVERIFY(sentRequestsArrived(f.server));
     QCOMPARE(f.server.requestCount(), 0);
     QVERIFY(f.fakes.share->texts.isEmpty());
 }

@@ -13,6 +13,7 @@
 #include "products/labels/screens/label_screens.h"
 #include "products/labels/screens/pdf_preview_screen.h"
 #include "products/labels/screens/product_search_box.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
@@ -330,7 +331,7 @@ private Q_SLOTS:
                 s.pick(QStringLiteral("Green"), QStringLiteral("Green Tea"));
             s.click(button);
             QCOMPARE(s.snackText(), message);
-            orvella::test::pump(50);
+            orvella::test::drainEvents();
             QVERIFY(prints.isEmpty());
             QVERIFY(!s.preview());
         }
@@ -442,7 +443,7 @@ private Q_SLOTS:
         QCOMPARE(s.find<QLabel>("labelCountText")->text(), LabelCountDialog::question(1001, 67));
         s.shot(QStringLiteral("generator_many_labels"));
         s.click("labelCountCancel");
-        orvella::test::pump(100);
+        orvella::test::drainEvents();
         QVERIFY(!s.preview());
         QVERIFY(!s.overlay.isBusy());
 
@@ -506,7 +507,7 @@ private Q_SLOTS:
             s.click(button);
             QCOMPARE(s.snackText(), QStringLiteral("You do not have permission to generate barcode."));
         }
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         QVERIFY(s.fakes.share->files.isEmpty());
         QVERIFY(prints.isEmpty());
     }

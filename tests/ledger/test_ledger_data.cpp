@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "support/client_session_fixture.h"
 
 #include "core/json/json.h"
@@ -270,6 +271,7 @@ private slots:
         f.server.on("GET", path, slow);
         const PartyLedgerFilterParam key{QStringLiteral("5"), QStringLiteral("today")};
         PartyLedgerNotifier* first = nullptr;
+        const orvella::test::FinishedReplies replies;
         {
             const auto handle = f.container.watch(partyLedgerProvider(key), this, [] {});
             first = &f.container.read(partyLedgerProvider(key));
@@ -282,7 +284,9 @@ private slots:
         QVERIFY(!f.container.contains(partyLedgerProvider(key)));
         QPointer<PartyLedgerNotifier> gone = first;
         QVERIFY(orvella::test::waitUntil([&] { return gone.isNull(); }));
-        orvella::test::pump(400); // the answer arrives for a notifier that is no more
+        // The answer arrives for a notifier that is no more.
+        QVERIFY(replies.waitFor(path));
+        orvella::test::drainEvents();
         QVERIFY(!f.container.contains(partyLedgerProvider(key)));
     }
 

@@ -7,6 +7,7 @@
 #include "ledger/screens/ledger_party_list_screen.h"
 #include "ledger/screens/ledger_table_model.h"
 #include "ledger/screens/party_ledger_screen.h"
+#include "support/request_barrier.h"
 #include "support/await_task.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
@@ -144,7 +145,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return s.table()->model()->rowCount() == 5; }));
         QCOMPARE(s.text("partyLedgerBalance"), QStringLiteral("$1005.50"));
         QTest::keyClick(s.table(), Qt::Key_PageDown);
-        orvella::test::pump(100);
+        QVERIFY(orvella::test::sentRequestsArrived(s.server));
         QCOMPARE(s.server.requestsTo("GET", "/api/v1/party-ledger/1").size(), 2);
     }
 
@@ -284,7 +285,7 @@ private Q_SLOTS:
         type->setCurrentIndex(type->findData(QStringLiteral("Supplier")));
         QTest::mouseClick(s.window.findChild<QToolButton*>(QStringLiteral("ledgerFilterClose")), Qt::LeftButton);
         QCOMPARE(screen->selectedPartyType(), QStringLiteral("All"));
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         screen->showFilterSheet();
         type = s.window.findChild<QComboBox*>(QStringLiteral("ledgerFilterType"));
         type->setCurrentIndex(type->findData(QStringLiteral("Supplier")));

@@ -4,6 +4,7 @@
 #include "core/navigation/pop_guard.h"
 #include "core/navigation/unknown_route_error.h"
 
+#include "support/request_barrier.h"
 #include "support/wait.h"
 
 #include <QApplication>
@@ -392,7 +393,7 @@ void TestNavigator::frameSchedulerRunsInOrderAfterTheTurn()
         scheduler.addPostFrameCallback([&] { ran << "c"; });
     });
     scheduler.addPostFrameCallback([&] { ran << "b"; });
-    orvella::test::pump(20);
+    orvella::test::drainEvents();
     QVERIFY(ran.isEmpty());
     QCOMPARE(scheduler.flush(), 3);
     QCOMPARE(ran, (QStringList{"a", "b", "c"}));

@@ -10,6 +10,7 @@
 #include "core/net/url_query.h"
 #include "core/widgets/picture_url.h"
 #include "stub_client_session.h"
+#include "support/request_barrier.h"
 #include "support/await_task.h"
 #include "support/fake_server.h"
 #include "support/wait.h"
@@ -275,7 +276,7 @@ private Q_SLOTS:
             return client.uploadFile(url, { { "a", "1" } }, { .permission = "rack_create_permit" });
         });
         QCOMPARE(std::get<QString>(upload), QStringLiteral("Permission denied"));
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(*server));
         QCOMPARE(server->requestCount(), 0);
         QVERIFY(g_logLines.isEmpty());
         QVERIFY(!client.hasPermission("Products.read"));
@@ -349,7 +350,7 @@ private Q_SLOTS:
             return client.uploadMultipleFiles(api("/products"), {}, { { "f", dir.filePath("gone.png") } });
         });
         QVERIFY(std::holds_alternative<QString>(missing));
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(*server));
         QCOMPARE(server->requestCount(), before);
     }
 
@@ -504,7 +505,7 @@ private Q_SLOTS:
         static const QRegularExpression sentences(
             QStringLiteral("^[^ ].*[.!?] The request may have reached the server: .*\\.$"));
         QVERIFY2(sentences.match(std::get<QString>(result)).hasMatch(), qPrintable(std::get<QString>(result)));
-        orvella::test::pump(500);
+        QVERIFY(orvella::test::sentRequestsArrived(*server));
         QCOMPARE(server->requestCount(), 1);
         // The next write goes out normally.
         const auto next = run([&] { return writer.post(url, FormFields { { "total", "10.50" } }); });
@@ -565,6 +566,71 @@ private Q_SLOTS:
         QCOMPARE(failure->message(), write ? HttpClient::writeTimedOut() : HttpClient::noAnswerInTime());
         QCOMPARE(failure->message().count(QStringLiteral("may have")), write ? 1 : 0);
         QCOMPARE(server->requestCount(), qsizetype(1));
+    }
+
+    // The bound is on silence, not on the whole answer: a body that keeps coming in pieces for
+    // longer than the bound arrives whole, and one that stops in the middle for the bound fails
+    // with the time-out of its kind, the write sent once.
+    void aTrickledAnswerIsBoundByItsGaps_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<bool>("stops");
+        const char* calls[] = { "read", "write post", "plain post" };
+        for (int call = 0; call < 3; ++call) {
+            QTest::addRow("%s, keeps coming", calls[call]) << call << false;
+            QTest::addRow("%s, stops mid-way", calls[call]) << call << true;
+        }
+    }
+    void aTrickledAnswerIsBoundByItsGaps()
+    {
+        QFETCH(int, call);
+        QFETCH(bool, stops);
+        // 12 pieces 100 ms apart: twice the read bound in all, and longer than the write bound.
+        setRequestTimeouts({ std::chrono::milliseconds(500), std::chrono::milliseconds(800) });
+        QByteArray body = "[";
+        for (int i = 0; i < 300; ++i)
+            body += (i ? "," : "") + QByteArray(R"({"id":)") + QByteArray::number(i) + R"(,"name":"Item"})";
+        body += ']';
+        FakeResponse answer = FakeResponse::json(body).trickled(12, 100);
+        if (stops)
+            answer.stallingAfter(6);
+        server->on("*", "/api/v1/products", answer);
+        CustomHttpClientGet reader(http, session);
+        CustomHttpClient writer(http, session);
+        PlainHttpClient plain(http);
+        const QString url = api("/products");
+        auto send = [&]() -> QCoro::Task<HttpResponse> {
+            switch (call) {
+            case 0: return reader.get(url);
+            case 1: return writer.post(url, FormFields { { "total", "10.50" } });
+            default: return plain.post(url, { { "email", "a@b.c" } });
+            }
+        };
+        std::optional<ApiError> failure;
+        std::optional<HttpResponse> response;
+        auto outcome = [&]() -> QCoro::Task<bool> {
+            try {
+                response = co_await send();
+            } catch (const ApiError& error) {
+                failure = error;
+            }
+            co_return true;
+        };
+        const bool ended = awaitTask(outcome(), 10000);
+        setRequestTimeouts({});
+        QVERIFY(ended);
+        QCOMPARE(server->requestCount(), qsizetype(1));
+        const bool write = call != 0;
+        if (!stops) {
+            QVERIFY2(response, failure ? qPrintable(failure->message()) : "no answer");
+            QCOMPARE(response->statusCode, 200);
+            QCOMPARE(response->text(), QString::fromUtf8(body));
+            return;
+        }
+        QVERIFY2(failure, "an answer that stops must fail");
+        QCOMPARE(failure->status(), 0);
+        QCOMPARE(failure->kind(), write ? ApiError::Kind::WriteTimedOut : ApiError::Kind::ReadTimedOut);
+        QCOMPARE(failure->message(), write ? HttpClient::writeTimedOut() : HttpClient::noAnswerInTime());
     }
 
     // A picture from a server that never answers is given up as empty at the read bound.

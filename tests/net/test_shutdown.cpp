@@ -8,6 +8,7 @@
 
 #include <QCoroTask>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -75,10 +76,11 @@ private Q_SLOTS:
             // A stopped worker leaves the process's thread list a moment after its loop ends
             // (longer on a busy machine); one that was never stopped is still there when the
             // wait runs out.
-            for (int waited = 0; waited < 3000; waited += 10) {
+            const QDeadlineTimer deadline(test::kWaitBoundMs);
+            while (true) {
                 networkThreads = threadsNamed(QStringLiteral("QNetworkAccessM"));
                 pooled = threadsNamed(QStringLiteral("Thread (pooled)"));
-                if (networkThreads == 0 && pooled == pooledBefore)
+                if ((networkThreads == 0 && pooled == pooledBefore) || deadline.hasExpired())
                     break;
                 QThread::msleep(10);
             }

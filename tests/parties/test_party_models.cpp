@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "parties_fixture.h"
 
 #include "core/json/json_error.h"
@@ -373,7 +374,7 @@ private Q_SLOTS:
         QVERIFY(!result.party);
         QCOMPARE(f.feedback->notices().size(), 1);
         QVERIFY2(f.feedback->notices().first().startsWith(notice), qPrintable(f.feedback->notices().first()));
-        orvella::test::pump(30);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QVERIFY(f.server.requestsTo("GET", Fixture::api("/parties")).isEmpty()); // nothing refreshed
     }
 

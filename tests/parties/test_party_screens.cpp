@@ -16,6 +16,7 @@
 #include "parties/screens/party_save_button.h"
 #include "parties/screens/party_tile.h"
 #include "parties/screens/party_type_chips.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
@@ -317,7 +318,7 @@ private Q_SLOTS:
         list->refreshData();
         QVERIFY(list->isRefreshing());
         QVERIFY(waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/parties").size() == 2; }));
-        orvella::test::pump(100);
+        QVERIFY(orvella::test::sentRequestsArrived(s.server));
         QCOMPARE(s.server.requestsTo("GET", "/api/v1/parties").size(), 2);
         QVERIFY(waitUntil([&] { return !list->isRefreshing(); }));
         list->refreshData();
@@ -365,7 +366,7 @@ private Q_SLOTS:
         s.shot(QStringLiteral("party_delete_dialog"));
         click(s.dialog()->findChild<QPushButton*>("partyDeleteCancel"));
         QVERIFY(waitUntil([&] { return s.dialog() == nullptr; }));
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(s.server));
         QVERIFY(s.server.requestsTo("DELETE", "/api/v1/parties/3").isEmpty());
 
         metro->findChild<QAction*>("partyDeleteAction")->trigger();
@@ -512,7 +513,7 @@ private Q_SLOTS:
         type(form, "partyPhone", QStringLiteral("5557778888"));
         click(form->findChild<QPushButton*>("partySaveButton"));
         QCOMPARE(s.snackText(), QStringLiteral("Permission Denied: Cannot add customer"));
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(s.server));
         QVERIFY(s.server.requestsTo("POST", "/api/v1/parties").isEmpty());
         QVERIFY(!form->isSaving());
     }
@@ -623,7 +624,7 @@ private Q_SLOTS:
         // The camera goes through the camera frames; one without a camera gives no picture.
         s.fakes.cameraFrames->available = false;
         click(s.dialog()->findChild<QToolButton*>("photoCamera"));
-        orvella::test::pump(30);
+        orvella::test::drainEvents();
         QCOMPARE(s.fakes.imagePicker->requestCount, 0);
         QVERIFY(!form->findChild<PartyAvatarPicker*>()->showsPicture());
         QVERIFY(!form->values().image);

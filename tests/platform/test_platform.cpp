@@ -447,6 +447,35 @@ private Q_SLOTS:
         QCOMPARE(changes.at(1).at(0).toBool(), true);
     }
 
+    // A minimised program asks the server nothing; resumed, it asks again every interval.
+    void theProbeRestsWhileTheProgramIsPaused()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        int connections = 0;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                ++connections;
+                socket->deleteLater();
+            }
+        });
+        fakes::FakeAppLifecycle lifecycle;
+        NetworkReachability reachability(false);
+        reachability.setProbeTimeout(std::chrono::seconds(3));
+        reachability.setProbeInterval(std::chrono::milliseconds(20));
+        reachability.followLifecycle(&lifecycle);
+        reachability.setProbeTarget(QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1").arg(server.serverPort())));
+        QVERIFY(reachability.isProbing());
+        QVERIFY(QTest::qWaitFor([&] { return connections >= 2; }));
+
+        lifecycle.setState(AppLifecycle::State::Paused);
+        QVERIFY(!reachability.isProbing());
+        lifecycle.setState(AppLifecycle::State::Resumed);
+        QVERIFY(reachability.isProbing());
+        const int before = connections;
+        QVERIFY(QTest::qWaitFor([&] { return connections > before; }));
+    }
+
     void applicationStateMapsToResumedAndPaused_data()
     {
         QTest::addColumn<int>("state");
@@ -477,8 +506,7 @@ private Q_SLOTS:
         QSignalSpy changes(&lifecycle, &AppLifecycle::stateChanged);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(20);
-        QCOMPARE(lifecycle.state(), AppLifecycle::State::Resumed);
+        QTRY_COMPARE(lifecycle.state(), AppLifecycle::State::Resumed);
         window.showMinimized();
         QTRY_COMPARE(lifecycle.state(), AppLifecycle::State::Paused);
         window.showNormal();

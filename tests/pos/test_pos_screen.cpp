@@ -1,6 +1,7 @@
 #include "pos_fixtures.h"
 
 #include "core/crud/client_session_provider.h"
+#include "core/platform/fakes/fake_app_lifecycle.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
 #include "pos/logic/pos_sale_state.h"
@@ -13,6 +14,7 @@
 #include "pos/ui/product_grid.h"
 #include "products/models/add_product_arguments.h"
 #include "sales/models/cart_notifier.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 #include "tax/models/tax_providers.h"
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -84,13 +87,33 @@ struct Screen : orvella::test::ScreenWindowFixture
     {
         auto* screen = new PosSaleScreen(with ? *with : context, std::move(customer), std::move(hooks));
         nav->push(screen);
+        return ready(screen);
+    }
+
+    // The screen as Home holds it: the first of a stack of tabs, on a page of the navigator.
+    PosSaleScreen* openInTabs(QStackedWidget*& tabs)
+    {
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        tabs = new QStackedWidget(page);
+        layout->addWidget(tabs);
+        auto* screen = new PosSaleScreen(context, std::nullopt);
+        tabs->addWidget(screen);
+        tabs->addWidget(orvella::test::standInPage(QStringLiteral("Dashboard")));
+        nav->push(page);
+        return ready(screen);
+    }
+
+    PosSaleScreen* ready(PosSaleScreen* screen)
+    {
         frames.flush();
         waitUntil([&] {
             return screen->state().body() == PosBody::Ready && screen->state().catalogue().size() == 4
                 && container.read(tax::taxProvider).hasData();
         });
         waitUntil([&] { return screen->state().nextInvoiceNumber().has_value(); });
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         return screen;
     }
 
@@ -113,6 +136,9 @@ void click(QWidget* widget)
     QVERIFY(widget->isVisible());
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
+
+// What covers the point of sale, and takes the cover away again.
+enum class Cover { PagePushedOverIt, PageOverItsTabs, OtherTab, WindowMinimised, ApplicationPaused };
 
 template <class T = QWidget>
 T* child(QWidget* root, const char* name)
@@ -241,7 +267,7 @@ private Q_SLOTS:
         Screen s(size.width());
         s.window.resize(size);
         PosSaleScreen* screen = s.open();
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         // The screen fits the window: it does not make the window taller than the screen.
         QVERIFY2(screen->minimumSizeHint().height() <= size.height() - 150,
                  qPrintable(QString::number(screen->minimumSizeHint().height())));
@@ -252,12 +278,12 @@ private Q_SLOTS:
         addCard(screen, 2);
         if (!wide)
             click(child(screen, "posTabCart"));
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         s.shot(QStringLiteral("pos_small_") + QString::number(size.width()) + u'x' + QString::number(size.height()));
         QScrollArea* column = screen->checkout()->columnScroll();
         const auto usable = [&](QWidget* widget, int height) {
             column->ensureWidgetVisible(widget, 0, 0);
-            orvella::test::pump(10);
+            orvella::test::drainEvents();
             const QRect shown = widget->visibleRegion().boundingRect();
             return widget->isVisible() && widget->height() >= height && shown.height() >= height
                 && shown.width() >= std::min(widget->width(), 60);
@@ -592,6 +618,89 @@ private Q_SLOTS:
         QCOMPARE(screen->checkout()->tiles().size(), 1);
         QCOMPARE(child<QLineEdit>(screen, "posCustomerName")->text(), QStringLiteral("Rahim"));
         QVERIFY(child<QPushButton>(screen, "posCheckoutButton")->isEnabled());
+    }
+
+    void theSilentRefreshRunsOnlyWhileShown_data()
+    {
+        QTest::addColumn<Cover>("cover");
+        QTest::newRow("a page pushed over it") << Cover::PagePushedOverIt;
+        QTest::newRow("a section over the page of its tab") << Cover::PageOverItsTabs;
+        QTest::newRow("another tab") << Cover::OtherTab;
+        QTest::newRow("the window minimised") << Cover::WindowMinimised;
+        QTest::newRow("the application paused") << Cover::ApplicationPaused;
+    }
+
+    void theSilentRefreshRunsOnlyWhileShown()
+    {
+        QFETCH(Cover, cover);
+        Screen s;
+        QStackedWidget* tabs = nullptr;
+        const bool inTabs = cover == Cover::PageOverItsTabs || cover == Cover::OtherTab;
+        PosSaleScreen* screen = inTabs ? s.openInTabs(tabs) : s.open();
+        PosSaleState& state = screen->state();
+        fakes::FakeClock& clock = *s.fakes.clock;
+        // The reads of products and of taxes the server has received.
+        auto reads = [&] {
+            return std::pair(s.server.requestsTo("GET", "/api/v1/products").size(),
+                             s.server.requestsTo("GET", "/api/v1/vats").size());
+        };
+        auto refreshed = [&] { return waitUntil([&] { return !state.isSilentRefreshing(); }); };
+        const auto opened = reads();
+        auto plus = [&](qsizetype n) { return std::pair(opened.first + n, opened.second + n); };
+
+        // Shown: both lists every 12 seconds.
+        clock.advance(std::chrono::milliseconds(11999));
+        QVERIFY(!state.isSilentRefreshing());
+        clock.advance(std::chrono::milliseconds(1));
+        QVERIFY(state.isSilentRefreshing());
+        QVERIFY(refreshed());
+        QCOMPARE(reads(), plus(1));
+
+        switch (cover) {
+        case Cover::PagePushedOverIt:
+        case Cover::PageOverItsTabs:
+            s.nav->push(orvella::test::standInPage(QStringLiteral("Product List")));
+            break;
+        case Cover::OtherTab:
+            tabs->setCurrentIndex(1);
+            break;
+        case Cover::WindowMinimised:
+            s.window.setWindowState(Qt::WindowMinimized);
+            break;
+        case Cover::ApplicationPaused:
+            s.fakes.appLifecycle->setState(AppLifecycle::State::Paused);
+            break;
+        }
+        QVERIFY(!state.refreshTimer().isActive());
+        // Covered: a minute goes by without a read.
+        clock.advance(std::chrono::seconds(60));
+        QVERIFY(!state.isSilentRefreshing());
+
+        switch (cover) {
+        case Cover::PagePushedOverIt:
+        case Cover::PageOverItsTabs:
+            QVERIFY(s.nav->pop());
+            break;
+        case Cover::OtherTab:
+            tabs->setCurrentIndex(0);
+            break;
+        case Cover::WindowMinimised:
+            s.window.setWindowState(Qt::WindowNoState);
+            break;
+        case Cover::ApplicationPaused:
+            s.fakes.appLifecycle->setState(AppLifecycle::State::Resumed);
+            break;
+        }
+        // Shown again: one refresh at once, then the 12 seconds from then.
+        QVERIFY(state.isSilentRefreshing());
+        QVERIFY(refreshed());
+        QCOMPARE(reads(), plus(2));
+        clock.advance(std::chrono::milliseconds(11999));
+        QVERIFY(!state.isSilentRefreshing());
+        clock.advance(std::chrono::milliseconds(1));
+        QVERIFY(state.isSilentRefreshing());
+        QVERIFY(refreshed());
+        QCOMPARE(reads(), plus(3));
     }
 
     void dueIsRefusedForAWalkIn()

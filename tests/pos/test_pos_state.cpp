@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(state->orderTitle(), QStringLiteral("New Order"));
         QVERIFY(waitUntil([&] { return state->nextInvoiceNumber() == std::optional<QString>("#INV-0008"); }));
         QCOMPARE(state->orderTitle(), QStringLiteral("Invoice #INV-0008"));
-        QCOMPARE(state->refreshTimer().interval(), 12000);
+        QCOMPARE(state->refreshTimer().interval().count(), 12000);
         QVERIFY(state->refreshTimer().isActive());
     }
 

@@ -7,6 +7,7 @@
 #include "core/widgets/overlay_dialog.h"
 #include "products/models/add_product_arguments.h"
 #include "products/screens/add_product.h"
+#include "support/request_barrier.h"
 #include "support/recording_feedback.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
@@ -92,7 +93,7 @@ struct Screen : orvella::test::ScreenWindowFixture {
     ~Screen()
     {
         window.close();
-        orvella::test::pump(60);
+        orvella::test::drainEvents();
     }
 
     orvella::products::AddProduct* open(orvella::products::AddProductArguments arguments = {})

@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "add_product_fixture.h"
 
 #include "catalogue/models/catalogue_providers.h"
@@ -176,7 +177,7 @@ private Q_SLOTS:
         QLineEdit* code = s.edit(page, "productCodeField");
         typeInto(code, QStringLiteral("4006381333931"));
         QTest::keyClick(code, Qt::Key_Return);
-        test::pump(100);
+        test::drainEvents();
         QCOMPARE(code->text(), QStringLiteral("4006381333931"));
         QCOMPARE(s.edit(page, "batchNumberField")->text(), QStringLiteral("4006381333931-1"));
         QVERIFY(s.server.requestsTo("POST", "/api/v1/products").isEmpty());
@@ -494,7 +495,7 @@ private Q_SLOTS:
         // A name of blanks only is refused under the field; nothing is sent.
         typeInto(s.edit(page, "productNameField"), QStringLiteral("   "));
         click(save);
-        test::pump(100);
+        QVERIFY(test::sentRequestsArrived(s.server));
         QCOMPARE(page->findChild<add_product_ui::AddProductField*>()->errorText(), QStringLiteral("Please enter a valid product Name"));
         QVERIFY(s.server.requestsTo("POST", "/api/v1/products").isEmpty());
         // Two presses while the first save runs send one product.
@@ -505,7 +506,7 @@ private Q_SLOTS:
         click(save);
         save->click();
         QVERIFY(waitUntil([&] { return !page->isSaving(); }));
-        test::pump(400);
+        QVERIFY(test::sentRequestsArrived(s.server));
         QCOMPARE(s.server.requestsTo("POST", "/api/v1/products").size(), 1);
         // The refusal keeps the page and every value.
         QCOMPARE(s.nav->currentPage(), page);
@@ -532,7 +533,7 @@ private Q_SLOTS:
         click(s.in<QPushButton>(page, "saveProductButton"));
         QVERIFY(waitUntil([&] { return !s.snackText().isEmpty(); }));
         QCOMPARE(s.snackText(), refusal);
-        test::pump(100);
+        QVERIFY(test::sentRequestsArrived(s.server));
         QCOMPARE(s.server.requestsTo("POST", "/api/v1/products").size() + s.server.requestsTo("POST", "/api/v1/products/5").size(), 0);
         QVERIFY(!page->isSaving());
     }
@@ -944,7 +945,7 @@ private Q_SLOTS:
         // Opened over the product list, as its options menu opens it.
         QWidget* page = orvella::test::standInPage(QStringLiteral("productList"));
         [[maybe_unused]] auto pushed = s.nav->push(page);
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         openProductSettingsDrawer(page, s.container, {});
         auto* drawer = page->findChild<ProductSettingsDrawer*>();
         QVERIFY(drawer);

@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "product_screen_fixture.h"
 
 #include "core/json/json.h"
@@ -260,7 +261,7 @@ private Q_SLOTS:
         DetailsScreen s;
         ProductDetailsScreen* details = s.open();
         s.window.resize(900 + 100, 900);
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         const int inner = details->width() - 100;
         QCOMPARE(details->isTwoColumns(), inner > 900);
         details->resize(1000, 800); // 900 inside the margins
@@ -436,7 +437,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return s.dialog() == nullptr; }));
         QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products/5") == detailLoads + 1; }));
         // The product list is not reloaded here.
-        orvella::test::pump(100);
+        QVERIFY(orvella::test::sentRequestsArrived(s.server));
         QCOMPARE(s.requestsTo("GET", "/api/v1/products"), productLoads);
     }
 };

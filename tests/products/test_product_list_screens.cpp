@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "product_screen_fixture.h"
 #include "stock_samples.h"
 
@@ -287,7 +288,7 @@ private Q_SLOTS:
         click(refresh);
         QVERIFY(list->findChild<QWidget*>("productRefreshSpinner")->isVisible());
         QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == 2; }));
-        orvella::test::pump(200);
+        QVERIFY(orvella::test::sentRequestsArrived(s.server));
         QCOMPARE(s.requestsTo("GET", "/api/v1/products"), 2);
         QVERIFY(waitUntil([&] { return !list->refresher()->isRefreshing(); }));
         QVERIFY(!list->findChild<QWidget*>("productRefreshSpinner")->isVisible());
@@ -312,7 +313,7 @@ private Q_SLOTS:
         scanCode(QStringLiteral("  tea-01 "));
         QVERIFY(waitUntil([&] { return list->searchQuery() == QStringLiteral("tea-01"); }));
         QCOMPARE(ListScreen::names(list), QStringList { "Green tea" });
-        orvella::test::pump(100);
+        orvella::test::drainEvents();
         QVERIFY(s.routes.isEmpty());
         QCOMPARE(s.nav->currentPage(), list);
 

@@ -1,4 +1,5 @@
 #include "support/client_session_fixture.h"
+#include "support/request_barrier.h"
 
 #include "catalogue/models/catalogue_providers.h"
 #include "core/crud/error_text.h"
@@ -578,7 +579,7 @@ void TestProductRepo::deleteProduct()
     QCOMPARE(page->events, feedback);
     // Only a deletion reads the product list again.
     QVERIFY(test::waitUntil([&] { return f.server.requestsTo("GET", api("/products")).size() == (expected ? 2 : 1); }));
-    QTest::qWait(20);
+    QVERIFY(test::sentRequestsArrived(f.server));
     QCOMPARE(f.server.requestsTo("GET", api("/products")).size(), expected ? 2 : 1);
 }
 
@@ -760,7 +761,7 @@ void TestProductRepo::refreshRunsOnceWithinItsGuard()
     QVERIFY(refresh->isRefreshing());
     QVERIFY(!refresh->refreshData());
     QVERIFY(f.server.waitForRequests(6));
-    QTest::qWait(100);
+    QVERIFY(test::sentRequestsArrived(f.server));
     QCOMPARE(f.server.requestCount(), 6);
     QCOMPARE(f.server.requestsTo("GET", api("/categories")).size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!refresh->isRefreshing(), test::kWaitBoundMs);

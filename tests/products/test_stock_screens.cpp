@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "product_screen_fixture.h"
 
 #include "core/session/business_info_provider.h"
@@ -286,7 +287,7 @@ private Q_SLOTS:
         QTest::keyClick(list->table(), Qt::Key_F5);
         QVERIFY(list->refresher()->isRefreshing());
         QVERIFY(waitUntil([&] { return s.requestsTo("GET", "/api/v1/products") == 2; }));
-        orvella::test::pump(300);
+        QVERIFY(orvella::test::sentRequestsArrived(s.server));
         QCOMPARE(s.requestsTo("GET", "/api/v1/products"), 2);
         QCOMPARE(s.requestsTo("GET", "/api/v1/business"), business + 1);
         QVERIFY(waitUntil([&] { return !list->refresher()->isRefreshing(); }));

@@ -7,6 +7,7 @@
 #include "purchases/models/purchase_providers.h"
 #include "purchases/models/purchase_repo.h"
 #include "purchases/models/purchase_save.h"
+#include "support/request_barrier.h"
 #include "support/await_task.h"
 #include "support/recording_feedback.h"
 #include "support/signed_in_fixture.h"
@@ -375,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(body["purchaseDate"], Json("2025-03-01 10:15:30.250"));
         QCOMPARE(post.header("Content-Type"), QByteArray("application/json"));
         QVERIFY(waitUntil([&] { return pathsAfterPost(f.server).size() >= 4; }));
-        orvella::test::pump(100);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QVERIFY(!pathsAfterPost(f.server).contains("/api/v1/summary")); // an update leaves today's summary
 
         // A refusal keeps the page open.

@@ -28,6 +28,7 @@
 #include "purchases/screens/purchase_screen_hooks.h"
 #include "purchases/screens/purchase_screens.h"
 #include "sales/widgets/multi_payment_widget.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
@@ -464,7 +465,7 @@ private Q_SLOTS:
                                    parseJson(R"({"id":5,"stocks":[{"productPurchasePrice":30}]})"))),
                 false);
         click(child<QPushButton>(screen, "purchaseSave"));
-        orvella::test::pump(100);
+        QVERIFY(orvella::test::sentRequestsArrived(s.server));
         QTEST(s.overlay.notice() && s.overlay.notice()->kind == ui::LoadingOverlay::NoticeKind::Error
                 ? s.notice()
                 : QString(),
@@ -883,7 +884,7 @@ private Q_SLOTS:
         QVERIFY(list->isRefreshing());
         QVERIFY(
             waitUntil([&] { return s.server.requestsTo("GET", "/api/v1/purchase").size() == before + 1; }));
-        orvella::test::pump(300);
+        QVERIFY(orvella::test::sentRequestsArrived(s.server));
         QCOMPARE(s.server.requestsTo("GET", "/api/v1/purchase").size(), before + 1);
         QVERIFY(waitUntil([&] { return !list->isRefreshing(); }));
         list->refreshData();

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -190,6 +191,37 @@ private slots:
         QCOMPARE(rowTexts(rows, 2), QStringList{"Duration:  to "});
         QCOMPARE(rowTexts(rows, 3), (QStringList{"Reference", "Total"}));
         QCOMPARE(rowTexts(rows, 5), (QStringList{"Total", "12.50"}));
+    }
+
+    // A row whose one cell holds 10,000 characters is taller than a page: the export still
+    // makes the file, the long text split between its lines over the pages, all of it there in
+    // order, the rows around it too.
+    void rowTallerThanAPageExports()
+    {
+        Exports e;
+        ReportPdfSpec spec = numberedSpec(3);
+        QStringList words;
+        for (int i = 1; words.join(u' ').size() < 10000; ++i)
+            words << QStringLiteral("note%1").arg(i);
+        spec.rows.insert(
+            spec.rows.begin() + 1, { QStringLiteral("INV-LONG"), words.join(u' '), QStringLiteral("7") });
+        awaitTask(exportReportPdf(e.services, this, spec, ReportBusiness {}, QStringLiteral("report")));
+        QCOMPARE(e.opener.opened.size(), 1);
+        test::PdfReader pdf(e.openedFile());
+        QVERIFY(pdf.ok());
+        QVERIFY2(pdf.pageCount() >= 3, qPrintable(QString::number(pdf.pageCount())));
+        QString all;
+        for (int page = 0; page < pdf.pageCount(); ++page)
+            all += pdf.text(page) + u'\n';
+        QStringList read;
+        for (const QString& word : all.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (word.startsWith(QStringLiteral("note")))
+                read << word;
+        QCOMPARE(read, words);
+        QVERIFY(all.indexOf(QStringLiteral("INV-1 ")) < all.indexOf(QStringLiteral("INV-LONG")));
+        QVERIFY(all.indexOf(QStringLiteral("INV-LONG")) < all.indexOf(QStringLiteral("note1 ")));
+        QVERIFY(all.indexOf(QStringLiteral("INV-2 ")) > all.indexOf(words.last()));
+        QVERIFY(pdf.text(pdf.pageCount() - 1).contains(QStringLiteral("INV-3")));
     }
 
     // A layout that does not fit its columns is a layout error: the toast, no file.

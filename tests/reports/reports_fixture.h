@@ -8,6 +8,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/ui/loading_overlay.h"
 #include "support/fake_response.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
@@ -59,8 +60,9 @@ struct ReportsScreen : orvella::test::ScreenWindowFixture
             out << QString::fromLatin1(request.rawQuery);
         return out;
     }
-    // Lets the answers arrive and the screen settle.
-    void settle(int ms = 60) { QTest::qWait(ms); }
+    // For "nothing more happens" checks: every request sent so far has reached the server and
+    // the screen's queued reactions have run (no fixed time).
+    void settle() { QVERIFY(orvella::test::sentRequestsArrived(server)); }
     // Moves the fake clock on (timers due fire).
     void pass(int ms) { fakes.clock->advance(std::chrono::milliseconds(ms)); }
 };

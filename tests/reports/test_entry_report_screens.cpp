@@ -113,8 +113,8 @@ private slots:
         ReportsScreen f(R"({"expense-reports":{"read":"0"}})");
         auto* screen = new ExpenseReport(f.context, {});
         f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->findChild<QWidget*>(QStringLiteral("reportDenied"))->isVisible(); }));
         f.settle();
-        QVERIFY(screen->findChild<QWidget*>(QStringLiteral("reportDenied"))->isVisible());
         QVERIFY(!screen->findChild<QToolButton*>(QStringLiteral("expenseReportPdf"))->isVisible());
         QVERIFY(f.server.requestsTo("GET", QStringLiteral("/api/v1/expenses")).isEmpty());
     }
@@ -163,8 +163,8 @@ private slots:
         ReportsScreen f(R"({"income-reports":{"read":"0"}})");
         auto* screen = new IncomeReport(f.context, {}, false);
         f.nav->push(screen);
+        QVERIFY(waitUntil([&] { return screen->findChild<QWidget*>(QStringLiteral("reportDenied"))->isVisible(); }));
         f.settle();
-        QVERIFY(screen->findChild<QWidget*>(QStringLiteral("reportDenied"))->isVisible());
         QVERIFY(!screen->findChild<QWidget*>(QStringLiteral("incomeTotalBar"))->isVisible());
         QVERIFY(f.server.requestsTo("GET", QStringLiteral("/api/v1/incomes")).isEmpty());
         // The export buttons stay and answer with the red refusal; no file is made.

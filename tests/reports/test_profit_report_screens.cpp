@@ -136,7 +136,7 @@ private slots:
         screen->periodRow()->choose(QStringLiteral("last_thirty_days"));
         QCOMPARE(screen->periodRow()->shownFrom(), QStringLiteral("16 Dec 2023"));
         QVERIFY(!screen->refreshData());
-        f.settle(100);
+        f.settle();
         QCOMPARE(f.queries(QStringLiteral("/api/v1/products")).size(), 2);
         f.pass(600);
         QVERIFY(screen->refreshData());
@@ -159,8 +159,8 @@ private slots:
         QWidget* screen = products ? static_cast<QWidget*>(new ProductWiseProfitScreen(f.context, {}))
                                    : new PartyWiseProfitScreen(f.context, {});
         f.nav->push(screen);
-        f.settle(150);
-        QVERIFY(visible(screen, products ? "productWiseDenied" : "partyWiseDenied"));
+        QVERIFY(waitUntil([&] { return visible(screen, products ? "productWiseDenied" : "partyWiseDenied"); }));
+        f.settle();
         QVERIFY(!visible(screen, products ? "productWiseTable" : "partyWiseCards"));
         QVERIFY(!visible(screen, products ? "productWisePdf" : "partyWisePdf"));
         QVERIFY(visible(screen, "reportSearch"));

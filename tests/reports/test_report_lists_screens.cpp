@@ -201,15 +201,15 @@ private slots:
         QCOMPARE(screen->kindBox()->currentText(), QStringLiteral("All Transaction"));
         QVERIFY(waitUntil([&] { return screen->partyBox()->count() == 3; }));
         QCOMPARE(screen->partyBox()->currentText(), QStringLiteral("All Parties"));
-        QTest::qWait(350); // past the refresh hold
+        f.pass(400); // past the refresh hold
         emit screen->kindBox()->activated(1);
         QVERIFY(waitUntil([&] { return f.queries(QStringLiteral("/api/v1/transactions")).contains("duration=today&platform=sale"); }));
-        QTest::qWait(350);
+        f.pass(400);
         emit screen->partyBox()->activated(1);
         QVERIFY(waitUntil([&] {
             return f.queries(QStringLiteral("/api/v1/transactions")).contains("duration=today&platform=sale&party_id=12");
         }));
-        QTest::qWait(350);
+        f.pass(400);
         emit screen->partyBox()->activated(2); // a party without an id
         emit screen->kindBox()->activated(0);
         QVERIFY(waitUntil([&] { return f.queries(QStringLiteral("/api/v1/transactions")).last() == u"duration=today"; }));
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(!screen->findChild<QWidget*>(QStringLiteral("transactionsTotalBar"))->isVisible());
         // A number sent as text fails the whole list; Retry asks again.
         f.server.on("GET", "/api/v1/transactions", FakeResponse::json(R"({"data":[{"amount":"12"},{"amount":1}]})"));
-        QTest::qWait(350);
+        f.pass(400);
         screen->findChild<QPushButton*>(QStringLiteral("transactionsRetry"))->click();
         QVERIFY(waitUntil([&] { return f.queries(QStringLiteral("/api/v1/transactions")).size() == 2; }));
         f.settle();

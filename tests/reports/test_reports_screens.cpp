@@ -167,9 +167,12 @@ private slots:
         answerSales(f, 400);
         auto* screen = open(f, new SalesReportScreen(f.context, {}));
         QVERIFY(f.server.waitForRequests(2)); // the business record and today's sales
+        // The test keeps today's read alive, so that its late answer is surely taken in.
+        const FilterModel today = screen->periodKey();
+        const auto keep = f.container.watch(filteredSaleProvider(today), &f.window, [] {});
         screen->periodRow()->choose(QStringLiteral("last_seven_days"));
         QVERIFY(waitUntil([&] { return screen->cards()->count() == 1; }));
-        QTest::qWait(600); // today's late answer has come
+        QVERIFY(waitUntil([&] { return f.container.read(filteredSaleProvider(today)).hasData(); }));
         QCOMPARE(screen->shownSales().first().invoiceNumber, QStringLiteral("W-1"));
         QCOMPARE(summaryOf(screen), (QStringList{"$99", "$99", "$0", "1"}));
     }

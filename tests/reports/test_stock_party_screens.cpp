@@ -185,7 +185,7 @@ private slots:
         f.server.on("GET", "/api/v1/parties", FakeResponse::json(kParties));
         auto* screen = new TopFivePartyScreen(f.context, TopFivePartyScreen::Kind::Customers, {});
         f.nav->push(screen);
-        f.settle(120);
+        f.settle();
         QVERIFY(screen->shownTexts().isEmpty() || !screen->findChild<QWidget*>(QStringLiteral("topFivePartyCard0"))->isVisible());
         QVERIFY(!button(screen, "topFivePartyPdf")->isVisible());
     }
@@ -197,8 +197,7 @@ private slots:
         f.server.on("GET", "/api/v1/products", FakeResponse::json(kBatches));
         auto* screen = new ExpiryReportScreen(f.context, {});
         f.nav->push(screen);
-        f.settle(120);
-        QVERIFY(screen->findChild<QWidget*>(QStringLiteral("reportDenied"))->isVisible());
+        QVERIFY(waitUntil([&] { return screen->findChild<QWidget*>(QStringLiteral("reportDenied"))->isVisible(); }));
         QVERIFY(button(screen, "expiryPdf")->isVisible());
         QTest::mouseClick(button(screen, "expiryPdf"), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return f.snackText() == u"You do not have permission to create pdf."; }));
@@ -249,7 +248,7 @@ private slots:
         QCOMPARE(sheet->warning(), QStringLiteral("To Date cannot be before From Date."));
         if (const QString folder = qEnvironmentVariable("ORVELLA_SHOTS"); !folder.isEmpty()) {
             sheet->show();
-            f.settle(150);
+            f.settle();
             sheet->grab().save(folder + QStringLiteral("/expiry-filter-sheet.png"));
             sheet->hide();
         }

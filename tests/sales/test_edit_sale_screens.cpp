@@ -12,6 +12,7 @@
 #include "sales/screens/sale_picture_box.h"
 #include "sales/screens/sale_products_list.h"
 #include "sales/screens/sales_screens.h"
+#include "support/request_barrier.h"
 #include "support/wait.h"
 
 #include <QCalendarWidget>
@@ -240,7 +241,7 @@ private Q_SLOTS:
         click(e.child<QPushButton>("editSaleSave"));
         QVERIFY(waitUntil([&] { return !e.snackText().isEmpty(); }));
         QCOMPARE(e.snackText(), QStringLiteral("You do not have permission to update sale."));
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(e.server));
         QCOMPARE(e.server.requestsTo("POST", "/api/v1/sales/41").size(), 0);
         QVERIFY(!e.screen->isSaving());
     }
@@ -356,7 +357,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return e.label("cartLineQuantity_0") == QStringLiteral("3"); }));
         QCOMPARE(e.label("editSaleSubTotal"), QStringLiteral("$490"));
         click(e.child<QToolButton>("cartLineMinus_1"));
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
         QCOMPARE(e.label("cartLineQuantity_1"), QStringLiteral("1"));
 
         // The second line's form changes the second line only.
@@ -475,7 +476,7 @@ private Q_SLOTS:
         QTest::keyClicks(e.dialog()->findChild<QLineEdit*>("scannerManualCode"), QStringLiteral("r-7"));
         click(e.dialog()->findChild<QPushButton*>("scannerManualSubmit"));
         QVERIFY(waitUntil([&] { return !e.dialog(); }));
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         QCOMPARE(e.hookCalls, QStringList {});
         QCOMPARE(e.nav->currentPage(), picker);
     }

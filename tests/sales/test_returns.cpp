@@ -9,6 +9,7 @@
 #include "sales/returns/return_data_model.h"
 #include "sales/returns/return_lines.h"
 #include "sales/returns/return_refresh_hooks.h"
+#include "support/request_barrier.h"
 #include "support/await_task.h"
 #include "support/recording_feedback.h"
 #include "support/signed_in_fixture.h"
@@ -273,7 +274,7 @@ private Q_SLOTS:
         r.f.server.on("POST", "/api/v1/sales-return", FakeResponse::json(status, answer));
         QVERIFY(!r.send(false, returnOf({ 1 })));
         QCOMPARE(r.feedback->events, (QStringList { "dismiss", "snack-error:" + snack }));
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         QVERIFY(r.refreshed.isEmpty());
     }
 

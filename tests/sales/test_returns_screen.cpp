@@ -6,6 +6,7 @@
 #include "sales/returns/return_refresh_hooks.h"
 #include "sales/returns/ui/invoice_return_screen.h"
 #include "sales/screens/sales_screens.h"
+#include "support/request_barrier.h"
 #include "support/wait.h"
 
 #include <QComboBox>
@@ -194,7 +195,7 @@ private Q_SLOTS:
             click(r.plus(0));
             click(r.child<QPushButton>("returnConfirm"));
             QCOMPARE(r.snackText(), QStringLiteral("Permission Denied"));
-            orvella::test::pump(50);
+            QVERIFY(orvella::test::sentRequestsArrived(r.server));
             QCOMPARE(r.server.requestsTo("POST", "/api/v1/sales-return").size(), 0);
         }
     }

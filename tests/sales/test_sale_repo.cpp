@@ -9,6 +9,7 @@
 #include "sales/models/cart_notifier.h"
 #include "sales/models/sale_providers.h"
 #include "sales/models/sale_repo.h"
+#include "support/request_barrier.h"
 #include "support/await_task.h"
 #include "support/recording_feedback.h"
 #include "support/signed_in_fixture.h"
@@ -450,7 +451,7 @@ private Q_SLOTS:
         auto lost = std::make_shared<RecordingFeedback>();
         const SaleCreateOutcome unconfirmed = awaitTask(saleRepo().createSale(lost, f.container, request));
         QCOMPARE(unconfirmed.status, SaleWriteStatus::Unconfirmed);
-        orvella::test::pump(300); // a resend would arrive by now
+        QVERIFY(orvella::test::sentRequestsArrived(f.server)); // a resend would arrive by now
         QCOMPARE(f.server.requestsTo("POST", kSalesPath).size(), 1);
         QCOMPARE(lost->events.size(), 2);
         QCOMPARE(lost->events.at(0), QStringLiteral("dismiss"));

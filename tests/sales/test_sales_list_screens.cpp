@@ -1,5 +1,6 @@
 #include "sales_screen_fixture.h"
 
+#include "core/session/business_info_provider.h"
 #include "core/widgets/circle_avatar_widget.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -10,6 +11,7 @@
 #include "sales/screens/add_sales_screen.h"
 #include "sales/screens/sale_row.h"
 #include "sales/screens/sales_list_screen.h"
+#include "support/request_barrier.h"
 #include "support/wait.h"
 
 #include <QAction>
@@ -149,6 +151,26 @@ private Q_SLOTS:
         }
     }
 
+    // A read of the business record that fails after a good one is its error with Retry, never
+    // "no permission"; an answer brings the cards back.
+    void aFailedBusinessReadIsNotADenial()
+    {
+        const QByteArray staff = R"({"id":3,"visibility":{"sales":{"read":"1"}}})";
+        ListScreen s(kFourSales, staff);
+        QCOMPARE(s.shownPage()->objectName(), QStringLiteral("salesListCards"));
+        s.server.on("GET", "/api/v1/business", FakeResponse::json(503, R"({"message":"down"})"));
+        s.container.refresh(businessInfoProvider);
+        QVERIFY(waitUntil([&] { return s.container.read(businessInfoProvider).hasError(); }));
+        QVERIFY(waitUntil([&] { return s.shownPage()->objectName() == QStringLiteral("salesListError"); }));
+        QVERIFY2(ListScreen::text(s.list, "salesListErrorText").contains(QStringLiteral("503")),
+                 qPrintable(ListScreen::text(s.list, "salesListErrorText")));
+        s.server.on("GET", "/api/v1/business",
+                    FakeResponse::json(R"({"message":"ok","data":{"companyName":"Kiosk","user":)" + staff + "}}"));
+        QTest::mouseClick(s.list->findChild<QPushButton*>("salesListErrorRetry"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return s.shownPage()->objectName() == QStringLiteral("salesListCards"); }));
+        QCOMPARE(s.list->cards().size(), 4);
+    }
+
     // One sale that does not read costs that sale only: the others show, with how many were
     // left out and Retry.
     void aSaleThatDoesNotReadIsCountedAndTheOthersShow()
@@ -215,7 +237,7 @@ private Q_SLOTS:
         click(s.list->findChild<QToolButton*>("salesListRefresh"));
         click(s.list->findChild<QToolButton*>("salesListRefresh"));
         QVERIFY(waitUntil([&] { return s.salesRequests == before + 1; }));
-        orvella::test::pump(100);
+        QVERIFY(orvella::test::sentRequestsArrived(s.server));
         QCOMPARE(s.salesRequests, before + 1);
         QCOMPARE(printerResets, 1);
         // The cards stay while the list reloads.
@@ -298,7 +320,7 @@ private Q_SLOTS:
             ListScreen s(kFourSales, R"({"id":2})", {}, R"("branch_count":2,)");
             s.list->cards().value(0)->findChild<QAction*>("saleReturnAction")->trigger();
             QVERIFY(waitUntil([&] { return s.dialog() != nullptr; }));
-            orvella::test::pump(50);
+            orvella::test::drainEvents();
             QVERIFY(!s.top<InvoiceReturnScreen>());
             QVERIFY(s.top<SalesListScreen>());
         }

@@ -2,6 +2,7 @@
 #include "core/net/api_error.h"
 #include "core/net/custom_http_client.h"
 #include "core/net/http_client.h"
+#include "core/net/request_timeouts.h"
 #include "core/platform/fakes/fake_credential_store.h"
 #include "core/platform/fakes/fake_preferences.h"
 #include "core/session/branch_check.h"
@@ -14,6 +15,7 @@
 #include "core/session/user_permission_notifier.h"
 #include "core/state/provider_container.h"
 #include "recording_session_host.h"
+#include "support/request_barrier.h"
 #include "support/fake_server.h"
 #include "support/wait.h"
 
@@ -152,18 +154,42 @@ private Q_SLOTS:
         QVERIFY(value.errorMessage().endsWith(QChar(0x2026)));
     }
 
-    void reloadKeepsKeysUntilItFails()
+    // Only an answer changes the rights: after a good read, a reload that fails in any way
+    // keeps the keys it had (a failed read is not "no permission"), while and after it fails;
+    // a reload that answers with another record takes its keys.
+    void aReloadChangesTheKeysOnlyByAnAnswer_data()
     {
+        QTest::addColumn<FakeResponse>("answer");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("no answer in time") << FakeResponse::hanging() << false;
+        QTest::newRow("500") << FakeResponse::json(500, R"({"message":"x"})").withDelay(100) << false;
+        QTest::newRow("unreadable body") << FakeResponse::json("{oops").withDelay(100) << false;
+        QTest::newRow("connection dropped") << FakeResponse::droppedConnection() << false;
+        QTest::newRow("another record") << FakeResponse::json(kOwnerRecord).withDelay(100) << true;
+    }
+    void aReloadChangesTheKeysOnlyByAnAnswer()
+    {
+        QFETCH(FakeResponse, answer);
+        QFETCH(bool, answered);
         Fixture f;
         f.server.on("GET", "/api/v1/business", FakeResponse::json(kStaffRecord));
         QVERIFY(f.settledRecord().hasData());
-        f.server.on("GET", "/api/v1/business", FakeResponse::json(500, R"({"message":"x"})").withDelay(100));
-        QVERIFY(f.has("products.read"));
+        QVERIFY(!f.container.read(userPermissionProvider).hasFullAccess());
+        setRequestTimeouts({ std::chrono::milliseconds(200), std::chrono::milliseconds(300) });
+        f.server.on("GET", "/api/v1/business", answer);
         f.container.refresh(businessInfoProvider);
         QVERIFY(f.container.read(businessInfoProvider).isLoading());
         QVERIFY(f.has("products.read")); // previous keys stay while loading
-        QVERIFY(f.settledRecord().hasError());
-        QVERIFY(!f.has("products.read"));
+        const auto settled = f.settledRecord();
+        setRequestTimeouts({});
+        QCOMPARE(settled.hasError(), !answered);
+        QCOMPARE(f.container.read(userPermissionProvider).hasFullAccess(), answered);
+        if (answered)
+            return;
+        QVERIFY(f.has("products.read"));
+        QVERIFY(f.has("sales.read"));
+        QVERIFY(!f.has("products.delete"));
+        QCOMPARE(f.container.read(userPermissionProvider).state(), (QStringList { "products.read", "sales.read" }));
     }
 
     void readUnauthorizedReturnsToSignIn()
@@ -231,7 +257,7 @@ private Q_SLOTS:
         QVERIFY(orvella::test::waitUntil([&] { return answer.has_value(); }));
         QCOMPARE(answer->statusCode, 401);
         f.host.runFrame();
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         QVERIFY(f.host.errors.isEmpty());
         QVERIFY(f.host.replacements.isEmpty());
         QCOMPARE(f.store.entries.value("pos_token"), QStringLiteral("newer"));
@@ -244,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(f.settledRecord().hasData());
         QVERIFY(!f.has("products.delete"));
         QCoro::waitFor(f.context.signOut());
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestsTo("GET", "/api/v1/business").size(), 1); // dropped, not fetched again
         // The next account sees its own record and rights.
         orvella::test::waitUntil([&] { return !f.context.signOutInProgress(); });

@@ -4,6 +4,7 @@
 #include "core/session/session.h"
 #include "core/session/session_context.h"
 #include "recording_session_host.h"
+#include "support/request_barrier.h"
 #include "support/wait.h"
 
 #include <QCoroTask>
@@ -195,7 +196,7 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             f.context.unauthorized(UnauthorizedSource::Read, QStringLiteral("Bearer tok"));
         f.host.runFrame();
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         QCOMPARE(f.host.replacements, QStringList { "/loginForm" });
         QCOMPARE(f.store.removeCount, 1);
     }

@@ -17,6 +17,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/overlay_dialog.h"
+#include "support/request_barrier.h"
 #include "support/fake_server.h"
 #include "support/wait.h"
 
@@ -95,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(f.root->routeNames(), QStringList { "/loginForm" });
         QVERIFY(!f.store.entries.contains("pos_token"));
         QVERIFY(!f.root->maybePop()); // back does not leave sign-in
-        orvella::test::pump(30);
+        orvella::test::drainEvents();
         QCOMPARE(f.root->routeNames(), QStringList { "/loginForm" });
     }
 

@@ -5,6 +5,7 @@
 #include "core/navigation/navigator.h"
 #include "core/session/business_info_provider.h"
 #include "core/ui/loading_overlay.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 
@@ -75,7 +76,7 @@ struct SettingsScreen : orvella::test::ScreenWindowFixture {
     {
         nav->push(page, orvella::navigation::RouteSettings { name, {} });
         frames.flush();
-        orvella::test::pump(30);
+        orvella::test::drainEvents();
         return qobject_cast<T*>(page);
     }
 

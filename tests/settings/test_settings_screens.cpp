@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "settings_screen_fixture.h"
 
 #include "core/net/api_config.h"
@@ -135,6 +136,22 @@ private slots:
         QVERIFY(waitUntil([&] { return tileKeys(hub) == expected; }));
         if (!userRole && !openedFirst)
             s.shot(QStringLiteral("settings_hub_staff"));
+    }
+
+    // A read of the record that fails after a good one is not "no permission": the User Role
+    // tile stays.
+    void aFailedReadKeepsTheUserRoleTile()
+    {
+        const QByteArray reader = R"({"id":2,"visibility":{"roles":{"read":"1"}}})";
+        SettingsScreen s(reader, {}, true);
+        QVERIFY(s.signedIn());
+        SettingScreen* hub = s.open<SettingScreen>(makeSettingScreen(s.context, {}));
+        QVERIFY(waitUntil([&] { return tileKeys(hub).contains("assets/userRole.svg"); }));
+        s.server.on("GET", "/api/v1/business", FakeResponse::json(503, R"({"message":"down"})"));
+        s.container.refresh(businessInfoProvider);
+        QVERIFY(waitUntil([&] { return s.container.read(businessInfoProvider).hasError(); }));
+        QCoreApplication::processEvents();
+        QVERIFY(tileKeys(hub).contains("assets/userRole.svg"));
     }
 
     // Return opens a tile under its title; Space folds "Cash & Bank" open and shut without
@@ -297,7 +314,7 @@ private slots:
 
         screen->field(PrintingSettingsForm::CompanyName)->lineEdit()->setText(QStringLiteral("   "));
         click(s.find<QPushButton>("printingContinue"));
-        test::pump(50);
+        test::drainEvents();
         QCOMPARE(screen->field(PrintingSettingsForm::CompanyName)->errorText(),
             QStringLiteral("Please enter a valid business name"));
         QCOMPARE(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).size(), 0);
@@ -376,7 +393,7 @@ private slots:
         click(s.find<QPushButton>("printingContinue"));
         QVERIFY(waitUntil(
             [&] { return s.find<QPushButton>("printingContinue")->isEnabled() && !s.overlay.isBusy(); }));
-        test::pump(50);
+        QVERIFY(test::sentRequestsArrived(s.server));
         QCOMPARE(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).size(), posts);
         QCOMPARE(s.notice(), notice);
         QCOMPARE(s.snackText(), snack);
@@ -442,7 +459,8 @@ private slots:
             makeSalesSettingsScreen(s.context), QStringLiteral("Sales Settings"));
         QCOMPARE(screen->selectedRoundingMethod(), QStringLiteral("none"));
         click(s.find<QPushButton>("salesSettingsSave"));
-        test::pump(50);
+        QVERIFY(waitUntil([&] { return !s.snackText().isEmpty(); }));
+        QVERIFY(test::sentRequestsArrived(s.server));
         QCOMPARE(s.snackText(), QStringLiteral("Business data not found"));
         QCOMPARE(s.server.requestCount(), 1);
     }
@@ -572,7 +590,7 @@ private slots:
         QVERIFY(s.signedIn());
         s.window.resize(width, 900);
         auto* screen = s.open<ProfileDetails>(makeProfileDetails(s.context), QStringLiteral("Profile"));
-        test::pump(50);
+        test::drainEvents();
         QCOMPARE(screen->isWideLayout(), wide);
         const QStringList names { "profileName", "profilePhone", "profileAddress", "profileVat",
             "profileOpeningBalance", "profileRemainingBalance" };
@@ -679,7 +697,7 @@ private slots:
         name->setText(QStringLiteral("  "));
         name->setFocus();
         QTest::keyClick(name, Qt::Key_Return, Qt::ControlModifier);
-        test::pump(50);
+        test::drainEvents();
         QCOMPARE(s.find<PosModernTextField>("editProfileName")->errorText(),
             QStringLiteral("Please enter a valid business name"));
         QVERIFY(s.server.requestsTo("POST", QStringLiteral("/api/v1/business/1")).isEmpty());

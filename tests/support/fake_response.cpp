@@ -55,6 +55,19 @@ FakeResponse& FakeResponse::withBodyCutAt(qsizetype bytes)
     return *this;
 }
 
+FakeResponse& FakeResponse::trickled(int pieces, int gapMs)
+{
+    tricklePieces = pieces;
+    trickleGapMs = gapMs;
+    return *this;
+}
+
+FakeResponse& FakeResponse::stallingAfter(int pieces)
+{
+    stallAfterPieces = pieces;
+    return *this;
+}
+
 FakeResponse& FakeResponse::withHeader(const QByteArray& name, const QByteArray& value)
 {
     headers.append({name, value});

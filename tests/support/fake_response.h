@@ -22,6 +22,13 @@ struct FakeResponse {
     // >= 0: the head announces the whole body's Content-Length, but only this many bytes of
     // the body are sent before the connection is closed.
     qsizetype cutBodyAt = -1;
+    // > 0: the head goes out with the first of this many pieces of the body, each further one
+    // trickleGapMs after the one before (a slow line that keeps answering).
+    int tricklePieces = 0;
+    int trickleGapMs = 0;
+    // >= 0 with a trickle: after this many pieces the server falls silent for good and keeps
+    // the connection open (an answer that stops in the middle).
+    int stallAfterPieces = -1;
 
     static FakeResponse json(int status, const QByteArray& body);
     static FakeResponse json(const QByteArray& body) { return json(200, body); }
@@ -39,6 +46,8 @@ struct FakeResponse {
     FakeResponse& withDelay(int ms);
     FakeResponse& closingConnection();
     FakeResponse& withBodyCutAt(qsizetype bytes);
+    FakeResponse& trickled(int pieces, int gapMs);
+    FakeResponse& stallingAfter(int pieces);
 };
 
 } // namespace orvella::test

@@ -139,6 +139,10 @@ FakeServer::Route* FakeServer::findRoute(const QByteArray& method, const QString
 
 FakeResponse FakeServer::answer(const RecordedRequest& request)
 {
+    if (request.path == QLatin1String(kBarrierPath)) {
+        ++m_barriers;
+        return FakeResponse::json(200, "{}");
+    }
     m_requests.append(request);
     emit requestReceived(request);
 

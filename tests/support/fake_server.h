@@ -70,6 +70,11 @@ public:
     // Forgets the recorded requests; the answers stay.
     void clear();
 
+    // The path of the requests that only mark a point in time (see request_barrier.h): they are
+    // answered at once and counted, never recorded.
+    static constexpr const char* kBarrierPath = "/__barrier";
+    int barriersSeen() const { return m_barriers; }
+
     int openConnections() const;
     // Drops every client connection (a server going away in the middle of a call).
     void closeConnections();
@@ -96,6 +101,7 @@ private:
     Handler m_default;
     QList<RecordedRequest> m_requests;
     int m_nextConnectionId = 1;
+    int m_barriers = 0;
 };
 
 } // namespace orvella::test

@@ -279,6 +279,11 @@ void FakeServerConnection::send(const RecordedRequest& request, const FakeRespon
         if (closeAfter && !hasHeader(response.headers, "Connection"))
             out += "Connection: close\r\n";
         out += "\r\n";
+        if (response.tricklePieces > 0 && !noBody) {
+            m_socket->write(out);
+            trickle(response, 0, closeAfter);
+            return;
+        }
         const bool cut = response.cutBodyAt >= 0 && response.cutBodyAt < response.body.size();
         if (!noBody)
             out += cut ? response.body.left(response.cutBodyAt) : response.body;
@@ -289,16 +294,44 @@ void FakeServerConnection::send(const RecordedRequest& request, const FakeRespon
         }
     };
 
-    if (response.delayMs > 0) {
+    if (response.delayMs > 0 || response.tricklePieces > 0) {
         m_busy = true;
-        QTimer::singleShot(response.delayMs, this, [this, write] {
+        QTimer::singleShot(response.delayMs, this, [this, write, response] {
             write();
+            // A trickle frees the connection once its last piece has gone out.
+            if (response.tricklePieces > 0)
+                return;
             m_busy = false;
             process();
         });
         return;
     }
     write();
+}
+
+void FakeServerConnection::trickle(const FakeResponse& response, int piece, bool closeAfter)
+{
+    if (!m_socket)
+        return;
+    if (response.stallAfterPieces >= 0 && piece >= response.stallAfterPieces)
+        return; // silent from here on; the connection stays open and busy
+    const qsizetype size = response.body.size();
+    const qsizetype from = size * piece / response.tricklePieces;
+    const qsizetype to = size * (piece + 1) / response.tricklePieces;
+    m_socket->write(response.body.mid(from, to - from));
+    m_socket->flush();
+    if (piece + 1 < response.tricklePieces) {
+        QTimer::singleShot(response.trickleGapMs, this,
+                           [this, response, piece, closeAfter] { trickle(response, piece + 1, closeAfter); });
+        return;
+    }
+    if (closeAfter) {
+        m_closing = true;
+        m_socket->disconnectFromHost();
+        return;
+    }
+    m_busy = false;
+    process();
 }
 
 void FakeServerConnection::sendBadRequest()

@@ -34,6 +34,8 @@ private:
     void process();
     Parse parseNext(RecordedRequest& request);
     void send(const RecordedRequest& request, const FakeResponse& response);
+    // Sends piece (of response.tricklePieces) of the body and schedules the next.
+    void trickle(const FakeResponse& response, int piece, bool closeAfter);
     void sendBadRequest();
     void drop(FakeResponse::Drop how);
 

@@ -402,7 +402,9 @@ void TestFakeServer::delayedAnswerArrivesAfterItsDelay()
     m_server->on("GET", QStringLiteral("/slow"), FakeResponse::json(200, R"({"data":[]})").withDelay(500));
     const auto reply = start(m_nam->get(QNetworkRequest(m_server->url(QStringLiteral("/slow")))));
     QVERIFY(m_server->waitForRequests(1));
-    orvella::test::pump(50);
+    m_server->on("GET", QStringLiteral("/fast"), FakeResponse::json(200, "{}"));
+    const auto fast = start(m_nam->get(QNetworkRequest(m_server->url(QStringLiteral("/fast")))));
+    QVERIFY(orvella::test::waitUntil([&] { return fast->finished; }));
     QVERIFY(!reply->finished);
     QVERIFY(orvella::test::waitUntil([&] { return reply->finished; }));
     QCOMPARE(reply->status, 200);

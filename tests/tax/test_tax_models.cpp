@@ -8,6 +8,7 @@
 #include "tax/models/tax_repo.h"
 #include "tax/models/vat_model.h"
 
+#include "support/request_barrier.h"
 #include "support/comma_decimal_locale.h"
 
 #include <QFile>
@@ -278,7 +279,7 @@ private Q_SLOTS:
                                                      JsonNumber::real(std::numeric_limits<double>::infinity()),
                                                      f.container, true))
                      .isEmpty());
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestCount(), before);
     }
 

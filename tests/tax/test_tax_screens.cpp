@@ -1,3 +1,4 @@
+#include "support/request_barrier.h"
 #include "tax_fixture.h"
 
 #include "core/crud/client_session_provider.h"
@@ -75,7 +76,7 @@ struct Screen
         f.answerTaxes(taxes);
         TaxReport* report = openList();
         waitUntil([&] { return f.container.read(taxProvider).hasValue() && f.container.read(businessInfoProvider).hasData(); });
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
         return report;
     }
 
@@ -189,7 +190,7 @@ private Q_SLOTS:
         click(report->findChild<QToolButton*>("refreshButton"));
         QVERIFY(waitUntil([&] { return s.f.server.requestsTo("GET", "/api/v1/vats").size() == before + 1; }));
         QVERIFY(waitUntil([&] { return s.f.container.read(taxProvider).hasValue(); }));
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
         settle();
         QCOMPARE(texts(single, "taxName").size(), 3);
         QVERIFY(allShown());
@@ -230,7 +231,7 @@ private Q_SLOTS:
 
         // The failure stays in the cache until Retry fetches the list again.
         s.f.answerTaxes(tax_test::kTaxList);
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(s.f.server));
         QVERIFY(report->findChild<QLabel*>("taxListError")->isVisible());
         click(report->findChild<QPushButton*>("taxListRetry"));
         QVERIFY(waitUntil([&] { return report->findChild<QLabel*>("singleTaxCount")->text() == QStringLiteral("3"); }));
@@ -304,7 +305,7 @@ private Q_SLOTS:
         Screen s(kReadOnly);
         TaxReport* report = s.loadedList();
         click(report->findChild<TaxTable*>("singleTaxTable")->findChildren<QToolButton*>("deleteButton").at(0));
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(s.f.server));
         QVERIFY(!s.dialog());
         QCOMPARE(s.snackBar(), QStringLiteral("You do not have permission to delete tax."));
         QVERIFY(s.f.server.requestsTo("DELETE", "/api/v1/vats/1").isEmpty());
@@ -391,7 +392,7 @@ private Q_SLOTS:
         type(form->findChild<PosModernTextField*>("taxNameField"), name);
         type(form->findChild<PosModernTextField*>("taxRateField"), rate);
         click(form->findChild<QPushButton*>("saveButton"));
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(s.f.server));
         QCOMPARE(form->findChild<PosModernTextField*>("taxNameField")->errorText(), nameError);
         QCOMPARE(form->findChild<PosModernTextField*>("taxRateField")->errorText(), rateError);
         QVERIFY(s.f.server.requestsTo("POST", "/api/v1/vats").isEmpty());
@@ -414,7 +415,7 @@ private Q_SLOTS:
         click(group->findChild<QPushButton*>("saveButton"));
         QCOMPARE(s.snackBar(), QStringLiteral("You do not have permission to create tax."));
         QVERIFY(s.overlay.notices.isEmpty());
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(s.f.server));
         QVERIFY(s.f.server.requestsTo("POST", "/api/v1/vats").isEmpty());
         QVERIFY(s.f.server.requestsTo("POST", "/api/v1/vats/1").isEmpty());
     }
@@ -444,7 +445,7 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QAbstractButton*>("statusSwitch")->isChecked(), switchOn);
         QCOMPARE(form->findChild<QLabel*>("statusText")->text(), switchOn ? QStringLiteral("Active") : QStringLiteral("Disable"));
         if (shown == "5.0") {
-            orvella::test::pump(50);
+            orvella::test::drainEvents();
             QVERIFY(s.window.grab().save(QStringLiteral("/tmp/tax_single_form.png")));
         }
 
@@ -485,7 +486,7 @@ private Q_SLOTS:
         click(rows.at(0));
         click(s.dialog()->findChild<QToolButton*>("sheetClose"));
         QVERIFY(waitUntil([&] { return s.dialog() == nullptr; }));
-        orvella::test::pump(20);
+        orvella::test::drainEvents();
         QVERIFY(form->selectedTaxes().isEmpty());
 
         // Done takes the ticks in the order they were made.
@@ -574,7 +575,7 @@ private Q_SLOTS:
         type(form->findChild<PosModernTextField*>("groupNameField"), QStringLiteral("G"));
         click(form->findChild<QPushButton*>("saveButton"));
         QCOMPARE(s.overlay.notices, QStringList{"error: Please select taxes"});
-        orvella::test::pump(50);
+        QVERIFY(orvella::test::sentRequestsArrived(s.f.server));
         QVERIFY(s.f.server.requestsTo("POST", "/api/v1/vats").isEmpty());
     }
 

@@ -5,6 +5,7 @@
 #include "core/session/permission_template.h"
 #include "core/state/provider_container.h"
 #include "core/l10n/s.h"
+#include "support/request_barrier.h"
 #include "support/client_session_fixture.h"
 #include "support/fake_response.h"
 #include "support/signed_in_fixture.h"
@@ -589,7 +590,7 @@ private slots:
             QVERIFY(
                 test::waitUntil([&] { return f.server.requestsTo("GET", f.api("/branches")).size() == 2; }));
         } else {
-            test::pump(50);
+            QVERIFY(test::sentRequestsArrived(f.server));
             QCOMPARE(f.server.requestsTo("GET", f.api("/branches")).size(), 1);
         }
 

@@ -7,6 +7,7 @@
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "products/models/product_providers.h"
+#include "support/request_barrier.h"
 #include "support/recording_feedback.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
@@ -123,7 +124,7 @@ AddUserRoleScreen* openForm(Screen& f, std::optional<UserRoleListModelNew> user 
             && !form->findChild<QLabel*>("userBranchError")->parentWidget()->isHidden();
     });
     waitUntil([&] { return f.container.read(branchListProvider).hasData(); });
-    orvella::test::pump(20);
+    orvella::test::drainEvents();
     return form;
 }
 
@@ -289,7 +290,7 @@ private slots:
         type(form, "userEmailField", email);
         type(form, "userPasswordField", password);
         click(form->findChild<QPushButton*>("userRoleSaveButton"));
-        orvella::test::pump(50);
+        orvella::test::drainEvents();
         QCOMPARE((QStringList { fieldError(form, "userNameField"), fieldError(form, "userEmailField"),
                      fieldError(form, "userPasswordField") }),
             errors);
@@ -448,7 +449,7 @@ private slots:
         list->refreshData();
         list->refreshData();
         QVERIFY(waitUntil([&] { return f.server.requestsTo("GET", "/api/v1/users").size() == before + 1; }));
-        orvella::test::pump(100);
+        QVERIFY(orvella::test::sentRequestsArrived(f.server));
         QCOMPARE(f.server.requestsTo("GET", "/api/v1/users").size(), before + 1);
 
         // A refused delete keeps the dialog open with the server's message; a tap outside does
@@ -580,7 +581,7 @@ private slots:
         QVERIFY(f.server.requestsTo("GET", path).isEmpty());
 
         // Return on the card asks again; Return confirms.
-        orvella::test::pump(30);
+        orvella::test::drainEvents();
         screen->list()->cards().at(card)->setFocus();
         QTest::keyClick(screen->list()->cards().at(card), Qt::Key_Return);
         QVERIFY(waitUntil([&] { return f.dialog() != nullptr; }));
@@ -753,7 +754,7 @@ private slots:
         click(form->findChild<QPushButton*>("branchSaveButton"));
         const QString path = edit ? QStringLiteral("/api/v1/branches/1") : QStringLiteral("/api/v1/branches");
         if (!sent) {
-            orvella::test::pump(100);
+            QVERIFY(orvella::test::sentRequestsArrived(f.server));
             QVERIFY(f.server.requestsTo("POST", path).isEmpty());
             auto* error = form->findChild<QLabel*>("branchNameError");
             QCOMPARE(error->isHidden() ? f.snackText() : error->text(), notice);

@@ -160,7 +160,8 @@ private Q_SLOTS:
         // A new drag during the spring-back stops it where it is and goes on from there.
         card.panUpdate(QPointF(60, 0));
         card.panEnd();
-        test::pump(40);
+        const QPointF released = card.dragOffset();
+        QVERIFY(test::waitUntil([&] { return card.dragOffset() != released; }));
         const QPointF at = card.dragOffset();
         card.panUpdate(QPointF(1, 0));
         QVERIFY(!card.isSpringingBack());

@@ -91,7 +91,8 @@ QCoro::Task<LogInOutcome> LogInRepo::logIn(QString email, QString password)
         FormFields fields;
         fields.append({QStringLiteral("email"), email});
         fields.append({QStringLiteral("password"), password});
-        const HttpResponse response = co_await client.post(address, std::move(fields));
+        // A sign-in saves nothing: it waits as a read does, and fails as one.
+        const HttpResponse response = co_await client.post(address, std::move(fields), { .savesNothing = true });
 
         const Json body = parseJson(response.bodyBytes);
         if (!body.is_object())

@@ -2,6 +2,8 @@
 
 #include "core/json/json.h"
 #include "core/net/api_config.h"
+#include "core/net/api_error.h"
+#include "core/net/body_quote.h"
 #include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
 #include "core/platform/reachability.h"
@@ -29,6 +31,23 @@ void detach(QCoro::Task<void> task)
         }
     }(std::move(task));
 }
+// What a refusal says for itself: its "message" (or "error") text after a blank, cut to its
+// start; nothing when the body is not such an object.
+QString serverWords(const HttpResponse& response)
+{
+    try {
+        const Json body = parseJson(response.bodyBytes);
+        for (const char* key : { "message", "error" }) {
+            const auto it = body.is_object() ? body.find(key) : body.end();
+            if (it != body.end() && it->is_string() && !it->get_ref<const std::string&>().empty())
+                return u' ' + HttpClient::asSentence(quoteBody(toQString(it->get_ref<const std::string&>()), 200));
+        }
+    } catch (const std::exception&) {
+        // Not JSON: the status says it all.
+    }
+    return {};
+}
+
 } // namespace
 
 SplashStartup::SplashStartup(Reachability& reachability, Session& session, SessionContext& sessionContext,
@@ -71,18 +90,22 @@ QCoro::Task<bool> SplashStartup::checkReachable()
 
 QCoro::Task<StartDestination> SplashStartup::nextPage()
 {
+    m_failure.clear();
     const QString token = co_await m_session.token();
     if (token.trimmed().isEmpty())
         co_return co_await toSignIn(false);
-    bool accepted = false;
     try {
-        accepted = (co_await checkBusinessData()).has_value();
+        if ((co_await checkBusinessData()).has_value())
+            co_return StartDestination::Shell;
+        // The server refused the token: only this ends the stored session.
+        co_return co_await toSignIn(true);
+    } catch (const ApiError& e) {
+        m_failure = HttpClient::asSentence(e.message());
     } catch (const std::exception& e) {
-        qCWarning(lcStartup) << "Stored session not confirmed:" << e.what();
+        m_failure = HttpClient::asSentence(QString::fromUtf8(e.what()));
     }
-    if (accepted)
-        co_return StartDestination::Shell;
-    co_return co_await toSignIn(true);
+    qCWarning(lcStartup) << "Stored session not confirmed, kept:" << m_failure;
+    co_return StartDestination::Unconfirmed;
 }
 
 QCoro::Task<std::optional<BusinessInformationModel>> SplashStartup::checkBusinessData()
@@ -90,9 +113,17 @@ QCoro::Task<std::optional<BusinessInformationModel>> SplashStartup::checkBusines
     HttpClient http;
     CustomHttpClientGet client(http, m_sessionContext);
     const HttpResponse response = co_await client.get(APIConfig::url() + QStringLiteral("/business"));
-    if (response.statusCode != 200)
+    if (response.statusCode == 401)
         co_return std::nullopt;
-    co_return BusinessInformationModel::fromJson(parseJson(response.bodyBytes));
+    if (response.statusCode != 200)
+        throw ApiError(QStringLiteral("Failed to fetch business data: ") + QString::number(response.statusCode)
+                           + QStringLiteral(".") + serverWords(response),
+                       response.statusCode);
+    try {
+        co_return BusinessInformationModel::fromJson(parseJson(response.bodyBytes));
+    } catch (const JsonError& e) {
+        throw ApiError(e.message(), response.statusCode);
+    }
 }
 
 QCoro::Task<StartDestination> SplashStartup::toSignIn(bool clearSession)

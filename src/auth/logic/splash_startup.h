@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QPointer>
+#include <QString>
 
 #include <optional>
 
@@ -18,8 +19,13 @@ class SessionContext;
 enum class StartDestination {
     // The stored token is still accepted: the main shell.
     Shell,
-    // No usable session (it has been cleared): the sign-in screen.
+    // No usable session (none stored, or the server refused it and it has been cleared): the
+    // sign-in screen.
     SignIn,
+    // The server could not confirm the stored session (no answer in time, no connection, a
+    // status other than 200 and 401, a body that cannot be read): the session stays stored
+    // and the splash shows why, with Retry and a way to sign in anew.
+    Unconfirmed,
 };
 
 // The start-up decisions of the splash screen, without the screen: the stored currency and
@@ -47,13 +53,17 @@ public:
     int retryCount() const { return m_retries; }
     int probeCount() const { return m_probes; }
 
-    // The stored token and the business record decide: a token that is absent or blank, a
-    // status other than 200 to "/business", or any failure clears the session and the stored
-    // currency and gives SignIn; a decoded record gives Shell.
+    // The stored token and the business record decide: a token that is absent or blank gives
+    // SignIn (the stored currency removed); a decoded record gives Shell; the server refusing
+    // the token (401) clears the session and the stored currency and gives SignIn. Any other
+    // outcome of the read keeps the session and the currency and gives Unconfirmed, with
+    // failure() saying what went wrong: a slow or failed read is not a sign-out.
     QCoro::Task<StartDestination> nextPage();
+    // Why the last nextPage() gave Unconfirmed; empty otherwise.
+    const QString& failure() const { return m_failure; }
 
-    // GET "/business" through the read client: the record on 200 (a body that cannot be
-    // decoded throws), nothing for any other status.
+    // GET "/business" through the read client: the record on 200, nothing on 401. A body that
+    // cannot be decoded, any other status and a failed exchange throw ApiError.
     QCoro::Task<std::optional<BusinessInformationModel>> checkBusinessData();
 
 private:
@@ -65,6 +75,7 @@ private:
     QPointer<LanguageChangeProvider> m_languageChange;
     int m_retries = 0;
     int m_probes = 0;
+    QString m_failure;
 };
 
 } // namespace orvella

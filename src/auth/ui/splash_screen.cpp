@@ -18,7 +18,9 @@
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -63,6 +65,13 @@ SplashScreen::SplashScreen(AppContext& context, LanguageChangeProvider* language
     picture->setObjectName(QStringLiteral("splashPicture"));
     picture->setFixedSize(230, 230);
     column->addWidget(picture, 0, Qt::AlignHCenter);
+    column->addSpacing(24);
+    // Centred, at most 560 wide, narrower with the window.
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addStretch(1);
+    statusRow->addWidget(buildStatus(panel), 100);
+    statusRow->addStretch(1);
+    column->addLayout(statusRow);
     column->addStretch(1);
 
     auto* credit = new QLabel(S::of(this).poweredBy() + QStringLiteral(" ") + QStringLiteral("Halvarin "), panel);
@@ -90,6 +99,92 @@ SplashScreen::SplashScreen(AppContext& context, LanguageChangeProvider* language
 
 SplashScreen::~SplashScreen() = default;
 
+QWidget* SplashScreen::buildStatus(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("splashStatusBox"));
+    box->setMaximumWidth(560);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(24, 0, 24, 0);
+    column->setSpacing(14);
+
+    QFont font = ui::lightTheme().text.bodyLarge.font();
+    font.setPixelSize(16);
+    m_status = new QLabel(box);
+    m_status->setObjectName(QStringLiteral("splashStatus"));
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignCenter);
+    m_status->setFont(font);
+    m_status->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                .arg(auth_colors::white(0.8).name(QColor::HexArgb)));
+    m_status->hide();
+    column->addWidget(m_status);
+
+    m_failure = new QWidget(box);
+    m_failure->setObjectName(QStringLiteral("splashFailure"));
+    auto* failureColumn = new QVBoxLayout(m_failure);
+    failureColumn->setContentsMargins(0, 0, 0, 0);
+    failureColumn->setSpacing(14);
+    m_failureText = new QLabel(m_failure);
+    m_failureText->setObjectName(QStringLiteral("splashFailureText"));
+    m_failureText->setTextFormat(Qt::PlainText);
+    m_failureText->setWordWrap(true);
+    m_failureText->setAlignment(Qt::AlignCenter);
+    m_failureText->setFont(font);
+    m_failureText->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    failureColumn->addWidget(m_failureText);
+
+    auto button = [this](const QString& name, const QString& text, bool filled) {
+        auto* b = new QPushButton(text, m_failure);
+        b->setObjectName(name);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setMinimumHeight(40);
+        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid white;"
+                                        " border-radius: 10px; padding: 0 22px; font-weight: 600; }"
+                                        "QPushButton:focus { border: 2px solid #E5A93C; }")
+                             .arg(filled ? auth_colors::splashPanel.name() : QStringLiteral("white"),
+                                  filled ? QStringLiteral("white") : QStringLiteral("transparent")));
+        return b;
+    };
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    m_retry = button(QStringLiteral("splashRetry"), S::of(this).retry(), true);
+    l10n::bindText(m_retry, &S::retry);
+    buttons->addWidget(m_retry);
+    auto* signIn = button(QStringLiteral("splashSignIn"), QStringLiteral("Sign in again"), false);
+    buttons->addWidget(signIn);
+    buttons->addStretch(1);
+    failureColumn->addLayout(buttons);
+    m_failure->hide();
+    column->addWidget(m_failure);
+
+    connect(m_retry, &QPushButton::clicked, this, [this] {
+        m_failure->hide();
+        checkUserValidity();
+    });
+    // The stored session stays: a new sign-in replaces it, and without one the next start
+    // asks the server about it again.
+    connect(signIn, &QPushButton::clicked, this, [this] { leave(StartDestination::SignIn); });
+    return box;
+}
+
+void SplashScreen::showReaching()
+{
+    m_failure->hide();
+    m_status->setText(QStringLiteral("Reaching the server…"));
+    m_status->show();
+}
+
+void SplashScreen::showFailure(const QString& reason)
+{
+    m_status->hide();
+    m_failureText->setText(reason + QStringLiteral("\nYour session is kept: retry, or sign in again."));
+    m_failure->show();
+    m_retry->setFocus(Qt::OtherFocusReason);
+}
+
 void SplashScreen::initApp()
 {
     if (!m_startup) {
@@ -105,13 +200,16 @@ QCoro::Task<void> SplashScreen::checkUserValidity()
 {
     QPointer<SplashScreen> self(this);
     const std::shared_ptr<SplashStartup> startup = m_startup;
+    showReaching();
     const bool reachable = co_await startup->checkReachable();
     if (!self)
         co_return;
-    if (reachable)
+    if (reachable) {
         co_await self->nextPage();
-    else
+    } else {
+        self->m_status->hide();
         self->showNoInternetDialog();
+    }
 }
 
 void SplashScreen::showNoInternetDialog()
@@ -138,11 +236,20 @@ QCoro::Task<void> SplashScreen::nextPage()
     const StartDestination destination = co_await startup->nextPage();
     if (!self)
         co_return;
-    navigation::Navigator* navigator = navigation::Navigator::of(self);
-    if (!navigator)
-        navigator = self->m_context.rootNavigator;
-    if (!navigator)
+    if (destination == StartDestination::Unconfirmed) {
+        self->showFailure(startup->failure());
         co_return;
+    }
+    self->leave(destination);
+}
+
+void SplashScreen::leave(StartDestination destination)
+{
+    navigation::Navigator* navigator = navigation::Navigator::of(this);
+    if (!navigator)
+        navigator = m_context.rootNavigator;
+    if (!navigator)
+        return;
     try {
         if (destination == StartDestination::Shell)
             navigator->pushReplacement(QString::fromLatin1(kPosHomeRoute));

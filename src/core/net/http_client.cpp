@@ -11,6 +11,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -88,20 +90,31 @@ QString transportMessage(QNetworkReply& reply, bool write, bool requestWentOut)
     return message;
 }
 
-QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, bool write, std::chrono::milliseconds timeout)
+QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, bool write, std::chrono::milliseconds limit)
 {
+    using Clock = std::chrono::steady_clock;
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(rawReply,
                                                                     [](QNetworkReply* r) { r->deleteLater(); });
     // Signals of the reply arrive in order, so this is set before "finished" when it happens.
     auto wentOut = std::make_shared<bool>(false);
     QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(), [wentOut] { *wentOut = true; });
+    // The bound is on silence, not on the whole exchange: it runs from the start to the first
+    // sign of the server and again from each one to the next (the head, every piece of the
+    // body, every piece of the request body taken). An answer that keeps coming is never cut
+    // off; one that stops for the bound fails as no answer does.
+    auto lastHeard = std::make_shared<Clock::time_point>(Clock::now());
+    const auto heard = [lastHeard] { *lastHeard = Clock::now(); };
+    QNetworkReply* const source = reply.get();
+    QObject::connect(source, &QNetworkReply::metaDataChanged, source, heard);
+    QObject::connect(source, &QNetworkReply::downloadProgress, source, heard);
+    QObject::connect(source, &QNetworkReply::uploadProgress, source, heard);
     // The body is taken as it arrives into one array sized for it, rather than gathered by the
     // reply and copied out at the end: a big list is held once, not twice.
     auto body = std::make_shared<QByteArray>();
-    QNetworkReply* const source = reply.get();
     // The network layer holds at most this much of it at a time (it waits for it to be taken).
     source->setReadBufferSize(qint64(1) << 20);
-    QObject::connect(source, &QIODevice::readyRead, source, [source, body] {
+    QObject::connect(source, &QIODevice::readyRead, source, [source, body, heard] {
+        heard();
         if (body->isEmpty()) {
             const qint64 announced = source->header(QNetworkRequest::ContentLengthHeader).toLongLong();
             if (announced > 0 && announced < (qint64(1) << 31))
@@ -109,14 +122,17 @@ QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, bool write, std::chron
         }
         body->append(source->readAll());
     });
-    if (!reply->isFinished()) {
-        const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
-        if (!finished) {
+    while (!reply->isFinished()) {
+        const Clock::duration silent = Clock::now() - *lastHeard;
+        if (silent >= limit) {
             reply->abort();
             if (write)
                 throw ApiError(HttpClient::writeTimedOut(), 0, ApiError::Kind::WriteTimedOut);
             throw ApiError(HttpClient::noAnswerInTime(), 0, ApiError::Kind::ReadTimedOut);
         }
+        // Wakes when the bound would be reached without a further sign, or at the end.
+        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(limit - silent);
+        co_await qCoro(reply.get()).waitForFinished(std::max(rest, std::chrono::milliseconds(1)));
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // A status line alone is no answer: a body that breaks off before its end fails the call
@@ -176,13 +192,18 @@ bool HttpClient::isRead(QByteArrayView method)
     return method == "GET" || method == "HEAD" || method == "OPTIONS";
 }
 
+bool HttpClient::isJudgedAsWrite(QByteArrayView method, Effect effect)
+{
+    return !isRead(method) && effect != Effect::SavesNothing;
+}
+
 std::chrono::milliseconds HttpClient::boundFor(QByteArrayView method,
-                                               std::optional<std::chrono::milliseconds> timeout)
+                                               std::optional<std::chrono::milliseconds> timeout, Effect effect)
 {
     if (timeout)
         return *timeout;
     const RequestTimeouts bounds = requestTimeouts();
-    return isRead(method) ? bounds.read : bounds.write;
+    return isJudgedAsWrite(method, effect) ? bounds.write : bounds.read;
 }
 
 HttpClient::HttpClient(QNetworkAccessManager* manager)
@@ -191,9 +212,9 @@ HttpClient::HttpClient(QNetworkAccessManager* manager)
 }
 
 QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body,
-                                           std::optional<std::chrono::milliseconds> limit)
+                                           std::optional<std::chrono::milliseconds> limit, Effect effect)
 {
-    const std::chrono::milliseconds timeout = boundFor(method, limit);
+    const std::chrono::milliseconds timeout = boundFor(method, limit, effect);
     QNetworkRequest request = buildRequest(url, headers);
     if (isRead(method)) {
         QNetworkReply* reply = method == "GET" ? m_manager->get(request)
@@ -211,15 +232,15 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHead
     auto* device = new SingleSendBody(std::move(body));
     QNetworkReply* reply = m_manager->sendCustomRequest(request, method, device);
     device->setParent(reply);
-    co_return co_await finish(reply, true, timeout);
+    co_return co_await finish(reply, isJudgedAsWrite(method, effect), timeout);
 }
 
 QCoro::Task<HttpResponse> HttpClient::sendMultipart(QUrl url, HttpHeaders headers, MultipartBody body,
-                                                    std::optional<std::chrono::milliseconds> timeout)
+                                                    std::optional<std::chrono::milliseconds> timeout, Effect effect)
 {
     headers.removeIf([](const auto& h) { return h.first.compare("Content-Type", Qt::CaseInsensitive) == 0; });
     headers.emplaceBack(QByteArrayLiteral("Content-Type"), body.contentType());
-    co_return co_await send("POST", std::move(url), std::move(headers), std::move(body.bytes), timeout);
+    co_return co_await send("POST", std::move(url), std::move(headers), std::move(body.bytes), timeout, effect);
 }
 
 } // namespace orvella

@@ -18,9 +18,10 @@ namespace orvella {
 // manager. It sends exactly the headers it is given (Qt adds only its transport headers) and
 // returns every HTTP status as a response. A transport failure (no connection, refused, name
 // not resolved, an answer that breaks off before its end) or a time-out throws ApiError with
-// status 0. Every exchange is bounded: by the caller's time-out, else by the setting of
-// requestTimeouts() for its kind (reads, writes); a time-out's ApiError says which
-// (ApiError::Kind::ReadTimedOut, ApiError::Kind::WriteTimedOut).
+// status 0. Every exchange is bounded in its silence: the wait for the server's first sign and
+// every gap between two may last the caller's time-out, else the setting of requestTimeouts()
+// for its kind (reads, writes), however long the whole answer takes to arrive; a time-out's
+// ApiError says which (ApiError::Kind::ReadTimedOut, ApiError::Kind::WriteTimedOut).
 //
 // Reads (GET, HEAD, OPTIONS) may be tried again by the network layer on a fresh connection
 // when the first one closes early. Every other method is a write and leaves this side at most
@@ -43,26 +44,37 @@ public:
     // The text as a sentence: trimmed, with a full stop when it ends without punctuation.
     static QString asSentence(QString text);
 
+    // How a failure of the exchange is judged: by its method (GET, HEAD and OPTIONS are reads,
+    // the rest writes), or, for a POST that saves nothing on the server (a sign-in), as a read:
+    // the read's bound and the read's messages. Either way a method other than a read's is
+    // sent at most once.
+    enum class Effect { ByMethod, SavesNothing };
+
     // nullptr: the calling thread's manager (threadNetworkManager()).
     explicit HttpClient(QNetworkAccessManager* manager = nullptr);
 
     // method: "GET", "POST", "DELETE", ... body is sent for any method but GET when not empty,
-    // and always for POST. timeout bounds the whole exchange; absent: requestTimeouts() for
-    // the method's kind.
+    // and always for POST. timeout bounds the wait for the first sign of the server and each
+    // gap between two; absent: requestTimeouts() for the exchange's kind.
     QCoro::Task<HttpResponse> send(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body = {},
-                                   std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+                                   std::optional<std::chrono::milliseconds> timeout = std::nullopt,
+                                   Effect effect = Effect::ByMethod);
 
     // A multipart POST (a write). Any "Content-Type" among headers is dropped: the request
     // carries "multipart/form-data; boundary=<the encoder's boundary>".
     QCoro::Task<HttpResponse> sendMultipart(QUrl url, HttpHeaders headers, MultipartBody body,
-                                            std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+                                            std::optional<std::chrono::milliseconds> timeout = std::nullopt,
+                                            Effect effect = Effect::ByMethod);
 
     // The bound of an exchange of method: timeout when given, else the setting for its kind.
     static std::chrono::milliseconds boundFor(QByteArrayView method,
-                                              std::optional<std::chrono::milliseconds> timeout);
+                                              std::optional<std::chrono::milliseconds> timeout,
+                                              Effect effect = Effect::ByMethod);
 
     // Whether the network layer may send method again by itself.
     static bool isRead(QByteArrayView method);
+    // Whether a failure of the exchange is told as a write's (may have reached the server).
+    static bool isJudgedAsWrite(QByteArrayView method, Effect effect);
 
 private:
     QNetworkAccessManager* m_manager;

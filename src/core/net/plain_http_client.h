@@ -18,9 +18,12 @@ struct PlainRequestOptions
 {
     // The "Authorization" value to add ("Bearer <token>"); absent: none is sent.
     std::optional<QString> authorization;
-    // Bounds the whole exchange; absent: requestTimeouts() for the request's kind. A time-out
-    // throws ApiError with status 0.
+    // Bounds the wait for the server's first sign and each gap between two; absent:
+    // requestTimeouts() for the request's kind. A time-out throws ApiError with status 0.
     std::optional<std::chrono::milliseconds> timeout;
+    // A POST that saves nothing on the server (a sign-in): bounded and reported as a read, and
+    // still sent at most once.
+    bool savesNothing = false;
 };
 
 // The client of calls made before a session exists and of a few session calls (profile
@@ -43,6 +46,7 @@ public:
 
 private:
     static HttpHeaders headersFor(const PlainRequestOptions& options);
+    static HttpClient::Effect effectOf(const PlainRequestOptions& options);
 
     HttpClient& m_client;
 };

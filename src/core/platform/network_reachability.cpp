@@ -80,11 +80,23 @@ void NetworkReachability::setProbeTarget(const QUrl& server)
 
 void NetworkReachability::updateProbeTimer()
 {
-    // The server is asked again and again only while nothing else tells of a change.
-    if (m_target.isValid() && !m_target.host().isEmpty() && !systemDecision())
+    // The server is asked again and again only while nothing else tells of a change, and only
+    // while the program is before the user.
+    const bool paused = m_lifecycle && m_lifecycle->state() == AppLifecycle::State::Paused;
+    if (m_target.isValid() && !m_target.host().isEmpty() && !systemDecision() && !paused)
         m_probeTimer.start();
     else
         m_probeTimer.stop();
+}
+
+void NetworkReachability::followLifecycle(AppLifecycle* lifecycle)
+{
+    if (m_lifecycle)
+        disconnect(m_lifecycle, nullptr, this, nullptr);
+    m_lifecycle = lifecycle;
+    if (lifecycle)
+        connect(lifecycle, &AppLifecycle::stateChanged, this, [this] { updateProbeTimer(); });
+    updateProbeTimer();
 }
 
 void NetworkReachability::setProbeInterval(std::chrono::milliseconds interval)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/platform/app_lifecycle.h"
 #include "core/platform/reachability.h"
 
 #include <QNetworkInformation>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -42,6 +44,12 @@ public:
     QUrl probeTarget() const { return m_target; }
     void setProbeTimeout(std::chrono::milliseconds timeout) { m_probeTimeout = timeout; }
     void setProbeInterval(std::chrono::milliseconds interval);
+    // The server is asked again and again only while the application is resumed: a minimised
+    // program sends no probes, and on resuming counts a whole interval anew (whoever shows the
+    // state checks once on resuming).
+    void followLifecycle(AppLifecycle* lifecycle);
+    // Whether the server is being asked every probe interval.
+    bool isProbing() const { return m_probeTimer.isActive(); }
 
 private:
     QCoro::Task<bool> probe();
@@ -56,6 +64,7 @@ private:
     bool m_online = true;
     std::chrono::milliseconds m_probeTimeout{5000};
     QTimer m_probeTimer;
+    QPointer<AppLifecycle> m_lifecycle;
 };
 
 } // namespace orvella

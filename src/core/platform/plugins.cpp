@@ -36,8 +36,11 @@ void registerPrinterBluetooth(PluginRegistrar&) {}
 
 void registerReachability(PluginRegistrar& registrar)
 {
-    publish(registrar, channels::reachability, new NetworkReachability());
-    publish(registrar, channels::appLifecycle, new ApplicationStateLifecycle());
+    auto* lifecycle = new ApplicationStateLifecycle();
+    auto* reachability = new NetworkReachability();
+    reachability->followLifecycle(lifecycle);
+    publish(registrar, channels::reachability, reachability);
+    publish(registrar, channels::appLifecycle, lifecycle);
 }
 
 void registerFilePicker(PluginRegistrar& registrar)

@@ -23,7 +23,10 @@ UserPermissionNotifier::~UserPermissionNotifier()
 template <class V>
 void UserPermissionNotifier::apply(const V& value)
 {
-    if (value.isLoading())
+    // Only an answer changes the rights: while the record loads, and when its read fails (no
+    // answer in time, no connection, a server error), the keys it last had stay in force. A
+    // failed read is not "no permission".
+    if (value.isLoading() || value.hasError())
         return;
     const User* user = nullptr;
     if (value.hasData() && value.requireValue().data && value.requireValue().data->user)

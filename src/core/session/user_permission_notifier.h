@@ -13,8 +13,9 @@ class Ref;
 } // namespace state
 
 // The signed-in user's permission keys, following the business record: its user's keys and
-// full-access flag when it holds data; none on an error or a record without user; unchanged
-// while it loads (the previous keys stay in force). Every update notifies.
+// full-access flag when it holds data; none for a record without user; unchanged while it
+// loads and when its read fails (the previous keys stay in force, none before a first
+// answer). Every update notifies.
 class UserPermissionNotifier final : public state::StateNotifier<QStringList>
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "home/ui/dashboard_tiles.h"
 
+#include "core/ui/shown_watch.h"
 #include "home/ui/home_sections.h"
 #include "home/ui/home_style.h"
 
@@ -86,7 +87,7 @@ BusySpinner::BusySpinner(QWidget* parent)
         m_angle = value.toDouble();
         update();
     });
-    spin->start();
+    ui::animateWhileShown(spin, this);
 }
 
 void BusySpinner::paintEvent(QPaintEvent*)

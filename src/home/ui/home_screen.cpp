@@ -25,6 +25,7 @@
 #include "home/ui/period_dropdown.h"
 #include "core/widgets/focus_ring.h"
 #include "core/widgets/pull_to_refresh.h"
+#include "core/widgets/retry_panel.h"
 #include "home/ui/shimmer_block.h"
 #include "core/l10n/locale_change_notifier.h"
 #include "core/l10n/s.h"
@@ -84,16 +85,15 @@ HomeScreen::HomeScreen(AppContext& context, HomeHooks hooks, QWidget* parent)
     , m_statsPeriod(QStringLiteral("today"))
     , m_guard(new RefreshGuard(kRefreshPause, m_clock, this))
     , m_states(new QStackedWidget(this))
-    , m_businessError(style::label(QString(), 14, QFont::Medium, style::kSlate, nullptr))
+    , m_businessError(new RetryPanel(RetryPanel::Style::Page, QStringLiteral("homeBusinessError")))
 {
     setObjectName(QStringLiteral("homeScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_states);
     m_states->addWidget(pageShimmer(m_states));
-    m_businessError->setObjectName(QStringLiteral("homeBusinessError"));
-    m_businessError->setAlignment(Qt::AlignCenter);
-    m_businessError->setWordWrap(true);
+    m_businessError->setTitle(QStringLiteral("The business details could not be loaded."));
+    connect(m_businessError, &RetryPanel::retryRequested, this, &HomeScreen::retryBusiness);
     m_states->addWidget(m_businessError);
     m_states->addWidget(buildPage());
 
@@ -155,6 +155,14 @@ QWidget* HomeScreen::buildPage()
     m_refreshing->setAlignment(Qt::AlignCenter);
     m_refreshing->hide();
     content->addWidget(m_refreshing);
+
+    // A failed read of the business record stands where the figures were: they are not shown
+    // as current while the record behind them cannot be read.
+    m_businessRead = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("homeBusinessRead"), body);
+    m_businessRead->setTitle(QStringLiteral("The business details could not be loaded."));
+    m_businessRead->hide();
+    connect(m_businessRead, &RetryPanel::retryRequested, this, &HomeScreen::retryBusiness);
+    content->addWidget(m_businessRead);
 
     m_dashboardPart = new QWidget(body);
     m_dashboardPart->setObjectName(QStringLiteral("homeDashboardPart"));
@@ -266,16 +274,27 @@ void HomeScreen::open(const QString& route)
     pushPage(this, routePage(m_hooks, route));
 }
 
+void HomeScreen::retryBusiness()
+{
+    m_container.refresh(businessInfoProvider);
+}
+
 void HomeScreen::showBusiness()
 {
     const auto value = m_container.read(businessInfoProvider);
-    if (value.hasError() && !value.hasValue()) {
+    // While a read runs again after a failure, the failure stays with its Retry held.
+    if (value.hasError())
+        m_businessFailed = true;
+    else if (value.hasData())
+        m_businessFailed = false;
+    m_businessError->retryButton()->setEnabled(!value.isLoading());
+    m_businessRead->retryButton()->setEnabled(!value.isLoading());
+    if (value.hasError()) {
         m_businessError->setText(value.errorMessage());
-        m_states->setCurrentIndex(1);
-        return;
+        m_businessRead->setText(value.errorMessage());
     }
     if (!value.hasValue()) {
-        m_states->setCurrentIndex(0);
+        m_states->setCurrentIndex(m_businessFailed ? 1 : 0);
         return;
     }
     m_states->setCurrentIndex(2);
@@ -287,7 +306,9 @@ void HomeScreen::showBusiness()
 
 void HomeScreen::showPermission()
 {
-    m_dashboardPart->setVisible(PermissionService(m_container).hasPermission(QString::fromLatin1(kDashboardRead)));
+    m_businessRead->setVisible(m_businessFailed);
+    m_dashboardPart->setVisible(!m_businessFailed
+                                && PermissionService(m_container).hasPermission(QString::fromLatin1(kDashboardRead)));
 }
 
 void HomeScreen::rebuildGrid(const BusinessInformationModel& record)

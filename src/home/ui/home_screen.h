@@ -16,6 +16,7 @@ class QStackedWidget;
 namespace orvella {
 class Clock;
 class RefreshGuard;
+class RetryPanel;
 struct AppContext;
 struct BusinessInformationModel;
 namespace state {
@@ -34,7 +35,9 @@ class SectionSlot;
 // The landing screen of "Dashboard & Home": the greeting header, the quick-access figures and
 // the business overview of one period, the top categories of a second period beside the recent
 // sales and purchases, and the quick-action grid. It only reads; a pull (or F5) refreshes the
-// figures, then ignores further pulls for three seconds.
+// figures, then ignores further pulls for three seconds. A business record that cannot be
+// read shows its error with Retry: as the whole page before a first answer, in place of the
+// figures (Quick Access, Business Overview, Stats) after one.
 class HomeScreen final : public QWidget
 {
     Q_OBJECT
@@ -66,6 +69,7 @@ private:
 
     QWidget* buildPage();
     void showBusiness();
+    void retryBusiness();
     void retranslate();
     void showPermission();
     void showOverview();
@@ -91,7 +95,9 @@ private:
     int m_gridBranch = -1; // whether the grid was built with Branch (-1: not built)
 
     QStackedWidget* m_states;
-    QLabel* m_businessError;
+    RetryPanel* m_businessError;
+    RetryPanel* m_businessRead = nullptr; // the failed read in place of the figures
+    bool m_businessFailed = false;        // the latest read of the business record failed
     HomeHeader* m_header = nullptr;
     QScrollArea* m_scroll = nullptr;
     QLabel* m_refreshing = nullptr;

@@ -1,5 +1,7 @@
 #include "home/ui/shimmer_block.h"
 
+#include "core/ui/shown_watch.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -26,7 +28,8 @@ ShimmerBlock::ShimmerBlock(int height, qreal radius, QWidget* parent)
         m_phase = value.toDouble();
         update();
     });
-    m_animation->start();
+    // The sweep runs only while the block is before the user (not under a page, not minimised).
+    ui::animateWhileShown(m_animation, this);
 }
 
 void ShimmerBlock::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@
 #include "core/crud/error_text.h"
 #include "core/crud/session_http.h"
 #include "core/net/api_error.h"
+#include "core/platform/system_clock.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/user_permission_notifier.h"
@@ -38,10 +39,16 @@ bool sameList(const QList<products::Product>& a, const QList<products::Product>&
 
 } // namespace
 
-PosSaleState::PosSaleState(state::ProviderContainer& container, std::optional<parties::Party> customer, QObject* parent)
+PosSaleState::PosSaleState(state::ProviderContainer& container, std::optional<parties::Party> customer, QObject* parent,
+                           Clock* clock)
     : QObject(parent)
     , m_container(container)
 {
+    if (!clock) {
+        m_ownClock = std::make_unique<SystemClock>();
+        clock = m_ownClock.get();
+    }
+    m_refreshTimer = std::make_unique<RepeatingTimer>(*clock, kRefreshInterval);
     if (customer) {
         m_selectedCustomer = customer;
         customerNameController.setText(customer->name.value_or(QString()));
@@ -65,8 +72,7 @@ PosSaleState::PosSaleState(state::ProviderContainer& container, std::optional<pa
     connect(&customerPhoneController, &state::TextController::textChanged, this, &PosSaleState::phoneEdited);
     connect(&partialPaymentController, &state::TextController::textChanged, this, [this] { emit checkoutChanged(); });
 
-    m_refreshTimer.setInterval(kRefreshIntervalMs);
-    connect(&m_refreshTimer, &QTimer::timeout, this, [this] { [[maybe_unused]] auto tick = silentRefreshData(); });
+    connect(m_refreshTimer.get(), &RepeatingTimer::timeout, this, [this] { [[maybe_unused]] auto tick = silentRefreshData(); });
 
     bindCart(cart());
     m_cartWatch = m_container.watch(sales::cartNotifier, this, [this](sales::CartNotifier& notifier) {
@@ -95,7 +101,7 @@ PosSaleState::~PosSaleState()
     // A screen closed during a completion leaves the cart as it found it.
     if (m_lockedCart)
         m_lockedCart->setLocked(false);
-    m_refreshTimer.stop();
+    m_refreshTimer->stop();
     for (const QMetaObject::Connection& connection : std::as_const(m_cartConnections))
         disconnect(connection);
 }
@@ -106,7 +112,7 @@ void PosSaleState::start()
     current.cartItemList.clear();
     current.calculatePrice();
     [[maybe_unused]] auto lookup = fetchNextInvoiceNumber();
-    m_refreshTimer.start();
+    m_refreshTimer->start();
 }
 
 // --- Providers ----------------------------------------------------------------------------------

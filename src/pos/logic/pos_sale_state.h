@@ -2,6 +2,7 @@
 
 #include "catalogue/models/category_model.h"
 #include "core/crud/write_feedback.h"
+#include "core/platform/repeating_timer.h"
 #include "core/records/party.h"
 #include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
@@ -19,12 +20,16 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace orvella {
+class Clock;
+} // namespace orvella
 
 namespace orvella::state {
 class ProviderContainer;
@@ -71,11 +76,12 @@ public:
         std::function<std::shared_ptr<crud::WriteFeedback>()> feedback;
     };
 
-    static constexpr int kRefreshIntervalMs = 12000;
+    static constexpr std::chrono::milliseconds kRefreshInterval{12000};
 
     // customer: the party the screen was opened with (its name and phone fill the fields).
+    // clock: what the refresh counts by (none: the machine's).
     PosSaleState(state::ProviderContainer& container, std::optional<parties::Party> customer,
-                 QObject* parent = nullptr);
+                 QObject* parent = nullptr, Clock* clock = nullptr);
     ~PosSaleState() override;
 
     void setPorts(Ports ports) { m_ports = std::move(ports); }
@@ -187,7 +193,8 @@ public:
     // The cart lines whose product is in the catalogue take its VAT and VAT type again.
     void syncCartWithUpdatedProducts();
 
-    QTimer& refreshTimer() { return m_refreshTimer; }
+    // The 12-second refresh; the screen holds it while it is not shown.
+    RepeatingTimer& refreshTimer() { return *m_refreshTimer; }
 
 Q_SIGNALS:
     void catalogueChanged(); // filtered list, prices, categories
@@ -229,7 +236,8 @@ private:
     int m_mobileTabIndex = 0;
     bool m_silentRefreshing = false;
     bool m_settingCustomer = false;
-    QTimer m_refreshTimer;
+    std::unique_ptr<Clock> m_ownClock;
+    std::unique_ptr<RepeatingTimer> m_refreshTimer; // goes before the clock it counts by
     QPointer<sales::CartNotifier> m_boundCart;
     QPointer<sales::CartNotifier> m_lockedCart; // the cart this state locked, while it is
     QList<QMetaObject::Connection> m_cartConnections;

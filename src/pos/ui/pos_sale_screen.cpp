@@ -5,12 +5,15 @@
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/frame_scheduler.h"
 #include "core/navigation/navigator.h"
+#include "core/platform/app_lifecycle.h"
 #include "core/platform/camera_frames.h"
 #include "core/platform/channels.h"
+#include "core/platform/clock.h"
 #include "core/runtime/app_context.h"
 #include "core/session/ui/branch_prompt.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/shown_watch.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/overlay_dialog.h"
@@ -63,7 +66,12 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("posSaleScreen"));
-    m_state = new PosSaleState(*context.container, std::move(customer), this);
+    m_state = new PosSaleState(*context.container, std::move(customer), this,
+                               context.service<Clock>(QString::fromLatin1(channels::clock)));
+    // The silent refresh runs only while the screen is before the user: not under another page,
+    // tab or section, nor in a minimised window. Shown again, it refreshes at once.
+    ui::holdWhileHidden(m_state->refreshTimer(), this,
+                        context.service<AppLifecycle>(QString::fromLatin1(channels::appLifecycle)));
     QPointer<PosSaleScreen> self(this);
     m_state->setPorts({[self]() -> QCoro::Task<bool> {
                            if (!self)

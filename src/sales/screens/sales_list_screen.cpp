@@ -193,7 +193,9 @@ void SalesListScreen::showState()
     m_unreadable->setText(unreadableSalesText(list.unreadable));
     m_unreadable->setVisible(list.unreadable > 0);
     const auto business = m_container.read(businessInfoProvider);
-    if (!business.hasValue()) {
+    // A failed read of the business record wins over the record it kept, and never reads as
+    // "no permission".
+    if (!business.hasValue() || business.hasError()) {
         if (business.hasError()) {
             showFailure(crud::listFailureText(business.exception(), business.errorMessage()));
         } else {

@@ -103,9 +103,9 @@ double Box::contentHeight() const
     return m_child ? contentInChild(*m_child, m_childOffset) : 0.0;
 }
 
-std::optional<PageBreak> Box::lastBreak(double start, double limit) const
+std::optional<PageBreak> Box::lastBreak(double start, double limit, BreakAt at) const
 {
-    return splits() ? breakInChild(*m_child, m_childOffset, start, limit) : std::nullopt;
+    return splits() ? breakInChild(*m_child, m_childOffset, start, limit, at) : std::nullopt;
 }
 
 double Box::repeatedHeight(double start) const

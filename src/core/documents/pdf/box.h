@@ -36,7 +36,7 @@ public:
     double maxIntrinsicWidth(LayoutContext& context) override;
     // A box that sizes itself by its child passes splitting on; over pages its fill and border
     // are cut where the box breaks (no edge drawn there).
-    std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    std::optional<PageBreak> lastBreak(double start, double limit, BreakAt at) const override;
     double repeatedHeight(double start) const override;
     void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
     bool flowsAcrossPages() const override { return splits() && m_child->flowsAcrossPages(); }

@@ -115,6 +115,17 @@ private:
     {
         const double height = block.size().height();
         const double content = block.contentHeight();
+        // Whether the block from `from` on is more than an empty page holds, with no break of
+        // its own (between a table's rows) on such a page: it is then split inside (between
+        // the lines of a row), as a long text is, where it stands.
+        const auto fitsNoPage = [&](double from) {
+            const double repeated = from > 0 ? block.repeatedHeight(from) : 0.0;
+            const double room = emptyBodyHeight() - repeated;
+            if (content - from <= room + kFitTolerance)
+                return false;
+            const auto next = block.lastBreak(from, from + room);
+            return !next || next->end <= from;
+        };
         double start = 0;
         for (;;) {
             const double repeated = start > 0 ? block.repeatedHeight(start) : 0.0;
@@ -124,7 +135,16 @@ private:
                 m_y += height - start + repeated;
                 return;
             }
-            const auto pageBreak = block.lastBreak(start, start + available - repeated);
+            const double limit = start + available - repeated;
+            auto pageBreak = block.lastBreak(start, limit);
+            if (!pageBreak || pageBreak->end <= start) {
+                if (fitsNoPage(start))
+                    pageBreak = block.lastBreak(start, limit, BreakAt::Within);
+            } else if (fitsNoPage(std::max(pageBreak->resume, pageBreak->end))) {
+                if (const auto within = block.lastBreak(start, limit, BreakAt::Within);
+                    within && within->end > pageBreak->end)
+                    pageBreak = within;
+            }
             if (!pageBreak || pageBreak->end <= start) {
                 if (!atTop()) {
                     newPage();
@@ -319,10 +339,14 @@ QByteArray Document::save(Writer kind)
             paintPage(painter, pages[i]);
         }
         painter.end();
-        if (stream.ok())
-            return stream.takeFile();
+        if (stream.ok()) {
+            QByteArray file = stream.takeFile();
+            if (stream.ok())
+                return file;
+        }
     }
-    // A face the page-stream writer cannot embed: the pages are written by QPdfWriter.
+    // A face the page-stream writer cannot embed (or cut a subset of): the pages are written
+    // by QPdfWriter.
     writer.setPageLayout(layoutOf(pages.front().format));
     QPainter painter;
     if (!painter.begin(&writer))

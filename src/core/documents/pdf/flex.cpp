@@ -104,7 +104,7 @@ QSizeF Flex::performLayout(LayoutContext& context, const Constraints& c)
     return c.constrain(size);
 }
 
-std::optional<PageBreak> Flex::lastBreak(double start, double limit) const
+std::optional<PageBreak> Flex::lastBreak(double start, double limit, BreakAt at) const
 {
     if (m_axis != Axis::Vertical)
         return std::nullopt;
@@ -129,7 +129,7 @@ std::optional<PageBreak> Flex::lastBreak(double start, double limit) const
             continue;
         }
         // The child that reaches below the limit: a break inside it is lower than any above.
-        if (const auto inside = breakInChild(child, m_offsets[i], start, limit))
+        if (const auto inside = breakInChild(child, m_offsets[i], start, limit, at))
             best = inside;
         break;
     }

@@ -15,9 +15,9 @@ void Flexible::paint(QPainter& painter, QPointF origin) const
         m_child->paint(painter, origin);
 }
 
-std::optional<PageBreak> Flexible::lastBreak(double start, double limit) const
+std::optional<PageBreak> Flexible::lastBreak(double start, double limit, BreakAt at) const
 {
-    return m_child ? breakInChild(*m_child, {}, start, limit) : std::nullopt;
+    return m_child ? breakInChild(*m_child, {}, start, limit, at) : std::nullopt;
 }
 
 double Flexible::repeatedHeight(double start) const

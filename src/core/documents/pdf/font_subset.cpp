@@ -1,13 +1,11 @@
 #include "core/documents/pdf/font_subset.h"
 
-#include <QHash>
-#include <QPainterPath>
+#include <hb-subset.h>
+#include <hb.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstring>
-#include <optional>
+#include <memory>
 #include <utility>
 
 namespace orvella::pdf {
@@ -49,18 +47,6 @@ private:
     qsizetype m_size;
 };
 
-void putU16(QByteArray& out, qsizetype offset, quint16 value)
-{
-    out[offset] = char(value >> 8);
-    out[offset + 1] = char(value & 0xFF);
-}
-
-void putU32(QByteArray& out, qsizetype offset, quint32 value)
-{
-    putU16(out, offset, quint16(value >> 16));
-    putU16(out, offset + 2, quint16(value & 0xFFFF));
-}
-
 void appendU16(QByteArray& out, quint16 value)
 {
     out.append(char(value >> 8));
@@ -73,66 +59,10 @@ void appendU32(QByteArray& out, quint32 value)
     appendU16(out, quint16(value & 0xFFFF));
 }
 
-void padTo4(QByteArray& out)
-{
-    while (out.size() % 4 != 0)
-        out.append('\0');
-}
-
-quint32 checksum(const QByteArray& table)
-{
-    const Bytes bytes(table);
-    quint32 sum = 0;
-    qsizetype i = 0;
-    for (; i + 4 <= table.size(); i += 4)
-        sum += bytes.u32(i);
-    if (i < table.size()) {
-        quint32 word = 0;
-        for (qsizetype k = 0; k < 4; ++k)
-            word = (word << 8) | bytes.u8(i + k);
-        sum += word;
-    }
-    return sum;
-}
-
 // Table sizes the reads below rely on.
 constexpr qsizetype kHeadSize = 54;
 constexpr qsizetype kHheaSize = 36;
 constexpr qsizetype kPostHeaderSize = 32;
-
-// Composite glyph component flags.
-constexpr quint16 kArgsAreWords = 0x0001;
-constexpr quint16 kHaveScale = 0x0008;
-constexpr quint16 kMoreComponents = 0x0020;
-constexpr quint16 kHaveXYScale = 0x0040;
-constexpr quint16 kHaveTwoByTwo = 0x0080;
-
-// The offsets of the component glyph indices in a composite glyph's data, or nullopt when the
-// data does not hold a whole list of components of glyphs the face has.
-std::optional<std::vector<qsizetype>> componentOffsets(const Bytes& glyph, int numGlyphs)
-{
-    std::vector<qsizetype> offsets;
-    qsizetype pos = 10;
-    for (;;) {
-        if (!glyph.has(pos, 4))
-            return std::nullopt;
-        const quint16 flags = glyph.u16(pos);
-        if (glyph.u16(pos + 2) >= numGlyphs)
-            return std::nullopt;
-        offsets.push_back(pos + 2);
-        pos += 4 + ((flags & kArgsAreWords) ? 4 : 2);
-        if (flags & kHaveScale)
-            pos += 2;
-        else if (flags & kHaveXYScale)
-            pos += 4;
-        else if (flags & kHaveTwoByTwo)
-            pos += 8;
-        if (!glyph.has(pos, 0))
-            return std::nullopt;
-        if (!(flags & kMoreComponents))
-            return offsets;
-    }
-}
 
 // A PDF and PostScript name made of text: printable ASCII but blanks and the delimiters,
 // anything else '_'.
@@ -199,250 +129,54 @@ QString nameRecord(const QByteArray& table, quint16 id)
     return best;
 }
 
-// A small name table for a face without one: family, style, full name and PostScript name.
-QByteArray minimalNameTable(const QString& family, const QByteArray& postScriptName)
+} // namespace
+
+namespace {
+
+// An sfnt file of tables (tag, data), in the order given; enough for HarfBuzz to read the
+// face from (it checks no checksums).
+QByteArray sfntOf(quint32 version, const std::vector<std::pair<const char*, QByteArray>>& tables)
 {
-    const std::array<std::pair<quint16, QString>, 4> records { {
-        { 1, family },
-        { 2, QStringLiteral("Regular") },
-        { 4, family },
-        { 6, QString::fromLatin1(postScriptName) },
-    } };
-    QByteArray table;
-    appendU16(table, 0);
-    appendU16(table, quint16(records.size()));
-    appendU16(table, quint16(6 + 12 * records.size()));
-    QByteArray storage;
-    for (const auto& [id, text] : records) {
-        const QString value = text.left(1000);
-        appendU16(table, 3);
-        appendU16(table, 1);
-        appendU16(table, 0x409);
-        appendU16(table, id);
-        appendU16(table, quint16(value.size() * 2));
-        appendU16(table, quint16(storage.size()));
-        for (const QChar c : value)
-            appendU16(storage, c.unicode());
+    const auto numTables = quint16(tables.size());
+    quint16 entrySelector = 0;
+    while ((2u << entrySelector) <= numTables)
+        ++entrySelector;
+    const quint16 searchRange = quint16(16u << entrySelector);
+    qsizetype size = 12 + 16 * qsizetype(numTables);
+    for (const auto& table : tables)
+        size += (table.second.size() + 3) / 4 * 4;
+
+    QByteArray file;
+    file.reserve(size);
+    appendU32(file, version);
+    appendU16(file, numTables);
+    appendU16(file, searchRange);
+    appendU16(file, entrySelector);
+    appendU16(file, quint16(numTables * 16 - searchRange));
+    qsizetype offset = 12 + 16 * qsizetype(numTables);
+    for (const auto& [tag, data] : tables) {
+        file.append(tag, 4);
+        appendU32(file, 0);
+        appendU32(file, quint32(offset));
+        appendU32(file, quint32(data.size()));
+        offset += (data.size() + 3) / 4 * 4;
     }
-    return table + storage;
+    for (const auto& table : tables) {
+        file += table.second;
+        while (file.size() % 4 != 0)
+            file.append('\0');
+    }
+    return file;
 }
 
-// A cmap with one empty Windows Unicode subtable: the PDF reaches glyphs by their ids, but
-// some readers insist that a face has a cmap.
-QByteArray emptyCmapTable()
-{
-    QByteArray table;
-    appendU16(table, 0); // version
-    appendU16(table, 1); // one subtable
-    appendU16(table, 3);
-    appendU16(table, 1);
-    appendU32(table, 12);
-    // Format 4 with the closing segment only.
-    for (const quint16 v : { 4, 24, 0, 2, 2, 0, 0, 0xFFFF, 0, 0xFFFF, 1, 0 })
-        appendU16(table, quint16(v));
-    return table;
-}
-
-// A glyph outline made TrueType: contours of on- and off-curve points in whole font units,
-// y up, and the simple glyph's data of them.
-class TrueTypeOutline final {
-public:
-    // path: an outline at one pixel a font unit, y down, as QRawFont gives it.
-    explicit TrueTypeOutline(const QPainterPath& path)
-    {
-        QPointF last;
-        const int count = path.elementCount();
-        m_contour.reserve(std::size_t(count));
-        m_points.reserve(std::size_t(count));
-        for (int i = 0; i < count; ++i) {
-            const QPainterPath::Element e = path.elementAt(i);
-            const QPointF p(e.x, -e.y);
-            if (e.type == QPainterPath::MoveToElement) {
-                closeContour();
-                add(p, true);
-            } else if (e.type == QPainterPath::LineToElement) {
-                add(p, true);
-            } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
-                const QPainterPath::Element c2 = path.elementAt(i + 1);
-                const QPainterPath::Element end = path.elementAt(i + 2);
-                const QPointF p2(c2.x, -c2.y), p3(end.x, -end.y);
-                addCubic(last, p, p2, p3);
-                i += 2;
-                last = p3;
-                continue;
-            } else {
-                continue;
-            }
-            last = p;
-        }
-        closeContour();
-    }
-
-    int pointCount() const { return int(m_points.size()); }
-    int contourCount() const { return int(m_ends.size()); }
-
-    // The simple glyph: header with the points' box, end points, no instructions, flags and
-    // coordinates as deltas; empty for an outline without contours (a blank) and for one with
-    // more points than a glyph can hold.
-    QByteArray glyphData(qint16 box[4]) const
-    {
-        if (m_ends.empty() || m_points.size() > 0xFFFF || m_ends.size() > 0x7FFF)
-            return {};
-        box[0] = box[2] = m_points.front().x;
-        box[1] = box[3] = m_points.front().y;
-        for (const Point& p : m_points) {
-            box[0] = std::min(box[0], p.x);
-            box[1] = std::min(box[1], p.y);
-            box[2] = std::max(box[2], p.x);
-            box[3] = std::max(box[3], p.y);
-        }
-        QByteArray data;
-        data.reserve(12 + 2 * qsizetype(m_ends.size()) + 5 * qsizetype(m_points.size()));
-        appendU16(data, quint16(m_ends.size()));
-        for (int k = 0; k < 4; ++k)
-            appendU16(data, quint16(box[k]));
-        for (const int end : m_ends)
-            appendU16(data, quint16(end));
-        appendU16(data, 0); // no instructions
-
-        constexpr quint8 kOnCurve = 0x01, kXShort = 0x02, kYShort = 0x04, kRepeat = 0x08,
-                         kXSameOrPositive = 0x10, kYSameOrPositive = 0x20;
-        QByteArray xs, ys;
-        xs.reserve(2 * qsizetype(m_points.size()));
-        ys.reserve(2 * qsizetype(m_points.size()));
-        qint16 x = 0, y = 0;
-        quint8 previousFlag = 0;
-        qsizetype previousAt = -1;
-        int repeats = 0;
-        for (const Point& p : m_points) {
-            quint8 flag = p.on ? kOnCurve : 0;
-            const auto delta = [](qint16 to, qint16 from, QByteArray& out, quint8 shortBit, quint8 sameBit) {
-                const int d = int(to) - int(from);
-                if (d == 0)
-                    return sameBit;
-                if (d > -256 && d < 256) {
-                    out.append(char(std::abs(d)));
-                    return quint8(shortBit | (d > 0 ? sameBit : 0));
-                }
-                appendU16(out, quint16(qint16(d)));
-                return quint8(0);
-            };
-            flag |= delta(p.x, x, xs, kXShort, kXSameOrPositive);
-            flag |= delta(p.y, y, ys, kYShort, kYSameOrPositive);
-            x = p.x;
-            y = p.y;
-            if (previousAt >= 0 && flag == previousFlag && repeats < 255) {
-                // The previous flag is repeated: its repeat count follows it.
-                if (repeats == 0) {
-                    data[previousAt] = char(flag | kRepeat);
-                    data.append(char(1));
-                } else {
-                    data[data.size() - 1] = char(repeats + 1);
-                }
-                ++repeats;
-                continue;
-            }
-            previousAt = data.size();
-            previousFlag = flag;
-            repeats = 0;
-            data.append(char(flag));
-        }
-        data += xs;
-        data += ys;
-        return data;
-    }
-
-private:
-    struct Point {
-        qint16 x = 0;
-        qint16 y = 0;
-        bool on = true;
-        bool operator==(const Point& o) const { return x == o.x && y == o.y; }
-    };
-
-    // Coordinates are kept where the deltas between them fit a signed 16-bit value.
-    static qint16 coordinate(double v) { return qint16(std::clamp(std::floor(v + 0.5), -16384.0, 16383.0)); }
-
-    void add(QPointF p, bool on)
-    {
-        const Point point { coordinate(p.x()), coordinate(p.y()), on };
-        if (m_contour.empty()) {
-            if (on)
-                m_contour.push_back(point);
-            return;
-        }
-        // A point on its neighbour makes nothing of the curve: a control point on an end
-        // point leaves the straight line between the ends.
-        if (m_contour.back() == point) {
-            m_contour.back().on = m_contour.back().on || on;
-            return;
-        }
-        m_contour.push_back(point);
-    }
-
-    // The quadratic curves a cubic one becomes: so many equal pieces of it that each is one
-    // quadratic within the tolerance. A quadratic's error is at most sqrt(3) / 36 times the
-    // cubic's third difference, which shrinks with the cube of a piece's length; a cubic that
-    // is a quadratic raised in degree has none and becomes that quadratic exactly.
-    void addCubic(QPointF p0, QPointF p1, QPointF p2, QPointF p3)
-    {
-        constexpr double kTolerance = 0.5;
-        constexpr int kMostPieces = 64;
-        const QPointF third = p3 - 3 * p2 + 3 * p1 - p0;
-        const double error = std::sqrt(3.0) / 36.0 * std::sqrt(QPointF::dotProduct(third, third));
-        const int pieces = error <= kTolerance
-            ? 1
-            : int(std::min(double(kMostPieces), std::ceil(std::cbrt(error / kTolerance))));
-        const auto at = [&](double t) {
-            const double u = 1 - t;
-            return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-        };
-        const auto slope = [&](double t) {
-            const double u = 1 - t;
-            return 3 * (u * u * (p1 - p0) + 2 * u * t * (p2 - p1) + t * t * (p3 - p2));
-        };
-        QPointF start = p0;
-        for (int k = 0; k < pieces; ++k) {
-            const double t0 = double(k) / pieces, t1 = double(k + 1) / pieces, h = t1 - t0;
-            const QPointF end = k + 1 == pieces ? p3 : at(t1);
-            const QPointF c1 = start + h / 3 * slope(t0), c2 = end - h / 3 * slope(t1);
-            add((3 * (c1 + c2) - (start + end)) / 4, false);
-            add(end, true);
-            start = end;
-        }
-    }
-
-    // Ends the contour: its last point joins its first when they meet, an on-curve point midway
-    // between two control points is left implied, and the points run the other way round (a
-    // TrueType contour runs clockwise around what it fills).
-    void closeContour()
-    {
-        std::vector<Point>& c = m_contour;
-        while (c.size() > 1 && c.back() == c.front())
-            c.pop_back();
-        if (c.size() < 2) {
-            c.clear();
-            return;
-        }
-        std::reverse(c.begin() + 1, c.end());
-        m_points.push_back(c.front());
-        for (std::size_t i = 1; i < c.size(); ++i) {
-            const Point& next = c[(i + 1) % c.size()];
-            const Point& previous = c[i - 1];
-            const bool implied = c[i].on && !previous.on && !next.on && i + 1 < c.size()
-                && 2 * int(c[i].x) == int(previous.x) + int(next.x)
-                && 2 * int(c[i].y) == int(previous.y) + int(next.y);
-            if (!implied)
-                m_points.push_back(c[i]);
-        }
-        m_ends.push_back(int(m_points.size()) - 1);
-        c.clear();
-    }
-
-    std::vector<Point> m_contour;
-    std::vector<Point> m_points;
-    std::vector<int> m_ends;
+// HarfBuzz objects, each released with its own function.
+template <class T, void (*Destroy)(T*)> struct HbDeleter {
+    void operator()(T* object) const { Destroy(object); }
 };
+using HbBlob = std::unique_ptr<hb_blob_t, HbDeleter<hb_blob_t, hb_blob_destroy>>;
+using HbFace = std::unique_ptr<hb_face_t, HbDeleter<hb_face_t, hb_face_destroy>>;
+using HbInput = std::unique_ptr<hb_subset_input_t, HbDeleter<hb_subset_input_t, hb_subset_input_destroy>>;
+using HbPlan = std::unique_ptr<hb_subset_plan_t, HbDeleter<hb_subset_plan_t, hb_subset_plan_destroy>>;
 
 } // namespace
 
@@ -450,8 +184,6 @@ FontSubset::FontSubset(const QRawFont& font)
     : FontSubset([&font](const char* tag) { return font.isValid() ? font.fontTable(tag) : QByteArray(); },
         font.isValid() ? font.familyName() : QString())
 {
-    if (m_cffOutlines)
-        m_outlines = font;
 }
 
 FontSubset FontSubset::fromFileData(const QByteArray& fileData)
@@ -474,38 +206,24 @@ FontSubset FontSubset::fromFileData(const QByteArray& fileData)
         }
         return QByteArray();
     };
-    FontSubset subset(table, QString());
-    if (subset.m_cffOutlines) {
-        subset.m_outlines = QRawFont(fileData, subset.m_unitsPerEm, QFont::PreferNoHinting);
-        if (!subset.m_outlines.isValid())
-            subset.m_embeddable = false;
-    }
-    return subset;
+    return FontSubset(table, QString());
 }
 
 FontSubset::FontSubset(const TableReader& table, const QString& familyFallback)
-    : m_head(table("head"))
-    , m_hhea(table("hhea"))
-    , m_maxp(table("maxp"))
-    , m_hmtx(table("hmtx"))
-    , m_loca(table("loca"))
-    , m_glyf(table("glyf"))
+    : m_hmtx(table("hmtx"))
     , m_cmap(table("cmap"))
-    , m_name(table("name"))
-    , m_os2(table("OS/2"))
-    , m_post(table("post"))
-    , m_cvt(table("cvt "))
-    , m_fpgm(table("fpgm"))
-    , m_prep(table("prep"))
 {
-    const Bytes head(m_head), hhea(m_hhea), maxp(m_maxp), os2(m_os2), post(m_post);
+    const QByteArray headTable = table("head"), hheaTable = table("hhea"), maxpTable = table("maxp"),
+                     nameTable = table("name"), os2Table = table("OS/2"), postTable = table("post");
+    const Bytes head(headTable), hhea(hheaTable), maxp(maxpTable), os2(os2Table), post(postTable);
 
     const bool headOk = head.has(0, kHeadSize) && head.u16(18) >= 16 && head.u16(18) <= 16384
         && (head.s16(50) == 0 || head.s16(50) == 1);
+    bool longLoca = false;
     if (headOk) {
         m_unitsPerEm = head.u16(18);
         m_bbox = Box { head.s16(36), head.s16(38), head.s16(40), head.s16(42) };
-        m_longLoca = head.s16(50) == 1;
+        longLoca = head.s16(50) == 1;
     }
     m_numGlyphs = maxp.has(0, 6) ? maxp.u16(4) : 0;
     const bool hheaOk = hhea.has(0, kHheaSize);
@@ -532,22 +250,49 @@ FontSubset::FontSubset(const TableReader& table, const QString& familyFallback)
     // 0x100 forbids subsets, 0x200 allows bitmaps only.
     const quint16 fsType = os2.has(0, 10) ? os2.u16(8) : 0;
     const bool licenceAllows = (fsType & 0x000F) != 0x0002 && !(fsType & 0x0100) && !(fsType & 0x0200);
-    const bool trueTypeOutlines = !m_glyf.isEmpty() && m_loca.size() >= (m_longLoca ? 8 : 4);
-    m_cffOutlines = m_glyf.isEmpty() && !table("CFF ").isEmpty();
-    m_embeddable = headOk && hheaOk && m_numGlyphs >= 1 && m_numberOfHMetrics >= 1
-        && Bytes(m_hmtx).has(0, 4 * qint64(m_numberOfHMetrics)) && (trueTypeOutlines || m_cffOutlines)
-        && licenceAllows;
 
-    QByteArray psName = pdfNameOf(nameRecord(m_name, 6));
+    // The face as HarfBuzz reads it: the tables a subset for a PDF needs (no layout tables,
+    // whose closure would only add glyphs, and no hinting programs).
+    std::vector<std::pair<const char*, QByteArray>> tables;
+    QByteArray glyf = table("glyf");
+    QByteArray loca = glyf.isEmpty() ? QByteArray() : table("loca");
+    QByteArray cff = glyf.isEmpty() ? table("CFF ") : QByteArray();
+    const bool trueTypeOutlines = !glyf.isEmpty() && loca.size() >= (longLoca ? 8 : 4);
+    m_outlines = cff.isEmpty() ? Outlines::TrueType : Outlines::Cff;
+    m_embeddable = headOk && hheaOk && m_numGlyphs >= 1 && m_numberOfHMetrics >= 1
+        && Bytes(m_hmtx).has(0, 4 * qint64(m_numberOfHMetrics)) && (trueTypeOutlines || !cff.isEmpty())
+        && licenceAllows;
+    if (m_embeddable) {
+        if (!cff.isEmpty())
+            tables.emplace_back("CFF ", std::move(cff));
+        if (!os2Table.isEmpty())
+            tables.emplace_back("OS/2", os2Table);
+        tables.emplace_back("cmap", m_cmap);
+        if (trueTypeOutlines)
+            tables.emplace_back("glyf", std::move(glyf));
+        tables.emplace_back("head", headTable);
+        tables.emplace_back("hhea", hheaTable);
+        tables.emplace_back("hmtx", m_hmtx);
+        if (trueTypeOutlines)
+            tables.emplace_back("loca", std::move(loca));
+        tables.emplace_back("maxp", maxpTable);
+        if (!nameTable.isEmpty())
+            tables.emplace_back("name", nameTable);
+        if (!postTable.isEmpty())
+            tables.emplace_back("post", postTable);
+        m_source = sfntOf(m_outlines == Outlines::Cff ? 0x4F54544Fu : 0x00010000u, tables);
+    }
+
+    QByteArray psName = pdfNameOf(nameRecord(nameTable, 6));
     if (psName.count('_') == psName.size()) {
-        QString family = nameRecord(m_name, 16);
+        QString family = nameRecord(nameTable, 16);
         if (family.isEmpty())
-            family = nameRecord(m_name, 1);
+            family = nameRecord(nameTable, 1);
         if (family.isEmpty())
             family = familyFallback;
-        QString style = nameRecord(m_name, 17);
+        QString style = nameRecord(nameTable, 17);
         if (style.isEmpty())
-            style = nameRecord(m_name, 2);
+            style = nameRecord(nameTable, 2);
         family.remove(QLatin1Char(' '));
         style.remove(QLatin1Char(' '));
         psName = pdfNameOf(style.isEmpty() ? family : family + QLatin1Char('-') + style);
@@ -555,223 +300,90 @@ FontSubset::FontSubset(const TableReader& table, const QString& familyFallback)
             psName = "Font";
     }
     m_postScriptName = psName;
-    if (m_name.isEmpty())
-        m_name = minimalNameTable(
-            familyFallback.isEmpty() ? QString::fromLatin1(psName) : familyFallback, psName);
 
     m_subsetIdOf.assign(m_numGlyphs >= 1 ? std::size_t(m_numGlyphs) : std::size_t(0x10000), 0);
     m_originals.push_back(0);
 }
 
-FontSubset::Metric FontSubset::metric(quint16 glyph) const
-{
-    const Bytes hmtx(m_hmtx);
-    if (m_numberOfHMetrics < 1)
-        return {};
-    if (glyph < m_numberOfHMetrics)
-        return { hmtx.u16(4 * qint64(glyph)), hmtx.s16(4 * qint64(glyph) + 2) };
-    return { hmtx.u16(4 * qint64(m_numberOfHMetrics - 1)),
-        hmtx.s16(4 * qint64(m_numberOfHMetrics) + 2 * qint64(glyph - m_numberOfHMetrics)) };
-}
-
 int FontSubset::advance(quint16 subsetGlyph) const
 {
-    return subsetGlyph < m_originals.size() ? metric(m_originals[subsetGlyph]).advance : 0;
+    if (subsetGlyph >= m_originals.size() || m_numberOfHMetrics < 1)
+        return 0;
+    const quint16 glyph = m_originals[subsetGlyph];
+    const Bytes hmtx(m_hmtx);
+    return hmtx.u16(4 * qint64(std::min<int>(glyph, m_numberOfHMetrics - 1)));
 }
 
-// The glyph's data in glyf; empty for an empty glyph and for one whose loca entries or data
-// are not sound.
-QByteArray FontSubset::glyphData(quint16 glyph) const
+FontSubset::File FontSubset::fontFile() const
 {
-    const Bytes loca(m_loca);
-    const qint64 next = qint64(glyph) + 1;
-    qint64 start = 0, end = 0;
-    if (m_longLoca) {
-        if (!loca.has(4 * next, 4))
-            return {};
-        start = loca.u32(4 * qint64(glyph));
-        end = loca.u32(4 * next);
-    } else {
-        if (!loca.has(2 * next, 2))
-            return {};
-        start = 2 * qint64(loca.u16(2 * qint64(glyph)));
-        end = 2 * qint64(loca.u16(2 * next));
-    }
-    // A glyph with outlines has at least its 10-byte header.
-    if (end - start < 10 || !Bytes(m_glyf).has(start, end - start))
-        return {};
-    return QByteArray::fromRawData(m_glyf.constData() + start, end - start);
-}
-
-QRawFont FontSubset::outlineFont() const
-{
-    QRawFont font = m_outlines;
-    if (font.isValid() && font.pixelSize() != m_unitsPerEm)
-        font.setPixelSize(m_unitsPerEm);
-    return font;
-}
-
-QByteArray FontSubset::fontFile() const
-{
+    File file;
+    file.outlines = m_outlines;
     if (!m_embeddable)
+        return file;
+    const HbBlob source(hb_blob_create_or_fail(
+        m_source.constData(), uint(m_source.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    if (!source)
+        return file;
+    const HbFace face(hb_face_create(source.get(), 0));
+    // A face whose cmap HarfBuzz cannot cut is cut without one.
+    File made = cut(face.get(), true);
+    if (made.data.isEmpty())
+        made = cut(face.get(), false);
+    return made;
+}
+
+FontSubset::File FontSubset::cut(hb_face_t* face, bool withCmap) const
+{
+    File file;
+    file.outlines = m_outlines;
+    const HbInput input(hb_subset_input_create_or_fail());
+    if (!input)
+        return file;
+    hb_set_t* glyphs = hb_subset_input_glyph_set(input.get());
+    hb_set_t* unicodes = hb_subset_input_unicode_set(input.get());
+    if (!m_reverseCmapBuilt)
+        buildReverseCmap();
+    for (const quint16 glyph : m_originals) {
+        hb_set_add(glyphs, glyph);
+        // The subset's cmap keeps the glyphs' characters, for readers that look at it.
+        if (!withCmap)
+            continue;
+        if (const char16_t bmp = m_bmpOf[glyph])
+            hb_set_add(unicodes, bmp);
+        else if (const char32_t astral = m_astralOf[glyph])
+            hb_set_add(unicodes, astral);
+    }
+    if (!withCmap)
+        hb_set_add(
+            hb_subset_input_set(input.get(), HB_SUBSET_SETS_DROP_TABLE_TAG), HB_TAG('c', 'm', 'a', 'p'));
+    // Glyph ids change (the writer maps its codes onto the new ones); hinting goes, .notdef
+    // keeps its outline (the box a reader draws for a glyph it lacks), and of the name table
+    // only the Unicode and Windows records of the names 0-6 in English stay.
+    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NO_HINTING | HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
+
+    const HbPlan plan(hb_subset_plan_create_or_fail(face, input.get()));
+    if (!plan)
+        return file;
+    const hb_map_t* newIdOf = hb_subset_plan_old_to_new_glyph_mapping(plan.get());
+    file.glyphOf.reserve(m_originals.size());
+    for (const quint16 glyph : m_originals) {
+        const hb_codepoint_t id = hb_map_get(newIdOf, glyph);
+        // A subset without a glyph the document uses is no subset of the document's glyphs.
+        if (id == HB_MAP_VALUE_INVALID || id > 0xFFFF)
+            return {};
+        file.glyphOf.push_back(quint16(id));
+    }
+    const HbFace subset(hb_subset_plan_execute_or_fail(plan.get()));
+    if (!subset)
         return {};
-
-    // The glyphs of the file by new id: the added ones, then the components they need.
-    std::vector<quint16> order = m_originals;
-    QHash<quint16, quint16> componentIds;
-    const auto newIdOf = [&](quint16 original) -> quint16 {
-        if (original == 0 || m_subsetIdOf[original] != 0)
-            return m_subsetIdOf[original];
-        const auto found = componentIds.constFind(original);
-        if (found != componentIds.constEnd())
-            return *found;
-        const auto id = quint16(order.size());
-        order.push_back(original);
-        componentIds.insert(original, id);
-        return id;
-    };
-
-    QByteArray glyf;
-    std::vector<quint32> offsets;
-    // Of glyphs made of CFF outlines: each one's xMin, and what maxp and head tell of them all.
-    const QRawFont outlines = m_cffOutlines ? outlineFont() : QRawFont();
-    std::vector<std::optional<qint16>> xMinOf(order.size());
-    int maxPoints = 0, maxContours = 0;
-    Box box = m_bbox;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        offsets.push_back(quint32(glyf.size()));
-        if (m_cffOutlines) {
-            const TrueTypeOutline outline(outlines.pathForGlyph(order[i]));
-            qint16 points[4];
-            const QByteArray data = outline.glyphData(points);
-            if (data.isEmpty())
-                continue;
-            xMinOf[i] = points[0];
-            maxPoints = std::max(maxPoints, outline.pointCount());
-            maxContours = std::max(maxContours, outline.contourCount());
-            box = Box { std::min<int>(box.xMin, points[0]), std::min<int>(box.yMin, points[1]),
-                std::max<int>(box.xMax, points[2]), std::max<int>(box.yMax, points[3]) };
-            glyf += data;
-            padTo4(glyf);
-            continue;
-        }
-        const QByteArray data = glyphData(order[i]);
-        if (data.isEmpty())
-            continue;
-        const Bytes glyph(data);
-        if (glyph.s16(0) < 0) {
-            const auto components = componentOffsets(glyph, m_numGlyphs);
-            if (!components)
-                continue; // a broken composite is left empty
-            QByteArray rewritten(data.constData(), data.size());
-            for (const qsizetype at : *components)
-                putU16(rewritten, at, newIdOf(glyph.u16(at)));
-            glyf += rewritten;
-        } else {
-            glyf += data;
-        }
-        padTo4(glyf);
-    }
-    offsets.push_back(quint32(glyf.size()));
-    xMinOf.resize(order.size()); // the components come after the added glyphs
-    // Some readers take a glyf table of no bytes for a missing one.
-    if (glyf.isEmpty())
-        glyf = QByteArray(4, '\0');
-    const auto count = quint16(order.size());
-    const bool longLoca = glyf.size() > 0x1FFFE;
-
-    QByteArray loca;
-    for (const quint32 offset : offsets) {
-        if (longLoca)
-            appendU32(loca, offset);
-        else
-            appendU16(loca, quint16(offset / 2));
-    }
-    QByteArray hmtx;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const Metric m = metric(order[i]);
-        appendU16(hmtx, m.advance);
-        appendU16(hmtx, quint16(xMinOf[i].value_or(m.lsb)));
-    }
-
-    QByteArray head = m_head.left(kHeadSize);
-    putU32(head, 8, 0); // checkSumAdjustment, set below
-    putU16(head, 50, longLoca ? 1 : 0);
-    putU16(head, 52, 0); // glyphDataFormat
-    QByteArray hhea = m_hhea.left(kHheaSize);
-    putU16(hhea, 34, count);
-    QByteArray maxp = m_maxp;
-    putU16(maxp, 4, count);
-    if (m_cffOutlines) {
-        putU16(head, 36, quint16(box.xMin));
-        putU16(head, 38, quint16(box.yMin));
-        putU16(head, 40, quint16(box.xMax));
-        putU16(head, 42, quint16(box.yMax));
-        // Version 1.0, as TrueType outlines need: the made glyphs' largest counts, no
-        // composites and no instructions.
-        maxp = QByteArray(32, '\0');
-        putU32(maxp, 0, 0x00010000);
-        putU16(maxp, 4, count);
-        putU16(maxp, 6, quint16(maxPoints));
-        putU16(maxp, 8, quint16(maxContours));
-        putU16(maxp, 14, 2); // maxZones
-    }
-    QByteArray post = m_post.left(kPostHeaderSize);
-    post.resize(kPostHeaderSize, '\0');
-    putU32(post, 0, 0x00030000);
-    putU32(post, 16, 0); // memory hints of a type 42 font
-    putU32(post, 20, 0);
-    putU32(post, 24, 0);
-    putU32(post, 28, 0);
-
-    std::vector<std::pair<QByteArray, QByteArray>> tables {
-        { "cmap", emptyCmapTable() },
-        { "glyf", glyf },
-        { "head", head },
-        { "hhea", hhea },
-        { "hmtx", hmtx },
-        { "loca", loca },
-        { "maxp", maxp },
-        { "name", m_name },
-        { "post", post },
-    };
-    if (m_os2.size() >= 78)
-        tables.emplace_back("OS/2", m_os2);
-    const std::array<std::pair<const char*, const QByteArray*>, 3> programs { { { "cvt ", &m_cvt },
-        { "fpgm", &m_fpgm }, { "prep", &m_prep } } };
-    for (const auto& [tag, data] : programs)
-        if (!data->isEmpty() && !m_cffOutlines)
-            tables.emplace_back(tag, *data);
-    std::sort(tables.begin(), tables.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-
-    const auto numTables = quint16(tables.size());
-    quint16 entrySelector = 0;
-    while ((2u << entrySelector) <= numTables)
-        ++entrySelector;
-    const quint16 searchRange = quint16(16u << entrySelector);
-
-    QByteArray file;
-    appendU32(file, 0x00010000);
-    appendU16(file, numTables);
-    appendU16(file, searchRange);
-    appendU16(file, entrySelector);
-    appendU16(file, quint16(numTables * 16 - searchRange));
-    qsizetype offset = 12 + 16 * qsizetype(numTables);
-    qsizetype headOffset = 0;
-    for (const auto& [tag, data] : tables) {
-        file += tag;
-        appendU32(file, checksum(data));
-        appendU32(file, quint32(offset));
-        appendU32(file, quint32(data.size()));
-        if (tag == "head")
-            headOffset = offset;
-        offset += (data.size() + 3) / 4 * 4;
-    }
-    for (const auto& table : tables) {
-        file += table.second;
-        padTo4(file);
-    }
-    putU32(file, headOffset + 8, 0xB1B0AFBAu - checksum(file));
+    const HbBlob data(m_outlines == Outlines::Cff
+            ? hb_face_reference_table(subset.get(), HB_TAG('C', 'F', 'F', ' '))
+            : hb_face_reference_blob(subset.get()));
+    unsigned length = 0;
+    const char* bytes = hb_blob_get_data(data.get(), &length);
+    if (!bytes || length == 0)
+        return {};
+    file.data = QByteArray(bytes, qsizetype(length));
     return file;
 }
 

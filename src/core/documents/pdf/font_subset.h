@@ -7,15 +7,18 @@
 #include <functional>
 #include <vector>
 
+struct hb_face_t;
+
 namespace orvella::pdf {
 
 // What a PDF font needs of one face, read once from its sfnt tables: the face's metrics, the
-// glyphs a document used and the text each stands for, and a small TrueType file holding only
-// those glyphs for the PDF to embed. A face with CFF outlines gets TrueType glyphs made of its
-// outlines: each cubic curve becomes quadratic ones within half a font unit.
+// glyphs a document used and the text each stands for, and a font program holding only those
+// glyphs (and the ones they are made of) for the PDF to embed, cut by HarfBuzz's subsetter: a
+// TrueType file for a face of TrueType outlines, a bare CFF font for one of CFF outlines.
 //
-// Glyphs are numbered in the subset in the order they are first added; 0 is always .notdef
-// (the face's glyph 0). An object is used by one writer at a time (textOf fills a cache).
+// Glyphs are numbered in the order they are first added (the writer's character codes); 0 is
+// always .notdef (the face's glyph 0). The font program numbers them its own way, and says how
+// (File::glyphOf). An object is used by one writer at a time (textOf fills a cache).
 class FontSubset final {
 public:
     // The face's box over all glyphs, in font units (head's xMin, yMin, xMax, yMax).
@@ -27,8 +30,19 @@ public:
         bool operator==(const Box&) const = default;
     };
 
-    // Reads the face's tables once; a CFF face's outlines are read through font when the file
-    // is made.
+    enum class Outlines { TrueType, Cff };
+
+    // The font program of the glyphs added so far.
+    struct File {
+        // A TrueType file (Outlines::TrueType) or a CFF font (Outlines::Cff), unhinted; empty
+        // when the face is not embeddable or HarfBuzz could not cut it.
+        QByteArray data;
+        Outlines outlines = Outlines::TrueType;
+        // By subset glyph (0 .. glyphCount() - 1): its id in data.
+        std::vector<quint16> glyphOf;
+    };
+
+    // Reads the face's tables once.
     explicit FontSubset(const QRawFont& font);
     // The face of a font file's bytes (a single TrueType or OpenType face, not a collection).
     static FontSubset fromFileData(const QByteArray& fileData);
@@ -37,6 +51,7 @@ public:
     // CFF outlines Qt can read, when its tables are malformed, or when its OS/2 fsType forbids it
     // (restricted licence, bitmap embedding only, or no subsetting).
     bool isEmbeddable() const { return m_embeddable; }
+    Outlines outlines() const { return m_outlines; }
 
     // The subset's id of originalGlyph (added now if it is new); the same original glyph always
     // gives the same id. A glyph the face does not have gives 0.
@@ -81,34 +96,25 @@ public:
     // the cmap does not list) and for .notdef.
     QString textOf(quint16 subsetGlyph) const;
 
-    // The subset as a TrueType file: glyphs 0 .. glyphCount() - 1 in subset order, then the
-    // component glyphs the composite ones need (their references rewritten to the new ids),
-    // with the face's hinting programs. A CFF face's glyphs are made of its outlines, unhinted,
-    // each left side bearing its glyph's xMin. Empty when the face is not embeddable.
-    QByteArray fontFile() const;
+    // The font program of the added glyphs: with the components of composite glyphs, without
+    // hinting, its cmap holding the glyphs' texts and its name table only the names 0-6. All of
+    // the glyphs or nothing (data empty): a face HarfBuzz cannot read or cut gives nothing.
+    File fontFile() const;
 
 private:
     using TableReader = std::function<QByteArray(const char* tag)>;
     explicit FontSubset(const TableReader& table, const QString& familyFallback);
 
-    struct Metric {
-        quint16 advance = 0;
-        qint16 lsb = 0;
-    };
-    Metric metric(quint16 originalGlyph) const;
-    QByteArray glyphData(quint16 originalGlyph) const;
-    // The face at one pixel a font unit, unhinted, for its CFF outlines.
-    QRawFont outlineFont() const;
     void buildReverseCmap() const;
+    // The subset of face, with a cmap of the glyphs' characters or none.
+    File cut(hb_face_t* face, bool withCmap) const;
 
-    QByteArray m_head, m_hhea, m_maxp, m_hmtx, m_loca, m_glyf, m_cmap, m_name, m_os2, m_post;
-    QByteArray m_cvt, m_fpgm, m_prep;
+    QByteArray m_hmtx, m_cmap;
+    // The face as an sfnt of the tables a subset needs, for HarfBuzz.
+    QByteArray m_source;
 
     bool m_embeddable = false;
-    // The outlines are CFF: the file's glyphs are made of m_outlines' paths.
-    bool m_cffOutlines = false;
-    QRawFont m_outlines;
-    bool m_longLoca = false;
+    Outlines m_outlines = Outlines::TrueType;
     int m_numGlyphs = 0;
     int m_numberOfHMetrics = 0;
     int m_unitsPerEm = 1000;

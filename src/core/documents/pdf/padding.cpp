@@ -14,9 +14,10 @@ void Padding::paint(QPainter& painter, QPointF origin) const
         m_child->paint(painter, origin + QPointF(m_padding.left, m_padding.top));
 }
 
-std::optional<PageBreak> Padding::lastBreak(double start, double limit) const
+std::optional<PageBreak> Padding::lastBreak(double start, double limit, BreakAt at) const
 {
-    return m_child ? breakInChild(*m_child, QPointF(m_padding.left, m_padding.top), start, limit) : std::nullopt;
+    return m_child ? breakInChild(*m_child, QPointF(m_padding.left, m_padding.top), start, limit, at)
+                   : std::nullopt;
 }
 
 double Padding::repeatedHeight(double start) const

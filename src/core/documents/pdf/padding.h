@@ -12,7 +12,7 @@ public:
 
     void paint(QPainter& painter, QPointF origin) const override;
     double maxIntrinsicWidth(LayoutContext& context) override;
-    std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    std::optional<PageBreak> lastBreak(double start, double limit, BreakAt at) const override;
     double repeatedHeight(double start) const override;
     void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
     bool flowsAcrossPages() const override { return m_child && m_child->flowsAcrossPages(); }

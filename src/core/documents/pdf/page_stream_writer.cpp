@@ -439,8 +439,12 @@ public:
     {
         if (m_pageOpen)
             finishPage();
-        for (auto& face : m_faces)
-            writeFont(*face);
+        for (auto& face : m_faces) {
+            if (!writeFont(*face)) {
+                m_failed = true;
+                return {};
+            }
+        }
         writeResources();
 
         QByteArray pages("<< /Type /Pages /Count ");
@@ -1293,12 +1297,21 @@ private:
         m_page.append("ET\n");
     }
 
-    void writeFont(FaceEntry& face)
+    // Writes the face's font objects; false (and nothing written) when its subset cannot be
+    // made.
+    bool writeFont(FaceEntry& face)
     {
         FontSubset& subset = face.subset;
+        const FontSubset::File program = subset.fontFile();
         const int count = subset.glyphCount();
+        if (program.data.isEmpty() || int(program.glyphOf.size()) != count)
+            return false;
+        const bool cff = program.outlines == FontSubset::Outlines::Cff;
         const double scale = 1000.0 / std::max(1, subset.unitsPerEm());
         const int descendant = reserve(), descriptor = reserve(), file = reserve(), toUnicode = reserve();
+        // A TrueType subset's glyphs are reached through a CIDToGIDMap (the codes are the CIDs);
+        // a CFF one's through an encoding of the codes to its glyph ids, which are its CIDs.
+        const int glyphMap = reserve();
 
         QByteArray tag;
         for (int i = 0, n = face.index; i < 6; ++i, n /= 26)
@@ -1306,49 +1319,121 @@ private:
         const QByteArray name = tag + '+' + subset.postScriptName();
 
         QByteArray type0("<< /Type /Font /Subtype /Type0 /BaseFont /");
-        type0.append(name).append(" /Encoding /Identity-H /DescendantFonts [");
+        type0.append(name).append(" /Encoding ");
+        if (cff) {
+            appendInt(type0, glyphMap);
+            type0.append(" 0 R");
+        } else {
+            type0.append("/Identity-H");
+        }
+        type0.append(" /DescendantFonts [");
         appendInt(type0, descendant);
         type0.append(" 0 R] /ToUnicode ");
         appendInt(type0, toUnicode);
         type0.append(" 0 R >>");
         writeObject(face.fontObject, type0);
 
-        QByteArray cid("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /");
+        QByteArray cid("<< /Type /Font /Subtype ");
+        cid.append(cff ? "/CIDFontType0" : "/CIDFontType2").append(" /BaseFont /");
         cid.append(name).append(" /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>");
         cid.append(" /FontDescriptor ");
         appendInt(cid, descriptor);
-        cid.append(" 0 R /CIDToGIDMap /Identity /W [0 [");
-        for (int g = 0; g < count; ++g) {
-            appendReal(cid, widthOf(face, quint16(g)), 3);
-            cid.append(' ');
+        if (!cff) {
+            cid.append(" 0 R /CIDToGIDMap ");
+            appendInt(cid, glyphMap);
+        }
+        cid.append(" 0 R /W [0 [");
+        if (cff) {
+            // By CID, the subset's glyph id; a glyph no code reaches (a component) is never shown.
+            std::vector<double> widths(
+                std::size_t(*std::max_element(program.glyphOf.begin(), program.glyphOf.end())) + 1);
+            for (int g = 0; g < count; ++g)
+                widths[program.glyphOf[std::size_t(g)]] = widthOf(face, quint16(g));
+            for (const double width : widths) {
+                appendReal(cid, width, 3);
+                cid.append(' ');
+            }
+        } else {
+            for (int g = 0; g < count; ++g) {
+                appendReal(cid, widthOf(face, quint16(g)), 3);
+                cid.append(' ');
+            }
         }
         cid.append("]] >>");
         writeObject(descendant, cid);
 
+        // Symbolic (4), fixed-pitch (1), italic (64).
+        const double italicAngle = subset.italicAngle();
+        const int flags = 4 | (subset.isFixedPitch() ? 1 : 0) | (italicAngle != 0 ? 64 : 0);
         const FontSubset::Box box = subset.bbox();
         QByteArray desc("<< /Type /FontDescriptor /FontName /");
-        desc.append(name).append(" /Flags 4 /FontBBox [");
+        desc.append(name).append(" /Flags ");
+        appendInt(desc, flags);
+        desc.append(" /FontBBox [");
         num(desc, box.xMin * scale);
         num(desc, box.yMin * scale);
         num(desc, box.xMax * scale);
         num(desc, box.yMax * scale);
-        desc.append("] /ItalicAngle 0 /Ascent ");
+        desc.append("] /ItalicAngle ");
+        appendReal(desc, italicAngle, 3);
+        desc.append(" /Ascent ");
         appendReal(desc, subset.ascent() * scale, 3);
         desc.append(" /Descent ");
         appendReal(desc, subset.descent() * scale, 3);
         desc.append(" /CapHeight ");
-        appendReal(desc, subset.ascent() * scale, 3);
-        desc.append(" /StemV 80 /FontFile2 ");
+        appendReal(desc, subset.capHeight() * scale, 3);
+        desc.append(cff ? " /StemV 80 /FontFile3 " : " /StemV 80 /FontFile2 ");
         appendInt(desc, file);
         desc.append(" 0 R >>");
         writeObject(descriptor, desc);
 
-        const QByteArray fontFile = subset.fontFile();
-        QByteArray length1(" /Length1 ");
-        appendInt(length1, fontFile.size());
-        writeStream(file, length1.mid(1), fontFile);
+        if (cff) {
+            writeStream(file, "/Subtype /CIDFontType0C", program.data);
+            writeStream(glyphMap,
+                "/Type /CMap /CMapName /" + tag
+                    + "-Subset-H"
+                      " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>",
+                encodingMap(tag + "-Subset-H", program.glyphOf));
+        } else {
+            QByteArray length1(" /Length1 ");
+            appendInt(length1, program.data.size());
+            writeStream(file, length1.mid(1), program.data);
+            QByteArray map;
+            map.reserve(2 * qsizetype(count));
+            for (const quint16 glyph : program.glyphOf) {
+                map.append(char(glyph >> 8));
+                map.append(char(glyph & 0xFF));
+            }
+            writeStream(glyphMap, QByteArray(), map);
+        }
 
         writeStream(toUnicode, QByteArray(), toUnicodeMap(subset));
+        return true;
+    }
+
+    // A CMap taking each two-byte code to the CID glyphOf[code].
+    static QByteArray encodingMap(const QByteArray& name, const std::vector<quint16>& glyphOf)
+    {
+        QByteArray map("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                       "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> def\n"
+                       "/CMapName /");
+        map.append(name).append(
+            " def\n/CMapType 1 def\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
+        for (std::size_t from = 0; from < glyphOf.size(); from += 100) {
+            const std::size_t to = std::min(glyphOf.size(), from + 100);
+            appendInt(map, qsizetype(to - from));
+            map.append(" begincidchar\n");
+            for (std::size_t code = from; code < to; ++code) {
+                map.append('<');
+                appendHex4(map, quint16(code));
+                map.append("> ");
+                appendInt(map, glyphOf[code]);
+                map.append('\n');
+            }
+            map.append("endcidchar\n");
+        }
+        map.append("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
+        return map;
     }
 
     static QByteArray toUnicodeMap(const FontSubset& subset)

@@ -25,10 +25,10 @@ class PageStreamEngine;
 //
 // It writes what the documents draw: rectangles, lines, paths and ellipses in solid colours
 // and linear or radial gradients (shadings), pictures (a JPEG as its own bytes, see
-// drawJpegImage), clips, and glyph runs of TrueType and CFF faces (a CFF face's glyphs embedded as
-// TrueType ones made of its outlines). A face it cannot embed (outlines of neither kind, or a
-// face whose licence forbids embedding) makes it fail; the document is then written with
-// QPdfWriter instead (see ok()).
+// drawJpegImage), clips, and glyph runs of TrueType and CFF faces (each embedded as a subset of
+// its own kind, see FontSubset). A face it cannot embed (outlines of neither kind, a face whose
+// licence forbids embedding, or one HarfBuzz cannot cut a subset of) makes it fail; the
+// document is then written with QPdfWriter instead (see ok()).
 class PageStreamWriter final : public QPaintDevice
 {
 public:
@@ -46,7 +46,8 @@ public:
     // False once something was met that this writer cannot write; what it wrote then is no
     // document.
     bool ok() const;
-    // The finished file, after QPainter::end.
+    // The finished file, after QPainter::end; empty, and ok() false, when a face's subset
+    // cannot be made.
     QByteArray takeFile();
 
     QPaintEngine* paintEngine() const override;

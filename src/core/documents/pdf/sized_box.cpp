@@ -17,9 +17,9 @@ void SizedBox::paint(QPainter& painter, QPointF origin) const
         m_child->paint(painter, origin);
 }
 
-std::optional<PageBreak> SizedBox::lastBreak(double start, double limit) const
+std::optional<PageBreak> SizedBox::lastBreak(double start, double limit, BreakAt at) const
 {
-    return m_child && !m_height ? breakInChild(*m_child, {}, start, limit) : std::nullopt;
+    return m_child && !m_height ? breakInChild(*m_child, {}, start, limit, at) : std::nullopt;
 }
 
 double SizedBox::repeatedHeight(double start) const

@@ -19,7 +19,7 @@ public:
     void paint(QPainter& painter, QPointF origin) const override;
     double maxIntrinsicWidth(LayoutContext& context) override;
     // A box of a fixed height keeps its child whole; one of a fixed width only passes it on.
-    std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    std::optional<PageBreak> lastBreak(double start, double limit, BreakAt at) const override;
     double repeatedHeight(double start) const override;
     void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
     bool flowsAcrossPages() const override { return !m_height && m_child && m_child->flowsAcrossPages(); }

@@ -258,19 +258,90 @@ QSizeF Table::performLayout(LayoutContext& context, const Constraints& c)
     return c.constrain({ width, total });
 }
 
-std::optional<PageBreak> Table::lastBreak(double start, double limit) const
+std::optional<PageBreak> Table::lastBreak(double start, double limit, BreakAt at) const
 {
     // After a data row, not after the last one: the deepest such bottom within the limit. The
     // tops only grow, so it is found by halving, not by a walk from the top on every page.
-    if (m_rows.size() < std::size_t(m_headerCount) + 2)
+    std::optional<PageBreak> between;
+    const std::size_t count = m_rows.size();
+    if (count >= std::size_t(m_headerCount) + 2) {
+        const auto first = m_tops.begin() + m_headerCount + 1;
+        const auto last = m_tops.begin() + std::ptrdiff_t(count);
+        const auto after = std::upper_bound(first, last, limit + 0.01);
+        if (after != first && *(after - 1) > start + 0.01)
+            between = PageBreak { *(after - 1), *(after - 1) };
+    }
+    if (at == BreakAt::Between || count <= std::size_t(m_headerCount))
+        return between;
+    // Inside the data row the limit falls in, between its cells' lines.
+    const auto crossing = std::upper_bound(m_tops.begin() + m_headerCount + 1, m_tops.end(), limit + 0.01);
+    if (crossing == m_tops.end())
+        return between;
+    const std::size_t row = std::size_t(crossing - m_tops.begin()) - 1;
+    const double top = m_tops[row];
+    if (top >= limit)
+        return between;
+    const auto inside = breakInRow(row, std::max(0.0, start - top), limit - top);
+    if (!inside || inside->end + top <= start + 0.01)
+        return between;
+    return PageBreak { inside->end + top, inside->resume + top };
+}
+
+double Table::splitCellTop() const
+{
+    return m_options.cellPadding.top;
+}
+
+// A row split over pages has its cells at its top (what is beside a long cell goes to the
+// first part). The break is the lowest end at or above limit at which no cell has a line
+// across it: the long cell's breaks are tried from the lowest up.
+std::optional<PageBreak> Table::breakInRow(std::size_t row, double start, double limit) const
+{
+    const std::size_t columns = m_rows[row].columnCount();
+    const double cellTop = splitCellTop();
+    // The cell reaching lowest that can break decides where the part may end.
+    const Widget* longest = nullptr;
+    double longestBottom = 0;
+    for (std::size_t col = 0; col < columns; ++col) {
+        const Widget* cell = cellWidget(row, col);
+        if (cell && cellTop + cell->contentHeight() > longestBottom) {
+            longest = cell;
+            longestBottom = cellTop + cell->contentHeight();
+        }
+    }
+    if (!longest)
         return std::nullopt;
-    const auto first = m_tops.begin() + m_headerCount + 1;
-    const auto last = m_tops.begin() + std::ptrdiff_t(m_rows.size());
-    const auto after = std::upper_bound(first, last, limit + 0.01);
-    if (after == first || *(after - 1) <= start + 0.01)
-        return std::nullopt;
-    const double bottom = *(after - 1);
-    return PageBreak { bottom, bottom };
+    const double from = std::max(0.0, start - cellTop);
+    double below = limit - cellTop;
+    for (int tries = 0; tries < 10000; ++tries) {
+        const auto candidate = longest->lastBreak(from, below, BreakAt::Within);
+        if (!candidate || candidate->end <= from)
+            return std::nullopt;
+        const double end = candidate->end + cellTop;
+        double resume = candidate->resume + cellTop;
+        bool clear = true;
+        for (std::size_t col = 0; col < columns && clear; ++col) {
+            const Widget* cell = cellWidget(row, col);
+            if (cell == longest)
+                continue;
+            const double bottom = cellTop
+                + (cell ? cell->contentHeight()
+                        : (textCell(row, col) ? textCell(row, col)->size.height() : 0.0));
+            if (bottom <= end + 0.01 || bottom <= start + 0.01)
+                continue;
+            // A cell running across the end: it must have a gap between two lines there.
+            const auto gap = cell ? cell->lastBreak(from, end - cellTop, BreakAt::Within) : std::nullopt;
+            if (!gap || gap->end + cellTop > end + 0.01 || gap->resume + cellTop < end - 0.01) {
+                clear = false;
+                break;
+            }
+            resume = std::min(resume, gap->resume + cellTop);
+        }
+        if (clear)
+            return PageBreak { end, std::max(end, resume) };
+        below = candidate->end - 0.02;
+    }
+    return std::nullopt;
 }
 
 double Table::repeatedHeight(double start) const
@@ -278,7 +349,7 @@ double Table::repeatedHeight(double start) const
     return start > 0 && m_headerCount > 0 ? m_tops[std::size_t(m_headerCount)] : 0.0;
 }
 
-void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::size_t>& rows) const
+void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<RowSlice>& rows) const
 {
     if (rows.empty())
         return;
@@ -290,20 +361,24 @@ void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::
     // would, with fewer changes of brush and pen. Texts go through one glyph batch.
     painter.save();
     painter.setPen(Qt::NoPen);
-    for (std::size_t r : rows) {
+    for (const RowSlice& slice : rows) {
         tops.push_back(y);
-        if (const auto& fill = m_rows[r].fill) {
+        if (const auto& fill = m_rows[slice.row].fill) {
             painter.setBrush(*fill);
-            painter.drawRect(QRectF(origin.x(), y, width, m_heights[r]));
+            painter.drawRect(QRectF(origin.x(), y, width, slice.to - slice.from));
         }
-        y += m_heights[r];
+        y += slice.to - slice.from;
     }
     tops.push_back(y);
     GlyphBatch glyphs;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::size_t r = rows[i];
+        const std::size_t r = rows[i].row;
         const std::size_t columns = m_rows[r].columnCount();
         double x = origin.x();
+        if (rows[i].from > 0 || rows[i].to < m_heights[r] - 0.01) {
+            paintRowPart(painter, QPointF(x, tops[i]), rows[i], glyphs);
+            continue;
+        }
         for (std::size_t col = 0; col < columns; ++col) {
             const QPointF at = QPointF(x, tops[i]) + m_cellOffsets[r][col];
             if (const TextCell* text = m_rows[r].textStyle ? textCell(r, col) : nullptr) {
@@ -356,27 +431,69 @@ void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<std::
     painter.restore();
 }
 
+// The part [from, to) of a row split over pages, its cells at the row's top.
+void Table::paintRowPart(QPainter& painter, QPointF origin, const RowSlice& slice, GlyphBatch& glyphs) const
+{
+    const std::size_t r = slice.row;
+    const double cellTop = splitCellTop();
+    // The rows above go first, then the row's lines of their own, then its long cells: the
+    // order a reader gives the text back in.
+    glyphs.draw(painter);
+    std::vector<std::pair<const Widget*, QPointF>> cells; // with the cell's place from the row's left
+    double x = origin.x();
+    for (std::size_t col = 0; col < m_rows[r].columnCount(); ++col) {
+        const QPointF offset(m_cellOffsets[r][col].x(), cellTop);
+        if (const TextCell* text = m_rows[r].textStyle ? textCell(r, col) : nullptr) {
+            // A line of its own goes to the part the row's top is in.
+            if (slice.from <= cellTop + 0.01) {
+                const QPointF at = QPointF(x, origin.y() - slice.from) + offset + text->lineOffset;
+                if (text->shaper)
+                    glyphs.add(
+                        *text->shaper, m_rows[r].texts.at(qsizetype(col)), at, text->rawFont, text->color);
+                else
+                    for (const QGlyphRun& run : text->line->runs)
+                        glyphs.add(run, at, text->color);
+            }
+        } else if (const Widget* cell = cellWidget(r, col)) {
+            cells.emplace_back(cell, QPointF(x - origin.x() + offset.x(), offset.y()));
+        }
+        x += m_widths[col];
+    }
+    glyphs.draw(painter);
+    for (const auto& [cell, offset] : cells)
+        paintChildPart(*cell, painter, origin, offset, slice.from, slice.to);
+}
+
 void Table::paintPart(QPainter& painter, QPointF origin, double start, double end) const
 {
-    std::vector<std::size_t> rows;
+    std::vector<RowSlice> rows;
     if (start > 0)
         for (int i = 0; i < m_headerCount; ++i)
-            rows.push_back(std::size_t(i));
-    // The rows that start at or below start and end by end: one run, as the tops only grow.
+            rows.push_back({ std::size_t(i), 0.0, m_heights[std::size_t(i)] });
+    // The rows that start at or below start and end by end: one run, as the tops only grow;
+    // a row split over pages gives its part between start and end.
     const auto tops = m_tops.begin();
-    std::size_t r = std::size_t(std::lower_bound(tops, tops + std::ptrdiff_t(m_rows.size()), start - 0.01) - tops);
+    std::size_t r
+        = std::size_t(std::upper_bound(tops, tops + std::ptrdiff_t(m_rows.size()), start + 0.01) - tops);
+    r = r > 0 ? r - 1 : 0;
     if (start > 0)
         r = std::max(r, std::size_t(m_headerCount));
-    for (; r < m_rows.size() && m_tops[r + 1] <= end + 0.01; ++r)
-        rows.push_back(r);
+    for (; r < m_rows.size() && m_tops[r] < end - 0.01; ++r) {
+        const double from = std::max(0.0, start - m_tops[r]);
+        const double to = std::min(m_heights[r], end - m_tops[r]);
+        if (from <= 0.01 && to >= m_heights[r] - 0.01)
+            rows.push_back({ r, 0.0, m_heights[r] });
+        else if (to > from + 0.01 && m_tops[r + 1] > start + 0.01)
+            rows.push_back({ r, from, to });
+    }
     paintRows(painter, origin, rows);
 }
 
 void Table::paint(QPainter& painter, QPointF origin) const
 {
-    std::vector<std::size_t> rows(m_rows.size());
+    std::vector<RowSlice> rows(m_rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r)
-        rows[r] = r;
+        rows[r] = { r, 0.0, m_heights[r] };
     paintRows(painter, origin, rows);
 }
 

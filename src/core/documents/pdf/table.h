@@ -10,6 +10,8 @@
 
 namespace orvella::pdf {
 
+class GlyphBatch;
+
 // How wide a column is: a share of the width the other columns leave (flex), the width of its
 // widest cell (intrinsic), or a fixed width.
 struct TableColumnWidth
@@ -65,6 +67,8 @@ struct TableRow
 
 // A grid of cells. Rows marked repeat at its start form the header. In a page flow the table
 // breaks between rows (never right after its header) and draws its header again on every page.
+// A row taller than a page splits between the lines of its cells (BreakAt::Within), its cells
+// then at its top: what stands beside a long cell goes to the row's first part.
 class Table final : public Widget
 {
 public:
@@ -99,7 +103,7 @@ public:
 
     void paint(QPainter& painter, QPointF origin) const override;
     double maxIntrinsicWidth(LayoutContext& context) override;
-    std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    std::optional<PageBreak> lastBreak(double start, double limit, BreakAt at) const override;
     double repeatedHeight(double start) const override;
     void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
     bool flowsAcrossPages() const override { return !m_options.keepTogether; }
@@ -133,7 +137,18 @@ private:
     QSizeF layoutCell(LayoutContext& context, std::size_t row, std::size_t column, double inner);
     double columnIntrinsic(LayoutContext& context, std::size_t column);
     Alignment alignmentFor(std::size_t row, std::size_t column) const;
-    void paintRows(QPainter& painter, QPointF origin, const std::vector<std::size_t>& rows) const;
+    // A row, or the part [from, to) of one split over pages, in the row's own coordinates.
+    struct RowSlice {
+        std::size_t row = 0;
+        double from = 0;
+        double to = 0;
+    };
+    void paintRows(QPainter& painter, QPointF origin, const std::vector<RowSlice>& rows) const;
+    void paintRowPart(QPainter& painter, QPointF origin, const RowSlice& slice, GlyphBatch& glyphs) const;
+    // Where a row split over pages may end, in its own coordinates (see lastBreak).
+    std::optional<PageBreak> breakInRow(std::size_t row, double start, double limit) const;
+    // The top of a split row's cells within it.
+    double splitCellTop() const;
 
     std::vector<TableRow> m_rows;
     Options m_options;

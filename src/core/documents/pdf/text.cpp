@@ -278,7 +278,7 @@ bool RichText::addGlyphs(GlyphBatch& batch, QPointF origin) const
     return true;
 }
 
-std::optional<PageBreak> RichText::lastBreak(double start, double limit) const
+std::optional<PageBreak> RichText::lastBreak(double start, double limit, BreakAt /*at*/) const
 {
     std::optional<PageBreak> best;
     for (int i = 0; m_layout && !m_lineShown && i + 1 < m_lineCount; ++i) {

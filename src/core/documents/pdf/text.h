@@ -54,7 +54,7 @@ public:
     // false (nothing added) for a text laid out otherwise.
     bool addGlyphs(GlyphBatch& batch, QPointF origin) const;
     double maxIntrinsicWidth(LayoutContext& context) override;
-    std::optional<PageBreak> lastBreak(double start, double limit) const override;
+    std::optional<PageBreak> lastBreak(double start, double limit, BreakAt at) const override;
     // An empty text draws nothing.
     double contentHeight() const override { return plainText().isEmpty() ? 0.0 : size().height(); }
     void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;

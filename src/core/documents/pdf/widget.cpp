@@ -4,12 +4,13 @@
 
 namespace orvella::pdf {
 
-std::optional<PageBreak> breakInChild(const Widget& child, QPointF offset, double start, double limit)
+std::optional<PageBreak> breakInChild(
+    const Widget& child, QPointF offset, double start, double limit, BreakAt at)
 {
     const double top = offset.y();
     if (limit <= top || start >= top + child.size().height())
         return std::nullopt;
-    const auto inner = child.lastBreak(std::max(0.0, start - top), limit - top);
+    const auto inner = child.lastBreak(std::max(0.0, start - top), limit - top, at);
     if (!inner)
         return std::nullopt;
     return PageBreak { inner->end + top, inner->resume + top };

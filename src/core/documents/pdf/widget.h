@@ -28,6 +28,11 @@ struct PageBreak
     double resume = 0;
 };
 
+// Where a part of an element may end: only where the element breaks of itself (between the rows
+// of a table), or also inside what does not break otherwise (between the lines of a table row's
+// cells), for a part no page can hold up to its next break of the first kind.
+enum class BreakAt { Between, Within };
+
 // What a layout pass needs: the device text is measured on (the PDF writer itself, so that
 // wrapping matches painting) and the document's default text style. It also keeps what a
 // document repeats: the Qt font of each style and each single line of text once shaped.
@@ -101,8 +106,13 @@ public:
     // their children; elements that cannot break keep the defaults. Valid after layout.
     //
     // The lowest break whose end lies after start and at or above limit, and above the
-    // element's bottom; none when there is no such break.
-    virtual std::optional<PageBreak> lastBreak(double /*start*/, double /*limit*/) const { return std::nullopt; }
+    // element's bottom; none when there is no such break. Elements with no breaks of the
+    // second kind (BreakAt::Within) give the same breaks for both.
+    virtual std::optional<PageBreak> lastBreak(
+        double /*start*/, double /*limit*/, BreakAt /*at*/ = BreakAt::Between) const
+    {
+        return std::nullopt;
+    }
     virtual double repeatedHeight(double /*start*/) const { return 0; }
     // Paints the part [start, end) with its top (its repeated rows first) at origin.
     virtual void paintPart(QPainter& painter, QPointF origin, double /*start*/, double /*end*/) const
@@ -129,7 +139,8 @@ using WidgetList = std::vector<WidgetPtr>;
 
 // Splitting passed through to a child placed at offset inside its container. A part of the
 // container that starts at start starts the child's part there too (or at the child's top).
-std::optional<PageBreak> breakInChild(const Widget& child, QPointF offset, double start, double limit);
+std::optional<PageBreak> breakInChild(
+    const Widget& child, QPointF offset, double start, double limit, BreakAt at = BreakAt::Between);
 double repeatedInChild(const Widget& child, QPointF offset, double start);
 // The content bottom of a child placed at offset, measured from its container's top (0 when
 // the child draws nothing).

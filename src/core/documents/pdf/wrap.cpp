@@ -96,7 +96,7 @@ void Wrap::paintRuns(QPainter& painter, QPointF origin, std::size_t first, std::
     }
 }
 
-std::optional<PageBreak> Wrap::lastBreak(double start, double limit) const
+std::optional<PageBreak> Wrap::lastBreak(double start, double limit, BreakAt /*at*/) const
 {
     std::optional<PageBreak> best;
     for (std::size_t r = 0; r + 1 < m_runs.size(); ++r) {
