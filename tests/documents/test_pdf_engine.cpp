@@ -11,6 +11,7 @@
 #include "core/documents/pdf/font_set.h"
 #include "core/documents/pdf/image.h"
 #include "core/documents/pdf/padding.h"
+#include "core/documents/pdf/page_stream_writer.h"
 #include "core/documents/pdf/sized_box.h"
 #include "core/documents/pdf/table.h"
 #include "core/documents/pdf/text.h"
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 using namespace orvella;
@@ -76,6 +78,41 @@ QByteArray pngBytes(QColor color, QSize size)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+QByteArray imageFile(const QImage& image, const char* format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+// A logo of flat colours with smooth edges on white, or on nothing.
+QImage logoPicture(bool transparent)
+{
+    QImage image(160, 80, QImage::Format_ARGB32);
+    image.fill(transparent ? QColor(Qt::transparent) : QColor(Qt::white));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x25, 0x63, 0xEB));
+    painter.drawRoundedRect(QRectF(6, 6, 70, 68), 12, 12);
+    painter.setBrush(QColor(0xC6, 0x28, 0x28));
+    painter.drawEllipse(QRectF(86, 12, 56, 56));
+    painter.end();
+    return image;
+}
+
+// A picture of smooth shades, as a photograph has.
+QImage photoPicture()
+{
+    QImage image(160, 80, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / 159, 60 + y * 2, 255 - x));
+    return image;
 }
 
 bool near(QColor a, QColor b, int tolerance = 40)
@@ -838,6 +875,131 @@ private slots:
         for (QPoint p : { QPoint(103, 3), QPoint(196, 96) })
             QVERIFY2(near(page.pixelColor(p), Qt::blue), qPrintable(page.pixelColor(p).name()));
         QVERIFY(near(page.pixelColor(250, 50), Qt::green));
+    }
+
+    // Each kind of picture keeps its own form in the file: a JPEG its own bytes, a picture of
+    // two colours one bit a pixel, one of a palette a byte, any other its rows through a PNG
+    // predictor. Each shows as QPdfWriter shows it, in a file no larger than QPdfWriter's.
+    void picturesKeepTheirForm_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("stored"); // in the picture's dictionary
+        QTest::addColumn<bool>("asItIs");       // the file's own bytes are in the PDF
+        const QImage photo = photoPicture();
+        QTest::newRow("colour JPEG") << imageFile(photo, "JPEG", 80)
+                                     << QByteArray("/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode") << true;
+        QTest::newRow("grey JPEG") << imageFile(photo.convertToFormat(QImage::Format_Grayscale8), "JPEG", 80)
+                                   << QByteArray("/ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /DCTDecode") << true;
+        QTest::newRow("colour PNG") << imageFile(logoPicture(false), "PNG")
+                                    << QByteArray("/ColorSpace /DeviceRGB /BitsPerComponent 8 /DecodeParms << /Predictor 15 "
+                                                  "/Colors 3 /BitsPerComponent 8 /Columns 160 >>")
+                                    << false;
+        QTest::newRow("PNG with transparency")
+            << imageFile(logoPicture(true), "PNG")
+            << QByteArray("/ColorSpace /DeviceGray /BitsPerComponent 8 /DecodeParms << /Predictor 15 /Colors 1 "
+                          "/BitsPerComponent 8 /Columns 160 >>")
+            << false;
+        QTest::newRow("two-colour PNG") << imageFile(logoPicture(false).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither), "PNG")
+                                        << QByteArray("/BitsPerComponent 1") << false;
+        QTest::newRow("palette PNG") << imageFile(logoPicture(false).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither), "PNG")
+                                     << QByteArray("/ColorSpace [/Indexed /DeviceRGB ") << false;
+    }
+    void picturesKeepTheirForm()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, asItIs);
+        const auto pictureDocument = [&] {
+            Document document;
+            document.addPage(Page { PageFormat::custom(200, 120), EdgeInsets::all(20), [&](const PageContext&) {
+                                       return make<Image>(ImageSource::fromBytes(file), 160.0, 80.0, BoxFit::Fill);
+                                   } });
+            return document;
+        };
+        const QByteArray own = pictureDocument().save();
+        const QByteArray qt = pictureDocument().save(Document::Writer::Qt);
+        QVERIFY(own.contains("/Producer <FEFF004F007200760065006C006C0061>"));
+        QVERIFY2(own.contains(stored), own.left(2000).constData());
+        QCOMPARE(own.contains(file), asItIs);
+        QCOMPARE(own.contains("/DCTDecode"), asItIs);
+        QVERIFY2(own.size() <= qt.size(), qPrintable(QStringLiteral("%1 bytes against QPdfWriter's %2").arg(own.size()).arg(qt.size())));
+        // Each point of the page as the picture has it, on white paper.
+        const QImage picture = QImage::fromData(file).convertToFormat(QImage::Format_ARGB32);
+        PdfReader pdf(own);
+        const QImage page = pdf.render(0, 1.0);
+        for (int y = 5; y < 80; y += 10)
+            for (int x = 5; x < 160; x += 10) {
+                const QRgb c = picture.pixel(x, y);
+                const auto onWhite = [&](int v) { return (v * qAlpha(c) + 255 * (255 - qAlpha(c))) / 255; };
+                const QColor want(onWhite(qRed(c)), onWhite(qGreen(c)), onWhite(qBlue(c)));
+                const QColor got = page.pixelColor(20 + x, 20 + y);
+                QVERIFY2(near(got, want, 16),
+                         qPrintable(QStringLiteral("(%1, %2): %3 against %4").arg(x).arg(y).arg(got.name(), want.name())));
+            }
+    }
+
+    // A part of a JPEG drawn into a box: the whole JPEG is stored once, scaled and clipped so
+    // that the box shows that part, under the painter's transform.
+    void partOfAJpegShowsThatPart()
+    {
+        const QImage photo = photoPicture();
+        const QByteArray jpeg = imageFile(photo, "JPEG", 90);
+        const QImage decoded = QImage::fromData(jpeg);
+        PageStreamWriter writer;
+        writer.setPageSize(200, 200);
+        QPainter painter(&writer);
+        painter.translate(30, 40);
+        painter.scale(2, 2);
+        // The part (40, 20) 40 x 30 of the picture at its size at (10, 10), under the
+        // painter's transform: (50, 60) to (130, 120) on the page.
+        drawJpegImage(painter, QRectF(10, 10, 40, 30), decoded, QRectF(40, 20, 40, 30), jpeg);
+        painter.end();
+        const QByteArray file = writer.takeFile();
+        QVERIFY(file.contains(jpeg));
+        PdfReader pdf(file);
+        const QImage page = pdf.render(0, 1.0);
+        for (const QPoint at : { QPoint(55, 65), QPoint(90, 90), QPoint(125, 115), QPoint(55, 115) }) {
+            const QPointF inPicture = QPointF(40, 20) + QPointF(at - QPoint(50, 60)) / 2.0;
+            const QColor want = decoded.pixelColor(inPicture.toPoint());
+            QVERIFY2(near(page.pixelColor(at), want, 20),
+                     qPrintable(page.pixelColor(at).name() + QLatin1String(" against ") + want.name()));
+        }
+        // Outside the box the rest of the picture is cut away.
+        for (const QPoint at : { QPoint(45, 90), QPoint(90, 55), QPoint(90, 125), QPoint(135, 90) })
+            QVERIFY2(near(page.pixelColor(at), Qt::white, 4), qPrintable(page.pixelColor(at).name()));
+    }
+
+    // A JPEG whose orientation tag turns it is stored as the picture Qt decodes, not as its
+    // bytes (which a reader would show unturned, whatever Qt makes of the tag).
+    void turnedJpegIsStoredAsItShows()
+    {
+        // An orientation tag "turn a quarter to the right" after the file's start.
+        static const char kExif[] = "\xFF\xE1\x00\x22"
+                                    "Exif\0\0MM\x00\x2A\x00\x00\x00\x08\x00\x01"
+                                    "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00\x00\x00\x00\x00";
+        QByteArray bytes = imageFile(photoPicture(), "JPEG", 80);
+        bytes.insert(2, QByteArray(kExif, sizeof kExif - 1));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QCOMPARE(QImageReader(&buffer, "jpeg").transformation(), QImageIOHandler::TransformationRotate90);
+        const QImage decoded = QImage::fromData(bytes);
+        const QSize size = decoded.size();
+        Document document;
+        document.addPage(Page { PageFormat::custom(size.width() + 40, size.height() + 40), EdgeInsets::all(20),
+                                [&](const PageContext&) {
+                                    return make<Image>(ImageSource::fromBytes(bytes), double(size.width()),
+                                                       double(size.height()), BoxFit::Fill);
+                                } });
+        const QByteArray own = document.save();
+        QVERIFY(!own.contains("/DCTDecode"));
+        PdfReader pdf(own);
+        const QImage page = pdf.render(0, 1.0);
+        for (const QPointF at : { QPointF(0.2, 0.2), QPointF(0.8, 0.2), QPointF(0.5, 0.5), QPointF(0.2, 0.8) }) {
+            const QPoint p(int(at.x() * (size.width() - 1)), int(at.y() * (size.height() - 1)));
+            const QColor want = decoded.pixelColor(p);
+            const QColor got = page.pixelColor(p + QPoint(20, 20));
+            QVERIFY2(near(got, want, 24), qPrintable(got.name() + QLatin1String(" against ") + want.name()));
+        }
     }
 
     // The header picture of every kind of value, each 200 x 54.12 pt: what it shows on the page.

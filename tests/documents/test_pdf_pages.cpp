@@ -30,7 +30,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 
 #include <functional>
 
@@ -132,11 +134,36 @@ Document engineDocument()
     return document;
 }
 
+// A business logo as SVG: a linear gradient (fading out through stops of alpha when fading), a
+// radial one, a gradient outline that reflects, and with band and name a band that repeats
+// and the business name.
+QString gradientLogo(bool fading, bool band = true, bool name = true)
+{
+    return QStringLiteral(
+               "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 60'><defs>"
+               "<linearGradient id='sky' x1='0' y1='0' x2='1' y2='1'><stop offset='0' stop-color='#0D47A1'/>"
+               "<stop offset='0.5' stop-color='#42A5F5' stop-opacity='%1'/>"
+               "<stop offset='1' stop-color='#E3F2FD' stop-opacity='%2'/></linearGradient>"
+               "<radialGradient id='sun' cx='0.5' cy='0.5' r='0.5'><stop offset='0' stop-color='#FFF59D'/>"
+               "<stop offset='1' stop-color='#F57F17'/></radialGradient>"
+               "<linearGradient id='edge' gradientUnits='userSpaceOnUse' x1='0' y1='0' x2='25' y2='0' spreadMethod='reflect'>"
+               "<stop offset='0' stop-color='#C62828'/><stop offset='1' stop-color='#2E7D32'/></linearGradient>"
+               "<linearGradient id='wave' gradientUnits='userSpaceOnUse' x1='60' y1='0' x2='90' y2='0' spreadMethod='repeat'>"
+               "<stop offset='0' stop-color='#6A1B9A'/><stop offset='1' stop-color='#FFFFFF'/></linearGradient></defs>"
+               "<rect x='3' y='3' width='194' height='54' rx='8' fill='url(#sky)' stroke='url(#edge)' stroke-width='4'/>"
+               "<circle cx='30' cy='30' r='20' fill='url(#sun)'/>"
+               "%3"
+               "%4</svg>")
+        .arg(fading ? "0.6" : "1", fading ? "0.2" : "1",
+             band ? "<rect x='60' y='42' width='130' height='10' rx='2' fill='url(#wave)'/>" : "",
+             name ? "<text x='60' y='34' font-family='Noto Sans' font-size='22' fill='#102027'>Kiosk Mart</text>" : "");
+}
+
 // What the documents draw besides text: a text scaled down to its box, rounded and round boxes,
 // a picture with transparency, a drawing, a barcode, a divider, and a filled, bordered box cut
 // across a page break (drawn clipped on both pages). Its texts are in the document faces and
 // in the face of the Latin role, whose outlines are not TrueType.
-Document drawingDocument(bool latinRoleFace, bool syntheticStyles = false)
+Document drawingDocument(bool latinRoleFace, bool syntheticStyles = false, bool withLogo = false)
 {
     const FontSet fonts = FontSet::load();
     const TextStyle regular = fonts.style(fonts.face(FontRole::Regular), 11);
@@ -178,6 +205,8 @@ Document drawingDocument(bool latinRoleFace, bool syntheticStyles = false)
                                             "<circle cx='15' cy='15' r='8' fill='#FFEB3B'/>"
                                             "<rect x='30' y='8' width='24' height='14' fill='url(#g)'/></svg>")),
         120.0, 60.0, BoxFit::Contain));
+    if (withLogo)
+        section.body.push_back(make<Image>(ImageSource::fromSvg(gradientLogo(false, false, false)), 240.0, 72.0, BoxFit::Contain));
     section.body.push_back(make<Barcode>(QStringLiteral("ORV-12345"), 160.0, 40.0, true, regular.withSize(9)));
     section.body.push_back(make<Divider>(16, 2, QColor(0x75, 0x75, 0x75), 10, 10));
     if (latinRoleFace)
@@ -411,16 +440,19 @@ private slots:
     {
         QTest::addColumn<bool>("latinRoleFace");
         QTest::addColumn<bool>("syntheticStyles");
-        QTest::newRow("document faces") << false << false;
-        QTest::newRow("with a face of other outlines") << true << false;
-        QTest::newRow("bold and slanted by the font engine") << false << true;
+        QTest::addColumn<bool>("gradientLogo");
+        QTest::newRow("document faces") << false << false << false;
+        QTest::newRow("with a face of other outlines") << true << false << false;
+        QTest::newRow("bold and slanted by the font engine") << false << true << false;
+        QTest::newRow("an SVG logo of gradients") << false << false << true;
     }
     void writersAgree()
     {
         QFETCH(bool, latinRoleFace);
         QFETCH(bool, syntheticStyles);
-        const QByteArray qt = drawingDocument(latinRoleFace, syntheticStyles).save(Document::Writer::Qt);
-        const QByteArray own = drawingDocument(latinRoleFace, syntheticStyles).save();
+        QFETCH(bool, gradientLogo);
+        const QByteArray qt = drawingDocument(latinRoleFace, syntheticStyles, gradientLogo).save(Document::Writer::Qt);
+        const QByteArray own = drawingDocument(latinRoleFace, syntheticStyles, gradientLogo).save();
         QVERIFY(own.startsWith("%PDF-"));
         // Written by the documents' writer, not handed to QPdfWriter: its producer, and the
         // face of CFF outlines embedded as a CFF subset.
@@ -454,6 +486,43 @@ private slots:
             QVERIFY2(differing <= 3,
                 qPrintable(QStringLiteral("page %1: %2 blocks differ").arg(p + 1).arg(differing)));
         }
+    }
+
+    // An SVG logo of gradients and text stays vectors in the documents' own writer, as in
+    // QPdfWriter's: no picture in the file; the gradients are shadings, the fading one through
+    // a soft mask; the logo's text (outlines, as the SVG renderer draws it) reads as there. The
+    // page looks as Qt paints the logo on white (QPdfWriter's own file does not: it draws the
+    // fading gradient darker).
+    void svgLogoStaysVectors()
+    {
+        const QString logo = gradientLogo(true);
+        const auto logoDocument = [&] {
+            Document document;
+            document.addPage(Page { PageFormat::custom(300, 120), EdgeInsets::all(20), [&](const PageContext&) {
+                                       return make<Image>(ImageSource::fromSvg(logo), 260.0, 78.0, BoxFit::Contain);
+                                   } });
+            return document;
+        };
+        const QByteArray own = logoDocument().save();
+        const QByteArray qt = logoDocument().save(Document::Writer::Qt);
+        QVERIFY(own.contains("/Producer <FEFF004F007200760065006C006C0061>"));
+        QVERIFY(!qt.contains("/Subtype /Image"));
+        QVERIFY(!own.contains("/Subtype /Image"));
+        QVERIFY(own.contains("/ShadingType 2"));
+        QVERIFY(own.contains("/ShadingType 3"));
+        QVERIFY(own.contains("/SMask << /Type /Mask /S /Luminosity"));
+        PdfReader mine(own), theirs(qt);
+        QCOMPARE(mine.text(0), theirs.text(0));
+        constexpr double kScale = 3;
+        const QImage page = mine.render(0, kScale);
+        QImage painted(page.size(), QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        QPainter painter(&painted);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(logo.toUtf8()).render(&painter, QRectF(20 * kScale, 21 * kScale, 260 * kScale, 78 * kScale));
+        painter.end();
+        const int differing = differingBlocks(page, painted);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 blocks differ").arg(differing)));
     }
 };
 

@@ -1,5 +1,9 @@
 #include "core/documents/pdf/image.h"
 
+#include "core/documents/pdf/page_stream_writer.h"
+
+#include <QBuffer>
+#include <QImageReader>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -18,15 +22,25 @@ ImageSource ImageSource::fromBytes(const QByteArray& bytes)
     {
         QByteArray bytes;
         QImage raster;
+        QByteArray jpeg;
     };
     thread_local LastDecoded last;
     ImageSource source;
     if (!last.bytes.isNull() && last.bytes.isSharedWith(bytes)) {
         source.m_raster = last.raster;
+        source.m_jpeg = last.jpeg;
         return source;
     }
     source.m_raster.loadFromData(bytes);
-    last = { bytes, source.m_raster };
+    if (!source.m_raster.isNull() && bytes.startsWith("\xFF\xD8\xFF")) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        if (reader.transformation() == QImageIOHandler::TransformationNone)
+            source.m_jpeg = bytes;
+    }
+    last = { bytes, source.m_raster, source.m_jpeg };
     return source;
 }
 
@@ -78,7 +92,7 @@ void ImageSource::draw(QPainter& painter, const QRectF& target, const QRectF& so
         m_svg->render(&painter, whole);
         painter.restore();
     } else if (!m_raster.isNull()) {
-        painter.drawImage(target, m_raster, source);
+        drawJpegImage(painter, target, m_raster, source, m_jpeg);
     }
 }
 

@@ -35,6 +35,9 @@ public:
 
 private:
     QImage m_raster;
+    // The JPEG file the raster was decoded from, when its pixels are the file's as they are
+    // (no turn from its orientation tag): a PDF keeps the file's own bytes.
+    QByteArray m_jpeg;
     std::shared_ptr<QSvgRenderer> m_svg;
 };
 

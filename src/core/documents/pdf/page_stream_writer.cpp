@@ -14,6 +14,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -30,6 +31,8 @@ namespace {
 // fastest level keeps the files within about a tenth of QPdfWriter's size in a quarter of the
 // default level's time.
 constexpr int kCompressionLevel = 1;
+// A picture is stored once and is most of a small document's bytes: zlib's default level.
+constexpr int kPictureCompressionLevel = 6;
 
 // value with at most decimals (0 to 6) digits after the point, without trailing zeros: the
 // form of every number of a page stream. Written by hand: this is the writer's busiest path.
@@ -170,8 +173,12 @@ class PageStreamEngine final : public QPaintEngine
 {
 public:
     PageStreamEngine()
+        // Linear and radial gradients, and pens of them, are drawn here as shadings: QPainter
+        // hands them over instead of painting them into pictures. Conical gradients and
+        // pattern brushes it still paints into pictures, as for QPdfWriter.
         : QPaintEngine(PaintEngineFeatures(PrimitiveTransform | PixmapTransform | PainterPaths | Antialiasing
-                                           | ConstantOpacity | AlphaBlend | RasterOpModes))
+                                           | ConstantOpacity | AlphaBlend | RasterOpModes | LinearGradientFill
+                                           | RadialGradientFill | BrushStroke | PatternTransform))
     {
         m_out.reserve(1 << 20);
         m_page.reserve(1 << 16);
@@ -207,6 +214,8 @@ public:
             m_brush = state.brush();
         if (flags & DirtyOpacity)
             m_opacity = state.opacity();
+        if (flags & DirtyBrushOrigin)
+            m_brushOrigin = state.brushOrigin();
         if (flags & DirtyClipEnabled) {
             m_clipEnabled = state.isClipEnabled();
             m_clipDirty = true;
@@ -225,7 +234,14 @@ public:
         const bool fill = filling(), stroke = stroking();
         if ((!fill && !stroke) || count <= 0)
             return;
-        beginShape();
+        if (!plainBrushes()) {
+            QPainterPath path;
+            for (int i = 0; i < count; ++i)
+                path.addRect(rects[i]);
+            drawShadedPath(path, true);
+            return;
+        }
+        beginShape(fill, stroke);
         for (int i = 0; i < count; ++i) {
             const QRectF& r = rects[i];
             num(m_page, r.x());
@@ -246,7 +262,16 @@ public:
     {
         if (!stroking() || count <= 0)
             return;
-        beginShape();
+        if (!plainBrushes()) {
+            QPainterPath path;
+            for (int i = 0; i < count; ++i) {
+                path.moveTo(lines[i].p1());
+                path.lineTo(lines[i].p2());
+            }
+            drawShadedPath(path, false);
+            return;
+        }
+        beginShape(false, true);
         for (int i = 0; i < count; ++i) {
             num(m_page, lines[i].x1());
             num(m_page, lines[i].y1());
@@ -271,7 +296,18 @@ public:
         const bool fill = !polyline && filling(), stroke = stroking();
         if (!fill && !stroke)
             return;
-        beginShape();
+        if (!plainBrushes()) {
+            QPainterPath path;
+            path.setFillRule(mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
+            path.moveTo(points[0]);
+            for (int i = 1; i < count; ++i)
+                path.lineTo(points[i]);
+            if (!polyline)
+                path.closeSubpath();
+            drawShadedPath(path, !polyline);
+            return;
+        }
+        beginShape(fill, stroke);
         for (int i = 0; i < count; ++i) {
             num(m_page, points[i].x());
             num(m_page, points[i].y());
@@ -292,7 +328,11 @@ public:
         const bool fill = filling(), stroke = stroking();
         if ((!fill && !stroke) || path.isEmpty())
             return;
-        beginShape();
+        if (!plainBrushes()) {
+            drawShadedPath(path, true);
+            return;
+        }
+        beginShape(fill, stroke);
         appendPath(m_page, path);
         endShape(fill, stroke, path.fillRule() == Qt::OddEvenFill);
     }
@@ -309,6 +349,12 @@ public:
         const QRect part = sr.toAlignedRect().intersected(image.rect());
         if (part.isEmpty())
             return;
+        if (m_pendingJpeg && m_pendingJpegKey == image.cacheKey()) {
+            if (const int object = jpegObject(image, *m_pendingJpeg)) {
+                drawWholeImage(r, image, sr, object);
+                return;
+            }
+        }
         const int object = imageObject(image, part);
         if (object == 0)
             return;
@@ -333,7 +379,39 @@ public:
         QPaintEngine::drawTextItem(p, item);
     }
 
+    // A picture stored whole (a JPEG's own bytes) of which r shows the part sr: the whole
+    // picture scaled so that the part lands on r, clipped to r.
+    void drawWholeImage(const QRectF& r, const QImage& image, const QRectF& sr, int object)
+    {
+        syncClip();
+        syncFillAlpha(m_opacity);
+        const bool whole = sr == QRectF(image.rect());
+        const double sx = r.width() / sr.width(), sy = r.height() / sr.height();
+        const QRectF drawn(r.x() - sr.x() * sx, r.y() - sr.y() * sy, image.width() * sx, image.height() * sy);
+        m_page.append("q ");
+        if (!whole) {
+            if (!m_matrix.isIdentity()) {
+                appendMatrix(m_page, m_matrix);
+                m_page.append("cm ");
+            }
+            for (const double v : { r.x(), r.y(), r.width(), r.height() })
+                num(m_page, v);
+            m_page.append("re W n ");
+        }
+        const QTransform t = QTransform(drawn.width(), 0, 0, -drawn.height(), drawn.x(), drawn.y() + drawn.height())
+            * (whole ? m_matrix : QTransform());
+        appendMatrix(m_page, t);
+        m_page.append("cm /Im");
+        appendInt(m_page, object);
+        m_page.append(" Do Q\n");
+    }
+
     // PageStreamWriter
+    void setPendingJpeg(qint64 imageKey, const QByteArray* jpeg)
+    {
+        m_pendingJpegKey = imageKey;
+        m_pendingJpeg = jpeg;
+    }
     void setPendingRun(const QGlyphRun* run, QPointF origin)
     {
         m_pendingRun = run;
@@ -430,8 +508,22 @@ private:
         m_out.append(body);
         m_out.append("\nendobj\n");
     }
+    // Data that is compressed already (a JPEG file), as it is.
+    void writeRawStream(int id, const QByteArray& dictionaryEntries, const QByteArray& data)
+    {
+        m_offsets[std::size_t(id)] = m_out.size();
+        appendInt(m_out, id);
+        m_out.append(" 0 obj\n<< ");
+        m_out.append(dictionaryEntries);
+        m_out.append(" /Length ");
+        appendInt(m_out, data.size());
+        m_out.append(" >>\nstream\n");
+        m_out.append(data);
+        m_out.append("\nendstream\nendobj\n");
+    }
     // Compressed straight into the file: a page's stream is never held twice.
-    void writeStream(int id, const QByteArray& dictionaryEntries, const QByteArray& data)
+    void writeStream(int id, const QByteArray& dictionaryEntries, const QByteArray& data,
+                     int level = kCompressionLevel)
     {
         m_offsets[std::size_t(id)] = m_out.size();
         appendInt(m_out, id);
@@ -446,7 +538,7 @@ private:
         uLongf size = compressBound(uLong(data.size()));
         m_out.resize(dataAt + qsizetype(size));
         if (compress2(reinterpret_cast<Bytef*>(m_out.data() + dataAt), &size,
-                      reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), kCompressionLevel)
+                      reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), level)
             != Z_OK) {
             size = 0;
             m_failed = true;
@@ -655,12 +747,12 @@ private:
 
     // Before a shape's path: the clip, the colours, and the painter's transform when it is more
     // than a translation (then the shape is drawn in the painter's own coordinates).
-    void beginShape()
+    void beginShape(bool fill, bool stroke)
     {
         syncClip();
-        if (filling())
+        if (fill)
             syncFill(m_brush.color());
-        if (stroking())
+        if (stroke)
             syncStroke();
         m_shapeTransformed = !m_matrix.isIdentity();
         if (m_shapeTransformed) {
@@ -726,6 +818,338 @@ private:
             }
         }
         out.append('\n');
+    }
+
+    // --- gradients
+
+    // True when the brush and the pen's brush are plain colours (or none).
+    bool plainBrushes() const
+    {
+        const auto plain = [](const QBrush& brush) { return brush.style() <= Qt::SolidPattern; };
+        return plain(m_brush) && (m_pen.style() == Qt::NoPen || plain(m_pen.brush()));
+    }
+
+    // A shape of a gradient brush or pen: the gradient fills the shape, or for the pen the
+    // outline of its stroke; a plain colour draws as ever.
+    void drawShadedPath(const QPainterPath& path, bool fill)
+    {
+        if (fill && filling()) {
+            if (m_brush.style() == Qt::SolidPattern) {
+                beginShape(true, false);
+                appendPath(m_page, path);
+                endShape(true, false, path.fillRule() == Qt::OddEvenFill);
+            } else {
+                shade(path, m_brush);
+            }
+        }
+        if (!stroking())
+            return;
+        if (m_pen.brush().style() == Qt::SolidPattern) {
+            beginShape(false, true);
+            appendPath(m_page, path);
+            endShape(false, true, false);
+        } else {
+            QPainterPathStroker stroker(m_pen);
+            QPainterPath outline = stroker.createStroke(path);
+            outline.setFillRule(Qt::WindingFill);
+            shade(outline, m_pen.brush());
+        }
+    }
+
+    // The gradient's own coordinates to the painter's, for a shape of the given box.
+    QTransform gradientMatrix(const QBrush& brush, const QRectF& box) const
+    {
+        const QTransform own = brush.transform() * QTransform::fromTranslate(m_brushOrigin.x(), m_brushOrigin.y());
+        const QTransform boxMatrix(box.width(), 0, 0, box.height(), box.x(), box.y());
+        switch (brush.gradient()->coordinateMode()) {
+        case QGradient::LogicalMode: return own;
+        case QGradient::ObjectBoundingMode: return boxMatrix * own;
+        case QGradient::ObjectMode: return own * boxMatrix;
+        case QGradient::StretchToDeviceMode:
+            return QTransform::fromScale(m_width, m_height) * own * m_matrix.inverted();
+        }
+        return own;
+    }
+
+    // The gradient's colours (or, with alpha, its alphas as greys) from t = 0 to 1 as a PDF
+    // function: one linear piece from a stop to the next, the first and last colours beyond.
+    static QByteArray stopFunction(const QGradientStops& stops, bool alpha)
+    {
+        const auto values = [alpha](const QColor& colour) {
+            QByteArray out("[");
+            if (alpha) {
+                appendReal(out, colour.alphaF(), 4);
+            } else {
+                out.append(colourOperands(colour));
+            }
+            out.append(']');
+            return out;
+        };
+        const auto piece = [&](const QColor& from, const QColor& to) {
+            return QByteArray("<< /FunctionType 2 /Domain [0 1] /C0 ") + values(from) + " /C1 " + values(to) + " /N 1 >>";
+        };
+        std::vector<std::pair<double, QColor>> points;
+        for (const QGradientStop& stop : stops)
+            points.emplace_back(std::clamp(stop.first, 0.0, 1.0), stop.second);
+        if (points.front().first > 0)
+            points.insert(points.begin(), { 0.0, points.front().second });
+        if (points.back().first < 1)
+            points.emplace_back(1.0, points.back().second);
+        QByteArray functions, bounds, encode;
+        int pieces = 0;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            if (points[i + 1].first <= points[i].first)
+                continue; // a hard stop: the colour changes at once
+            if (pieces > 0) {
+                appendReal(bounds, points[i].first, 4);
+                bounds.append(' ');
+            }
+            functions.append(piece(points[i].second, points[i + 1].second)).append(' ');
+            encode.append("0 1 ");
+            ++pieces;
+        }
+        if (pieces == 0)
+            return piece(points.back().second, points.back().second);
+        if (pieces == 1)
+            return functions.trimmed();
+        return "<< /FunctionType 3 /Domain [0 1] /Functions [" + functions.trimmed() + "] /Bounds ["
+            + bounds.trimmed() + "] /Encode [" + encode.trimmed() + "] >>";
+    }
+
+    // One shading dictionary's object, written once.
+    int shadingDictionary(QByteArray dictionary)
+    {
+        if (auto it = m_shadings.find(dictionary); it != m_shadings.end())
+            return it->second;
+        const int id = reserve();
+        writeObject(id, dictionary);
+        m_shadings.emplace(std::move(dictionary), id);
+        return id;
+    }
+
+    // What paints a shading: its object, at an offset.
+    struct ShadingPiece
+    {
+        int object;
+        QPointF offset;
+    };
+
+    // The shadings of the gradient's colours (or alphas) over area, a box in the gradient's own
+    // coordinates; none for a gradient of no extent. Pad extends the end colours. A linear
+    // gradient that repeats or reflects is one shading a period, moved along, each period
+    // sharp (a reader samples a shading's function a fixed number of times over its domain);
+    // a radial one lays its stops again over every ring that crosses area.
+    std::vector<ShadingPiece> shadingPieces(const QGradient& gradient, const QRectF& area, bool alpha)
+    {
+        const QGradientStops stops = gradient.stops();
+        if (stops.isEmpty())
+            return {};
+        const QPointF corners[] = { area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight() };
+        const bool padded = gradient.spread() == QGradient::PadSpread;
+        const bool reflect = gradient.spread() == QGradient::ReflectSpread;
+        constexpr int kMostPeriods = 256;
+        const QByteArray function = stopFunction(stops, alpha);
+        const QByteArray space(alpha ? " /ColorSpace /DeviceGray /Coords [" : " /ColorSpace /DeviceRGB /Coords [");
+        if (gradient.type() == QGradient::LinearGradient) {
+            const auto& linear = static_cast<const QLinearGradient&>(gradient);
+            const QPointF start = linear.start(), end = linear.finalStop();
+            const QPointF span = end - start;
+            const double length2 = QPointF::dotProduct(span, span);
+            if (length2 <= 0)
+                return {};
+            const auto axial = [&](QPointF from, QPointF to, bool extend) {
+                QByteArray dictionary("<< /ShadingType 2");
+                dictionary.append(space);
+                for (const double v : { from.x(), from.y(), to.x() })
+                    num(dictionary, v);
+                appendReal(dictionary, to.y(), 4);
+                dictionary.append("] /Function ").append(function);
+                dictionary.append(extend ? " /Extend [true true] >>" : " /Extend [false false] >>");
+                return shadingDictionary(std::move(dictionary));
+            };
+            if (padded)
+                return { { axial(start, end, true), {} } };
+            double low = std::numeric_limits<double>::max(), high = -low;
+            for (const QPointF& corner : corners) {
+                const double t = QPointF::dotProduct(corner - start, span) / length2;
+                low = std::min(low, t);
+                high = std::max(high, t);
+            }
+            const double first = std::floor(low);
+            const double last = std::min(first + kMostPeriods, std::max(first + 1, std::ceil(high)));
+            const int forward = axial(start, end, false);
+            const int backward = reflect ? axial(end, start, false) : forward;
+            std::vector<ShadingPiece> pieces;
+            for (double t = first; t < last; t += 1)
+                pieces.push_back({ std::fmod(std::abs(t), 2.0) == 1.0 ? backward : forward, span * t });
+            return pieces;
+        }
+        if (gradient.type() != QGradient::RadialGradient)
+            return {};
+        const auto& radial = static_cast<const QRadialGradient&>(gradient);
+        const QPointF focal = radial.focalPoint(), centre = radial.center();
+        const double focalRadius = radial.focalRadius(), radius = radial.centerRadius();
+        if (radius <= 0)
+            return {};
+        double last = 1;
+        if (!padded) {
+            // Rings outwards until the circle holds the whole area.
+            const auto covers = [&](double t) {
+                const QPointF c = focal + (centre - focal) * t;
+                const double r = focalRadius + (radius - focalRadius) * t;
+                return std::all_of(std::begin(corners), std::end(corners),
+                                   [&](const QPointF& p) { return QLineF(c, p).length() <= r; });
+            };
+            while (last < kMostPeriods && !covers(last))
+                last += 1;
+        }
+        QByteArray dictionary("<< /ShadingType 3");
+        dictionary.append(space);
+        const QPointF c = focal + (centre - focal) * last;
+        for (const double v : { focal.x(), focal.y(), focalRadius, c.x(), c.y() })
+            num(dictionary, v);
+        appendReal(dictionary, focalRadius + (radius - focalRadius) * last, 4);
+        dictionary.append("] /Domain [0 ");
+        appendReal(dictionary, last, 0);
+        dictionary.append("] /Function ");
+        if (padded) {
+            dictionary.append(function);
+        } else {
+            QByteArray functions, bounds, encode;
+            for (int t = 0; t < int(last); ++t) {
+                functions.append(function).append(' ');
+                if (t > 0) {
+                    appendInt(bounds, t);
+                    bounds.append(' ');
+                }
+                encode.append(reflect && t % 2 == 1 ? "1 0 " : "0 1 ");
+            }
+            dictionary.append("<< /FunctionType 3 /Domain [0 ");
+            appendReal(dictionary, last, 0);
+            dictionary.append("] /Functions [" + functions.trimmed() + "] /Bounds [" + bounds.trimmed() + "] /Encode ["
+                              + encode.trimmed() + "] >>");
+        }
+        dictionary.append(" /Extend [true true] >>");
+        return { { shadingDictionary(std::move(dictionary)), {} } };
+    }
+
+    static void appendPieces(QByteArray& out, const std::vector<ShadingPiece>& pieces)
+    {
+        for (const ShadingPiece& piece : pieces) {
+            const bool moved = !piece.offset.isNull();
+            if (moved) {
+                out.append("q 1 0 0 1 ");
+                num(out, piece.offset.x());
+                num(out, piece.offset.y());
+                out.append("cm ");
+            }
+            out.append("/Sh");
+            appendInt(out, piece.object);
+            out.append(moved ? " sh Q\n" : " sh\n");
+        }
+    }
+
+    // The number of a graphics state of the given dictionary entries, named /SG<number>.
+    int shadingState(const QByteArray& entries)
+    {
+        auto it = m_shadingStates.find(entries);
+        if (it == m_shadingStates.end())
+            it = m_shadingStates.emplace(entries, int(m_shadingStates.size())).first;
+        return it->second;
+    }
+
+    // Fills path with a linear or radial gradient: the shading clipped to the path, its alpha,
+    // where a stop is not opaque, as a soft mask of the same shading in greys.
+    void shade(const QPainterPath& path, const QBrush& brush)
+    {
+        const QGradient* gradient = brush.gradient();
+        if (!gradient || path.isEmpty())
+            return;
+        const QTransform toPainter = gradientMatrix(brush, path.boundingRect());
+        bool invertible = false;
+        const QTransform fromPainter = toPainter.inverted(&invertible);
+        if (!invertible)
+            return;
+        const QRectF area = fromPainter.mapRect(path.boundingRect()).adjusted(-1, -1, 1, 1);
+        const std::vector<ShadingPiece> colours = shadingPieces(*gradient, area, false);
+        if (colours.empty())
+            return;
+        const QGradientStops stops = gradient->stops();
+        const bool translucent
+            = std::any_of(stops.cbegin(), stops.cend(), [](const QGradientStop& stop) { return stop.second.alpha() < 255; });
+        int mask = 0;
+        if (translucent) {
+            const std::vector<ShadingPiece> alphas = shadingPieces(*gradient, area, true);
+            mask = reserve();
+            QByteArray entries("/Type /XObject /Subtype /Form /BBox [");
+            num(entries, area.left());
+            num(entries, area.top());
+            num(entries, area.right());
+            appendReal(entries, area.bottom(), 4);
+            // The mask's own coordinates are the gradient's; the painter's are in force at gs.
+            entries.append("] /Matrix [");
+            appendMatrix(entries, toPainter);
+            entries.append("] /Group << /S /Transparency /CS /DeviceGray >> /Resources << /Shading <<");
+            for (const ShadingPiece& piece : alphas) {
+                entries.append(" /Sh");
+                appendInt(entries, piece.object);
+                entries.append(' ');
+                appendInt(entries, piece.object);
+                entries.append(" 0 R");
+            }
+            entries.append(" >> >>");
+            QByteArray content;
+            appendPieces(content, alphas);
+            writeStream(mask, entries, content);
+        }
+        syncClip();
+        m_page.append("q\n");
+        if (!m_matrix.isIdentity()) {
+            appendMatrix(m_page, m_matrix);
+            m_page.append("cm\n");
+        }
+        // The shading is painted at the painter's opacity (the fill alpha) and through its mask.
+        if (mask != 0 || m_opacity != m_alphaEmitted.first) {
+            QByteArray entries("/ca ");
+            appendReal(entries, m_opacity, 4);
+            if (mask != 0) {
+                entries.append(" /SMask << /Type /Mask /S /Luminosity /G ");
+                appendInt(entries, mask);
+                entries.append(" 0 R >>");
+            }
+            m_page.append("/SG");
+            appendInt(m_page, shadingState(entries));
+            m_page.append(" gs\n");
+        }
+        // Filled with a shading pattern (edges smoothed as any fill's): its matrix goes from
+        // the gradient's coordinates to the page's own, below the flip to Qt's device space.
+        const QTransform toPage = toPainter * m_matrix * QTransform(1, 0, 0, -1, 0, std::round(m_height));
+        m_page.append("/Pattern cs\n");
+        QByteArray shape;
+        appendPath(shape, path);
+        for (const ShadingPiece& piece : colours) {
+            m_page.append("/P");
+            appendInt(m_page, patternObject(piece, toPage));
+            m_page.append(" scn\n");
+            m_page.append(shape);
+            m_page.append(path.fillRule() == Qt::OddEvenFill ? "f*\n" : "f\n");
+        }
+        m_page.append("Q\n");
+    }
+
+    int patternObject(const ShadingPiece& piece, const QTransform& toPage)
+    {
+        QByteArray dictionary("<< /PatternType 2 /Shading ");
+        appendInt(dictionary, piece.object);
+        dictionary.append(" 0 R /Matrix [");
+        appendMatrix(dictionary, QTransform::fromTranslate(piece.offset.x(), piece.offset.y()) * toPage);
+        dictionary.append("] >>");
+        if (auto it = m_patterns.find(dictionary); it != m_patterns.end())
+            return it->second;
+        const int id = reserve();
+        writeObject(id, dictionary);
+        m_patterns.emplace(std::move(dictionary), id);
+        return id;
     }
 
     // --- text
@@ -1050,71 +1474,301 @@ private:
 
     // --- pictures
 
+    // The samples of rows (each rowBytes long, bpp bytes a pixel) as a PNG predictor has them:
+    // each row after the filter that makes its bytes smallest (the sum of their distances
+    // from zero, as PNG encoders judge), with the filter's number before it.
+    static QByteArray pngRows(const QByteArray& samples, int rowBytes, int rows, int bpp)
+    {
+        QByteArray out(qsizetype(rows) * (rowBytes + 1), Qt::Uninitialized);
+        std::vector<uchar> trial[5];
+        for (auto& t : trial)
+            t.resize(std::size_t(rowBytes));
+        const std::vector<uchar> zeros(std::size_t(rowBytes), 0);
+        const auto* data = reinterpret_cast<const uchar*>(samples.constData());
+        for (int y = 0; y < rows; ++y) {
+            const uchar* row = data + qsizetype(y) * rowBytes;
+            const uchar* up = y > 0 ? row - rowBytes : zeros.data();
+            long long cost[5] = { 0, 0, 0, 0, 0 };
+            for (int i = 0; i < rowBytes; ++i) {
+                const int a = i >= bpp ? row[i - bpp] : 0;
+                const int b = up[i];
+                const int c = i >= bpp ? up[i - bpp] : 0;
+                const int p = a + b - c;
+                const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+                const int paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+                const uchar v[5] = { row[i], uchar(row[i] - a), uchar(row[i] - b), uchar(row[i] - ((a + b) >> 1)),
+                                     uchar(row[i] - paeth) };
+                for (int f = 0; f < 5; ++f) {
+                    trial[f][std::size_t(i)] = v[f];
+                    cost[f] += v[f] < 128 ? v[f] : 256 - v[f];
+                }
+            }
+            const int best = int(std::min_element(std::begin(cost), std::end(cost)) - std::begin(cost));
+            char* to = out.data() + qsizetype(y) * (rowBytes + 1);
+            *to++ = char(best);
+            std::copy(trial[best].cbegin(), trial[best].cend(), to);
+        }
+        return out;
+    }
+
+    static QByteArray predictorParms(int colours, int bits, int columns)
+    {
+        QByteArray out(" /DecodeParms << /Predictor 15 /Colors ");
+        appendInt(out, colours);
+        out.append(" /BitsPerComponent ");
+        appendInt(out, bits);
+        out.append(" /Columns ");
+        appendInt(out, columns);
+        out.append(" >>");
+        return out;
+    }
+
+    static QByteArray imageEntries(int w, int h)
+    {
+        QByteArray entries("/Type /XObject /Subtype /Image /Width ");
+        appendInt(entries, w);
+        entries.append(" /Height ");
+        appendInt(entries, h);
+        return entries;
+    }
+
+    // The number of colour components of a JPEG file whose pixels a reader's DCT decoder gives
+    // as they are: 8 bits, grey or colour, baseline or progressive, of the given size; 0 for
+    // any other (CMYK, 12 bits, arithmetic coding, another size, no JPEG).
+    static int jpegComponents(const QByteArray& jpeg, QSize size)
+    {
+        const auto* d = reinterpret_cast<const uchar*>(jpeg.constData());
+        const qsizetype n = jpeg.size();
+        if (n < 4 || d[0] != 0xFF || d[1] != 0xD8)
+            return 0;
+        qsizetype i = 2;
+        while (i + 4 <= n) {
+            if (d[i] != 0xFF)
+                return 0;
+            const uchar marker = d[i + 1];
+            if (marker == 0xFF) {
+                ++i;
+                continue;
+            }
+            if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+                i += 2;
+                continue;
+            }
+            const int length = (d[i + 2] << 8) | d[i + 3];
+            if (length < 2 || i + 2 + length > n)
+                return 0;
+            if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+                if (length < 8)
+                    return 0;
+                const int precision = d[i + 4];
+                const int height = (d[i + 5] << 8) | d[i + 6];
+                const int width = (d[i + 7] << 8) | d[i + 8];
+                const int components = d[i + 9];
+                if (precision != 8 || QSize(width, height) != size || (components != 1 && components != 3))
+                    return 0;
+                return components;
+            }
+            if ((marker >= 0xC3 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+                || marker == 0xDA)
+                return 0; // another coding, or scan data before any frame header
+            i += 2 + length;
+        }
+        return 0;
+    }
+
+    // The picture as the JPEG file it was decoded from, stored as it is; 0 when a reader could
+    // not take the file as it is.
+    int jpegObject(const QImage& image, const QByteArray& jpeg)
+    {
+        const ImageKey key { image.cacheKey(), image.rect() };
+        if (auto it = m_images.find(key); it != m_images.end())
+            return it->second;
+        const int components = jpegComponents(jpeg, image.size());
+        if (components == 0)
+            return 0;
+        const int id = reserve();
+        QByteArray entries = imageEntries(image.width(), image.height());
+        entries.append(components == 1 ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB");
+        entries.append(" /BitsPerComponent 8 /Filter /DCTDecode");
+        writeRawStream(id, entries, jpeg);
+        m_images.emplace(key, id);
+        m_imageObjects.push_back(id);
+        return id;
+    }
+
+    // A picture as the file stores it: its dictionary entries and compressed data, and its
+    // soft mask's (when it is not opaque).
+    struct StoredPicture
+    {
+        QByteArray entries, data, maskEntries, maskData;
+    };
+
+    static QByteArray deflated(const QByteArray& data)
+    {
+        uLongf size = compressBound(uLong(data.size()));
+        QByteArray out(qsizetype(size), Qt::Uninitialized);
+        if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
+                      uLong(data.size()), kPictureCompressionLevel)
+            != Z_OK)
+            return {};
+        out.truncate(qsizetype(size));
+        return out;
+    }
+
+    static StoredPicture storedPicture(QImage picture)
+    {
+        StoredPicture stored;
+        const int w = picture.width(), h = picture.height();
+        const QList<QRgb> table = picture.colorTable();
+        const bool opaqueTable
+            = !table.isEmpty() && std::all_of(table.cbegin(), table.cend(), [](QRgb c) { return qAlpha(c) == 255; });
+        QByteArray& entries = stored.entries;
+        entries = imageEntries(w, h);
+
+        // A picture of two colours stays one bit a pixel; one of a palette, a byte.
+        if (picture.depth() == 1 && table.size() == 2 && opaqueTable) {
+            picture = picture.convertToFormat(QImage::Format_Mono);
+            const int rowBytes = (w + 7) / 8;
+            QByteArray bits;
+            bits.reserve(qsizetype(rowBytes) * h);
+            for (int y = 0; y < h; ++y)
+                bits.append(reinterpret_cast<const char*>(picture.constScanLine(y)), rowBytes);
+            const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+            if ((table[0] & 0xFFFFFF) == (black & 0xFFFFFF) && (table[1] & 0xFFFFFF) == (white & 0xFFFFFF))
+                entries.append(" /ColorSpace /DeviceGray");
+            else if ((table[0] & 0xFFFFFF) == (white & 0xFFFFFF) && (table[1] & 0xFFFFFF) == (black & 0xFFFFFF))
+                entries.append(" /ColorSpace /DeviceGray /Decode [1 0]");
+            else
+                entries.append(" /ColorSpace ").append(indexedSpace(table));
+            entries.append(" /BitsPerComponent 1");
+            stored.data = deflated(bits);
+        } else if (QByteArray indices; picture.format() == QImage::Format_Indexed8 && !picture.isGrayscale()
+                   && opaqueIndices(picture, table, indices)) {
+            entries.append(" /ColorSpace ").append(indexedSpace(table)).append(" /BitsPerComponent 8");
+            stored.data = deflated(indices);
+        } else {
+            const bool alpha = picture.hasAlphaChannel();
+            const bool grey = !alpha && picture.isGrayscale();
+            QByteArray pixels;
+            QByteArray mask;
+            if (grey) {
+                picture = picture.convertToFormat(QImage::Format_Grayscale8);
+                pixels.reserve(qsizetype(w) * h);
+                for (int y = 0; y < h; ++y)
+                    pixels.append(reinterpret_cast<const char*>(picture.constScanLine(y)), w);
+            } else {
+                picture = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+                pixels.resize(qsizetype(w) * h * 3);
+                if (alpha)
+                    mask.resize(qsizetype(w) * h);
+                bool opaque = true;
+                char* p = pixels.data();
+                for (int y = 0; y < h; ++y) {
+                    const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+                    for (int x = 0; x < w; ++x) {
+                        const QRgb c = line[x];
+                        *p++ = char(qRed(c));
+                        *p++ = char(qGreen(c));
+                        *p++ = char(qBlue(c));
+                        if (alpha) {
+                            mask[qsizetype(y) * w + x] = char(qAlpha(c));
+                            opaque = opaque && qAlpha(c) == 255;
+                        }
+                    }
+                }
+                if (opaque)
+                    mask.clear();
+            }
+            if (!mask.isEmpty()) {
+                stored.maskEntries = imageEntries(w, h);
+                stored.maskEntries.append(" /ColorSpace /DeviceGray /BitsPerComponent 8").append(predictorParms(1, 8, w));
+                stored.maskData = deflated(pngRows(mask, w, h, 1));
+            }
+            const int colours = grey ? 1 : 3;
+            entries.append(grey ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB");
+            entries.append(" /BitsPerComponent 8").append(predictorParms(colours, 8, w));
+            stored.data = deflated(pngRows(pixels, w * colours, h, colours));
+        }
+        return stored;
+    }
+
     int imageObject(const QImage& image, const QRect& part)
     {
         const ImageKey key { image.cacheKey(), part };
         if (auto it = m_images.find(key); it != m_images.end())
             return it->second;
-        QImage picture = part == image.rect() ? image : image.copy(part);
-        const bool alpha = picture.hasAlphaChannel();
-        const bool grey = !alpha && picture.isGrayscale();
-        QByteArray pixels;
-        QByteArray mask;
-        const int w = picture.width(), h = picture.height();
-        if (grey) {
-            picture = picture.convertToFormat(QImage::Format_Grayscale8);
-            pixels.reserve(qsizetype(w) * h);
-            for (int y = 0; y < h; ++y)
-                pixels.append(reinterpret_cast<const char*>(picture.constScanLine(y)), w);
-        } else {
-            picture = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-            pixels.resize(qsizetype(w) * h * 3);
-            if (alpha)
-                mask.resize(qsizetype(w) * h);
-            bool opaque = true;
-            char* p = pixels.data();
-            for (int y = 0; y < h; ++y) {
-                const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-                for (int x = 0; x < w; ++x) {
-                    const QRgb c = line[x];
-                    *p++ = char(qRed(c));
-                    *p++ = char(qGreen(c));
-                    *p++ = char(qBlue(c));
-                    if (alpha) {
-                        mask[qsizetype(y) * w + x] = char(qAlpha(c));
-                        opaque = opaque && qAlpha(c) == 255;
-                    }
-                }
-            }
-            if (opaque)
-                mask.clear();
+        // The documents draw the same few pictures in document after document (the business
+        // logo of every invoice): the last ones stored are kept, with their images so that
+        // their keys stay theirs.
+        struct Kept
+        {
+            QImage image;
+            QRect part;
+            StoredPicture stored;
+        };
+        thread_local std::vector<Kept> kept;
+        auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) {
+            return k.image.cacheKey() == key.cacheKey && k.part == part;
+        });
+        if (found == kept.end()) {
+            if (kept.size() >= 4)
+                kept.erase(kept.begin());
+            kept.push_back({ image, part, storedPicture(part == image.rect() ? image : image.copy(part)) });
+            found = kept.end() - 1;
+        }
+        const StoredPicture& stored = found->stored;
+        if (stored.data.isNull() || (!stored.maskEntries.isEmpty() && stored.maskData.isNull())) {
+            m_failed = true;
+            return 0;
         }
         const int id = reserve();
-        int maskId = 0;
-        if (!mask.isEmpty()) {
-            maskId = reserve();
-            QByteArray entries("/Type /XObject /Subtype /Image /Width ");
-            appendInt(entries, w);
-            entries.append(" /Height ");
-            appendInt(entries, h);
-            entries.append(" /ColorSpace /DeviceGray /BitsPerComponent 8");
-            writeStream(maskId, entries, mask);
-        }
-        QByteArray entries("/Type /XObject /Subtype /Image /Width ");
-        appendInt(entries, w);
-        entries.append(" /Height ");
-        appendInt(entries, h);
-        entries.append(grey ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB");
-        entries.append(" /BitsPerComponent 8");
-        if (maskId) {
+        QByteArray entries = stored.entries;
+        if (!stored.maskEntries.isEmpty()) {
+            const int maskId = reserve();
+            writeRawStream(maskId, stored.maskEntries + " /Filter /FlateDecode", stored.maskData);
             entries.append(" /SMask ");
             appendInt(entries, maskId);
             entries.append(" 0 R");
         }
-        writeStream(id, entries, pixels);
+        writeRawStream(id, entries + " /Filter /FlateDecode", stored.data);
         m_images.emplace(key, id);
         m_imageObjects.push_back(id);
         return id;
+    }
+
+    // The palette indices of picture into indices, when every colour it uses is opaque.
+    static bool opaqueIndices(const QImage& picture, const QList<QRgb>& table, QByteArray& indices)
+    {
+        const int w = picture.width(), h = picture.height();
+        indices.reserve(qsizetype(w) * h);
+        bool used[256] = {};
+        for (int y = 0; y < h; ++y) {
+            const uchar* line = picture.constScanLine(y);
+            indices.append(reinterpret_cast<const char*>(line), w);
+            for (int x = 0; x < w; ++x)
+                used[line[x]] = true;
+        }
+        for (int i = 0; i < 256; ++i)
+            if (used[i] && (i >= table.size() || qAlpha(table[i]) != 255))
+                return false;
+        return true;
+    }
+
+    // A palette of opaque colours as an indexed colour space.
+    static QByteArray indexedSpace(const QList<QRgb>& table)
+    {
+        QByteArray out("[/Indexed /DeviceRGB ");
+        appendInt(out, table.size() - 1);
+        out.append(" <");
+        static const char digits[] = "0123456789ABCDEF";
+        for (const QRgb c : table) {
+            for (const int v : { qRed(c), qGreen(c), qBlue(c) }) {
+                out.append(digits[v >> 4]);
+                out.append(digits[v & 15]);
+            }
+        }
+        out.append(">]");
+        return out;
     }
 
     void writeResources()
@@ -1142,8 +1796,24 @@ private:
             }
             body.append(" >>");
         }
-        if (!m_alphaStates.empty()) {
+        if (!m_patterns.empty()) {
+            body.append(" /Pattern <<");
+            for (const auto& [dictionary, id] : m_patterns) {
+                body.append(" /P");
+                appendInt(body, id);
+                body.append(' ');
+                appendInt(body, id);
+                body.append(" 0 R");
+            }
+            body.append(" >>");
+        }
+        if (!m_alphaStates.empty() || !m_shadingStates.empty()) {
             body.append(" /ExtGState <<");
+            for (const auto& [entries, index] : m_shadingStates) {
+                body.append(" /SG");
+                appendInt(body, index);
+                body.append(" << ").append(entries).append(" >>");
+            }
             for (const auto& [alpha, index] : m_alphaStates) {
                 body.append(" /GS");
                 appendInt(body, index);
@@ -1173,6 +1843,7 @@ private:
     QTransform m_matrix;
     QPen m_pen;
     QBrush m_brush;
+    QPointF m_brushOrigin;
     double m_opacity = 1.0;
     bool m_clipEnabled = false;
     bool m_clipIsRect = false;
@@ -1192,11 +1863,16 @@ private:
     std::map<QString, FaceEntry*> m_facesByKey;
     std::vector<std::pair<QRawFont, FaceEntry*>> m_fontCache;
 
+    std::map<QByteArray, int> m_shadings;     // a shading's dictionary: its object
+    std::map<QByteArray, int> m_shadingStates; // a graphics state's dictionary: its number
+    std::map<QByteArray, int> m_patterns;      // a shading pattern's dictionary: its object
     std::map<ImageKey, int> m_images;
     std::vector<int> m_imageObjects;
 
     const QGlyphRun* m_pendingRun = nullptr;
     QPointF m_pendingOrigin;
+    const QByteArray* m_pendingJpeg = nullptr;
+    qint64 m_pendingJpegKey = 0;
 };
 
 PageStreamWriter::PageStreamWriter()
@@ -1284,6 +1960,19 @@ void drawGlyphRun(QPainter& painter, QPointF origin, const QGlyphRun& run)
     engine->setPendingRun(&run, origin);
     painter.drawGlyphRun(origin, probe);
     engine->setPendingRun(nullptr, {});
+}
+
+void drawJpegImage(QPainter& painter, const QRectF& target, const QImage& image, const QRectF& source,
+                   const QByteArray& jpeg)
+{
+    auto* engine = dynamic_cast<PageStreamEngine*>(painter.paintEngine());
+    if (!engine || jpeg.isEmpty()) {
+        painter.drawImage(target, image, source);
+        return;
+    }
+    engine->setPendingJpeg(image.cacheKey(), &jpeg);
+    painter.drawImage(target, image, source);
+    engine->setPendingJpeg(0, nullptr);
 }
 
 void drawLayoutLines(QPainter& painter, const QTextLayout& layout, QPointF origin, int first, int last)

@@ -8,7 +8,9 @@
 #include <memory>
 
 class QGlyphRun;
+class QImage;
 class QPainter;
+class QRectF;
 class QTextLayout;
 
 namespace orvella::pdf {
@@ -21,9 +23,10 @@ class PageStreamEngine;
 // each glyph (not an operator a glyph), the fonts are embedded as subsets of their own outlines,
 // and pages are compressed with a quick zlib setting.
 //
-// It writes what the documents draw: rectangles, lines, paths and ellipses in solid colours,
-// pictures, clips, and glyph runs of TrueType and CFF faces (each embedded as a subset of its
-// own kind, see FontSubset). A face it cannot embed (outlines of neither kind, a face whose
+// It writes what the documents draw: rectangles, lines, paths and ellipses in solid colours
+// and linear or radial gradients (shadings), pictures (a JPEG as its own bytes, see
+// drawJpegImage), clips, and glyph runs of TrueType and CFF faces (each embedded as a subset of
+// its own kind, see FontSubset). A face it cannot embed (outlines of neither kind, a face whose
 // licence forbids embedding, or one HarfBuzz cannot cut a subset of) makes it fail; the
 // document is then written with QPdfWriter instead (see ok()).
 class PageStreamWriter final : public QPaintDevice
@@ -62,6 +65,12 @@ bool paintsPageStream(const QPainter& painter);
 // Draws run at origin with the painter's pen, as QPainter::drawGlyphRun does. On a
 // PageStreamWriter the glyphs go to the page as one text object.
 void drawGlyphRun(QPainter& painter, QPointF origin, const QGlyphRun& run);
+
+// Draws image, decoded from the JPEG file jpeg, into target showing its part source, as
+// QPainter::drawImage does. On a PageStreamWriter the file keeps the JPEG's own bytes when a
+// reader takes them as they are (8 bits, grey or colour, the image's size).
+void drawJpegImage(QPainter& painter, const QRectF& target, const QImage& image, const QRectF& source,
+                   const QByteArray& jpeg);
 
 // Draws lines [first, last] of a laid-out text at origin, as QTextLine::draw does, through
 // drawGlyphRun: each format range in its own colour (its foreground), else the pen's.
