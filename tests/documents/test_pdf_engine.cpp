@@ -783,6 +783,32 @@ private slots:
         }
     }
 
+    // A face file is embedded once, whatever weights and styles the texts ask of it: the font
+    // engine's bold and italic of a face without them are drawn from the same subset.
+    void eachFaceFileIsEmbeddedOnce()
+    {
+        const FontSet fonts = FontSet::load();
+        Document document;
+        MultiPage section;
+        for (const FontRole role : { FontRole::Latin, FontRole::Bengali }) {
+            const QString text = role == FontRole::Latin ? QStringLiteral("Facture 12") : QStringLiteral("টাকা ১২");
+            section.body.push_back(make<Text>(text, fonts.style(fonts.face(role), 12)));
+            section.body.push_back(make<Text>(text, fonts.style(fonts.face(role), 12, true)));
+            TextStyle slanted = fonts.style(fonts.face(role), 12);
+            slanted.italic = true;
+            section.body.push_back(make<Text>(text, slanted));
+        }
+        document.addMultiPage(std::move(section));
+        const QByteArray bytes = document.save();
+        QVERIFY(ownWriter(bytes));
+        const QString file = QString::fromLatin1(bytes);
+        QCOMPARE(file.count(QRegularExpression(QStringLiteral(R"(/FontName /[A-Z]{6}\+GFSDidot-Regular )"))), 1);
+        QCOMPARE(file.count(QRegularExpression(QStringLiteral(R"(/FontName /[A-Z]{6}\+NotoSansBengali-Regular )"))), 1);
+        PdfReader pdf(bytes);
+        QCOMPARE(pdf.text(0).count(QStringLiteral("Facture 12")), 3);
+        QCOMPARE(pdf.text(0).count(QStringLiteral("টাকা ১২")), 3);
+    }
+
     // A line that mixes faces (Latin with Bengali, Chinese, emoji or Arabic) comes back from QtPdf
     // as it reads, whether alone, in a table cell or in a span: the writer puts its glyphs down
     // in reading order across its faces, a table's cells row by row.
