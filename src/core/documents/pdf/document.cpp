@@ -322,7 +322,8 @@ QByteArray Document::save(Writer kind)
         if (stream.ok())
             return stream.takeFile();
     }
-    // A face the page-stream writer cannot embed: the pages are written by QPdfWriter.
+    // Asked for, or the page-stream writer failed (a stream it could not compress): the pages
+    // are written by QPdfWriter.
     writer.setPageLayout(layoutOf(pages.front().format));
     QPainter painter;
     if (!painter.begin(&writer))

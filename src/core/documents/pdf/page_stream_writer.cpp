@@ -4,7 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDebug>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPaintEngine>
