@@ -23,6 +23,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QProcess>
 
 using namespace orvella;
 using namespace orvella::pdf;
@@ -124,6 +125,64 @@ bool near(QColor a, QColor b, int tolerance = 40)
 QColor pixelAt(const QImage& image, QPointF pointInPt, double scale = 2.0)
 {
     return image.pixelColor((pointInPt * scale).toPoint());
+}
+
+// The own writer names itself the file's producer ("Orvella" in UTF-16).
+bool ownWriter(const QByteArray& file)
+{
+    return file.contains("/Producer <FEFF004F007200760065006C006C0061>");
+}
+
+// Dark pixels of a page rendered at 2 px a point within box (in points).
+int inkWithin(const QImage& page, const QRectF& box)
+{
+    int ink = 0;
+    const QRect pixels = QRectF(box.topLeft() * 2, box.size() * 2).toAlignedRect().intersected(page.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ink += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+    return ink;
+}
+
+// Lines of text in several faces, each alone, in a table cell beside a number, and after a
+// label in a span of another colour.
+Document mixedLinesDocument(const QStringList& lines)
+{
+    const FontSet fonts = FontSet::load();
+    const TextStyle regular = fonts.style(fonts.face(FontRole::Regular), 12);
+    Document document;
+    MultiPage section;
+    section.format = PageFormat::a4().withMargins(EdgeInsets::all(40));
+    for (const QString& line : lines)
+        section.body.push_back(make<Text>(line, regular));
+    std::vector<TableRow> rows;
+    for (int i = 0; i < lines.size() + 8; ++i) {
+        TableRow row;
+        // The lines between rows of plain names, as in a report.
+        const QString name = i < lines.size() ? lines.at(i) : QStringLiteral("Walk-in Customer %1").arg(i);
+        row.cells = childList(make<Text>(QString::number(i + 1), regular), make<Text>(name, regular),
+                              make<Text>(QStringLiteral("%1.50").arg(i + 10), regular, TextAlign::Right));
+        rows.push_back(std::move(row));
+    }
+    Table::Options options;
+    options.columnWidths = { TableColumnWidth::fixed(40), TableColumnWidth::flex(1), TableColumnWidth::fixed(80) };
+    options.border = TableBorder::all(QColor(0xD9, 0xD9, 0xD9), 1);
+    options.cellPadding = EdgeInsets::all(4);
+    section.body.push_back(make<Table>(std::move(rows), options));
+    for (const QString& line : lines)
+        section.body.push_back(make<RichText>(std::vector<TextSpan> { { QStringLiteral("Name: "), regular },
+                                                                    { line, regular.withColor(QColor(0x15, 0x65, 0xC0)) } }));
+    document.addMultiPage(std::move(section));
+    return document;
+}
+
+// The lines of a page's text as QtPdf reads them, blanks at their ends dropped.
+QStringList pageLines(PdfReader& pdf, int page)
+{
+    QStringList lines = pdf.text(page).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.trimmed();
+    return lines;
 }
 
 } // namespace
@@ -772,42 +831,205 @@ private slots:
         QVERIFY2(ink > 80, qPrintable(QString::number(ink)));
     }
 
-    // A text in a face the documents' own writer cannot embed (here colour bitmaps, no
-    // outlines) does not fail the document: QPdfWriter writes it, the other text comes back.
-    void faceWithoutOutlinesFallsBackToQPdfWriter()
+    // A glyph that no face the documents can embed has costs only itself: a face of colour
+    // bitmaps (asked for, or the system's fallback for an emoji newer than the symbol face's)
+    // is drawn as outlines, or boxes where it has none, and the document stays the own
+    // writer's, every other text coming back.
+    void faceThatCannotBeEmbeddedCostsOnlyItsGlyphs_data()
     {
-        if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+        QTest::addColumn<bool>("askForColourFace");
+        QTest::addColumn<QString>("emoji");
+        QTest::newRow("colour face asked for") << true << QStringLiteral("\U0001F389");
+        QTest::newRow("emoji the symbol face lacks")
+            << false << QStringLiteral("\U0001F972\U0001FAE0\U0001FABF\U0001FA77");
+    }
+    void faceThatCannotBeEmbeddedCostsOnlyItsGlyphs()
+    {
+        QFETCH(bool, askForColourFace);
+        QFETCH(QString, emoji);
+        const bool colourFace = QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji"));
+        if (askForColourFace && !colourFace)
             QSKIP("no colour emoji face on this machine");
         const FontSet fonts = FontSet::load();
-        TextStyle colour = fonts.style(fonts.face(FontRole::Regular), 14);
-        colour.font = FontFace { QStringLiteral("Noto Color Emoji"), QFont::Normal };
-        colour.fontFallback = QList<FontFace> {};
+        const TextStyle regular = fonts.style(fonts.face(FontRole::Regular), 14);
+        TextStyle emojiStyle = regular;
+        if (askForColourFace) {
+            emojiStyle.font = FontFace { QStringLiteral("Noto Color Emoji"), QFont::Normal };
+            emojiStyle.fontFallback = QList<FontFace> {};
+        }
         Document document;
         MultiPage section;
-        section.body.push_back(make<Text>(QStringLiteral("Party time"), fonts.style(fonts.face(FontRole::Regular), 14)));
-        section.body.push_back(make<Text>(QStringLiteral("\U0001F389"), colour));
+        section.body.push_back(make<Text>(QStringLiteral("Party time"), regular));
+        std::vector<TableRow> rows;
+        TableRow row;
+        row.cells = childList(make<Text>(QStringLiteral("Gift"), regular), make<Text>(emoji, emojiStyle),
+                              make<Text>(QStringLiteral("wrap"), regular));
+        rows.push_back(std::move(row));
+        section.body.push_back(make<Table>(std::move(rows), Table::Options {}));
         for (int i = 0; i < 80; ++i)
-            section.body.push_back(make<Text>(QStringLiteral("Row %1").arg(i), fonts.style(fonts.face(FontRole::Regular), 14)));
+            section.body.push_back(make<Text>(QStringLiteral("Row %1").arg(i), regular));
         document.addMultiPage(std::move(section));
-        // The own writer names itself the file's producer ("Orvella" in UTF-16).
-        const auto ownWriter = [](const QByteArray& file) {
-            return file.contains("/Producer <FEFF004F007200760065006C006C0061>");
-        };
         const QByteArray bytes = document.save();
-        QVERIFY(!ownWriter(bytes));
+        QVERIFY(ownWriter(bytes));
+        QVERIFY(!bytes.contains("ColorEmoji"));
         PdfReader pdf(bytes);
         QVERIFY(pdf.ok());
         QVERIFY(document.pageCount() > 1);
         QCOMPARE(pdf.pageCount(), document.pageCount());
-        QVERIFY2(pdf.text(0).contains(QStringLiteral("Party time")), qPrintable(pdf.text(0)));
+        const QString text = pdf.text(0);
+        QVERIFY2(text.contains(QStringLiteral("Party time")) && text.contains(QStringLiteral("Gift"))
+                     && text.contains(QStringLiteral("wrap")),
+                 qPrintable(text));
         const QString last = pdf.text(pdf.pageCount() - 1);
         QVERIFY2(last.contains(QStringLiteral("Row 79")), qPrintable(last));
-        // The same document in the document faces alone is the own writer's.
-        Document plain;
-        MultiPage plainSection;
-        plainSection.body.push_back(make<Text>(QStringLiteral("Party time"), fonts.style(fonts.face(FontRole::Regular), 14)));
-        plain.addMultiPage(std::move(plainSection));
-        QVERIFY(ownWriter(plain.save()));
+        if (colourFace) {
+            // The colour face's glyphs, which have no outlines, print as boxes between the words.
+            const QRectF gift = pdf.boundsOf(0, QStringLiteral("Gift"));
+            const QRectF wrap = pdf.boundsOf(0, QStringLiteral("wrap"));
+            const QRectF between(QPointF(gift.right() + 2, wrap.top() - 2), QPointF(wrap.left() - 2, wrap.bottom() + 2));
+            QVERIFY(between.width() > 10);
+            QVERIFY2(inkWithin(pdf.render(0), between) > 40, qPrintable(QString::number(inkWithin(pdf.render(0), between))));
+        }
+    }
+
+    // A face file is embedded once, whatever weights and styles the texts ask of it: the font
+    // engine's bold and italic of a face without them are drawn from the same subset.
+    void eachFaceFileIsEmbeddedOnce()
+    {
+        const FontSet fonts = FontSet::load();
+        Document document;
+        MultiPage section;
+        for (const FontRole role : { FontRole::Latin, FontRole::Bengali }) {
+            const QString text = role == FontRole::Latin ? QStringLiteral("Facture 12") : QStringLiteral("টাকা ১২");
+            section.body.push_back(make<Text>(text, fonts.style(fonts.face(role), 12)));
+            section.body.push_back(make<Text>(text, fonts.style(fonts.face(role), 12, true)));
+            TextStyle slanted = fonts.style(fonts.face(role), 12);
+            slanted.italic = true;
+            section.body.push_back(make<Text>(text, slanted));
+        }
+        document.addMultiPage(std::move(section));
+        const QByteArray bytes = document.save();
+        QVERIFY(ownWriter(bytes));
+        const QString file = QString::fromLatin1(bytes);
+        QCOMPARE(file.count(QRegularExpression(QStringLiteral(R"(/FontName /[A-Z]{6}\+GFSDidot-Regular )"))), 1);
+        QCOMPARE(file.count(QRegularExpression(QStringLiteral(R"(/FontName /[A-Z]{6}\+NotoSansBengali-Regular )"))), 1);
+        PdfReader pdf(bytes);
+        QCOMPARE(pdf.text(0).count(QStringLiteral("Facture 12")), 3);
+        QCOMPARE(pdf.text(0).count(QStringLiteral("টাকা ১২")), 3);
+    }
+
+    // A line that mixes faces (Latin with Bengali, Chinese, emoji or Arabic) comes back from QtPdf
+    // as it reads, whether alone, in a table cell or in a span: the writer puts its glyphs down
+    // in reading order across its faces, a table's cells row by row.
+    void mixedFaceLinesComeBackInReadingOrder()
+    {
+        const QStringList lines { QStringLiteral("Karim করিম (Dhaka)"), QStringLiteral("Tea 500g pack 茶"),
+                                  QStringLiteral("Café ok ☕ 🎉"), QStringLiteral("Rice চাল 5kg"),
+                                  QStringLiteral("Ali علي Store"), QStringLiteral("नमस्ते Store 7") };
+        Document document = mixedLinesDocument(lines);
+        const QByteArray bytes = document.save();
+        QVERIFY(ownWriter(bytes));
+        PdfReader pdf(bytes);
+        const QStringList read = pageLines(pdf, 0);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines.at(i);
+            QVERIFY2(read.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + read.join(u'\n')));
+            const QString cells = QStringLiteral("%1 %2 %3.50").arg(i + 1).arg(line).arg(i + 10);
+            QVERIFY2(read.contains(cells), qPrintable(cells + QStringLiteral(" not in:\n") + read.join(u'\n')));
+            QVERIFY2(read.contains(QStringLiteral("Name: ") + line),
+                     qPrintable(QStringLiteral("Name: ") + line + QStringLiteral(" not in:\n") + read.join(u'\n')));
+        }
+    }
+
+    // Conjuncts and vowel signs drawn before their consonants print as the face draws them and
+    // come back as typed: a word whose glyphs do not give back its characters one by one
+    // carries them as its actual text.
+    void conjunctsComeBackAsTyped_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Bengali") << int(FontRole::Bengali) << QStringLiteral("ক্ষমা স্বাস্থ্য");
+        QTest::newRow("Bengali vowel sign before its consonant") << int(FontRole::Bengali) << QStringLiteral("করিম বিক্রেতা");
+        QTest::newRow("Devanagari") << int(FontRole::Devanagari) << QStringLiteral("क्षत्रिय");
+        QTest::newRow("Devanagari beside Latin") << int(FontRole::Devanagari) << QStringLiteral("Shop क्षत्रिय 12");
+    }
+    void conjunctsComeBackAsTyped()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, line);
+        const FontSet fonts = FontSet::load();
+        const TextStyle style = fonts.style(fonts.face(FontRole(role)), 14);
+        Document document;
+        MultiPage section;
+        section.body.push_back(make<Text>(line, style));
+        // In a paragraph, its second line.
+        section.body.push_back(make<Text>(QStringLiteral("Paid in full on the tenth\n") + line, style));
+        std::vector<TableRow> rows;
+        TableRow row;
+        row.cells = childList(make<Text>(QStringLiteral("1"), style), make<Text>(line, style));
+        rows.push_back(std::move(row));
+        Table::Options options;
+        options.columnWidths = { TableColumnWidth::fixed(40), TableColumnWidth::flex(1) };
+        section.body.push_back(make<Table>(std::move(rows), options));
+        document.addMultiPage(std::move(section));
+        const QByteArray bytes = document.save();
+        QVERIFY(ownWriter(bytes));
+        PdfReader pdf(bytes);
+        const QStringList read = pageLines(pdf, 0);
+        QVERIFY2(read.count(line) >= 2, qPrintable(read.join(u'\n')));
+        QVERIFY2(read.contains(QStringLiteral("1 ") + line), qPrintable(read.join(u'\n')));
+        // The text is found where it is printed.
+        const QRectF box = pdf.boundsOf(0, line);
+        QVERIFY(!box.isNull());
+        QVERIFY2(inkWithin(pdf.render(0), box) > 30, qPrintable(QString::number(inkWithin(pdf.render(0), box))));
+    }
+
+    // The same document made in two processes is the same file but for its date; its /ID is
+    // made of what it holds.
+    void sameDocumentFromTwoProcesses()
+    {
+        const QStringList lines { QStringLiteral("Karim করিম (Dhaka)"), QStringLiteral("Tea 500g pack 茶"),
+                                  QStringLiteral("Café ok ☕ 🎉"), QStringLiteral("ক্ষমা স্বাস্থ্য"),
+                                  QStringLiteral("Ali علي 12"), QStringLiteral("क्षत्रिय Store") };
+        const QString target = qEnvironmentVariable("ORVELLA_WRITE_DOCUMENT_TO");
+        if (!target.isEmpty()) {
+            // The process the test starts: it writes the document and ends.
+            QFile out(target);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(mixedLinesDocument(lines).save());
+            return;
+        }
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QByteArray files[2];
+        for (int i = 0; i < 2; ++i) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("QT_HASH_SEED"));
+            environment.insert(QStringLiteral("ORVELLA_WRITE_DOCUMENT_TO"), dir.filePath(QString::number(i)));
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("sameDocumentFromTwoProcesses") });
+            QVERIFY(child.waitForFinished(120000));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     child.readAllStandardOutput().constData());
+            QFile file(dir.filePath(QString::number(i)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            files[i] = file.readAll();
+            QVERIFY(ownWriter(files[i]));
+            QVERIFY(QRegularExpression(QStringLiteral(R"(/ID \[<[0-9A-F]{32}> <[0-9A-F]{32}>\])"))
+                        .match(QString::fromLatin1(files[i]))
+                        .hasMatch());
+        }
+        const QRegularExpression date(QStringLiteral(R"(/CreationDate \(D:\d{14}Z\))"));
+        const QString a = QString::fromLatin1(files[0]).replace(date, QString());
+        const QString b = QString::fromLatin1(files[1]).replace(date, QString());
+        QVERIFY(a.size() > 1000);
+        if (a != b) {
+            qsizetype at = 0;
+            while (at < std::min(a.size(), b.size()) && a.at(at) == b.at(at))
+                ++at;
+            QFAIL(qPrintable(QStringLiteral("the files differ from byte %1 on: %2").arg(at).arg(a.mid(std::max<qsizetype>(0, at - 60), 120))));
+        }
     }
 
     void documentFacesComeFromTheBuild()

@@ -213,7 +213,9 @@ Document drawingDocument(bool latinRoleFace, bool syntheticStyles = false, bool 
         section.body.push_back(make<Text>("Facture: Crème brûlée, 2 x 4,50", fonts.style(fonts.face(FontRole::Latin), 12)));
     if (syntheticStyles) {
         // Bold in a face that has no bold of its own, and slanted text in faces without italics.
-        section.body.push_back(make<Text>(QStringLiteral("মোট বাকি ১২৩৪"), fonts.style(fonts.face(FontRole::Bengali), 14, true)));
+        // (Words whose glyphs give their letters back one by one: QPdfWriter reads others
+        // differently.)
+        section.body.push_back(make<Text>(QStringLiteral("টাকা ১২৩৪ আশা"), fonts.style(fonts.face(FontRole::Bengali), 14, true)));
         TextStyle slanted = regular.withSize(13);
         slanted.italic = true;
         section.body.push_back(make<Text>("Thank you, come again!", slanted));

@@ -283,13 +283,15 @@ private Q_SLOTS:
             // Header, footer and (where the table runs) its header row on every page.
             QVERIFY2(text.contains(QStringLiteral("INVOICE")), qPrintable(QString::number(page)));
             QVERIFY(text.contains(QStringLiteral("Customer Signature")));
-            if (page > 0 && text.contains(QStringLiteral("Item %1\n").arg(seen + 1))) {
+            // A row reads as one line: "<SL> Item <n> <quantity> ...".
+            const auto item = [](int n) { return QStringLiteral("%1 Item %1 ").arg(n); };
+            if (page > 0 && text.contains(item(seen + 1))) {
                 const QRectF header = pdf.boundsOf(page, QStringLiteral("Unit Price"));
-                const QRectF firstRow = pdf.boundsOf(page, QStringLiteral("Item %1\n").arg(seen + 1));
+                const QRectF firstRow = pdf.boundsOf(page, item(seen + 1));
                 QVERIFY(!header.isNull());
                 QVERIFY(header.top() < firstRow.top());
             }
-            for (int i = seen + 1; i <= 300 && text.contains(QStringLiteral("Item %1\n").arg(i)); ++i)
+            for (int i = seen + 1; i <= 300 && text.contains(item(i)); ++i)
                 seen = i;
         }
         QCOMPARE(seen, 300);
@@ -476,7 +478,7 @@ private Q_SLOTS:
         PdfReader pdf(invoicePdf(InvoiceKind(kind), lines, data));
         QVERIFY(pdf.ok());
         static const QRegularExpression body(
-            QStringLiteral("Item \\d+\\n|Total Amount|Payable Amount|Paid via|Total Returned|Bank Details|Note: "));
+            QStringLiteral("Item \\d+\\b|Total Amount|Payable Amount|Paid via|Total Returned|Bank Details|Note: "));
         for (int page = 0; page < pdf.pageCount(); ++page)
             QVERIFY2(body.match(pdf.text(page)).hasMatch(),
                      qPrintable(QStringLiteral("page %1 of %2 has no body: %3").arg(page + 1).arg(pdf.pageCount()).arg(pdf.text(page))));

@@ -133,9 +133,10 @@ private slots:
         QVERIFY(waitUntil([&] { return !f.fakes.fileOpener->opened.isEmpty(); }));
         QCOMPARE(QFileInfo(f.fakes.fileOpener->opened.last()).fileName(), QStringLiteral("Orvella-Kiosk-report.pdf"));
         test::PdfReader pdf(openedFile(f));
-        const QString text = pdf.text(0);
+        // Lines joined: a row whose status wraps reads over two lines.
+        const QString text = pdf.text(0).simplified();
         // Every collection of the period, whatever the search; amounts as sent, totals formatted.
-        for (const char* part : {"Due Report", "Partial", "D-1 05-03-2024 Rice Co 100 60 40",
+        for (const char* part : {"Due Report", "D-1 05-03-2024 Rice Co Partial Paid 100 60 40",
                                  "d-2 06-03-2024 Karim Paid 250.5 255.5 -5", "n/a n/a Lower Unpaid 10 0 10",
                                  "Total 360.50 315.50 45"})
             QVERIFY2(text.contains(QString::fromUtf8(part)), part);

@@ -345,8 +345,8 @@ QByteArray Document::save(Writer kind)
                 return file;
         }
     }
-    // A face the page-stream writer cannot embed (or cut a subset of): the pages are written
-    // by QPdfWriter.
+    // Asked for, or the page-stream writer failed (a stream it could not compress, a subset
+    // HarfBuzz could not cut): the pages are written by QPdfWriter.
     writer.setPageLayout(layoutOf(pages.front().format));
     QPainter painter;
     if (!painter.begin(&writer))

@@ -33,8 +33,7 @@ public:
 
     // Which writer puts the laid-out pages into the file.
     enum class Writer {
-        // The documents' own page-stream writer, or QPdfWriter for a document with a face the
-        // former cannot embed.
+        // The documents' own page-stream writer (QPdfWriter only should it fail).
         PageStream,
         // QPdfWriter for every document.
         Qt,

@@ -56,7 +56,11 @@ std::shared_ptr<ShapedLine> shapeWithLayout(const QString& text, const QFont& fo
         shaped->height = line.height();
     }
     layout.endLayout();
-    shaped->runs = layout.glyphRuns();
+    if (line.isValid()) {
+        GlyphLine glyphs = glyphLine(line, text, 0, int(text.size()));
+        shaped->runs = std::move(glyphs.runs);
+        shaped->texts = std::move(glyphs.texts);
+    }
     return shaped;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documents/pdf/reading_order.h"
+
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
@@ -17,7 +19,8 @@ namespace orvella::pdf {
 // One line of text in one font, shaped as QTextLayout shapes it and kept as glyph runs.
 struct ShapedLine
 {
-    QList<QGlyphRun> runs; // positions from the line's top-left corner
+    QList<QGlyphRun> runs; // in reading order (see GlyphLine), positions from the line's top-left corner
+    std::vector<RunText> texts; // the characters of the runs whose glyphs do not give them back one by one
     double width = 0;      // natural width
     double height = 0;
 };

@@ -2,8 +2,9 @@
 
 #include "core/documents/pdf/font_subset.h"
 
-#include <QGlyphRun>
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -137,6 +138,79 @@ struct FaceEntry
     std::vector<double> widths; // per subset glyph, in thousandths of the em, as written
     std::vector<signed char> alone; // per subset glyph: 1 when it goes in a text operator of its own, -1 unknown
 };
+
+// The slant of text in a face without italics, as QPdfWriter draws it: a shear of 0.3 of the
+// height.
+constexpr double kSyntheticSlant = 0.3;
+
+// A face at one size, weight and style as the font engine draws it: the face embedded for it
+// (null for one that cannot be embedded) and what the engine adds to a face that has not the
+// bold or italic asked for.
+struct FontUse
+{
+    QRawFont raw;
+    FaceEntry* face = nullptr;
+    double size = 0;
+    // Emboldened: the glyphs are drawn a second time this far to the right (-half the engine's
+    // line thickness to the left, where QPdfWriter puts its second copy).
+    double boldShift = 0;
+    double slant = 0; // horizontal shift of the glyphs per unit of height
+};
+
+quint16 be16(const QByteArray& table, qsizetype at)
+{
+    return table.size() >= at + 2 ? quint16((uchar(table[at]) << 8) | uchar(table[at + 1])) : quint16(0);
+}
+
+// What the font engine (FreeType) takes for a face's own style, from its tables: italic when
+// OS/2 says so (or head, without OS/2); a face it may embolden is neither bold nor fixed-pitch
+// and lighter than bold.
+struct FaceStyle
+{
+    bool italic = false;
+    bool emboldenable = false;
+};
+
+FaceStyle faceStyleOf(const QRawFont& font)
+{
+    const QByteArray os2 = font.fontTable("OS/2");
+    const QByteArray head = font.fontTable("head");
+    const QByteArray post = font.fontTable("post");
+    bool bold = false;
+    FaceStyle style;
+    if (os2.size() >= 64) {
+        const quint16 selection = be16(os2, 62);
+        style.italic = (selection & 0x201) != 0;
+        bold = (selection & 0x20) != 0;
+    } else {
+        const quint16 macStyle = be16(head, 44);
+        style.italic = (macStyle & 2) != 0;
+        bold = (macStyle & 1) != 0;
+    }
+    const bool fixedPitch = post.size() >= 16 && (be16(post, 12) != 0 || be16(post, 14) != 0);
+    style.emboldenable = !bold && !fixedPitch && os2.size() >= 6 && be16(os2, 4) < 700;
+    return style;
+}
+
+// The same face as font, neither emboldened nor slanted, when Qt gives one; else font. The
+// outlines a subset reads through a QRawFont are then the face's own.
+QRawFont plainFace(const QRawFont& font)
+{
+    QFont query(font.familyName());
+    query.setStyleName(font.styleName());
+    query.setPixelSize(std::max(1, qRound(font.pixelSize())));
+    QRawFont plain = QRawFont::fromFont(query);
+    if (!plain.isValid() || plain.weight() >= QFont::Bold || plain.style() != QFont::StyleNormal
+        || plain.fontTable("head") != font.fontTable("head"))
+        return font;
+    return plain;
+}
+
+// A face file: its header tables (head holds the checksum of the whole file).
+QByteArray faceKey(const QRawFont& font)
+{
+    return font.fontTable("head") + font.fontTable("hhea") + font.fontTable("maxp");
+}
 
 // A reader takes the characters of one text operator as one run: when their text reads from
 // right to left, it reverses them. The glyphs of a run are in visual order already, so a
@@ -370,9 +444,8 @@ public:
 
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
-        if (m_pendingRun) {
-            const QGlyphRun* run = std::exchange(m_pendingRun, nullptr);
-            drawRun(*run, m_pendingOrigin);
+        if (m_pendingPieces) {
+            drawPieces(*std::exchange(m_pendingPieces, nullptr));
             return;
         }
         // Text that did not come as a glyph run (a drawing's own text): as outlines.
@@ -412,11 +485,7 @@ public:
         m_pendingJpegKey = imageKey;
         m_pendingJpeg = jpeg;
     }
-    void setPendingRun(const QGlyphRun* run, QPointF origin)
-    {
-        m_pendingRun = run;
-        m_pendingOrigin = origin;
-    }
+    void setPendingPieces(const std::vector<GlyphPiece>* pieces) { m_pendingPieces = pieces; }
     void setPageSize(double width, double height)
     {
         m_width = width;
@@ -462,6 +531,15 @@ public:
         catalog.append(" 0 R >>");
         writeObject(m_catalog, catalog);
 
+        // The file's identifier: a digest of all it holds but its date, so that the same
+        // document gives the same file wherever and whenever it is made, but for the date.
+        QCryptographicHash digest(QCryptographicHash::Md5);
+        digest.addData(m_out);
+        digest.addData(m_title.toUtf8());
+        digest.addData(QByteArrayView("\0", 1));
+        digest.addData(m_creator.toUtf8());
+        const QByteArray id = digest.result().toHex().toUpper();
+
         QByteArray info("<< /Producer ");
         info.append(textString(QStringLiteral("Orvella")));
         if (!m_title.isEmpty())
@@ -488,7 +566,7 @@ public:
         appendInt(m_out, m_catalog);
         m_out.append(" 0 R /Info ");
         appendInt(m_out, m_info);
-        m_out.append(" 0 R >>\nstartxref\n");
+        m_out.append(" 0 R /ID [<").append(id).append("> <").append(id).append(">] >>\nstartxref\n");
         appendInt(m_out, xref);
         m_out.append("\n%%EOF\n");
         return std::exchange(m_out, QByteArray());
@@ -1154,30 +1232,38 @@ private:
 
     // --- text
 
-    FaceEntry* faceFor(const QRawFont& font)
+    // How font is drawn: its face (one for every size, weight and style of a face file) and
+    // what the font engine does to it.
+    FontUse& fontUse(const QRawFont& font)
     {
-        for (const auto& [raw, face] : m_fontCache)
-            if (raw == font)
-                return face;
-        const QByteArray head = font.fontTable("head");
-        const QString key = font.familyName() + QLatin1Char('|') + font.styleName() + QLatin1Char('|')
-            + QString::number(font.weight()) + QLatin1Char('|') + QString::number(int(font.style()))
-            + QLatin1Char('|') + QString::fromLatin1(head.mid(8, 4).toHex());
-        FaceEntry* face = nullptr;
+        for (const auto& use : m_fontUses)
+            if (use->raw == font)
+                return *use;
+        auto use = std::make_unique<FontUse>();
+        use->raw = font;
+        use->size = font.pixelSize();
+        // As the font engine decides: a face without the bold or italic asked for is emboldened
+        // (below 64 pixels) or slanted.
+        const FaceStyle own = faceStyleOf(font);
+        if (font.weight() >= QFont::Bold && own.emboldenable && use->size < 64)
+            use->boldShift = -(font.lineThickness() > 0 ? font.lineThickness() : use->size / 20) / 2;
+        if (font.style() != QFont::StyleNormal && !own.italic)
+            use->slant = kSyntheticSlant;
+        const QByteArray key = faceKey(font);
         if (auto it = m_facesByKey.find(key); it != m_facesByKey.end()) {
-            face = it->second;
+            use->face = it->second;
         } else {
-            auto entry = std::make_unique<FaceEntry>(font);
+            auto entry = std::make_unique<FaceEntry>(use->boldShift != 0 || use->slant != 0 ? plainFace(font) : font);
             if (entry->subset.isEmbeddable()) {
                 entry->index = int(m_faces.size());
                 entry->fontObject = reserve();
-                face = entry.get();
+                use->face = entry.get();
                 m_faces.push_back(std::move(entry));
             }
-            m_facesByKey.emplace(key, face);
+            m_facesByKey.emplace(key, use->face);
         }
-        m_fontCache.emplace_back(font, face);
-        return face;
+        m_fontUses.push_back(std::move(use));
+        return *m_fontUses.back();
     }
 
     double widthOf(FaceEntry& face, quint16 glyph)
@@ -1190,111 +1276,248 @@ private:
         return face.widths[glyph];
     }
 
-    void drawRun(const QGlyphRun& run, QPointF origin)
+    bool alone(FaceEntry& face, quint16 glyph)
     {
-        const QRawFont font = run.rawFont();
-        FaceEntry* face = faceFor(font);
-        if (!face) {
-            m_failed = true;
-            return;
+        if (glyph >= face.alone.size())
+            face.alone.resize(std::size_t(glyph) + 1, -1);
+        signed char& known = face.alone[glyph];
+        if (known < 0)
+            known = standsAlone(face.subset.textOf(glyph)) ? 1 : 0;
+        return known == 1;
+    }
+
+    // Pieces [from, end) stand for text: true when their glyphs, read one by one, give back
+    // something else (a conjunct, a vowel sign before its consonant). False too when one of
+    // them is not written as text.
+    bool needsActualText(const std::vector<GlyphPiece>& pieces, std::size_t from, std::size_t end, const QString& text)
+    {
+        QString read;
+        for (std::size_t k = from; k < end; ++k) {
+            FontUse& use = fontUse(pieces[k].run.rawFont());
+            if (!use.face || use.size <= 0)
+                return false;
+            for (const quint32 glyph : pieces[k].run.glyphIndexes())
+                read += use.face->subset.textOf(use.face->subset.addGlyph(glyph));
         }
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
+        return read != text;
+    }
+
+    // The pieces go into one text object in their order; outlines of a face that cannot be
+    // embedded between text objects.
+    void drawPieces(const std::vector<GlyphPiece>& pieces)
+    {
+        syncClip();
+        std::size_t spanEnd = 0;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            const GlyphPiece& piece = pieces[k];
+            if (piece.textRuns > 0 && spanEnd == 0) {
+                const std::size_t end = std::min(pieces.size(), k + std::size_t(piece.textRuns));
+                if (needsActualText(pieces, k, end, piece.text)) {
+                    beginText();
+                    closeArray();
+                    m_page.append("/Span << /ActualText ").append(textString(piece.text)).append(" >> BDC\n");
+                    spanEnd = end;
+                }
+            }
+            const FontUse& use = fontUse(piece.run.rawFont());
+            if (!use.face) {
+                endText();
+                drawOutlines(piece, use);
+            } else if (use.size > 0) {
+                writeRun(piece, use, spanEnd > 0);
+            }
+            if (spanEnd == k + 1) {
+                closeArray();
+                m_page.append("EMC\n");
+                spanEnd = 0;
+            }
+        }
+        endText();
+    }
+
+    void beginText()
+    {
+        if (m_text.open)
+            return;
+        m_page.append("BT\n");
+        m_text = TextObject {};
+        m_text.open = true;
+    }
+    void endText()
+    {
+        if (!m_text.open)
+            return;
+        closeArray();
+        m_page.append("ET\n");
+        m_text.open = false;
+    }
+    void openArray()
+    {
+        m_page.append('[');
+        m_text.array = true;
+        m_text.empty = true;
+    }
+    void closeArray()
+    {
+        if (!m_text.array)
+            return;
+        if (m_text.hex)
+            m_page.append('>');
+        m_page.append("] TJ\n");
+        m_text.array = false;
+        m_text.hex = false;
+    }
+
+    // A run as text: each glyph at the place Qt gives it, in a TJ array that moves on by the
+    // glyphs' widths and puts right what differs. Within a span of its own text (inSpan), the
+    // glyphs stay in one array.
+    void writeRun(const GlyphPiece& piece, const FontUse& use, bool inSpan)
+    {
+        const QList<quint32> glyphs = piece.run.glyphIndexes();
+        const QList<QPointF> positions = piece.run.positions();
         const qsizetype count = std::min(glyphs.size(), positions.size());
         if (count == 0)
             return;
-        syncClip();
-        syncFill(m_pen.color());
-        const double size = font.pixelSize();
-        if (size <= 0)
-            return;
-        m_page.append("BT /F");
-        appendInt(m_page, face->index);
-        m_page.append(' ');
-        appendReal(m_page, size, 4);
-        m_page.append(" Tf\n");
+        beginText();
+        closeArray();
+        const bool newFont = m_text.font != &use;
+        if (newFont) {
+            m_page.append("/F");
+            appendInt(m_page, use.face->index);
+            m_page.append(' ');
+            appendReal(m_page, use.size, 4);
+            m_page.append(" Tf\n");
+            m_text.font = &use;
+        }
+        syncFill(piece.color);
+        writeGlyphs(piece, use, inSpan, newFont, 0);
+        if (use.boldShift != 0) {
+            // The copy that emboldens gives no text of its own.
+            closeArray();
+            m_page.append("/Span << /ActualText <> >> BDC\n");
+            writeGlyphs(piece, use, inSpan, true, use.boldShift);
+            closeArray();
+            m_page.append("EMC\n");
+            m_text.placed = false;
+        }
+    }
 
+    void writeGlyphs(const GlyphPiece& piece, const FontUse& use, bool inSpan, bool restart, double shift)
+    {
+        FaceEntry& face = *use.face;
+        const QList<quint32> glyphs = piece.run.glyphIndexes();
+        const QList<QPointF> positions = piece.run.positions();
+        const qsizetype count = std::min(glyphs.size(), positions.size());
         const QTransform& m = m_matrix;
-        bool open = false;  // inside a TJ array
-        bool inHex = false; // inside its string of glyphs
-        bool empty = true;  // nothing in the array yet
-        const auto closeArray = [&] {
-            if (inHex)
-                m_page.append('>');
-            m_page.append("] TJ\n");
-            inHex = false;
-            open = false;
-        };
-        const auto openArray = [&] {
-            m_page.append('[');
-            open = true;
-            empty = true;
-        };
-        double lineY = 0, startX = 0, penX = 0;
-        const double toText = 1000.0 / size;
+        const double toText = 1000.0 / use.size;
         for (qsizetype i = 0; i < count; ++i) {
-            const double x = fixedPlace(origin.x() + positions[i].x());
-            const double y = fixedPlace(origin.y() + positions[i].y());
-            const quint16 glyph = face->subset.addGlyph(glyphs[i]);
-            if (glyph >= face->alone.size())
-                face->alone.resize(std::size_t(glyph) + 1, -1);
-            signed char& alone = face->alone[glyph];
-            if (alone < 0)
-                alone = standsAlone(face->subset.textOf(glyph)) ? 1 : 0;
-            const quint16 code = glyph;
+            const double x = fixedPlace(piece.origin.x() + positions[i].x()) + shift;
+            const double y = fixedPlace(piece.origin.y() + positions[i].y());
+            const quint16 glyph = face.subset.addGlyph(glyphs[i]);
+            const bool own = !inSpan && alone(face, glyph);
 
             double adjust = 0;
-            bool restart = !open || y != lineY;
+            restart = restart || !m_text.placed || y != m_text.lineY;
             if (!restart) {
-                adjust = (penX - (x - startX)) * toText;
-                // A jump of more than a few ems (the next cell of a row) starts afresh.
-                if (std::abs(adjust) > 4000)
+                adjust = (m_text.penX - (x - m_text.startX)) * toText;
+                // A jump back of more than a few ems starts afresh. A jump ahead (the next
+                // cell of a row) stays in the array: one text object then spans the row, which
+                // readers take as one line.
+                if (adjust > 4000)
                     restart = true;
             }
             if (restart) {
-                if (open)
-                    closeArray();
+                closeArray();
                 const QPointF at = m.map(QPointF(x, y));
                 num(m_page, m.m11());
                 num(m_page, m.m12());
-                num(m_page, -m.m21());
-                num(m_page, -m.m22());
+                num(m_page, use.slant * m.m11() - m.m21());
+                num(m_page, use.slant * m.m12() - m.m22());
                 num(m_page, at.x());
                 num(m_page, at.y());
                 m_page.append("Tm ");
-                openArray();
-                lineY = y;
-                startX = x;
-                penX = 0;
+                m_text.placed = true;
+                m_text.lineY = y;
+                m_text.startX = x;
+                m_text.penX = 0;
                 adjust = 0;
-            } else if (alone && !empty) {
+                restart = false;
+                openArray();
+            } else if (!m_text.array) {
+                openArray();
+            } else if (own && !m_text.empty) {
                 closeArray();
                 openArray();
             }
             if (std::abs(adjust) >= 0.0005) {
-                if (inHex) {
+                if (m_text.hex) {
                     m_page.append('>');
-                    inHex = false;
+                    m_text.hex = false;
                 }
                 const double written = std::round(adjust * 1000.0) / 1000.0;
                 appendReal(m_page, written, 3);
-                penX -= written / toText;
+                m_text.penX -= written / toText;
             }
-            if (!inHex) {
+            if (!m_text.hex) {
                 m_page.append('<');
-                inHex = true;
+                m_text.hex = true;
             }
-            appendHex4(m_page, code);
-            empty = false;
-            penX += widthOf(*face, glyph) / toText;
-            if (alone && i + 1 < count) {
+            appendHex4(m_page, glyph);
+            m_text.empty = false;
+            m_text.penX += widthOf(face, glyph) / toText;
+            if (own)
                 closeArray();
-                openArray();
-            }
         }
-        if (open)
-            closeArray();
-        m_page.append("ET\n");
+    }
+
+    // A run of a face that cannot be embedded: its glyphs' outlines, filled; a glyph the face
+    // has no outline for (a colour bitmap) as the box of a missing glyph.
+    void drawOutlines(const GlyphPiece& piece, const FontUse& use)
+    {
+        const QList<quint32> glyphs = piece.run.glyphIndexes();
+        const QList<QPointF> positions = piece.run.positions();
+        const qsizetype count = std::min(glyphs.size(), positions.size());
+        QPainterPath outlines, boxes;
+        boxes.setFillRule(Qt::OddEvenFill);
+        const double em = use.size;
+        const QList<QPointF> advances = use.raw.advancesForGlyphIndexes(glyphs);
+        for (qsizetype i = 0; i < count; ++i) {
+            const QPointF at = piece.origin + positions[i];
+            QPainterPath glyph = use.raw.pathForGlyph(glyphs[i]);
+            if (!glyph.isEmpty()) {
+                glyph.translate(at);
+                outlines.addPath(glyph);
+                continue;
+            }
+            // A glyph that takes no room (a joiner, a variation selector) shows nothing; a blank
+            // of such a face is taken for a glyph too.
+            const double width = std::max(use.raw.boundingRect(glyphs[i]).width(), advances.value(i).x());
+            if (width < em * 0.3)
+                continue;
+            const double inset = std::max(0.5, em * 0.06);
+            const QRectF box = QRectF(at.x() + inset, at.y() - em * 0.75, width - 2 * inset, em * 0.75);
+            boxes.addRect(box);
+            boxes.addRect(box.adjusted(inset, inset, -inset, -inset));
+        }
+        fillDevicePath(outlines, piece.color);
+        fillDevicePath(boxes, piece.color);
+    }
+
+    void fillDevicePath(const QPainterPath& path, const QColor& colour)
+    {
+        if (path.isEmpty())
+            return;
+        syncFill(colour);
+        const bool transformed = !m_matrix.isIdentity();
+        if (transformed) {
+            m_page.append("q ");
+            appendMatrix(m_page, m_matrix);
+            m_page.append("cm\n");
+        }
+        appendPath(m_page, path);
+        m_page.append(path.fillRule() == Qt::OddEvenFill ? "f*\n" : "f\n");
+        if (transformed)
+            m_page.append("Q\n");
     }
 
     // Writes the face's font objects; false (and nothing written) when its subset cannot be
@@ -1860,8 +2083,22 @@ private:
     std::map<std::pair<double, double>, int> m_alphaStates;
 
     std::vector<std::unique_ptr<FaceEntry>> m_faces;
-    std::map<QString, FaceEntry*> m_facesByKey;
-    std::vector<std::pair<QRawFont, FaceEntry*>> m_fontCache;
+    std::map<QByteArray, FaceEntry*> m_facesByKey;
+    std::vector<std::unique_ptr<FontUse>> m_fontUses;
+
+    // The text object being written: whether it is open, its font, its TJ array (and the hex
+    // string in it) and where its pen stands (placed once a Tm set it).
+    struct TextObject
+    {
+        bool open = false;
+        const FontUse* font = nullptr;
+        bool array = false;
+        bool hex = false;
+        bool empty = true;
+        bool placed = false;
+        double lineY = 0, startX = 0, penX = 0;
+    };
+    TextObject m_text;
 
     std::map<QByteArray, int> m_shadings;     // a shading's dictionary: its object
     std::map<QByteArray, int> m_shadingStates; // a graphics state's dictionary: its number
@@ -1869,8 +2106,7 @@ private:
     std::map<ImageKey, int> m_images;
     std::vector<int> m_imageObjects;
 
-    const QGlyphRun* m_pendingRun = nullptr;
-    QPointF m_pendingOrigin;
+    const std::vector<GlyphPiece>* m_pendingPieces = nullptr;
     const QByteArray* m_pendingJpeg = nullptr;
     qint64 m_pendingJpegKey = 0;
 };
@@ -1941,25 +2177,87 @@ bool paintsPageStream(const QPainter& painter)
     return dynamic_cast<PageStreamEngine*>(painter.paintEngine()) != nullptr;
 }
 
-void drawGlyphRun(QPainter& painter, QPointF origin, const QGlyphRun& run)
+void drawGlyphPieces(QPainter& painter, const std::vector<GlyphPiece>& pieces)
 {
+    const QPen pen = painter.pen();
     auto* engine = dynamic_cast<PageStreamEngine*>(painter.paintEngine());
     if (!engine) {
+        for (const GlyphPiece& piece : pieces) {
+            QPen piecePen = pen;
+            piecePen.setColor(piece.color);
+            painter.setPen(piecePen);
+            painter.drawGlyphRun(piece.origin, piece.run);
+        }
+        painter.setPen(pen);
+        return;
+    }
+    const auto first = std::find_if(pieces.begin(), pieces.end(), [](const GlyphPiece& piece) {
+        return !piece.run.glyphIndexes().isEmpty() && !piece.run.positions().isEmpty();
+    });
+    if (first == pieces.end())
+        return;
+    // QPainter brings the engine's state (clip, transform, pen) up to date before it hands the
+    // engine a text item; the engine then writes all the pieces in its place.
+    QGlyphRun probe;
+    probe.setRawFont(first->run.rawFont());
+    probe.setGlyphIndexes({ first->run.glyphIndexes().first() });
+    probe.setPositions({ first->run.positions().first() });
+    if (pen.style() == Qt::NoPen)
+        painter.setPen(first->color);
+    engine->setPendingPieces(&pieces);
+    painter.drawGlyphRun(first->origin, probe);
+    engine->setPendingPieces(nullptr);
+    painter.setPen(pen);
+}
+
+void drawGlyphRun(QPainter& painter, QPointF origin, const QGlyphRun& run)
+{
+    if (!paintsPageStream(painter)) {
         painter.drawGlyphRun(origin, run);
         return;
     }
-    const QList<quint32> glyphs = run.glyphIndexes();
-    if (glyphs.isEmpty() || run.positions().isEmpty())
+    drawGlyphPieces(painter, { GlyphPiece { run, origin, painter.pen().color(), {}, 0 } });
+}
+
+namespace {
+
+void appendPieces(std::vector<GlyphPiece>& pieces, const QList<QGlyphRun>& runs, const std::vector<RunText>& texts,
+                  QPointF origin, const QColor& colour)
+{
+    const std::size_t base = pieces.size();
+    for (const QGlyphRun& run : runs)
+        pieces.push_back(GlyphPiece { run, origin, colour, {}, 0 });
+    for (const RunText& text : texts) {
+        if (text.first < 0 || text.count <= 0 || base + std::size_t(text.first) >= pieces.size())
+            continue;
+        GlyphPiece& piece = pieces[base + std::size_t(text.first)];
+        piece.text = text.text;
+        piece.textRuns = text.count;
+    }
+}
+
+double leftOf(const QList<QGlyphRun>& runs)
+{
+    double left = std::numeric_limits<double>::infinity();
+    for (const QGlyphRun& run : runs)
+        for (const QPointF& p : run.positions())
+            left = std::min(left, p.x());
+    return left;
+}
+
+} // namespace
+
+void drawGlyphLine(QPainter& painter, QPointF origin, const QList<QGlyphRun>& runs, const std::vector<RunText>& texts)
+{
+    if (!paintsPageStream(painter)) {
+        for (const QGlyphRun& run : runs)
+            painter.drawGlyphRun(origin, run);
         return;
-    // QPainter brings the engine's state (clip, transform, pen) up to date before it hands the
-    // engine a text item; the engine then writes the whole run in its place.
-    QGlyphRun probe;
-    probe.setRawFont(run.rawFont());
-    probe.setGlyphIndexes({ glyphs.first() });
-    probe.setPositions({ run.positions().first() });
-    engine->setPendingRun(&run, origin);
-    painter.drawGlyphRun(origin, probe);
-    engine->setPendingRun(nullptr, {});
+    }
+    std::vector<GlyphPiece> pieces;
+    pieces.reserve(std::size_t(runs.size()));
+    appendPieces(pieces, runs, texts, origin, painter.pen().color());
+    drawGlyphPieces(painter, pieces);
 }
 
 void drawJpegImage(QPainter& painter, const QRectF& target, const QImage& image, const QRectF& source,
@@ -1979,38 +2277,52 @@ void drawLayoutLines(QPainter& painter, const QTextLayout& layout, QPointF origi
 {
     const QPointF at = origin + layout.position();
     const QList<QTextLayout::FormatRange> formats = layout.formats();
-    const QPen pen = painter.pen();
+    const QString text = layout.text();
+    const QColor penColour = painter.pen().color();
+    std::vector<GlyphPiece> pieces;
+    // The pieces of a line with format ranges: each range's glyphs in reading order, and the
+    // ranges in the order they stand on the line.
+    struct Range
+    {
+        GlyphLine glyphs;
+        QColor colour;
+        double left = 0;
+    };
+    std::vector<Range> ranges;
     for (int i = std::max(0, first); i <= last && i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
+        const int start = line.textStart(), end = start + line.textLength();
         if (formats.isEmpty()) {
-            for (const QGlyphRun& run : line.glyphRuns())
-                drawGlyphRun(painter, at, run);
+            const GlyphLine glyphs = glyphLine(line, text, start, end - start);
+            appendPieces(pieces, glyphs.runs, glyphs.texts, at, penColour);
             continue;
         }
-        const int start = line.textStart(), end = start + line.textLength();
+        ranges.clear();
         int covered = start;
-        auto drawPiece = [&](int from, int length, const QPen& piecePen) {
+        auto addRange = [&](int from, int length, const QColor& colour) {
             if (length <= 0)
                 return;
-            painter.setPen(piecePen);
-            for (const QGlyphRun& run : line.glyphRuns(from, length))
-                drawGlyphRun(painter, at, run);
+            Range range { glyphLine(line, text, from, length), colour, 0 };
+            range.left = leftOf(range.glyphs.runs);
+            ranges.push_back(std::move(range));
         };
-        for (const QTextLayout::FormatRange& range : formats) {
-            const int from = std::max(start, range.start);
-            const int to = std::min(end, range.start + range.length);
+        for (const QTextLayout::FormatRange& format : formats) {
+            const int from = std::max(start, format.start);
+            const int to = std::min(end, format.start + format.length);
             if (to <= from)
                 continue;
-            drawPiece(covered, from - covered, pen);
-            QPen rangePen = pen;
-            if (range.format.hasProperty(QTextFormat::ForegroundBrush))
-                rangePen.setColor(range.format.foreground().color());
-            drawPiece(from, to - from, rangePen);
+            addRange(covered, from - covered, penColour);
+            addRange(from, to - from,
+                     format.format.hasProperty(QTextFormat::ForegroundBrush) ? format.format.foreground().color()
+                                                                            : penColour);
             covered = std::max(covered, to);
         }
-        drawPiece(covered, end - covered, pen);
+        addRange(covered, end - covered, penColour);
+        std::stable_sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.left < b.left; });
+        for (const Range& range : ranges)
+            appendPieces(pieces, range.glyphs.runs, range.glyphs.texts, at, range.colour);
     }
-    painter.setPen(pen);
+    drawGlyphPieces(painter, pieces);
 }
 
 } // namespace orvella::pdf

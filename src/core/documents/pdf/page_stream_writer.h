@@ -1,11 +1,16 @@
 #pragma once
 
+#include "core/documents/pdf/reading_order.h"
+
 #include <QByteArray>
+#include <QColor>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPointF>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QGlyphRun;
 class QImage;
@@ -26,9 +31,12 @@ class PageStreamEngine;
 // It writes what the documents draw: rectangles, lines, paths and ellipses in solid colours
 // and linear or radial gradients (shadings), pictures (a JPEG as its own bytes, see
 // drawJpegImage), clips, and glyph runs of TrueType and CFF faces (each embedded as a subset of
-// its own kind, see FontSubset). A face it cannot embed (outlines of neither kind, a face whose
-// licence forbids embedding, or one HarfBuzz cannot cut a subset of) makes it fail; the
-// document is then written with QPdfWriter instead (see ok()).
+// its own kind, see FontSubset), bold and slanted as the font engine makes a face that has no
+// bold or italic of its own. Each face file is embedded once. The glyphs of a face it cannot
+// embed (colour bitmaps, Type 1 outlines, a licence that forbids embedding) are drawn as their
+// outlines, or as a box where the face has none; the rest of the document is not affected. A
+// face HarfBuzz cannot cut a subset of makes it fail; the document is then written with
+// QPdfWriter instead (see ok()).
 class PageStreamWriter final : public QPaintDevice
 {
 public:
@@ -72,8 +80,30 @@ void drawGlyphRun(QPainter& painter, QPointF origin, const QGlyphRun& run);
 void drawJpegImage(QPainter& painter, const QRectF& target, const QImage& image, const QRectF& source,
                    const QByteArray& jpeg);
 
+// A run of glyphs drawn with others by drawGlyphPieces.
+struct GlyphPiece
+{
+    QGlyphRun run;
+    QPointF origin;
+    QColor color;
+    // The characters that this run and the next textRuns - 1 ones stand for, when their glyphs do
+    // not give them back one by one (see GlyphLine); textRuns is 0 for other runs.
+    QString text;
+    int textRuns = 0;
+};
+
+// Draws pieces in the order given, each at its origin in its colour. On a PageStreamWriter they
+// go to the page as one text object in that order, which is the order readers take the text in;
+// a piece with a text gives that text back.
+void drawGlyphPieces(QPainter& painter, const std::vector<GlyphPiece>& pieces);
+
+// Draws the runs of a line (in reading order, with the texts of GlyphLine) at origin with the
+// painter's pen.
+void drawGlyphLine(QPainter& painter, QPointF origin, const QList<QGlyphRun>& runs, const std::vector<RunText>& texts);
+
 // Draws lines [first, last] of a laid-out text at origin, as QTextLine::draw does, through
-// drawGlyphRun: each format range in its own colour (its foreground), else the pen's.
+// drawGlyphPieces: a line at a time in reading order, each format range in its own colour (its
+// foreground), else the pen's.
 void drawLayoutLines(QPainter& painter, const QTextLayout& layout, QPointF origin, int first, int last);
 
 } // namespace orvella::pdf

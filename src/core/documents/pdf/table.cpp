@@ -386,12 +386,14 @@ void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<RowSl
                     glyphs.add(*text->shaper, m_rows[r].texts.at(qsizetype(col)), at + text->lineOffset, text->rawFont,
                                text->color);
                 else
-                    for (const QGlyphRun& run : text->line->runs)
-                        glyphs.add(run, at + text->lineOffset, text->color);
+                    glyphs.add(*text->line, at + text->lineOffset, text->color);
             } else if (const Widget* cell = cellWidget(r, col)) {
                 const auto* rich = dynamic_cast<const RichText*>(cell);
-                if (!rich || !rich->addGlyphs(glyphs, at))
+                if (!rich || !rich->addGlyphs(glyphs, at)) {
+                    // What the row gathered so far goes first: the text stays in row order.
+                    glyphs.draw(painter);
                     cell->paint(painter, at);
+                }
             }
             x += m_widths[col];
         }

@@ -256,8 +256,7 @@ void RichText::paint(QPainter& painter, QPointF origin) const
 {
     if (m_lineShown) {
         painter.setPen(m_color);
-        for (const QGlyphRun& run : m_line->runs)
-            drawGlyphRun(painter, origin + m_lineOffset, run);
+        drawGlyphLine(painter, origin + m_lineOffset, m_line->runs, m_line->texts);
         return;
     }
     if (!m_layout || m_lineCount == 0)
@@ -273,8 +272,7 @@ bool RichText::addGlyphs(GlyphBatch& batch, QPointF origin) const
 {
     if (!m_lineShown)
         return false;
-    for (const QGlyphRun& run : m_line->runs)
-        batch.add(run, origin + m_lineOffset, m_color);
+    batch.add(*m_line, origin + m_lineOffset, m_color);
     return true;
 }
 
