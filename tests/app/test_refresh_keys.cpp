@@ -11,6 +11,7 @@
 #include "ledger/screens/party_ledger_screen.h"
 #include "products/screens/product_list_screen.h"
 #include "products/stock/screens/stock_list_screen.h"
+#include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
 #include "users/screens/branch_list_widget.h"
@@ -87,9 +88,14 @@ private slots:
         QFETCH(PageMaker, make);
         QFETCH(QByteArray, path);
         Screen f;
+        const orvella::test::FinishedReplies answers;
         QWidget* page = make(f);
         f.nav->push(page);
         QVERIFY(waitUntil([&] { return page->isVisible() && f.reads(path) > 0; }));
+        // The key refreshes what the page shows; while its first read is still on its way there is
+        // nothing to refresh yet.
+        QVERIFY(answers.waitFor(QString::fromLatin1(path)));
+        orvella::test::drainEvents();
         const qsizetype before = f.reads(path);
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : page, Qt::Key_F5);
