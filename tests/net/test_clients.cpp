@@ -588,7 +588,8 @@ private Q_SLOTS:
         bool done = false;
         auto call = [&]() -> QCoro::Task<void> {
             try {
-                co_await own.send(method, QUrl(api("/sales")), {}, QByteArrayLiteral("{}"), std::chrono::seconds(60));
+                co_await own.send(method, QUrl(api("/sales")), {}, QByteArrayLiteral("{}"),
+                                  std::chrono::seconds(60));
             } catch (const ApiError& error) {
                 failure = error.message();
             }

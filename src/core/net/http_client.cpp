@@ -147,7 +147,8 @@ QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, bool write, std::chron
         }
         // Wakes when the bound would be reached without a further sign, or at the end.
         const auto rest = std::chrono::ceil<std::chrono::milliseconds>(limit - silent);
-        co_await SignalOrTimeout(reply.data(), &QNetworkReply::finished, std::max(rest, std::chrono::milliseconds(1)));
+        co_await SignalOrTimeout(reply.data(), &QNetworkReply::finished,
+                                 std::max(rest, std::chrono::milliseconds(1)));
     }
     if (!reply)
         throw ApiError(goneMessage(write), 0);

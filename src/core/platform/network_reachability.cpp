@@ -144,7 +144,8 @@ QCoro::Task<bool> NetworkReachability::probe()
         const auto remaining = std::chrono::milliseconds(deadline.remainingTime());
         if (remaining.count() <= 0)
             break;
-        const bool changed = co_await SignalOrTimeout(socket.get(), &QAbstractSocket::stateChanged, remaining);
+        const bool changed
+            = co_await SignalOrTimeout(socket.get(), &QAbstractSocket::stateChanged, remaining);
         if (!changed)
             break;
     }
