@@ -95,23 +95,30 @@ private Q_SLOTS:
     }
 
     // A signal emitted while the waiter waits wakes it from the event loop, not from inside the
-    // emission; an object that goes ends the wait as the limit does.
+    // emission, even when it is emitted twice in one turn; an object that goes ends the wait as
+    // the limit does. A negative limit waits without a timer.
     void aSignalWakesFromTheEventLoop_data()
     {
         QTest::addColumn<bool>("destroy");
-        QTest::newRow("signal") << false;
-        QTest::newRow("object destroyed") << true;
+        QTest::addColumn<int>("limitMs");
+        QTest::newRow("signal") << false << 60000;
+        QTest::newRow("signal, no limit") << false << -1;
+        QTest::newRow("object destroyed") << true << 60000;
+        QTest::newRow("object destroyed, no limit") << true << -1;
     }
     void aSignalWakesFromTheEventLoop()
     {
         QFETCH(bool, destroy);
+        QFETCH(int, limitMs);
         auto* emitter = new Emitter;
         Outcome outcome;
-        Waiting waiting = waitFor(emitter, 60s, &outcome);
-        if (destroy)
+        Waiting waiting = waitFor(emitter, std::chrono::milliseconds(limitMs), &outcome);
+        if (destroy) {
             delete emitter;
-        else
+        } else {
             Q_EMIT emitter->fired();
+            Q_EMIT emitter->fired();
+        }
         QCOMPARE(outcome.resumed, 0);
         QVERIFY(orvella::test::waitUntil([&] { return outcome.resumed > 0; }));
         QCOMPARE(outcome.resumed, 1);

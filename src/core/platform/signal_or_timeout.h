@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <coroutine>
 #include <memory>
@@ -17,6 +16,8 @@ namespace orvella {
 //     const bool arrived = co_await SignalOrTimeout(reply, &QNetworkReply::finished, limit);
 //
 // True when the signal came first; false when the time ran out or the object was destroyed.
+// A negative limit waits for the signal (or the object's end) alone, for callers that bound the
+// whole wait themselves.
 // The coroutine is resumed exactly once, always from the event loop (never from inside the
 // signal's emission or the timer's), and never after this wait has gone: everything that can
 // wake it (the connections, the timer and the posted resumption) belongs to one relay object
@@ -57,7 +58,8 @@ public:
         m_timer = new QTimer(relay);
         m_timer->setSingleShot(true);
         QObject::connect(m_timer, &QTimer::timeout, relay, [this] { wake(false); });
-        m_timer->start(std::max(m_limit, std::chrono::milliseconds(0)));
+        if (m_limit.count() >= 0)
+            m_timer->start(m_limit);
     }
 
     bool await_resume() const noexcept { return m_arrived; }
