@@ -1,6 +1,7 @@
 #include "printing/bluetooth/device_chooser_model.h"
 
 #include "core/platform/clock.h"
+#include "core/platform/signal_or_timeout.h"
 #include "core/l10n/s.h"
 #include "printing/bluetooth/clock_wait.h"
 #include "printing/bluetooth/thermal_printer.h"
