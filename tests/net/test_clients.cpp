@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -566,6 +567,41 @@ private Q_SLOTS:
         QCOMPARE(failure->message(), write ? HttpClient::writeTimedOut() : HttpClient::noAnswerInTime());
         QCOMPARE(failure->message().count(QStringLiteral("may have")), write ? 1 : 0);
         QCOMPARE(server->requestCount(), qsizetype(1));
+    }
+
+    // The manager deletes the replies still running when it goes (with its thread, or at the
+    // end of the program): a call still waiting on one fails as a closed connection does, and
+    // a write says that it may have reached the server.
+    void aCallWhoseManagerGoesFails_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::newRow("read") << QByteArray("GET");
+        QTest::newRow("write") << QByteArray("POST");
+    }
+    void aCallWhoseManagerGoesFails()
+    {
+        QFETCH(QByteArray, method);
+        server->on("*", "/api/v1/sales", FakeResponse::hanging());
+        auto* manager = new QNetworkAccessManager;
+        HttpClient own(manager);
+        std::optional<QString> failure;
+        bool done = false;
+        auto call = [&]() -> QCoro::Task<void> {
+            try {
+                co_await own.send(method, QUrl(api("/sales")), {}, QByteArrayLiteral("{}"),
+                                  std::chrono::seconds(60));
+            } catch (const ApiError& error) {
+                failure = error.message();
+            }
+            done = true;
+        };
+        auto running = call();
+        QVERIFY(orvella::test::waitUntil([&] { return server->requestCount() == 1; }));
+        delete manager;
+        QVERIFY(orvella::test::waitUntil([&] { return done; }));
+        QVERIFY2(failure, "a call whose reply is gone must fail");
+        const QString closed = QStringLiteral("The connection to the server closed before it answered.");
+        QCOMPARE(*failure, method == "GET" ? closed : closed + u' ' + HttpClient::mayHaveReachedServer());
     }
 
     // The bound is on silence, not on the whole answer: a body that keeps coming in pieces for

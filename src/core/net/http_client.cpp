@@ -4,12 +4,15 @@
 #include "core/net/api_error.h"
 #include "core/net/network_manager.h"
 #include "core/net/request_timeouts.h"
+#include "core/platform/signal_or_timeout.h"
 
-#include <QCoroNetworkReply>
+#include <QCoroTask>
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <chrono>
@@ -90,21 +93,33 @@ QString transportMessage(QNetworkReply& reply, bool write, bool requestWentOut)
     return message;
 }
 
+// The reply was deleted before it finished (its manager went, with the thread or the program).
+QString goneMessage(bool write)
+{
+    const QString message = QStringLiteral("The connection to the server closed before it answered.");
+    return write ? message + u' ' + HttpClient::mayHaveReachedServer() : message;
+}
+
 QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, bool write, std::chrono::milliseconds limit)
 {
     using Clock = std::chrono::steady_clock;
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(rawReply,
-                                                                    [](QNetworkReply* r) { r->deleteLater(); });
+    // The manager owns its replies and deletes those still running when it goes: the reply is
+    // held weakly and every wake checks that it is still there.
+    const QPointer<QNetworkReply> reply(rawReply);
+    const auto release = qScopeGuard([reply] {
+        if (reply)
+            reply->deleteLater();
+    });
     // Signals of the reply arrive in order, so this is set before "finished" when it happens.
     auto wentOut = std::make_shared<bool>(false);
-    QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(), [wentOut] { *wentOut = true; });
+    QObject::connect(rawReply, &QNetworkReply::requestSent, rawReply, [wentOut] { *wentOut = true; });
     // The bound is on silence, not on the whole exchange: it runs from the start to the first
     // sign of the server and again from each one to the next (the head, every piece of the
     // body, every piece of the request body taken). An answer that keeps coming is never cut
     // off; one that stops for the bound fails as no answer does.
     auto lastHeard = std::make_shared<Clock::time_point>(Clock::now());
     const auto heard = [lastHeard] { *lastHeard = Clock::now(); };
-    QNetworkReply* const source = reply.get();
+    QNetworkReply* const source = rawReply;
     QObject::connect(source, &QNetworkReply::metaDataChanged, source, heard);
     QObject::connect(source, &QNetworkReply::downloadProgress, source, heard);
     QObject::connect(source, &QNetworkReply::uploadProgress, source, heard);
@@ -122,7 +137,7 @@ QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, bool write, std::chron
         }
         body->append(source->readAll());
     });
-    while (!reply->isFinished()) {
+    while (reply && !reply->isFinished()) {
         const Clock::duration silent = Clock::now() - *lastHeard;
         if (silent >= limit) {
             reply->abort();
@@ -132,8 +147,11 @@ QCoro::Task<HttpResponse> finish(QNetworkReply* rawReply, bool write, std::chron
         }
         // Wakes when the bound would be reached without a further sign, or at the end.
         const auto rest = std::chrono::ceil<std::chrono::milliseconds>(limit - silent);
-        co_await qCoro(reply.get()).waitForFinished(std::max(rest, std::chrono::milliseconds(1)));
+        co_await SignalOrTimeout(reply.data(), &QNetworkReply::finished,
+                                 std::max(rest, std::chrono::milliseconds(1)));
     }
+    if (!reply)
+        throw ApiError(goneMessage(write), 0);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // A status line alone is no answer: a body that breaks off before its end fails the call
     // as a failed connection does.

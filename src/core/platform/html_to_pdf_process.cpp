@@ -1,9 +1,10 @@
 #include "core/platform/html_to_pdf_process.h"
 
 #include "core/platform/platform_error.h"
+#include "core/platform/signal_or_timeout.h"
 
 #include <QCoreApplication>
-#include <QCoroSignal>
+#include <QCoroTask>
 #include <QDir>
 #include <QLoggingCategory>
 
@@ -232,7 +233,7 @@ QCoro::Task<QByteArray> HtmlToPdfProcess::render(QString html, QPageLayout layou
     const quint32 id = job.id;
     if (!pending->answer) {
         const auto waited = 2 * m_timeout + m_startAllowance;
-        co_await qCoro(pending.data(), &Pending::settled, waited);
+        co_await SignalOrTimeout(pending.data(), &Pending::settled, waited);
     }
     if (!self)
         throw PlatformError(stoppedText());

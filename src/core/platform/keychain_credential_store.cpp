@@ -1,8 +1,12 @@
 #include "core/platform/keychain_credential_store.h"
 
+#include "core/platform/signal_or_timeout.h"
+
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QCoroSignal>
+#include <QCoroTask>
+
+#include <memory>
 
 #include <qt6keychain/keychain.h>
 
@@ -51,10 +55,13 @@ QCoro::Task<bool> KeychainCredentialStore::run(QKeychain::Job* job)
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     QPointer<QKeychain::Job> guard(job);
-    auto finished = qCoro(job, &QKeychain::Job::finished, m_timeout);
+    // Connected before the start, so an answer given at once is seen too.
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(job, &QKeychain::Job::finished, job, [answered] { *answered = true; });
     job->start();
-    const auto result = co_await std::move(finished);
-    co_return result.has_value() && guard;
+    if (!*answered)
+        co_await SignalOrTimeout(job, &QKeychain::Job::finished, m_timeout);
+    co_return *answered && guard;
 }
 
 QCoro::Task<std::optional<QString>> KeychainCredentialStore::read(QString key)

@@ -1,10 +1,12 @@
 #include "core/platform/network_reachability.h"
 
+#include "core/platform/signal_or_timeout.h"
+
 #include <QDeadlineTimer>
 #include <QNetworkInformation>
 #include <QPointer>
 #include <QTcpSocket>
-#include <QCoroSignal>
+#include <QCoroTask>
 
 #include <memory>
 
@@ -142,7 +144,8 @@ QCoro::Task<bool> NetworkReachability::probe()
         const auto remaining = std::chrono::milliseconds(deadline.remainingTime());
         if (remaining.count() <= 0)
             break;
-        const auto changed = co_await qCoro(socket.get(), &QAbstractSocket::stateChanged, remaining);
+        const bool changed
+            = co_await SignalOrTimeout(socket.get(), &QAbstractSocket::stateChanged, remaining);
         if (!changed)
             break;
     }

@@ -2,11 +2,12 @@
 
 #include "core/platform/camera_frames.h"
 #include "core/platform/file_picker.h"
+#include "core/platform/signal_or_timeout.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/widget_resources.h"
 #include "core/l10n/s.h"
 
-#include <QCoroSignal>
+#include <QCoroTask>
 #include <QDateTime>
 #include <QDir>
 
@@ -17,6 +18,9 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <optional>
 
 namespace orvella {
 
@@ -123,16 +127,23 @@ QCoro::Task<std::optional<QString>> takePhoto(
     QPointer<CameraFrames> frames(camera);
     if (!frames || !frames->isAvailable())
         co_return std::nullopt;
+    // The first frame is kept by a connection made before the start, so one given at once is
+    // seen too; the wait only ends the waiting.
+    auto frame = std::make_shared<std::optional<QImage>>();
+    QObject::connect(frames.data(), &CameraFrames::frameReady, frames.data(), [frame](const QImage& image) {
+        if (!frame->has_value())
+            *frame = image;
+    });
     frames->start();
-    auto next = qCoro(frames.data(), &CameraFrames::frameReady, std::chrono::seconds(5));
-    const auto frame = co_await next;
+    if (!frame->has_value() && frames)
+        co_await SignalOrTimeout(frames.data(), &CameraFrames::frameReady, std::chrono::seconds(5));
     if (frames)
         frames->stop();
-    if (!frame || (*frame).isNull())
+    if (!frame->has_value() || (*frame)->isNull())
         co_return std::nullopt;
     const QString path = QDir(folder).filePath(
         QStringLiteral("camera-") + QString::number(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral(".png"));
-    if (!(*frame).save(path, "PNG"))
+    if (!(*frame)->save(path, "PNG"))
         co_return std::nullopt;
     co_return path;
 }

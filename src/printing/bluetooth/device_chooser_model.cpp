@@ -1,13 +1,14 @@
 #include "printing/bluetooth/device_chooser_model.h"
 
 #include "core/platform/clock.h"
+#include "core/platform/signal_or_timeout.h"
 #include "core/l10n/s.h"
 #include "printing/bluetooth/clock_wait.h"
 #include "printing/bluetooth/thermal_printer.h"
 #include "printing/engine/printing_log.h"
 #include "printing/templates/print_feedback.h"
 
-#include <QCoroSignal>
+#include <QCoroTask>
 
 namespace orvella::printing {
 
@@ -16,7 +17,10 @@ namespace {
 QCoro::Task<void> adapterOn(QPointer<PrinterTransport> transport)
 {
     while (transport && transport->adapterState() != BleAdapterState::on)
-        co_await qCoro(transport.data(), &PrinterTransport::adapterStateChanged);
+        // Bounded by its caller. Not QCoro's signal wait: a state that changes twice in one turn
+        // of the event loop would call into the wait the first change ended.
+        co_await SignalOrTimeout(transport.data(), &PrinterTransport::adapterStateChanged,
+                                 std::chrono::milliseconds(-1));
 }
 
 QString failureText(const std::exception_ptr& error)

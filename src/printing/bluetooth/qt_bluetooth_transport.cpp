@@ -1,11 +1,15 @@
 #include "printing/bluetooth/qt_bluetooth_transport.h"
 
+#include "core/platform/signal_or_timeout.h"
+
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>
 #include <QCoroSignal>
 #include <QLowEnergyController>
 #include <QLowEnergyService>
 #include <QPointer>
+
+#include <memory>
 
 namespace orvella::printing {
 
@@ -230,9 +234,13 @@ QCoro::Task<void> QtBluetoothTransport::disconnectDevice(const QString& remoteId
         co_return;
     QPointer<QLowEnergyController> controller = it->second.controller;
     if (controller && controller->state() != QLowEnergyController::UnconnectedState) {
-        auto down = qCoro(controller.data(), &QLowEnergyController::disconnected, kDisconnectWait);
+        // Connected before the request, so a link that drops at once is seen too.
+        auto down = std::make_shared<bool>(false);
+        QObject::connect(controller.data(), &QLowEnergyController::disconnected, controller.data(),
+                         [down] { *down = true; });
         controller->disconnectFromDevice();
-        co_await std::move(down);
+        if (!*down && controller)
+            co_await SignalOrTimeout(controller.data(), &QLowEnergyController::disconnected, kDisconnectWait);
     }
     setState(remoteId, BleConnectionState::disconnected);
     dropLink(remoteId);

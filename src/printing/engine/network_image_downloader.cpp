@@ -2,10 +2,14 @@
 
 #include "printing/engine/thermer_error.h"
 
-#include <QCoroNetworkReply>
+#include "core/platform/signal_or_timeout.h"
+
+#include <QCoroTask>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -22,10 +26,16 @@ QCoro::Task<ImageDownload> NetworkImageDownloader::get(QUrl url)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(m_manager.get(request),
-                                                                    [](QNetworkReply* r) { r->deleteLater(); });
+    // Held weakly: the manager deletes the replies still running when it goes.
+    const QPointer<QNetworkReply> reply(m_manager.get(request));
+    const auto release = qScopeGuard([reply] {
+        if (reply)
+            reply->deleteLater();
+    });
     if (!reply->isFinished()) {
-        const bool finished = co_await qCoro(reply.get()).waitForFinished(m_timeout);
+        const bool finished = co_await SignalOrTimeout(reply.data(), &QNetworkReply::finished, m_timeout);
+        if (!reply)
+            throw ThermerError(QStringLiteral("The connection to the server closed before it answered."));
         if (!finished) {
             reply->abort();
             throw ThermerError(QStringLiteral("The server did not answer in time."));

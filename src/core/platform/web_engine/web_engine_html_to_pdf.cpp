@@ -1,6 +1,7 @@
 #include "core/platform/web_engine/web_engine_html_to_pdf.h"
 
 #include "core/platform/platform_error.h"
+#include "core/platform/signal_or_timeout.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +14,11 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
-#include <QCoroSignal>
+#include <QCoroTask>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orvella {
 
@@ -170,34 +172,44 @@ QCoro::Task<QByteArray> WebEngineHtmlToPdf::render(QString html, QPageLayout lay
     lockDown(page->settings());
 
     const auto timeout = m_timeout;
-    auto loaded = qCoro(page.get(), &QWebEnginePage::loadFinished, timeout);
+    // Each outcome is kept by a connection made before the request, so an answer given at once
+    // is seen too; the wait only ends the waiting.
+    auto ok = std::make_shared<std::optional<bool>>();
+    QObject::connect(page.get(), &QWebEnginePage::loadFinished, page.get(), [ok](bool loaded) {
+        if (!ok->has_value())
+            *ok = loaded;
+    });
     if (inline_)
         page->setHtml(html, QUrl()); // no base address for relative references
     else
         page->load(rule.document);
-    const auto ok = co_await std::move(loaded);
-    if (!ok.has_value())
+    if (!ok->has_value())
+        co_await SignalOrTimeout(page.get(), &QWebEnginePage::loadFinished, timeout);
+    if (!ok->has_value())
         throw PlatformError(QStringLiteral("The document took too long to load."));
-    if (!*ok)
+    if (!**ok)
         throw PlatformError(QStringLiteral("The document could not be loaded."));
 
     PdfResult result;
-    auto ready = qCoro(&result, &PdfResult::ready, timeout);
+    auto pdf = std::make_shared<std::optional<QByteArray>>();
     QPointer<PdfResult> guard(&result);
     page->printToPdf(
-        [guard](const QByteArray& pdf) {
+        [guard, pdf](const QByteArray& bytes) {
+            if (!pdf->has_value())
+                *pdf = bytes;
             if (guard)
-                Q_EMIT guard->ready(pdf);
+                Q_EMIT guard->ready(bytes);
         },
         layout);
-    const auto pdf = co_await std::move(ready);
+    if (!pdf->has_value())
+        co_await SignalOrTimeout(&result, &PdfResult::ready, timeout);
     page.reset();
     profile->setUrlRequestInterceptor(nullptr);
-    if (!pdf.has_value())
+    if (!pdf->has_value())
         throw PlatformError(QStringLiteral("The PDF took too long to make."));
-    if (pdf->isEmpty())
+    if ((*pdf)->isEmpty())
         throw PlatformError(QStringLiteral("The PDF could not be made."));
-    co_return *pdf;
+    co_return **pdf;
 }
 
 } // namespace orvella
