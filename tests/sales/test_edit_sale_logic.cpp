@@ -4,7 +4,7 @@
 #include "core/l10n/s.h"
 #include "products/models/product.h"
 #include "sales/models/cart_notifier.h"
-#include "sales/models/payment_entry.h"
+#include "core/records/payment_entry.h"
 #include "sales/models/sale_repo.h"
 #include "sales/screens/logic/cart_line_text.h"
 #include "sales/screens/logic/customer_search.h"
