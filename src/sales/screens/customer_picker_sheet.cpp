@@ -3,6 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
 #include "core/session/session.h"
+#include "core/records/party_search.h"
 #include "sales/screens/logic/customer_search.h"
 #include "sales/widgets/clickable_frame.h"
 #include "sales/widgets/sales_style.h"
@@ -168,7 +169,7 @@ void CustomerPickerBody::showSuggestions()
     }
     // The suggestions open while something is typed.
     const bool typing = m_search->hasFocus() || !m_search->text().isEmpty();
-    const QList<parties::Party> found = typing ? suggestCustomers(m_parties, m_search->text()) : QList<parties::Party> {};
+    const QList<parties::Party> found = typing ? parties::suggestCustomers(m_parties, m_search->text()) : QList<parties::Party> {};
     m_suggestions->setVisible(typing && !m_search->text().isEmpty() && !found.isEmpty());
     const int shown = int(qMin<qsizetype>(found.size(), 6));
     for (int i = 0; i < shown; ++i) {
