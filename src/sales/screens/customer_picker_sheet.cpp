@@ -5,7 +5,7 @@
 #include "core/session/session.h"
 #include "core/records/party_search.h"
 #include "sales/screens/logic/customer_search.h"
-#include "sales/widgets/clickable_frame.h"
+#include "core/widgets/clickable_frame.h"
 #include "sales/widgets/sales_style.h"
 
 #include <QFrame>
@@ -121,7 +121,7 @@ CustomerPickerBody::CustomerPickerBody(
     auto* clearText = new QLabel(QStringLiteral("Walk-in Customer (Clear Selection)"), clear);
     clearText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kAccent.name()));
     clearRow->addWidget(clearText, 1);
-    clear->onClick = [this] { emit chosen(std::nullopt); };
+    connect(clear, &ClickableFrame::clicked, this, [this] { emit chosen(std::nullopt); });
     column->addWidget(clear);
 
     auto* scroll = new QScrollArea(this);
@@ -140,7 +140,7 @@ CustomerPickerBody::CustomerPickerBody(
         const QString subtitle = party.phone.value_or(QStringLiteral("No phone")) + dueText(party);
         auto* row = partyRow(QStringLiteral("customerRow_%1").arg(i), party, subtitle, isChosen,
             isChosen ? iconLabel(ss::Icon::Check, ss::kAccent, nullptr) : nullptr, listHolder);
-        row->onClick = [this, party] { emit chosen(party); };
+        connect(row, &ClickableFrame::clicked, this, [this, party] { emit chosen(party); });
         if (i > 0) {
             auto* divider = new QFrame(listHolder);
             divider->setFrameShape(QFrame::HLine);
@@ -178,7 +178,7 @@ void CustomerPickerBody::showSuggestions()
             + party.type.value_or(QStringLiteral("Retailer")) + dueText(party);
         auto* row = partyRow(QStringLiteral("customerSuggestion_%1").arg(i), party, subtitle, false,
             iconLabel(ss::Icon::ChevronRight, ss::kSlate, nullptr), m_suggestions);
-        row->onClick = [this, party] { emit chosen(party); };
+        connect(row, &ClickableFrame::clicked, this, [this, party] { emit chosen(party); });
         m_suggestionRows->addWidget(row);
     }
 }
