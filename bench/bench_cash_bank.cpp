@@ -35,10 +35,10 @@ CashTransactionModel cashList(int count)
 {
     CashTransactionModel model;
     model.totalBalance = JsonNumber::real(125000.5);
-    QList<CashTransactionData> rows;
+    QList<TransactionData> rows;
     rows.reserve(count);
     for (int i = 0; i < count; ++i) {
-        CashTransactionData row;
+        TransactionData row;
         row.id = i + 1;
         row.transactionType = QString::fromLatin1(kKinds[i % 5]);
         row.type = QString::fromLatin1(i % 2 ? "credit" : "debit");
@@ -46,7 +46,7 @@ CashTransactionModel cashList(int count)
         row.date = dateOf(i);
         row.platform = QStringLiteral("cash");
         row.invoiceNo = QStringLiteral("C-%1").arg(i);
-        row.user = CashUser { 1, i % 4 ? QStringLiteral("Owner") : QStringLiteral("Ann Cashier") };
+        row.user = TransactionUser { 1, i % 4 ? QStringLiteral("Owner") : QStringLiteral("Ann Cashier") };
         rows.append(row);
     }
     model.data = rows;
@@ -105,7 +105,7 @@ void BM_HistoryFirstPaint(benchmark::State& state)
     QList<TransactionData> rows;
     for (int i = 0; i < state.range(0); ++i) {
         TransactionData row;
-        row.id = JsonNumber::integer(i + 1);
+        row.id = i + 1;
         row.transactionType = QString::fromLatin1(kKinds[i % 5]);
         row.amount = JsonNumber::integer(100 + i % 500);
         row.date = dateOf(i % 2000);

@@ -49,16 +49,16 @@ QDateTime at(int y, int m, int d, int h = 12, int min = 0, int s = 0)
     return QDateTime(QDate(y, m, d), QTime(h, min, s));
 }
 
-CashTransactionData cashRow(const char* kind, const char* date, double amount, const char* user = nullptr,
+TransactionData cashRow(const char* kind, const char* date, double amount, const char* user = nullptr,
     const char* invoice = nullptr)
 {
-    CashTransactionData row;
+    TransactionData row;
     row.transactionType = QString::fromLatin1(kind);
     if (date)
         row.date = QString::fromLatin1(date);
     row.amount = amount == double(qint64(amount)) ? JsonNumber::integer(qint64(amount)) : JsonNumber::real(amount);
     if (user)
-        row.user = CashUser { 1, QString::fromLatin1(user) };
+        row.user = TransactionUser { 1, QString::fromLatin1(user) };
     if (invoice)
         row.invoiceNo = QString::fromLatin1(invoice);
     return row;
@@ -433,7 +433,7 @@ private Q_SLOTS:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QList<qsizetype>, kept);
-        const QList<CashTransactionData> rows { cashRow("adjust_cash", "2025-03-05", 50, "Ann"),
+        const QList<TransactionData> rows { cashRow("adjust_cash", "2025-03-05", 50, "Ann"),
             cashRow("cash_to_bank", "2025-03-31T22:00:00", 150), cashRow("adjust_cash", "2025-04-02", 500),
             cashRow("bank_to_cash", nullptr, 20, nullptr, "C-9"), cashRow("bank_to_bank", "someday", 7) };
         CashFilterState filter;

@@ -581,7 +581,7 @@ private Q_SLOTS:
         QFETCH(QString, date);
         QFETCH(QString, shown);
         Screen f;
-        CashTransactionData row;
+        TransactionData row;
         row.id = 4;
         row.transactionType = QStringLiteral("adjust_cash");
         row.type = QStringLiteral("debit");

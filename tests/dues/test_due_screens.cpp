@@ -12,7 +12,7 @@
 #include "dues/screens/due_list_screen.h"
 #include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
-#include "sales/widgets/multi_payment_widget.h"
+#include "core/payments/multi_payment_widget.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "hrm/screens/hrm_rows.h"
 #include "hrm/screens/hrm_screen.h"
 #include "hrm/screens/hrm_screens.h"
-#include "sales/widgets/multi_payment_widget.h"
+#include "core/payments/multi_payment_widget.h"
 #include "support/request_barrier.h"
 #include "support/await_task.h"
 #include "support/recording_feedback.h"

@@ -501,7 +501,7 @@ private Q_SLOTS:
                                          party(R"({"id":2,"name":"Kofi"})"),
                                          party(R"({"id":3,"name":"Metro Supply","type":"Supplier","phone":"555 2220000"})"),
                                          party(R"({"id":4,"phone":"123"})")};
-        QCOMPARE(names(pos::customerSuggestions(list, query)), found);
+        QCOMPARE(names(parties::suggestCustomers(list, query)), found);
     }
 
     void phoneMatchTakesTheFirstParty()

@@ -27,7 +27,7 @@
 #include "purchases/screens/purchase_products.h"
 #include "purchases/screens/purchase_screen_hooks.h"
 #include "purchases/screens/purchase_screens.h"
-#include "sales/widgets/multi_payment_widget.h"
+#include "core/payments/multi_payment_widget.h"
 #include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"

@@ -4,9 +4,10 @@
 #include "core/l10n/s.h"
 #include "products/models/product.h"
 #include "sales/models/cart_notifier.h"
-#include "sales/models/payment_entry.h"
+#include "core/records/payment_entry.h"
 #include "sales/models/sale_repo.h"
 #include "sales/screens/logic/cart_line_text.h"
+#include "core/records/party_search.h"
 #include "sales/screens/logic/customer_search.h"
 #include "sales/screens/logic/edit_sale_prefill.h"
 #include "sales/screens/logic/edit_sale_save.h"
@@ -398,7 +399,7 @@ private Q_SLOTS:
             party(2, QStringLiteral("Kofi"), QStringLiteral("555-222")), party(3, QStringLiteral("Lena"), std::nullopt),
             parties::Party {} };
         QList<int> ids;
-        for (const parties::Party& p : suggestCustomers(list, query))
+        for (const parties::Party& p : parties::suggestCustomers(list, query))
             ids.append(p.id ? int(p.id->toInteger()) : 4);
         QCOMPARE(ids, found);
     }
@@ -407,9 +408,9 @@ private Q_SLOTS:
     {
         const QList<parties::Party> list { party(1, QStringLiteral("Asha"), QStringLiteral("555 000-1111")),
             party(2, QStringLiteral("Asha too"), QStringLiteral("5550001111")) };
-        QCOMPARE(findPartyByPhone(list, QStringLiteral("5550001111"))->id, std::optional<JsonNumber>(num(1)));
-        QVERIFY(!findPartyByPhone(list, QStringLiteral("555000111")));
-        QVERIFY(!findPartyByPhone(list, QString()));
+        QCOMPARE(parties::findPartyByPhone(list, QStringLiteral("5550001111"))->id, std::optional<JsonNumber>(num(1)));
+        QVERIFY(!parties::findPartyByPhone(list, QStringLiteral("555000111")));
+        QVERIFY(!parties::findPartyByPhone(list, QString()));
         QCOMPARE(customerInitial(parties::Party {}), QStringLiteral("C"));
         QCOMPARE(customerInitial(party(1, QStringLiteral("asha"), std::nullopt)), QStringLiteral("A"));
     }

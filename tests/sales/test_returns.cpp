@@ -3,7 +3,7 @@
 #include "core/json/json.h"
 #include "core/records/purchase_transaction.h"
 #include "core/l10n/s.h"
-#include "sales/models/payment_entry.h"
+#include "core/records/payment_entry.h"
 #include "sales/models/sale_providers.h"
 #include "sales/returns/invoice_return_repo.h"
 #include "sales/returns/return_data_model.h"

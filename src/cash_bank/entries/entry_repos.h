@@ -5,7 +5,7 @@
 #include "core/net/url_query.h"
 #include "core/period/filter_model.h"
 #include "core/state/future_provider.h"
-#include "sales/models/payment_entry.h"
+#include "core/records/payment_entry.h"
 
 #include <QCoroTask>
 #include <QDateTime>

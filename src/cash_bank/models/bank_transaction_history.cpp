@@ -13,44 +13,8 @@
 namespace orvella::cash_bank {
 
 namespace {
-constexpr std::string_view kUser = "TransactionUser";
-constexpr std::string_view kData = "TransactionData";
 constexpr std::string_view kList = "TransactionHistoryListModel";
 } // namespace
-
-TransactionUser TransactionUser::fromJson(JsonView json)
-{
-    strict::requireObject(json, kUser);
-    TransactionUser user;
-    user.id = strict::jsonNumber(json, "id", kUser);
-    user.name = strict::text(json, "name", kUser);
-    return user;
-}
-
-bool TransactionData::isOutOf(double accountId) const
-{
-    return historyRowIsOut(transactionType, type,
-        fromBank ? std::optional<double>(fromBank->toDouble()) : std::nullopt, accountId);
-}
-
-TransactionData TransactionData::fromJson(JsonView json)
-{
-    strict::requireObject(json, kData);
-    TransactionData row;
-    row.id = strict::jsonNumber(json, "id", kData);
-    row.platform = strict::text(json, "platform", kData);
-    row.transactionType = strict::text(json, "transaction_type", kData);
-    row.type = strict::text(json, "type", kData);
-    row.amount = strict::jsonNumber(json, "amount", kData);
-    row.date = strict::text(json, "date", kData);
-    row.fromBank = strict::jsonNumber(json, "from_bank", kData);
-    row.toBank = strict::jsonNumber(json, "to_bank", kData);
-    row.invoiceNo = strict::text(json, "invoice_no", kData);
-    row.image = strict::text(json, "image", kData);
-    row.note = strict::text(json, "note", kData);
-    row.user = records::nested<TransactionUser>(json, "user", kData);
-    return row;
-}
 
 TransactionHistoryListModel TransactionHistoryListModel::fromJson(JsonView json)
 {

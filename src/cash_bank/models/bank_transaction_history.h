@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cash_bank/models/money_rules.h"
+#include "cash_bank/models/transaction_data.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
 #include "core/state/future_provider.h"
@@ -16,37 +17,6 @@ class ClientSession;
 } // namespace orvella
 
 namespace orvella::cash_bank {
-
-// Who booked a bank transaction.
-struct TransactionUser {
-    std::optional<JsonNumber> id;
-    std::optional<QString> name;
-
-    static TransactionUser fromJson(JsonView json);
-    friend bool operator==(const TransactionUser&, const TransactionUser&) = default;
-};
-
-// One row of a bank account's history. Numbers must be JSON numbers and texts strings.
-struct TransactionData {
-    std::optional<JsonNumber> id;
-    std::optional<QString> platform;
-    std::optional<QString> transactionType;
-    std::optional<QString> type;
-    std::optional<JsonNumber> amount;
-    std::optional<QString> date;
-    std::optional<JsonNumber> fromBank;
-    std::optional<JsonNumber> toBank;
-    std::optional<QString> invoiceNo;
-    std::optional<QString> image;
-    std::optional<QString> note;
-    std::optional<TransactionUser> user;
-
-    // Whether the money left account `accountId` (the row shows red).
-    bool isOutOf(double accountId) const;
-
-    static TransactionData fromJson(JsonView json);
-    friend bool operator==(const TransactionData&, const TransactionData&) = default;
-};
 
 struct TransactionHistoryListModel {
     std::optional<QList<TransactionData>> data;

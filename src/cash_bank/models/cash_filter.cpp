@@ -120,11 +120,11 @@ namespace {
 constexpr qint64 kNoMoment = std::numeric_limits<qint64>::min();
 } // namespace
 
-CashRowIndex::CashRowIndex(const QList<CashTransactionData>& rows)
+CashRowIndex::CashRowIndex(const QList<TransactionData>& rows)
 {
     m_moments.reserve(rows.size());
     m_search.reserve(rows.size());
-    for (const CashTransactionData& row : rows) {
+    for (const TransactionData& row : rows) {
         const auto moment = readMoment(row.date);
         m_moments.append(moment ? moment->toMSecsSinceEpoch() : kNoMoment);
         // The amount's number text is matched as it is (digits have no case).
@@ -158,7 +158,7 @@ QList<qsizetype> CashRowIndex::filter(const CashFilterState& filter) const
     return kept;
 }
 
-QList<qsizetype> filterCashRows(const QList<CashTransactionData>& rows, const CashFilterState& filter)
+QList<qsizetype> filterCashRows(const QList<TransactionData>& rows, const CashFilterState& filter)
 {
     return CashRowIndex(rows).filter(filter);
 }

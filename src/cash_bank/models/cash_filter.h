@@ -84,14 +84,14 @@ private:
 // The rows that pass: the period first (with one set, a row without a readable date fails;
 // both ends inclusive as moments), then the search, lower-cased, over the kind as stored, the
 // user's name, the amount's number text and the invoice number. Indexes into rows, in order.
-QList<qsizetype> filterCashRows(const QList<CashTransactionData>& rows, const CashFilterState& filter);
+QList<qsizetype> filterCashRows(const QList<TransactionData>& rows, const CashFilterState& filter);
 
 // The same filter over what it reads of each row, taken once per list, so that a keystroke or
 // an applied period only compares.
 class CashRowIndex final {
 public:
     CashRowIndex() = default;
-    explicit CashRowIndex(const QList<CashTransactionData>& rows);
+    explicit CashRowIndex(const QList<TransactionData>& rows);
 
     qsizetype size() const { return m_moments.size(); }
     QList<qsizetype> filter(const CashFilterState& filter) const;

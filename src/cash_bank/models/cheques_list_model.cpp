@@ -68,7 +68,8 @@ ChequeTransactionData ChequeTransactionData::fromJson(JsonView json)
     cheque.date = strict::text(json, "date", kData);
     cheque.invoiceNo = strict::text(json, "invoice_no", kData);
     cheque.meta = records::nested<ChequeMeta>(json, "meta", kData);
-    cheque.user = records::nested<CashUser>(json, "user", kData);
+    cheque.user = records::nested<TransactionUser>(json, "user", kData,
+        [](JsonView user) { return TransactionUser::fromJson(user, kCashRows); });
     cheque.paymentType = records::nested<BankData>(json, "payment_type", kData);
     records::checkTexts(json, { "transaction_type", "image", "note" }, kData);
     records::checkNumbers(json, { "reference_id" }, kData);

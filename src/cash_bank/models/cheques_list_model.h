@@ -42,7 +42,7 @@ struct ChequeTransactionData {
     std::optional<QString> date;
     std::optional<QString> invoiceNo;
     std::optional<ChequeMeta> meta;
-    std::optional<CashUser> user; // only the name is used
+    std::optional<TransactionUser> user; // only the name is used
     std::optional<BankData> paymentType;
 
     // The entry's own test, exact: "pending" only.

@@ -147,7 +147,7 @@ void CashInHandScreen::sync()
     m_shownRows.reserve(m_rows.size());
     const QLocale locale = messageLocale();
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        const CashTransactionData& row = m_rows.at(i);
+        const TransactionData& row = m_rows.at(i);
         const bool out = cashRowIsOut(row.transactionType, row.type);
         m_shownRows.append({ kindLabel(row.transactionType), ui::money(row.amount ? row.amount->toDouble() : 0.0),
             out ? ui::kRed : ui::kGreen, shownListDate(row.date, locale), row.platform.value_or(QStringLiteral("N/A")), i,
@@ -185,11 +185,11 @@ std::optional<qsizetype> CashInHandScreen::currentSource() const
     return qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong());
 }
 
-std::optional<CashTransactionData> CashInHandScreen::rowById(std::optional<qint64> id) const
+std::optional<TransactionData> CashInHandScreen::rowById(std::optional<qint64> id) const
 {
     if (!id)
         return std::nullopt;
-    for (const CashTransactionData& row : m_rows) {
+    for (const TransactionData& row : m_rows) {
         if (row.id == id)
             return row;
     }
@@ -206,7 +206,7 @@ void CashInHandScreen::openRowMenu(const QModelIndex& index, const QPoint& globa
     // The entries act on the record the menu was opened for, found again by its id when
     // chosen: a reload while the menu is open moves no entry onto another record. A row
     // without an id offers its entries, and none of them does anything.
-    const CashTransactionData& row = m_rows.at(source);
+    const TransactionData& row = m_rows.at(source);
     const std::optional<qint64> id = row.id;
     const S& s = S::of(this);
     QMenu* menu = m_rowMenu.open(this, QStringLiteral("cashRowMenu"), id);
@@ -227,7 +227,7 @@ void CashInHandScreen::openRowMenu(const QModelIndex& index, const QPoint& globa
     menu->popup(globalAt);
 }
 
-void CashInHandScreen::viewRow(const CashTransactionData& row)
+void CashInHandScreen::viewRow(const TransactionData& row)
 {
     if (!row.id)
         return;
@@ -250,7 +250,7 @@ void CashInHandScreen::viewRow(const CashTransactionData& row)
     viewModalSheet(this, details, options);
 }
 
-void CashInHandScreen::editRow(const CashTransactionData& row)
+void CashInHandScreen::editRow(const TransactionData& row)
 {
     if (!row.id || !isEditableCashKind(row.transactionType))
         return;
@@ -286,7 +286,7 @@ bool CashInHandScreen::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         const auto source = currentSource();
         if (source && *source >= 0 && *source < m_rows.size()) {
-            const CashTransactionData& row = m_rows.at(*source);
+            const TransactionData& row = m_rows.at(*source);
             if (key->key() == Qt::Key_Delete) {
                 if (row.id)
                     confirmAndDeleteTransaction(*row.id);

@@ -50,8 +50,8 @@ public:
     ChequesFilterSearch* filterBar() const { return m_bar; }
     void handleFilterChange(const CashFilterState& state);
 
-    void viewRow(const CashTransactionData& row);
-    void editRow(const CashTransactionData& row);
+    void viewRow(const TransactionData& row);
+    void editRow(const TransactionData& row);
     QCoro::Task<void> confirmAndDeleteTransaction(qint64 id);
     // The menu of the row at index, at globalAt; open until an entry is chosen, it is dismissed,
     // or a reload drops its record.
@@ -63,11 +63,11 @@ protected:
 private:
     void sync();
     std::optional<qsizetype> currentSource() const;
-    std::optional<CashTransactionData> rowById(std::optional<qint64> id) const;
+    std::optional<TransactionData> rowById(std::optional<qint64> id) const;
 
     state::ProviderContainer& m_container;
     CashFilterState m_filter;
-    QList<CashTransactionData> m_rows;
+    QList<TransactionData> m_rows;
     CashRowIndex m_index;
     QList<ui::MoneyRow> m_shownRows; // one per row of m_rows
     ChequesFilterSearch* m_bar = nullptr;

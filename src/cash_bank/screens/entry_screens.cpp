@@ -13,7 +13,7 @@
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/retry_panel.h"
 #include "core/l10n/s.h"
-#include "sales/widgets/multi_payment_widget.h"
+#include "core/payments/multi_payment_widget.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

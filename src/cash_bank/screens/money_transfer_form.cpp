@@ -82,7 +82,7 @@ QLineEdit* fixedCash(const char* name, QWidget* parent)
 } // namespace
 
 MoneyTransferForm::MoneyTransferForm(
-    state::ProviderContainer& container, Kind kind, std::optional<CashTransactionData> transaction, QWidget* parent)
+    state::ProviderContainer& container, Kind kind, std::optional<TransactionData> transaction, QWidget* parent)
     : QWidget(parent)
     , m_container(container)
     , m_kind(kind)

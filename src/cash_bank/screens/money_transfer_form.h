@@ -47,7 +47,7 @@ public:
     enum class Kind { AdjustCash, CashToBank, AdjustBank, BankToBank, BankToCash };
 
     MoneyTransferForm(state::ProviderContainer& container, Kind kind,
-        std::optional<CashTransactionData> transaction = std::nullopt, QWidget* parent = nullptr);
+        std::optional<TransactionData> transaction = std::nullopt, QWidget* parent = nullptr);
     ~MoneyTransferForm() override;
 
     Kind kind() const { return m_kind; }
@@ -76,7 +76,7 @@ private:
 
     state::ProviderContainer& m_container;
     Kind m_kind;
-    std::optional<CashTransactionData> m_transaction;
+    std::optional<TransactionData> m_transaction;
     QList<BankData> m_banks;
     bool m_banksReady = false;
     std::optional<QDate> m_date;

@@ -21,21 +21,27 @@
 // deeper than kMaxJsonDepth.
 namespace orvella::records {
 
-// A nested record: absent or null gives no record; an object is read with T::fromJson; any
-// other kind throws JsonError (WrongKind) naming the member.
-template <typename T> std::optional<T> nested(JsonView object, std::string_view key, std::string_view record)
+// A nested record: absent or null gives no record; an object is read with read (T::fromJson
+// when not given); any other kind throws JsonError (WrongKind) naming the member.
+template <typename T, typename Read>
+std::optional<T> nested(JsonView object, std::string_view key, std::string_view record, Read read)
 {
     const JsonView value = strict::object(object, key, record);
     if (value.isAbsent())
         return std::nullopt;
     const NestingGuard level;
-    return T::fromJson(value);
+    return read(value);
+}
+template <typename T> std::optional<T> nested(JsonView object, std::string_view key, std::string_view record)
+{
+    return nested<T>(object, key, record, [](JsonView value) { return T::fromJson(value); });
 }
 
 // A list of records: absent or null gives no list (not an empty one); an array gives one
-// record per element, in order, each read with T::fromJson; any other kind throws.
-template <typename T>
-std::optional<QList<T>> list(JsonView object, std::string_view key, std::string_view record)
+// record per element, in order, each read with read (T::fromJson when not given); any other
+// kind throws.
+template <typename T, typename Read>
+std::optional<QList<T>> list(JsonView object, std::string_view key, std::string_view record, Read read)
 {
     const JsonView value = strict::array(object, key, record);
     if (value.isAbsent())
@@ -43,8 +49,13 @@ std::optional<QList<T>> list(JsonView object, std::string_view key, std::string_
     const NestingGuard level;
     QList<T> out;
     out.reserve(qsizetype(value.size()));
-    value.forEachElement([&](JsonView element) { out.append(T::fromJson(element)); });
+    value.forEachElement([&](JsonView element) { out.append(read(element)); });
     return out;
+}
+template <typename T>
+std::optional<QList<T>> list(JsonView object, std::string_view key, std::string_view record)
+{
+    return list<T>(object, key, record, [](JsonView element) { return T::fromJson(element); });
 }
 
 // Members a record reads for their kind only: each must be a number (or text) or null.

@@ -4,7 +4,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/records/due_collection.h"
-#include "sales/models/payment_entry.h"
+#include "core/records/payment_entry.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -24,7 +24,7 @@
 #include "invoices/screens/invoice_screens.h"
 #include "core/l10n/s.h"
 #include "parties/models/party_providers.h"
-#include "sales/widgets/multi_payment_widget.h"
+#include "core/payments/multi_payment_widget.h"
 
 #include <QComboBox>
 #include <QEvent>

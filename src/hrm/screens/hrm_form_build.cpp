@@ -23,7 +23,7 @@
 #include "hrm/models/hrm_repo.h"
 #include "hrm/models/hrm_rules.h"
 #include "core/l10n/s.h"
-#include "sales/widgets/multi_payment_widget.h"
+#include "core/payments/multi_payment_widget.h"
 
 #include <QAction>
 #include <QComboBox>

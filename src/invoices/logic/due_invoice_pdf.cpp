@@ -84,30 +84,17 @@ InvoicePdfKit::HeaderValue DueInvoiceLayout::collectorValue() const
 
 WidgetPtr DueInvoiceLayout::header() const
 {
-    const TextStyle label = m_kit.labelStyle();
-    WidgetList left;
-    for (const InvoicePdfKit::HeaderValue& value : partyValues())
-        left.push_back(InvoicePdfKit::labelLine(m_kit.text(value.label, label), 60, m_kit.headerValue(value), value.width));
-
-    const std::optional<QDateTime> when = parseServerDate(m_due.paymentDate);
-    WidgetList right = m_kit.documentLines({ m_s.invoiceNumber(), m_s.date(), m_s.time(), m_s.collectedBy() },
-                                           textOf(m_due.invoiceNumber), when, collectorValue().value);
-
-    return m_kit.documentHeader(m_logo, business(), m_s, std::move(left), std::move(right));
+    return m_kit.standardHeader(m_logo, business(), m_s,
+                                { partyValues(),
+                                  { m_s.invoiceNumber(), m_s.date(), m_s.time(), m_s.collectedBy() },
+                                  textOf(m_due.invoiceNumber),
+                                  parseServerDate(m_due.paymentDate),
+                                  collectorValue().value });
 }
 
 WidgetPtr DueInvoiceLayout::footer() const
 {
-    WidgetList inner;
-    inner.push_back(m_kit.signatures(m_s.customerSignature(), m_s.authorizedSignature()));
-    inner.push_back(gap(8.5));
-    if (WidgetPtr notice = m_kit.warrantyNotice(business()))
-        inner.push_back(std::move(notice));
-    WidgetList parts;
-    parts.push_back(make<Padding>(EdgeInsets::all(10), column(std::move(inner), CrossAxisAlignment::Stretch)));
-    parts.push_back(gap(8.5));
-    parts.push_back(make<Padding>(EdgeInsets::symmetric(10, 0), InvoicePdfKit::creditLine(business())));
-    return column(std::move(parts), CrossAxisAlignment::Stretch);
+    return m_kit.standardFooter(business(), m_s, { .noticeInBlockAfter = 8.5, .noticeInset = 0, .beforeCredit = 8.5 });
 }
 
 WidgetPtr DueInvoiceLayout::amountsTable() const

@@ -187,9 +187,15 @@ WidgetPtr InvoicePdfKit::wholeHeaderTexts(const std::vector<HeaderValue>& values
     return column(std::move(parts), CrossAxisAlignment::Start);
 }
 
-WidgetPtr InvoicePdfKit::documentHeader(const ImageValue& logo, const BusinessInfoData* business, const S& s,
-                                        WidgetList left, WidgetList right) const
+WidgetPtr InvoicePdfKit::standardHeader(const ImageValue& logo, const BusinessInfoData* business, const S& s,
+                                        const HeaderParts& header) const
 {
+    const TextStyle label = labelStyle();
+    WidgetList left;
+    for (const HeaderValue& value : header.partyValues)
+        left.push_back(labelLine(text(value.label, label), 60, headerValue(value), value.width));
+    WidgetList right = documentLines(header.labels, header.number, header.when, header.madeBy);
+
     WidgetList parts;
     parts.push_back(logoRow(logo, businessLines(business, s.address(), s.mobile(), s.emailText(), s.vatNumber())));
     parts.push_back(gap(16));
@@ -197,8 +203,32 @@ WidgetPtr InvoicePdfKit::documentHeader(const ImageValue& logo, const BusinessIn
     parts.push_back(gap(20));
     parts.push_back(make<Row>(childList(column(std::move(left), CrossAxisAlignment::Start),
                                         column(std::move(right), CrossAxisAlignment::Start)),
-                              MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Center));
+                              MainAxisAlignment::SpaceBetween, header.columnsAlignment));
     return make<Padding>(EdgeInsets::all(20), column(std::move(parts), CrossAxisAlignment::Center));
+}
+
+WidgetPtr InvoicePdfKit::standardFooter(const BusinessInfoData* business, const S& s, const FooterGaps& gaps) const
+{
+    WidgetPtr signs = signatures(s.customerSignature(), s.authorizedSignature());
+    WidgetPtr notice = warrantyNotice(business);
+    if (notice && gaps.noticeInset > 0)
+        notice = make<Padding>(EdgeInsets::symmetric(gaps.noticeInset, 0), std::move(notice));
+    WidgetList parts;
+    if (gaps.noticeInBlockAfter) {
+        WidgetList inner;
+        inner.push_back(std::move(signs));
+        inner.push_back(gap(*gaps.noticeInBlockAfter));
+        if (notice)
+            inner.push_back(std::move(notice));
+        parts.push_back(make<Padding>(EdgeInsets::all(10), column(std::move(inner), CrossAxisAlignment::Stretch)));
+    } else {
+        parts.push_back(make<Padding>(EdgeInsets::all(10), std::move(signs)));
+        if (notice)
+            parts.push_back(std::move(notice));
+    }
+    parts.push_back(gap(gaps.beforeCredit));
+    parts.push_back(make<Padding>(EdgeInsets::symmetric(10, 0), creditLine(business)));
+    return column(std::move(parts), CrossAxisAlignment::Stretch);
 }
 
 WidgetPtr InvoicePdfKit::titleBox(const QString& title) const

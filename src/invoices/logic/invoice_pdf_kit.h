@@ -98,11 +98,6 @@ public:
     pdf::WidgetPtr logoRow(const pdf::ImageValue& logo, pdf::WidgetPtr businessLines) const;
     // The bold 18 pt title in a rounded, bordered box ("INVOICE").
     pdf::WidgetPtr titleBox(const QString& title) const;
-    // The page header of the purchase and due documents: the logo row with the business lines,
-    // the "INVOICE" title box, then the party column at the left and the document's own lines at
-    // the right, 20 pt all round.
-    pdf::WidgetPtr documentHeader(const pdf::ImageValue& logo, const BusinessInfoData* business, const S& s,
-                                  pdf::WidgetList left, pdf::WidgetList right) const;
     // The document's own lines at the header's right: "#<number>", the date as "d MMM, yyyy", the
     // time as "hh:mm AP" (both empty without a date) and who made it, in the person's script.
     struct DocumentLineLabels
@@ -114,6 +109,23 @@ public:
     };
     pdf::WidgetList documentLines(const DocumentLineLabels& labels, const QString& number,
                                   const std::optional<QDateTime>& when, const QString& madeBy) const;
+    // The page header of every invoice: the logo row with the business lines, the "INVOICE"
+    // title box, then the party's lines at the left and the document's own lines at the right,
+    // 20 pt all round. The invoices differ in their labels and in how the two columns align.
+    struct HeaderParts;
+    pdf::WidgetPtr standardHeader(const pdf::ImageValue& logo, const BusinessInfoData* business, const S& s,
+                                  const HeaderParts& parts) const;
+    // The page footer of every invoice: the two signatures in a 10 pt padding, the warranty
+    // notice, and the credit line 10 pt in from the sides, with the invoice's own gaps.
+    struct FooterGaps
+    {
+        // The notice inside the signatures' padding, this far below them; else just below it.
+        std::optional<double> noticeInBlockAfter;
+        // The notice's own padding at the left and the right.
+        double noticeInset = 0;
+        double beforeCredit = 10;
+    };
+    pdf::WidgetPtr standardFooter(const BusinessInfoData* business, const S& s, const FooterGaps& gaps) const;
     // A free value of the repeated page header (a name, an address, the note). The header holds
     // it to a few lines, the rest elided, so that no text can make the header outgrow the page;
     // a value that was cut is printed whole once in the body, after the totals.
@@ -141,6 +153,18 @@ public:
     {
         return { label, madeBy, 75, kHeaderLines, true };
     }
+
+    // What standardHeader shows: the party's values, and the labels and values of the
+    // document's own lines.
+    struct HeaderParts
+    {
+        std::vector<HeaderValue> partyValues;
+        DocumentLineLabels labels;
+        QString number;
+        std::optional<QDateTime> when;
+        QString madeBy;
+        pdf::CrossAxisAlignment columnsAlignment = pdf::CrossAxisAlignment::Center;
+    };
 
     // A line of the header's two columns: label, ":" and value in boxes of fixed widths.
     static pdf::WidgetPtr labelLine(pdf::WidgetPtr label, double labelWidth, pdf::WidgetPtr value, double valueWidth);

@@ -97,30 +97,17 @@ InvoicePdfKit::HeaderValue PurchaseInvoiceLayout::buyerValue() const
 
 WidgetPtr PurchaseInvoiceLayout::header() const
 {
-    const TextStyle label = m_kit.labelStyle();
-    WidgetList left;
-    for (const InvoicePdfKit::HeaderValue& value : supplierValues())
-        left.push_back(InvoicePdfKit::labelLine(m_kit.text(value.label, label), 60, m_kit.headerValue(value), value.width));
-
-    const std::optional<QDateTime> when = parseServerDate(m_purchase.purchaseDate);
-    WidgetList right = m_kit.documentLines({ m_s.invoiceNumber(), m_s.date(), QStringLiteral("Time"), m_s.purchasedBy() },
-                                           textOf(m_purchase.invoiceNumber), when, buyerValue().value);
-
-    return m_kit.documentHeader(m_logo, business(), m_s, std::move(left), std::move(right));
+    return m_kit.standardHeader(m_logo, business(), m_s,
+                                { supplierValues(),
+                                  { m_s.invoiceNumber(), m_s.date(), QStringLiteral("Time"), m_s.purchasedBy() },
+                                  textOf(m_purchase.invoiceNumber),
+                                  parseServerDate(m_purchase.purchaseDate),
+                                  buyerValue().value });
 }
 
 WidgetPtr PurchaseInvoiceLayout::footer() const
 {
-    WidgetList inner;
-    inner.push_back(m_kit.signatures(m_s.customerSignature(), m_s.authorizedSignature()));
-    inner.push_back(gap(5));
-    if (WidgetPtr notice = m_kit.warrantyNotice(business()))
-        inner.push_back(make<Padding>(EdgeInsets::symmetric(10, 0), std::move(notice)));
-    WidgetList parts;
-    parts.push_back(make<Padding>(EdgeInsets::all(10), column(std::move(inner), CrossAxisAlignment::Stretch)));
-    parts.push_back(gap(10));
-    parts.push_back(make<Padding>(EdgeInsets::symmetric(10, 0), InvoicePdfKit::creditLine(business())));
-    return column(std::move(parts), CrossAxisAlignment::Stretch);
+    return m_kit.standardFooter(business(), m_s, { .noticeInBlockAfter = 5, .noticeInset = 10, .beforeCredit = 10 });
 }
 
 WidgetPtr PurchaseInvoiceLayout::itemTable() const

@@ -36,8 +36,6 @@ private:
     // shown) and the seller.
     std::vector<InvoicePdfKit::HeaderValue> customerValues() const;
     InvoicePdfKit::HeaderValue sellerValue() const;
-    pdf::WidgetPtr customerColumn() const;
-    pdf::WidgetPtr invoiceColumn() const;
     pdf::WidgetPtr totalsColumn() const;
     pdf::WidgetPtr taxLines() const;
     pdf::WidgetPtr leftBlock(bool afterReturns) const;

@@ -27,16 +27,13 @@ SaleInvoiceLayout::SaleInvoiceLayout(sales::SalesTransactionModel sale, Business
 
 WidgetPtr SaleInvoiceLayout::header() const
 {
-    WidgetList parts;
-    parts.push_back(m_kit.logoRow(m_logo, m_kit.businessLines(business(), m_s.address(), m_s.mobile(),
-                                                               m_s.emailText(), m_s.vatNumber())));
-    parts.push_back(gap(16));
-    parts.push_back(m_kit.titleBox(m_s.INVOICE()));
-    parts.push_back(gap(20));
-    parts.push_back(make<Row>(childList(customerColumn(), invoiceColumn()), MainAxisAlignment::SpaceBetween,
-                              CrossAxisAlignment::Start));
-    return make<Padding>(EdgeInsets::all(20), make<Column>(std::move(parts), MainAxisAlignment::Start,
-                                                           CrossAxisAlignment::Center, MainAxisSize::Min));
+    return m_kit.standardHeader(m_logo, business(), m_s,
+                                { customerValues(),
+                                  { m_s.invoiceNumber(), m_s.date(), m_s.time(), m_s.sellsBy() },
+                                  textOf(m_sale.invoiceNumber),
+                                  parseServerDate(m_sale.saleDate),
+                                  sellerValue().value,
+                                  CrossAxisAlignment::Start });
 }
 
 std::vector<InvoicePdfKit::HeaderValue> SaleInvoiceLayout::customerValues() const
@@ -60,39 +57,9 @@ InvoicePdfKit::HeaderValue SaleInvoiceLayout::sellerValue() const
     return InvoicePdfKit::madeByValue(m_s.sellsBy(), seller);
 }
 
-WidgetPtr SaleInvoiceLayout::customerColumn() const
-{
-    const TextStyle label = m_kit.labelStyle();
-    WidgetList lines;
-    for (const InvoicePdfKit::HeaderValue& value : customerValues())
-        lines.push_back(InvoicePdfKit::labelLine(m_kit.text(value.label, label), 60, m_kit.headerValue(value), value.width));
-    return make<Column>(std::move(lines), MainAxisAlignment::Start, CrossAxisAlignment::Start, MainAxisSize::Min);
-}
-
-WidgetPtr SaleInvoiceLayout::invoiceColumn() const
-{
-    const TextStyle label = m_kit.labelStyle();
-    const std::optional<QDateTime> when = parseServerDate(m_sale.saleDate);
-    const QString date = when ? localePattern(*when, QStringLiteral("d MMM, yyyy")) : QString();
-    const QString time = when ? localePattern(*when, QStringLiteral("hh:mm AP")) : QString();
-    WidgetList lines;
-    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.invoiceNumber(), label), 100,
-                                             InvoicePdfKit::plain(u'#' + textOf(m_sale.invoiceNumber)), 75));
-    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.date(), label), 100, m_kit.text(date, label), 75));
-    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.time(), label), 100, m_kit.text(time, label), 75));
-    lines.push_back(InvoicePdfKit::labelLine(m_kit.text(m_s.sellsBy(), label), 100, m_kit.headerValue(sellerValue()), 75));
-    return make<Column>(std::move(lines), MainAxisAlignment::Start, CrossAxisAlignment::Start, MainAxisSize::Min);
-}
-
 WidgetPtr SaleInvoiceLayout::footer() const
 {
-    WidgetList parts;
-    parts.push_back(make<Padding>(EdgeInsets::all(10), m_kit.signatures(m_s.customerSignature(), m_s.authorizedSignature())));
-    if (WidgetPtr notice = m_kit.warrantyNotice(business()))
-        parts.push_back(make<Padding>(EdgeInsets::symmetric(10, 0), std::move(notice)));
-    parts.push_back(gap(10));
-    parts.push_back(make<Padding>(EdgeInsets::symmetric(10, 0), InvoicePdfKit::creditLine(business())));
-    return make<Column>(std::move(parts), MainAxisAlignment::Start, CrossAxisAlignment::Stretch, MainAxisSize::Min);
+    return m_kit.standardFooter(business(), m_s, { .noticeInBlockAfter = std::nullopt, .noticeInset = 10, .beforeCredit = 10 });
 }
 
 WidgetPtr SaleInvoiceLayout::body() const

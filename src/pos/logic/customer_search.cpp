@@ -2,42 +2,11 @@
 
 namespace orvella::pos {
 
-QString digitsOnly(const QString& text)
-{
-    QString digits;
-    digits.reserve(text.size());
-    for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9')
-            digits.append(c);
-    }
-    return digits;
-}
-
-QList<parties::Party> customerSuggestions(const QList<parties::Party>& parties, const QString& query)
-{
-    const QString q = query.trimmed().toLower();
-    if (q.isEmpty())
-        return parties;
-    const QString digits = digitsOnly(q);
-    QList<parties::Party> found;
-    for (const parties::Party& party : parties) {
-        const QString name = party.name.value_or(QString()).toLower();
-        const QString phone = party.phone.value_or(QString()).toLower();
-        if (name.contains(q) || phone.contains(q) || (!digits.isEmpty() && digitsOnly(phone).contains(digits)))
-            found.append(party);
-    }
-    return found;
-}
-
 std::optional<parties::Party> partyWithPhone(const QList<parties::Party>& parties, const QString& digits)
 {
-    if (digits.size() != 10)
+    if (digits.size() != 10 || parties::digitsOnly(digits) != digits)
         return std::nullopt;
-    for (const parties::Party& party : parties) {
-        if (party.phone && digitsOnly(*party.phone) == digits)
-            return party;
-    }
-    return std::nullopt;
+    return parties::findPartyByPhone(parties, digits);
 }
 
 QString suggestionSubtitle(const parties::Party& party)

@@ -1,24 +1,18 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/records/party_search.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
 
-// Finding the sale's customer in the party list: the picker's suggestions and the phone match of
-// the customer card.
+// The point of sale's part of finding the sale's customer (the search itself is
+// core/records/party_search.h): the phone match of the customer card and the picker's lines.
 namespace orvella::pos {
 
-// Every character that is not a digit removed.
-QString digitsOnly(const QString& text);
-
-// The parties (list order) whose name or phone, in lower case, holds the trimmed, lower-cased
-// query, or whose phone digits hold the query's digits; every party for an empty query.
-QList<parties::Party> customerSuggestions(const QList<parties::Party>& parties, const QString& query);
-
-// The first party whose phone digits are exactly digits (10 of them), if any.
+// The first party whose phone digits are exactly digits (10 digits, no other character), if any.
 std::optional<parties::Party> partyWithPhone(const QList<parties::Party>& parties, const QString& digits);
 
 // A suggestion's second line: the phone or "No phone", " • ", the type or "Retailer".

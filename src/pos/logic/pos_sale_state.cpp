@@ -339,7 +339,7 @@ void PosSaleState::partyCreated(const parties::Party& party)
 void PosSaleState::phoneEdited(const QString& text)
 {
     if (!m_settingCustomer && !m_selectedCustomer) {
-        if (std::optional<parties::Party> match = partyWithPhone(parties(), digitsOnly(text))) {
+        if (std::optional<parties::Party> match = partyWithPhone(parties(), parties::digitsOnly(text))) {
             m_selectedCustomer = match;
             m_settingCustomer = true;
             customerNameController.setText(match->name.value_or(QString()));

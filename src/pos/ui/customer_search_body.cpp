@@ -214,7 +214,7 @@ QPixmap CustomerSearchBody::avatar(const parties::Party& party)
 
 void CustomerSearchBody::showSuggestions()
 {
-    m_shown = customerSuggestions(m_parties, m_search->text());
+    m_shown = parties::suggestCustomers(m_parties, m_search->text());
     m_list->clear();
     for (const parties::Party& party : std::as_const(m_shown)) {
         auto* item = new QListWidgetItem(avatar(party), party.name.value_or(QString()) + u'\n' + suggestionSubtitle(party));

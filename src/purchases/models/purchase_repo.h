@@ -5,7 +5,7 @@
 #include "core/json/json_number.h"
 #include "core/records/purchase_transaction.h"
 #include "purchases/models/cart_product_model_purchase.h"
-#include "sales/models/payment_entry.h"
+#include "core/records/payment_entry.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "core/json/json_number.h"
 #include "core/records/purchase_transaction.h"
 #include "purchases/models/purchase_repo.h"
-#include "sales/models/payment_entry.h"
+#include "core/records/payment_entry.h"
 
 #include <QCoroTask>
 #include <QDateTime>

@@ -29,7 +29,7 @@
 #include "purchases/screens/purchase_screen_hooks.h"
 #include "purchases/screens/purchase_style.h"
 #include "purchases/screens/purchase_summary_card.h"
-#include "sales/widgets/multi_payment_widget.h"
+#include "core/payments/multi_payment_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -26,6 +26,7 @@
 #include "sales/models/sale_repo.h"
 #include "sales/screens/customer_picker_sheet.h"
 #include "sales/screens/image_source_dialog.h"
+#include "core/records/party_search.h"
 #include "sales/screens/logic/customer_search.h"
 #include "sales/screens/logic/edit_sale_prefill.h"
 #include "sales/screens/logic/edit_sale_save.h"
@@ -261,7 +262,7 @@ void AddSalesScreen::onPhoneChanged(const QString& text)
     }
     if (!m_isInitialised || text.size() != 10)
         return;
-    if (const auto found = findPartyByPhone(currentParties(), text)) {
+    if (const auto found = parties::findPartyByPhone(currentParties(), text)) {
         m_selectedCustomer = *found;
         m_name->setText(found->name.value_or(QString()));
         showCustomer();
@@ -406,7 +407,7 @@ QCoro::Task<void> AddSalesScreen::save()
         co_return;
     }
     if (!m_selectedCustomer && !phone.isEmpty()) {
-        if (const auto found = findPartyByPhone(currentParties(), phone))
+        if (const auto found = parties::findPartyByPhone(currentParties(), phone))
             m_selectedCustomer = *found;
     }
     if (checkEditSale(sale, m_selectedCustomer, name, phone) == EditSaleRefusal::WalkInDue) {

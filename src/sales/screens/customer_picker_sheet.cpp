@@ -3,8 +3,9 @@
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
 #include "core/session/session.h"
+#include "core/records/party_search.h"
 #include "sales/screens/logic/customer_search.h"
-#include "sales/widgets/clickable_frame.h"
+#include "core/widgets/clickable_frame.h"
 #include "sales/widgets/sales_style.h"
 
 #include <QFrame>
@@ -120,7 +121,7 @@ CustomerPickerBody::CustomerPickerBody(
     auto* clearText = new QLabel(QStringLiteral("Walk-in Customer (Clear Selection)"), clear);
     clearText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kAccent.name()));
     clearRow->addWidget(clearText, 1);
-    clear->onClick = [this] { emit chosen(std::nullopt); };
+    connect(clear, &ClickableFrame::clicked, this, [this] { emit chosen(std::nullopt); });
     column->addWidget(clear);
 
     auto* scroll = new QScrollArea(this);
@@ -139,7 +140,7 @@ CustomerPickerBody::CustomerPickerBody(
         const QString subtitle = party.phone.value_or(QStringLiteral("No phone")) + dueText(party);
         auto* row = partyRow(QStringLiteral("customerRow_%1").arg(i), party, subtitle, isChosen,
             isChosen ? iconLabel(ss::Icon::Check, ss::kAccent, nullptr) : nullptr, listHolder);
-        row->onClick = [this, party] { emit chosen(party); };
+        connect(row, &ClickableFrame::clicked, this, [this, party] { emit chosen(party); });
         if (i > 0) {
             auto* divider = new QFrame(listHolder);
             divider->setFrameShape(QFrame::HLine);
@@ -168,7 +169,7 @@ void CustomerPickerBody::showSuggestions()
     }
     // The suggestions open while something is typed.
     const bool typing = m_search->hasFocus() || !m_search->text().isEmpty();
-    const QList<parties::Party> found = typing ? suggestCustomers(m_parties, m_search->text()) : QList<parties::Party> {};
+    const QList<parties::Party> found = typing ? parties::suggestCustomers(m_parties, m_search->text()) : QList<parties::Party> {};
     m_suggestions->setVisible(typing && !m_search->text().isEmpty() && !found.isEmpty());
     const int shown = int(qMin<qsizetype>(found.size(), 6));
     for (int i = 0; i < shown; ++i) {
@@ -177,7 +178,7 @@ void CustomerPickerBody::showSuggestions()
             + party.type.value_or(QStringLiteral("Retailer")) + dueText(party);
         auto* row = partyRow(QStringLiteral("customerSuggestion_%1").arg(i), party, subtitle, false,
             iconLabel(ss::Icon::ChevronRight, ss::kSlate, nullptr), m_suggestions);
-        row->onClick = [this, party] { emit chosen(party); };
+        connect(row, &ClickableFrame::clicked, this, [this, party] { emit chosen(party); });
         m_suggestionRows->addWidget(row);
     }
 }

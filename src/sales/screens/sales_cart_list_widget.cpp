@@ -8,7 +8,7 @@
 #include "sales/screens/logic/cart_line_text.h"
 #include "sales/screens/sale_sheet.h"
 #include "sales/screens/sales_add_to_cart_form.h"
-#include "sales/widgets/clickable_frame.h"
+#include "core/widgets/clickable_frame.h"
 #include "sales/widgets/sales_style.h"
 
 #include <QFrame>
@@ -74,7 +74,7 @@ void SalesCartListWidget::rebuild()
         row->setObjectName(QStringLiteral("cartLine_%1").arg(i));
         row->setCursor(Qt::PointingHandCursor);
         row->setStyleSheet(QStringLiteral("#cartLine_%1 { border-top: 1px solid %2; }").arg(i).arg(ss::kBorder.name()));
-        row->onClick = [this, i] { openLine(i); };
+        connect(row, &ClickableFrame::clicked, this, [this, i] { openLine(i); });
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(4, 8, 4, 8);
         rowLayout->setSpacing(6);

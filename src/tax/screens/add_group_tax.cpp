@@ -11,7 +11,7 @@
 #include "tax/models/tax_providers.h"
 #include "tax/models/tax_rate_text.h"
 #include "tax/models/tax_repo.h"
-#include "tax/screens/clickable_frame.h"
+#include "core/widgets/clickable_frame.h"
 #include "tax/screens/flow_layout.h"
 #include "tax/screens/tax_form_frame.h"
 #include "tax/screens/tax_form_save.h"

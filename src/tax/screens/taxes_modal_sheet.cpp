@@ -4,7 +4,7 @@
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 #include "tax/models/tax_rate_text.h"
-#include "tax/screens/clickable_frame.h"
+#include "core/widgets/clickable_frame.h"
 #include "tax/screens/tax_icons.h"
 #include "tax/screens/tax_style.h"
 

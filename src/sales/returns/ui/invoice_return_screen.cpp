@@ -16,7 +16,7 @@
 #include "core/l10n/s.h"
 #include "sales/returns/invoice_return_repo.h"
 #include "sales/returns/ui/return_line_row.h"
-#include "sales/widgets/multi_payment_widget.h"
+#include "core/payments/multi_payment_widget.h"
 #include "sales/widgets/sales_style.h"
 
 #include <QDate>

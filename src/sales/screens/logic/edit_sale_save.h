@@ -3,7 +3,7 @@
 #include "core/json/json_number.h"
 #include "core/records/party.h"
 #include "core/records/payments_transaction.h"
-#include "sales/models/payment_entry.h"
+#include "core/records/payment_entry.h"
 #include "sales/models/sale_repo.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "sales/models/payment_entry.h"
+#include "core/records/payment_entry.h"
 
 #include "core/documents/format/number_format.h"
 #include "core/json/json_number.h"

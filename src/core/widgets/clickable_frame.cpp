@@ -1,8 +1,8 @@
-#include "tax/screens/clickable_frame.h"
+#include "core/widgets/clickable_frame.h"
 
 #include <QMouseEvent>
 
-namespace orvella::tax {
+namespace orvella {
 
 ClickableFrame::ClickableFrame(QWidget* parent)
     : QFrame(parent)
@@ -18,11 +18,12 @@ void ClickableFrame::mousePressEvent(QMouseEvent* event)
 
 void ClickableFrame::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool inside = rect().contains(event->position().toPoint());
-    if (m_pressed && event->button() == Qt::LeftButton && inside)
-        Q_EMIT clicked();
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
+    // Last: what the click starts may close the page that holds the frame.
+    if (click)
+        Q_EMIT clicked();
 }
 
-} // namespace orvella::tax
+} // namespace orvella

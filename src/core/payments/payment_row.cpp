@@ -1,4 +1,4 @@
-#include "sales/widgets/payment_row.h"
+#include "core/payments/payment_row.h"
 
 #include "core/json/json_number.h"
 #include "core/widgets/decimal_input_filter.h"

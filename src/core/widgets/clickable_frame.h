@@ -2,9 +2,10 @@
 
 #include <QFrame>
 
-namespace orvella::tax {
+namespace orvella {
 
-// A box that reports a left click released inside it (the members box, the sheet's rows).
+// A box that reports a left click pressed and released inside it (rows of lists and sheets,
+// the tax group's members box), with the pointing hand over it.
 // Clicks taken by child buttons never reach it.
 class ClickableFrame final : public QFrame
 {
@@ -24,4 +25,4 @@ private:
     bool m_pressed = false;
 };
 
-} // namespace orvella::tax
+} // namespace orvella

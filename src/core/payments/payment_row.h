@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/models/payment_entry.h"
+#include "core/records/payment_entry.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "sales/widgets/multi_payment_widget.h"
+#include "core/payments/multi_payment_widget.h"
 
 #include "core/crud/client_session_provider.h"
 #include "core/records/bank_account_provider.h"
@@ -6,7 +6,7 @@
 #include "core/widgets/line_icons.h"
 #include "core/widgets/widget_colors.h"
 #include "core/widgets/widget_texts.h"
-#include "sales/widgets/payment_row.h"
+#include "core/payments/payment_row.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

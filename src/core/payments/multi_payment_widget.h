@@ -4,7 +4,7 @@
 #include "core/records/payments_transaction.h"
 #include "core/state/async_value.h"
 #include "core/state/watch_handle.h"
-#include "sales/models/payment_entry.h"
+#include "core/records/payment_entry.h"
 
 #include <QList>
 #include <QPointer>
