@@ -3,6 +3,10 @@
 #include "core/net/network_manager.h"
 #include "core/widgets/picture_url.h"
 
+#include <QAbstractItemView>
+
+#include <algorithm>
+
 namespace orvella {
 
 PictureCache::PictureCache(QObject* parent)
@@ -28,6 +32,24 @@ void PictureCache::request(const QUrl& url, QObject* context, std::function<void
                 waiter.done(picture);
         }
     });
+}
+
+QImage PictureCache::forView(const QUrl& url, QAbstractItemView* view)
+{
+    if (url.isEmpty())
+        return {};
+    if (has(url))
+        return known(url);
+    const QList<Waiter> waiting = m_waiting.value(url);
+    const bool asked = std::any_of(waiting.begin(), waiting.end(),
+                                   [view](const Waiter& waiter) { return waiter.context == view; });
+    if (!asked) {
+        request(url, view, [view = QPointer<QAbstractItemView>(view)](const QImage&) {
+            if (view)
+                view->viewport()->update();
+        });
+    }
+    return {};
 }
 
 } // namespace orvella

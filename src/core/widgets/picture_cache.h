@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QAbstractItemView;
+
 namespace orvella {
 
 // The pictures a screen has fetched, by address: each is fetched once (without credentials,
@@ -26,6 +28,9 @@ public:
     // The picture when it has arrived (a null image while it has not, or when it failed).
     QImage known(const QUrl& url) const { return m_pictures.value(url); }
     bool has(const QUrl& url) const { return m_pictures.contains(url); }
+    // For a view's painting: the picture when it has arrived, else a null image, and the view
+    // is repainted when it comes (asked once per view, however often it paints meanwhile).
+    QImage forView(const QUrl& url, QAbstractItemView* view);
 
 private:
     struct Waiter

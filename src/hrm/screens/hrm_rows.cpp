@@ -314,19 +314,7 @@ HrmRowDelegate::HrmRowDelegate(bool actions, QObject* parent, PictureCache* pict
 QImage HrmRowDelegate::picture(const QString& path) const
 {
     const QUrl url = path.isEmpty() ? QUrl() : serverPictureUrl(path, APIConfig::domain());
-    if (url.isEmpty() || !m_pictures)
-        return {};
-    if (m_pictures->has(url))
-        return m_pictures->known(url);
-    if (!m_asked.contains(url)) {
-        m_asked.insert(url);
-        QPointer<QAbstractItemView> view = qobject_cast<QAbstractItemView*>(parent());
-        m_pictures->request(url, m_pictures, [view](const QImage&) {
-            if (view)
-                view->viewport()->update();
-        });
-    }
-    return {};
+    return m_pictures ? m_pictures->forView(url, qobject_cast<QAbstractItemView*>(parent())) : QImage();
 }
 
 bool HrmRowDelegate::takeIconClick()

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QUrl>
 #include <QPair>
 #include <QString>
@@ -101,7 +100,6 @@ private:
     bool m_actions;
     bool m_iconTookClick = false;
     QPointer<PictureCache> m_pictures;
-    mutable QSet<QUrl> m_asked;
 };
 
 } // namespace orvella::hrm

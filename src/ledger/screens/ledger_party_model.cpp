@@ -60,19 +60,7 @@ LedgerPartyDelegate::LedgerPartyDelegate(const LedgerPartyModel* model, PictureC
 
 QImage LedgerPartyDelegate::picture(const QUrl& url) const
 {
-    if (url.isEmpty() || !m_pictures)
-        return {};
-    if (m_pictures->has(url))
-        return m_pictures->known(url);
-    if (!m_asked.contains(url)) {
-        m_asked.insert(url);
-        QPointer<QAbstractItemView> view = m_view;
-        m_pictures->request(url, m_pictures, [view](const QImage&) {
-            if (view)
-                view->viewport()->update();
-        });
-    }
-    return {};
+    return m_pictures ? m_pictures->forView(url, m_view) : QImage();
 }
 
 QSize LedgerPartyDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QStyledItemDelegate>
 #include <QUrl>
 
@@ -61,7 +60,6 @@ private:
     const LedgerPartyModel* m_model;
     QPointer<PictureCache> m_pictures;
     QPointer<QAbstractItemView> m_view;
-    mutable QSet<QUrl> m_asked;
 };
 
 } // namespace orvella::ledger
