@@ -1,6 +1,7 @@
 // Draws screens of the running application into PNG files, to look at: the root view over fake
 // services and a fake server (the fixture of the dev server), at a window size of choice.
-//   app_snapshot <output folder> [width] [height]
+//   app_snapshot <output folder> [width] [height] [all]
+// With "all" it also draws every sidebar section, route and list page, to compare before and after.
 #include "account/ui/account_screen_hooks.h"
 #include "account/ui/account_screens.h"
 #include "app/varnoset_app.h"
@@ -12,6 +13,11 @@
 #include "core/platform/fakes/fake_services.h"
 #include "core/shell/pos_main_shell.h"
 #include "core/shell/sidebar_panel.h"
+#include "cash_bank/screens/cash_bank_screens.h"
+#include "hrm/screens/hrm_screens.h"
+#include "ledger/screens/ledger_screens.h"
+#include "settings/ui/settings_screens.h"
+#include "users/screens/users_screens.h"
 #include "tax/screens/tax_screens.h"
 #include "support/fake_server.h"
 #include "support/fixture_file.h"
@@ -24,6 +30,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextStream>
+
+#include <functional>
+#include <iterator>
+#include <utility>
 
 
 using namespace orvella;
@@ -155,6 +165,64 @@ int main(int argc, char** argv)
             continue;
         QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
         save(QString::fromLatin1(report[1]));
+    }
+
+    // With "all", every sidebar section, every named route and the screens that only other screens
+    // open: a before-and-after set for changes that must not move a pixel.
+    const bool all = argc > 4 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("all");
+    if (!all)
+        return 0;
+    const char* sections[] = {"Dashboard & Home", "Product List", "Add Product", "Stock Inventory",
+                              "Sales History", "Suppliers", "Purchase Orders", "Due Calculations",
+                              "Customers & Parties", "Profit & Loss", "Business Reports", "Branches", "Settings"};
+    auto freshShell = [&]() -> PosMainShell* {
+        nav.replaceAll(QStringLiteral("/posHome"));
+        settle(300);
+        return qobject_cast<PosMainShell*>(nav.currentPage());
+    };
+    for (int i = 0; i < int(std::size(sections)); ++i) {
+        PosMainShell* s = freshShell();
+        if (!s)
+            return 1;
+        s->onSelectItem(i, QString::fromUtf8(sections[i]));
+        save(QStringLiteral("section-%1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    const std::pair<const char*, std::function<QWidget*()>> nested[] = {
+        {"cash-in-hand", [&] { return cash_bank::makeCashInHandScreen(context); }},
+        {"bank-list", [&] { return cash_bank::makeBankListScreen(context); }},
+        {"cheques", [&] { return cash_bank::makeChequesScreen(context); }},
+        {"hrm", [&] { return hrm::makeHrmScreen(*context.container); }},
+        {"user-roles", [&] { return users::makeUserRoleScreen(context); }},
+        {"branches", [&] { return users::makeBranchScreen(context); }},
+        {"ledger", [&] { return ledger::makeLedgerPartyList(context); }},
+        {"printing-invoice", [&] { return settings::makePrintingInvoiceScreen(context); }},
+        {"sales-settings", [&] { return settings::makeSalesSettingsScreen(context); }},
+        {"currency", [&] { return settings::makeCurrencyScreen(context); }},
+    };
+    for (const auto& [name, make] : nested) {
+        PosMainShell* s = freshShell();
+        if (!s)
+            return 1;
+        s->nestedNavigator()->push(make());
+        save(QString::fromLatin1(name));
+    }
+    for (int m = 0; m < hrm::kModuleCount; ++m) {
+        PosMainShell* s = freshShell();
+        if (!s)
+            return 1;
+        s->nestedNavigator()->push(hrm::makeHrmList(*context.container, hrm::ModuleId(m)));
+        save(QStringLiteral("hrm-module-%1").arg(m));
+    }
+    const char* routes[] = {"/Parties", "/AddProducts", "/Pos Sale", "/Sales List", "/Purchase", "/Purchase List",
+                            "/Due List", "/Products", "/Stock", "/branch", "/hrm", "/Loss/Profit", "/Expense",
+                            "/Income", "/ledger", "/tax", "/customPrint", "/onBoard", "/signup"};
+    for (const char* route : routes) {
+        nav.replaceAll(QStringLiteral("/posHome"));
+        settle(300);
+        nav.push(QString::fromUtf8(route));
+        QString name = QString::fromUtf8(route + 1).toLower();
+        name.replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('-'));
+        save(QStringLiteral("route-") + name);
     }
     return 0;
 }
