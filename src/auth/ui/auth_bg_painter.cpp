@@ -12,11 +12,7 @@
 namespace orvella {
 
 namespace {
-QColor withAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
+using ui::tint;
 
 void paintGlow(QPainter& painter, const QPointF& centre, qreal radius, const QColor& colour)
 {
@@ -24,7 +20,7 @@ void paintGlow(QPainter& painter, const QPointF& centre, qreal radius, const QCo
         return;
     QRadialGradient glow(centre, radius);
     glow.setColorAt(0, colour);
-    glow.setColorAt(1, withAlpha(colour, 0));
+    glow.setColorAt(1, tint(colour, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
     painter.drawEllipse(centre, radius, radius);
@@ -104,8 +100,8 @@ void AuthBgPainter::paint(QPainter& painter, const QSizeF& size) const
             painter.drawPath(hexagon(hexagonCentre(r, c)));
     }
 
-    paintGlow(painter, QPointF(0, 0), 0.55 * w, withAlpha(m_glowTopLeft, m_dark ? 0.20 : 0.35));
-    paintGlow(painter, QPointF(w, h), 0.5 * w, withAlpha(m_glowBottomRight, m_dark ? 0.15 : 0.30));
+    paintGlow(painter, QPointF(0, 0), 0.55 * w, tint(m_glowTopLeft, m_dark ? 0.20 : 0.35));
+    paintGlow(painter, QPointF(w, h), 0.5 * w, tint(m_glowBottomRight, m_dark ? 0.15 : 0.30));
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(auth_colors::white(m_dark ? 0.03 : 0.06));

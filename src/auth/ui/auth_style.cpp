@@ -8,22 +8,6 @@
 
 namespace orvella {
 
-namespace auth_colors {
-QColor white(qreal opacity)
-{
-    QColor c(Qt::white);
-    c.setAlphaF(float(opacity));
-    return c;
-}
-
-QColor black(qreal opacity)
-{
-    QColor c(Qt::black);
-    c.setAlphaF(float(opacity));
-    return c;
-}
-} // namespace auth_colors
-
 const ui::TextStyle& kAuthTextStyle()
 {
     static const ui::TextStyle style = [] {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/ui/style_kit.h"
 #include "core/ui/text_style.h"
+#include "core/ui/theme_roles.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,20 +13,28 @@ namespace orvella {
 
 // The colours of the sign-in screens' look.
 namespace auth_colors {
-inline const QColor gradientTop{0x26, 0x3C, 0x47};
-inline const QColor gradientBottom{0x13, 0x1F, 0x25};
-inline const QColor glowTopLeft{0x3A, 0x54, 0x63};
-inline const QColor glowBottomRight{0x20, 0x33, 0x3C};
-inline const QColor panelDark{0x1A, 0x2A, 0x31};
-inline const QColor link{0x7F, 0xA7, 0xB8};
-inline const QColor focused{0x5E, 0x86, 0x98};
-inline const QColor buttonTop{0x4A, 0x72, 0x85};
-inline const QColor buttonBottom{0x33, 0x53, 0x63};
-inline const QColor redAccent{0xFF, 0x52, 0x52};
-inline const QColor splashPanel{0x24, 0x36, 0x42};
+// The sign-in screens' own gradient, glow, link and warning tones.
+inline constexpr QColor gradientTop{0x26, 0x3C, 0x47};
+inline constexpr QColor gradientBottom{0x13, 0x1F, 0x25};
+inline constexpr QColor glowBottomRight{0x20, 0x33, 0x3C};
+inline constexpr QColor link{0x7F, 0xA7, 0xB8};
+inline constexpr QColor focused{0x5E, 0x86, 0x98};
+inline constexpr QColor buttonTop{0x4A, 0x72, 0x85};
+inline constexpr QColor redAccent{0xFF, 0x52, 0x52};
+// The accent's tones by role.
+inline constexpr QColor glowTopLeft = ui::role::kAccentLight;
+inline constexpr QColor panelDark = ui::role::kAccentDeep;
+inline constexpr QColor buttonBottom = ui::role::kAccentRaised;
+inline constexpr QColor splashPanel = ui::role::kAccent;
 // White or black at a share of full opacity (0.7 gives 70 %).
-QColor white(qreal opacity = 1.0);
-QColor black(qreal opacity);
+inline QColor white(qreal opacity = 1.0)
+{
+    return ui::tint(Qt::white, opacity);
+}
+inline QColor black(qreal opacity)
+{
+    return ui::tint(Qt::black, opacity);
+}
 } // namespace auth_colors
 
 // The text style of the sign-in screens: Manrope (fonts-manrope), white, 14, regular. Screens

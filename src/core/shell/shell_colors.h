@@ -1,21 +1,22 @@
 #pragma once
 
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
+
 #include <QColor>
 
-// Fixed colours of the main shell (light palette).
+// Colours of the main shell by the names it uses, drawn from the theme's roles (light palette).
 namespace orvella::shell_colors {
 
-inline const QColor kPageBackground{0xFFF1F5F9};
-inline const QColor kGold{0xFFE5A93C};
-inline const QColor kTitle{0xFF0F172A};
-inline const QColor kHeaderGlyph{0xFF1A2A31};
-inline const QColor kSelectedLabel{0xFF1A2A31};
+inline constexpr QColor kPageBackground = ui::role::kSunken;
+inline constexpr QColor kGold = ui::role::kGold;
+inline constexpr QColor kTitle = ui::role::kTitle;
+inline constexpr QColor kHeaderGlyph = ui::role::kAccentDeep;
+inline constexpr QColor kSelectedLabel = ui::role::kAccentDeep;
 
 inline QColor whiteAt(qreal alpha)
 {
-    QColor c(Qt::white);
-    c.setAlphaF(static_cast<float>(alpha));
-    return c;
+    return ui::tint(Qt::white, alpha);
 }
 
 } // namespace orvella::shell_colors

@@ -1,6 +1,7 @@
 #include "core/ui/app_theme.h"
 
 #include "core/ui/app_fonts.h"
+#include "core/ui/theme_roles.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -82,25 +83,25 @@ Theme lightTheme(qreal widthScale, qreal heightScale)
     Theme t;
     t.dark = false;
     t.pageBackground = Qt::white;
-    t.primary = QColor::fromRgba(0xFF0077A3);
+    t.primary = role::kPrimary;
     t.onPrimary = Qt::white;
     t.secondary = t.primary;
     t.onSecondary = Qt::white;
     t.tertiary = t.primary;
     t.onTertiary = Qt::white;
-    t.error = QColor::fromRgba(0xFFE85B5B);
+    t.error = role::kError;
     t.onError = Qt::white;
     t.surface = Qt::white;
-    t.onSurface = QColor::fromRgba(0xFF2E3E5C);
+    t.onSurface = role::kOnSurface;
     t.background = Qt::white;
     t.onBackground = Qt::black;
     t.card = Qt::white;
-    t.disabled = QColor::fromRgba(0xFFA0A4A8);
+    t.disabled = role::kDisabledText;
     t.appBarBackground = Qt::white;
-    t.appBarForeground = QColor::fromRgba(0xFF2E3E5C);
+    t.appBarForeground = role::kOnSurface;
     t.appBarShadow = QColor::fromRgba(0x1F000000);
-    t.inputFill = QColor::fromRgba(0xFFF5F5F5);
-    return finish(t, QColor::fromRgba(0xFF2E3E5C), widthScale, heightScale);
+    t.inputFill = role::kFieldFill;
+    return finish(t, role::kOnSurface, widthScale, heightScale);
 }
 
 Theme darkTheme(qreal widthScale, qreal heightScale)

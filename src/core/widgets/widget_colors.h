@@ -1,36 +1,39 @@
 #pragma once
 
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGradientStops>
 
-// Fixed colours of the shared widgets (the light palette; the application never runs dark).
+// Colours of the shared widgets, by the names they use, drawn from the theme's roles (the
+// light palette; the application never runs dark).
 namespace orvella::widget_colors {
 
 inline QColor withAlpha(QColor c, qreal alpha)
 {
-    c.setAlphaF(static_cast<float>(alpha));
-    return c;
+    return ui::tint(c, alpha);
 }
 
-inline const QColor kPrimary{0xFF0077A3};
-inline const QColor kOnSurface{0xFF2E3E5C};
-inline const QColor kSidebar{0xFF243642};
-inline const QColor kAccent{0xFF3A5463};
-inline const QColor kAccentDark{0xFF1A2A31};
-inline const QColor kInk{0xFF1E293B};
-inline const QColor kSlate{0xFF64748B};
-inline const QColor kIconGrey{0xFF4B5563};
-inline const QColor kHintGrey{0xFF828282};
-inline const QColor kBorder{0xFFE2E8F0};
-inline const QColor kDropdownBorder{0xFFD8D8D8};
-inline const QColor kFieldFill{0xFFF5F5F5};
+inline constexpr QColor kPrimary = ui::role::kPrimary;
+inline constexpr QColor kOnSurface = ui::role::kOnSurface;
+inline constexpr QColor kSidebar = ui::role::kAccent;
+inline constexpr QColor kAccent = ui::role::kAccentLight;
+inline constexpr QColor kAccentDark = ui::role::kAccentDeep;
+inline constexpr QColor kInk = ui::role::kInk;
+inline constexpr QColor kSlate = ui::role::kMuted;
+inline constexpr QColor kIconGrey = ui::role::kIcon;
+inline constexpr QColor kHintGrey = ui::role::kHint;
+inline constexpr QColor kBorder = ui::role::kBorder;
+inline constexpr QColor kDropdownBorder = ui::role::kDropdownBorder;
+inline constexpr QColor kFieldFill = ui::role::kFieldFill;
 // The screens' shared tones: a light surface and the status colours.
-inline const QColor kSurface{0xFFF8FAFC};
-inline const QColor kGreen{0xFF16A34A};
-inline const QColor kRed{0xFFDC2626};
-inline const QColor kOrange{0xFFEA580C};
-inline const QColor kBlue{0xFF2563EB};
+inline constexpr QColor kSurface = ui::role::kSurface;
+inline constexpr QColor kGreen = ui::role::kSuccess;
+inline constexpr QColor kRed = ui::role::kDanger;
+inline constexpr QColor kOrange = ui::role::kWarning;
+inline constexpr QColor kBlue = ui::role::kInfo;
 
 // The shell's page gradient, top-left to bottom-right.
 inline QGradientStops pageGradient()

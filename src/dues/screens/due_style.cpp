@@ -4,13 +4,12 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace orvella::dues::due_style {
+
+using ui::tint;
 
 namespace {
 
@@ -53,11 +52,6 @@ const char* outline(Icon icon)
     return "";
 }
 
-QColor tint(QColor color, qreal alpha)
-{
-    return widget_colors::withAlpha(color, alpha);
-}
-
 } // namespace
 
 QPixmap pixmap(Icon icon, const QColor& color, int size)
@@ -68,15 +62,6 @@ QPixmap pixmap(Icon icon, const QColor& color, int size)
 QIcon icon(Icon icon, const QColor& color)
 {
     return QIcon(pixmap(icon, color, 24));
-}
-
-QString css(const QColor& color)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
 }
 
 QLabel* text(const QString& text, int pixelSize, int weight, const QColor& color, QWidget* parent, const QString& name)
@@ -100,10 +85,10 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
     button->setMinimumHeight(44);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
                                          " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                                         "QPushButton:hover { background: #2F4756; }"
+                                         "QPushButton:hover { background: %2; }"
                                          "QPushButton:focus { border: 2px solid #7FA7BD; }"
-                                         "QPushButton:disabled { background: #5B6D78; color: #D6DEE3; }")
-                              .arg(kAccent.name()));
+                                         "QPushButton:disabled { background: %3; color: #D6DEE3; }")
+                              .arg(kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
     return button;
 }
 
@@ -149,56 +134,7 @@ QToolButton* cardButton(Icon glyph, QWidget* parent)
 
 QFrame* card(const QString& name, QWidget* parent)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 14px; }")
-                             .arg(name, kBorder.name()));
-    return frame;
-}
-
-QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 2px 8px;"
-                                        " font-size: 11px; font-weight: 700; }")
-                             .arg(color.name(), css(tint(color, 0.12))));
-    return label;
-}
-
-QWidget* loadingPage(const QString& name, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    auto* bar = new QProgressBar(page);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    column->addWidget(bar, 0, Qt::AlignCenter);
-    return page;
-}
-
-QLabel* centredMessage(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(kSlate.name()));
-    return label;
-}
-
-void makeTransparent(QScrollArea* scroll)
-{
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->viewport()->setObjectName(QStringLiteral("dueScrollViewport"));
-    scroll->viewport()->setStyleSheet(QStringLiteral("#dueScrollViewport { background: transparent; }"));
+    return ui::card(name, parent, 14);
 }
 
 } // namespace orvella::dues::due_style

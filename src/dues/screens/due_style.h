@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/widgets/widget_colors.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 
 #include <QColor>
 #include <QIcon>
@@ -10,7 +11,6 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QToolButton;
 class QWidget;
 
@@ -18,17 +18,17 @@ class QWidget;
 // shows plain text.
 namespace orvella::dues::due_style {
 
-inline const QColor kAccent { 0xFF243642 };
-using orvella::widget_colors::kBorder;
-using orvella::widget_colors::kGreen;
-using orvella::widget_colors::kInk;
-using orvella::widget_colors::kRed;
-using orvella::widget_colors::kSlate;
-using orvella::widget_colors::kSurface;
+using ui::role::kAccent;
+using ui::role::kBorder;
+using ui::role::kInk;
+using ui::role::kSurface;
+inline constexpr QColor kGreen = ui::role::kSuccess;
+inline constexpr QColor kRed = ui::role::kDanger;
+inline constexpr QColor kSlate = ui::role::kMuted;
 // The "Due" word and the total due of the collection screen.
-inline const QColor kDueOrange { 0xFFFF5F00 };
+inline constexpr QColor kDueOrange = ui::role::rgb(0xFFFF5F00);
 // A type that has no colour of its own.
-inline const QColor kOtherType { 0xFF64748B };
+inline constexpr QColor kOtherType = ui::role::kMuted;
 
 enum class Icon {
     Person,
@@ -63,15 +63,10 @@ QToolButton* headerButton(Icon glyph, const QColor& color, const QString& toolti
 QToolButton* cardButton(Icon glyph, QWidget* parent = nullptr);
 // A white rounded card with a thin border; name is its object name (for its style sheet).
 QFrame* card(const QString& name, QWidget* parent = nullptr);
-// A rounded badge: text in colour on a light tint of it.
-QLabel* badge(const QString& text, const QColor& color, QWidget* parent = nullptr);
-// A page that shows only a busy bar in its middle, named name.
-QWidget* loadingPage(const QString& name, QWidget* parent = nullptr);
-// A centred, wrapping plain-text message (an error in place of a list), named name.
-QLabel* centredMessage(const QString& name, QWidget* parent = nullptr);
-// A scroll area that lets the page behind it show.
-void makeTransparent(QScrollArea* scroll);
-// "rgba(r, g, b, a)" for style sheets.
-QString css(const QColor& color);
+using ui::badge;
+using ui::centredMessage;
+using ui::css;
+using ui::loadingPage;
+using ui::makeTransparent;
 
 } // namespace orvella::dues::due_style

@@ -22,13 +22,4 @@ QLabel* label(const QString& text, int pixelSize, int weight, const QColor& colo
     return l;
 }
 
-QString css(const QColor& color)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
-
 } // namespace orvella::home::style

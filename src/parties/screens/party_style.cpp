@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScrollArea>
 
 namespace orvella::parties::party_style {
 
@@ -67,11 +66,11 @@ QColor typeColor(const std::optional<QString>& type)
 {
     const QString key = partyTypeKey(type);
     if (key == QLatin1String("retailer") || key == QLatin1String("customer"))
-        return QColor(0xFF16A34A);
+        return ui::role::kSuccess;
     if (key == QLatin1String("wholesaler"))
         return QColor(0xFF0284C7);
     if (key == QLatin1String("dealer"))
-        return QColor(0xFFEA580C);
+        return ui::role::kWarning;
     if (key == QLatin1String("supplier"))
         return QColor(0xFF9333EA);
     return kAccent;
@@ -100,30 +99,6 @@ void paintRoundPicture(QPainter& painter, const QRectF& circle, const QImage& pi
     painter.restore();
 }
 
-void makeTransparent(QScrollArea* scroll)
-{
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->viewport()->setObjectName(QStringLiteral("partyScrollViewport"));
-    scroll->viewport()->setStyleSheet(QStringLiteral("#partyScrollViewport { background: transparent; }"));
-}
-
-QColor tint(QColor color, qreal alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
-
-QString css(const QColor& color)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
-
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -137,9 +112,9 @@ void stylePrimary(QPushButton* button)
     button->setMinimumHeight(40);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
                                          " padding: 8px 18px; font-weight: 600; }"
-                                         "QPushButton:hover { background: #2F4756; }"
-                                         "QPushButton:disabled { background: #5B6D78; color: white; }")
-                              .arg(kAccent.name()));
+                                         "QPushButton:hover { background: %2; }"
+                                         "QPushButton:disabled { background: %3; color: white; }")
+                              .arg(kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
 }
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
@@ -159,16 +134,6 @@ QLabel* caption(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: 700; letter-spacing: 1px;")
                              .arg(kSlate.name()));
-    return label;
-}
-
-QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 2px 8px;"
-                                        " font-size: 11px; font-weight: 700; }")
-                             .arg(color.name(), css(tint(color, 0.12))));
     return label;
 }
 

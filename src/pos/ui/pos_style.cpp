@@ -89,17 +89,6 @@ QIcon icon(Icon icon, const QColor& color)
     return QIcon(pixmap(icon, color, 24));
 }
 
-QString css(const QColor& color)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
-}
-
-QColor tint(QColor color, qreal alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
-
 void styleFilled(QPushButton* button, const QColor& color, int radius)
 {
     button->setCursor(Qt::PointingHandCursor);
@@ -162,18 +151,22 @@ QToolButton* iconButton(Icon which, const QString& tooltip, QWidget* parent, int
     return button;
 }
 
+namespace {
+
+// The point of sale's badge: small and tight, to fit a product tile.
+constexpr ui::BadgeLook kBadgeLook { .radius = 6, .paddingVertical = 1, .paddingHorizontal = 6, .fontSize = 11,
+    .weight = 600, .tintAlpha = 0.12, .centred = false };
+
+} // namespace
+
 void styleBadge(QLabel* label, const QColor& color)
 {
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 1px 6px;"
-                                        " font-size: 11px; font-weight: 600; }")
-                             .arg(color.name(), css(tint(color, 0.12))));
+    ui::setBadge(label, label->text(), color, kBadgeLook);
 }
 
 QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    styleBadge(label, color);
-    return label;
+    return ui::badge(text, color, parent, kBadgeLook);
 }
 
 QWidget* card(const QString& objectName, QWidget* parent, int radius)

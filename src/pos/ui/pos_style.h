@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/widgets/widget_colors.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 
 #include <QColor>
 #include <QIcon>
@@ -15,19 +16,20 @@ class QWidget;
 // Colours, icons and small building blocks of the point-of-sale screen.
 namespace orvella::pos::pos_style {
 
-inline const QColor kAccent{0xFF243642};
-using orvella::widget_colors::kInk;
-using orvella::widget_colors::kSlate;
-inline const QColor kMuted{0xFF94A3B8};
-using orvella::widget_colors::kBorder;
-using orvella::widget_colors::kSurface;
-inline const QColor kCard{0xFFFFFFFF};
-inline const QColor kDanger{0xFFDC2626};
-inline const QColor kDueOrange{0xFFEA580C};
-inline const QColor kPaidGreen{0xFF16A34A};
-inline const QColor kComboBlue{0xFF2563EB};
-inline const QColor kIgstPurple{0xFF7C3AED};
-inline const QColor kTaxAmber{0xFFB45309};
+using ui::role::kAccent;
+using ui::role::kBorder;
+using ui::role::kInk;
+using ui::role::kSurface;
+inline constexpr QColor kSlate = ui::role::kMuted;
+inline constexpr QColor kMuted = ui::role::kFaint;
+inline constexpr QColor kCard = ui::role::rgb(0xFFFFFFFF);
+inline constexpr QColor kDanger = ui::role::kDanger;
+inline constexpr QColor kDueOrange = ui::role::kWarning;
+inline constexpr QColor kPaidGreen = ui::role::kSuccess;
+inline constexpr QColor kComboBlue = ui::role::kInfo;
+// The tax lines' own colours.
+inline constexpr QColor kIgstPurple = ui::role::rgb(0xFF7C3AED);
+inline constexpr QColor kTaxAmber = ui::role::rgb(0xFFB45309);
 
 enum class Icon {
     Search,
@@ -63,9 +65,8 @@ enum class Icon {
 QPixmap pixmap(Icon icon, const QColor& color, int size);
 QIcon icon(Icon icon, const QColor& color);
 
-// "rgba(r, g, b, a)" for style sheets.
-QString css(const QColor& color);
-QColor tint(QColor color, qreal alpha);
+using ui::css;
+using ui::tint;
 
 // The filled button in a colour (the accent by default) and the outlined one.
 QPushButton* filledButton(const QString& text, QWidget* parent = nullptr, const QColor& color = kAccent);

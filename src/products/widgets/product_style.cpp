@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 
 namespace orvella::products::style {
@@ -91,21 +90,6 @@ QIcon icon(Icon glyph, const QColor& color)
     return QIcon(pixmap(glyph, color, 24));
 }
 
-QColor tint(QColor color, qreal alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
-
-QString css(const QColor& color)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
-
 namespace {
 
 // A rounded button in a fill (or white) with its text colour, a border when given, and the fill
@@ -161,39 +145,33 @@ QToolButton* iconButton(Icon glyph, const QColor& color, const QString& tooltip,
     return button;
 }
 
+namespace {
+
+// The product screens' badge: a little rounder and larger than the other screens'.
+constexpr ui::BadgeLook kBadgeLook { .radius = 9, .paddingVertical = 2, .paddingHorizontal = 9, .fontSize = 12,
+    .weight = 600, .tintAlpha = 0.12, .centred = false };
+
+} // namespace
+
 QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    setBadge(label, text, color);
-    return label;
+    return ui::badge(text, color, parent, kBadgeLook);
 }
 
 void setBadge(QLabel* badge, const QString& text, const QColor& color)
 {
-    badge->setText(text);
-    badge->setProperty("badgeColor", color);
-    badge->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 9px; padding: 2px 9px;"
-                       " font-size: 12px; font-weight: 600; }")
-            .arg(color.name(), css(tint(color, 0.12))));
+    ui::setBadge(badge, text, color, kBadgeLook);
 }
 
 QFrame* card(const QString& objectName, QWidget* parent)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(objectName);
-    frame->setStyleSheet(
-        QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 16px; }")
-            .arg(objectName, kBorder.name()));
-    return frame;
+    return ui::card(objectName, parent, 16);
 }
 
 QLabel* centredText(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(kSlate.name()));
+    auto* label = ui::centredMessage({}, parent);
+    label->setText(text);
     return label;
 }
 
@@ -205,13 +183,6 @@ void styleSearchField(QWidget* field)
                        " padding: 0 8px; font-size: 14px; }"
                        "QLineEdit:focus { border: 1.5px solid %2; }")
             .arg(kBorder.name(), kAccent.name()));
-}
-
-void makeTransparent(QScrollArea* scroll)
-{
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
 }
 
 } // namespace orvella::products::style

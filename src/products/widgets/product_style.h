@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/widgets/widget_colors.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 
 #include <QColor>
 #include <QIcon>
@@ -10,23 +11,22 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QToolButton;
 class QWidget;
 
 // Colours, icons and small building blocks of the product and stock screens.
 namespace orvella::products::style {
 
-inline const QColor kAccent { 0xFF243642 };
-using orvella::widget_colors::kInk;
-using orvella::widget_colors::kSlate;
-using orvella::widget_colors::kBorder;
-using orvella::widget_colors::kSurface;
-using orvella::widget_colors::kGreen;
-inline const QColor kAmber { 0xFFD97706 };
-using orvella::widget_colors::kOrange;
-using orvella::widget_colors::kRed;
-inline const QColor kStripe { 0xFFF5F7FA };
+using ui::role::kAccent;
+using ui::role::kBorder;
+using ui::role::kInk;
+using ui::role::kSurface;
+inline constexpr QColor kSlate = ui::role::kMuted;
+inline constexpr QColor kGreen = ui::role::kSuccess;
+inline constexpr QColor kAmber = ui::role::rgb(0xFFD97706);
+inline constexpr QColor kOrange = ui::role::kWarning;
+inline constexpr QColor kRed = ui::role::kDanger;
+inline constexpr QColor kStripe = ui::role::rgb(0xFFF5F7FA);
 
 enum class Icon {
     Box,
@@ -82,10 +82,8 @@ QLabel* centredText(const QString& text, QWidget* parent = nullptr);
 // A line edit with a search icon and the hint, 44 high and rounded.
 void styleSearchField(QWidget* field);
 
-// A scroll area that lets the page behind it show.
-void makeTransparent(QScrollArea* scroll);
-
-QColor tint(QColor color, qreal alpha);
-QString css(const QColor& color);
+using ui::css;
+using ui::makeTransparent;
+using ui::tint;
 
 } // namespace orvella::products::style

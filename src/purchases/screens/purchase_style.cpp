@@ -2,23 +2,19 @@
 
 #include "core/widgets/focus_ring.h"
 #include "core/widgets/outline_icon.h"
-#include "core/widgets/widget_colors.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace orvella::purchases::purchase_style {
 
 namespace {
 
-const QColor kFocusRing { 0xFF0077A3 };
+const QColor kFocusRing = ui::role::kPrimary;
 
 } // namespace
 
@@ -87,20 +83,6 @@ QIcon icon(Icon icon, const QColor& color)
     return QIcon(pixmap(icon, color, 24));
 }
 
-QColor tint(QColor color, qreal alpha)
-{
-    return widget_colors::withAlpha(color, alpha);
-}
-
-QString css(const QColor& color)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
-
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -109,9 +91,9 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
     button->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
                        " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                       "QPushButton:hover { background: #2F4756; }"
-                       "QPushButton:disabled { background: #5B6D78; color: white; }")
-            .arg(kAccent.name()));
+                       "QPushButton:hover { background: %2; }"
+                       "QPushButton:disabled { background: %3; color: white; }")
+            .arg(kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
     // The keyboard focus shows (Tab, Backtab): the style sheet draws no focus of its own.
     FocusRing::attach(button, kFocusRing, 10);
     return button;
@@ -159,23 +141,7 @@ QLabel* heading(const QString& text, QWidget* parent)
 
 QFrame* card(const QString& name, QWidget* parent)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setStyleSheet(
-        QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 14px; }")
-            .arg(name, kBorder.name()));
-    return frame;
-}
-
-QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 2px 8px;"
-                       " font-size: 11px; font-weight: 700; }")
-            .arg(color.name(), css(tint(color, 0.12))));
-    return label;
+    return ui::card(name, parent, 14);
 }
 
 void styleInput(QLineEdit* edit)
@@ -197,38 +163,6 @@ void styleCombo(QComboBox* combo)
         " font-size: 14px; color: %2; }"
         "QComboBox:focus { border: 1.5px solid %3; }")
                              .arg(kBorder.name(), kInk.name(), kAccent.name()));
-}
-
-QWidget* loadingPage(const QString& name, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    auto* bar = new QProgressBar(page);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    column->addWidget(bar, 0, Qt::AlignCenter);
-    return page;
-}
-
-QLabel* centredMessage(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(kSlate.name()));
-    return label;
-}
-
-void makeTransparent(QScrollArea* scroll)
-{
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->viewport()->setObjectName(QStringLiteral("purchaseScrollViewport"));
-    scroll->viewport()->setStyleSheet(QStringLiteral("#purchaseScrollViewport { background: transparent; }"));
 }
 
 } // namespace orvella::purchases::purchase_style

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/widgets/widget_colors.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 
 #include <QColor>
 #include <QIcon>
@@ -12,24 +13,23 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
 class QToolButton;
 class QWidget;
 
 // Colours, icons and small building blocks of the purchase screens.
 namespace orvella::purchases::purchase_style {
 
-inline const QColor kAccent { 0xFF243642 };
-using orvella::widget_colors::kInk;
-using orvella::widget_colors::kSlate;
-using orvella::widget_colors::kBorder;
-using orvella::widget_colors::kSurface;
-using orvella::widget_colors::kGreen;
-using orvella::widget_colors::kRed;
-using orvella::widget_colors::kOrange;
-using orvella::widget_colors::kBlue;
-inline const QColor kDarkSlate { 0xFF334155 };
-inline const QColor kGrey { 0xFF6B7280 };
+using ui::role::kAccent;
+using ui::role::kBorder;
+using ui::role::kInk;
+using ui::role::kSurface;
+inline constexpr QColor kSlate = ui::role::kMuted;
+inline constexpr QColor kGreen = ui::role::kSuccess;
+inline constexpr QColor kRed = ui::role::kDanger;
+inline constexpr QColor kOrange = ui::role::kWarning;
+inline constexpr QColor kBlue = ui::role::kInfo;
+inline constexpr QColor kDarkSlate = ui::role::rgb(0xFF334155);
+inline constexpr QColor kGrey = ui::role::kNeutral;
 
 enum class Icon {
     Cart,
@@ -67,20 +67,14 @@ QToolButton* actionButton(Icon glyph, const QColor& color, QWidget* parent = nul
 QLabel* heading(const QString& text, QWidget* parent = nullptr);
 // A white rounded card with a thin border; name is its object name (for its style sheet).
 QFrame* card(const QString& name, QWidget* parent = nullptr);
-// A rounded badge: text in colour on a light tint of it.
-QLabel* badge(const QString& text, const QColor& color, QWidget* parent = nullptr);
 // The look of plain inputs and drop-downs of these screens.
 void styleInput(QLineEdit* edit);
 void styleCombo(QComboBox* combo);
-// A page that shows only a busy bar in its middle (a list or form while it loads), named name.
-QWidget* loadingPage(const QString& name, QWidget* parent = nullptr);
-// A centred, wrapping message (an error in place of a list), named name.
-QLabel* centredMessage(const QString& name, QWidget* parent = nullptr);
-// A scroll area that lets the page behind it show.
-void makeTransparent(QScrollArea* scroll);
-
-QColor tint(QColor color, qreal alpha);
-// A colour as a style sheet writes it, alpha included.
-QString css(const QColor& color);
+using ui::badge;
+using ui::centredMessage;
+using ui::css;
+using ui::loadingPage;
+using ui::makeTransparent;
+using ui::tint;
 
 } // namespace orvella::purchases::purchase_style

@@ -5,10 +5,8 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace orvella::sales::sales_style {
 
@@ -81,12 +79,6 @@ QIcon icon(Icon glyph, const QColor& color, int size)
     return QIcon(pixmap(glyph, color, size));
 }
 
-QColor tint(QColor color, qreal alpha)
-{
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
-
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -137,33 +129,14 @@ QToolButton* iconButton(Icon glyph, const QColor& color, const QString& tooltip,
 
 QFrame* card(const QString& name, QWidget* parent)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 12px; }")
-                             .arg(name, kBorder.name()));
-    return frame;
+    return ui::card(name, parent, 12);
 }
 
 QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 4px; padding: 2px 8px;"
-                                        " font-size: 12px; font-weight: 600; }")
-                             .arg(color.name(), tint(color, 0.10).name(QColor::HexArgb)));
-    return label;
-}
-
-QWidget* loadingPage(const QString& name, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    auto* bar = new QProgressBar(page);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    column->addWidget(bar, 0, Qt::AlignCenter);
-    return page;
+    return ui::badge(text, color, parent,
+        {.radius = 4, .paddingVertical = 2, .paddingHorizontal = 8, .fontSize = 12, .weight = 600, .tintAlpha = 0.10,
+            .centred = false});
 }
 
 QLabel* pageTitle(const QString& text, QWidget* parent)

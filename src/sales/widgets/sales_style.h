@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/widgets/widget_colors.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 
 #include <QColor>
 #include <QIcon>
@@ -16,15 +17,16 @@ class QWidget;
 // The look the sale screens share: colours, line icons, buttons, cards and badges.
 namespace orvella::sales::sales_style {
 
-inline const QColor kAccent { 0xFF243642 };
-using orvella::widget_colors::kInk;
-using orvella::widget_colors::kSlate;
-using orvella::widget_colors::kBorder;
-using orvella::widget_colors::kSurface;
-inline const QColor kDanger { 0xFFED1A3B };
-inline const QColor kGreen { 0xFF0DBF7D };
-inline const QColor kOrange { 0xFFFFA500 };
-using orvella::widget_colors::kBlue;
+using ui::role::kAccent;
+using ui::role::kBorder;
+using ui::role::kInk;
+using ui::role::kSurface;
+inline constexpr QColor kSlate = ui::role::kMuted;
+// The sale screens' own danger, green and orange.
+inline constexpr QColor kDanger = ui::role::rgb(0xFFED1A3B);
+inline constexpr QColor kGreen = ui::role::rgb(0xFF0DBF7D);
+inline constexpr QColor kOrange = ui::role::rgb(0xFFFFA500);
+inline constexpr QColor kBlue = ui::role::kInfo;
 
 enum class Icon {
     Person,
@@ -69,9 +71,7 @@ QFrame* card(const QString& name, QWidget* parent);
 QLabel* badge(const QString& text, const QColor& color, QWidget* parent);
 // A title bar of a page: the centred or leading title.
 QLabel* pageTitle(const QString& text, QWidget* parent);
-// A page with a small busy bar in its middle (object name name).
-QWidget* loadingPage(const QString& name, QWidget* parent);
-// The colour with an opacity.
-QColor tint(QColor color, qreal alpha);
+using ui::loadingPage;
+using ui::tint;
 
 } // namespace orvella::sales::sales_style

@@ -2,12 +2,12 @@
 
 #include "core/navigation/navigator.h"
 #include "core/shell/global_popup.h"
+#include "core/ui/style_kit.h"
 #include "core/widgets/page_escape.h"
 #include "core/widgets/page_keys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QPointer>
 #include <QShortcut>
@@ -71,9 +71,9 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
     button->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
                        " padding: 8px 26px; }"
-                       "QPushButton:hover, QPushButton:focus { background: #335363; }"
-                       "QPushButton:disabled { background: #94A3B8; }")
-            .arg(kDeep.name()));
+                       "QPushButton:hover, QPushButton:focus { background: %2; }"
+                       "QPushButton:disabled { background: %3; }")
+            .arg(kDeep.name(), ui::role::kAccentRaised.name(), ui::role::kFaint.name()));
     return button;
 }
 
@@ -85,9 +85,10 @@ QPushButton* outlinedButton(const QString& text, QWidget* parent)
     button->setFont(font(14, 600));
     button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1.5px solid %1;"
                                          " border-radius: 10px; padding: 8px 22px; }"
-                                         "QPushButton:hover, QPushButton:focus { background: #F1F5F9; }"
-                                         "QPushButton:disabled { color: #94A3B8; border-color: #CBD5E1; }")
-                              .arg(kDeep.name()));
+                                         "QPushButton:hover, QPushButton:focus { background: %2; }"
+                                         "QPushButton:disabled { color: %3; border-color: %4; }")
+                              .arg(kDeep.name(), ui::role::kSunken.name(), ui::role::kFaint.name(),
+                                  ui::role::kBorderStrong.name()));
     return button;
 }
 
@@ -115,17 +116,7 @@ void submitOnCtrlReturn(QWidget* page, QWidget* context, const std::function<voi
 
 QWidget* loadingPage(const char* name)
 {
-    auto* loading = new QWidget;
-    loading->setObjectName(QString::fromLatin1(name));
-    auto* column = new QVBoxLayout(loading);
-    auto* ring = new QProgressBar(loading);
-    ring->setRange(0, 0);
-    ring->setTextVisible(false);
-    ring->setFixedWidth(160);
-    column->addStretch(1);
-    column->addWidget(ring, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    return loading;
+    return ui::loadingPage(QString::fromLatin1(name), nullptr, QSize(160, 0));
 }
 
 void installBody(QWidget* page, QWidget* body, state::ProviderContainer* container)

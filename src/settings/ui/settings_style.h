@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/theme_roles.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -17,12 +19,12 @@ class ProviderContainer;
 // The look the settings screens share, and the habits every one of them has.
 namespace orvella::settings::style {
 
-inline const QColor kInk { 0xFF1E293B };
-inline const QColor kSlate { 0xFF64748B };
-inline const QColor kBorder { 0xFFE2E8F0 };
-inline const QColor kPrimary { 0xFF0077A3 };
-inline const QColor kDeep { 0xFF243642 };
-inline const QColor kRed { 0xFFDC2626 };
+using ui::role::kBorder;
+using ui::role::kInk;
+using ui::role::kPrimary;
+inline constexpr QColor kSlate = ui::role::kMuted;
+inline constexpr QColor kDeep = ui::role::kAccent;
+inline constexpr QColor kRed = ui::role::kDanger;
 
 QFont font(int pixelSize, int weight = 400);
 // A plain-text label (server and user texts are never read as markup).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/widgets/widget_colors.h"
+#include "core/ui/theme_roles.h"
 
 #include <QColor>
 #include <QString>
@@ -12,14 +12,14 @@ class QWidget;
 // Colours and small building blocks shared by the tax screens.
 namespace orvella::tax::tax_style {
 
-using orvella::widget_colors::kPrimary;
-using orvella::widget_colors::kInk;
-using orvella::widget_colors::kSlate;
-using orvella::widget_colors::kBorder;
-inline const QColor kActive{0xFF16A34A};
-inline const QColor kInactive{0xFF6B7280};
-inline const QColor kInactiveTrack{0xFFCBD5E1};
-inline const QColor kError{0xFFDC2626};
+using ui::role::kBorder;
+using ui::role::kInk;
+using ui::role::kPrimary;
+inline constexpr QColor kSlate = ui::role::kMuted;
+inline constexpr QColor kActive = ui::role::kSuccess;
+inline constexpr QColor kInactive = ui::role::kNeutral;
+inline constexpr QColor kInactiveTrack = ui::role::kBorderStrong;
+inline constexpr QColor kError = ui::role::kDanger;
 
 // A rounded badge: text in `color` on a light tint of it.
 QLabel* badge(const QString& text, QColor color, QWidget* parent = nullptr);

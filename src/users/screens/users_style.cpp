@@ -76,9 +76,9 @@ QString buttonStyle(const QColor& background, const QColor& text, const QColor& 
     return QStringLiteral(
         "QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px;"
         " padding: 8px 18px; font-size: 14px; font-weight: 600; }"
-        "QPushButton:disabled { background: #CBD5E1; border-color: #CBD5E1; color: white; }"
-        "QPushButton:focus { border: 2px solid #0F172A; }")
-        .arg(background.name(), text.name(), border.name());
+        "QPushButton:disabled { background: %4; border-color: %4; color: white; }"
+        "QPushButton:focus { border: 2px solid %5; }")
+        .arg(background.name(), text.name(), border.name(), ui::role::kBorderStrong.name(), ui::role::kTitle.name());
 }
 
 QPushButton* button(const QString& text, QWidget* parent, const QString& sheet)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/theme_roles.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -12,15 +14,16 @@ class QWidget;
 // The look the staff and branch screens share: colours, icons drawn from outlines, buttons.
 namespace orvella::users::style {
 
-inline const QColor kInk { 0xFF1E293B };
-inline const QColor kSlate { 0xFF64748B };
-inline const QColor kBorder { 0xFFE2E8F0 };
-inline const QColor kSurface { 0xFFF8FAFC };
-inline const QColor kPrimary { 0xFF0077A3 };
-inline const QColor kGreen { 0xFF16A34A };
-inline const QColor kRed { 0xFFDC2626 };
-inline const QColor kBlue { 0xFF2563EB };
-inline const QColor kViolet { 0xFF7C3AED };
+using ui::role::kBorder;
+using ui::role::kInk;
+using ui::role::kPrimary;
+using ui::role::kSurface;
+inline constexpr QColor kSlate = ui::role::kMuted;
+inline constexpr QColor kGreen = ui::role::kSuccess;
+inline constexpr QColor kRed = ui::role::kDanger;
+inline constexpr QColor kBlue = ui::role::kInfo;
+// The staff screens' own colour of a role's badge.
+inline constexpr QColor kViolet = ui::role::rgb(0xFF7C3AED);
 
 enum class Icon {
     Shop,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/widgets/widget_colors.h"
+#include "core/ui/theme_roles.h"
 
 #include <QColor>
 #include <QIcon>
@@ -14,13 +14,13 @@ class QWidget;
 // Colours, icons and buttons of the barcode label screens.
 namespace orvella::products::labels::label_style {
 
-inline const QColor kAccent{0xFF243642};
-using orvella::widget_colors::kInk;
-using orvella::widget_colors::kSlate;
-using orvella::widget_colors::kBorder;
-inline const QColor kSurface{0xFFF1F5F9};
-inline const QColor kDanger{0xFFDC2626};
-inline const QColor kInStock{0xFF16A34A};
+using ui::role::kAccent;
+using ui::role::kBorder;
+using ui::role::kDanger;
+using ui::role::kInk;
+inline constexpr QColor kSlate = ui::role::kMuted;
+inline constexpr QColor kSurface = ui::role::kSunken;
+inline constexpr QColor kInStock = ui::role::kSuccess;
 
 enum class Icon { Search, Settings, ChevronDown, ChevronUp, Delete, Eye, Print, Download, Box, Picture };
 QPixmap pixmap(Icon icon, const QColor& color, int size);

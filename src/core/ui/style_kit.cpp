@@ -1,0 +1,99 @@
+#include "core/ui/style_kit.h"
+
+#include "core/ui/theme_roles.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace orvella::ui {
+
+QColor tint(QColor color, qreal alpha)
+{
+    color.setAlphaF(static_cast<float>(alpha));
+    return color;
+}
+
+QString css(const QColor& color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+QLabel* badge(const QString& text, const QColor& color, QWidget* parent, const BadgeLook& look)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    if (look.centred)
+        label->setAlignment(Qt::AlignCenter);
+    setBadge(label, text, color, look);
+    return label;
+}
+
+void setBadge(QLabel* badge, const QString& text, const QColor& color, const BadgeLook& look)
+{
+    badge->setText(text);
+    badge->setProperty("badgeColor", color);
+    badge->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: %3px; padding: %4px %5px;"
+                                        " font-size: %6px; font-weight: %7; }")
+                             .arg(color.name(), css(tint(color, look.tintAlpha)))
+                             .arg(look.radius)
+                             .arg(look.paddingVertical)
+                             .arg(look.paddingHorizontal)
+                             .arg(look.fontSize)
+                             .arg(look.weight));
+}
+
+QFrame* card(const QString& name, QWidget* parent, int radius)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
+                             .arg(name, role::kBorder.name())
+                             .arg(radius));
+    return frame;
+}
+
+QWidget* loadingPage(const QString& name, QWidget* parent, QSize barSize)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    auto* column = new QVBoxLayout(page);
+    auto* bar = new QProgressBar(page);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    if (barSize.height() > 0)
+        bar->setFixedSize(barSize);
+    else
+        bar->setFixedWidth(barSize.width());
+    column->addWidget(bar, 0, Qt::AlignCenter);
+    return page;
+}
+
+QLabel* centredMessage(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(role::kMuted.name()));
+    return label;
+}
+
+void makeTransparent(QScrollArea* scroll)
+{
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->viewport()->setObjectName(QStringLiteral("transparentViewport"));
+    scroll->viewport()->setStyleSheet(QStringLiteral("#transparentViewport { background: transparent; }"));
+}
+
+} // namespace orvella::ui
