@@ -23,7 +23,7 @@ namespace {
 
 namespace wc = widget_colors;
 
-const QColor kAccentColor { 0xFF243642 };
+const QColor kAccentColor = ui::role::kAccent;
 
 } // namespace
 

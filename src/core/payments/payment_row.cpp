@@ -21,7 +21,7 @@ namespace {
 
 namespace wc = widget_colors;
 
-const QColor kErrorRed { 0xFFE85B5B };
+const QColor kErrorRed = ui::role::kError;
 const QColor kDeleteRed { 0xFFE53935 };
 
 QLabel* errorLabel(QWidget* parent)

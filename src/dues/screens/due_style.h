@@ -2,6 +2,7 @@
 
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/widget_colors.h"
 
 #include <QColor>
 #include <QIcon>
@@ -63,6 +64,7 @@ QToolButton* headerButton(Icon glyph, const QColor& color, const QString& toolti
 QToolButton* cardButton(Icon glyph, QWidget* parent = nullptr);
 // A white rounded card with a thin border; name is its object name (for its style sheet).
 QFrame* card(const QString& name, QWidget* parent = nullptr);
+// The shared helpers, as every screen has them (core/ui/style_kit.h).
 using ui::badge;
 using ui::centredMessage;
 using ui::css;

@@ -24,7 +24,7 @@ constexpr int kAnimationMs = 180;
 constexpr qreal kScale = 1.02;
 constexpr int kPicture = 32;
 constexpr int kArrow = 16;
-const QColor kAccent{0x3A, 0x54, 0x63};
+const QColor kAccent = ui::role::kAccentLight;
 
 QColor mix(const QColor& a, const QColor& b, qreal t)
 {

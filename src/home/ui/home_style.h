@@ -31,6 +31,7 @@ inline constexpr QColor kNavGrey = ui::role::kHint;
 QFont font(int pixelSize, int weight = QFont::Normal);
 // A label in the given size, weight and colour.
 QLabel* label(const QString& text, int pixelSize, int weight, const QColor& color, QWidget* parent);
+// The shared helpers, as every screen has them (core/ui/style_kit.h).
 using ui::css;
 
 } // namespace orvella::home::style

@@ -2,6 +2,7 @@
 
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/widget_colors.h"
 
 #include <QColor>
 #include <QIcon>
@@ -65,10 +66,11 @@ QPushButton* secondaryButton(const QString& text, QWidget* parent = nullptr);
 void stylePrimary(QPushButton* button);
 // A small capitalised caption over a group of fields ("CONTACT INFORMATION").
 QLabel* caption(const QString& text, QWidget* parent = nullptr);
-using ui::badge;
 // Paints picture into circle, covering it (the longer side cropped), clipped round.
 void paintRoundPicture(QPainter& painter, const QRectF& circle, const QImage& picture);
 
+// The shared helpers, as every screen has them (core/ui/style_kit.h).
+using ui::badge;
 using ui::css;
 using ui::makeTransparent;
 using ui::tint;

@@ -2,6 +2,7 @@
 
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/widget_colors.h"
 
 #include <QColor>
 #include <QIcon>
@@ -65,6 +66,7 @@ enum class Icon {
 QPixmap pixmap(Icon icon, const QColor& color, int size);
 QIcon icon(Icon icon, const QColor& color);
 
+// The shared helpers, as every screen has them (core/ui/style_kit.h).
 using ui::css;
 using ui::tint;
 

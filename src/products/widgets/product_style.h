@@ -2,6 +2,7 @@
 
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/widget_colors.h"
 
 #include <QColor>
 #include <QIcon>
@@ -82,6 +83,7 @@ QLabel* centredText(const QString& text, QWidget* parent = nullptr);
 // A line edit with a search icon and the hint, 44 high and rounded.
 void styleSearchField(QWidget* field);
 
+// The shared helpers, as every screen has them (core/ui/style_kit.h).
 using ui::css;
 using ui::makeTransparent;
 using ui::tint;

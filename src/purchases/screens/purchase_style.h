@@ -2,6 +2,7 @@
 
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/widget_colors.h"
 
 #include <QColor>
 #include <QIcon>
@@ -70,6 +71,7 @@ QFrame* card(const QString& name, QWidget* parent = nullptr);
 // The look of plain inputs and drop-downs of these screens.
 void styleInput(QLineEdit* edit);
 void styleCombo(QComboBox* combo);
+// The shared helpers, as every screen has them (core/ui/style_kit.h).
 using ui::badge;
 using ui::centredMessage;
 using ui::css;

@@ -2,6 +2,7 @@
 
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/widget_colors.h"
 
 #include <QColor>
 #include <QIcon>
@@ -71,6 +72,7 @@ QFrame* card(const QString& name, QWidget* parent);
 QLabel* badge(const QString& text, const QColor& color, QWidget* parent);
 // A title bar of a page: the centred or leading title.
 QLabel* pageTitle(const QString& text, QWidget* parent);
+// The shared helpers, as every screen has them (core/ui/style_kit.h).
 using ui::loadingPage;
 using ui::tint;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/theme_roles.h"
+#include "core/widgets/widget_colors.h"
 
 #include <QColor>
 #include <QString>

@@ -39,7 +39,7 @@ namespace wc = widget_colors;
 
 enum StatePage { LoadingPage = 0, ErrorPage = 1, DataPage = 2 };
 
-const QColor kTitle(0x24, 0x36, 0x42);
+const QColor kTitle = ui::role::kAccent;
 
 int sideMargin(int width)
 {
