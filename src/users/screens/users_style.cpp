@@ -1,5 +1,6 @@
 #include "users/screens/users_style.h"
 
+#include "core/ui/style_kit.h"
 #include "core/widgets/outline_icon.h"
 
 #include <QHBoxLayout>
@@ -81,15 +82,6 @@ QString buttonStyle(const QColor& background, const QColor& text, const QColor& 
         .arg(background.name(), text.name(), border.name(), ui::role::kBorderStrong.name(), ui::role::kTitle.name());
 }
 
-QPushButton* button(const QString& text, QWidget* parent, const QString& sheet)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setMinimumHeight(40);
-    b->setStyleSheet(sheet);
-    return b;
-}
-
 } // namespace
 
 QPixmap pixmap(Icon icon, const QColor& color, int size)
@@ -104,17 +96,17 @@ QIcon icon(Icon which, const QColor& color)
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    return button(text, parent, buttonStyle(kPrimary, Qt::white, kPrimary));
+    return ui::styledButton(text, parent, 40, buttonStyle(kPrimary, Qt::white, kPrimary));
 }
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
 {
-    return button(text, parent, buttonStyle(Qt::white, kInk, kBorder));
+    return ui::styledButton(text, parent, 40, buttonStyle(Qt::white, kInk, kBorder));
 }
 
 QPushButton* dangerButton(const QString& text, QWidget* parent)
 {
-    return button(text, parent, buttonStyle(kRed, Qt::white, kRed));
+    return ui::styledButton(text, parent, 40, buttonStyle(kRed, Qt::white, kRed));
 }
 
 QWidget* titleBar(Icon which, const QString& title, QWidget* parent, QLabel** titleLabel)
