@@ -1,12 +1,9 @@
 #include "account/logic/business_setup_repo.h"
 
 #include "account/logic/session_start.h"
-#include "core/net/api_config.h"
+#include "account/logic/signed_post.h"
 #include "core/net/body_quote.h"
 #include "core/net/api_error.h"
-#include "core/net/http_client.h"
-#include "core/net/plain_http_client.h"
-#include "core/session/session.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,13 +62,8 @@ QCoro::Task<AccountReply> BusinessSetupRepo::businessSetup(BusinessSetupRequest 
     }
 
     try {
-        PlainRequestOptions options;
-        options.authorization = co_await m_session.getAuthToken();
-        HttpClient http;
-        PlainHttpClient client(http);
-        const HttpResponse response = co_await client.postMultipart(APIConfig::url() + QString::fromUtf8("/business"),
-                                                                    std::move(fields), std::move(files),
-                                                                    std::move(options));
+        const HttpResponse response = co_await signed_post::multipart(m_session, QString::fromUtf8("/business"),
+                                                                      std::move(fields), std::move(files));
         qCInfo(lcBusinessSetup) << "response:" << response.statusCode;
         if (response.statusCode == 200) {
             // The account now has a business: nothing read before it may stay.

@@ -1,11 +1,8 @@
 #include "account/logic/change_pass_repo.h"
 
 #include "account/logic/reply_reading.h"
-#include "core/net/api_config.h"
+#include "account/logic/signed_post.h"
 #include "core/net/api_error.h"
-#include "core/net/http_client.h"
-#include "core/net/plain_http_client.h"
-#include "core/session/session.h"
 
 #include <QLoggingCategory>
 
@@ -24,15 +21,11 @@ QCoro::Task<AccountReply> ChangePassRepo::changePass(QString newPassword, QStrin
 {
     QString failure;
     try {
-        PlainRequestOptions options;
-        options.authorization = co_await m_session.getAuthToken();
-        HttpClient http;
-        PlainHttpClient client(http);
         FormFields fields;
         fields.append({QString::fromUtf8("current_password"), currentPassword});
         fields.append({QString::fromUtf8("password"), newPassword});
         const HttpResponse response =
-            co_await client.post(APIConfig::url() + QString::fromUtf8("/change-password"), std::move(fields), std::move(options));
+            co_await signed_post::form(m_session, QString::fromUtf8("/change-password"), std::move(fields));
         // The status decides: the password is changed whatever the body of the 200 holds, and
         // a second try would be refused for the old password.
         if (response.statusCode == 200)

@@ -1,11 +1,8 @@
 #include "account/logic/delete_account_repository.h"
 
 #include "account/logic/reply_reading.h"
-#include "core/net/api_config.h"
+#include "account/logic/signed_post.h"
 #include "core/net/api_error.h"
-#include "core/net/http_client.h"
-#include "core/net/plain_http_client.h"
-#include "core/session/session.h"
 
 #include <QLoggingCategory>
 
@@ -24,15 +21,10 @@ QCoro::Task<AccountReply> DeleteAccountRepository::deleteAccount(QString passwor
 {
     QString failure;
     try {
-        PlainRequestOptions options;
-        options.authorization = co_await m_session.getAuthToken();
-        HttpClient http;
-        PlainHttpClient client(http);
         FormFields fields;
         fields.append({QString::fromUtf8("password"), password});
-        const HttpResponse response = co_await client.postMultipart(APIConfig::url() + QString::fromUtf8("/business-delete"),
-                                                                    std::move(fields), QList<MultipartFile>(),
-                                                                    std::move(options));
+        const HttpResponse response = co_await signed_post::multipart(m_session, QString::fromUtf8("/business-delete"),
+                                                                      std::move(fields), QList<MultipartFile>());
         if (response.statusCode == 200)
             co_return AccountReply{true, QString::fromUtf8(kDeleted)};
         co_return AccountReply{false, reply_reading::refusalMessage(response)};

@@ -1,10 +1,9 @@
 #include "auth/ui/auth_action_button.h"
 
+#include "auth/ui/auth_raised_panel.h"
 #include "auth/ui/auth_style.h"
-#include "core/widgets/soft_shadow.h"
 
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -66,16 +65,8 @@ void AuthActionButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(kShadowRoom / 2.0, kShadowRoom / 2.0, -kShadowRoom / 2.0,
                                                -kShadowRoom * 1.5);
-    QPainterPath shape;
-    shape.addRoundedRect(box, 14, 14);
-    QColor shadow = auth_colors::panelDark;
-    shadow.setAlphaF(0.45f);
-    paintSoftShadow(p, shape, BoxShadow{shadow, 14, 0, QPointF(0, 5)});
-
-    QLinearGradient fill(box.topLeft(), box.bottomRight());
-    fill.setColorAt(0, auth_colors::buttonTop);
-    fill.setColorAt(1, auth_colors::buttonBottom);
-    p.fillPath(shape, fill);
+    const QPainterPath shape =
+        paintRaisedPanel(p, box, 14, auth_colors::buttonTop, auth_colors::buttonBottom, 0.45f, 14, QPointF(0, 5));
     if (isDown() || underMouse() || hasFocus())
         p.fillPath(shape, auth_colors::white(isDown() ? 0.12 : 0.06));
     p.setPen(QPen(auth_colors::white(0.2), 1));

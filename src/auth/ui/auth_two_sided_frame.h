@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QBoxLayout;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace orvella {
@@ -46,7 +45,6 @@ private:
     bool m_wide = true;
     QVBoxLayout* m_outer;
     AuthBackground* m_background;
-    QScrollArea* m_scroll;
     RoundedCard* m_card;
     QBoxLayout* m_cardLayout;
     AuthWelcomePanel* m_panel;

@@ -1,12 +1,11 @@
 #include "auth/ui/auth_welcome_panel.h"
 
 #include "auth/ui/auth_picture.h"
+#include "auth/ui/auth_raised_panel.h"
 #include "auth/ui/auth_resources.h"
 #include "auth/ui/auth_style.h"
-#include "core/widgets/soft_shadow.h"
 
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -101,17 +100,8 @@ void AuthWelcomePanel::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF panel = panelRect();
-    QPainterPath shape;
-    shape.addRoundedRect(panel, 20, 20);
-
-    QColor shadow = auth_colors::panelDark;
-    shadow.setAlphaF(0.5f);
-    paintSoftShadow(p, shape, BoxShadow{shadow, 24, 0, QPointF(0, 10)});
-
-    QLinearGradient fill(panel.topLeft(), panel.bottomRight());
-    fill.setColorAt(0, auth_colors::glowTopLeft);
-    fill.setColorAt(1, auth_colors::panelDark);
-    p.fillPath(shape, fill);
+    const QPainterPath shape =
+        paintRaisedPanel(p, panel, 20, auth_colors::glowTopLeft, auth_colors::panelDark, 0.5f, 24, QPointF(0, 10));
 
     p.save();
     p.setClipPath(shape);

@@ -9,6 +9,7 @@
 #include "auth/ui/auth_two_sided_frame.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
+#include "core/session/credential_checks.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/follow_language.h"
@@ -173,20 +174,12 @@ void SignIn::showEvent(QShowEvent* event)
 
 QString SignIn::validateEmail(const QString& text)
 {
-    if (text.isEmpty())
-        return S::current().emailCannotBeEmpty();
-    if (!text.contains(QLatin1Char('@')))
-        return S::current().pleaseEnterAValidEmail();
-    return {};
+    return credential_checks::email(text);
 }
 
 QString SignIn::validatePassword(const QString& text)
 {
-    if (text.isEmpty())
-        return S::current().passwordCannotBeEmpty();
-    if (text.size() < 6) // UTF-16 code units
-        return S::current().pleaseEnterABiggerPassword();
-    return {};
+    return credential_checks::password(text);
 }
 
 void SignIn::togglePassword()

@@ -4,11 +4,11 @@
 #include "core/widgets/permit_deny_widget.h"
 #include "core/l10n/locale_change_notifier.h"
 #include "core/l10n/s.h"
+#include "core/ui/line_icon_painter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,14 +22,11 @@ namespace {
 // A small magnifier in the hint colour.
 QIcon searchIcon()
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x82, 0x82, 0x82), 3.0, Qt::SolidLine, Qt::RoundCap));
-    painter.drawEllipse(QRectF(6, 6, 15, 15));
-    painter.drawLine(QPointF(19, 19), QPointF(26, 26));
-    return QIcon(pixmap);
+    const QPen pen = ui::lineIconPen(QColor(0x82, 0x82, 0x82), 3.0, Qt::BevelJoin);
+    return QIcon(ui::paintLineIcon(32, 1, 32, pen, ui::GridFit::PlacePoints, [](ui::LineIconPainter& icon) {
+        icon.ellipse(6, 6, 15, 15);
+        icon.line({19, 19}, {26, 26});
+    }));
 }
 
 QWidget* centred(QWidget* child, QWidget* parent)

@@ -1,6 +1,6 @@
 #include "core/shell/shell_glyphs.h"
 
-#include "core/shell/glyph_icon_engine.h"
+#include "core/ui/line_icon_painter.h"
 
 namespace orvella::shell_glyphs {
 
@@ -75,20 +75,12 @@ const char* body(Glyph glyph)
 
 QByteArray svg(Glyph glyph, const QColor& color)
 {
-    QByteArray doc = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" width="24" height="24" fill="none" )"
-                     R"(stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round" stroke=")";
-    doc += color.name(QColor::HexRgb).toLatin1();
-    doc += R"(" stroke-opacity=")";
-    doc += QByteArray::number(color.alphaF(), 'g', 3);
-    doc += R"(">)";
-    doc += body(glyph);
-    doc += "</svg>";
-    return doc;
+    return ui::lineIconSvg(body(glyph), color, 1.5);
 }
 
 QIcon icon(Glyph glyph, const QColor& color)
 {
-    return QIcon(new GlyphIconEngine(svg(glyph, color)));
+    return ui::svgLineIcon(svg(glyph, color));
 }
 
 } // namespace orvella::shell_glyphs

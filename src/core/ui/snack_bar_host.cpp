@@ -2,6 +2,7 @@
 
 #include "core/platform/clock.h"
 #include "core/platform/system_clock.h"
+#include "core/ui/line_icon_painter.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -39,23 +40,19 @@ protected:
     }
 };
 
+// A tick or an exclamation mark in a ring, 18 pixels square.
 QPixmap iconFor(bool success)
 {
-    QPixmap pixmap(36, 36);
-    pixmap.setDevicePixelRatio(2.0);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
     const QColor color = success ? QColor::fromRgba(0xFF4ADE80) : QColor::fromRgba(0xFFFF6B6B);
-    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawEllipse(QRectF(1.5, 1.5, 15, 15));
-    if (success) {
-        p.drawPolyline(QPolygonF({QPointF(5.5, 9.2), QPointF(8, 11.6), QPointF(12.6, 6.6)}));
-    } else {
-        p.drawLine(QPointF(9, 5), QPointF(9, 10.2));
-        p.drawPoint(QPointF(9, 13));
-    }
-    return pixmap;
+    return paintLineIcon(18, 2, 18, lineIconPen(color, 1.6), GridFit::PlacePoints, [success](LineIconPainter& icon) {
+        icon.ellipse(1.5, 1.5, 15, 15);
+        if (success) {
+            icon.polyline({{5.5, 9.2}, {8, 11.6}, {12.6, 6.6}});
+        } else {
+            icon.line({9, 5}, {9, 10.2});
+            icon.point({9, 13});
+        }
+    });
 }
 
 } // namespace

@@ -1,75 +1,55 @@
 #include "core/widgets/line_icons.h"
 
-#include <QPainter>
+#include "core/ui/line_icon_painter.h"
 
 namespace orvella::line_icons {
 
 namespace {
-QPixmap canvas(int size)
+
+// An icon on a 24 x 24 grid, pictured at twice the resolution; width is the stroke's, in grid units.
+QPixmap drawn(int size, const QColor& color, qreal width, const std::function<void(ui::LineIconPainter&)>& draw)
 {
-    QPixmap pixmap(size * 2, size * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+    return ui::paintLineIcon(size, 2, 24, ui::lineIconPen(color, width), ui::GridFit::ScalePainter, draw);
 }
+
 } // namespace
 
 QPixmap calendar(int size, const QColor& color)
 {
-    QPixmap pixmap = canvas(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size / 24.0;
-    p.scale(s, s);
-    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawRoundedRect(QRectF(3.5, 5, 17, 15.5), 2.5, 2.5);
-    p.drawLine(QPointF(3.5, 10), QPointF(20.5, 10));
-    p.drawLine(QPointF(8, 3), QPointF(8, 7));
-    p.drawLine(QPointF(16, 3), QPointF(16, 7));
-    return pixmap;
+    return drawn(size, color, 1.6, [](ui::LineIconPainter& icon) {
+        icon.roundedRect(3.5, 5, 17, 15.5, 2.5);
+        icon.line({3.5, 10}, {20.5, 10});
+        icon.line({8, 3}, {8, 7});
+        icon.line({16, 3}, {16, 7});
+    });
 }
 
 QPixmap wallet(int size, const QColor& color)
 {
-    QPixmap pixmap = canvas(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size / 24.0;
-    p.scale(s, s);
-    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawRoundedRect(QRectF(3, 6, 18, 14), 2.5, 2.5);
-    p.drawRoundedRect(QRectF(14, 10.5, 7, 5), 1.5, 1.5);
-    p.drawLine(QPointF(5, 6), QPointF(16, 3.5));
-    return pixmap;
+    return drawn(size, color, 1.6, [](ui::LineIconPainter& icon) {
+        icon.roundedRect(3, 6, 18, 14, 2.5);
+        icon.roundedRect(14, 10.5, 7, 5, 1.5);
+        icon.line({5, 6}, {16, 3.5});
+    });
 }
 
 QPixmap plus(int size, const QColor& color)
 {
-    QPixmap pixmap = canvas(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size / 24.0;
-    p.scale(s, s);
-    p.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(12, 5), QPointF(12, 19));
-    p.drawLine(QPointF(5, 12), QPointF(19, 12));
-    return pixmap;
+    return drawn(size, color, 2, [](ui::LineIconPainter& icon) {
+        icon.line({12, 5}, {12, 19});
+        icon.line({5, 12}, {19, 12});
+    });
 }
 
 QPixmap trash(int size, const QColor& color)
 {
-    QPixmap pixmap = canvas(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size / 24.0;
-    p.scale(s, s);
-    p.setPen(QPen(color, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(QPointF(4, 7), QPointF(20, 7));
-    p.drawPolyline(QPolygonF({QPointF(9, 7), QPointF(9, 4.5), QPointF(15, 4.5), QPointF(15, 7)}));
-    p.drawRoundedRect(QRectF(6, 7, 12, 13), 2, 2);
-    p.drawLine(QPointF(10, 11), QPointF(10, 16.5));
-    p.drawLine(QPointF(14, 11), QPointF(14, 16.5));
-    return pixmap;
+    return drawn(size, color, 1.7, [](ui::LineIconPainter& icon) {
+        icon.line({4, 7}, {20, 7});
+        icon.polyline({{9, 7}, {9, 4.5}, {15, 4.5}, {15, 7}});
+        icon.roundedRect(6, 7, 12, 13, 2);
+        icon.line({10, 11}, {10, 16.5});
+        icon.line({14, 11}, {14, 16.5});
+    });
 }
 
 } // namespace orvella::line_icons

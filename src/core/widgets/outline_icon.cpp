@@ -1,26 +1,13 @@
 #include "core/widgets/outline_icon.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "core/ui/line_icon_painter.h"
 
 namespace orvella {
 
 QPixmap outlineIconPixmap(const QByteArray& outlines, const QColor& color, int size, qreal strokeWidth)
 {
-    const QByteArray svg = QByteArrayLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke=")")
-                           + color.name().toLatin1() + QByteArrayLiteral(R"(" stroke-width=")")
-                           + QByteArray::number(strokeWidth)
-                           + QByteArrayLiteral(R"(" stroke-linecap="round" stroke-linejoin="round">)") + outlines
-                           + QByteArrayLiteral("</svg>");
-    QSvgRenderer renderer(svg);
-    const qreal ratio = 2.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    // The outlines are drawn opaque, whatever the colour's alpha.
+    return ui::svgLineIconPixmap(ui::lineIconSvg(outlines, QColor(color.rgb()), strokeWidth), size, 2);
 }
 
 } // namespace orvella

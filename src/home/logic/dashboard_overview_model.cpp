@@ -2,6 +2,7 @@
 
 #include "core/json/strict.h"
 #include "home/logic/json_write.h"
+#include "home/logic/message_answer.h"
 
 namespace orvella::home {
 
@@ -104,12 +105,7 @@ Json DashboardOverviewModel::Data::toJson() const
 
 DashboardOverviewModel DashboardOverviewModel::fromJson(const Json& json)
 {
-    strict::requireObject(json, kModel);
-    DashboardOverviewModel model;
-    model.message = strict::text(json, "message", kModel);
-    if (const Json* data = strict::member(json, "data", kModel))
-        model.data = Data::fromJson(*data);
-    return model;
+    return messageAnswerFromJson<DashboardOverviewModel>(json, kModel);
 }
 
 Json DashboardOverviewModel::toJson() const

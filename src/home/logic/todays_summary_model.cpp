@@ -2,6 +2,7 @@
 
 #include "core/json/strict.h"
 #include "home/logic/json_write.h"
+#include "home/logic/message_answer.h"
 
 namespace orvella::home {
 
@@ -35,12 +36,7 @@ Json TodaysSummaryModel::Data::toJson() const
 
 TodaysSummaryModel TodaysSummaryModel::fromJson(const Json& json)
 {
-    strict::requireObject(json, kModel);
-    TodaysSummaryModel model;
-    model.message = strict::text(json, "message", kModel);
-    if (const Json* data = strict::member(json, "data", kModel))
-        model.data = Data::fromJson(*data);
-    return model;
+    return messageAnswerFromJson<TodaysSummaryModel>(json, kModel);
 }
 
 Json TodaysSummaryModel::toJson() const

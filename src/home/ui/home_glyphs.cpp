@@ -1,6 +1,6 @@
 #include "home/ui/home_glyphs.h"
 
-#include "core/shell/glyph_icon_engine.h"
+#include "core/ui/line_icon_painter.h"
 
 #include <QGuiApplication>
 
@@ -94,14 +94,9 @@ const char* body(Glyph glyph)
 
 QByteArray document(Glyph glyph, const QColor& color, bool filled)
 {
-    const QByteArray rgb = color.name(QColor::HexRgb).toLatin1();
-    QByteArray doc = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" width="24" height="24" )";
-    doc += filled ? R"(fill=")" + rgb + R"(" fill-opacity="0.18" stroke-width="2" )" : QByteArray(R"(fill="none" stroke-width="1.6" )");
-    doc += R"(stroke-linecap="round" stroke-linejoin="round" stroke=")" + rgb + R"(" stroke-opacity=")"
-        + QByteArray::number(color.alphaF(), 'g', 3) + R"(">)";
-    doc += body(glyph);
-    doc += "</svg>";
-    return doc;
+    if (filled)
+        return ui::lineIconSvg(body(glyph), color, 2, 0.18);
+    return ui::lineIconSvg(body(glyph), color, 1.6);
 }
 
 } // namespace
@@ -151,7 +146,7 @@ Glyph forGridIcon(GridIcon icon)
 
 QIcon icon(Glyph glyph, const QColor& color, bool filled)
 {
-    return QIcon(new GlyphIconEngine(document(glyph, color, filled)));
+    return ui::svgLineIcon(document(glyph, color, filled));
 }
 
 QPixmap pixmap(Glyph glyph, const QColor& color, int size, bool filled)

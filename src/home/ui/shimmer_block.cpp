@@ -60,15 +60,23 @@ QWidget* row(QWidget* parent, std::initializer_list<int> heights)
     return line;
 }
 
+// A new block named name whose children stand in a column 12 apart, margin all round.
+QVBoxLayout* newColumn(QWidget* parent, const QString& name, int margin)
+{
+    auto* block = new QWidget(parent);
+    block->setObjectName(name);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(margin, margin, margin, margin);
+    column->setSpacing(12);
+    return column;
+}
+
 } // namespace
 
 QWidget* cardShimmer(QWidget* parent)
 {
-    auto* block = new QWidget(parent);
-    block->setObjectName(QStringLiteral("cardShimmer"));
-    auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = newColumn(parent, QStringLiteral("cardShimmer"), 0);
+    QWidget* block = column->parentWidget();
     column->addWidget(row(block, {90, 90}));
     column->addWidget(row(block, {90, 90}));
     return block;
@@ -76,11 +84,8 @@ QWidget* cardShimmer(QWidget* parent)
 
 QWidget* overviewShimmer(QWidget* parent)
 {
-    auto* block = new QWidget(parent);
-    block->setObjectName(QStringLiteral("overviewShimmer"));
-    auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = newColumn(parent, QStringLiteral("overviewShimmer"), 0);
+    QWidget* block = column->parentWidget();
     column->addWidget(new ShimmerBlock(240, 16, block));
     column->addWidget(row(block, {200, 200}));
     return block;
@@ -88,11 +93,8 @@ QWidget* overviewShimmer(QWidget* parent)
 
 QWidget* pageShimmer(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("pageShimmer"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    QVBoxLayout* column = newColumn(parent, QStringLiteral("pageShimmer"), 16);
+    QWidget* page = column->parentWidget();
     column->addWidget(new ShimmerBlock(80, 20, page));
     column->addWidget(cardShimmer(page));
     column->addWidget(overviewShimmer(page));

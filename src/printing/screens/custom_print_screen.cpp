@@ -6,6 +6,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
+#include "core/widgets/outline_icon.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -16,12 +17,10 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace orvella::printing {
@@ -36,17 +35,7 @@ constexpr int kMinimumLines = 8;
 
 QIcon drawn(const QByteArray& paths, const QColor& colour, int size)
 {
-    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='none' stroke='"
-        + colour.name().toLatin1() + "' stroke-width='1.8' stroke-linecap='round' stroke-linejoin='round'>"
-        + paths + "</svg>";
-    QSvgRenderer renderer(svg);
-    QPixmap pixmap(size * 2, size * 2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(2);
-    return QIcon(pixmap);
+    return QIcon(outlineIconPixmap(paths, colour, size, 1.8));
 }
 
 QIcon printerIcon(const QColor& colour, int size)

@@ -8,6 +8,7 @@
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
 #include "core/report/ui/card_paint.h"
+#include "core/ui/line_icon_painter.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -39,13 +40,8 @@ using card_list::tint;
 // A bank building: a roof, four columns and a base, in lines of one colour.
 void paintBank(QPainter& painter, const QRectF& rect, const QColor& color)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(color, qMax(1.5, rect.width() / 12.0));
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
+    ui::LineIconPainter icon(painter, rect, 1, ui::lineIconPen(color, qMax(1.5, rect.width() / 12.0)),
+                             ui::GridFit::PlacePoints);
     const double l = rect.left(), r = rect.right(), t = rect.top(), b = rect.bottom(), w = rect.width();
     QPainterPath roof;
     roof.moveTo(l, t + w * 0.32);
@@ -58,15 +54,11 @@ void paintBank(QPainter& painter, const QRectF& rect, const QColor& color)
         painter.drawLine(QPointF(x, t + w * 0.45), QPointF(x, b - w * 0.16));
     }
     painter.drawLine(QPointF(l, b), QPointF(r, b));
-    painter.restore();
 }
 
 QPixmap bankPixmap(int size, const QColor& color)
 {
-    const qreal ratio = 2;
-    QPixmap pixmap(int(size * ratio), int(size * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = ui::iconCanvas(size, 2);
     QPainter painter(&pixmap);
     paintBank(painter, QRectF(1, 1, size - 2, size - 2), color);
     return pixmap;

@@ -5,6 +5,7 @@
 #include "core/platform/channels.h"
 #include "core/report/report_export.h"
 #include "core/report/ui/report_table.h"
+#include "core/ui/line_icon_painter.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/circle_avatar_widget.h"
 #include "core/widgets/picture_cache.h"
@@ -81,25 +82,17 @@ QIcon avatarIcon(const QImage& picture, const QString& name)
 // A scan frame: four corner brackets and a line across the middle.
 QIcon scanIcon()
 {
-    const qreal ratio = 2;
-    QPixmap pixmap(int(22 * ratio), int(22 * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor(0x24, 0x36, 0x42), 2);
-    pen.setCapStyle(Qt::RoundCap);
-    painter.setPen(pen);
-    const qreal a = 2, b = 20, arm = 6;
-    for (const QPointF& corner : {QPointF(a, a), QPointF(b, a), QPointF(a, b), QPointF(b, b)}) {
-        const qreal dx = corner.x() == a ? arm : -arm;
-        const qreal dy = corner.y() == a ? arm : -arm;
-        painter.drawLine(corner, corner + QPointF(dx, 0));
-        painter.drawLine(corner, corner + QPointF(0, dy));
-    }
-    painter.drawLine(QPointF(6, 11), QPointF(16, 11));
-    painter.end();
-    return QIcon(pixmap);
+    const QPen pen = ui::lineIconPen(QColor(0x24, 0x36, 0x42), 2);
+    return QIcon(ui::paintLineIcon(22, 2, 22, pen, ui::GridFit::PlacePoints, [](ui::LineIconPainter& icon) {
+        const qreal a = 2, b = 20, arm = 6;
+        for (const QPointF& corner : {QPointF(a, a), QPointF(b, a), QPointF(a, b), QPointF(b, b)}) {
+            const qreal dx = corner.x() == a ? arm : -arm;
+            const qreal dy = corner.y() == a ? arm : -arm;
+            icon.line(corner, corner + QPointF(dx, 0));
+            icon.line(corner, corner + QPointF(0, dy));
+        }
+        icon.line({6, 11}, {16, 11});
+    }));
 }
 
 QUrl pictureUrl(const products::Product& product)

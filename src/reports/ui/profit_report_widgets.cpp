@@ -1,6 +1,7 @@
 #include "reports/ui/profit_report_widgets.h"
 
 #include "core/report/ui/report_glyphs.h"
+#include "core/ui/line_icon_painter.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -18,11 +19,9 @@ const QColor kGrey(0x94, 0xA3, 0xB8);
 
 void paintTrend(QPainter& painter, const QRectF& box, Trend trend, const QColor& colour)
 {
-    QPen pen(colour, std::max(1.5, box.width() / 10));
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
+    // The lines go by the box's own edges; the icon painter gives the pen and puts the painter back.
+    const ui::LineIconPainter icon(painter, box, 1, ui::lineIconPen(colour, std::max(1.5, box.width() / 10)),
+                                   ui::GridFit::PlacePoints);
     const qreal l = box.left();
     const qreal r = box.right();
     const qreal t = box.top();
@@ -45,6 +44,15 @@ void paintTrend(QPainter& painter, const QRectF& box, Trend trend, const QColor&
     painter.drawLine(QPointF(r, y(0.9)), QPointF(r, y(0.6)));
 }
 
+// The trend line at twice the resolution, a little in from the picture's edges.
+QPixmap trendIcon(Trend trend, int size, const QColor& colour)
+{
+    QPixmap pixmap = ui::iconCanvas(size, 2);
+    QPainter painter(&pixmap);
+    paintTrend(painter, QRectF(2, 3, size - 4, size - 6), trend, colour);
+    return pixmap;
+}
+
 QPixmap iconPixmap(MetricIcon glyph, int size, const QColor& accent)
 {
     switch (glyph) {
@@ -56,30 +64,14 @@ QPixmap iconPixmap(MetricIcon glyph, int size, const QColor& accent)
     case MetricIcon::Falling:
         break;
     }
-    const qreal ratio = 2;
-    QPixmap pixmap(int(size * ratio), int(size * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintTrend(painter, QRectF(2, 3, size - 4, size - 6), glyph == MetricIcon::Rising ? Trend::Rising : Trend::Falling,
-               accent);
-    return pixmap;
+    return trendIcon(glyph == MetricIcon::Rising ? Trend::Rising : Trend::Falling, size, accent);
 }
 
 } // namespace
 
 QPixmap trendPixmap(Trend trend, int size)
 {
-    const qreal ratio = 2;
-    QPixmap pixmap(int(size * ratio), int(size * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = trend == Trend::Rising ? kGreen : trend == Trend::Falling ? kRed : kGrey;
-    paintTrend(painter, QRectF(2, 3, size - 4, size - 6), trend, colour);
-    return pixmap;
+    return trendIcon(trend, size, trend == Trend::Rising ? kGreen : trend == Trend::Falling ? kRed : kGrey);
 }
 
 QWidget* buildMetricCard(const MetricCardData& data, const QString& name, QWidget* parent, QLabel*& value,
