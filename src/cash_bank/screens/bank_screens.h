@@ -20,7 +20,7 @@ class QStackedLayout;
 
 namespace orvella {
 class Clock;
-class RetryPanel;
+class ListPageFrame;
 namespace state {
 class ProviderContainer;
 } // namespace state
@@ -70,10 +70,9 @@ private:
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;
     QLabel* m_status = nullptr;
-    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
+    ListPageFrame* m_frame = nullptr;
     ui::RowMenu<JsonNumber> m_rowMenu;
-    state::WatchHandle m_watch;
     bool m_deleting = false;
 };
 
@@ -139,11 +138,8 @@ private:
     QDateTime m_end;
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;
-    QLabel* m_status = nullptr;
-    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
-    state::WatchHandle m_banks;
-    state::WatchHandle m_history;
+    ListPageFrame* m_frame = nullptr;
 };
 
 } // namespace orvella::cash_bank

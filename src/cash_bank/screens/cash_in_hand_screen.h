@@ -17,7 +17,7 @@ class QStackedLayout;
 
 namespace orvella {
 class Clock;
-class RetryPanel;
+class ListPageFrame;
 namespace state {
 class ProviderContainer;
 } // namespace state
@@ -74,12 +74,10 @@ private:
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;
     QLabel* m_balance = nullptr;
-    QLabel* m_status = nullptr;
     QLabel* m_empty = nullptr;
-    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
+    ListPageFrame* m_frame = nullptr;
     ui::RowMenu<qint64> m_rowMenu;
-    state::WatchHandle m_watch;
     bool m_deleting = false;
 };
 

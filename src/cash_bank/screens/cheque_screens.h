@@ -2,7 +2,6 @@
 
 #include "cash_bank/models/cheques_list_model.h"
 #include "cash_bank/screens/money_ui.h"
-#include "core/state/watch_handle.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -19,7 +18,7 @@ class QTabBar;
 
 namespace orvella {
 class Clock;
-class RetryPanel;
+class ListPageFrame;
 namespace state {
 class ProviderContainer;
 } // namespace state
@@ -62,10 +61,8 @@ private:
     QTabBar* m_tabs = nullptr;
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;
-    QLabel* m_status = nullptr;
-    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
-    state::WatchHandle m_watch;
+    ListPageFrame* m_frame = nullptr;
     bool m_failed = false;
     bool m_reopening = false;
 };
@@ -95,14 +92,12 @@ private:
     bool m_ready = false;
     QDate m_date;
     QStackedLayout* m_stack = nullptr;
-    QLabel* m_status = nullptr;
-    RetryPanel* m_error = nullptr;
+    ListPageFrame* m_frame = nullptr;
     QComboBox* m_destination = nullptr;
     QLineEdit* m_dateField = nullptr;
     QPlainTextEdit* m_description = nullptr;
     QLabel* m_destinationError = nullptr;
     QPushButton* m_send = nullptr;
-    state::WatchHandle m_watch;
     bool m_saving = false;
 };
 

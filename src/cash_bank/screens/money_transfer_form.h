@@ -21,7 +21,7 @@ class QStackedLayout;
 class QToolButton;
 
 namespace orvella {
-class RetryPanel;
+class ListPageFrame;
 namespace state {
 class ProviderContainer;
 } // namespace state
@@ -88,7 +88,7 @@ private:
 
     QStackedLayout* m_stack = nullptr;
     QLabel* m_message = nullptr;
-    RetryPanel* m_error = nullptr;
+    ListPageFrame* m_frame = nullptr;
     QWidget* m_formPage = nullptr;
     QWidget* m_form = nullptr;
     QComboBox* m_from = nullptr;
@@ -105,7 +105,6 @@ private:
     QPlainTextEdit* m_description = nullptr;
     ReusableImagePicker* m_picker = nullptr;
     QPushButton* m_save = nullptr;
-    state::WatchHandle m_watch;
 };
 
 } // namespace orvella::cash_bank
