@@ -35,11 +35,8 @@ BankTransactionHistoryScreen::BankTransactionHistoryScreen(state::ProviderContai
     m_start = window.start;
     m_end = window.end;
     QWidget* body = ui::pageBody("historyBody");
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     const QString bankName = bank.meta && bank.meta->bankName ? *bank.meta->bankName : QStringLiteral("N/A ") + s.bank();
-    column->addWidget(ui::titleBar(name + QStringLiteral(" · ") + bankName, this, true));
+    auto* column = ui::titledColumn(body, name + QStringLiteral(" · ") + bankName, this, true);
     auto* inner = new QVBoxLayout;
     inner->setContentsMargins(24, 16, 24, 16);
     auto* card = ui::plainLabel(ui::money(balance) + u'\n' + s.balance(), body,

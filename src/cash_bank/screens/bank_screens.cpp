@@ -17,16 +17,12 @@
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/delete_confirmation_dialog.h"
+#include "core/widgets/list_page_frame.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
-#include "core/widgets/pos_date_picker.h"
-#include "core/widgets/list_page_frame.h"
-#include "core/widgets/retry_panel.h"
 #include "core/widgets/view_modal_sheet.h"
 #include "core/l10n/s.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,12 +38,6 @@
 namespace orvella::cash_bank {
 
 namespace {
-
-using ui::errorLabel;
-using ui::showError;
-using ui::labelled;
-using ui::line;
-using ui::pageBody;
 
 void push(QWidget* from, QWidget* page)
 {
@@ -92,11 +82,8 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("bankAccountListScreen"));
-    QWidget* body = pageBody("bankListBody");
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(s.bankAccounts(), this, false));
+    QWidget* body = ui::pageBody("bankListBody");
+    auto* column = ui::titledColumn(body, s.bankAccounts(), this, false);
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
     m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
@@ -105,7 +92,7 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
     auto* content = new QWidget(holder);
     auto* inner = new QVBoxLayout(content);
     inner->setContentsMargins(24, 16, 24, 16);
-    m_search = line("bankSearchField", s.search(), content);
+    m_search = ui::line("bankSearchField", s.search(), content);
     m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, [this] { sync(); });
     inner->addWidget(m_search);

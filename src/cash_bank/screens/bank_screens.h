@@ -2,7 +2,6 @@
 
 #include "cash_bank/screens/money_ui.h"
 #include "core/records/bank_account_list_model.h"
-#include "core/state/watch_handle.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -18,19 +17,7 @@ class QListView;
 class QPushButton;
 class QStackedLayout;
 
-namespace orvella {
-class Clock;
-class ListPageFrame;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
-
 namespace orvella::cash_bank {
-
-namespace ui {
-class MoneyRowsModel;
-}
 
 // The accounts whose name, bank name, number or holder holds the query (trimmed, lower-cased),
 // in the server's order.

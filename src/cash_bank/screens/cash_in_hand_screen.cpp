@@ -34,14 +34,8 @@ CashInHandScreen::CashInHandScreen(state::ProviderContainer& container, Clock* c
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("cashInHandScreen"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("cashBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#cashBody { background: %1; }").arg(ui::kSurface.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(s.cashInHand(), this, false));
+    QWidget* body = ui::surfaceBody("cashBody");
+    auto* column = ui::titledColumn(body, s.cashInHand(), this, false);
 
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);

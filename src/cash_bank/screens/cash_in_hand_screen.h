@@ -3,7 +3,6 @@
 #include "cash_bank/models/cash_filter.h"
 #include "cash_bank/models/cash_transaction_list_model.h"
 #include "cash_bank/screens/money_ui.h"
-#include "core/state/watch_handle.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -15,22 +14,9 @@ class QLabel;
 class QListView;
 class QStackedLayout;
 
-namespace orvella {
-class Clock;
-class ListPageFrame;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
-
 namespace orvella::cash_bank {
 
 class ChequesFilterSearch;
-namespace ui {
-class MoneyRowsModel;
-struct MoneyRow;
-}
-
 // The cash book: the server's balance ("cashBalance"), the search and period bar, the rows that
 // pass it ("cashList", a view over a model; "noCashRows" when none pass) and the bottom bar's
 // "Transfer" ("cashTransferButton") and "Adjust Cash" ("adjustCashButton"). A row's menu

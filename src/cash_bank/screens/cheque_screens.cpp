@@ -40,14 +40,8 @@ ChequesListScreen::ChequesListScreen(state::ProviderContainer& container, Clock*
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("chequesListScreen"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("chequesBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#chequesBody { background: %1; }").arg(ui::kSurface.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(s.chequeList(), this, false));
+    QWidget* body = ui::surfaceBody("chequesBody");
+    auto* column = ui::titledColumn(body, s.chequeList(), this, false);
     auto* inner = new QVBoxLayout;
     inner->setContentsMargins(24, 12, 24, 16);
     m_tabs = new QTabBar(body);
@@ -245,16 +239,8 @@ TransferChequeDepositScreen::TransferChequeDepositScreen(
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("transferChequeDepositScreen"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("depositBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#depositBody { background: %1; } QLineEdit, QPlainTextEdit, QComboBox { background: white;"
-                                       " border: 1px solid %2; border-radius: 8px; padding: 6px 10px; }")
-                            .arg(ui::kSurface.name(), ui::kBorder.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(s.transferCheque(), this, true));
+    QWidget* body = ui::formFieldsBody("depositBody");
+    auto* column = ui::titledColumn(body, s.transferCheque(), this, true);
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
     m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
@@ -396,12 +382,8 @@ QCoro::Task<void> TransferChequeDepositScreen::submit()
 
 void TransferChequeDepositScreen::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this) {
-            navigator->pop();
-            return;
-        }
-    }
+    if (ui::popOnEscape(this, event))
+        return;
     QWidget::keyPressEvent(event);
 }
 

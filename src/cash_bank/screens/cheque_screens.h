@@ -16,19 +16,7 @@ class QPushButton;
 class QStackedLayout;
 class QTabBar;
 
-namespace orvella {
-class Clock;
-class ListPageFrame;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
-
 namespace orvella::cash_bank {
-
-namespace ui {
-class MoneyRowsModel;
-}
 
 // The received cheques: the tabs All, Open and Closed ("chequeTabs") over one list view
 // ("chequeList"); each entry's button, Deposit for an open cheque and Re-Open for a closed one,

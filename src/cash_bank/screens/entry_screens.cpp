@@ -48,15 +48,13 @@ bool isBlank(const QString& text)
     return text.isEmpty() || text == QLatin1String("null");
 }
 
+// A form's body: white line edits with a rounded border, grey while read-only.
 QWidget* formBody(const char* name)
 {
-    auto* body = new QWidget;
-    body->setObjectName(QString::fromLatin1(name));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#%1 { background: %2; } QLineEdit { background: white; border: 1px solid %3;"
-                                       " border-radius: 8px; padding: 6px 10px; } QLineEdit:read-only { background: #EEF2F6; }")
-                            .arg(QString::fromLatin1(name), ui::kSurface.name(), ui::kBorder.name()));
-    return body;
+    return ui::surfaceBody(name,
+        QStringLiteral(" QLineEdit { background: white; border: 1px solid %1; border-radius: 8px; padding: 6px 10px; }"
+                       " QLineEdit:read-only { background: #EEF2F6; }")
+            .arg(ui::kBorder.name()));
 }
 
 bool popOwn(QWidget* page, std::any result = {})
@@ -80,10 +78,7 @@ EntryForm::EntryForm(state::ProviderContainer& container, bool income, QWidget* 
     const S& s = S::of(this);
     setObjectName(income ? QStringLiteral("addIncome") : QStringLiteral("addExpense"));
     QWidget* body = formBody("entryBody");
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(income ? s.addIncome() : QStringLiteral("＋ ") + s.addExpense(), this, true));
+    auto* column = ui::titledColumn(body, income ? s.addIncome() : QStringLiteral("＋ ") + s.addExpense(), this, true);
     auto* scroll = new QScrollArea(body);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -310,10 +305,7 @@ EntryCategoryList::EntryCategoryList(state::ProviderContainer& container, bool i
     const S& s = S::of(this);
     setObjectName(QStringLiteral("entryCategoryList"));
     QWidget* body = formBody("categoryBody");
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(income ? s.incomeCategories() : s.expenseCat(), this, true));
+    auto* column = ui::titledColumn(body, income ? s.incomeCategories() : s.expenseCat(), this, true);
     auto* inner = new QVBoxLayout;
     inner->setContentsMargins(24, 16, 24, 16);
     auto* row = new QHBoxLayout;
@@ -412,10 +404,7 @@ AddEntryCategory::AddEntryCategory(state::ProviderContainer& container, bool inc
     const S& s = S::of(this);
     setObjectName(QStringLiteral("addEntryCategory"));
     QWidget* body = formBody("addCategoryBody");
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(income ? s.addIncomeCategory() : s.addExpenseCat(), this, true));
+    auto* column = ui::titledColumn(body, income ? s.addIncomeCategory() : s.addExpenseCat(), this, true);
     auto* card = new QWidget(body);
     card->setMaximumWidth(560);
     auto* inner = new QVBoxLayout(card);

@@ -90,17 +90,8 @@ MoneyTransferForm::MoneyTransferForm(
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("moneyTransferForm"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("moneyFormBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#moneyFormBody { background: %1; }"
-                                       "QLineEdit, QPlainTextEdit, QComboBox { background: white; border: 1px solid %2;"
-                                       " border-radius: 8px; padding: 6px 10px; }")
-                            .arg(ui::kSurface.name(), ui::kBorder.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(titleOf(kind, isEditing(), s), this, true));
+    QWidget* body = ui::formFieldsBody("moneyFormBody");
+    auto* column = ui::titledColumn(body, titleOf(kind, isEditing(), s), this, true);
 
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
@@ -520,12 +511,8 @@ QCoro::Task<void> MoneyTransferForm::selectDate()
 
 void MoneyTransferForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this) {
-            navigator->pop();
-            return;
-        }
-    }
+    if (ui::popOnEscape(this, event))
+        return;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         submit();
         return;

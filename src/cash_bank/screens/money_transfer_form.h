@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cash_bank/models/cash_transaction_list_model.h"
+#include "cash_bank/screens/money_ui.h"
 #include "core/records/bank_account_list_model.h"
-#include "core/state/watch_handle.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -19,13 +19,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedLayout;
 class QToolButton;
-
-namespace orvella {
-class ListPageFrame;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::cash_bank {
 
