@@ -99,15 +99,7 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
     m_model = new ui::MoneyRowsModel(this);
     m_view = ui::moneyListView(m_model, content, "bankList");
     m_view->installEventFilter(this);
-    connect(m_view, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
-        const QModelIndex index = m_view->indexAt(at).isValid() ? m_view->indexAt(at) : m_view->currentIndex();
-        openRowMenu(index, m_view->viewport()->mapToGlobal(at));
-    });
-    connect(qobject_cast<ui::MoneyRowDelegate*>(m_view->itemDelegate()), &ui::MoneyRowDelegate::buttonClicked, this,
-        [this](const QModelIndex& index) {
-            const QRect button = ui::MoneyRowDelegate::buttonRect(m_view->visualRect(index), index, m_view->fontMetrics());
-            openRowMenu(index, m_view->viewport()->mapToGlobal(button.bottomLeft()));
-        });
+    ui::openMenusOf(m_view, this, [this](const QModelIndex& index, const QPoint& at) { openRowMenu(index, at); });
     connect(m_view, &QListView::activated, this, [this](const QModelIndex& index) {
         runAction(QStringLiteral("view"), qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong()));
     });

@@ -69,15 +69,7 @@ CashInHandScreen::CashInHandScreen(state::ProviderContainer& container, Clock* c
     m_model = new ui::MoneyRowsModel(this);
     m_view = ui::moneyListView(m_model, content, "cashList");
     m_view->installEventFilter(this);
-    connect(m_view, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
-        const QModelIndex index = m_view->indexAt(at).isValid() ? m_view->indexAt(at) : m_view->currentIndex();
-        openRowMenu(index, m_view->viewport()->mapToGlobal(at));
-    });
-    connect(qobject_cast<ui::MoneyRowDelegate*>(m_view->itemDelegate()), &ui::MoneyRowDelegate::buttonClicked, this,
-        [this](const QModelIndex& index) {
-            const QRect button = ui::MoneyRowDelegate::buttonRect(m_view->visualRect(index), index, m_view->fontMetrics());
-            openRowMenu(index, m_view->viewport()->mapToGlobal(button.bottomLeft()));
-        });
+    ui::openMenusOf(m_view, this, [this](const QModelIndex& index, const QPoint& at) { openRowMenu(index, at); });
     inner->addWidget(m_view, 1);
     m_empty = ui::plainLabel(s.noTransactionFoundForThisFilter(), content, QStringLiteral("color: %1; font-size: 15px;").arg(ui::kMuted.name()));
     m_empty->setObjectName(QStringLiteral("noCashRows"));

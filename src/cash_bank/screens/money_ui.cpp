@@ -407,4 +407,17 @@ QListView* moneyListView(MoneyRowsModel* model, QWidget* parent, const char* nam
     return view;
 }
 
+void openMenusOf(QListView* view, QObject* context, std::function<void(const QModelIndex&, const QPoint&)> open)
+{
+    QObject::connect(view, &QListView::customContextMenuRequested, context, [view, open](const QPoint& at) {
+        const QModelIndex index = view->indexAt(at).isValid() ? view->indexAt(at) : view->currentIndex();
+        open(index, view->viewport()->mapToGlobal(at));
+    });
+    QObject::connect(qobject_cast<MoneyRowDelegate*>(view->itemDelegate()), &MoneyRowDelegate::buttonClicked, context,
+        [view, open](const QModelIndex& index) {
+            const QRect button = MoneyRowDelegate::buttonRect(view->visualRect(index), index, view->fontMetrics());
+            open(index, view->viewport()->mapToGlobal(button.bottomLeft()));
+        });
+}
+
 } // namespace orvella::cash_bank::ui

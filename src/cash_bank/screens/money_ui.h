@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
@@ -159,5 +160,8 @@ Q_SIGNALS:
 
 // A list view over a MoneyRowsModel with uniform rows and thin dividers.
 QListView* moneyListView(MoneyRowsModel* model, QWidget* parent, const char* name);
+// Opens a row's menu of view (open(index, where)): on a right click, at the pointer (on the
+// current row when the click hit none), and on the row's actions button, under it.
+void openMenusOf(QListView* view, QObject* context, std::function<void(const QModelIndex&, const QPoint&)> open);
 
 } // namespace orvella::cash_bank::ui
