@@ -1,7 +1,6 @@
 #include "parties/screens/party_list_screen.h"
 
 #include "core/crud/client_session_provider.h"
-#include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/documents/format/number_format.h"
 #include "core/navigation/navigator.h"
@@ -9,7 +8,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
-#include "core/session/ui/branch_prompt.h"
+#include "core/session/ui/branch_prompt_allows.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
@@ -488,19 +487,11 @@ QCoro::Task<void> PartyListScreen::addParty()
         co_return;
     m_adding = true;
     QPointer<PartyListScreen> self(this);
-    bool allowed = false;
-    QString failure;
-    try {
-        auto checking = checkActionWhenNoBranch(this, m_container);
-        allowed = co_await checking;
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
+    auto asking = branchPromptAllows(this, m_container);
+    const bool allowed = co_await asking;
     if (!self)
         co_return;
     m_adding = false;
-    if (!failure.isEmpty())
-        ui::TolvaneCustomSnackBar::show(this, false, failure);
     if (allowed)
         openPage(new AddParty(m_context));
 }

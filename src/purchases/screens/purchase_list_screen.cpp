@@ -9,10 +9,9 @@
 #include "core/session/permission_service.h"
 #include "core/session/user_permission_notifier.h"
 #include "core/session/session.h"
-#include "core/session/ui/branch_prompt.h"
+#include "core/session/ui/branch_prompt_allows.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/list_page_frame.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -287,19 +286,11 @@ QCoro::Task<void> PurchaseListScreen::openReturn(PurchaseTransaction purchase)
         co_return;
     m_returning = true;
     QPointer<PurchaseListScreen> self(this);
-    bool allowed = false;
-    QString failure;
-    try {
-        auto checking = checkActionWhenNoBranch(this, m_container);
-        allowed = co_await checking;
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
+    auto asking = branchPromptAllows(this, m_container);
+    const bool allowed = co_await asking;
     if (!self)
         co_return;
     m_returning = false;
-    if (!failure.isEmpty())
-        ui::TolvaneCustomSnackBar::show(this, false, failure);
     const PurchaseScreenHooks hooks = m_container.read(purchaseScreenHooksProvider).state();
     if (allowed && hooks.purchaseReturn)
         openPage(this, hooks.purchaseReturn(purchase), QStringLiteral("Purchase Return"));
