@@ -36,6 +36,64 @@ Json EntryCategory::toJson() const
     return json;
 }
 
+namespace {
+
+// Where an income and an expense differ in the members they share: the names of the category
+// id, the purpose and the date.
+template<typename Entry>
+struct EntryShape {
+    std::string_view kind;
+    const char* categoryIdKey;
+    std::optional<JsonNumber> Entry::*categoryId;
+    const char* forKey;
+    std::optional<QString> Entry::*forText;
+    const char* dateKey;
+    std::optional<QString> Entry::*date;
+};
+
+const EntryShape<Income> kIncomeShape { kIncome, "income_category_id", &Income::incomeCategoryId, "incomeFor",
+    &Income::incomeFor, "incomeDate", &Income::incomeDate };
+const EntryShape<Expense> kExpenseShape { kExpense, "expense_category_id", &Expense::expenseCategoryId, "expanseFor",
+    &Expense::expanseFor, "expenseDate", &Expense::expenseDate };
+
+// The members after the id, the account and the amount, in the server's order.
+template<typename Entry>
+void readShared(Entry& entry, JsonView json, const EntryShape<Entry>& shape)
+{
+    const std::string_view kind = shape.kind;
+    entry.*shape.categoryId = strict::jsonNumber(json, shape.categoryIdKey, kind);
+    entry.userId = strict::jsonNumber(json, "user_id", kind);
+    entry.businessId = strict::jsonNumber(json, "business_id", kind);
+    entry.*shape.forText = strict::text(json, shape.forKey, kind);
+    (void)strict::integer(json, "payment_type_id", kind);
+    entry.paymentType = strict::text(json, "paymentType", kind);
+    entry.referenceNo = strict::text(json, "referenceNo", kind);
+    entry.note = strict::text(json, "note", kind);
+    entry.*shape.date = strict::text(json, shape.dateKey, kind);
+    entry.createdAt = strict::text(json, "created_at", kind);
+    entry.updatedAt = strict::text(json, "updated_at", kind);
+    entry.category = records::nested<EntryCategory>(json, "category", kind);
+}
+
+template<typename Entry>
+void writeShared(Json& json, const Entry& entry, const EntryShape<Entry>& shape)
+{
+    json[shape.categoryIdKey] = records::write(entry.*shape.categoryId);
+    json["user_id"] = records::write(entry.userId);
+    json["business_id"] = records::write(entry.businessId);
+    json[shape.forKey] = records::write(entry.*shape.forText);
+    json["paymentType"] = records::write(entry.paymentType);
+    json["referenceNo"] = records::write(entry.referenceNo);
+    json["note"] = records::write(entry.note);
+    json[shape.dateKey] = records::write(entry.*shape.date);
+    json["created_at"] = records::write(entry.createdAt);
+    json["updated_at"] = records::write(entry.updatedAt);
+    if (entry.category)
+        json["category"] = entry.category->toJson();
+}
+
+} // namespace
+
 Income Income::fromJson(JsonView json)
 {
     strict::requireObject(json, kIncome);
@@ -46,18 +104,7 @@ Income Income::fromJson(JsonView json)
     if (!amount)
         strict::throwWrongKind("amount", "a number", strict::member(json, "amount", kIncome), kIncome);
     income.amount = *amount;
-    income.incomeCategoryId = strict::jsonNumber(json, "income_category_id", kIncome);
-    income.userId = strict::jsonNumber(json, "user_id", kIncome);
-    income.businessId = strict::jsonNumber(json, "business_id", kIncome);
-    income.incomeFor = strict::text(json, "incomeFor", kIncome);
-    (void)strict::integer(json, "payment_type_id", kIncome);
-    income.paymentType = strict::text(json, "paymentType", kIncome);
-    income.referenceNo = strict::text(json, "referenceNo", kIncome);
-    income.note = strict::text(json, "note", kIncome);
-    income.incomeDate = strict::text(json, "incomeDate", kIncome);
-    income.createdAt = strict::text(json, "created_at", kIncome);
-    income.updatedAt = strict::text(json, "updated_at", kIncome);
-    income.category = records::nested<EntryCategory>(json, "category", kIncome);
+    readShared(income, json, kIncomeShape);
     return income;
 }
 
@@ -67,18 +114,7 @@ Json Income::toJson() const
     json["id"] = records::write(id);
     json["account"] = records::write(account);
     json["amount"] = amount.toJson();
-    json["income_category_id"] = records::write(incomeCategoryId);
-    json["user_id"] = records::write(userId);
-    json["business_id"] = records::write(businessId);
-    json["incomeFor"] = records::write(incomeFor);
-    json["paymentType"] = records::write(paymentType);
-    json["referenceNo"] = records::write(referenceNo);
-    json["note"] = records::write(note);
-    json["incomeDate"] = records::write(incomeDate);
-    json["created_at"] = records::write(createdAt);
-    json["updated_at"] = records::write(updatedAt);
-    if (category)
-        json["category"] = category->toJson();
+    writeShared(json, *this, kIncomeShape);
     return json;
 }
 
@@ -91,18 +127,7 @@ Expense Expense::fromJson(JsonView json)
     if (!account.isAbsent())
         expense.account = account.toJson();
     expense.amount = strict::jsonNumber(json, "amount", kExpense);
-    expense.expenseCategoryId = strict::jsonNumber(json, "expense_category_id", kExpense);
-    expense.userId = strict::jsonNumber(json, "user_id", kExpense);
-    expense.businessId = strict::jsonNumber(json, "business_id", kExpense);
-    expense.expanseFor = strict::text(json, "expanseFor", kExpense);
-    (void)strict::integer(json, "payment_type_id", kExpense);
-    expense.paymentType = strict::text(json, "paymentType", kExpense);
-    expense.referenceNo = strict::text(json, "referenceNo", kExpense);
-    expense.note = strict::text(json, "note", kExpense);
-    expense.expenseDate = strict::text(json, "expenseDate", kExpense);
-    expense.createdAt = strict::text(json, "created_at", kExpense);
-    expense.updatedAt = strict::text(json, "updated_at", kExpense);
-    expense.category = records::nested<EntryCategory>(json, "category", kExpense);
+    readShared(expense, json, kExpenseShape);
     return expense;
 }
 
@@ -112,18 +137,7 @@ Json Expense::toJson() const
     json["id"] = records::write(id);
     json["account"] = records::write(account);
     json["amount"] = records::write(amount);
-    json["expense_category_id"] = records::write(expenseCategoryId);
-    json["user_id"] = records::write(userId);
-    json["business_id"] = records::write(businessId);
-    json["expanseFor"] = records::write(expanseFor);
-    json["paymentType"] = records::write(paymentType);
-    json["referenceNo"] = records::write(referenceNo);
-    json["note"] = records::write(note);
-    json["expenseDate"] = records::write(expenseDate);
-    json["created_at"] = records::write(createdAt);
-    json["updated_at"] = records::write(updatedAt);
-    if (category)
-        json["category"] = category->toJson();
+    writeShared(json, *this, kExpenseShape);
     return json;
 }
 

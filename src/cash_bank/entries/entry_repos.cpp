@@ -63,6 +63,16 @@ QCoro::Task<QList<T>> fetchEntries(ClientSession& session, QString path, std::op
     co_return listOfData<T>(body, record);
 }
 
+// A form POST of fields to the server's path through the write client.
+QCoro::Task<HttpResponse> postFields(state::ProviderContainer& container, QString path, FormFields fields)
+{
+    ClientSession& session = crud::requireClientSession(container);
+    HttpClient http;
+    CustomHttpClient client(http, session);
+    auto sent = client.post(APIConfig::url() + path, fields);
+    co_return co_await sent;
+}
+
 QCoro::Task<bool> createEntry(std::shared_ptr<crud::WriteFeedback> feedback, state::ProviderContainer& container,
     QString path, FormFields fields, QString success, QString failure)
 {
@@ -75,13 +85,7 @@ QCoro::Task<bool> createEntry(std::shared_ptr<crud::WriteFeedback> feedback, sta
     texts.closeOnSuccess = true;
     auto write = crud::runReportedWrite(
         std::move(feedback),
-        [scope, path, fields]() -> QCoro::Task<HttpResponse> {
-            ClientSession& session = crud::requireClientSession(*scope);
-            HttpClient http;
-            CustomHttpClient client(http, session);
-            auto sent = client.post(APIConfig::url() + path, fields);
-            co_return co_await sent;
-        },
+        [scope, path, fields] { return postFields(*scope, path, fields); },
         texts);
     co_return co_await write;
 }
@@ -218,13 +222,7 @@ QCoro::Task<bool> CategoryRepo::addCategory(
     texts.closeOnSuccess = true;
     auto write = crud::runReportedWrite(
         std::move(feedback),
-        [scope, path, fields]() -> QCoro::Task<HttpResponse> {
-            ClientSession& session = crud::requireClientSession(*scope);
-            HttpClient http;
-            CustomHttpClient client(http, session);
-            auto sent = client.post(APIConfig::url() + path, fields);
-            co_return co_await sent;
-        },
+        [scope, path, fields] { return postFields(*scope, path, fields); },
         texts,
         [scope, income] {
             if (income)

@@ -1,5 +1,6 @@
 #include "cash_bank/models/bank_account_repo.h"
 
+#include "cash_bank/models/reported_delete.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/request_body.h"
@@ -106,33 +107,14 @@ QCoro::Task<bool> BankRepo::updateBank(Feedback feedback, state::ProviderContain
 QCoro::Task<bool> BankRepo::deleteBank(
     Feedback feedback, state::ProviderContainer& container, JsonNumber id) const
 {
-    feedback->showBusy(QStringLiteral("Deleting..."));
-    QString failure;
-    try {
-        ClientSession& session = crud::requireClientSession(container);
-        HttpClient http;
-        CustomHttpClient client(http, session);
-        WriteOptions options;
-        options.permission = QStringLiteral("bank_delete_permit");
-        auto sent = client.deleteRequest(bankUrl(id), std::move(options));
-        const HttpResponse response = co_await sent;
-        if (response.statusCode == 200) {
-            // A deleted account is gone whatever the body says: it is not read.
-            feedback->dismissBusy();
-            invalidateBanks(container);
-            feedback->showSnackBar(
-                QStringLiteral("Bank Account deleted successfully"), crud::WriteFeedback::Tone::Success);
-            co_return true;
-        }
-        const Json answer = parseJson(response.bodyBytes);
-        failure = QStringLiteral("Deletion failed: ")
-            + crud::answerMessage(answer).value_or(QStringLiteral("Unknown error"));
-    } catch (const std::exception& error) {
-        failure = QStringLiteral("An error occurred during deletion: ") + crud::errorText(error);
-    }
-    feedback->dismissBusy();
-    feedback->showSnackBar(failure, crud::WriteFeedback::Tone::Error);
-    co_return false;
+    // A deleted account is gone whatever the body says: it is not read.
+    DeleteReport report;
+    report.deletedText = QStringLiteral("Bank Account deleted successfully");
+    report.errorPrefix = QStringLiteral("An error occurred during deletion: ");
+    state::ProviderContainer* scope = &container;
+    auto deleting = runReportedDelete(std::move(feedback), container, bankUrl(id), QStringLiteral("bank_delete_permit"),
+        std::move(report), [scope] { invalidateBanks(*scope); });
+    co_return co_await deleting;
 }
 
 } // namespace orvella::cash_bank

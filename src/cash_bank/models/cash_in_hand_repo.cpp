@@ -1,6 +1,7 @@
 #include "cash_bank/models/cash_in_hand_repo.h"
 
 #include "cash_bank/models/transaction_kinds.h"
+#include "cash_bank/models/reported_delete.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/write_report.h"
@@ -148,38 +149,16 @@ QCoro::Task<bool> CashTransactionRepo::updateCashTransfer(
 QCoro::Task<bool> CashTransactionRepo::deleteCashTransaction(
     Feedback feedback, state::ProviderContainer& container, qint64 id) const
 {
-    feedback->showBusy(QStringLiteral("Deleting..."));
-    QString failure;
-    try {
-        ClientSession& session = crud::requireClientSession(container);
-        HttpClient http;
-        CustomHttpClient client(http, session);
-        WriteOptions options;
-        options.permission = QStringLiteral("cash_transaction_delete_permit");
-        auto sent = client.deleteRequest(cashesUrl() + u'/' + QString::number(id), std::move(options));
-        const HttpResponse response = co_await sent;
-        if (response.statusCode == 200 || response.statusCode == 204) {
-            // Deleted whatever the body holds (a 204 has none).
-            std::optional<QString> message;
-            try {
-                message = crud::answerMessage(parseJson(response.bodyBytes));
-            } catch (const std::exception&) {
-            }
-            feedback->dismissBusy();
-            invalidateAfterWrite(container, false);
-            feedback->showSnackBar(message.value_or(QStringLiteral("Transaction deleted successfully!")),
-                crud::WriteFeedback::Tone::Success);
-            co_return true;
-        }
-        const Json answer = parseJson(response.bodyBytes);
-        failure = QStringLiteral("Deletion failed: ")
-            + crud::answerMessage(answer).value_or(QStringLiteral("Unknown error"));
-    } catch (const std::exception& error) {
-        failure = QStringLiteral("An error occurred: ") + crud::errorText(error);
-    }
-    feedback->dismissBusy();
-    feedback->showSnackBar(failure, crud::WriteFeedback::Tone::Error);
-    co_return false;
+    DeleteReport report;
+    report.deletedStatuses = { 200, 204 };
+    report.deletedText = QStringLiteral("Transaction deleted successfully!");
+    report.messageFromAnswer = true;
+    report.errorPrefix = QStringLiteral("An error occurred: ");
+    state::ProviderContainer* scope = &container;
+    auto deleting = runReportedDelete(std::move(feedback), container, cashesUrl() + u'/' + QString::number(id),
+        QStringLiteral("cash_transaction_delete_permit"), std::move(report),
+        [scope] { invalidateAfterWrite(*scope, false); });
+    co_return co_await deleting;
 }
 
 } // namespace orvella::cash_bank

@@ -62,10 +62,7 @@ AddEditNewBank::AddEditNewBank(state::ProviderContainer& container, std::optiona
     const S& s = S::of(this);
     setObjectName(QStringLiteral("addEditNewBank"));
     QWidget* body = pageBody("bankFormBody");
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(isEditing() ? s.editBankAccounts() : s.addNewBankAccounts(), this, true));
+    auto* column = ui::titledColumn(body, isEditing() ? s.editBankAccounts() : s.addNewBankAccounts(), this, true);
     auto* card = new QWidget(body);
     auto* grid = new QGridLayout(card);
     grid->setContentsMargins(24, 24, 24, 24);
@@ -242,12 +239,8 @@ void AddEditNewBank::resetOrCancel()
 
 void AddEditNewBank::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this) {
-            navigator->pop();
-            return;
-        }
-    }
+    if (ui::popOnEscape(this, event))
+        return;
     QWidget::keyPressEvent(event);
 }
 

@@ -1,56 +1,24 @@
 // A bank account's transaction history: its balance card, search and period bar, and rows.
 #include "cash_bank/screens/bank_screens.h"
 
-#include "cash_bank/models/bank_account_repo.h"
 #include "cash_bank/models/bank_transaction_history.h"
 #include "cash_bank/models/money_rules.h"
 #include "cash_bank/models/transaction_kinds.h"
-#include "cash_bank/screens/money_transfer_form.h"
 #include "cash_bank/screens/money_ui.h"
-#include "core/crud/client_session_provider.h"
-#include "core/crud/ui/page_write_feedback.h"
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
 #include "core/platform/clock.h"
 #include "core/records/bank_account_provider.h"
-#include "core/session/permission_service.h"
-#include "core/session/session.h"
 #include "core/state/provider_container.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
-#include "core/widgets/delete_confirmation_dialog.h"
-#include "core/widgets/overlay_dialog.h"
-#include "core/widgets/permit_deny_widget.h"
-#include "core/widgets/pos_date_picker.h"
-#include "core/widgets/pull_to_refresh.h"
-#include "core/widgets/retry_panel.h"
-#include "core/widgets/view_modal_sheet.h"
+#include "core/widgets/list_page_frame.h"
 #include "core/l10n/s.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
-#include <QMenu>
-#include <QPointer>
-#include <QPushButton>
-#include <QShortcut>
 #include <QStackedLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvella::cash_bank {
-
-namespace {
-
-using ui::errorLabel;
-using ui::showError;
-using ui::labelled;
-using ui::line;
-using ui::pageBody;
-
-} // namespace
 
 // --- The history ------------------------------------------------------------------------------
 
@@ -66,12 +34,9 @@ BankTransactionHistoryScreen::BankTransactionHistoryScreen(state::ProviderContai
     const YearWindow window = yearWindow(clock ? clock->now() : QDateTime::currentDateTime());
     m_start = window.start;
     m_end = window.end;
-    QWidget* body = pageBody("historyBody");
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QWidget* body = ui::pageBody("historyBody");
     const QString bankName = bank.meta && bank.meta->bankName ? *bank.meta->bankName : QStringLiteral("N/A ") + s.bank();
-    column->addWidget(ui::titleBar(name + QStringLiteral(" · ") + bankName, this, true));
+    auto* column = ui::titledColumn(body, name + QStringLiteral(" · ") + bankName, this, true);
     auto* inner = new QVBoxLayout;
     inner->setContentsMargins(24, 16, 24, 16);
     auto* card = ui::plainLabel(ui::money(balance) + u'\n' + s.balance(), body,
@@ -85,27 +50,25 @@ BankTransactionHistoryScreen::BankTransactionHistoryScreen(state::ProviderContai
     inner->addLayout(header);
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
-    m_status = ui::plainLabel(QStringLiteral("Loading…"), holder);
-    m_status->setObjectName(QStringLiteral("historyStatus"));
-    m_status->setAlignment(Qt::AlignCenter);
-    m_stack->addWidget(m_status);
+    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
+    m_frame->addMessagePage(QStringLiteral("historyStatus"));
     m_model = new ui::MoneyRowsModel(this);
     m_view = ui::moneyListView(m_model, holder, "historyList");
     m_stack->addWidget(m_view);
-    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("historyError"), holder);
-    connect(m_error, &RetryPanel::retryRequested, this, [this] {
+    m_frame->addErrorPage(QStringLiteral("historyError"));
+    m_frame->setRefresh([this] { m_container.refresh(bankTransactionHistoryProvider(m_id)); });
+    // Retry reads again whichever read failed.
+    m_frame->setRetry([this] {
         if (m_container.read(bankListProvider).hasError())
             m_container.invalidate(bankListProvider);
         if (m_container.read(bankTransactionHistoryProvider(m_id)).hasError())
             m_container.refresh(bankTransactionHistoryProvider(m_id));
     });
-    m_stack->addWidget(m_error);
     inner->addWidget(holder, 1);
     column->addLayout(inner, 1);
-    auto* pull = new PullToRefresh(this, m_view);
-    connect(pull, &PullToRefresh::pulled, this, [this] { m_container.refresh(bankTransactionHistoryProvider(m_id)); });
-    m_banks = m_container.watch(bankListProvider, this, [this](const auto&) { sync(); });
-    m_history = m_container.watch(bankTransactionHistoryProvider(m_id), this, [this](const auto&) { sync(); });
+    m_frame->pullOn(m_view);
+    m_frame->watch(bankListProvider);
+    m_frame->watch(bankTransactionHistoryProvider(m_id));
     sync();
     ui::installBody(this, body);
 }
@@ -117,32 +80,15 @@ void BankTransactionHistoryScreen::sync()
     // Either read failing replaces the rows with its error, also after an earlier good read;
     // while a reload runs the rows stay.
     const auto banks = m_container.read(bankListProvider);
-    if (banks.hasError()) {
-        m_error->setText(QStringLiteral("Error loading bank data: ") + banks.errorMessage());
-        m_stack->setCurrentWidget(m_error);
+    if (!m_frame->showRead(banks, QStringLiteral("Error loading bank data: ")))
         return;
-    }
-    if (!banks.hasValue()) {
-        m_status->setText(QStringLiteral("Loading…"));
-        m_stack->setCurrentIndex(0);
-        return;
-    }
     const auto history = m_container.read(bankTransactionHistoryProvider(m_id));
-    if (history.hasError()) {
-        m_error->setText(QStringLiteral("Error: ") + history.errorMessage());
-        m_stack->setCurrentWidget(m_error);
+    if (!m_frame->showRead(history, QStringLiteral("Error: ")))
         return;
-    }
-    if (!history.hasValue()) {
-        m_status->setText(QStringLiteral("Loading…"));
-        m_stack->setCurrentIndex(0);
-        return;
-    }
     const QList<TransactionData> rows = history.value()->rows();
     const QList<qsizetype> kept = historyRowsInWindow(rows, { m_start, m_end });
     if (kept.isEmpty()) {
-        m_status->setText(S::of(this).noTransactionFoundForThisFilter());
-        m_stack->setCurrentIndex(0);
+        m_frame->showMessage(S::of(this).noTransactionFoundForThisFilter());
         return;
     }
     QList<ui::MoneyRow> shown;

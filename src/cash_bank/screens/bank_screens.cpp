@@ -17,16 +17,12 @@
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/delete_confirmation_dialog.h"
+#include "core/widgets/list_page_frame.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
-#include "core/widgets/pos_date_picker.h"
-#include "core/widgets/pull_to_refresh.h"
-#include "core/widgets/retry_panel.h"
 #include "core/widgets/view_modal_sheet.h"
 #include "core/l10n/s.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,12 +38,6 @@
 namespace orvella::cash_bank {
 
 namespace {
-
-using ui::errorLabel;
-using ui::showError;
-using ui::labelled;
-using ui::line;
-using ui::pageBody;
 
 void push(QWidget* from, QWidget* page)
 {
@@ -92,37 +82,24 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("bankAccountListScreen"));
-    QWidget* body = pageBody("bankListBody");
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(s.bankAccounts(), this, false));
+    QWidget* body = ui::pageBody("bankListBody");
+    auto* column = ui::titledColumn(body, s.bankAccounts(), this, false);
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
-    m_status = ui::plainLabel(QStringLiteral("Loading…"), holder);
-    m_status->setObjectName(QStringLiteral("bankStatus"));
-    m_status->setAlignment(Qt::AlignCenter);
+    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
+    m_status = m_frame->addMessagePage(QStringLiteral("bankStatus"));
     m_status->setWordWrap(true);
-    m_stack->addWidget(m_status);
     auto* content = new QWidget(holder);
     auto* inner = new QVBoxLayout(content);
     inner->setContentsMargins(24, 16, 24, 16);
-    m_search = line("bankSearchField", s.search(), content);
+    m_search = ui::line("bankSearchField", s.search(), content);
     m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, [this] { sync(); });
     inner->addWidget(m_search);
     m_model = new ui::MoneyRowsModel(this);
     m_view = ui::moneyListView(m_model, content, "bankList");
     m_view->installEventFilter(this);
-    connect(m_view, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
-        const QModelIndex index = m_view->indexAt(at).isValid() ? m_view->indexAt(at) : m_view->currentIndex();
-        openRowMenu(index, m_view->viewport()->mapToGlobal(at));
-    });
-    connect(qobject_cast<ui::MoneyRowDelegate*>(m_view->itemDelegate()), &ui::MoneyRowDelegate::buttonClicked, this,
-        [this](const QModelIndex& index) {
-            const QRect button = ui::MoneyRowDelegate::buttonRect(m_view->visualRect(index), index, m_view->fontMetrics());
-            openRowMenu(index, m_view->viewport()->mapToGlobal(button.bottomLeft()));
-        });
+    ui::openMenusOf(m_view, this, [this](const QModelIndex& index, const QPoint& at) { openRowMenu(index, at); });
     connect(m_view, &QListView::activated, this, [this](const QModelIndex& index) {
         runAction(QStringLiteral("view"), qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong()));
     });
@@ -130,9 +107,9 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
     m_stack->addWidget(content);
     auto* denied = new PermitDenyWidget(holder);
     m_stack->addWidget(denied);
-    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("bankListError"), holder);
-    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.invalidate(bankListProvider); });
-    m_stack->addWidget(m_error);
+    m_frame->addErrorPage(QStringLiteral("bankListError"));
+    m_frame->setOnFailure([this] { m_rowMenu.close(); });
+    m_frame->setRefresh([this] { m_container.invalidate(bankListProvider); });
     column->addWidget(holder, 1);
 
     if (PermissionService(m_container).hasPermission(QStringLiteral("bank_create_permit"))) {
@@ -144,9 +121,8 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
     }
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, m_search, [this] { m_search->setFocus(); });
-    auto* pull = new PullToRefresh(this, m_view);
-    connect(pull, &PullToRefresh::pulled, this, [this] { m_container.invalidate(bankListProvider); });
-    m_watch = m_container.watch(bankListProvider, this, [this](const auto&) { sync(); });
+    m_frame->pullOn(m_view);
+    m_frame->watch(bankListProvider);
     sync();
     ui::installBody(this, body);
     setFocusProxy(m_search);
@@ -157,19 +133,10 @@ BankAccountListScreen::~BankAccountListScreen() = default;
 void BankAccountListScreen::sync()
 {
     const auto state = m_container.read(bankListProvider);
-    // A failed read replaces the accounts and their balances, also after an earlier good one;
-    // while a reload runs they stay.
-    if (state.hasError()) {
-        m_rowMenu.close();
-        m_error->setText(QStringLiteral("Failed to load bank accounts: ") + state.errorMessage());
-        m_stack->setCurrentWidget(m_error);
+    // A failed read replaces the accounts and their balances (and closes a row's menu), also
+    // after an earlier good one; while a reload runs they stay.
+    if (!m_frame->showRead(state, QStringLiteral("Failed to load bank accounts: ")))
         return;
-    }
-    if (!state.hasValue()) {
-        m_status->setText(QStringLiteral("Loading…"));
-        m_stack->setCurrentIndex(0);
-        return;
-    }
     if (!PermissionService(m_container).hasPermission(QStringLiteral("bank_read_permit"))) {
         m_stack->setCurrentIndex(2);
         return;
@@ -181,10 +148,9 @@ void BankAccountListScreen::sync()
     const QList<qsizetype> kept = filterBanks(m_banks, m_search->text());
     if (kept.isEmpty()) {
         const S& s = S::of(this);
-        m_status->setText(m_search->text().isEmpty()
+        m_frame->showMessage(m_search->text().isEmpty()
                 ? s.noBankAccountFound()
                 : s.noAccountsFoundMissing() + QStringLiteral(" \"") + m_search->text() + QStringLiteral("\"."));
-        m_stack->setCurrentIndex(0);
         return;
     }
     QList<ui::MoneyRow> rows;

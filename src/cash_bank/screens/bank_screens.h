@@ -2,7 +2,6 @@
 
 #include "cash_bank/screens/money_ui.h"
 #include "core/records/bank_account_list_model.h"
-#include "core/state/watch_handle.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -18,19 +17,7 @@ class QListView;
 class QPushButton;
 class QStackedLayout;
 
-namespace orvella {
-class Clock;
-class RetryPanel;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
-
 namespace orvella::cash_bank {
-
-namespace ui {
-class MoneyRowsModel;
-}
 
 // The accounts whose name, bank name, number or holder holds the query (trimmed, lower-cased),
 // in the server's order.
@@ -70,10 +57,9 @@ private:
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;
     QLabel* m_status = nullptr;
-    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
+    ListPageFrame* m_frame = nullptr;
     ui::RowMenu<JsonNumber> m_rowMenu;
-    state::WatchHandle m_watch;
     bool m_deleting = false;
 };
 
@@ -139,11 +125,8 @@ private:
     QDateTime m_end;
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;
-    QLabel* m_status = nullptr;
-    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
-    state::WatchHandle m_banks;
-    state::WatchHandle m_history;
+    ListPageFrame* m_frame = nullptr;
 };
 
 } // namespace orvella::cash_bank

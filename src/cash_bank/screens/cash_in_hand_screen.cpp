@@ -11,8 +11,7 @@
 #include "core/navigation/navigator.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/delete_confirmation_dialog.h"
-#include "core/widgets/pull_to_refresh.h"
-#include "core/widgets/retry_panel.h"
+#include "core/widgets/list_page_frame.h"
 #include "core/widgets/view_modal_sheet.h"
 #include "core/documents/format/number_format.h"
 #include "core/l10n/s.h"
@@ -35,21 +34,13 @@ CashInHandScreen::CashInHandScreen(state::ProviderContainer& container, Clock* c
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("cashInHandScreen"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("cashBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#cashBody { background: %1; }").arg(ui::kSurface.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(s.cashInHand(), this, false));
+    QWidget* body = ui::surfaceBody("cashBody");
+    auto* column = ui::titledColumn(body, s.cashInHand(), this, false);
 
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
-    m_status = ui::plainLabel(QStringLiteral("Loading…"), holder);
-    m_status->setObjectName(QStringLiteral("cashStatus"));
-    m_status->setAlignment(Qt::AlignCenter);
-    m_stack->addWidget(m_status);
+    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
+    m_frame->addMessagePage(QStringLiteral("cashStatus"));
 
     auto* content = new QWidget(holder);
     auto* inner = new QVBoxLayout(content);
@@ -78,24 +69,16 @@ CashInHandScreen::CashInHandScreen(state::ProviderContainer& container, Clock* c
     m_model = new ui::MoneyRowsModel(this);
     m_view = ui::moneyListView(m_model, content, "cashList");
     m_view->installEventFilter(this);
-    connect(m_view, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
-        const QModelIndex index = m_view->indexAt(at).isValid() ? m_view->indexAt(at) : m_view->currentIndex();
-        openRowMenu(index, m_view->viewport()->mapToGlobal(at));
-    });
-    connect(qobject_cast<ui::MoneyRowDelegate*>(m_view->itemDelegate()), &ui::MoneyRowDelegate::buttonClicked, this,
-        [this](const QModelIndex& index) {
-            const QRect button = ui::MoneyRowDelegate::buttonRect(m_view->visualRect(index), index, m_view->fontMetrics());
-            openRowMenu(index, m_view->viewport()->mapToGlobal(button.bottomLeft()));
-        });
+    ui::openMenusOf(m_view, this, [this](const QModelIndex& index, const QPoint& at) { openRowMenu(index, at); });
     inner->addWidget(m_view, 1);
     m_empty = ui::plainLabel(s.noTransactionFoundForThisFilter(), content, QStringLiteral("color: %1; font-size: 15px;").arg(ui::kMuted.name()));
     m_empty->setObjectName(QStringLiteral("noCashRows"));
     m_empty->setAlignment(Qt::AlignCenter);
     inner->addWidget(m_empty, 1);
     m_stack->addWidget(content);
-    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("cashError"), holder);
-    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(cashTransactionHistoryProvider); });
-    m_stack->addWidget(m_error);
+    m_frame->addErrorPage(QStringLiteral("cashError"));
+    m_frame->setOnFailure([this] { m_rowMenu.close(); });
+    m_frame->setRefresh([this] { m_container.refresh(cashTransactionHistoryProvider); });
     column->addWidget(holder, 1);
 
     auto* transfer = ui::secondaryButton(s.transfer(), body, "cashTransferButton");
@@ -110,10 +93,8 @@ CashInHandScreen::CashInHandScreen(state::ProviderContainer& container, Clock* c
     });
     column->addWidget(ui::bottomBar({ transfer, adjust }, body));
 
-    auto* pull = new PullToRefresh(this, m_view);
-    connect(pull, &PullToRefresh::pulled, this, [this] { m_container.refresh(cashTransactionHistoryProvider); });
-
-    m_watch = m_container.watch(cashTransactionHistoryProvider, this, [this](const auto&) { sync(); });
+    m_frame->pullOn(m_view);
+    m_frame->watch(cashTransactionHistoryProvider);
     sync();
     ui::installBody(this, body);
     setFocusProxy(m_bar->searchField());
@@ -124,19 +105,10 @@ CashInHandScreen::~CashInHandScreen() = default;
 void CashInHandScreen::sync()
 {
     const auto state = m_container.read(cashTransactionHistoryProvider);
-    // A failed read is never shown as current: the rows and the balance give way to the error,
-    // also when an earlier read had them. While a reload runs they stay.
-    if (state.hasError()) {
-        m_rowMenu.close();
-        m_error->setText(QStringLiteral("Error: ") + state.errorMessage());
-        m_stack->setCurrentWidget(m_error);
+    // A failed read is never shown as current: the rows and the balance give way to the error
+    // (and a row's menu closes), also when an earlier read had them. While a reload runs they stay.
+    if (!m_frame->showRead(state, QStringLiteral("Error: ")))
         return;
-    }
-    if (!state.hasValue()) {
-        m_status->setText(QStringLiteral("Loading…"));
-        m_stack->setCurrentIndex(0);
-        return;
-    }
     m_rows = state.value()->rows();
     // An open menu stays only while its record is still listed.
     if (m_rowMenu.isOpen() && !rowById(m_rowMenu.id()))

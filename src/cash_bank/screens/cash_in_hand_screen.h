@@ -3,7 +3,6 @@
 #include "cash_bank/models/cash_filter.h"
 #include "cash_bank/models/cash_transaction_list_model.h"
 #include "cash_bank/screens/money_ui.h"
-#include "core/state/watch_handle.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -15,22 +14,9 @@ class QLabel;
 class QListView;
 class QStackedLayout;
 
-namespace orvella {
-class Clock;
-class RetryPanel;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
-
 namespace orvella::cash_bank {
 
 class ChequesFilterSearch;
-namespace ui {
-class MoneyRowsModel;
-struct MoneyRow;
-}
-
 // The cash book: the server's balance ("cashBalance"), the search and period bar, the rows that
 // pass it ("cashList", a view over a model; "noCashRows" when none pass) and the bottom bar's
 // "Transfer" ("cashTransferButton") and "Adjust Cash" ("adjustCashButton"). A row's menu
@@ -74,12 +60,10 @@ private:
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;
     QLabel* m_balance = nullptr;
-    QLabel* m_status = nullptr;
     QLabel* m_empty = nullptr;
-    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
+    ListPageFrame* m_frame = nullptr;
     ui::RowMenu<qint64> m_rowMenu;
-    state::WatchHandle m_watch;
     bool m_deleting = false;
 };
 

@@ -1,6 +1,7 @@
 #include "cash_bank/screens/cheque_screens.h"
 
 #include "cash_bank/models/money_rules.h"
+#include "cash_bank/screens/closing_feedback.h"
 #include "cash_bank/screens/money_ui.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
@@ -11,9 +12,8 @@
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/overlay_dialog.h"
+#include "core/widgets/list_page_frame.h"
 #include "core/widgets/pos_date_picker.h"
-#include "core/widgets/pull_to_refresh.h"
-#include "core/widgets/retry_panel.h"
 #include "core/l10n/s.h"
 
 #include <QComboBox>
@@ -33,35 +33,6 @@
 
 namespace orvella::cash_bank {
 
-namespace {
-
-// The feedback of the re-open question: closing the page means closing the question.
-class DialogFeedback final : public crud::WriteFeedback {
-public:
-    DialogFeedback(std::shared_ptr<crud::PageWriteFeedback> page, QPointer<OverlayDialog> dialog)
-        : m_page(std::move(page))
-        , m_dialog(std::move(dialog))
-    {
-    }
-    void showBusy(const QString& status) override { m_page->showBusy(status); }
-    void dismissBusy() override { m_page->dismissBusy(); }
-    void showOverlayNotice(bool success, const QString& text) override { m_page->showOverlayNotice(success, text); }
-    void showSnackBar(const QString& text, Tone tone) override { m_page->showSnackBar(text, tone); }
-    QCoro::Task<bool> beginWrite(QString question) override { return m_page->beginWrite(std::move(question)); }
-    bool showUnconfirmed(const QString& text) override { return m_page->showUnconfirmed(text); }
-    void closePage() override
-    {
-        if (m_dialog)
-            m_dialog->done(1);
-    }
-
-private:
-    std::shared_ptr<crud::PageWriteFeedback> m_page;
-    QPointer<OverlayDialog> m_dialog;
-};
-
-} // namespace
-
 ChequesListScreen::ChequesListScreen(state::ProviderContainer& container, Clock* clock, QWidget* parent)
     : QWidget(parent)
     , m_container(container)
@@ -69,14 +40,8 @@ ChequesListScreen::ChequesListScreen(state::ProviderContainer& container, Clock*
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("chequesListScreen"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("chequesBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#chequesBody { background: %1; }").arg(ui::kSurface.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(s.chequeList(), this, false));
+    QWidget* body = ui::surfaceBody("chequesBody");
+    auto* column = ui::titledColumn(body, s.chequeList(), this, false);
     auto* inner = new QVBoxLayout;
     inner->setContentsMargins(24, 12, 24, 16);
     m_tabs = new QTabBar(body);
@@ -89,10 +54,8 @@ ChequesListScreen::ChequesListScreen(state::ProviderContainer& container, Clock*
     inner->addWidget(m_tabs);
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
-    m_status = ui::plainLabel(QStringLiteral("Loading…"), holder);
-    m_status->setObjectName(QStringLiteral("chequeStatus"));
-    m_status->setAlignment(Qt::AlignCenter);
-    m_stack->addWidget(m_status);
+    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
+    m_frame->addMessagePage(QStringLiteral("chequeStatus"));
     m_model = new ui::MoneyRowsModel(this);
     m_view = ui::moneyListView(m_model, holder, "chequeList");
     m_view->installEventFilter(this);
@@ -107,14 +70,13 @@ ChequesListScreen::ChequesListScreen(state::ProviderContainer& container, Clock*
         runAction(qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong()));
     });
     m_stack->addWidget(m_view);
-    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("chequeError"), holder);
-    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(chequeListProvider); });
-    m_stack->addWidget(m_error);
+    m_frame->addErrorPage(QStringLiteral("chequeError"));
+    m_frame->setOnFailure([this] { m_failed = true; });
+    m_frame->setRefresh([this] { m_container.refresh(chequeListProvider); });
     inner->addWidget(holder, 1);
     column->addLayout(inner, 1);
-    auto* pull = new PullToRefresh(this, m_view);
-    connect(pull, &PullToRefresh::pulled, this, [this] { m_container.refresh(chequeListProvider); });
-    m_watch = m_container.watch(chequeListProvider, this, [this](const auto&) { sync(); });
+    m_frame->pullOn(m_view);
+    m_frame->watch(chequeListProvider);
     sync();
     ui::installBody(this, body);
     setFocusProxy(m_view);
@@ -125,19 +87,10 @@ ChequesListScreen::~ChequesListScreen() = default;
 void ChequesListScreen::sync()
 {
     const auto state = m_container.read(chequeListProvider);
-    // A failed read replaces the cheques, also after an earlier good one; while a reload runs
-    // they stay.
-    if (state.hasError()) {
-        m_failed = true;
-        m_error->setText(QStringLiteral("Error loading cheques: ") + state.errorMessage());
-        m_stack->setCurrentWidget(m_error);
+    // A failed read replaces the cheques, also after an earlier good one (a tab switch does not
+    // bring them back); while a reload runs they stay.
+    if (!m_frame->showRead(state, QStringLiteral("Error loading cheques: ")))
         return;
-    }
-    if (!state.hasValue()) {
-        m_status->setText(QStringLiteral("Loading…"));
-        m_stack->setCurrentIndex(0);
-        return;
-    }
     m_failed = false;
     m_rows = state.value()->rows();
     m_shown = chequesInWindow(m_rows, m_window);
@@ -178,8 +131,7 @@ void ChequesListScreen::fill()
     const S& s = S::of(this);
     const QList<qsizetype> kept = chequesOfTab(m_rows, m_shown, m_tab);
     if (kept.isEmpty()) {
-        m_status->setText(s.noChequeFound());
-        m_stack->setCurrentIndex(0);
+        m_frame->showMessage(s.noChequeFound());
         m_model->setRows({});
         return;
     }
@@ -245,7 +197,11 @@ QCoro::Task<void> ChequesListScreen::showOpenDialog(qsizetype source)
         screen->m_reopening = true;
         button->setEnabled(false);
         auto page = crud::PageWriteFeedback::make(screen, crud::loadingOverlay(screen->m_container));
-        auto feedback = std::make_shared<DialogFeedback>(page, open);
+        // Closing the page means closing the question.
+        auto feedback = std::make_shared<ui::ClosingFeedback>(page, [open] {
+            if (open)
+                open->done(1);
+        });
         auto sending = ChequeRepository().reOpenCheque(feedback, screen->m_container, *chequeId);
         co_await sending;
         if (alive)
@@ -283,21 +239,12 @@ TransferChequeDepositScreen::TransferChequeDepositScreen(
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("transferChequeDepositScreen"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("depositBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#depositBody { background: %1; } QLineEdit, QPlainTextEdit, QComboBox { background: white;"
-                                       " border: 1px solid %2; border-radius: 8px; padding: 6px 10px; }")
-                            .arg(ui::kSurface.name(), ui::kBorder.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(s.transferCheque(), this, true));
+    QWidget* body = ui::formFieldsBody("depositBody");
+    auto* column = ui::titledColumn(body, s.transferCheque(), this, true);
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
-    m_status = ui::plainLabel(QStringLiteral("Loading…"), holder);
-    m_status->setAlignment(Qt::AlignCenter);
-    m_stack->addWidget(m_status);
+    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
+    m_frame->addMessagePage(QString());
     auto* form = new QWidget(holder);
     auto* layout = new QFormLayout(form);
     layout->setContentsMargins(24, 24, 24, 24);
@@ -347,16 +294,15 @@ TransferChequeDepositScreen::TransferChequeDepositScreen(
     m_description->setTabChangesFocus(true);
     layout->addRow(s.description(), m_description);
     m_stack->addWidget(form);
-    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("depositBanksError"), holder);
-    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.invalidate(bankListProvider); });
-    m_stack->addWidget(m_error);
+    m_frame->addErrorPage(QStringLiteral("depositBanksError"));
+    m_frame->setRefresh([this] { m_container.invalidate(bankListProvider); });
     column->addWidget(holder, 1);
     auto* reset = ui::secondaryButton(s.resets(), body, "depositReset", ui::kRed);
     connect(reset, &QPushButton::clicked, this, &TransferChequeDepositScreen::resetForm);
     m_send = ui::primaryButton(s.send(), body, "sendButton");
     connect(m_send, &QPushButton::clicked, this, [this] { submit(); });
     column->addWidget(ui::bottomBar({ reset, m_send }, body));
-    m_watch = m_container.watch(bankListProvider, this, [this](const auto&) { sync(); });
+    m_frame->watch(bankListProvider);
     sync();
     ui::installBody(this, body);
     setFocusProxy(m_destination);
@@ -369,18 +315,9 @@ void TransferChequeDepositScreen::sync()
     const auto state = m_container.read(bankListProvider);
     // A failed read of the accounts replaces the form, also after an earlier good one: no
     // deposit goes to an account list that is not current. The fields keep what they hold.
-    if (state.hasError()) {
-        m_ready = false;
-        m_error->setText(QStringLiteral("Error loading banks: ") + state.errorMessage());
-        m_stack->setCurrentWidget(m_error);
+    m_ready = false;
+    if (!m_frame->showRead(state, QStringLiteral("Error loading banks: ")))
         return;
-    }
-    if (!state.hasValue()) {
-        m_ready = false;
-        m_status->setText(QStringLiteral("Loading…"));
-        m_stack->setCurrentIndex(0);
-        return;
-    }
     // The chosen destination stays chosen by its id across reloads.
     const std::optional<BankData> kept = m_destination->currentIndex() >= 0 && m_destination->currentIndex() < m_destinations.size()
         ? std::optional(m_destinations.at(m_destination->currentIndex()))
@@ -445,12 +382,8 @@ QCoro::Task<void> TransferChequeDepositScreen::submit()
 
 void TransferChequeDepositScreen::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this) {
-            navigator->pop();
-            return;
-        }
-    }
+    if (ui::popOnEscape(this, event))
+        return;
     QWidget::keyPressEvent(event);
 }
 

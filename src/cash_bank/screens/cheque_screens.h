@@ -2,7 +2,6 @@
 
 #include "cash_bank/models/cheques_list_model.h"
 #include "cash_bank/screens/money_ui.h"
-#include "core/state/watch_handle.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -17,19 +16,7 @@ class QPushButton;
 class QStackedLayout;
 class QTabBar;
 
-namespace orvella {
-class Clock;
-class RetryPanel;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
-
 namespace orvella::cash_bank {
-
-namespace ui {
-class MoneyRowsModel;
-}
 
 // The received cheques: the tabs All, Open and Closed ("chequeTabs") over one list view
 // ("chequeList"); each entry's button, Deposit for an open cheque and Re-Open for a closed one,
@@ -62,10 +49,8 @@ private:
     QTabBar* m_tabs = nullptr;
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;
-    QLabel* m_status = nullptr;
-    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
-    state::WatchHandle m_watch;
+    ListPageFrame* m_frame = nullptr;
     bool m_failed = false;
     bool m_reopening = false;
 };
@@ -95,14 +80,12 @@ private:
     bool m_ready = false;
     QDate m_date;
     QStackedLayout* m_stack = nullptr;
-    QLabel* m_status = nullptr;
-    RetryPanel* m_error = nullptr;
+    ListPageFrame* m_frame = nullptr;
     QComboBox* m_destination = nullptr;
     QLineEdit* m_dateField = nullptr;
     QPlainTextEdit* m_description = nullptr;
     QLabel* m_destinationError = nullptr;
     QPushButton* m_send = nullptr;
-    state::WatchHandle m_watch;
     bool m_saving = false;
 };
 

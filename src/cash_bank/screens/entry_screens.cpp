@@ -1,6 +1,7 @@
 #include "cash_bank/screens/entry_screens.h"
 
 #include "cash_bank/entries/entry_repos.h"
+#include "cash_bank/screens/closing_feedback.h"
 #include "cash_bank/screens/money_ui.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
@@ -11,6 +12,7 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pos_date_picker.h"
+#include "core/widgets/list_page_frame.h"
 #include "core/widgets/retry_panel.h"
 #include "core/l10n/s.h"
 #include "core/payments/multi_payment_widget.h"
@@ -46,15 +48,13 @@ bool isBlank(const QString& text)
     return text.isEmpty() || text == QLatin1String("null");
 }
 
+// A form's body: white line edits with a rounded border, grey while read-only.
 QWidget* formBody(const char* name)
 {
-    auto* body = new QWidget;
-    body->setObjectName(QString::fromLatin1(name));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#%1 { background: %2; } QLineEdit { background: white; border: 1px solid %3;"
-                                       " border-radius: 8px; padding: 6px 10px; } QLineEdit:read-only { background: #EEF2F6; }")
-                            .arg(QString::fromLatin1(name), ui::kSurface.name(), ui::kBorder.name()));
-    return body;
+    return ui::surfaceBody(name,
+        QStringLiteral(" QLineEdit { background: white; border: 1px solid %1; border-radius: 8px; padding: 6px 10px; }"
+                       " QLineEdit:read-only { background: #EEF2F6; }")
+            .arg(ui::kBorder.name()));
 }
 
 bool popOwn(QWidget* page, std::any result = {})
@@ -64,31 +64,6 @@ bool popOwn(QWidget* page, std::any result = {})
         return false;
     return navigator->pop(std::move(result));
 }
-
-// The entry form closes with true after a create, as its opener waits for.
-class EntryFeedback final : public crud::WriteFeedback {
-public:
-    EntryFeedback(std::shared_ptr<crud::PageWriteFeedback> page, QPointer<QWidget> form)
-        : m_page(std::move(page))
-        , m_form(std::move(form))
-    {
-    }
-    void showBusy(const QString& status) override { m_page->showBusy(status); }
-    void dismissBusy() override { m_page->dismissBusy(); }
-    void showOverlayNotice(bool success, const QString& text) override { m_page->showOverlayNotice(success, text); }
-    void showSnackBar(const QString& text, Tone tone) override { m_page->showSnackBar(text, tone); }
-    QCoro::Task<bool> beginWrite(QString question) override { return m_page->beginWrite(std::move(question)); }
-    bool showUnconfirmed(const QString& text) override { return m_page->showUnconfirmed(text); }
-    void closePage() override
-    {
-        if (m_form)
-            popOwn(m_form, true);
-    }
-
-private:
-    std::shared_ptr<crud::PageWriteFeedback> m_page;
-    QPointer<QWidget> m_form;
-};
 
 } // namespace
 
@@ -103,10 +78,7 @@ EntryForm::EntryForm(state::ProviderContainer& container, bool income, QWidget* 
     const S& s = S::of(this);
     setObjectName(income ? QStringLiteral("addIncome") : QStringLiteral("addExpense"));
     QWidget* body = formBody("entryBody");
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(income ? s.addIncome() : QStringLiteral("＋ ") + s.addExpense(), this, true));
+    auto* column = ui::titledColumn(body, income ? s.addIncome() : QStringLiteral("＋ ") + s.addExpense(), this, true);
     auto* scroll = new QScrollArea(body);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -282,7 +254,11 @@ QCoro::Task<void> EntryForm::submit()
     m_continue->setEnabled(false);
     QPointer<EntryForm> self(this);
     auto page = crud::PageWriteFeedback::make(this, crud::loadingOverlay(m_container));
-    auto feedback = std::make_shared<EntryFeedback>(page, QPointer<QWidget>(this));
+    // The entry form closes with true after a create, as its opener waits for.
+    auto feedback = std::make_shared<ui::ClosingFeedback>(page, [form = QPointer<QWidget>(this)] {
+        if (form)
+            popOwn(form, true);
+    });
     if (m_income) {
         auto saving = IncomeRepo().createIncome(feedback, m_container, input);
         co_await saving;
@@ -329,10 +305,7 @@ EntryCategoryList::EntryCategoryList(state::ProviderContainer& container, bool i
     const S& s = S::of(this);
     setObjectName(QStringLiteral("entryCategoryList"));
     QWidget* body = formBody("categoryBody");
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(income ? s.incomeCategories() : s.expenseCat(), this, true));
+    auto* column = ui::titledColumn(body, income ? s.incomeCategories() : s.expenseCat(), this, true);
     auto* inner = new QVBoxLayout;
     inner->setContentsMargins(24, 16, 24, 16);
     auto* row = new QHBoxLayout;
@@ -349,10 +322,8 @@ EntryCategoryList::EntryCategoryList(state::ProviderContainer& container, bool i
     inner->addLayout(row);
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
-    m_status = ui::plainLabel(QStringLiteral("Loading…"), holder);
-    m_status->setObjectName(QStringLiteral("categoryStatus"));
-    m_status->setAlignment(Qt::AlignCenter);
-    m_stack->addWidget(m_status);
+    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
+    m_frame->addMessagePage(QStringLiteral("categoryStatus"));
     m_model = new QStandardItemModel(this);
     m_view = new QListView(holder);
     m_view->setObjectName(QStringLiteral("categoryList"));
@@ -365,22 +336,23 @@ EntryCategoryList::EntryCategoryList(state::ProviderContainer& container, bool i
     connect(m_view, &QListView::activated, this, [this](const QModelIndex& index) { select(m_shown.value(index.row(), -1)); });
     m_stack->addWidget(m_view);
     m_stack->addWidget(new PermitDenyWidget(holder));
-    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("categoryError"), holder);
+    RetryPanel* error = m_frame->addErrorPage(QStringLiteral("categoryError"));
     if (!income) {
-        if (auto* text = m_error->findChild<QLabel*>(QStringLiteral("categoryErrorText")))
+        if (auto* text = error->findChild<QLabel*>(QStringLiteral("categoryErrorText")))
             text->setStyleSheet(QStringLiteral("color: #D32F2F;"));
     }
-    connect(m_error, &RetryPanel::retryRequested, this, [this] {
+    m_frame->setRefresh([this] {
         if (m_income)
             m_container.refresh(incomeCategoryProvider);
         else
             m_container.refresh(expanseCategoryProvider);
     });
-    m_stack->addWidget(m_error);
     inner->addWidget(holder, 1);
     column->addLayout(inner, 1);
-    m_watch = income ? m_container.watch(incomeCategoryProvider, this, [this](const auto&) { sync(); })
-                     : m_container.watch(expanseCategoryProvider, this, [this](const auto&) { sync(); });
+    if (income)
+        m_frame->watch(incomeCategoryProvider);
+    else
+        m_frame->watch(expanseCategoryProvider);
     sync();
     ui::installBody(this, body);
     setFocusProxy(m_search);
@@ -393,17 +365,8 @@ void EntryCategoryList::sync()
     const auto state = m_income ? m_container.read(incomeCategoryProvider) : m_container.read(expanseCategoryProvider);
     // A failed read replaces the categories, also after an earlier good one; while a reload
     // runs they stay.
-    if (state.hasError()) {
-        m_error->setText(state.errorMessage());
-        m_stack->setCurrentWidget(m_error);
+    if (!m_frame->showRead(state))
         return;
-    }
-    if (!state.hasValue()) {
-        m_status->setText(QStringLiteral("Loading…"));
-        m_status->setStyleSheet(QString());
-        m_stack->setCurrentIndex(0);
-        return;
-    }
     const QString right = m_income ? QStringLiteral("income-categories.read") : QStringLiteral("expense-categories.read");
     if (!PermissionService(m_container).hasPermission(right)) {
         m_stack->setCurrentIndex(2);
@@ -418,8 +381,7 @@ void EntryCategoryList::sync()
         m_model->appendRow(item);
     }
     if (m_shown.isEmpty() && !m_income) {
-        m_status->setText(S::of(this).noDataFound());
-        m_stack->setCurrentIndex(0);
+        m_frame->showMessage(S::of(this).noDataFound());
         return;
     }
     m_stack->setCurrentIndex(1);
@@ -442,10 +404,7 @@ AddEntryCategory::AddEntryCategory(state::ProviderContainer& container, bool inc
     const S& s = S::of(this);
     setObjectName(QStringLiteral("addEntryCategory"));
     QWidget* body = formBody("addCategoryBody");
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(income ? s.addIncomeCategory() : s.addExpenseCat(), this, true));
+    auto* column = ui::titledColumn(body, income ? s.addIncomeCategory() : s.addExpenseCat(), this, true);
     auto* card = new QWidget(body);
     card->setMaximumWidth(560);
     auto* inner = new QVBoxLayout(card);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cash_bank/entries/entry_records.h"
-#include "core/state/watch_handle.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -18,7 +17,7 @@ class QStandardItemModel;
 class QStackedLayout;
 
 namespace orvella {
-class RetryPanel;
+class ListPageFrame;
 namespace state {
 class ProviderContainer;
 } // namespace state
@@ -98,10 +97,8 @@ private:
     QLineEdit* m_search = nullptr;
     QStandardItemModel* m_model = nullptr;
     QListView* m_view = nullptr;
-    QLabel* m_status = nullptr;
-    RetryPanel* m_error = nullptr;
     QStackedLayout* m_stack = nullptr;
-    state::WatchHandle m_watch;
+    ListPageFrame* m_frame = nullptr;
 };
 
 // Adds one category: the name ("categoryNameField") and Save ("categorySaveButton", busy while

@@ -14,7 +14,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_date_picker.h"
-#include "core/widgets/retry_panel.h"
+#include "core/widgets/list_page_frame.h"
 #include "core/l10n/s.h"
 
 #include <QComboBox>
@@ -90,17 +90,8 @@ MoneyTransferForm::MoneyTransferForm(
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("moneyTransferForm"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("moneyFormBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#moneyFormBody { background: %1; }"
-                                       "QLineEdit, QPlainTextEdit, QComboBox { background: white; border: 1px solid %2;"
-                                       " border-radius: 8px; padding: 6px 10px; }")
-                            .arg(ui::kSurface.name(), ui::kBorder.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(ui::titleBar(titleOf(kind, isEditing(), s), this, true));
+    QWidget* body = ui::formFieldsBody("moneyFormBody");
+    auto* column = ui::titledColumn(body, titleOf(kind, isEditing(), s), this, true);
 
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
@@ -108,9 +99,10 @@ MoneyTransferForm::MoneyTransferForm(
     m_message->setObjectName(QStringLiteral("formMessage"));
     m_message->setAlignment(Qt::AlignCenter);
     m_stack->addWidget(m_message);
-    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("formBanksError"), holder);
-    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.invalidate(bankListProvider); });
-    m_stack->addWidget(m_error);
+    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { syncBanks(); });
+    m_frame->setMessagePage(m_message);
+    m_frame->addErrorPage(QStringLiteral("formBanksError"));
+    m_frame->setRefresh([this] { m_container.invalidate(bankListProvider); });
 
     auto* scroll = new QScrollArea(holder);
     scroll->setWidgetResizable(true);
@@ -254,7 +246,7 @@ MoneyTransferForm::MoneyTransferForm(
         m_banksReady = true;
     } else {
         m_message->setText(QStringLiteral("…"));
-        m_watch = m_container.watch(bankListProvider, this, [this](const auto&) { syncBanks(); });
+        m_frame->watch(bankListProvider);
         syncBanks();
     }
     ui::installBody(this, body);
@@ -301,22 +293,12 @@ void MoneyTransferForm::syncBanks()
     const auto state = m_container.read(bankListProvider);
     // A failed read of the accounts stands in place of the form, also after an earlier good
     // one, so nothing is sent against a list that is not current; the fields keep their input.
-    if (state.hasError()) {
-        m_banksReady = false;
-        m_error->setText(QStringLiteral("Error loading bank accounts: ") + state.errorMessage());
-        m_stack->setCurrentWidget(m_error);
+    m_banksReady = false;
+    if (!m_frame->showRead(state, QStringLiteral("Error loading bank accounts: ")))
         return;
-    }
-    if (!state.hasValue()) {
-        m_banksReady = false;
-        m_message->setText(QStringLiteral("Loading…"));
-        m_stack->setCurrentWidget(m_message);
-        return;
-    }
     m_banks = state.value()->accounts();
     const qsizetype needed = m_kind == Kind::BankToBank ? 2 : 1;
     if (m_banks.size() < needed) {
-        m_banksReady = false;
         QString empty;
         switch (m_kind) {
         case Kind::CashToBank:
@@ -333,8 +315,7 @@ void MoneyTransferForm::syncBanks()
             empty = s.noBankAccountsFoundToTransferFrom();
             break;
         }
-        m_message->setText(empty);
-        m_stack->setCurrentWidget(m_message);
+        m_frame->showMessage(empty);
         return;
     }
     buildBankChoices();
@@ -530,12 +511,8 @@ QCoro::Task<void> MoneyTransferForm::selectDate()
 
 void MoneyTransferForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this) {
-            navigator->pop();
-            return;
-        }
-    }
+    if (ui::popOnEscape(this, event))
+        return;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         submit();
         return;

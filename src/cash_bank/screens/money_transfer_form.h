@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cash_bank/models/cash_transaction_list_model.h"
+#include "cash_bank/screens/money_ui.h"
 #include "core/records/bank_account_list_model.h"
-#include "core/state/watch_handle.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -19,13 +19,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedLayout;
 class QToolButton;
-
-namespace orvella {
-class RetryPanel;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::cash_bank {
 
@@ -88,7 +81,7 @@ private:
 
     QStackedLayout* m_stack = nullptr;
     QLabel* m_message = nullptr;
-    RetryPanel* m_error = nullptr;
+    ListPageFrame* m_frame = nullptr;
     QWidget* m_formPage = nullptr;
     QWidget* m_form = nullptr;
     QComboBox* m_from = nullptr;
@@ -105,7 +98,6 @@ private:
     QPlainTextEdit* m_description = nullptr;
     ReusableImagePicker* m_picker = nullptr;
     QPushButton* m_save = nullptr;
-    state::WatchHandle m_watch;
 };
 
 } // namespace orvella::cash_bank

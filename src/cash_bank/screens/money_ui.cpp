@@ -7,6 +7,7 @@
 #include "core/session/session.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -54,15 +55,37 @@ QPushButton* secondaryButton(const QString& text, QWidget* parent, const char* n
     return button;
 }
 
-QWidget* pageBody(const char* name)
+QWidget* surfaceBody(const char* name, const QString& fieldsCss)
 {
     auto* body = new QWidget;
     body->setObjectName(QString::fromLatin1(name));
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#%1 { background: %2; }"
-                                       "QLineEdit { background: white; border: 1px solid %3; border-radius: 8px; padding: 6px 10px; }")
-                            .arg(QString::fromLatin1(name), kSurface.name(), kBorder.name()));
+    body->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(QString::fromLatin1(name), kSurface.name()) + fieldsCss);
     return body;
+}
+
+QWidget* pageBody(const char* name)
+{
+    return surfaceBody(name,
+        QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 8px; padding: 6px 10px; }")
+            .arg(kBorder.name()));
+}
+
+QWidget* formFieldsBody(const char* name)
+{
+    return surfaceBody(name,
+        QStringLiteral("QLineEdit, QPlainTextEdit, QComboBox { background: white; border: 1px solid %1;"
+                       " border-radius: 8px; padding: 6px 10px; }")
+            .arg(kBorder.name()));
+}
+
+QVBoxLayout* titledColumn(QWidget* body, const QString& title, QWidget* page, bool closeable)
+{
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(titleBar(title, page, closeable));
+    return column;
 }
 
 QWidget* titleBar(const QString& title, QWidget* page, bool closeable)
@@ -125,6 +148,17 @@ void installBody(QWidget* page, QWidget* body)
         layout->addWidget(new GlobalPopup(body, *context->container, page));
     else
         layout->addWidget(body);
+}
+
+bool popOnEscape(QWidget* page, const QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape)
+        return false;
+    auto* navigator = navigation::Navigator::of(page);
+    if (!navigator || navigator->currentPage() != page)
+        return false;
+    navigator->pop();
+    return true;
 }
 
 QLabel* errorLabel(QWidget* parent, const char* name)
@@ -371,6 +405,19 @@ QListView* moneyListView(MoneyRowsModel* model, QWidget* parent, const char* nam
     view->setStyleSheet(QStringLiteral("QListView { background: white; border: 1px solid %1; border-radius: 12px; }")
                             .arg(kBorder.name()));
     return view;
+}
+
+void openMenusOf(QListView* view, QObject* context, std::function<void(const QModelIndex&, const QPoint&)> open)
+{
+    QObject::connect(view, &QListView::customContextMenuRequested, context, [view, open](const QPoint& at) {
+        const QModelIndex index = view->indexAt(at).isValid() ? view->indexAt(at) : view->currentIndex();
+        open(index, view->viewport()->mapToGlobal(at));
+    });
+    QObject::connect(qobject_cast<MoneyRowDelegate*>(view->itemDelegate()), &MoneyRowDelegate::buttonClicked, context,
+        [view, open](const QModelIndex& index) {
+            const QRect button = MoneyRowDelegate::buttonRect(view->visualRect(index), index, view->fontMetrics());
+            open(index, view->viewport()->mapToGlobal(button.bottomLeft()));
+        });
 }
 
 } // namespace orvella::cash_bank::ui

@@ -9,12 +9,24 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QVBoxLayout;
+
+// What the money pages' headers name: their container, clock and list frame.
+namespace orvella {
+class Clock;
+class ListPageFrame;
+namespace state {
+class ProviderContainer;
+} // namespace state
+} // namespace orvella
 
 namespace orvella::cash_bank::ui {
 
@@ -30,8 +42,15 @@ inline const QColor kGreen(0x38, 0x8E, 0x3C);
 QLabel* plainLabel(const QString& text, QWidget* parent, const QString& css = {});
 QPushButton* primaryButton(const QString& text, QWidget* parent, const char* name);
 QPushButton* secondaryButton(const QString& text, QWidget* parent, const char* name, QColor colour = kPrimary);
+// A page's body named name on the surface colour, with the style sheet of its fields after it.
+QWidget* surfaceBody(const char* name, const QString& fieldsCss = {});
 // A page's body on the surface colour, its line edits white with a rounded border.
 QWidget* pageBody(const char* name);
+// A form's body on the surface colour, its line edits, text boxes and combo boxes white with a
+// rounded border.
+QWidget* formFieldsBody(const char* name);
+// The column of a page's body: no margins or spacing, the title bar (see titleBar) first.
+QVBoxLayout* titledColumn(QWidget* body, const QString& title, QWidget* page, bool closeable);
 // A page's title bar: the title and, when closeable, a close button ("closeButton") that pops the page.
 QWidget* titleBar(const QString& title, QWidget* page, bool closeable);
 // A bottom bar with the buttons at its end.
@@ -40,6 +59,9 @@ QWidget* bottomBar(const QList<QPushButton*>& buttons, QWidget* parent);
 QString money(double value);
 // Wraps body with the page's offline cover and a plain layout.
 void installBody(QWidget* page, QWidget* body);
+// Escape on a form page: pops the page when it is on top of its navigator; true when the key was
+// taken so.
+bool popOnEscape(QWidget* page, const QKeyEvent* event);
 
 // A form's red message under a field, named name, hidden until it has a text.
 QLabel* errorLabel(QWidget* parent, const char* name);
@@ -138,5 +160,8 @@ Q_SIGNALS:
 
 // A list view over a MoneyRowsModel with uniform rows and thin dividers.
 QListView* moneyListView(MoneyRowsModel* model, QWidget* parent, const char* name);
+// Opens a row's menu of view (open(index, where)): on a right click, at the pointer (on the
+// current row when the click hit none), and on the row's actions button, under it.
+void openMenusOf(QListView* view, QObject* context, std::function<void(const QModelIndex&, const QPoint&)> open);
 
 } // namespace orvella::cash_bank::ui

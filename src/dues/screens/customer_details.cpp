@@ -2,14 +2,13 @@
 
 #include "core/widgets/page_escape.h"
 #include "core/crud/client_session_provider.h"
-#include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
-#include "core/session/ui/branch_prompt.h"
+#include "core/session/ui/branch_prompt_allows.h"
 #include "core/session/user_permission_notifier.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
@@ -387,22 +386,7 @@ void CustomerDetails::close()
 
 QCoro::Task<bool> CustomerDetails::askBranch()
 {
-    QPointer<CustomerDetails> self(this);
-    bool allowed = false;
-    QString failure;
-    try {
-        auto checking = checkActionWhenNoBranch(this, m_container);
-        allowed = co_await checking;
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
-    if (!self)
-        co_return false;
-    if (!failure.isEmpty()) {
-        ui::TolvaneCustomSnackBar::show(this, false, failure);
-        co_return false;
-    }
-    co_return allowed;
+    return branchPromptAllows(this, m_container);
 }
 
 QCoro::Task<void> CustomerDetails::editParty()

@@ -10,6 +10,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/circle_avatar_widget.h"
+#include "core/widgets/list_page_frame.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/picture_url.h"
@@ -220,17 +221,21 @@ DueCalculationContactScreen::DueCalculationContactScreen(AppContext& context, QW
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("dueListArea"));
-    m_area->addWidget(st::loadingPage(QStringLiteral("dueListLoading"), m_area));
+    m_frame = new ListPageFrame(m_container, this, m_area, [this] { showState(); });
+    QWidget* loading = st::loadingPage(QStringLiteral("dueListLoading"), m_area);
+    m_area->addWidget(loading);
+    m_frame->setLoadingPage(loading);
 
     auto* failed = new QWidget(m_area);
     failed->setObjectName(QStringLiteral("dueListError"));
     auto* failedColumn = new QVBoxLayout(failed);
     failedColumn->addStretch(1);
-    m_errorText = st::centredMessage(QStringLiteral("dueListErrorText"), failed);
-    failedColumn->addWidget(m_errorText);
+    QLabel* errorText = st::centredMessage(QStringLiteral("dueListErrorText"), failed);
+    failedColumn->addWidget(errorText);
     auto* retry = st::secondaryButton(QStringLiteral("Retry"), failed);
     retry->setObjectName(QStringLiteral("dueListRetry"));
-    connect(retry, &QPushButton::clicked, this, [this] {
+    m_frame->setErrorPage(failed, retry, errorText);
+    m_frame->setRetry([this] {
         // Whichever read failed is read again.
         if (m_container.read(parties::partiesProvider).hasError())
             m_container.refresh(parties::partiesProvider);
@@ -272,10 +277,10 @@ DueCalculationContactScreen::DueCalculationContactScreen(AppContext& context, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
-    m_partiesWatch = m_container.watch(parties::partiesProvider, this, [this](const auto&) { showState(); });
-    m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
+    m_frame->watch(parties::partiesProvider);
+    m_frame->watch(businessInfoProvider);
     // The rights follow the business record, and may be told after it.
-    m_rightsWatch = m_container.watch(userPermissionProvider, this, [this] { showState(); });
+    m_frame->watch(userPermissionProvider);
     showState();
 }
 
@@ -285,15 +290,8 @@ void DueCalculationContactScreen::showState()
 {
     const auto parties = m_container.read(parties::partiesProvider);
     // A list that failed to read again is not shown as current: its error stands in its place.
-    if (parties.hasError()) {
-        m_errorText->setText(parties.errorMessage());
-        m_area->setCurrentIndex(Failed);
+    if (!m_frame->showRead(parties))
         return;
-    }
-    if (!parties.hasValue()) {
-        m_area->setCurrentIndex(Loading);
-        return;
-    }
     // The provider keeps the list it shows; the model points into this copy.
     const int current = m_view->currentIndex().row();
     m_model->setParties({}, QString(), {});
@@ -305,15 +303,8 @@ void DueCalculationContactScreen::showState()
     }
     // The user's rights come with the business record.
     const auto business = m_container.read(businessInfoProvider);
-    if (business.hasError()) {
-        m_errorText->setText(business.errorMessage());
-        m_area->setCurrentIndex(Failed);
+    if (!m_frame->showRead(business))
         return;
-    }
-    if (!business.hasValue()) {
-        m_area->setCurrentIndex(Loading);
-        return;
-    }
     if (!PermissionService(m_container).hasPermission(QStringLiteral("dues.read"))) {
         m_area->setCurrentIndex(Denied);
         return;

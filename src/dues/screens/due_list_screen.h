@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/records/party.h"
-#include "core/state/watch_handle.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -13,6 +12,7 @@ class QStackedWidget;
 
 namespace orvella {
 struct AppContext;
+class ListPageFrame;
 class PictureCache;
 namespace state {
 class ProviderContainer;
@@ -81,14 +81,11 @@ private:
     AppContext& m_context;
     state::ProviderContainer& m_container;
     QStackedWidget* m_area = nullptr;
-    QLabel* m_errorText = nullptr;
+    ListPageFrame* m_frame = nullptr;
     QListView* m_view = nullptr;
     DueListModel* m_model = nullptr;
     PictureCache* m_pictures = nullptr;
     QList<parties::Party> m_parties;
-    state::WatchHandle m_partiesWatch;
-    state::WatchHandle m_businessWatch;
-    state::WatchHandle m_rightsWatch;
 };
 
 } // namespace orvella::dues

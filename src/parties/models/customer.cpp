@@ -1,5 +1,7 @@
 #include "parties/models/customer.h"
 
+#include <array>
+
 namespace orvella::parties {
 
 FormFields partyWriteFields(const Customer& customer, bool update)
@@ -7,28 +9,29 @@ FormFields partyWriteFields(const Customer& customer, bool update)
     FormFields fields;
     if (update)
         fields.append({QStringLiteral("_method"), QStringLiteral("put")});
-    const auto add = [&fields](const char* name, const QString& value) {
+    const auto add = [&fields](const QString& name, const QString& value) {
         if (!value.isEmpty())
-            fields.append({QString::fromLatin1(name), value});
+            fields.append({name, value});
     };
-    add("name", customer.name);
-    add("phone", customer.phone);
-    add("type", customer.type);
-    add("email", customer.email);
-    add("address", customer.address);
-    add("opening_balance_type", customer.openingBalanceType);
-    add("opening_balance", customer.openingBalance.toString());
-    add("credit_limit", customer.creditLimit.toString());
-    add("billing_address[address]", customer.billingAddressLine);
-    add("billing_address[city]", customer.billingCity);
-    add("billing_address[state]", customer.billingState);
-    add("billing_address[zip_code]", customer.billingZipCode);
-    add("billing_address[country]", customer.billingCountry);
-    add("shipping_address[address]", customer.shippingAddressLine);
-    add("shipping_address[city]", customer.shippingCity);
-    add("shipping_address[state]", customer.shippingState);
-    add("shipping_address[zip_code]", customer.shippingZipCode);
-    add("shipping_address[country]", customer.shippingCountry);
+    // An address goes as prefix[address], prefix[city], prefix[state], prefix[zip_code] and
+    // prefix[country].
+    const auto addAddress = [&add](const char* prefix, const std::array<QString, 5>& parts) {
+        static constexpr const char* kParts[] = {"address", "city", "state", "zip_code", "country"};
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            add(QStringLiteral("%1[%2]").arg(QLatin1String(prefix), QLatin1String(kParts[i])), parts[i]);
+    };
+    add(QStringLiteral("name"), customer.name);
+    add(QStringLiteral("phone"), customer.phone);
+    add(QStringLiteral("type"), customer.type);
+    add(QStringLiteral("email"), customer.email);
+    add(QStringLiteral("address"), customer.address);
+    add(QStringLiteral("opening_balance_type"), customer.openingBalanceType);
+    add(QStringLiteral("opening_balance"), customer.openingBalance.toString());
+    add(QStringLiteral("credit_limit"), customer.creditLimit.toString());
+    addAddress("billing_address", {customer.billingAddressLine, customer.billingCity, customer.billingState,
+                                   customer.billingZipCode, customer.billingCountry});
+    addAddress("shipping_address", {customer.shippingAddressLine, customer.shippingCity, customer.shippingState,
+                                    customer.shippingZipCode, customer.shippingCountry});
     return fields;
 }
 

@@ -1,7 +1,6 @@
 #include "parties/screens/party_list_screen.h"
 
 #include "core/crud/client_session_provider.h"
-#include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/documents/format/number_format.h"
 #include "core/navigation/navigator.h"
@@ -9,10 +8,11 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
-#include "core/session/ui/branch_prompt.h"
+#include "core/session/ui/branch_prompt_allows.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/list_page_frame.h"
 #include "core/widgets/tile_grid.h"
 #include "core/l10n/s.h"
 #include "parties/models/party_filter.h"
@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -142,10 +141,9 @@ PartyListScreen::PartyListScreen(AppContext& context, bool forSale, PartyScreenH
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
-    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
-    connect(refresh, &QShortcut::activated, this, &PartyListScreen::refreshData);
-    m_partiesWatch = m_container.watch(partiesProvider, this, [this](const auto&) { showState(); });
-    m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
+    m_frame->refreshOnKey();
+    m_frame->watch(partiesProvider);
+    m_frame->watch(businessInfoProvider);
     showState();
 }
 
@@ -273,6 +271,8 @@ QWidget* PartyListScreen::buildArea()
     const S& s = S::of(this);
     m_area = new QStackedWidget(this);
     m_area->setObjectName(QStringLiteral("partyListArea"));
+    m_frame = new ListPageFrame(m_container, this, m_area, [this] { showState(); });
+    m_frame->setRefresh([this] { m_container.invalidate(partiesProvider); }, std::chrono::milliseconds(kRefreshGuardMs));
 
     auto* loading = new QWidget(m_area);
     loading->setObjectName(QStringLiteral("partyListLoading"));
@@ -283,14 +283,15 @@ QWidget* PartyListScreen::buildArea()
     bar->setFixedSize(160, 6);
     loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
     m_area->addWidget(loading);
+    m_frame->setLoadingPage(loading);
 
     auto* retry = ps::secondaryButton(QStringLiteral("Retry"), m_area);
     retry->setObjectName(QStringLiteral("partyRetryButton"));
     retry->setIcon(ps::icon(ps::Icon::Refresh, ps::kAccent));
-    connect(retry, &QPushButton::clicked, this, &PartyListScreen::refreshData);
-    m_area->addWidget(
-        notice(QStringLiteral("partyListError"), ps::Icon::People, centred(QString::fromLatin1(kLoadFailed), m_area),
-               retry, m_area));
+    QWidget* failed = notice(QStringLiteral("partyListError"), ps::Icon::People,
+                             centred(QString::fromLatin1(kLoadFailed), m_area), retry, m_area);
+    m_frame->setErrorPage(failed, retry);
+    m_area->addWidget(failed);
 
     auto* denied = centred(s.permissionDenied(), m_area);
     denied->setObjectName(QStringLiteral("partyListDenied"));
@@ -334,19 +335,13 @@ void PartyListScreen::showState()
 {
     m_ready = false;
     const auto parties = m_container.read(partiesProvider);
-    if (parties.hasError()) {
-        m_area->setCurrentIndex(Failed);
+    if (!m_frame->showRead(parties))
         return;
-    }
-    if (!parties.hasValue()) {
-        m_area->setCurrentIndex(Loading);
-        return;
-    }
     if (!m_forSale) {
         // The user's rights come with the business record.
         const auto business = m_container.read(businessInfoProvider);
         if (!business.hasValue() && !business.hasError()) {
-            m_area->setCurrentIndex(Loading);
+            m_frame->showLoading();
             return;
         }
         if (!can("parties.read")) {
@@ -426,11 +421,12 @@ void PartyListScreen::showTypeSelection()
 
 void PartyListScreen::refreshData()
 {
-    if (m_refreshing)
-        return;
-    m_refreshing = true;
-    m_container.invalidate(partiesProvider);
-    QTimer::singleShot(kRefreshGuardMs, this, [this] { m_refreshing = false; });
+    m_frame->refresh();
+}
+
+bool PartyListScreen::isRefreshing() const
+{
+    return m_frame->isRefreshing();
 }
 
 void PartyListScreen::openPage(QWidget* page)
@@ -491,19 +487,11 @@ QCoro::Task<void> PartyListScreen::addParty()
         co_return;
     m_adding = true;
     QPointer<PartyListScreen> self(this);
-    bool allowed = false;
-    QString failure;
-    try {
-        auto checking = checkActionWhenNoBranch(this, m_container);
-        allowed = co_await checking;
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
+    auto asking = branchPromptAllows(this, m_container);
+    const bool allowed = co_await asking;
     if (!self)
         co_return;
     m_adding = false;
-    if (!failure.isEmpty())
-        ui::TolvaneCustomSnackBar::show(this, false, failure);
     if (allowed)
         openPage(new AddParty(m_context));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/records/party.h"
-#include "core/state/watch_handle.h"
 #include "parties/screens/party_screen_hooks.h"
 
 #include <QCoroTask>
@@ -19,6 +18,7 @@ class QToolButton;
 
 namespace orvella {
 struct AppContext;
+class ListPageFrame;
 class PictureCache;
 class TileGrid;
 namespace state {
@@ -65,7 +65,7 @@ public:
 
     // Reloads the list (invalidates partiesProvider), then ignores further calls for 600 ms.
     void refreshData();
-    bool isRefreshing() const { return m_refreshing; }
+    bool isRefreshing() const;
     // The delete confirmation for the party with this id, then the delete; the list stays.
     QCoro::Task<void> showDeleteConfirmationAlert(QString id);
 
@@ -90,8 +90,7 @@ private:
     state::ProviderContainer& m_container;
     const bool m_forSale;
     PartyScreenHooks m_hooks;
-    state::WatchHandle m_partiesWatch;
-    state::WatchHandle m_businessWatch;
+    ListPageFrame* m_frame = nullptr;
     PartyPictureCache* m_pictures = nullptr;
     QLineEdit* m_searchField = nullptr;
     PartyComboBox* m_typeFilter = nullptr;
@@ -106,7 +105,6 @@ private:
     std::optional<QString> m_selectedType;
     // The parties are at hand and may be shown (not loading, failed or refused).
     bool m_ready = false;
-    bool m_refreshing = false;
     bool m_adding = false;
 };
 

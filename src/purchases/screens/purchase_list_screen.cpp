@@ -9,11 +9,11 @@
 #include "core/session/permission_service.h"
 #include "core/session/user_permission_notifier.h"
 #include "core/session/session.h"
-#include "core/session/ui/branch_prompt.h"
+#include "core/session/ui/branch_prompt_allows.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/empty_widget.h"
+#include "core/widgets/list_page_frame.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/retry_panel.h"
 #include "core/l10n/s.h"
@@ -31,7 +31,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -97,11 +96,17 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("purchaseListArea"));
-    m_area->addWidget(st::loadingPage(QStringLiteral("purchaseListLoading"), m_area));
-    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("purchaseListError"), m_area);
-    m_error->setTitle(QStringLiteral("The purchases could not be loaded."));
-    connect(m_error, &RetryPanel::retryRequested, this, &PurchaseListScreen::refreshData);
-    m_area->addWidget(m_error);
+    m_frame = new ListPageFrame(m_container, this, m_area, [this] { showState(); });
+    m_frame->setRefresh([this] { m_container.refresh(purchaseTransactionProvider); },
+                        std::chrono::milliseconds(kRefreshGuardMs));
+    m_frame->setOnFailure([this] { m_unreadable->hide(); });
+    QWidget* loading = st::loadingPage(QStringLiteral("purchaseListLoading"), m_area);
+    m_area->addWidget(loading);
+    m_frame->setLoadingPage(loading);
+    auto* error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("purchaseListError"), m_area);
+    error->setTitle(QStringLiteral("The purchases could not be loaded."));
+    m_frame->setErrorPage(error);
+    m_area->addWidget(error);
     auto* emptyPage = new QWidget(m_area);
     emptyPage->setObjectName(QStringLiteral("purchaseListEmpty"));
     auto* emptyColumn = new QVBoxLayout(emptyPage);
@@ -142,13 +147,11 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
-    auto* shortcut = new QShortcut(QKeySequence::Refresh, this);
-    connect(shortcut, &QShortcut::activated, this, &PurchaseListScreen::refreshData);
-    m_purchasesWatch
-        = m_container.watch(purchaseTransactionProvider, this, [this](const auto&) { showState(); });
-    m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
+    m_frame->refreshOnKey();
+    m_frame->watch(purchaseTransactionProvider);
+    m_frame->watch(businessInfoProvider);
     // The rights follow the business record a moment after it arrives.
-    m_permissionsWatch = m_container.watch(userPermissionProvider, this, [this] { showState(); });
+    m_frame->watch(userPermissionProvider);
     showState();
 }
 
@@ -172,37 +175,25 @@ QList<PurchaseCard*> PurchaseListScreen::cards() const
 
 void PurchaseListScreen::refreshData()
 {
-    if (m_refreshing)
-        return;
-    m_refreshing = true;
-    m_container.refresh(purchaseTransactionProvider);
-    QTimer::singleShot(kRefreshGuardMs, this, [this] { m_refreshing = false; });
+    m_frame->refresh();
 }
 
-void PurchaseListScreen::showFailure(const QString& text)
+bool PurchaseListScreen::isRefreshing() const
 {
-    m_error->setText(text);
-    m_area->setCurrentIndex(Failed);
-    m_unreadable->hide();
+    return m_frame->isRefreshing();
 }
 
 void PurchaseListScreen::showState()
 {
     const auto purchases = m_container.read(purchaseTransactionProvider);
-    // A failed read replaces the cards, also those of an earlier read; they stay only while a
-    // refresh runs.
-    if (purchases.hasError()) {
-        showFailure(crud::listFailureText(purchases.exception(), purchases.errorMessage()));
+    // A failed read replaces the cards (and the banner), also those of an earlier read; they
+    // stay only while a refresh runs.
+    if (!m_frame->showRead(purchases, crud::listFailureText))
         return;
-    }
-    if (!purchases.hasValue()) {
-        m_area->setCurrentIndex(Loading);
-        return;
-    }
     const PurchaseList& list = *purchases.value();
     if (list.records.isEmpty()) {
         if (list.unreadable > 0)
-            showFailure(unreadablePurchasesText(list.unreadable));
+            m_frame->showError(unreadablePurchasesText(list.unreadable));
         else
             m_area->setCurrentIndex(Empty);
         m_unreadable->hide();
@@ -211,11 +202,9 @@ void PurchaseListScreen::showState()
     m_unreadable->setText(unreadablePurchasesText(list.unreadable));
     m_unreadable->setVisible(list.unreadable > 0);
     const auto business = m_container.read(businessInfoProvider);
+    // A business record read before stays while a read of it fails or runs again.
     if (!business.hasValue()) {
-        if (business.hasError())
-            showFailure(crud::listFailureText(business.exception(), business.errorMessage()));
-        else
-            m_area->setCurrentIndex(Loading);
+        m_frame->showRead(business, crud::listFailureText);
         return;
     }
     if (!PermissionService(m_container).hasPermission(QStringLiteral("purchases.read"))) {
@@ -297,19 +286,11 @@ QCoro::Task<void> PurchaseListScreen::openReturn(PurchaseTransaction purchase)
         co_return;
     m_returning = true;
     QPointer<PurchaseListScreen> self(this);
-    bool allowed = false;
-    QString failure;
-    try {
-        auto checking = checkActionWhenNoBranch(this, m_container);
-        allowed = co_await checking;
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
+    auto asking = branchPromptAllows(this, m_container);
+    const bool allowed = co_await asking;
     if (!self)
         co_return;
     m_returning = false;
-    if (!failure.isEmpty())
-        ui::TolvaneCustomSnackBar::show(this, false, failure);
     const PurchaseScreenHooks hooks = m_container.read(purchaseScreenHooksProvider).state();
     if (allowed && hooks.purchaseReturn)
         openPage(this, hooks.purchaseReturn(purchase), QStringLiteral("Purchase Return"));

@@ -2,7 +2,6 @@
 
 #include "core/navigation/pop_guard.h"
 #include "core/records/purchase_transaction.h"
-#include "core/state/watch_handle.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -14,6 +13,7 @@ class QStackedWidget;
 
 namespace orvella {
 struct AppContext;
+class ListPageFrame;
 class RetryPanel;
 namespace state {
 class ProviderContainer;
@@ -48,13 +48,12 @@ public:
     QList<PurchaseCard*> cards() const;
     // Refreshes the list (without waiting for it), then ignores further calls for a second.
     void refreshData();
-    bool isRefreshing() const { return m_refreshing; }
+    bool isRefreshing() const;
 
     bool allowPop() override;
 
 private:
     void showState();
-    void showFailure(const QString& text);
     void showCards();
     void buildMoreCards();
     void openEdit(const PurchaseTransaction& purchase);
@@ -64,17 +63,13 @@ private:
     state::ProviderContainer& m_container;
     QList<PurchaseTransaction> m_purchases;
     QStackedWidget* m_area = nullptr;
-    RetryPanel* m_error = nullptr;
+    ListPageFrame* m_frame = nullptr;
     RetryPanel* m_unreadable = nullptr;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_gridHolder = nullptr;
     QGridLayout* m_grid = nullptr;
-    bool m_refreshing = false;
     bool m_returning = false;
     int m_built = 0;
-    state::WatchHandle m_purchasesWatch;
-    state::WatchHandle m_businessWatch;
-    state::WatchHandle m_permissionsWatch;
 };
 
 } // namespace orvella::purchases
