@@ -13,7 +13,7 @@
 #include "users/models/branch_list_provider.h"
 #include "users/models/branch_repo.h"
 #include "users/models/user_role_matrix.h"
-#include "users/models/user_role_model_new.h"
+#include "users/models/staff_user_record.h"
 #include "users/models/user_role_provider.h"
 #include "users/models/user_role_repo.h"
 

@@ -18,13 +18,13 @@ std::vector<FieldSpec> namedRecord()
 
 const QDate kLastDay(2101, 1, 1);
 
-FormField day(std::string_view key, FormText label, FormText hint, QDate first)
+FormField day(std::string_view key, ShownText label, ShownText hint, QDate first)
 {
     return { .input = Input::Day, .key = key, .label = label, .hint = hint, .fill = Fill::Day, .first = first,
         .last = kLastDay };
 }
 
-FormField time(std::string_view key, FormText label, FormText hint, Fill fill)
+FormField time(std::string_view key, ShownText label, ShownText hint, Fill fill)
 {
     return { .input = Input::Time, .key = key, .label = label, .hint = hint, .fill = fill };
 }
@@ -55,7 +55,7 @@ std::optional<JsonNumber> employeeId(const FormValues& values)
 }
 
 // The named modules refuse an empty name with their own text, then a missing status.
-std::vector<FormCheck> namedChecks(FormText nameMissing)
+std::vector<FormCheck> namedChecks(ShownText nameMissing)
 {
     return { { Need::Text, "name", nameMissing }, { Need::Choice, "status", say("pleaseSelectAStatus") } };
 }
@@ -68,6 +68,10 @@ ModuleSpec departments()
     FormField status = statusChoice({ "Active", "Inactive" }, Fill::StatusOne);
     status.initial = "Active";
     status.initialOnReset = true;
+    spec.listTexts = { say("department"), say("addDepartment"), say("noDepartmentFound"), say("failedToLoadDepartment", ".\n"),
+        say("youDoNotHavePermissionToUpdateDepartment"), say("youDoNotHavePermissionToDeleteDepartment") };
+    spec.writeWords = { "Creating...", "Updating...", "Department created", "Department updated", "Department creation failed: ",
+        "Department update failed: " };
     spec.form = { literal("Add Department"), literal("Edit Department"), EditReset::Reload,
         { { .input = Input::Text, .key = "name", .label = literal("Department Name"),
               .hint = literal("Enter Department Name"), .fill = Fill::Text },
@@ -88,6 +92,10 @@ ModuleSpec designations()
             { "status", K::Number }, { "created_at", K::Text }, { "updated_at", K::Text } } };
     FormField status = statusChoice({ "Active", "InActive" }, Fill::StatusOne);
     status.placeholder = say("select");
+    spec.listTexts = { say("designation"), say("addDesignation"), say("noDesignationFound"), literal("Error: "),
+        say("youDoNotPermissionToUpdateDesignation"), say("youDoNotHavePermissionToDeleteDesignation") };
+    spec.writeWords = { "Saving...", "Saving...", "Designation Created Successfully", "Designation Updated Successfully", "Failed: ",
+        "Failed: ", false, "Error: " };
     spec.form = { say("addDesignation"), say("editDesignation"), EditReset::Reset,
         { { .input = Input::Text, .key = "name", .label = say("designationName"),
               .hint = say("enterDesignationName"), .fill = Fill::Text },
@@ -119,6 +127,10 @@ ModuleSpec shifts()
         field->shownWith = "break_status";
         field->shownWhen = "Yes";
     }
+    spec.listTexts = { say("shift"), say("addShift"), say("noShiftFound"), literal("Error: "),
+        say("youDoNotToHavePermissionToUpdateShift"), say("youDoNotToHavePermissionToDeleteShift") };
+    spec.writeWords = { "Saving...", "Updating...", "Shift created successfully!", "Shift updated successfully!",
+        "Failed to create shift: ", "Failed to update shift: ", false, "Error: " };
     spec.form = { say("addNewShift"), say("editShift"), EditReset::Reset,
         { { .input = Input::Choice, .key = "name", .label = say("shiftName"), .fill = Fill::Choice,
               .words = { "Morning", "Day", "Evening", "Night" } },
@@ -169,15 +181,20 @@ ModuleSpec employees()
             { "join_date", K::Text }, { "status", K::Text }, { "created_at", K::Text },
             { "updated_at", K::Text }, { "department", K::Ref }, { "designation", K::Ref },
             { "shift", K::Ref }, { "branch", K::Ref } } };
-    auto list = [](std::string_view key, FormText label, ModuleId module, std::string_view error) {
+    auto list = [](std::string_view key, ShownText label, ModuleId module, std::string_view error) {
         return FormField { .input = Input::ListChoice, .key = key, .label = label, .fill = Fill::StoredId,
             .list = module, .listError = error };
     };
-    auto line = [](std::string_view key, FormText label, FormText hint, Fill fill = Fill::Text) {
+    auto line = [](std::string_view key, ShownText label, ShownText hint, Fill fill = Fill::Text) {
         return FormField { .input = Input::Text, .key = key, .label = label, .hint = hint, .fill = fill };
     };
     FormField birth = day("birth_date", say("birthDate"), literal("06/02/2025"), QDate(1900, 1, 1));
     birth.untilToday = true;
+    spec.listTexts = { literal("Employee"), literal("Add Employee"), literal("No employees found."), literal("Error: "),
+        literal("You do not have permission to update Employee."),
+        literal("You do not have permission to delete Employee.") };
+    spec.writeWords = { "Saving...", "Updating...", "Employee Saved Successfully", "Employee Updated Successfully", "Failed: ",
+        "Failed: ", false, "Error: " };
     spec.form = { say("addNewEmployee"), say("editEmployee"), EditReset::Reset,
         { line("name", say("name"), say("enterYourFullName")),
             list("designation_id", say("designation"), ModuleId::Designations, "Designation Error: "),
@@ -217,6 +234,10 @@ ModuleSpec attendance()
             { "time_out", K::Text }, { "date", K::Text }, { "duration", K::Text }, { "month", K::Text },
             { "note", K::Text }, { "created_at", K::Text }, { "updated_at", K::Text }, { "employee", K::Ref },
             { "shift", K::Ref } } };
+    spec.listTexts = { say("attendance"), say("addAttendance"), say("noAvailableRecordFound"), literal("Error: "),
+        say("youDoNotHavePermissionToViewAttendance"), say("youDoNotHavePermissionToViewAttendance") };
+    spec.writeWords = { "Recording Attendance...", "Updating...", "Attendance recorded successfully",
+        "Attendance updated successfully", "Recording failed: ", "Update failed: " };
     spec.form = { say("addNewAttendance"), say("editAttendance"), EditReset::Cancel,
         { employeeChoice(),
             { .input = Input::Shown, .key = "shift", .label = say("shift"), .hint = say("selectEmployeeFirst"),
@@ -249,6 +270,11 @@ ModuleSpec leaveTypes()
     // Reset leaves the status to be chosen again.
     FormField status = statusChoice({ "Active", "Inactive" }, Fill::KeptStatus);
     status.initial = "Active";
+    spec.listTexts = { say("leaveType"), literal("Add Leave Type"), literal("No leave types found."),
+        literal("Failed to load leave types: "), literal("You do not have permission to update Leave Type."),
+        literal("You do not have permission to delete Leave Type.") };
+    spec.writeWords = { "Creating...", "Updating...", "Leave Type created successfully", "Leave Type updated successfully",
+        "Creation failed: ", "Update failed: " };
     spec.form = { literal("Add New Leave Type"), literal("Edit Leave Type"), EditReset::Cancel,
         { { .input = Input::Text, .key = "name", .label = say("name"), .hint = say("enterName"), .fill = Fill::Text },
             status,
@@ -270,7 +296,11 @@ ModuleSpec leaveRequests()
             { "month", K::Text }, { "status", K::Text }, { "description", K::Text },
             { "created_at", K::Text }, { "updated_at", K::Text }, { "employee", K::Ref },
             { "branch", K::Any }, { "leave_type", K::Ref }, { "department", K::Ref } } };
-    const FormText leaveDates = literal("Please select the leave dates");
+    const ShownText leaveDates = literal("Please select the leave dates");
+    spec.listTexts = { say("leaveList"), say("addLeave"), say("noLeaveRequestFound"), literal("Error: "),
+        say("youDoNotHavePermissionToUpdateLeaveRequest"), say("youDoNotHavePermissionToDeleteLeaveRequest") };
+    spec.writeWords = { "Submitting Leave Request...", "Updating Request...", "Leave Request created successfully",
+        "Leave Request updated successfully", "Submission failed: ", "Update failed: " };
     spec.form = { literal("Add New Leave Request"), literal("Edit Leave Request"), EditReset::Cancel,
         { employeeChoice(),
             { .input = Input::Shown, .key = "department", .label = say("department"), .hint = say("autoSelected"),
@@ -312,7 +342,11 @@ ModuleSpec holidays()
     end.derive = Derive::NotBefore;
     end.from = "start_date";
     // A field may show a stored day that could not be read: it must be picked again.
-    const FormText validDays = say("pleaseSelectValidStartAndEndDates");
+    const ShownText validDays = say("pleaseSelectValidStartAndEndDates");
+    spec.listTexts = { say("holidayList"), say("addHoliday"), say("noHolidayFound"), literal("Failed to load holidays: "),
+        say("youDoNotHavePermissionToUpgradeHoliday"), literal("You do not have permission to delete Holiday.") };
+    spec.writeWords = { "Creating Holiday...", "Updating Holiday...", "Holiday created successfully", "Holiday updated successfully",
+        "Holiday creation failed: ", "Holiday update failed: " };
     spec.form = { literal("Add New Holiday"), literal("Edit Holiday"), EditReset::Cancel,
         { { .input = Input::Text, .key = "name", .label = say("name"), .hint = say("enterName"), .fill = Fill::Text },
             day("start_date", say("startDate"), literal("DD/MM/YYYY"), QDate(2015, 8, 1)), end,
@@ -340,6 +374,10 @@ ModuleSpec payroll()
             { "puid", K::Text }, { "date", K::Text }, { "amount", K::Number }, { "payemnt_year", K::Text },
             { "note", K::Text }, { "created_at", K::Text }, { "updated_at", K::Text }, { "employee", K::Ref },
             { "transactions", K::Transactions }, { "branch", K::Any } } };
+    spec.listTexts = { say("payrollList"), literal("Add Payroll"), say("noPayrollFound"), literal("Error: "),
+        say("youDoNotHaveUpdatePayroll"), say("youDoNotHavePermissionToDeletePayroll") };
+    spec.writeWords = { "Creating Payroll...", "Updating Payroll...", "Payroll created successfully", "Payroll updated successfully",
+        "Creation failed: ", "Update failed: " };
     spec.form = { say("addNewPayroll"), say("editPayroll"), EditReset::Cancel,
         { employeeChoice(),
             { .input = Input::Choice, .key = "payemnt_year", .label = say("paymentYear"), .fill = Fill::Choice,

@@ -49,16 +49,16 @@ struct FieldSpec {
 };
 
 // A text the form shows: a key of the message catalogue, or the text itself; tail follows it.
-struct FormText {
+struct ShownText {
     std::string_view text;
     bool catalogue = true;
     std::string_view tail = {};
 };
-constexpr FormText say(std::string_view key, std::string_view tail = {})
+constexpr ShownText say(std::string_view key, std::string_view tail = {})
 {
     return { key, true, tail };
 }
-constexpr FormText literal(std::string_view text)
+constexpr ShownText literal(std::string_view text)
 {
     return { text, false, {} };
 }
@@ -116,8 +116,8 @@ enum class FromEmployee { Never, WhenChosen, WhenChosenOrListed };
 struct FormField {
     Input input;
     std::string_view key; // object name "field_<key>"; the key of the form's values
-    FormText label;
-    FormText hint = {};
+    ShownText label;
+    ShownText hint = {};
     // The stored record's member it fills from (the key when empty); the amount line of Payments;
     // the chosen employee's member for fromEmployee.
     std::string_view member = {};
@@ -126,7 +126,7 @@ struct FormField {
     Words wordsFrom = Words::Fixed;
     std::vector<std::string_view> words = {};
     bool lowerValues = false;
-    FormText placeholder = say("selectOne");
+    ShownText placeholder = say("selectOne");
     // The word chosen when the form opens; again on Reset when initialOnReset.
     std::string_view initial = {};
     bool initialOnReset = false;
@@ -166,7 +166,7 @@ enum class Need {
 struct FormCheck {
     Need need;
     std::string_view key;
-    FormText message = {};
+    ShownText message = {};
     // The message is followed by a space and the field's label.
     bool namesField = false;
     std::string_view other = {};
@@ -181,14 +181,37 @@ enum class EditReset {
 
 // The add and edit form: fields top to bottom, the checks of Save, and the body its values make.
 struct FormSpec {
-    FormText addTitle;
-    FormText editTitle;
+    ShownText addTitle;
+    ShownText editTitle;
     EditReset editReset = EditReset::Cancel;
     std::vector<FormField> fields;
     std::vector<FormCheck> checks;
     BodyResult (*body)(const FormValues& values, bool edit) = nullptr;
 
     const FormField* field(std::string_view key) const;
+};
+
+// The list page's texts.
+struct ListTexts {
+    ShownText title;
+    ShownText add;
+    ShownText empty;
+    ShownText errorPrefix; // before the reason a read failed
+    ShownText editRefused; // without the right to update
+    ShownText deleteRefused;
+};
+
+// What a create and an update say while they run, when they succeed and when they fail.
+struct WriteWords {
+    std::string_view busyCreate;
+    std::string_view busyUpdate;
+    std::string_view created;
+    std::string_view updated;
+    std::string_view createFailed; // before the server's message
+    std::string_view updateFailed;
+    // The success text is the server's message when it sends one; else the fixed text.
+    bool successFromServer = true;
+    std::string_view errorPrefix = {}; // before an exception's text; the write helper's own when empty
 };
 
 struct ModuleSpec {
@@ -208,6 +231,8 @@ struct ModuleSpec {
     // The thing a repository-driven delete names: "<thing> deleted successfully".
     std::string_view thing;
     std::vector<FieldSpec> fields;
+    ListTexts listTexts;
+    WriteWords writeWords;
     FormSpec form;
 
     QString right(std::string_view action) const;

@@ -18,7 +18,7 @@ QString latin(std::string_view text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-QString textOf(const FormText& text)
+QString textOf(const ShownText& text)
 {
     return (text.catalogue ? S::byKey(latin(text.text)) : latin(text.text)) + latin(text.tail);
 }

@@ -2,7 +2,7 @@
 
 #include "core/crud/write_feedback.h"
 #include "core/net/url_query.h"
-#include "users/models/user_role_model_new.h"
+#include "users/models/staff_user_record.h"
 
 #include <QCoroTask>
 #include <QList>

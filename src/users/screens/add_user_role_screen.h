@@ -3,7 +3,7 @@
 #include "core/state/watch_handle.h"
 #include "users/models/branch_list_model.h"
 #include "users/models/user_role_matrix.h"
-#include "users/models/user_role_model_new.h"
+#include "users/models/staff_user_record.h"
 
 #include <QCoroTask>
 #include <QWidget>

@@ -96,25 +96,13 @@ QWidget* BranchListWidget::buildArea()
     m_area = new QStackedWidget(this);
     m_area->setObjectName(QStringLiteral("branchListArea"));
 
-    auto* loading = new QWidget(m_area);
-    loading->setObjectName(QStringLiteral("branchListLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* bar = new QProgressBar(loading);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
-    m_area->addWidget(loading);
+    m_area->addWidget(style::loadingPage(QStringLiteral("branchListLoading"), m_area));
 
     auto* failed = new QWidget(m_area);
     failed->setObjectName(QStringLiteral("branchListError"));
     auto* failedColumn = new QVBoxLayout(failed);
     failedColumn->addStretch(1);
-    m_errorText = style::plainLabel(QString(), failed);
-    m_errorText->setObjectName(QStringLiteral("branchListErrorText"));
-    m_errorText->setAlignment(Qt::AlignCenter);
-    m_errorText->setWordWrap(true);
-    m_errorText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(style::kRed.name()));
+    m_errorText = style::errorText(QStringLiteral("branchListErrorText"), failed);
     failedColumn->addWidget(m_errorText);
     auto* retry = style::secondaryButton(s.retry(), failed);
     retry->setObjectName(QStringLiteral("branchListRetry"));

@@ -13,6 +13,7 @@
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/l10n/s.h"
+#include "core/widgets/centred_page.h"
 #include "users/models/user_role_provider.h"
 #include "users/models/user_role_repo.h"
 #include "users/screens/add_user_role_screen.h"
@@ -39,17 +40,6 @@ enum Page { Loading, Failed, Denied, Empty, Grid };
 
 constexpr int kColumns = 4;
 constexpr char kCreateRefused[] = "You do not have permission to create Role.";
-
-QWidget* centred(QWidget* child, const QString& name, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    column->addStretch(1);
-    column->addWidget(child, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    return page;
-}
 
 // One staff user: the name in bold on one line, "Role: <role>" under it, and the edit and
 // delete buttons the user's rights allow.
@@ -168,32 +158,24 @@ QWidget* UserRoleScreen::buildArea()
     m_area = new QStackedWidget(this);
     m_area->setObjectName(QStringLiteral("userRoleArea"));
 
-    auto* bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    m_area->addWidget(centred(bar, QStringLiteral("userRoleLoading"), m_area));
+    m_area->addWidget(centredPage(style::busyBar(nullptr), QStringLiteral("userRoleLoading"), m_area));
 
     auto* failed = new QWidget;
     auto* failedColumn = new QVBoxLayout(failed);
-    m_errorText = style::plainLabel(QString(), failed);
-    m_errorText->setObjectName(QStringLiteral("userRoleErrorText"));
-    m_errorText->setAlignment(Qt::AlignCenter);
-    m_errorText->setWordWrap(true);
-    m_errorText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(style::kRed.name()));
+    m_errorText = style::errorText(QStringLiteral("userRoleErrorText"), failed);
     failedColumn->addWidget(m_errorText);
     auto* retry = style::secondaryButton(s.retry(), failed);
     retry->setObjectName(QStringLiteral("userRoleRetry"));
     connect(retry, &QPushButton::clicked, this, &UserRoleScreen::refreshData);
     failedColumn->addWidget(retry, 0, Qt::AlignHCenter);
-    m_area->addWidget(centred(failed, QStringLiteral("userRoleError"), m_area));
+    m_area->addWidget(centredPage(failed, QStringLiteral("userRoleError"), m_area));
 
-    m_area->addWidget(centred(new PermitDenyWidget, QStringLiteral("userRoleDenied"), m_area));
+    m_area->addWidget(centredPage(new PermitDenyWidget, QStringLiteral("userRoleDenied"), m_area));
 
     auto* empty = style::plainLabel(s.noRoleFound(), nullptr);
     empty->setObjectName(QStringLiteral("userRoleEmptyText"));
     empty->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(style::kSlate.name()));
-    m_area->addWidget(centred(empty, QStringLiteral("userRoleEmpty"), m_area));
+    m_area->addWidget(centredPage(empty, QStringLiteral("userRoleEmpty"), m_area));
 
     m_scroll = new QScrollArea(m_area);
     m_scroll->setObjectName(QStringLiteral("userRoleGrid"));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/state/watch_handle.h"
-#include "users/models/user_role_model_new.h"
+#include "users/models/staff_user_record.h"
 
 #include <QCoroTask>
 #include <QList>

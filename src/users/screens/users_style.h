@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QWidget;
 
@@ -59,5 +60,12 @@ QWidget* titleBar(Icon icon, const QString& title, QWidget* parent, QLabel** tit
 
 // A label that shows text as plain text.
 QLabel* plainLabel(const QString& text, QWidget* parent);
+
+// The bar that runs while a page reads (160 by 6, no end), and a page holding it in its middle.
+QProgressBar* busyBar(QWidget* parent);
+QWidget* loadingPage(const QString& objectName, QWidget* parent);
+
+// The centred, wrapped red text of a read that failed, empty until it is given its reason.
+QLabel* errorText(const QString& objectName, QWidget* parent);
 
 } // namespace orvella::users::style

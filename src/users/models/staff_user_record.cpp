@@ -1,4 +1,4 @@
-#include "users/models/user_role_model_new.h"
+#include "users/models/staff_user_record.h"
 
 #include "core/json/record_io.h"
 #include "core/json/strict.h"
