@@ -20,7 +20,12 @@ const QDate kLastDay(2101, 1, 1);
 
 FormField day(std::string_view key, ShownText label, ShownText hint, QDate first)
 {
-    return { .input = Input::Day, .key = key, .label = label, .hint = hint, .fill = Fill::Day, .first = first,
+    return { .input = Input::Day,
+        .key = key,
+        .label = label,
+        .hint = hint,
+        .fill = Fill::Day,
+        .first = first,
         .last = kLastDay };
 }
 
@@ -31,19 +36,28 @@ FormField time(std::string_view key, ShownText label, ShownText hint, Fill fill)
 
 FormField employeeChoice()
 {
-    return { .input = Input::Employee, .key = "employee", .label = say("employee"), .member = "employee_id",
-        .fill = Fill::StoredEmployee, .listError = "Error loading employees: " };
+    return { .input = Input::Employee,
+        .key = "employee",
+        .label = say("employee"),
+        .member = "employee_id",
+        .fill = Fill::StoredEmployee,
+        .listError = "Error loading employees: " };
 }
 
 FormField statusChoice(std::vector<std::string_view> words, Fill fill)
 {
-    return { .input = Input::Choice, .key = "status", .label = say("status"), .fill = fill, .words = std::move(words) };
+    return { .input = Input::Choice,
+        .key = "status",
+        .label = say("status"),
+        .fill = fill,
+        .words = std::move(words) };
 }
 
 // Departments, designations and leave types: a name, a status and a description.
 NamedFields namedFields(const FormValues& values)
 {
-    NamedFields fields { values.text("name"), values.text("description"), values.choiceText("status") == u"Active" };
+    NamedFields fields { values.text("name"), values.text("description"),
+        values.choiceText("status") == u"Active" };
     if (values.choiceText("status") == u"kept")
         fields.keptStatus = values.keptStatus;
     return fields;
@@ -68,16 +82,23 @@ ModuleSpec departments()
     FormField status = statusChoice({ "Active", "Inactive" }, Fill::StatusOne);
     status.initial = "Active";
     status.initialOnReset = true;
-    spec.listTexts = { say("department"), say("addDepartment"), say("noDepartmentFound"), say("failedToLoadDepartment", ".\n"),
-        say("youDoNotHavePermissionToUpdateDepartment"), say("youDoNotHavePermissionToDeleteDepartment") };
-    spec.writeWords = { "Creating...", "Updating...", "Department created", "Department updated", "Department creation failed: ",
-        "Department update failed: " };
+    spec.listTexts = { say("department"), say("addDepartment"), say("noDepartmentFound"),
+        say("failedToLoadDepartment", ".\n"), say("youDoNotHavePermissionToUpdateDepartment"),
+        say("youDoNotHavePermissionToDeleteDepartment"), say("department") };
+    spec.writeWords = { "Creating...", "Updating...", "Department created", "Department updated",
+        "Department creation failed: ", "Department update failed: " };
     spec.form = { literal("Add Department"), literal("Edit Department"), EditReset::Reload,
-        { { .input = Input::Text, .key = "name", .label = literal("Department Name"),
-              .hint = literal("Enter Department Name"), .fill = Fill::Text },
+        { { .input = Input::Text,
+              .key = "name",
+              .label = literal("Department Name"),
+              .hint = literal("Enter Department Name"),
+              .fill = Fill::Text },
             status,
-            { .input = Input::Text, .key = "description", .label = say("description"),
-                .hint = say("enterDescription"), .fill = Fill::Text } },
+            { .input = Input::Text,
+                .key = "description",
+                .label = say("description"),
+                .hint = say("enterDescription"),
+                .fill = Fill::Text } },
         namedChecks(literal("Please enter department name")),
         [](const FormValues& values, bool edit) { return departmentBody(namedFields(values), edit); } };
     return spec;
@@ -92,16 +113,23 @@ ModuleSpec designations()
             { "status", K::Number }, { "created_at", K::Text }, { "updated_at", K::Text } } };
     FormField status = statusChoice({ "Active", "InActive" }, Fill::StatusOne);
     status.placeholder = say("select");
-    spec.listTexts = { say("designation"), say("addDesignation"), say("noDesignationFound"), literal("Error: "),
-        say("youDoNotPermissionToUpdateDesignation"), say("youDoNotHavePermissionToDeleteDesignation") };
-    spec.writeWords = { "Saving...", "Saving...", "Designation Created Successfully", "Designation Updated Successfully", "Failed: ",
-        "Failed: ", false, "Error: " };
+    spec.listTexts = { say("designation"), say("addDesignation"), say("noDesignationFound"),
+        literal("Error: "), say("youDoNotPermissionToUpdateDesignation"),
+        say("youDoNotHavePermissionToDeleteDesignation"), say("designation") };
+    spec.writeWords = { "Saving...", "Saving...", "Designation Created Successfully",
+        "Designation Updated Successfully", "Failed: ", "Failed: ", false, "Error: " };
     spec.form = { say("addDesignation"), say("editDesignation"), EditReset::Reset,
-        { { .input = Input::Text, .key = "name", .label = say("designationName"),
-              .hint = say("enterDesignationName"), .fill = Fill::Text },
+        { { .input = Input::Text,
+              .key = "name",
+              .label = say("designationName"),
+              .hint = say("enterDesignationName"),
+              .fill = Fill::Text },
             status,
-            { .input = Input::Text, .key = "description", .label = say("description"),
-                .hint = say("enterDescription", "..."), .fill = Fill::Text } },
+            { .input = Input::Text,
+                .key = "description",
+                .label = say("description"),
+                .hint = say("enterDescription", "..."),
+                .fill = Fill::Text } },
         namedChecks(say("pleaseEnterDesignationName")),
         [](const FormValues& values, bool edit) { return designationBody(namedFields(values), edit); } };
     return spec;
@@ -116,23 +144,34 @@ ModuleSpec shifts()
             { "end_time", K::Text }, { "start_break_time", K::Text }, { "end_break_time", K::Text },
             { "break_time", K::Text }, { "break_status", K::Text }, { "status", K::Number },
             { "created_at", K::Text }, { "updated_at", K::Text } } };
-    FormField breaks { .input = Input::Choice, .key = "break_status", .label = say("breakStatus"),
-        .fill = Fill::YesNo, .words = { "Yes", "No" }, .initial = "No", .initialOnReset = true };
+    FormField breaks { .input = Input::Choice,
+        .key = "break_status",
+        .label = say("breakStatus"),
+        .fill = Fill::YesNo,
+        .words = { "Yes", "No" },
+        .initial = "No",
+        .initialOnReset = true };
     FormField status = statusChoice({ "Active", "Inactive" }, Fill::StatusOne);
     status.initial = "Active";
     status.initialOnReset = true;
-    FormField breakStart = time("start_break_time", say("startBreakTime"), say("enterBreakTime"), Fill::StoredTime);
+    FormField breakStart
+        = time("start_break_time", say("startBreakTime"), say("enterBreakTime"), Fill::StoredTime);
     FormField breakEnd = time("end_break_time", say("endBreakTime"), say("enterBreakTime"), Fill::StoredTime);
     for (FormField* field : { &breakStart, &breakEnd }) {
         field->shownWith = "break_status";
         field->shownWhen = "Yes";
     }
     spec.listTexts = { say("shift"), say("addShift"), say("noShiftFound"), literal("Error: "),
-        say("youDoNotToHavePermissionToUpdateShift"), say("youDoNotToHavePermissionToDeleteShift") };
-    spec.writeWords = { "Saving...", "Updating...", "Shift created successfully!", "Shift updated successfully!",
-        "Failed to create shift: ", "Failed to update shift: ", false, "Error: " };
+        say("youDoNotToHavePermissionToUpdateShift"), say("youDoNotToHavePermissionToDeleteShift"),
+        say("shift") };
+    spec.writeWords
+        = { "Saving...", "Updating...", "Shift created successfully!", "Shift updated successfully!",
+              "Failed to create shift: ", "Failed to update shift: ", false, "Error: " };
     spec.form = { say("addNewShift"), say("editShift"), EditReset::Reset,
-        { { .input = Input::Choice, .key = "name", .label = say("shiftName"), .fill = Fill::Choice,
+        { { .input = Input::Choice,
+              .key = "name",
+              .label = say("shiftName"),
+              .fill = Fill::Choice,
               .words = { "Morning", "Day", "Evening", "Night" } },
             breaks, status, time("start_time", say("startTime"), say("enterStartTime"), Fill::StoredTime),
             time("end_time", say("endTime"), say("enterEndTime"), Fill::StoredTime), breakStart, breakEnd },
@@ -182,19 +221,23 @@ ModuleSpec employees()
             { "updated_at", K::Text }, { "department", K::Ref }, { "designation", K::Ref },
             { "shift", K::Ref }, { "branch", K::Ref } } };
     auto list = [](std::string_view key, ShownText label, ModuleId module, std::string_view error) {
-        return FormField { .input = Input::ListChoice, .key = key, .label = label, .fill = Fill::StoredId,
-            .list = module, .listError = error };
+        return FormField { .input = Input::ListChoice,
+            .key = key,
+            .label = label,
+            .fill = Fill::StoredId,
+            .list = module,
+            .listError = error };
     };
     auto line = [](std::string_view key, ShownText label, ShownText hint, Fill fill = Fill::Text) {
         return FormField { .input = Input::Text, .key = key, .label = label, .hint = hint, .fill = fill };
     };
     FormField birth = day("birth_date", say("birthDate"), literal("06/02/2025"), QDate(1900, 1, 1));
     birth.untilToday = true;
-    spec.listTexts = { literal("Employee"), literal("Add Employee"), literal("No employees found."), literal("Error: "),
-        literal("You do not have permission to update Employee."),
-        literal("You do not have permission to delete Employee.") };
-    spec.writeWords = { "Saving...", "Updating...", "Employee Saved Successfully", "Employee Updated Successfully", "Failed: ",
-        "Failed: ", false, "Error: " };
+    spec.listTexts = { literal("Employee"), literal("Add Employee"), literal("No employees found."),
+        literal("Error: "), literal("You do not have permission to update Employee."),
+        literal("You do not have permission to delete Employee."), literal("Employee") };
+    spec.writeWords = { "Saving...", "Updating...", "Employee Saved Successfully",
+        "Employee Updated Successfully", "Failed: ", "Failed: ", false, "Error: " };
     spec.form = { say("addNewEmployee"), say("editEmployee"), EditReset::Reset,
         { line("name", say("name"), say("enterYourFullName")),
             list("designation_id", say("designation"), ModuleId::Designations, "Designation Error: "),
@@ -203,12 +246,20 @@ ModuleSpec employees()
             line("phone", say("phone"), say("enterYourPhoneNumber")),
             line("country", say("countryName"), say("enterYourCountry")),
             line("amount", say("salary"), literal("Ex: $500"), Fill::Number),
-            { .input = Input::Choice, .key = "gender", .label = say("gender"), .fill = Fill::Lower,
-                .words = { "Male", "Female", "Others" }, .lowerValues = true },
+            { .input = Input::Choice,
+                .key = "gender",
+                .label = say("gender"),
+                .fill = Fill::Lower,
+                .words = { "Male", "Female", "Others" },
+                .lowerValues = true },
             list("shift_id", say("shift"), ModuleId::Shifts, "Shift Error: "), birth,
             day("join_date", say("joinDate"), literal("06/02/2025"), QDate(2000, 1, 1)),
-            { .input = Input::Choice, .key = "status", .label = say("status"), .fill = Fill::Lower,
-                .words = { "Active", "Terminated", "Suspended" }, .lowerValues = true },
+            { .input = Input::Choice,
+                .key = "status",
+                .label = say("status"),
+                .fill = Fill::Lower,
+                .words = { "Active", "Terminated", "Suspended" },
+                .lowerValues = true },
             { .input = Input::Picture, .key = "image", .label = say("image") } },
         // A list that could not be read is left out of the checks: the record's choice, or none,
         // is sent for it.
@@ -234,29 +285,43 @@ ModuleSpec attendance()
             { "time_out", K::Text }, { "date", K::Text }, { "duration", K::Text }, { "month", K::Text },
             { "note", K::Text }, { "created_at", K::Text }, { "updated_at", K::Text }, { "employee", K::Ref },
             { "shift", K::Ref } } };
-    spec.listTexts = { say("attendance"), say("addAttendance"), say("noAvailableRecordFound"), literal("Error: "),
-        say("youDoNotHavePermissionToViewAttendance"), say("youDoNotHavePermissionToViewAttendance") };
+    spec.listTexts = { say("attendance"), say("addAttendance"), say("noAvailableRecordFound"),
+        literal("Error: "), say("youDoNotHavePermissionToViewAttendance"),
+        say("youDoNotHavePermissionToViewAttendance"), say("attendance"), true };
     spec.writeWords = { "Recording Attendance...", "Updating...", "Attendance recorded successfully",
         "Attendance updated successfully", "Recording failed: ", "Update failed: " };
     spec.form = { say("addNewAttendance"), say("editAttendance"), EditReset::Cancel,
         { employeeChoice(),
-            { .input = Input::Shown, .key = "shift", .label = say("shift"), .hint = say("selectEmployeeFirst"),
-                .member = "shift", .fromEmployee = FromEmployee::WhenChosenOrListed },
+            { .input = Input::Shown,
+                .key = "shift",
+                .label = say("shift"),
+                .hint = say("selectEmployeeFirst"),
+                .member = "shift",
+                .fromEmployee = FromEmployee::WhenChosenOrListed },
             day("date", say("date"), literal("DD/MM/YYYY"), QDate(2015, 8, 1)),
-            { .input = Input::Shown, .key = "month", .label = say("month"), .hint = say("autoSelected"),
-                .fill = Fill::Capitalised, .derive = Derive::MonthOf, .from = "date" },
+            { .input = Input::Shown,
+                .key = "month",
+                .label = say("month"),
+                .hint = say("autoSelected"),
+                .fill = Fill::Capitalised,
+                .derive = Derive::MonthOf,
+                .from = "date" },
             time("time_in", say("timeIn"), literal("09:00 AM"), Fill::ListedTime),
             time("time_out", say("timeOut"), literal("05:00 PM"), Fill::ListedTime),
-            { .input = Input::Text, .key = "note", .label = say("note"), .hint = say("enterNote"),
+            { .input = Input::Text,
+                .key = "note",
+                .label = say("note"),
+                .hint = say("enterNote"),
                 .fill = Fill::Text } },
         { { Need::Employee, "employee", say("pleaseSelectAnEmployee") },
             { Need::Day, "date", say("pleaseSelectDate") },
-            { Need::Text, "time_in", say("selectDate"), true }, { Need::Text, "time_out", say("selectDate"), true },
+            { Need::Text, "time_in", say("selectDate"), true },
+            { Need::Text, "time_out", say("selectDate"), true },
             { Need::EmployeeMember, "shift_id", literal("This employee has no shift.") } },
         [](const FormValues& values, bool edit) {
-            return attendanceBody({ *employeeId(values), *values.employee->number("shift_id"),
-                                      values.text("time_in"), values.text("time_out"), values.day("date"),
-                                      values.text("note") },
+            return attendanceBody(
+                { *employeeId(values), *values.employee->number("shift_id"), values.text("time_in"),
+                    values.text("time_out"), values.day("date"), values.text("note") },
                 edit);
         } };
     return spec;
@@ -273,13 +338,20 @@ ModuleSpec leaveTypes()
     spec.listTexts = { say("leaveType"), literal("Add Leave Type"), literal("No leave types found."),
         literal("Failed to load leave types: "), literal("You do not have permission to update Leave Type."),
         literal("You do not have permission to delete Leave Type.") };
-    spec.writeWords = { "Creating...", "Updating...", "Leave Type created successfully", "Leave Type updated successfully",
-        "Creation failed: ", "Update failed: " };
+    spec.writeWords = { "Creating...", "Updating...", "Leave Type created successfully",
+        "Leave Type updated successfully", "Creation failed: ", "Update failed: " };
     spec.form = { literal("Add New Leave Type"), literal("Edit Leave Type"), EditReset::Cancel,
-        { { .input = Input::Text, .key = "name", .label = say("name"), .hint = say("enterName"), .fill = Fill::Text },
+        { { .input = Input::Text,
+              .key = "name",
+              .label = say("name"),
+              .hint = say("enterName"),
+              .fill = Fill::Text },
             status,
-            { .input = Input::Text, .key = "description", .label = say("description"),
-                .hint = say("enterDescription"), .fill = Fill::Text } },
+            { .input = Input::Text,
+                .key = "description",
+                .label = say("description"),
+                .hint = say("enterDescription"),
+                .fill = Fill::Text } },
         namedChecks(say("pleaseEnterName")),
         [](const FormValues& values, bool edit) { return leaveTypeBody(namedFields(values), edit); } };
     return spec;
@@ -298,33 +370,61 @@ ModuleSpec leaveRequests()
             { "branch", K::Any }, { "leave_type", K::Ref }, { "department", K::Ref } } };
     const ShownText leaveDates = literal("Please select the leave dates");
     spec.listTexts = { say("leaveList"), say("addLeave"), say("noLeaveRequestFound"), literal("Error: "),
-        say("youDoNotHavePermissionToUpdateLeaveRequest"), say("youDoNotHavePermissionToDeleteLeaveRequest") };
-    spec.writeWords = { "Submitting Leave Request...", "Updating Request...", "Leave Request created successfully",
-        "Leave Request updated successfully", "Submission failed: ", "Update failed: " };
+        say("youDoNotHavePermissionToUpdateLeaveRequest"), say("youDoNotHavePermissionToDeleteLeaveRequest"),
+        say("leave"), true };
+    spec.writeWords
+        = { "Submitting Leave Request...", "Updating Request...", "Leave Request created successfully",
+              "Leave Request updated successfully", "Submission failed: ", "Update failed: " };
     spec.form = { literal("Add New Leave Request"), literal("Edit Leave Request"), EditReset::Cancel,
         { employeeChoice(),
-            { .input = Input::Shown, .key = "department", .label = say("department"), .hint = say("autoSelected"),
-                .fill = Fill::RefName, .fromEmployee = FromEmployee::WhenChosen },
-            { .input = Input::ListChoice, .key = "leave_type", .label = say("leaveType"), .member = "leave_type_id",
-                .fill = Fill::StoredId, .list = ModuleId::LeaveTypes, .listError = "Error loading leave types: " },
+            { .input = Input::Shown,
+                .key = "department",
+                .label = say("department"),
+                .hint = say("autoSelected"),
+                .fill = Fill::RefName,
+                .fromEmployee = FromEmployee::WhenChosen },
+            { .input = Input::ListChoice,
+                .key = "leave_type",
+                .label = say("leaveType"),
+                .member = "leave_type_id",
+                .fill = Fill::StoredId,
+                .list = ModuleId::LeaveTypes,
+                .listError = "Error loading leave types: " },
             day("start_date", say("startDate"), literal("DD/MM/YYYY"), QDate(2015, 8, 1)),
             day("end_date", say("endDate"), literal("DD/MM/YYYY"), QDate(2015, 8, 1)),
-            { .input = Input::Shown, .key = "leave_duration", .label = say("leaveDuration"),
-                .derive = Derive::DaysFromTo, .from = "start_date", .to = "end_date" },
-            { .input = Input::Shown, .key = "month", .label = say("month"), .hint = say("autoSelected"),
-                .derive = Derive::MonthOf, .from = "start_date" },
-            { .input = Input::Choice, .key = "status", .label = say("status"), .fill = Fill::Lower,
-                .words = { "Pending", "Approved", "Rejected" }, .lowerValues = true, .initial = "pending",
+            { .input = Input::Shown,
+                .key = "leave_duration",
+                .label = say("leaveDuration"),
+                .derive = Derive::DaysFromTo,
+                .from = "start_date",
+                .to = "end_date" },
+            { .input = Input::Shown,
+                .key = "month",
+                .label = say("month"),
+                .hint = say("autoSelected"),
+                .derive = Derive::MonthOf,
+                .from = "start_date" },
+            { .input = Input::Choice,
+                .key = "status",
+                .label = say("status"),
+                .fill = Fill::Lower,
+                .words = { "Pending", "Approved", "Rejected" },
+                .lowerValues = true,
+                .initial = "pending",
                 .initialOnReset = true },
-            { .input = Input::Text, .key = "description", .label = say("note"), .hint = say("enterNote"),
+            { .input = Input::Text,
+                .key = "description",
+                .label = say("note"),
+                .hint = say("enterNote"),
                 .fill = Fill::Text } },
         { { Need::Employee, "employee", say("pleaseSelectAnEmployee") },
-            { Need::Choice, "leave_type", say("pleaseSelectALeaveType") }, { Need::Day, "start_date", leaveDates },
-            { Need::Day, "end_date", leaveDates } },
+            { Need::Choice, "leave_type", say("pleaseSelectALeaveType") },
+            { Need::Day, "start_date", leaveDates }, { Need::Day, "end_date", leaveDates } },
         [](const FormValues& values, bool edit) {
-            return leaveBody({ *employeeId(values), JsonNumber::integer(values.choice("leave_type").toLongLong()),
-                                 values.day("start_date"), values.day("end_date"), values.text("description"),
-                                 values.choiceText("status") },
+            return leaveBody(
+                { *employeeId(values), JsonNumber::integer(values.choice("leave_type").toLongLong()),
+                    values.day("start_date"), values.day("end_date"), values.text("description"),
+                    values.choiceText("status") },
                 edit);
         } };
     return spec;
@@ -343,16 +443,25 @@ ModuleSpec holidays()
     end.from = "start_date";
     // A field may show a stored day that could not be read: it must be picked again.
     const ShownText validDays = say("pleaseSelectValidStartAndEndDates");
-    spec.listTexts = { say("holidayList"), say("addHoliday"), say("noHolidayFound"), literal("Failed to load holidays: "),
-        say("youDoNotHavePermissionToUpgradeHoliday"), literal("You do not have permission to delete Holiday.") };
-    spec.writeWords = { "Creating Holiday...", "Updating Holiday...", "Holiday created successfully", "Holiday updated successfully",
-        "Holiday creation failed: ", "Holiday update failed: " };
+    spec.listTexts = { say("holidayList"), say("addHoliday"), say("noHolidayFound"),
+        literal("Failed to load holidays: "), say("youDoNotHavePermissionToUpgradeHoliday"),
+        literal("You do not have permission to delete Holiday.") };
+    spec.writeWords = { "Creating Holiday...", "Updating Holiday...", "Holiday created successfully",
+        "Holiday updated successfully", "Holiday creation failed: ", "Holiday update failed: " };
     spec.form = { literal("Add New Holiday"), literal("Edit Holiday"), EditReset::Cancel,
-        { { .input = Input::Text, .key = "name", .label = say("name"), .hint = say("enterName"), .fill = Fill::Text },
+        { { .input = Input::Text,
+              .key = "name",
+              .label = say("name"),
+              .hint = say("enterName"),
+              .fill = Fill::Text },
             day("start_date", say("startDate"), literal("DD/MM/YYYY"), QDate(2015, 8, 1)), end,
-            { .input = Input::Text, .key = "description", .label = say("description"),
-                .hint = say("enterDescription"), .fill = Fill::Text } },
-        { { Need::Text, "name", say("pleaseEnterName") }, { Need::Text, "start_date", say("pleaseSelectStartDate") },
+            { .input = Input::Text,
+                .key = "description",
+                .label = say("description"),
+                .hint = say("enterDescription"),
+                .fill = Fill::Text } },
+        { { Need::Text, "name", say("pleaseEnterName") },
+            { Need::Text, "start_date", say("pleaseSelectStartDate") },
             { Need::Text, "end_date", say("pleaseEnterEndDate") }, { Need::Day, "start_date", validDays },
             { Need::Day, "end_date", validDays },
             { Need::NotBefore, "end_date", say("endDateBeforeStartDate"), false, "start_date" } },
@@ -375,29 +484,45 @@ ModuleSpec payroll()
             { "note", K::Text }, { "created_at", K::Text }, { "updated_at", K::Text }, { "employee", K::Ref },
             { "transactions", K::Transactions }, { "branch", K::Any } } };
     spec.listTexts = { say("payrollList"), literal("Add Payroll"), say("noPayrollFound"), literal("Error: "),
-        say("youDoNotHaveUpdatePayroll"), say("youDoNotHavePermissionToDeletePayroll") };
-    spec.writeWords = { "Creating Payroll...", "Updating Payroll...", "Payroll created successfully", "Payroll updated successfully",
-        "Creation failed: ", "Update failed: " };
+        say("youDoNotHaveUpdatePayroll"), say("youDoNotHavePermissionToDeletePayroll"), say("payrollRecord"),
+        true };
+    spec.writeWords = { "Creating Payroll...", "Updating Payroll...", "Payroll created successfully",
+        "Payroll updated successfully", "Creation failed: ", "Update failed: " };
     spec.form = { say("addNewPayroll"), say("editPayroll"), EditReset::Cancel,
         { employeeChoice(),
-            { .input = Input::Choice, .key = "payemnt_year", .label = say("paymentYear"), .fill = Fill::Choice,
+            { .input = Input::Choice,
+                .key = "payemnt_year",
+                .label = say("paymentYear"),
+                .fill = Fill::Choice,
                 .wordsFrom = Words::PayrollYears },
-            { .input = Input::Choice, .key = "month", .label = say("month"), .fill = Fill::Capitalised,
+            { .input = Input::Choice,
+                .key = "month",
+                .label = say("month"),
+                .fill = Fill::Capitalised,
                 .wordsFrom = Words::Months },
             day("date", say("date"), literal("DD/MM/YYYY"), QDate(2015, 1, 1)),
             // Only choosing an employee sets the amount: an edited payroll keeps its stored one.
-            { .input = Input::Shown, .key = "amount", .label = say("totalSalaryAmount"),
-                .hint = say("selectEmployeeFirst"), .fill = Fill::Number, .fromEmployee = FromEmployee::WhenChosen,
+            { .input = Input::Shown,
+                .key = "amount",
+                .label = say("totalSalaryAmount"),
+                .hint = say("selectEmployeeFirst"),
+                .fill = Fill::Number,
+                .fromEmployee = FromEmployee::WhenChosen,
                 .employeeLacks = "0" },
             { .input = Input::Payments, .key = "payments", .label = {}, .member = "amount" },
-            { .input = Input::Text, .key = "note", .label = say("note"), .hint = say("enterNote"), .fill = Fill::Text } },
+            { .input = Input::Text,
+                .key = "note",
+                .label = say("note"),
+                .hint = say("enterNote"),
+                .fill = Fill::Text } },
         { { Need::Employee, "employee", say("pleaseSelectAnEmployee") },
             { Need::Choice, "payemnt_year", say("pleaseSelectPaymentYear") },
-            { Need::Choice, "month", say("pleaseSelectAnMonth") }, { Need::Day, "date", say("pleaseEnterADate") },
-            { Need::Payments, "payments" } },
+            { Need::Choice, "month", say("pleaseSelectAnMonth") },
+            { Need::Day, "date", say("pleaseEnterADate") }, { Need::Payments, "payments" } },
         [](const FormValues& values, bool edit) {
-            return payrollBody({ *employeeId(values), values.payments, values.choiceText("month"), values.day("date"),
-                                   values.text("amount"), values.choiceText("payemnt_year"), values.text("note") },
+            return payrollBody(
+                { *employeeId(values), values.payments, values.choiceText("month"), values.day("date"),
+                    values.text("amount"), values.choiceText("payemnt_year"), values.text("note") },
                 edit);
         } };
     return spec;
@@ -405,8 +530,8 @@ ModuleSpec payroll()
 
 std::vector<ModuleSpec> buildTable()
 {
-    return { departments(), designations(), shifts(), employees(), attendance(), leaveTypes(), leaveRequests(),
-        holidays(), payroll() };
+    return { departments(), designations(), shifts(), employees(), attendance(), leaveTypes(),
+        leaveRequests(), holidays(), payroll() };
 }
 
 const std::vector<ModuleSpec>& table()

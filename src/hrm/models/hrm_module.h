@@ -199,6 +199,10 @@ struct ListTexts {
     ShownText errorPrefix; // before the reason a read failed
     ShownText editRefused; // without the right to update
     ShownText deleteRefused;
+    // What a delete's question names: this word; the record's employee before it when
+    // deleteNamesEmployee; the record's own name when there is no word.
+    ShownText deleteName = {};
+    bool deleteNamesEmployee = false;
 };
 
 // What a create and an update say while they run, when they succeed and when they fail.

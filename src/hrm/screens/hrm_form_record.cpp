@@ -87,7 +87,7 @@ void HrmFormPage::fillFrom(const FormField& field, const HrmRecord& record)
     case Fill::Lower: {
         const auto text = record.text(member);
         selectValue(combo(fieldKey),
-            text                   ? QVariant(text->toLower())
+            text                        ? QVariant(text->toLower())
                 : field.initial.empty() ? QVariant()
                                         : QVariant(latin(field.initial)));
         break;

@@ -205,16 +205,16 @@ QCoro::Task<bool> BranchRepo::deleteUser(
 QCoro::Task<bool> BranchRepo::switchBranch(
     Feedback feedback, state::ProviderContainer& container, QString id) const
 {
-    auto switching = reportedBranchChange(
-        std::move(feedback), container, QStringLiteral("/switch-branch/") + id, QStringLiteral("Failed to switch"));
+    auto switching = reportedBranchChange(std::move(feedback), container,
+        QStringLiteral("/switch-branch/") + id, QStringLiteral("Failed to switch"));
     co_return co_await switching;
 }
 
 QCoro::Task<bool> BranchRepo::exitBranch(
     Feedback feedback, state::ProviderContainer& container, QString id) const
 {
-    auto exiting = reportedBranchChange(
-        std::move(feedback), container, QStringLiteral("/exit-branch/") + id, QStringLiteral("Failed to exit"));
+    auto exiting = reportedBranchChange(std::move(feedback), container, QStringLiteral("/exit-branch/") + id,
+        QStringLiteral("Failed to exit"));
     co_return co_await exiting;
 }
 

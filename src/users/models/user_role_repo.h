@@ -39,7 +39,7 @@ public:
     // GET "/users": the users under "data" (an empty list when it is missing). Another status
     // than 200 throws ApiError("Failed to fetch users: <code>"); a user of the wrong shape fails
     // the whole list with JsonError.
-    QCoro::Task<QList<UserRoleListModelNew>> fetchAllUsers(ClientSession& session) const;
+    QCoro::Task<QList<StaffUser>> fetchAllUsers(ClientSession& session) const;
 
     // Multipart POST "/users": addFields(). 200 and 201 are success: "Added successful!",
     // userRoleProvider is refreshed and the form closes. Another status: "User  creation

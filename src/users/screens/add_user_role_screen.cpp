@@ -56,7 +56,7 @@ QLabel* caption(const QString& text, QWidget* parent)
 } // namespace
 
 AddUserRoleScreen::AddUserRoleScreen(
-    state::ProviderContainer& container, std::optional<UserRoleListModelNew> user, QWidget* parent)
+    state::ProviderContainer& container, std::optional<StaffUser> user, QWidget* parent)
     : QWidget(parent)
     , m_container(container)
     , m_user(std::move(user))
@@ -64,13 +64,7 @@ AddUserRoleScreen::AddUserRoleScreen(
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("addUserRoleScreen"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("addUserRoleBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#addUserRoleBody { background: %1; }").arg(style::kSurface.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto [body, column] = style::pageBody(QStringLiteral("addUserRoleBody"));
     column->addWidget(style::titleBar(style::Icon::Admin, isEdit() ? s.updateRole() : s.addRole(), body));
 
     m_area = new QStackedWidget(body);

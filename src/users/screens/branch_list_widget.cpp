@@ -207,26 +207,25 @@ void BranchListWidget::refresh()
 void BranchListWidget::showState()
 {
     m_ready = false;
+    // A read that failed, or has not answered yet, stands in place of the list.
+    auto notReady = [this](const auto& value) {
+        if (value.hasError()) {
+            m_errorText->setText(crud::errorText(value.exception()));
+            m_area->setCurrentIndex(Failed);
+            return true;
+        }
+        if (!value.hasValue()) {
+            m_area->setCurrentIndex(Loading);
+            return true;
+        }
+        return false;
+    };
     const auto branches = m_container.read(branchListProvider);
-    if (branches.hasError()) {
-        m_errorText->setText(crud::errorText(branches.exception()));
-        m_area->setCurrentIndex(Failed);
+    if (notReady(branches))
         return;
-    }
-    if (!branches.hasValue()) {
-        m_area->setCurrentIndex(Loading);
-        return;
-    }
     const auto business = m_container.read(businessInfoProvider);
-    if (business.hasError()) {
-        m_errorText->setText(crud::errorText(business.exception()));
-        m_area->setCurrentIndex(Failed);
+    if (notReady(business))
         return;
-    }
-    if (!business.hasValue()) {
-        m_area->setCurrentIndex(Loading);
-        return;
-    }
     if (m_options.requiresReadRight
         && !PermissionService(m_container).hasPermission(QStringLiteral("branches.read"))) {
         m_area->setCurrentIndex(Denied);

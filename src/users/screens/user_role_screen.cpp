@@ -3,17 +3,17 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
+#include "core/l10n/s.h"
 #include "core/navigation/navigator.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/centred_page.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
-#include "core/l10n/s.h"
-#include "core/widgets/centred_page.h"
 #include "users/models/user_role_provider.h"
 #include "users/models/user_role_repo.h"
 #include "users/screens/add_user_role_screen.h"
@@ -45,7 +45,7 @@ constexpr char kCreateRefused[] = "You do not have permission to create Role.";
 // delete buttons the user's rights allow.
 class UserRoleCard final : public QFrame {
 public:
-    UserRoleCard(const UserRoleListModelNew& user, bool canEdit, bool canDelete, QWidget* parent)
+    UserRoleCard(const StaffUser& user, bool canEdit, bool canDelete, QWidget* parent)
         : QFrame(parent)
     {
         const S& s = S::of(parent);
@@ -110,13 +110,7 @@ UserRoleScreen::UserRoleScreen(state::ProviderContainer& container, QWidget* par
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("userRoleScreen"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("userRoleBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#userRoleBody { background: %1; }").arg(style::kSurface.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto [body, column] = style::pageBody(QStringLiteral("userRoleBody"));
     column->addWidget(style::titleBar(style::Icon::Admin, s.roleAndPermission(), body));
     auto* content = new QVBoxLayout;
     content->setContentsMargins(24, 16, 24, 8);
@@ -235,7 +229,7 @@ void UserRoleScreen::showState()
     showCards(*users.value());
 }
 
-void UserRoleScreen::showCards(const QList<UserRoleListModelNew>& users)
+void UserRoleScreen::showCards(const QList<StaffUser>& users)
 {
     while (QLayoutItem* item = m_grid->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
@@ -251,7 +245,7 @@ void UserRoleScreen::showCards(const QList<UserRoleListModelNew>& users)
     const bool canEdit = can("roles.update");
     const bool canDelete = can("roles.delete");
     for (qsizetype i = 0; i < users.size(); ++i) {
-        const UserRoleListModelNew user = users.at(i);
+        const StaffUser user = users.at(i);
         auto* card = new UserRoleCard(user, canEdit, canDelete, m_gridHolder);
         if (card->edit)
             connect(card->edit, &QToolButton::clicked, this, [this, user] { openForm(user); });
@@ -282,13 +276,13 @@ void UserRoleScreen::addUser()
     openForm(std::nullopt);
 }
 
-void UserRoleScreen::openForm(const std::optional<UserRoleListModelNew>& user)
+void UserRoleScreen::openForm(const std::optional<StaffUser>& user)
 {
     if (auto* navigator = navigation::Navigator::of(this)) [[maybe_unused]]
         auto pushed = navigator->push(new AddUserRoleScreen(m_container, user));
 }
 
-void UserRoleScreen::askDelete(const UserRoleListModelNew& user)
+void UserRoleScreen::askDelete(const StaffUser& user)
 {
     const S& s = S::of(this);
     Question question;

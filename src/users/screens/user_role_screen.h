@@ -50,11 +50,11 @@ public:
 private:
     QWidget* buildArea();
     void showState();
-    void showCards(const QList<UserRoleListModelNew>& users);
+    void showCards(const QList<StaffUser>& users);
     bool can(const char* key) const;
     void addUser();
-    void openForm(const std::optional<UserRoleListModelNew>& user);
-    void askDelete(const UserRoleListModelNew& user);
+    void openForm(const std::optional<StaffUser>& user);
+    void askDelete(const StaffUser& user);
     QCoro::Task<void> deleteFrom(QPointer<OverlayDialog> dialog, QPointer<QWidget> content, QString id);
 
     state::ProviderContainer& m_container;

@@ -142,11 +142,37 @@ QWidget* titleBar(Icon which, const QString& title, QWidget* parent, QLabel** ti
     return bar;
 }
 
+QHBoxLayout* headingRow(Icon icon, int size, const QString& title, const QString& objectName, QWidget* parent)
+{
+    auto* header = new QHBoxLayout;
+    auto* picture = new QLabel(parent);
+    picture->setPixmap(pixmap(icon, kPrimary, size));
+    header->addWidget(picture);
+    auto* heading = plainLabel(title, parent);
+    heading->setObjectName(objectName);
+    heading->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(kInk.name()));
+    header->addWidget(heading);
+    header->addStretch(1);
+    return header;
+}
+
 QLabel* plainLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+PageBody pageBody(const QString& objectName)
+{
+    auto* body = new QWidget;
+    body->setObjectName(objectName);
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(objectName, kSurface.name()));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return { body, column };
 }
 
 QProgressBar* busyBar(QWidget* parent)
