@@ -18,6 +18,12 @@ std::vector<FieldSpec> namedRecord()
 
 const QDate kLastDay(2101, 1, 1);
 
+// A line the user types in, filled from the record's member of the same key.
+FormField typed(std::string_view key, ShownText label, ShownText hint, Fill fill = Fill::Text)
+{
+    return { .input = Input::Text, .key = key, .label = label, .hint = hint, .fill = fill };
+}
+
 FormField day(std::string_view key, ShownText label, ShownText hint, QDate first)
 {
     return { .input = Input::Day,
@@ -88,17 +94,8 @@ ModuleSpec departments()
     spec.writeWords = { "Creating...", "Updating...", "Department created", "Department updated",
         "Department creation failed: ", "Department update failed: " };
     spec.form = { literal("Add Department"), literal("Edit Department"), EditReset::Reload,
-        { { .input = Input::Text,
-              .key = "name",
-              .label = literal("Department Name"),
-              .hint = literal("Enter Department Name"),
-              .fill = Fill::Text },
-            status,
-            { .input = Input::Text,
-                .key = "description",
-                .label = say("description"),
-                .hint = say("enterDescription"),
-                .fill = Fill::Text } },
+        { typed("name", literal("Department Name"), literal("Enter Department Name")), status,
+            typed("description", say("description"), say("enterDescription")) },
         namedChecks(literal("Please enter department name")),
         [](const FormValues& values, bool edit) { return departmentBody(namedFields(values), edit); } };
     return spec;
@@ -119,17 +116,8 @@ ModuleSpec designations()
     spec.writeWords = { "Saving...", "Saving...", "Designation Created Successfully",
         "Designation Updated Successfully", "Failed: ", "Failed: ", false, "Error: " };
     spec.form = { say("addDesignation"), say("editDesignation"), EditReset::Reset,
-        { { .input = Input::Text,
-              .key = "name",
-              .label = say("designationName"),
-              .hint = say("enterDesignationName"),
-              .fill = Fill::Text },
-            status,
-            { .input = Input::Text,
-                .key = "description",
-                .label = say("description"),
-                .hint = say("enterDescription", "..."),
-                .fill = Fill::Text } },
+        { typed("name", say("designationName"), say("enterDesignationName")), status,
+            typed("description", say("description"), say("enterDescription", "...")) },
         namedChecks(say("pleaseEnterDesignationName")),
         [](const FormValues& values, bool edit) { return designationBody(namedFields(values), edit); } };
     return spec;
@@ -228,9 +216,6 @@ ModuleSpec employees()
             .list = module,
             .listError = error };
     };
-    auto line = [](std::string_view key, ShownText label, ShownText hint, Fill fill = Fill::Text) {
-        return FormField { .input = Input::Text, .key = key, .label = label, .hint = hint, .fill = fill };
-    };
     FormField birth = day("birth_date", say("birthDate"), literal("06/02/2025"), QDate(1900, 1, 1));
     birth.untilToday = true;
     spec.listTexts = { literal("Employee"), literal("Add Employee"), literal("No employees found."),
@@ -239,13 +224,13 @@ ModuleSpec employees()
     spec.writeWords = { "Saving...", "Updating...", "Employee Saved Successfully",
         "Employee Updated Successfully", "Failed: ", "Failed: ", false, "Error: " };
     spec.form = { say("addNewEmployee"), say("editEmployee"), EditReset::Reset,
-        { line("name", say("name"), say("enterYourFullName")),
+        { typed("name", say("name"), say("enterYourFullName")),
             list("designation_id", say("designation"), ModuleId::Designations, "Designation Error: "),
             list("department_id", say("department"), ModuleId::Departments, "Department Error: "),
-            line("email", say("email"), say("enterYourEmailAddress")),
-            line("phone", say("phone"), say("enterYourPhoneNumber")),
-            line("country", say("countryName"), say("enterYourCountry")),
-            line("amount", say("salary"), literal("Ex: $500"), Fill::Number),
+            typed("email", say("email"), say("enterYourEmailAddress")),
+            typed("phone", say("phone"), say("enterYourPhoneNumber")),
+            typed("country", say("countryName"), say("enterYourCountry")),
+            typed("amount", say("salary"), literal("Ex: $500"), Fill::Number),
             { .input = Input::Choice,
                 .key = "gender",
                 .label = say("gender"),
@@ -308,11 +293,7 @@ ModuleSpec attendance()
                 .from = "date" },
             time("time_in", say("timeIn"), literal("09:00 AM"), Fill::ListedTime),
             time("time_out", say("timeOut"), literal("05:00 PM"), Fill::ListedTime),
-            { .input = Input::Text,
-                .key = "note",
-                .label = say("note"),
-                .hint = say("enterNote"),
-                .fill = Fill::Text } },
+            typed("note", say("note"), say("enterNote")) },
         { { Need::Employee, "employee", say("pleaseSelectAnEmployee") },
             { Need::Day, "date", say("pleaseSelectDate") },
             { Need::Text, "time_in", say("selectDate"), true },
@@ -341,17 +322,8 @@ ModuleSpec leaveTypes()
     spec.writeWords = { "Creating...", "Updating...", "Leave Type created successfully",
         "Leave Type updated successfully", "Creation failed: ", "Update failed: " };
     spec.form = { literal("Add New Leave Type"), literal("Edit Leave Type"), EditReset::Cancel,
-        { { .input = Input::Text,
-              .key = "name",
-              .label = say("name"),
-              .hint = say("enterName"),
-              .fill = Fill::Text },
-            status,
-            { .input = Input::Text,
-                .key = "description",
-                .label = say("description"),
-                .hint = say("enterDescription"),
-                .fill = Fill::Text } },
+        { typed("name", say("name"), say("enterName")), status,
+            typed("description", say("description"), say("enterDescription")) },
         namedChecks(say("pleaseEnterName")),
         [](const FormValues& values, bool edit) { return leaveTypeBody(namedFields(values), edit); } };
     return spec;
@@ -412,11 +384,7 @@ ModuleSpec leaveRequests()
                 .lowerValues = true,
                 .initial = "pending",
                 .initialOnReset = true },
-            { .input = Input::Text,
-                .key = "description",
-                .label = say("note"),
-                .hint = say("enterNote"),
-                .fill = Fill::Text } },
+            typed("description", say("note"), say("enterNote")) },
         { { Need::Employee, "employee", say("pleaseSelectAnEmployee") },
             { Need::Choice, "leave_type", say("pleaseSelectALeaveType") },
             { Need::Day, "start_date", leaveDates }, { Need::Day, "end_date", leaveDates } },
@@ -449,17 +417,9 @@ ModuleSpec holidays()
     spec.writeWords = { "Creating Holiday...", "Updating Holiday...", "Holiday created successfully",
         "Holiday updated successfully", "Holiday creation failed: ", "Holiday update failed: " };
     spec.form = { literal("Add New Holiday"), literal("Edit Holiday"), EditReset::Cancel,
-        { { .input = Input::Text,
-              .key = "name",
-              .label = say("name"),
-              .hint = say("enterName"),
-              .fill = Fill::Text },
+        { typed("name", say("name"), say("enterName")),
             day("start_date", say("startDate"), literal("DD/MM/YYYY"), QDate(2015, 8, 1)), end,
-            { .input = Input::Text,
-                .key = "description",
-                .label = say("description"),
-                .hint = say("enterDescription"),
-                .fill = Fill::Text } },
+            typed("description", say("description"), say("enterDescription")) },
         { { Need::Text, "name", say("pleaseEnterName") },
             { Need::Text, "start_date", say("pleaseSelectStartDate") },
             { Need::Text, "end_date", say("pleaseEnterEndDate") }, { Need::Day, "start_date", validDays },
@@ -510,11 +470,7 @@ ModuleSpec payroll()
                 .fromEmployee = FromEmployee::WhenChosen,
                 .employeeLacks = "0" },
             { .input = Input::Payments, .key = "payments", .label = {}, .member = "amount" },
-            { .input = Input::Text,
-                .key = "note",
-                .label = say("note"),
-                .hint = say("enterNote"),
-                .fill = Fill::Text } },
+            typed("note", say("note"), say("enterNote")) },
         { { Need::Employee, "employee", say("pleaseSelectAnEmployee") },
             { Need::Choice, "payemnt_year", say("pleaseSelectPaymentYear") },
             { Need::Choice, "month", say("pleaseSelectAnMonth") },
