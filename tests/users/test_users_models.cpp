@@ -13,7 +13,7 @@
 #include "users/models/branch_list_provider.h"
 #include "users/models/branch_repo.h"
 #include "users/models/user_role_matrix.h"
-#include "users/models/user_role_model_new.h"
+#include "users/models/staff_user_record.h"
 #include "users/models/user_role_provider.h"
 #include "users/models/user_role_repo.h"
 
@@ -49,12 +49,12 @@ QString partText(const test::RecordedRequest& request, const char* name)
     return part ? part->text() : QStringLiteral("<none>");
 }
 
-QList<UserRoleListModelNew> decodeUsers(const QByteArray& body)
+QList<StaffUser> decodeUsers(const QByteArray& body)
 {
     const Json json = parseJson(body);
-    QList<UserRoleListModelNew> out;
+    QList<StaffUser> out;
     for (const Json& user : json.at("data"))
-        out.append(UserRoleListModelNew::fromJson(user));
+        out.append(StaffUser::fromJson(user));
     return out;
 }
 
@@ -195,7 +195,7 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(JsonError, decodeUsers(body));
             return;
         }
-        const QList<UserRoleListModelNew> users = decodeUsers(body);
+        const QList<StaffUser> users = decodeUsers(body);
         QCOMPARE(users.size(), 1);
         QStringList modules;
         for (const PermissionModule& module : users.first().visibility) {
@@ -318,9 +318,9 @@ private slots:
         QFETCH(int, fieldCount);
         QFETCH(QString, starts);
         QFETCH(QString, checks);
-        std::optional<UserRoleListModelNew> edited;
+        std::optional<StaffUser> edited;
         if (!user.isEmpty())
-            edited = UserRoleListModelNew::fromJson(parseJson(user));
+            edited = StaffUser::fromJson(parseJson(user));
         UserRoleMatrix matrix(edited);
         for (const QString& step : steps) {
             const QStringList parts = step.split(u' ');
@@ -686,9 +686,9 @@ private slots:
         QFile file(QStringLiteral(ORVELLA_TEST_DATA_DIR "/dev_server.d/36-branches.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const Json fixture = parseJson(file.readAll());
-        QList<UserRoleListModelNew> users;
+        QList<StaffUser> users;
         for (const Json& user : fixture.at("GET /api/v1/users").at("body").at("data"))
-            users.append(UserRoleListModelNew::fromJson(user));
+            users.append(StaffUser::fromJson(user));
         QCOMPARE(users.size(), 2);
         QCOMPARE(users.first().visibility.size(), 4);
         const BranchListModel branches = BranchListModel::fromJson(fixture.at("GET /api/v1/branches").at("body"));

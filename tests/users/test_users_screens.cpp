@@ -116,7 +116,7 @@ struct Screen : orvella::test::ScreenWindowFixture {
 };
 
 // The staff form, opened and loaded.
-AddUserRoleScreen* openForm(Screen& f, std::optional<UserRoleListModelNew> user = std::nullopt)
+AddUserRoleScreen* openForm(Screen& f, std::optional<StaffUser> user = std::nullopt)
 {
     auto* form = f.push(new AddUserRoleScreen(f.container, std::move(user)));
     waitUntil([&] {
@@ -157,9 +157,9 @@ QString partText(const test::RecordedRequest& request, const char* name)
     return part ? part->text() : QStringLiteral("<none>");
 }
 
-UserRoleListModelNew ann()
+StaffUser ann()
 {
-    return UserRoleListModelNew::fromJson(parseJson(
+    return StaffUser::fromJson(parseJson(
         R"({"id":7,"name":"Ann Cashier","email":"ann@x.io","role":"cashier","branch_id":2,
             "visibility":{"custom-module":{"read":"1"},"sales":{"read":"0","create":"1"}}})"));
 }

@@ -253,56 +253,13 @@ crud::WriteTexts writeTexts(ModuleId module, WriteKind kind)
     crud::WriteTexts texts;
     texts.kind = kind;
     texts.closeOnSuccess = true;
-    auto set = [&](const char* busyCreate, const char* busyUpdate, const char* okCreate, const char* okUpdate,
-                   const char* failCreate, const char* failUpdate) {
-        texts.busy = QString::fromLatin1(create ? busyCreate : busyUpdate);
-        texts.success = QString::fromLatin1(create ? okCreate : okUpdate);
-        texts.failurePrefix = QString::fromLatin1(create ? failCreate : failUpdate);
-    };
-    switch (module) {
-    case ModuleId::Departments:
-        set("Creating...", "Updating...", "Department created", "Department updated",
-            "Department creation failed: ", "Department update failed: ");
-        break;
-    case ModuleId::Designations:
-        set("Saving...", "Saving...", "Designation Created Successfully", "Designation Updated Successfully",
-            "Failed: ", "Failed: ");
-        texts.successFromServer = false;
-        texts.errorPrefix = QStringLiteral("Error: ");
-        break;
-    case ModuleId::Shifts:
-        set("Saving...", "Updating...", "Shift created successfully!", "Shift updated successfully!",
-            "Failed to create shift: ", "Failed to update shift: ");
-        texts.successFromServer = false;
-        texts.errorPrefix = QStringLiteral("Error: ");
-        break;
-    case ModuleId::Employees:
-        set("Saving...", "Updating...", "Employee Saved Successfully", "Employee Updated Successfully",
-            "Failed: ", "Failed: ");
-        texts.successFromServer = false;
-        texts.errorPrefix = QStringLiteral("Error: ");
-        break;
-    case ModuleId::Attendance:
-        set("Recording Attendance...", "Updating...", "Attendance recorded successfully",
-            "Attendance updated successfully", "Recording failed: ", "Update failed: ");
-        break;
-    case ModuleId::LeaveTypes:
-        set("Creating...", "Updating...", "Leave Type created successfully",
-            "Leave Type updated successfully", "Creation failed: ", "Update failed: ");
-        break;
-    case ModuleId::LeaveRequests:
-        set("Submitting Leave Request...", "Updating Request...", "Leave Request created successfully",
-            "Leave Request updated successfully", "Submission failed: ", "Update failed: ");
-        break;
-    case ModuleId::Holidays:
-        set("Creating Holiday...", "Updating Holiday...", "Holiday created successfully",
-            "Holiday updated successfully", "Holiday creation failed: ", "Holiday update failed: ");
-        break;
-    case ModuleId::Payroll:
-        set("Creating Payroll...", "Updating Payroll...", "Payroll created successfully",
-            "Payroll updated successfully", "Creation failed: ", "Update failed: ");
-        break;
-    }
+    const WriteWords& words = hrm::module(module).writeWords;
+    texts.busy = latin(create ? words.busyCreate : words.busyUpdate);
+    texts.success = latin(create ? words.created : words.updated);
+    texts.failurePrefix = latin(create ? words.createFailed : words.updateFailed);
+    texts.successFromServer = words.successFromServer;
+    if (!words.errorPrefix.empty())
+        texts.errorPrefix = latin(words.errorPrefix);
     return texts;
 }
 

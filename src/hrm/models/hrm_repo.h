@@ -26,15 +26,6 @@ class ProviderContainer;
 
 namespace orvella::hrm {
 
-// One write's body as it travels: a JSON text, form fields, or multipart fields with an
-// optional file part.
-struct WriteBody {
-    Encoding encoding = Encoding::Json;
-    QString json;
-    FormFields fields;
-    std::optional<MultipartFile> file;
-};
-
 // What the forms collect, one struct per module. Days are calendar dates; times are the
 // form's "h:mm AM" texts.
 struct NamedFields { // departments, designations, leave types
@@ -99,12 +90,6 @@ struct PayrollFields {
     QString year;
     QString note;
 };
-
-// A form's values that cannot be sent: the text tells the user why.
-struct BodyError {
-    QString text;
-};
-using BodyResult = std::variant<WriteBody, BodyError>;
 
 // The bodies of every module, for the requests and for tests. edit adds "_method": "put" first.
 BodyResult departmentBody(const NamedFields& fields, bool edit);

@@ -1,44 +1,25 @@
 #include "hrm/screens/hrm_form_page.h"
 #include "hrm/screens/hrm_form_parts.h"
 
-#include "core/crud/client_session_provider.h"
-#include "core/crud/error_text.h"
-#include "core/crud/request_body.h"
-#include "core/crud/ui/page_write_feedback.h"
-#include "core/navigation/navigator.h"
-#include "core/platform/channels.h"
-#include "core/platform/file_picker.h"
-#include "core/platform/plugin_registry.h"
-#include "core/runtime/app_context.h"
-#include "core/state/provider_container.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/time_picker.h"
 #include "hrm/models/day_time.h"
-#include "hrm/models/hrm_providers.h"
-#include "hrm/models/hrm_repo.h"
 #include "hrm/models/hrm_rules.h"
-#include "core/l10n/s.h"
-#include "core/payments/multi_payment_widget.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace orvella::hrm {
 
-using form::key;
+using form::latin;
 using form::selectValue;
 
 HrmFormPage::HrmFormPage(
@@ -46,6 +27,7 @@ HrmFormPage::HrmFormPage(
     : QWidget(parent)
     , m_container(container)
     , m_module(module)
+    , m_form(hrm::module(module).form)
     , m_record(std::move(record))
 {
     build();
@@ -56,13 +38,15 @@ HrmFormPage::~HrmFormPage() = default;
 void HrmFormPage::setToday(std::function<QDate()> today)
 {
     m_today = std::move(today);
-    if (m_module == ModuleId::Payroll) {
-        auto* years = combo(QStringLiteral("payemnt_year"));
-        const QVariant chosen = years->currentData();
+    for (const FormField& entry : m_form.fields) {
+        if (entry.wordsFrom != Words::PayrollYears)
+            continue;
+        auto* years = combo(latin(entry.key));
+        const QVariant current = years->currentData();
         years->clear();
         for (const QString& year : payrollYears(this->today()))
             years->addItem(year, year);
-        selectValue(years, chosen);
+        selectValue(years, current);
     }
 }
 
@@ -84,6 +68,12 @@ QLineEdit* HrmFormPage::line(const QString& key) const
 QComboBox* HrmFormPage::combo(const QString& key) const
 {
     return qobject_cast<QComboBox*>(m_fields.value(key));
+}
+
+QVariant HrmFormPage::chosen(const QString& key) const
+{
+    QComboBox* box = combo(key);
+    return box && box->currentIndex() >= 0 ? box->currentData() : QVariant();
 }
 
 std::optional<QDate> HrmFormPage::dayOf(const QString& key) const
@@ -128,14 +118,12 @@ QLineEdit* HrmFormPage::addText(const QString& key, const QString& label, const 
     return edit;
 }
 
-QComboBox* HrmFormPage::addCombo(
-    const QString& key, const QString& label, const QList<QPair<QString, QVariant>>& items)
+QComboBox* HrmFormPage::addCombo(const QString& key, const QString& label, const QString& placeholder,
+    const QList<QPair<QString, QVariant>>& items)
 {
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("field_") + key);
-    box->setPlaceholderText(key == QStringLiteral("status") && m_module == ModuleId::Designations
-            ? ::orvella::hrm::key("select")
-            : ::orvella::hrm::key("selectOne"));
+    box->setPlaceholderText(placeholder);
     for (const auto& [text, value] : items)
         box->addItem(text, value);
     box->setCurrentIndex(-1);
@@ -214,26 +202,34 @@ void HrmFormPage::setDay(const QString& fieldKey, QDate day)
         return;
     m_days.insert(fieldKey, day);
     edit->setText(daytime::formDay(day));
-    if (m_module == ModuleId::Attendance && fieldKey == u"date")
-        line(QStringLiteral("month"))->setText(daytime::capitalised(daytime::englishMonth(day)));
-    if (m_module == ModuleId::LeaveRequests)
-        updateLeaveDays();
-    if (m_module == ModuleId::Holidays && fieldKey == u"start_date"
-        && !m_days.contains(QStringLiteral("end_date")))
-        setDay(QStringLiteral("end_date"), day);
-    else if (m_module == ModuleId::Holidays && fieldKey == u"start_date"
-        && m_days.value(QStringLiteral("end_date")) < day)
-        setDay(QStringLiteral("end_date"), day);
+    followDay(fieldKey, day);
 }
 
-void HrmFormPage::updateLeaveDays()
+void HrmFormPage::followDay(const QString& dayKey, QDate day)
 {
-    const auto start = dayOf(QStringLiteral("start_date"));
-    const auto end = dayOf(QStringLiteral("end_date"));
-    line(QStringLiteral("leave_duration"))
-        ->setText(start && end ? QString::number(leaveDays(*start, *end)) : QString());
-    line(QStringLiteral("month"))
-        ->setText(start ? daytime::capitalised(daytime::englishMonth(*start)) : QString());
+    for (const FormField& entry : m_form.fields) {
+        const bool fromThis = latin(entry.from) == dayKey;
+        const QString fieldKey = latin(entry.key);
+        switch (entry.derive) {
+        case Derive::None:
+            break;
+        case Derive::MonthOf:
+            if (fromThis)
+                line(fieldKey)->setText(daytime::capitalised(daytime::englishMonth(day)));
+            break;
+        case Derive::DaysFromTo:
+            if (fromThis || latin(entry.to) == dayKey) {
+                const auto start = dayOf(latin(entry.from));
+                const auto end = dayOf(latin(entry.to));
+                line(fieldKey)->setText(start && end ? QString::number(leaveDays(*start, *end)) : QString());
+            }
+            break;
+        case Derive::NotBefore:
+            if (fromThis && (!m_days.contains(fieldKey) || m_days.value(fieldKey) < day))
+                setDay(fieldKey, day);
+            break;
+        }
+    }
 }
 
 } // namespace orvella::hrm

@@ -30,10 +30,11 @@ class ProviderContainer;
 
 namespace orvella::hrm {
 
-// The add and edit form of every module, on one pattern: labelled fields top to bottom, a
-// message line for the first refusal, Reset (add) or Cancel (edit) and Save or Update. Save is
-// disabled while its write runs; a failed save keeps every value. Date and time fields are
-// read-only and open their picker on a click, Return or Space.
+// The add and edit form of every module, built from the module's form description
+// (ModuleSpec::form): labelled fields top to bottom, a message line for the first refusal,
+// Reset (add) or Cancel (edit) and Save or Update. Save is disabled while its write runs; a
+// failed save keeps every value. Date and time fields are read-only and open their picker on a
+// click, Return or Space.
 //
 // A drop-down fed by another list (employees, designations, departments, shifts, leave types)
 // gives way to that list's error and a Retry while the list has failed; opening the form reads
@@ -66,29 +67,49 @@ public:
 
 private:
     void build();
+    void buildButtons(QVBoxLayout* outer);
+    void watchLists();
+    // The field's widget in its labelled cell, as its description says.
+    void addField(const FormField& field);
     QLineEdit* addText(const QString& key, const QString& label, const QString& hint, bool readOnly = false);
-    QComboBox* addCombo(
-        const QString& key, const QString& label, const QList<QPair<QString, QVariant>>& items);
+    QComboBox* addCombo(const QString& key, const QString& label, const QString& placeholder,
+        const QList<QPair<QString, QVariant>>& items);
     QLineEdit* addTime(const QString& key, const QString& label, const QString& hint);
     QLineEdit* addDay(const QString& key, const QString& label, const QString& hint, QDate first, QDate last);
+    void addPicture(const QString& label);
+    void addPayments(const FormField& field);
     void addRow(const QList<QWidget*>& cells);
     QWidget* labelled(const QString& label, QWidget* input);
+    // The words of a fixed drop-down.
+    QList<QPair<QString, QVariant>> choices(const FormField& field) const;
+    // Shows the fields that stand only beside one word of another drop-down.
+    void showDependents();
     void fillLists();
+    void fillList(const FormField& field);
+    void fillEmployees(const FormField& field);
     void addListError(const QString& key, ModuleId list, const QString& prefix);
     // Shows the list's error in place of the field's drop-down while it has failed; true when
     // the list has data to offer.
     bool listReady(const QString& key, ModuleId list);
     bool listFailed(ModuleId list) const;
     void loadRecord();
+    void fillFrom(const FormField& field, const HrmRecord& record);
     void reset();
     void employeeChosen();
-    void updateLeaveDays();
+    // The member of the chosen employee that the field shows.
+    QString fromEmployee(const FormField& field, const HrmRecord* employee) const;
+    // Works the lines out that follow the day of dayKey.
+    void followDay(const QString& dayKey, QDate day);
+    // Whether the form meets the check; refuses with its message when it does not.
+    bool meets(const FormCheck& check);
+    FormValues values() const;
     QString refuse(const QString& text);
     // The same refusal, shown under the field of fieldKey.
     QString refuseAt(const QString& fieldKey, const QString& text);
     QDate today() const;
     QLineEdit* line(const QString& key) const;
     QComboBox* combo(const QString& key) const;
+    QVariant chosen(const QString& key) const;
     std::optional<QDate> dayOf(const QString& key) const;
     const HrmRecord* chosenEmployee() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +117,7 @@ private:
 
     state::ProviderContainer& m_container;
     ModuleId m_module;
+    const FormSpec& m_form;
     std::optional<HrmRecord> m_record;
     std::function<QDate()> m_today;
     QMap<QString, QWidget*> m_fields;
@@ -113,6 +135,7 @@ private:
     QLabel* m_fieldMessage = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_picture = nullptr;
+    QString m_pictureLabel;
     QString m_imagePath;
     sales::MultiPaymentWidget* m_payments = nullptr;
     bool m_saving = false;

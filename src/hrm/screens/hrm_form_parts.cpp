@@ -13,7 +13,17 @@ QString key(const char* name)
     return S::byKey(QString::fromLatin1(name));
 }
 
-std::optional<qint64> idOf(const HrmRecord& record, const char* member)
+QString latin(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString textOf(const ShownText& text)
+{
+    return (text.catalogue ? S::byKey(latin(text.text)) : latin(text.text)) + latin(text.tail);
+}
+
+std::optional<qint64> idOf(const HrmRecord& record, std::string_view member)
 {
     const auto id = record.number(member);
     if (!id)

@@ -3,57 +3,32 @@
 #include "hrm/screens/hrm_form_parts.h"
 
 #include "core/crud/client_session_provider.h"
-#include "core/crud/error_text.h"
 #include "core/crud/request_body.h"
 #include "core/crud/ui/page_write_feedback.h"
-#include "core/navigation/navigator.h"
-#include "core/platform/channels.h"
-#include "core/platform/file_picker.h"
-#include "core/platform/plugin_registry.h"
-#include "core/runtime/app_context.h"
+#include "core/payments/multi_payment_widget.h"
 #include "core/state/provider_container.h"
-#include "core/widgets/line_icons.h"
-#include "core/widgets/pos_date_picker.h"
-#include "core/widgets/time_picker.h"
 #include "hrm/models/day_time.h"
-#include "hrm/models/hrm_providers.h"
 #include "hrm/models/hrm_repo.h"
 #include "hrm/models/hrm_rules.h"
-#include "core/l10n/s.h"
-#include "core/payments/multi_payment_widget.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QFileInfo>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace orvella::hrm {
 
-using form::key;
 using form::idOf;
+using form::latin;
 using form::selectValue;
+using form::textOf;
 
 namespace {
 
-std::optional<JsonNumber> idNumber(const HrmRecord* record)
-{
-    if (!record)
-        return std::nullopt;
-    return record->number("id");
-}
-
 // A stored time as the attendance form shows it ("08:30 AM"); unreadable text unchanged.
-QString attendanceTime(const std::optional<QString>& stored)
+QString listedTime(const std::optional<QString>& stored)
 {
     if (!stored)
         return QString();
@@ -61,48 +36,83 @@ QString attendanceTime(const std::optional<QString>& stored)
     return time ? daytime::listed(*time) : *stored;
 }
 
+QString word(const FormField& field, std::size_t index)
+{
+    return index < field.words.size() ? latin(field.words[index]) : QString();
+}
+
 } // namespace
 
 void HrmFormPage::loadRecord()
 {
-    if (!m_record) {
-        if (auto* status = combo(QStringLiteral("status")); status && m_module != ModuleId::Employees
-            && m_module != ModuleId::LeaveRequests && m_module != ModuleId::Designations)
-            selectValue(status, QStringLiteral("Active"));
+    if (!m_record)
         return;
-    }
-    const HrmRecord& r = *m_record;
-    auto setText = [this, &r](const char* k) {
-        if (QLineEdit* edit = line(QString::fromLatin1(k)))
-            edit->setText(r.textOr(k, QString()));
-    };
-    auto setDayFrom = [this, &r](const char* k) {
-        if (const auto text = r.text(k)) {
-            if (const auto day = daytime::readWireDay(*text))
-                setDay(QString::fromLatin1(k), *day);
-            else if (QLineEdit* edit = line(QString::fromLatin1(k)))
-                edit->setText(*text);
-        }
-    };
-    switch (m_module) {
-    case ModuleId::Departments:
-    case ModuleId::Designations:
-        setText("name");
-        setText("description");
-        selectValue(combo(QStringLiteral("status")),
-            isStatusOne(r) ? QStringLiteral("Active")
-                           : (m_module == ModuleId::Designations ? QStringLiteral("InActive")
-                                                                 : QStringLiteral("Inactive")));
+    for (const FormField& entry : m_form.fields)
+        fillFrom(entry, *m_record);
+}
+
+void HrmFormPage::fillFrom(const FormField& field, const HrmRecord& record)
+{
+    const QString fieldKey = latin(field.key);
+    const std::string_view member = field.memberKey();
+    switch (field.fill) {
+    case Fill::None:
+    case Fill::StoredEmployee: // chosen when the employees are read
         break;
-    case ModuleId::LeaveTypes: {
-        setText("name");
-        setText("description");
-        QComboBox* status = combo(QStringLiteral("status"));
-        const auto stored = r.number("status");
+    case Fill::Text:
+        line(fieldKey)->setText(record.textOr(member, QString()));
+        break;
+    case Fill::Number: {
+        const auto number = record.number(member);
+        line(fieldKey)->setText(number ? number->toString() : QString());
+        break;
+    }
+    case Fill::Day:
+        if (const auto text = record.text(member)) {
+            if (const auto day = daytime::readWireDay(*text))
+                setDay(fieldKey, *day);
+            else
+                line(fieldKey)->setText(*text);
+        }
+        break;
+    case Fill::StoredTime:
+        line(fieldKey)->setText(daytime::storedToEntered(record.text(member)));
+        break;
+    case Fill::ListedTime:
+        line(fieldKey)->setText(listedTime(record.text(member)));
+        break;
+    case Fill::Choice:
+        selectValue(combo(fieldKey), record.textOr(member, QString()));
+        break;
+    case Fill::Lower: {
+        const auto text = record.text(member);
+        selectValue(combo(fieldKey),
+            text                        ? QVariant(text->toLower())
+                : field.initial.empty() ? QVariant()
+                                        : QVariant(latin(field.initial)));
+        break;
+    }
+    case Fill::Capitalised:
+        if (const auto text = record.text(member); text && !text->isEmpty()) {
+            if (QLineEdit* edit = line(fieldKey))
+                edit->setText(daytime::capitalised(*text));
+            else
+                selectValue(combo(fieldKey), daytime::capitalised(*text));
+        }
+        break;
+    case Fill::StatusOne:
+        selectValue(combo(fieldKey), word(field, isStatusOne(record) ? 0 : 1));
+        break;
+    case Fill::YesNo:
+        selectValue(combo(fieldKey), word(field, record.text(member) == QStringLiteral("yes") ? 0 : 1));
+        break;
+    case Fill::KeptStatus: {
+        QComboBox* status = combo(fieldKey);
+        const auto stored = record.number(member);
         if (stored && stored->toDouble() == 1.0) {
-            selectValue(status, QStringLiteral("Active"));
+            selectValue(status, word(field, 0));
         } else if (stored && stored->toDouble() == 0.0) {
-            selectValue(status, QStringLiteral("Inactive"));
+            selectValue(status, word(field, 1));
         } else if (stored) {
             // Another stored status is offered as it is and sent back unless the user picks one.
             m_keptStatus = *stored;
@@ -113,64 +123,13 @@ void HrmFormPage::loadRecord()
         }
         break;
     }
-    case ModuleId::Shifts:
-        selectValue(combo(QStringLiteral("name")), r.textOr("name", QString()));
-        selectValue(combo(QStringLiteral("break_status")),
-            r.text("break_status") == QStringLiteral("yes") ? QStringLiteral("Yes") : QStringLiteral("No"));
-        selectValue(combo(QStringLiteral("status")),
-            isStatusOne(r) ? QStringLiteral("Active") : QStringLiteral("Inactive"));
-        for (const char* k : { "start_time", "end_time", "start_break_time", "end_break_time" })
-            line(QString::fromLatin1(k))->setText(daytime::storedToEntered(r.text(k)));
+    case Fill::RefName:
+        line(fieldKey)->setText(record.refName(member));
         break;
-    case ModuleId::Employees: {
-        for (const char* k : { "designation_id", "department_id", "shift_id" }) {
-            if (const auto id = idOf(r, k))
-                m_storedIds.insert(QString::fromLatin1(k), *id);
-        }
-        for (const char* k : { "name", "email", "phone", "country" })
-            setText(k);
-        const auto amount = r.number("amount");
-        line(QStringLiteral("amount"))->setText(amount ? amount->toString() : QString());
-        setDayFrom("birth_date");
-        setDayFrom("join_date");
-        selectValue(combo(QStringLiteral("gender")),
-            r.text("gender") ? QVariant(r.text("gender")->toLower()) : QVariant());
-        selectValue(combo(QStringLiteral("status")),
-            r.text("status") ? QVariant(r.text("status")->toLower()) : QVariant());
+    case Fill::StoredId:
+        if (const auto id = idOf(record, member))
+            m_storedIds.insert(fieldKey, *id);
         break;
-    }
-    case ModuleId::Attendance:
-        setText("note");
-        setDayFrom("date");
-        if (const auto month = r.text("month"); month && !month->isEmpty())
-            line(QStringLiteral("month"))->setText(daytime::capitalised(*month));
-        line(QStringLiteral("time_in"))->setText(attendanceTime(r.text("time_in")));
-        line(QStringLiteral("time_out"))->setText(attendanceTime(r.text("time_out")));
-        break;
-    case ModuleId::LeaveRequests:
-        if (const auto id = idOf(r, "leave_type_id"))
-            m_storedIds.insert(QStringLiteral("leave_type"), *id);
-        line(QStringLiteral("description"))->setText(r.textOr("description", QString()));
-        setDayFrom("start_date");
-        setDayFrom("end_date");
-        line(QStringLiteral("department"))->setText(r.refName("department"));
-        selectValue(combo(QStringLiteral("status")), r.textOr("status", QStringLiteral("pending")).toLower());
-        break;
-    case ModuleId::Holidays:
-        setText("name");
-        setText("description");
-        setDayFrom("start_date");
-        setDayFrom("end_date");
-        break;
-    case ModuleId::Payroll: {
-        const auto amount = r.number("amount");
-        line(QStringLiteral("amount"))->setText(amount ? amount->toString() : QString());
-        setText("note");
-        selectValue(combo(QStringLiteral("payemnt_year")), r.textOr("payemnt_year", QString()));
-        selectValue(combo(QStringLiteral("month")), daytime::capitalised(r.textOr("month", QString())));
-        setDayFrom("date");
-        break;
-    }
     }
 }
 
@@ -187,18 +146,13 @@ void HrmFormPage::reset()
     m_storedIds.clear();
     m_imagePath.clear();
     if (m_picture)
-        m_picture->setText(key("image"));
-    if (m_module == ModuleId::Shifts) {
-        selectValue(combo(QStringLiteral("break_status")), QStringLiteral("No"));
-        selectValue(combo(QStringLiteral("status")), QStringLiteral("Active"));
+        m_picture->setText(m_pictureLabel);
+    for (const FormField& entry : m_form.fields) {
+        if (entry.initialOnReset)
+            selectValue(combo(latin(entry.key)), latin(entry.initial));
     }
-    if (m_module == ModuleId::LeaveRequests)
-        selectValue(combo(QStringLiteral("status")), QStringLiteral("pending"));
-    // The department form's Cancel loads the stored values again.
-    if (m_module == ModuleId::Departments && m_record)
+    if (m_record && m_form.editReset == EditReset::Reload)
         loadRecord();
-    else if (m_module == ModuleId::Departments)
-        selectValue(combo(QStringLiteral("status")), QStringLiteral("Active"));
 }
 
 QString HrmFormPage::refuse(const QString& text)
@@ -234,6 +188,76 @@ QString HrmFormPage::refuseAt(const QString& fieldKey, const QString& text)
     return text;
 }
 
+bool HrmFormPage::meets(const FormCheck& check)
+{
+    const QString fieldKey = latin(check.key);
+    bool met = true;
+    switch (check.need) {
+    case Need::Text:
+        met = line(fieldKey) && !line(fieldKey)->text().isEmpty();
+        break;
+    case Need::Choice:
+        met = chosen(fieldKey).isValid();
+        break;
+    case Need::ChoiceUnlessListFailed:
+        met = chosen(fieldKey).isValid() || listFailed(m_form.field(check.key)->list);
+        break;
+    case Need::Day:
+        met = dayOf(fieldKey).has_value();
+        break;
+    case Need::Employee:
+        met = chosenEmployee() && chosenEmployee()->number("id");
+        break;
+    case Need::EmployeeMember:
+        met = chosenEmployee() && chosenEmployee()->number(check.key);
+        break;
+    case Need::NotBefore: {
+        const auto day = dayOf(fieldKey);
+        const auto other = dayOf(latin(check.other));
+        if (day && other && *day < *other) {
+            refuseAt(fieldKey, textOf(check.message));
+            return false;
+        }
+        return true;
+    }
+    case Need::Payments:
+        // The rows say themselves what they lack.
+        return m_payments && m_payments->validate();
+    }
+    if (!met) {
+        QString text = textOf(check.message);
+        if (check.namesField)
+            text += u' ' + textOf(m_form.field(check.key)->label);
+        refuse(text);
+    }
+    return met;
+}
+
+FormValues HrmFormPage::values() const
+{
+    FormValues values;
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it) {
+        if (auto* edit = qobject_cast<QLineEdit*>(it.value()))
+            values.texts.insert(it.key(), edit->text());
+        else if (const QVariant value = chosen(it.key()); value.isValid())
+            values.choices.insert(it.key(), value);
+    }
+    // A list that could not be read sends the record's choice, if it had one.
+    for (const FormField& entry : m_form.fields) {
+        const QString fieldKey = latin(entry.key);
+        if (entry.input == Input::ListChoice && !values.choices.contains(fieldKey) && listFailed(entry.list)
+            && m_storedIds.contains(fieldKey))
+            values.choices.insert(fieldKey, m_storedIds.value(fieldKey));
+    }
+    values.days = m_days;
+    values.employee = chosenEmployee();
+    values.keptStatus = m_keptStatus;
+    values.picturePath = m_imagePath;
+    if (m_payments)
+        values.payments = parseJson(m_payments->paymentsJsonText());
+    return values;
+}
+
 QCoro::Task<bool> HrmFormPage::save()
 {
     if (m_saving)
@@ -242,170 +266,12 @@ QCoro::Task<bool> HrmFormPage::save()
     m_message->show();
     if (m_fieldMessage)
         m_fieldMessage->hide();
-    auto text = [this](const char* k) {
-        QLineEdit* edit = line(QString::fromLatin1(k));
-        return edit ? edit->text() : QString();
-    };
-    auto chosen = [this](const char* k) -> QVariant {
-        QComboBox* box = combo(QString::fromLatin1(k));
-        return box && box->currentIndex() >= 0 ? box->currentData() : QVariant();
-    };
-    auto required = [this](bool ok, const char* messageKey) {
-        if (!ok && m_message->text().isEmpty())
-            refuse(key(messageKey));
-        return ok;
-    };
-    const bool edit = m_record.has_value();
-    std::optional<BodyResult> result;
-    switch (m_module) {
-    case ModuleId::Departments:
-    case ModuleId::Designations:
-    case ModuleId::LeaveTypes: {
-        if (text("name").isEmpty()) {
-            refuse(m_module == ModuleId::Departments     ? QStringLiteral("Please enter department name")
-                    : m_module == ModuleId::Designations ? key("pleaseEnterDesignationName")
-                                                         : key("pleaseEnterName"));
+    for (const FormCheck& check : m_form.checks) {
+        if (!meets(check))
             co_return false;
-        }
-        // A form that asks for a status sends nothing until one is chosen.
-        if (!required(chosen("status").isValid(), "pleaseSelectAStatus"))
-            co_return false;
-        NamedFields fields { text("name"), text("description"), chosen("status").toString() == u"Active" };
-        if (m_module == ModuleId::LeaveTypes && chosen("status").toString() == u"kept")
-            fields.keptStatus = m_keptStatus;
-        result = m_module == ModuleId::Departments ? departmentBody(fields, edit)
-            : m_module == ModuleId::Designations   ? designationBody(fields, edit)
-                                                   : leaveTypeBody(fields, edit);
-        break;
     }
-    case ModuleId::Shifts: {
-        bool ok = required(chosen("name").isValid(), "pleaseSelectAShift");
-        ok = required(chosen("break_status").isValid(), "pleaseSelectBreakStatus") && ok;
-        ok = required(chosen("status").isValid(), "pleaseSelectAStatus") && ok;
-        ok = required(!text("start_time").isEmpty(), "startTimeIsRequired") && ok;
-        ok = required(!text("end_time").isEmpty(), "endTimeIsRequired") && ok;
-        if (!ok)
-            co_return false;
-        result = shiftBody({ chosen("name").toString(), text("start_time"), text("end_time"),
-                               chosen("break_status").toString() == u"Yes", text("start_break_time"),
-                               text("end_break_time"), chosen("status").toString() == u"Active" },
-            edit);
-        break;
-    }
-    case ModuleId::Employees: {
-        EmployeeFields fields;
-        // A list that could not be read is left out of the checks: the record's choice, or none,
-        // is sent for it.
-        auto listChoice
-            = [&](const char* k, ModuleId list, const char* messageKey, std::optional<qint64>& out) {
-                  if (const QVariant value = chosen(k); value.isValid()) {
-                      out = value.toLongLong();
-                      return true;
-                  }
-                  if (listFailed(list)) {
-                      if (const QString fieldKey = QString::fromLatin1(k); m_storedIds.contains(fieldKey))
-                          out = m_storedIds.value(fieldKey);
-                      return true;
-                  }
-                  return required(false, messageKey);
-              };
-        bool ok = required(!text("name").isEmpty(), "enterFullName");
-        ok = listChoice(
-                 "designation_id", ModuleId::Designations, "pleaseSelectDesignation", fields.designationId)
-            && ok;
-        ok = listChoice("department_id", ModuleId::Departments, "pleaseSelectDepartment", fields.departmentId)
-            && ok;
-        ok = required(!text("phone").isEmpty(), "pleaseEnterYourPhoneNumber") && ok;
-        ok = required(!text("amount").isEmpty(), "pleaseEnterYourSalary") && ok;
-        ok = required(chosen("gender").isValid(), "pleaseSelectYourGender") && ok;
-        ok = listChoice("shift_id", ModuleId::Shifts, "pleaseSelectYourShift", fields.shiftId) && ok;
-        ok = required(chosen("status").isValid(), "pleaseSelectAStatus") && ok;
-        if (!ok)
-            co_return false;
-        fields.name = text("name");
-        fields.amount = text("amount");
-        fields.phone = text("phone");
-        fields.email = text("email");
-        fields.gender = chosen("gender").toString();
-        fields.country = text("country");
-        fields.birthDate = text("birth_date");
-        fields.joinDate = text("join_date");
-        fields.status = chosen("status").toString();
-        fields.imagePath = m_imagePath;
-        result = employeeBody(fields, edit);
-        break;
-    }
-    case ModuleId::Attendance: {
-        const HrmRecord* employee = chosenEmployee();
-        const auto employeeId = idNumber(employee);
-        bool ok = required(employeeId.has_value(), "pleaseSelectAnEmployee");
-        ok = required(dayOf(QStringLiteral("date")).has_value(), "pleaseSelectDate") && ok;
-        if (ok && text("time_in").isEmpty())
-            ok = !refuse(key("selectDate") + u' ' + key("timeIn")).isEmpty() && false;
-        if (ok && text("time_out").isEmpty())
-            ok = !refuse(key("selectDate") + u' ' + key("timeOut")).isEmpty() && false;
-        if (!ok)
-            co_return false;
-        const auto shift = employee->number("shift_id");
-        if (!shift) {
-            refuse(QStringLiteral("This employee has no shift."));
-            co_return false;
-        }
-        result = attendanceBody({ *employeeId, *shift, text("time_in"), text("time_out"),
-                                    *dayOf(QStringLiteral("date")), text("note") },
-            edit);
-        break;
-    }
-    case ModuleId::LeaveRequests: {
-        const auto employeeId = idNumber(chosenEmployee());
-        bool ok = required(employeeId.has_value(), "pleaseSelectAnEmployee");
-        ok = required(chosen("leave_type").isValid(), "pleaseSelectALeaveType") && ok;
-        if (!ok || !dayOf(QStringLiteral("start_date")) || !dayOf(QStringLiteral("end_date"))) {
-            if (ok)
-                refuse(QStringLiteral("Please select the leave dates"));
-            co_return false;
-        }
-        result = leaveBody({ *employeeId, JsonNumber::integer(chosen("leave_type").toLongLong()),
-                               *dayOf(QStringLiteral("start_date")), *dayOf(QStringLiteral("end_date")),
-                               text("description"), chosen("status").toString() },
-            edit);
-        break;
-    }
-    case ModuleId::Holidays:
-        if (!required(!text("name").isEmpty(), "pleaseEnterName"))
-            co_return false;
-        if (!required(!text("start_date").isEmpty(), "pleaseSelectStartDate")
-            || !required(!text("end_date").isEmpty(), "pleaseEnterEndDate"))
-            co_return false;
-        // A field may show a stored day that could not be read: it must be picked again.
-        if (!dayOf(QStringLiteral("start_date")) || !dayOf(QStringLiteral("end_date"))) {
-            refuse(key("pleaseSelectValidStartAndEndDates"));
-            co_return false;
-        }
-        if (*dayOf(QStringLiteral("end_date")) < *dayOf(QStringLiteral("start_date"))) {
-            refuseAt(QStringLiteral("end_date"), key("endDateBeforeStartDate"));
-            co_return false;
-        }
-        result = holidayBody({ text("name"), *dayOf(QStringLiteral("start_date")),
-                                 *dayOf(QStringLiteral("end_date")), text("description") },
-            edit);
-        break;
-    case ModuleId::Payroll: {
-        const auto employeeId = idNumber(chosenEmployee());
-        bool ok = required(employeeId.has_value(), "pleaseSelectAnEmployee");
-        ok = required(chosen("payemnt_year").isValid(), "pleaseSelectPaymentYear") && ok;
-        ok = required(chosen("month").isValid(), "pleaseSelectAnMonth") && ok;
-        ok = required(dayOf(QStringLiteral("date")).has_value(), "pleaseEnterADate") && ok;
-        if (!ok || !m_payments->validate())
-            co_return false;
-        result = payrollBody({ *employeeId, parseJson(m_payments->paymentsJsonText()),
-                                 chosen("month").toString(), *dayOf(QStringLiteral("date")), text("amount"),
-                                 chosen("payemnt_year").toString(), text("note") },
-            edit);
-        break;
-    }
-    }
-    if (const auto* refused = std::get_if<BodyError>(&*result)) {
+    const BodyResult result = m_form.body(values(), m_record.has_value());
+    if (const auto* refused = std::get_if<BodyError>(&result)) {
         refuse(refused->text);
         co_return false;
     }
@@ -421,7 +287,7 @@ QCoro::Task<bool> HrmFormPage::save()
     std::optional<QString> id;
     if (m_record)
         id = crud::pathIdText(m_record->number("id"));
-    auto saving = HrmRepo().save(feedback, m_container, m_module, id, std::get<WriteBody>(*result));
+    auto saving = HrmRepo().save(feedback, m_container, m_module, id, std::get<WriteBody>(result));
     const bool saved = co_await saving;
     if (self) {
         m_saving = false;

@@ -4,24 +4,26 @@
 #include "core/crud/error_text.h"
 #include "core/crud/request_body.h"
 #include "core/crud/ui/page_write_feedback.h"
+#include "core/l10n/s.h"
 #include "core/navigation/navigator.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/centred_page.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/filter_dropdown_button.h"
 #include "core/widgets/global_search_app_bar.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/page_escape.h"
+#include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/widgets/view_modal_sheet.h"
 #include "hrm/models/hrm_providers.h"
 #include "hrm/models/hrm_repo.h"
+#include "hrm/screens/hrm_form_parts.h"
 #include "hrm/screens/hrm_rows.h"
-#include "core/l10n/s.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -40,10 +42,7 @@ namespace {
 
 enum Page { Loading, Failed, Denied, Empty, Rows };
 
-QString key(const char* name)
-{
-    return S::byKey(QString::fromLatin1(name));
-}
+using form::key;
 
 struct PageTexts {
     QString title;
@@ -56,47 +55,9 @@ struct PageTexts {
 
 PageTexts pageTexts(ModuleId module)
 {
-    switch (module) {
-    case ModuleId::Departments:
-        return { key("department"), key("addDepartment"), key("noDepartmentFound"),
-            key("failedToLoadDepartment") + QStringLiteral(".\n"),
-            key("youDoNotHavePermissionToUpdateDepartment"),
-            key("youDoNotHavePermissionToDeleteDepartment") };
-    case ModuleId::Designations:
-        return { key("designation"), key("addDesignation"), key("noDesignationFound"),
-            QStringLiteral("Error: "), key("youDoNotPermissionToUpdateDesignation"),
-            key("youDoNotHavePermissionToDeleteDesignation") };
-    case ModuleId::Shifts:
-        return { key("shift"), key("addShift"), key("noShiftFound"), QStringLiteral("Error: "),
-            key("youDoNotToHavePermissionToUpdateShift"), key("youDoNotToHavePermissionToDeleteShift") };
-    case ModuleId::Employees:
-        return { QStringLiteral("Employee"), QStringLiteral("Add Employee"),
-            QStringLiteral("No employees found."), QStringLiteral("Error: "),
-            QStringLiteral("You do not have permission to update Employee."),
-            QStringLiteral("You do not have permission to delete Employee.") };
-    case ModuleId::Attendance:
-        return { key("attendance"), key("addAttendance"), key("noAvailableRecordFound"),
-            QStringLiteral("Error: "), key("youDoNotHavePermissionToViewAttendance"),
-            key("youDoNotHavePermissionToViewAttendance") };
-    case ModuleId::LeaveTypes:
-        return { key("leaveType"), QStringLiteral("Add Leave Type"), QStringLiteral("No leave types found."),
-            QStringLiteral("Failed to load leave types: "),
-            QStringLiteral("You do not have permission to update Leave Type."),
-            QStringLiteral("You do not have permission to delete Leave Type.") };
-    case ModuleId::LeaveRequests:
-        return { key("leaveList"), key("addLeave"), key("noLeaveRequestFound"), QStringLiteral("Error: "),
-            key("youDoNotHavePermissionToUpdateLeaveRequest"),
-            key("youDoNotHavePermissionToDeleteLeaveRequest") };
-    case ModuleId::Holidays:
-        return { key("holidayList"), key("addHoliday"), key("noHolidayFound"),
-            QStringLiteral("Failed to load holidays: "), key("youDoNotHavePermissionToUpgradeHoliday"),
-            QStringLiteral("You do not have permission to delete Holiday.") };
-    case ModuleId::Payroll:
-        return { key("payrollList"), QStringLiteral("Add Payroll"), key("noPayrollFound"),
-            QStringLiteral("Error: "), key("youDoNotHaveUpdatePayroll"),
-            key("youDoNotHavePermissionToDeletePayroll") };
-    }
-    return {};
+    const ListTexts& texts = hrm::module(module).listTexts;
+    return { form::textOf(texts.title), form::textOf(texts.add), form::textOf(texts.empty),
+        form::textOf(texts.errorPrefix), form::textOf(texts.editRefused), form::textOf(texts.deleteRefused) };
 }
 
 ModuleId reportModule(HrmReport report)
@@ -110,17 +71,6 @@ ModuleId reportModule(HrmReport report)
         break;
     }
     return ModuleId::LeaveRequests;
-}
-
-QWidget* centred(QWidget* child, const QString& name, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    column->addStretch(1);
-    column->addWidget(child, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    return page;
 }
 
 QLabel* plain(const QString& text, QWidget* parent)
@@ -283,7 +233,7 @@ void HrmListPage::build()
     bar->setRange(0, 0);
     bar->setTextVisible(false);
     bar->setFixedSize(160, 6);
-    m_area->addWidget(centred(bar, QStringLiteral("hrmLoading"), m_area));
+    m_area->addWidget(centredPage(bar, QStringLiteral("hrmLoading"), m_area));
     auto* failed = new QWidget;
     auto* failedColumn = new QVBoxLayout(failed);
     m_errorText = plain(QString(), failed);
@@ -296,12 +246,12 @@ void HrmListPage::build()
     retry->setObjectName(QStringLiteral("hrmRetry"));
     connect(retry, &QPushButton::clicked, this, &HrmListPage::refreshData);
     failedColumn->addWidget(retry, 0, Qt::AlignHCenter);
-    m_area->addWidget(centred(failed, QStringLiteral("hrmError"), m_area));
-    m_area->addWidget(centred(new PermitDenyWidget, QStringLiteral("hrmDenied"), m_area));
+    m_area->addWidget(centredPage(failed, QStringLiteral("hrmError"), m_area));
+    m_area->addWidget(centredPage(new PermitDenyWidget, QStringLiteral("hrmDenied"), m_area));
     m_emptyText = plain(texts.empty, nullptr);
     m_emptyText->setObjectName(QStringLiteral("hrmEmptyText"));
     m_emptyText->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 15px;"));
-    m_area->addWidget(centred(m_emptyText, QStringLiteral("hrmEmpty"), m_area));
+    m_area->addWidget(centredPage(m_emptyText, QStringLiteral("hrmEmpty"), m_area));
 
     auto* view = new RowsView(m_area);
     view->setObjectName(QStringLiteral("hrmRows"));

@@ -1,4 +1,5 @@
 #include "hrm/screens/hrm_rows.h"
+#include "hrm/screens/hrm_form_parts.h"
 
 #include "core/net/api_config.h"
 #include "core/widgets/picture_cache.h"
@@ -243,26 +244,11 @@ DetailTexts detailTexts(const HrmRecord& r, const QString& symbol, bool report)
 
 QString deleteName(const HrmRecord& r)
 {
-    switch (r.module()) {
-    case ModuleId::Departments:
-        return s("department");
-    case ModuleId::Designations:
-        return s("designation");
-    case ModuleId::Shifts:
-        return s("shift");
-    case ModuleId::Employees:
-        return QStringLiteral("Employee");
-    case ModuleId::Attendance:
-        return r.refName("employee", s("attendance"));
-    case ModuleId::Payroll:
-        return r.refName("employee", s("payrollRecord"));
-    case ModuleId::LeaveRequests:
-        return r.refName("employee", s("leave"));
-    case ModuleId::LeaveTypes:
-    case ModuleId::Holidays:
-        break;
-    }
-    return r.textOr("name", QStringLiteral("n/a"));
+    const ListTexts& texts = module(r.module()).listTexts;
+    if (texts.deleteName.text.empty())
+        return r.textOr("name", QStringLiteral("n/a"));
+    const QString word = form::textOf(texts.deleteName);
+    return texts.deleteNamesEmployee ? r.refName("employee", word) : word;
 }
 
 HrmRowsModel::HrmRowsModel(QObject* parent)

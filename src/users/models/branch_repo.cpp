@@ -100,6 +100,17 @@ QCoro::Task<bool> reportedAction(
     co_return false;
 }
 
+// Switch and exit: the GET of a branch change, reported as the other actions are.
+QCoro::Task<bool> reportedBranchChange(
+    BranchRepo::Feedback feedback, state::ProviderContainer& container, QString path, QString fallback)
+{
+    state::ProviderContainer* scope = &container;
+    auto changing = reportedAction(
+        std::move(feedback), [scope, path] { return branchChange(crud::requireClientSession(*scope), path); },
+        std::move(fallback));
+    co_return co_await changing;
+}
+
 } // namespace
 
 BranchFields BranchFields::of(const BranchData& branch)
@@ -194,21 +205,15 @@ QCoro::Task<bool> BranchRepo::deleteUser(
 QCoro::Task<bool> BranchRepo::switchBranch(
     Feedback feedback, state::ProviderContainer& container, QString id) const
 {
-    state::ProviderContainer* scope = &container;
-    const QString path = QStringLiteral("/switch-branch/") + id;
-    auto switching = reportedAction(
-        std::move(feedback), [scope, path] { return branchChange(crud::requireClientSession(*scope), path); },
-        QStringLiteral("Failed to switch"));
+    auto switching = reportedBranchChange(std::move(feedback), container,
+        QStringLiteral("/switch-branch/") + id, QStringLiteral("Failed to switch"));
     co_return co_await switching;
 }
 
 QCoro::Task<bool> BranchRepo::exitBranch(
     Feedback feedback, state::ProviderContainer& container, QString id) const
 {
-    state::ProviderContainer* scope = &container;
-    const QString path = QStringLiteral("/exit-branch/") + id;
-    auto exiting = reportedAction(
-        std::move(feedback), [scope, path] { return branchChange(crud::requireClientSession(*scope), path); },
+    auto exiting = reportedBranchChange(std::move(feedback), container, QStringLiteral("/exit-branch/") + id,
         QStringLiteral("Failed to exit"));
     co_return co_await exiting;
 }

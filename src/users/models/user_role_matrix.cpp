@@ -2,7 +2,7 @@
 
 namespace orvella::users {
 
-UserRoleMatrix::UserRoleMatrix(const std::optional<UserRoleListModelNew>& user)
+UserRoleMatrix::UserRoleMatrix(const std::optional<StaffUser>& user)
     : m_template(PermissionModules::fromTemplate(QStringLiteral("0")))
 {
     if (user)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "users/models/user_role_model_new.h"
+#include "users/models/staff_user_record.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ namespace orvella::users {
 // when there is one, else the template's.
 class UserRoleMatrix final {
 public:
-    explicit UserRoleMatrix(const std::optional<UserRoleListModelNew>& user = std::nullopt);
+    explicit UserRoleMatrix(const std::optional<StaffUser>& user = std::nullopt);
 
     // What the row of module shows: the edited entry, else the template's ("0" for every
     // applicable action), else nothing applies.

@@ -5,8 +5,8 @@
 
 namespace orvella::users {
 
-const state::FutureProvider<QList<UserRoleListModelNew>> userRoleProvider {
-    [](state::Ref& ref) -> QCoro::Task<QList<UserRoleListModelNew>> {
+const state::FutureProvider<QList<StaffUser>> userRoleProvider {
+    [](state::Ref& ref) -> QCoro::Task<QList<StaffUser>> {
         const UserRoleRepo repo;
         auto fetch = repo.fetchAllUsers(crud::requireClientSession(ref));
         co_return co_await fetch;

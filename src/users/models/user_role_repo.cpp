@@ -68,7 +68,7 @@ FormFields UserRoleRepo::updateFields(const UserRoleFields& fields)
     return form;
 }
 
-QCoro::Task<QList<UserRoleListModelNew>> UserRoleRepo::fetchAllUsers(ClientSession& session) const
+QCoro::Task<QList<StaffUser>> UserRoleRepo::fetchAllUsers(ClientSession& session) const
 {
     auto fetched = crud::http::get(&session, QStringLiteral("/users"));
     const HttpResponse response = co_await fetched;
@@ -77,8 +77,7 @@ QCoro::Task<QList<UserRoleListModelNew>> UserRoleRepo::fetchAllUsers(ClientSessi
             QString::fromLatin1(kFetchFailed) + QString::number(response.statusCode), response.statusCode);
     const Json body = parseJson(response.bodyBytes);
     strict::requireObject(body, "users answer");
-    co_return records::list<UserRoleListModelNew>(body, "data", "users answer")
-        .value_or(QList<UserRoleListModelNew>());
+    co_return records::list<StaffUser>(body, "data", "users answer").value_or(QList<StaffUser>());
 }
 
 QCoro::Task<bool> UserRoleRepo::addUser(

@@ -2,7 +2,7 @@
 
 #include "core/crud/write_feedback.h"
 #include "core/net/url_query.h"
-#include "users/models/user_role_model_new.h"
+#include "users/models/staff_user_record.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -39,7 +39,7 @@ public:
     // GET "/users": the users under "data" (an empty list when it is missing). Another status
     // than 200 throws ApiError("Failed to fetch users: <code>"); a user of the wrong shape fails
     // the whole list with JsonError.
-    QCoro::Task<QList<UserRoleListModelNew>> fetchAllUsers(ClientSession& session) const;
+    QCoro::Task<QList<StaffUser>> fetchAllUsers(ClientSession& session) const;
 
     // Multipart POST "/users": addFields(). 200 and 201 are success: "Added successful!",
     // userRoleProvider is refreshed and the form closes. Another status: "User  creation

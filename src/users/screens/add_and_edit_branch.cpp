@@ -102,13 +102,7 @@ AddAndEditBranch::AddAndEditBranch(
     const S& s = S::of(this);
     const bool edit = isEdit();
     setObjectName(QStringLiteral("addAndEditBranch"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("branchFormBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#branchFormBody { background: %1; }").arg(style::kSurface.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto [body, column] = style::pageBody(QStringLiteral("branchFormBody"));
     const QString title = edit ? s.updateBranch() : s.createBranch();
     column->addWidget(style::titleBar(edit ? style::Icon::Edit : style::Icon::AddBusiness, title, body));
 
@@ -133,17 +127,7 @@ AddAndEditBranch::AddAndEditBranch(
     form->setContentsMargins(28, 24, 28, 24);
     form->setSpacing(16);
 
-    auto* header = new QHBoxLayout;
-    auto* icon = new QLabel(card);
-    icon->setPixmap(style::pixmap(style::Icon::Business, style::kPrimary, 26));
-    header->addWidget(icon);
-    auto* heading = style::plainLabel(title, card);
-    heading->setObjectName(QStringLiteral("branchFormTitle"));
-    heading->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(style::kInk.name()));
-    header->addWidget(heading);
-    header->addStretch(1);
-    form->addLayout(header);
+    form->addLayout(style::headingRow(style::Icon::Business, 26, title, QStringLiteral("branchFormTitle"), card));
 
     m_name = lineField("branchNameField", s.enterName(), style::Icon::Shop, card);
     m_nameError = style::plainLabel(QString(), card);

@@ -56,7 +56,7 @@ QLabel* caption(const QString& text, QWidget* parent)
 } // namespace
 
 AddUserRoleScreen::AddUserRoleScreen(
-    state::ProviderContainer& container, std::optional<UserRoleListModelNew> user, QWidget* parent)
+    state::ProviderContainer& container, std::optional<StaffUser> user, QWidget* parent)
     : QWidget(parent)
     , m_container(container)
     , m_user(std::move(user))
@@ -64,31 +64,13 @@ AddUserRoleScreen::AddUserRoleScreen(
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("addUserRoleScreen"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("addUserRoleBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#addUserRoleBody { background: %1; }").arg(style::kSurface.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto [body, column] = style::pageBody(QStringLiteral("addUserRoleBody"));
     column->addWidget(style::titleBar(style::Icon::Admin, isEdit() ? s.updateRole() : s.addRole(), body));
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("addUserRoleArea"));
-    auto* loading = new QWidget(m_area);
-    loading->setObjectName(QStringLiteral("addUserRoleLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* bar = new QProgressBar(loading);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
-    m_area->addWidget(loading);
-    m_errorText = style::plainLabel(QString(), m_area);
-    m_errorText->setObjectName(QStringLiteral("addUserRoleError"));
-    m_errorText->setAlignment(Qt::AlignCenter);
-    m_errorText->setWordWrap(true);
-    m_errorText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(style::kRed.name()));
+    m_area->addWidget(style::loadingPage(QStringLiteral("addUserRoleLoading"), m_area));
+    m_errorText = style::errorText(QStringLiteral("addUserRoleError"), m_area);
     m_area->addWidget(m_errorText);
     // The whole form scrolls; the matrix rows do not scroll by themselves.
     auto* scroll = new QScrollArea(m_area);

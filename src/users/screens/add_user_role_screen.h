@@ -2,8 +2,8 @@
 
 #include "core/state/watch_handle.h"
 #include "users/models/branch_list_model.h"
+#include "users/models/staff_user_record.h"
 #include "users/models/user_role_matrix.h"
-#include "users/models/user_role_model_new.h"
 
 #include <QCoroTask>
 #include <QWidget>
@@ -44,8 +44,8 @@ class AddUserRoleScreen final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AddUserRoleScreen)
 public:
-    AddUserRoleScreen(state::ProviderContainer& container,
-        std::optional<UserRoleListModelNew> user = std::nullopt, QWidget* parent = nullptr);
+    AddUserRoleScreen(state::ProviderContainer& container, std::optional<StaffUser> user = std::nullopt,
+        QWidget* parent = nullptr);
     ~AddUserRoleScreen() override;
 
     bool isEdit() const { return m_user.has_value(); }
@@ -66,7 +66,7 @@ private:
     QCoro::Task<void> save();
 
     state::ProviderContainer& m_container;
-    std::optional<UserRoleListModelNew> m_user;
+    std::optional<StaffUser> m_user;
     UserRoleMatrix m_matrix;
     state::WatchHandle m_businessWatch;
     state::WatchHandle m_branchWatch;

@@ -32,16 +32,8 @@ BranchDetailsSheet::BranchDetailsSheet(const BranchData& branch, QWidget* parent
     column->setContentsMargins(24, 16, 24, 24);
     column->setSpacing(10);
 
-    auto* header = new QHBoxLayout;
-    auto* icon = new QLabel(this);
-    icon->setPixmap(style::pixmap(style::Icon::Shop, style::kPrimary, 24));
-    header->addWidget(icon);
-    auto* title = style::plainLabel(s.viewDetails(), this);
-    title->setObjectName(QStringLiteral("branchDetailsTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(style::kInk.name()));
-    header->addWidget(title);
-    header->addStretch(1);
+    QHBoxLayout* header
+        = style::headingRow(style::Icon::Shop, 24, s.viewDetails(), QStringLiteral("branchDetailsTitle"), this);
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("branchDetailsClose"));
     close->setIcon(style::icon(style::Icon::Close, style::kSlate));

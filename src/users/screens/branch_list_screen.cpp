@@ -23,13 +23,7 @@ BranchListScreen::BranchListScreen(state::ProviderContainer& container, QWidget*
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("branchListScreen"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("branchListBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#branchListBody { background: %1; }").arg(style::kSurface.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto [body, column] = style::pageBody(QStringLiteral("branchListBody"));
 
     QWidget* bar = style::titleBar(style::Icon::Shop, s.branchList(), body);
     auto* create = style::primaryButton(s.createBranch(), bar);

@@ -96,25 +96,13 @@ QWidget* BranchListWidget::buildArea()
     m_area = new QStackedWidget(this);
     m_area->setObjectName(QStringLiteral("branchListArea"));
 
-    auto* loading = new QWidget(m_area);
-    loading->setObjectName(QStringLiteral("branchListLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* bar = new QProgressBar(loading);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
-    m_area->addWidget(loading);
+    m_area->addWidget(style::loadingPage(QStringLiteral("branchListLoading"), m_area));
 
     auto* failed = new QWidget(m_area);
     failed->setObjectName(QStringLiteral("branchListError"));
     auto* failedColumn = new QVBoxLayout(failed);
     failedColumn->addStretch(1);
-    m_errorText = style::plainLabel(QString(), failed);
-    m_errorText->setObjectName(QStringLiteral("branchListErrorText"));
-    m_errorText->setAlignment(Qt::AlignCenter);
-    m_errorText->setWordWrap(true);
-    m_errorText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(style::kRed.name()));
+    m_errorText = style::errorText(QStringLiteral("branchListErrorText"), failed);
     failedColumn->addWidget(m_errorText);
     auto* retry = style::secondaryButton(s.retry(), failed);
     retry->setObjectName(QStringLiteral("branchListRetry"));
@@ -219,26 +207,25 @@ void BranchListWidget::refresh()
 void BranchListWidget::showState()
 {
     m_ready = false;
+    // A read that failed, or has not answered yet, stands in place of the list.
+    auto notReady = [this](const auto& value) {
+        if (value.hasError()) {
+            m_errorText->setText(crud::errorText(value.exception()));
+            m_area->setCurrentIndex(Failed);
+            return true;
+        }
+        if (!value.hasValue()) {
+            m_area->setCurrentIndex(Loading);
+            return true;
+        }
+        return false;
+    };
     const auto branches = m_container.read(branchListProvider);
-    if (branches.hasError()) {
-        m_errorText->setText(crud::errorText(branches.exception()));
-        m_area->setCurrentIndex(Failed);
+    if (notReady(branches))
         return;
-    }
-    if (!branches.hasValue()) {
-        m_area->setCurrentIndex(Loading);
-        return;
-    }
     const auto business = m_container.read(businessInfoProvider);
-    if (business.hasError()) {
-        m_errorText->setText(crud::errorText(business.exception()));
-        m_area->setCurrentIndex(Failed);
+    if (notReady(business))
         return;
-    }
-    if (!business.hasValue()) {
-        m_area->setCurrentIndex(Loading);
-        return;
-    }
     if (m_options.requiresReadRight
         && !PermissionService(m_container).hasPermission(QStringLiteral("branches.read"))) {
         m_area->setCurrentIndex(Denied);

@@ -109,13 +109,7 @@ BranchScreen::BranchScreen(state::ProviderContainer& container, BranchScreenHook
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("branchScreen"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("branchHubBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#branchHubBody { background: %1; }").arg(style::kSurface.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto [body, column] = style::pageBody(QStringLiteral("branchHubBody"));
     column->addWidget(style::titleBar(style::Icon::Shop, s.branch(), body));
 
     auto* cards = new QVBoxLayout;

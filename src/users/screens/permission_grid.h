@@ -1,6 +1,6 @@
 #pragma once
 
-#include "users/models/user_role_model_new.h"
+#include "users/models/staff_user_record.h"
 
 #include <QString>
 #include <QVector>

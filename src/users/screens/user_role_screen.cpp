@@ -3,16 +3,17 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
+#include "core/l10n/s.h"
 #include "core/navigation/navigator.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/centred_page.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
-#include "core/l10n/s.h"
 #include "users/models/user_role_provider.h"
 #include "users/models/user_role_repo.h"
 #include "users/screens/add_user_role_screen.h"
@@ -40,22 +41,11 @@ enum Page { Loading, Failed, Denied, Empty, Grid };
 constexpr int kColumns = 4;
 constexpr char kCreateRefused[] = "You do not have permission to create Role.";
 
-QWidget* centred(QWidget* child, const QString& name, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    column->addStretch(1);
-    column->addWidget(child, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    return page;
-}
-
 // One staff user: the name in bold on one line, "Role: <role>" under it, and the edit and
 // delete buttons the user's rights allow.
 class UserRoleCard final : public QFrame {
 public:
-    UserRoleCard(const UserRoleListModelNew& user, bool canEdit, bool canDelete, QWidget* parent)
+    UserRoleCard(const StaffUser& user, bool canEdit, bool canDelete, QWidget* parent)
         : QFrame(parent)
     {
         const S& s = S::of(parent);
@@ -120,13 +110,7 @@ UserRoleScreen::UserRoleScreen(state::ProviderContainer& container, QWidget* par
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("userRoleScreen"));
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("userRoleBody"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#userRoleBody { background: %1; }").arg(style::kSurface.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto [body, column] = style::pageBody(QStringLiteral("userRoleBody"));
     column->addWidget(style::titleBar(style::Icon::Admin, s.roleAndPermission(), body));
     auto* content = new QVBoxLayout;
     content->setContentsMargins(24, 16, 24, 8);
@@ -168,32 +152,24 @@ QWidget* UserRoleScreen::buildArea()
     m_area = new QStackedWidget(this);
     m_area->setObjectName(QStringLiteral("userRoleArea"));
 
-    auto* bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    m_area->addWidget(centred(bar, QStringLiteral("userRoleLoading"), m_area));
+    m_area->addWidget(centredPage(style::busyBar(nullptr), QStringLiteral("userRoleLoading"), m_area));
 
     auto* failed = new QWidget;
     auto* failedColumn = new QVBoxLayout(failed);
-    m_errorText = style::plainLabel(QString(), failed);
-    m_errorText->setObjectName(QStringLiteral("userRoleErrorText"));
-    m_errorText->setAlignment(Qt::AlignCenter);
-    m_errorText->setWordWrap(true);
-    m_errorText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(style::kRed.name()));
+    m_errorText = style::errorText(QStringLiteral("userRoleErrorText"), failed);
     failedColumn->addWidget(m_errorText);
     auto* retry = style::secondaryButton(s.retry(), failed);
     retry->setObjectName(QStringLiteral("userRoleRetry"));
     connect(retry, &QPushButton::clicked, this, &UserRoleScreen::refreshData);
     failedColumn->addWidget(retry, 0, Qt::AlignHCenter);
-    m_area->addWidget(centred(failed, QStringLiteral("userRoleError"), m_area));
+    m_area->addWidget(centredPage(failed, QStringLiteral("userRoleError"), m_area));
 
-    m_area->addWidget(centred(new PermitDenyWidget, QStringLiteral("userRoleDenied"), m_area));
+    m_area->addWidget(centredPage(new PermitDenyWidget, QStringLiteral("userRoleDenied"), m_area));
 
     auto* empty = style::plainLabel(s.noRoleFound(), nullptr);
     empty->setObjectName(QStringLiteral("userRoleEmptyText"));
     empty->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(style::kSlate.name()));
-    m_area->addWidget(centred(empty, QStringLiteral("userRoleEmpty"), m_area));
+    m_area->addWidget(centredPage(empty, QStringLiteral("userRoleEmpty"), m_area));
 
     m_scroll = new QScrollArea(m_area);
     m_scroll->setObjectName(QStringLiteral("userRoleGrid"));
@@ -253,7 +229,7 @@ void UserRoleScreen::showState()
     showCards(*users.value());
 }
 
-void UserRoleScreen::showCards(const QList<UserRoleListModelNew>& users)
+void UserRoleScreen::showCards(const QList<StaffUser>& users)
 {
     while (QLayoutItem* item = m_grid->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
@@ -269,7 +245,7 @@ void UserRoleScreen::showCards(const QList<UserRoleListModelNew>& users)
     const bool canEdit = can("roles.update");
     const bool canDelete = can("roles.delete");
     for (qsizetype i = 0; i < users.size(); ++i) {
-        const UserRoleListModelNew user = users.at(i);
+        const StaffUser user = users.at(i);
         auto* card = new UserRoleCard(user, canEdit, canDelete, m_gridHolder);
         if (card->edit)
             connect(card->edit, &QToolButton::clicked, this, [this, user] { openForm(user); });
@@ -300,13 +276,13 @@ void UserRoleScreen::addUser()
     openForm(std::nullopt);
 }
 
-void UserRoleScreen::openForm(const std::optional<UserRoleListModelNew>& user)
+void UserRoleScreen::openForm(const std::optional<StaffUser>& user)
 {
     if (auto* navigator = navigation::Navigator::of(this)) [[maybe_unused]]
         auto pushed = navigator->push(new AddUserRoleScreen(m_container, user));
 }
 
-void UserRoleScreen::askDelete(const UserRoleListModelNew& user)
+void UserRoleScreen::askDelete(const StaffUser& user)
 {
     const S& s = S::of(this);
     Question question;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/state/watch_handle.h"
-#include "users/models/user_role_model_new.h"
+#include "users/models/staff_user_record.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -50,11 +50,11 @@ public:
 private:
     QWidget* buildArea();
     void showState();
-    void showCards(const QList<UserRoleListModelNew>& users);
+    void showCards(const QList<StaffUser>& users);
     bool can(const char* key) const;
     void addUser();
-    void openForm(const std::optional<UserRoleListModelNew>& user);
-    void askDelete(const UserRoleListModelNew& user);
+    void openForm(const std::optional<StaffUser>& user);
+    void askDelete(const StaffUser& user);
     QCoro::Task<void> deleteFrom(QPointer<OverlayDialog> dialog, QPointer<QWidget> content, QString id);
 
     state::ProviderContainer& m_container;

@@ -5,7 +5,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace orvella::users::style {
 
@@ -132,10 +134,64 @@ QWidget* titleBar(Icon which, const QString& title, QWidget* parent, QLabel** ti
     return bar;
 }
 
+QHBoxLayout* headingRow(Icon icon, int size, const QString& title, const QString& objectName, QWidget* parent)
+{
+    auto* header = new QHBoxLayout;
+    auto* picture = new QLabel(parent);
+    picture->setPixmap(pixmap(icon, kPrimary, size));
+    header->addWidget(picture);
+    auto* heading = plainLabel(title, parent);
+    heading->setObjectName(objectName);
+    heading->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(kInk.name()));
+    header->addWidget(heading);
+    header->addStretch(1);
+    return header;
+}
+
 QLabel* plainLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+PageBody pageBody(const QString& objectName)
+{
+    auto* body = new QWidget;
+    body->setObjectName(objectName);
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(objectName, kSurface.name()));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return { body, column };
+}
+
+QProgressBar* busyBar(QWidget* parent)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(160, 6);
+    return bar;
+}
+
+QWidget* loadingPage(const QString& objectName, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(objectName);
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(busyBar(page), 0, Qt::AlignCenter);
+    return page;
+}
+
+QLabel* errorText(const QString& objectName, QWidget* parent)
+{
+    QLabel* label = plainLabel(QString(), parent);
+    label->setObjectName(objectName);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(kRed.name()));
     return label;
 }
 

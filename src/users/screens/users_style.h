@@ -7,8 +7,11 @@
 #include <QPixmap>
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
+class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // The look the staff and branch screens share: colours, icons drawn from outlines, buttons.
@@ -57,10 +60,28 @@ QPushButton* primaryButton(const QString& text, QWidget* parent);
 QPushButton* secondaryButton(const QString& text, QWidget* parent);
 QPushButton* dangerButton(const QString& text, QWidget* parent);
 
+// A page's body in the surface colour and its column, without margins or spacing.
+struct PageBody {
+    QWidget* widget;
+    QVBoxLayout* column;
+};
+PageBody pageBody(const QString& objectName);
+
 // A page title bar: an icon, the title and room at its right end for buttons.
 QWidget* titleBar(Icon icon, const QString& title, QWidget* parent, QLabel** titleLabel = nullptr);
 
+// A heading row: the icon in the primary colour, the title (objectName) in bold ink, then room
+// at its right end.
+QHBoxLayout* headingRow(Icon icon, int size, const QString& title, const QString& objectName, QWidget* parent);
+
 // A label that shows text as plain text.
 QLabel* plainLabel(const QString& text, QWidget* parent);
+
+// The bar that runs while a page reads (160 by 6, no end), and a page holding it in its middle.
+QProgressBar* busyBar(QWidget* parent);
+QWidget* loadingPage(const QString& objectName, QWidget* parent);
+
+// The centred, wrapped red text of a read that failed, empty until it is given its reason.
+QLabel* errorText(const QString& objectName, QWidget* parent);
 
 } // namespace orvella::users::style

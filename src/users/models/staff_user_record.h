@@ -77,7 +77,7 @@ struct PermissionModules {
 // kind (a "branch_id" sent as text, say) fails the read of the whole list with JsonError. The
 // keys "business_id", "active_branch_id" (whole numbers), "phone", "image", "lang" (texts),
 // "is_verified" (number) and "branch" (a Branch) are checked and not kept.
-struct UserRoleListModelNew {
+struct StaffUser {
     std::optional<JsonNumber> id;
     std::optional<qint64> branchId;
     std::optional<QString> email;
@@ -91,7 +91,7 @@ struct UserRoleListModelNew {
     // The id in a request path ("12"; a real id keeps its fraction, "12.0").
     QString idText() const { return id ? id->toString() : QString(); }
 
-    static UserRoleListModelNew fromJson(JsonView json);
+    static StaffUser fromJson(JsonView json);
 };
 
 } // namespace orvella::users

@@ -1,4 +1,4 @@
-#include "users/models/user_role_model_new.h"
+#include "users/models/staff_user_record.h"
 
 #include "core/json/record_io.h"
 #include "core/json/strict.h"
@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kBranch = "Branch";
 constexpr std::string_view kPermission = "Permission";
-constexpr std::string_view kUser = "UserRoleListModelNew";
+constexpr std::string_view kUser = "StaffUser";
 
 namespace pt = permission_template;
 
@@ -173,10 +173,10 @@ QList<QPair<QString, QString>> PermissionModules::formFields() const
     return fields;
 }
 
-UserRoleListModelNew UserRoleListModelNew::fromJson(JsonView json)
+StaffUser StaffUser::fromJson(JsonView json)
 {
     strict::requireObject(json, kUser);
-    UserRoleListModelNew user;
+    StaffUser user;
     user.id = strict::jsonNumber(json, "id", kUser);
     user.branchId = strict::integer(json, "branch_id", kUser);
     user.email = strict::text(json, "email", kUser);
