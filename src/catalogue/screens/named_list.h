@@ -45,6 +45,31 @@ template <typename Record, typename Value> struct NamedKind {
     std::function<QWidget*(state::ProviderContainer&, std::optional<Record>)> form;
 };
 
+// The delete of a name-only record through its repository (a NamedRecordRepo).
+template <typename Repo, typename Record>
+QCoro::Task<bool> removeNamed(
+    state::ProviderContainer* container, Record record, std::shared_ptr<crud::WriteFeedback> feedback)
+{
+    Repo repo(crud::requireClientSession(*container));
+    auto awaited = repo.remove(record.id, std::move(feedback));
+    co_return co_await awaited;
+}
+
+// The save of a name-only form: an edit of the record, or an add without one.
+template <typename Repo, typename Record>
+QCoro::Task<void> saveNamed(state::ProviderContainer* container, std::shared_ptr<crud::WriteFeedback> feedback,
+    std::optional<Record> record, QString name)
+{
+    Repo repo(crud::requireClientSession(*container));
+    if (record) {
+        auto awaited = repo.edit(std::move(feedback), record->id, std::move(name), *container);
+        co_await awaited;
+    } else {
+        auto awaited = repo.add(std::move(feedback), std::move(name), *container);
+        co_await awaited;
+    }
+}
+
 template <typename Record, typename Value>
 QCoro::Task<void> runNamedDelete(
     QPointer<QWidget> page, state::ProviderContainer* container, NamedKind<Record, Value> kind, Record record)

@@ -8,31 +8,6 @@
 
 namespace orvella::catalogue {
 
-namespace {
-
-QCoro::Task<bool> deleteUnit(
-    state::ProviderContainer* container, Unit record, std::shared_ptr<crud::WriteFeedback> feedback)
-{
-    UnitsRepo repo(crud::requireClientSession(*container));
-    auto awaited71 = repo.deleteUnit(record.id, std::move(feedback));
-    co_return co_await awaited71;
-}
-
-QCoro::Task<void> saveUnit(state::ProviderContainer* container, std::shared_ptr<crud::WriteFeedback> feedback,
-    std::optional<Unit> record, QString name)
-{
-    UnitsRepo repo(crud::requireClientSession(*container));
-    if (record) {
-        auto awaited72 = repo.editUnit(std::move(feedback), record->id, std::move(name), *container);
-        co_await awaited72;
-    } else {
-        auto awaited73 = repo.addUnit(std::move(feedback), std::move(name), *container);
-        co_await awaited73;
-    }
-}
-
-} // namespace
-
 QWidget* makeUnitListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
 {
     const S s;
@@ -60,7 +35,7 @@ QWidget* makeUnitListScreen(state::ProviderContainer& container, bool manageMode
         card.record = record;
         return card;
     };
-    kind.remove = deleteUnit;
+    kind.remove = screens::removeNamed<UnitsRepo, Unit>;
     kind.form = [](state::ProviderContainer& c, std::optional<Unit> record) {
         return makeUnitFormScreen(c, std::move(record));
     };
@@ -94,7 +69,8 @@ QWidget* makeUnitFormScreen(state::ProviderContainer& container, std::optional<U
                        : QStringLiteral("You do not have permission to create unit");
     };
     spec.save = [c, record](QWidget* page, QString name, bool) {
-        return saveUnit(c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
+        return screens::saveNamed<UnitsRepo>(
+            c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
     };
     return new NameFormScreen(std::move(spec), parent);
 }
