@@ -29,14 +29,10 @@ NameFormScreen::NameFormScreen(NameFormSpec spec, QWidget* parent)
     layout->addWidget(m_frame);
 
     m_label = m_frame->addLabel(m_spec.label);
-    m_name = new QLineEdit(m_spec.initialName, m_frame);
-    m_name->setObjectName(QStringLiteral("formNameField"));
-    m_name->setPlaceholderText(m_spec.hint);
+    m_name = m_frame->addNameField(m_spec.initialName, m_spec.hint);
     m_name->setClearButtonEnabled(true);
-    m_name->setMinimumHeight(40);
     m_name->setStyleSheet(
         QStringLiteral("QLineEdit { border:1px solid #D8D8D8; border-radius:8px; padding:0 10px; }"));
-    m_frame->addRow(m_name);
     m_nameError = m_frame->addErrorLine(QStringLiteral("formNameError"));
 
     if (m_spec.initialActive) {

@@ -1,0 +1,13 @@
+#pragma once
+
+class QComboBox;
+class QWidget;
+
+namespace orvella::catalogue {
+
+// The status choice of a catalogue form ("formStatusCombo", at least 40 high): "Active" and
+// "Inactive" (their data "Active" and "Inactive"), "Select One" while none is chosen. Its
+// texts follow the language.
+QComboBox* makeStatusCombo(QWidget* parent);
+
+} // namespace orvella::catalogue
