@@ -10,29 +10,15 @@ namespace orvella::catalogue {
 
 QWidget* makeBrandsListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
 {
-    screens::NamedKind<Brand, QList<Brand>> kind;
-    kind.options.texts = [](CatalogueListOptions& options) {
-        const S texts;
-        options.title = texts.brands();
-        options.searchHint = texts.search();
-        options.addText = texts.add();
-    };
+    auto kind = screens::nameOnlyKind<BrandsRepo>(brandsProvider, &Brand::brandName);
+    kind.options.texts = screens::listTexts(&S::brands);
     kind.options.icon = QStringLiteral("◆");
     kind.noMatchPrefix = QStringLiteral("No brands match ");
     kind.noneText = QStringLiteral("No brands added yet");
     kind.deleteWord = QStringLiteral("brand");
     kind.deleteKey = QStringLiteral("brands.delete");
     kind.deleteRefusal = QStringLiteral("You do not have permission to delete brands.");
-    kind.provider = &brandsProvider;
-    kind.records = [](const QList<Brand>& list) { return list; };
     kind.filter = filters::brands;
-    kind.card = [](const Brand& record, int) {
-        CatalogueCardData card;
-        card.title = record.brandName.value_or(QString());
-        card.record = record;
-        return card;
-    };
-    kind.remove = screens::removeNamed<BrandsRepo, Brand>;
     kind.form = [](state::ProviderContainer& c, std::optional<Brand> record) {
         return makeBrandFormScreen(c, std::move(record));
     };

@@ -11,28 +11,14 @@ namespace orvella::catalogue {
 
 QWidget* makeCategoryListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
 {
-    screens::NamedKind<CategoryModel, QList<CategoryModel>> kind;
-    kind.options.texts = [](CatalogueListOptions& options) {
-        const S texts;
-        options.title = texts.categories();
-        options.searchHint = texts.search();
-        options.addText = texts.add();
-    };
+    auto kind = screens::nameOnlyKind<CategoryRepo>(categoryProvider, &CategoryModel::categoryName);
+    kind.options.texts = screens::listTexts(&S::categories);
     kind.options.icon = QStringLiteral("▦");
     kind.noMatchPrefix = QStringLiteral("No categories match ");
     kind.noneText = QStringLiteral("No categories added yet");
     kind.deleteWord = QStringLiteral("category");
     kind.readKey = QStringLiteral("categories.read");
-    kind.provider = &categoryProvider;
-    kind.records = [](const QList<CategoryModel>& list) { return list; };
     kind.filter = filters::categories;
-    kind.card = [](const CategoryModel& record, int) {
-        CatalogueCardData card;
-        card.title = record.categoryName.value_or(QString());
-        card.record = record;
-        return card;
-    };
-    kind.remove = screens::removeNamed<CategoryRepo, CategoryModel>;
     kind.form = [](state::ProviderContainer& c, std::optional<CategoryModel> record) {
         return makeCategoryFormScreen(c, std::move(record));
     };

@@ -11,13 +11,8 @@ namespace orvella::catalogue {
 QWidget* makeUnitListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
 {
     const S s;
-    screens::NamedKind<Unit, QList<Unit>> kind;
-    kind.options.texts = [](CatalogueListOptions& options) {
-        const S texts;
-        options.title = texts.units();
-        options.searchHint = texts.search();
-        options.addText = texts.add();
-    };
+    auto kind = screens::nameOnlyKind<UnitsRepo>(unitsProvider, &Unit::unitName);
+    kind.options.texts = screens::listTexts(&S::units);
     kind.options.icon = QStringLiteral("⚖");
     kind.noMatchPrefix = QStringLiteral("No units match ");
     kind.noneText = QStringLiteral("No units added yet");
@@ -26,16 +21,7 @@ QWidget* makeUnitListScreen(state::ProviderContainer& container, bool manageMode
     kind.deniedText = s.permissionDenied();
     kind.deleteKey = QStringLiteral("units.delete");
     kind.deleteRefusal = QStringLiteral("You do not have permission to delete units.");
-    kind.provider = &unitsProvider;
-    kind.records = [](const QList<Unit>& list) { return list; };
     kind.filter = filters::units;
-    kind.card = [](const Unit& record, int) {
-        CatalogueCardData card;
-        card.title = record.unitName.value_or(QString());
-        card.record = record;
-        return card;
-    };
-    kind.remove = screens::removeNamed<UnitsRepo, Unit>;
     kind.form = [](state::ProviderContainer& c, std::optional<Unit> record) {
         return makeUnitFormScreen(c, std::move(record));
     };
