@@ -119,18 +119,10 @@ QCoro::Task<void> NameFormScreen::submit()
             co_return;
         }
     }
-    QPointer<NameFormScreen> self(this);
-    m_frame->setSaving(true);
-    const auto save = m_spec.save;
-    try {
-        auto saving = save(this, name, m_switch ? m_switch->isChecked() : true);
-        co_await saving;
-    } catch (const std::exception& error) {
-        if (self)
-            screens::showRefusal(this, QStringLiteral("An error occurred: ") + crud::errorText(error));
-    }
-    if (self)
-        m_frame->setSaving(false);
+    const bool active = m_switch ? m_switch->isChecked() : true;
+    auto saving = screens::runFormSave(
+        this, m_frame, [save = m_spec.save, page = this, name, active] { return save(page, name, active); });
+    co_await saving;
 }
 
 } // namespace orvella::catalogue

@@ -200,9 +200,7 @@ QCoro::Task<void> RackFormScreen::submit()
 {
     if (m_frame->isSaving() || !validate())
         co_return;
-    const QString status = m_status->currentData().toString() == QLatin1String("Active")
-        ? QStringLiteral("1")
-        : QStringLiteral("0");
+    const QString status = statusValue(m_status);
     QList<qint64> shelfIds;
     for (const ShelfData& shelf : m_selected)
         shelfIds.append(crud::pathId(shelf.id));
@@ -213,22 +211,17 @@ QCoro::Task<void> RackFormScreen::submit()
     crud::LoadingOverlayPort* overlay = screens::overlayOf(m_container);
     if (overlay)
         overlay->showBusy(m_rack ? QStringLiteral("Updating...") : QStringLiteral("Saving..."));
-    QPointer<RackFormScreen> self(this);
-    m_frame->setSaving(true);
-    try {
-        {
-            auto awaited66 = saveRack(&m_container, crud::PageWriteFeedback::make(this, overlay), m_rack,
-                m_name->text(), shelfIds, status);
-            co_await awaited66;
-        }
-    } catch (const std::exception& error) {
-        if (overlay)
-            overlay->dismissBusy();
-        if (self)
-            screens::showRefusal(this, QStringLiteral("An error occurred: ") + crud::errorText(error));
-    }
-    if (self)
-        m_frame->setSaving(false);
+    auto saving = screens::runFormSave(
+        this, m_frame,
+        [this, overlay, shelfIds, status] {
+            return saveRack(&m_container, crud::PageWriteFeedback::make(this, overlay), m_rack, m_name->text(),
+                shelfIds, status);
+        },
+        [overlay] {
+            if (overlay)
+                overlay->dismissBusy();
+        });
+    co_await saving;
 }
 
 } // namespace orvella::catalogue

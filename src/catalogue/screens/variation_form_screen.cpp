@@ -187,24 +187,12 @@ QCoro::Task<void> VariationFormScreen::submit()
         rebuild();
         co_return;
     }
-    const QString status = m_status->currentData().toString() == QLatin1String("Active")
-        ? QStringLiteral("1")
-        : QStringLiteral("0");
-    QPointer<VariationFormScreen> self(this);
-    m_frame->setSaving(true);
-    try {
-        {
-            auto awaited76
-                = saveVariation(&m_container, crud::PageWriteFeedback::make(this, screens::overlayOf(m_container)),
-                    m_record, m_name->text(), status, m_values.join(u','));
-            co_await awaited76;
-        }
-    } catch (const std::exception& error) {
-        if (self)
-            screens::showRefusal(this, QStringLiteral("An error occurred: ") + crud::errorText(error));
-    }
-    if (self)
-        m_frame->setSaving(false);
+    const QString status = statusValue(m_status);
+    auto saving = screens::runFormSave(this, m_frame, [this, status] {
+        return saveVariation(&m_container, crud::PageWriteFeedback::make(this, screens::overlayOf(m_container)),
+            m_record, m_name->text(), status, m_values.join(u','));
+    });
+    co_await saving;
 }
 
 } // namespace orvella::catalogue

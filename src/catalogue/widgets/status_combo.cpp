@@ -23,4 +23,9 @@ QComboBox* makeStatusCombo(QWidget* parent)
     return combo;
 }
 
+QString statusValue(const QComboBox* combo)
+{
+    return combo->currentData().toString() == QLatin1String("Active") ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 } // namespace orvella::catalogue

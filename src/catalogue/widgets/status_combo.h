@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QComboBox;
 class QWidget;
 
@@ -9,5 +11,7 @@ namespace orvella::catalogue {
 // "Inactive" (their data "Active" and "Inactive"), "Select One" while none is chosen. Its
 // texts follow the language.
 QComboBox* makeStatusCombo(QWidget* parent);
+// The chosen status as the server takes it: "1" for "Active", else "0".
+QString statusValue(const QComboBox* combo);
 
 } // namespace orvella::catalogue
