@@ -7,7 +7,7 @@ namespace orvella::catalogue {
 
 // Brands on the server: GET, POST and DELETE "/brands". Holds only the session. Writes never
 // throw: they report in snack bars (see CategoryRepo; the texts differ).
-class BrandsRepo final : private NamedRecordRepo<Brand> {
+class BrandsRepo final : public NamedRecordRepo<Brand> {
 public:
     explicit BrandsRepo(ClientSession& session);
 

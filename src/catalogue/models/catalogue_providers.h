@@ -2,12 +2,8 @@
 
 #include "catalogue/models/brand.h"
 #include "catalogue/models/category_model.h"
-#include "catalogue/models/product_models_model.h"
-#include "catalogue/models/rack_list_model.h"
-#include "catalogue/models/shelf_list_model.h"
+#include "catalogue/models/list_answers.h"
 #include "catalogue/models/unit.h"
-#include "catalogue/models/variation_list_model.h"
-#include "catalogue/models/warehouse_list_model.h"
 #include "core/state/future_provider.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 namespace orvella::catalogue {
 
 // Categories on the server: GET, POST and DELETE "/categories". Holds only the session.
-class CategoryRepo final : private NamedRecordRepo<CategoryModel> {
+class CategoryRepo final : public NamedRecordRepo<CategoryModel> {
 public:
     explicit CategoryRepo(ClientSession& session);
 

@@ -5,32 +5,24 @@
 namespace orvella::catalogue::product_models {
 
 namespace {
-constexpr char kRecord[] = "Data";
+constexpr std::tuple kFields {
+    records::field("id", &Data::id),
+    records::field("name", &Data::name),
+    records::field("business_id", &Data::businessId),
+    records::field("status", &Data::status),
+    records::field("created_at", &Data::createdAt),
+    records::field("updated_at", &Data::updatedAt),
+};
 } // namespace
 
 Data Data::fromJson(const Json& json)
 {
-    strict::requireObject(json, kRecord);
-    Data record;
-    record.id = records::number(json, "id", kRecord);
-    record.name = records::text(json, "name", kRecord);
-    record.businessId = records::number(json, "business_id", kRecord);
-    record.status = records::number(json, "status", kRecord);
-    record.createdAt = records::text(json, "created_at", kRecord);
-    record.updatedAt = records::text(json, "updated_at", kRecord);
-    return record;
+    return records::readFields(json, "Data", kFields);
 }
 
 Json Data::toJson() const
 {
-    Json out = Json::object();
-    out["id"] = records::write(id);
-    out["name"] = records::write(name);
-    out["business_id"] = records::write(businessId);
-    out["status"] = records::write(status);
-    out["created_at"] = records::write(createdAt);
-    out["updated_at"] = records::write(updatedAt);
-    return out;
+    return records::writeFields(*this, kFields);
 }
 
 } // namespace orvella::catalogue::product_models

@@ -2,7 +2,7 @@
 
 #include "core/crud/loading_overlay_port.h"
 #include "catalogue/models/create_models_model.h"
-#include "catalogue/models/product_models_model.h"
+#include "catalogue/models/list_answers.h"
 
 #include <QCoroTask>
 #include <QString>

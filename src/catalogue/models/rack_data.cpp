@@ -4,14 +4,17 @@
 
 namespace orvella::catalogue {
 
+namespace {
+constexpr std::tuple kFields {
+    records::field("id", &RackData::id),
+    records::field("name", &RackData::name),
+    records::field("status", &RackData::status),
+};
+} // namespace
+
 RackData RackData::fromJson(JsonView json)
 {
-    constexpr char record[] = "RackData";
-    strict::requireObject(json, record);
-    RackData rack;
-    rack.id = records::number(json, "id", record);
-    rack.name = records::text(json, "name", record);
-    rack.status = records::any(json, "status", record);
+    RackData rack = records::readFields(json, "RackData", kFields);
     const JsonView list = json["shelves"];
     if (list.isArray()) {
         QList<Shelf> shelves;

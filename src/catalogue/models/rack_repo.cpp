@@ -4,6 +4,7 @@
 #include "core/crud/write_report.h"
 #include "core/crud/session_http.h"
 #include "catalogue/models/catalogue_providers.h"
+#include "catalogue/models/record_write_texts.h"
 #include "core/state/provider_container.h"
 
 namespace orvella::catalogue {
@@ -34,13 +35,7 @@ FormFields RackRepo::rackFields(const QString& name, const QString& status, cons
 QCoro::Task<void> RackRepo::createRack(std::shared_ptr<crud::WriteFeedback> feedback, QString name,
     state::ProviderContainer& container, QList<qint64> shelfIds, QString status)
 {
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Create;
-    texts.busy = QStringLiteral("Creating Rack...");
-    texts.success = QStringLiteral("Rack created successfully");
-    texts.failurePrefix = QStringLiteral("Creation failed: ");
-    texts.permissionDenied = QStringLiteral("Permission denied to create rack.");
-    texts.closeOnSuccess = true;
+    const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Create, QStringLiteral("Rack"), true);
     const FormFields fields = rackFields(name, status, shelfIds);
     ClientSession* session = m_session;
     {
@@ -58,13 +53,7 @@ QCoro::Task<void> RackRepo::createRack(std::shared_ptr<crud::WriteFeedback> feed
 QCoro::Task<void> RackRepo::updateRack(std::shared_ptr<crud::WriteFeedback> feedback, qint64 rackId, QString name,
     state::ProviderContainer& container, QList<qint64> shelfIds, QString status)
 {
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Update;
-    texts.busy = QStringLiteral("Updating Rack...");
-    texts.success = QStringLiteral("Rack updated successfully");
-    texts.failurePrefix = QStringLiteral("Update failed: ");
-    texts.permissionDenied = QStringLiteral("Permission denied to update rack.");
-    texts.closeOnSuccess = true;
+    const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Update, QStringLiteral("Rack"), true);
     FormFields fields { { QStringLiteral("_method"), QStringLiteral("put") } };
     fields.append(rackFields(name, status, shelfIds));
     const QString path = QStringLiteral("/racks/") + QString::number(rackId);
@@ -83,14 +72,7 @@ QCoro::Task<void> RackRepo::updateRack(std::shared_ptr<crud::WriteFeedback> feed
 QCoro::Task<bool> RackRepo::deleteRack(
     std::shared_ptr<crud::WriteFeedback> feedback, qint64 rackId, state::ProviderContainer& container)
 {
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Delete;
-    texts.busy = QStringLiteral("Deleting...");
-    texts.success = QStringLiteral("Rack deleted successfully");
-    texts.successFromServer = false;
-    texts.failurePrefix = QStringLiteral("Deletion failed: ");
-    texts.errorPrefix = QStringLiteral("An error occurred during deletion: ");
-    texts.permissionDenied = QStringLiteral("Permission denied to delete rack.");
+    const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Delete, QStringLiteral("Rack"), true);
     const QString path = QStringLiteral("/racks/") + QString::number(rackId);
     ClientSession* session = m_session;
     auto awaited43 = crud::runReportedWrite(

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/crud/write_feedback.h"
-#include "catalogue/models/rack_list_model.h"
+#include "catalogue/models/list_answers.h"
 #include "core/net/url_query.h"
 
 #include <QCoroTask>

@@ -4,14 +4,16 @@
 
 namespace orvella::catalogue {
 
+namespace {
+constexpr std::tuple kFields {
+    records::field("id", &Shelf::id),
+    records::field("name", &Shelf::name),
+};
+} // namespace
+
 Shelf Shelf::fromJson(JsonView json)
 {
-    constexpr char record[] = "Shelf";
-    strict::requireObject(json, record);
-    Shelf shelf;
-    shelf.id = records::number(json, "id", record);
-    shelf.name = records::text(json, "name", record);
-    return shelf;
+    return records::readFields(json, "Shelf", kFields);
 }
 
 } // namespace orvella::catalogue

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 
 // Helpers shared by the catalogue readers and writers: the strict kinds of the record tables
 // and the writers' null for an absent field.
@@ -60,6 +62,52 @@ template <typename T> std::optional<QList<T>> dataList(const Json& answer, std::
 }
 
 using orvella::records::writeList;
+
+// One member of a record's table: its key and where it is kept. A number member reads by the
+// number rule, a text by the text rule, a Json member ("any") takes the value as it came.
+template <typename R, typename T> struct Field {
+    using Value = T;
+    std::string_view key;
+    std::optional<T> R::*member;
+};
+
+template <typename R, typename T> constexpr Field<R, T> field(std::string_view key, std::optional<T> R::*member)
+{
+    return { key, member };
+}
+
+template <typename T> std::optional<T> read(JsonView o, std::string_view key, std::string_view record)
+{
+    if constexpr (std::is_same_v<T, JsonNumber>)
+        return number(o, key, record);
+    else if constexpr (std::is_same_v<T, QString>)
+        return text(o, key, record);
+    else
+        return any(o, key, record);
+}
+
+// A record read by its table: the body must be an object, then every member in the table's
+// order.
+template <typename R, typename... T>
+R readFields(JsonView json, std::string_view record, const std::tuple<Field<R, T>...>& fields)
+{
+    strict::requireObject(json, record);
+    R out;
+    std::apply(
+        [&](const auto&... each) {
+            ((out.*each.member = read<typename std::decay_t<decltype(each)>::Value>(json, each.key, record)), ...);
+        },
+        fields);
+    return out;
+}
+
+// Every member of the table under its key, in the table's order, null when absent.
+template <typename R, typename... T> Json writeFields(const R& record, const std::tuple<Field<R, T>...>& fields)
+{
+    Json out = Json::object();
+    std::apply([&](const auto&... each) { ((out[std::string(each.key)] = write(record.*each.member)), ...); }, fields);
+    return out;
+}
 
 // The records that are a name only (categories, brands, units): "id", "business_id", the name
 // under name, "status", "created_at" and "updated_at"; businessFirst puts "business_id" before

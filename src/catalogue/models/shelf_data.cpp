@@ -5,28 +5,22 @@
 namespace orvella::catalogue {
 
 namespace {
-constexpr char kRecord[] = "ShelfData";
+constexpr std::tuple kFields {
+    records::field("id", &ShelfData::id),
+    records::field("name", &ShelfData::name),
+    records::field("description", &ShelfData::description),
+    records::field("status", &ShelfData::status),
+};
 } // namespace
 
 ShelfData ShelfData::fromJson(JsonView json)
 {
-    strict::requireObject(json, kRecord);
-    ShelfData record;
-    record.id = records::number(json, "id", kRecord);
-    record.name = records::text(json, "name", kRecord);
-    record.description = records::text(json, "description", kRecord);
-    record.status = records::any(json, "status", kRecord);
-    return record;
+    return records::readFields(json, "ShelfData", kFields);
 }
 
 Json ShelfData::toJson() const
 {
-    Json out = Json::object();
-    out["id"] = records::write(id);
-    out["name"] = records::write(name);
-    out["description"] = records::write(description);
-    out["status"] = records::write(status);
-    return out;
+    return records::writeFields(*this, kFields);
 }
 
 } // namespace orvella::catalogue

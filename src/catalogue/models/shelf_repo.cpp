@@ -4,6 +4,7 @@
 #include "core/crud/write_report.h"
 #include "core/crud/session_http.h"
 #include "catalogue/models/catalogue_providers.h"
+#include "catalogue/models/record_write_texts.h"
 #include "core/state/provider_container.h"
 
 namespace orvella::catalogue {
@@ -24,12 +25,7 @@ QCoro::Task<ShelfListModel> ShelfRepo::fetchAllShelves()
 QCoro::Task<void> ShelfRepo::createShelf(std::shared_ptr<crud::WriteFeedback> feedback, QString name,
     state::ProviderContainer& container, QString status)
 {
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Create;
-    texts.busy = QStringLiteral("Creating Shelf...");
-    texts.success = QStringLiteral("Shelf created successfully");
-    texts.failurePrefix = QStringLiteral("Creation failed: ");
-    texts.closeOnSuccess = true;
+    const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Create, QStringLiteral("Shelf"), false);
     const QString body
         = crud::jsonTextObject({ { QStringLiteral("name"), name }, { QStringLiteral("status"), status } });
     ClientSession* session = m_session;
@@ -45,12 +41,7 @@ QCoro::Task<void> ShelfRepo::createShelf(std::shared_ptr<crud::WriteFeedback> fe
 QCoro::Task<void> ShelfRepo::updateShelf(std::shared_ptr<crud::WriteFeedback> feedback, qint64 shelfId,
     QString name, state::ProviderContainer& container, QString status)
 {
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Update;
-    texts.busy = QStringLiteral("Updating Shelf...");
-    texts.success = QStringLiteral("Shelf updated successfully");
-    texts.failurePrefix = QStringLiteral("Update failed: ");
-    texts.closeOnSuccess = true;
+    const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Update, QStringLiteral("Shelf"), false);
     const QString body = crud::jsonTextObject({ { QStringLiteral("_method"), QStringLiteral("put") },
         { QStringLiteral("name"), name }, { QStringLiteral("status"), status } });
     const QString path = QStringLiteral("/shelfs/") + QString::number(shelfId);
@@ -66,13 +57,7 @@ QCoro::Task<void> ShelfRepo::updateShelf(std::shared_ptr<crud::WriteFeedback> fe
 QCoro::Task<bool> ShelfRepo::deleteShelf(
     std::shared_ptr<crud::WriteFeedback> feedback, qint64 shelfId, state::ProviderContainer& container)
 {
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Delete;
-    texts.busy = QStringLiteral("Deleting...");
-    texts.success = QStringLiteral("Shelf deleted successfully");
-    texts.successFromServer = false;
-    texts.failurePrefix = QStringLiteral("Deletion failed: ");
-    texts.errorPrefix = QStringLiteral("An error occurred during deletion: ");
+    const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Delete, QStringLiteral("Shelf"), false);
     const QString path = QStringLiteral("/shelfs/") + QString::number(shelfId);
     ClientSession* session = m_session;
     auto awaited47 = crud::runReportedWrite(

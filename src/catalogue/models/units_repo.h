@@ -7,7 +7,7 @@ namespace orvella::catalogue {
 
 // Units on the server: GET, POST and DELETE "/units". Holds only the session. Writes never
 // throw: they report in snack bars (see CategoryRepo; the texts differ).
-class UnitsRepo final : private NamedRecordRepo<Unit> {
+class UnitsRepo final : public NamedRecordRepo<Unit> {
 public:
     explicit UnitsRepo(ClientSession& session);
 

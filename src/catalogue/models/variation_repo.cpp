@@ -4,6 +4,7 @@
 #include "core/crud/write_report.h"
 #include "core/crud/session_http.h"
 #include "catalogue/models/catalogue_providers.h"
+#include "catalogue/models/record_write_texts.h"
 #include "core/state/provider_container.h"
 
 namespace orvella::catalogue {
@@ -24,12 +25,7 @@ QCoro::Task<VariationListModel> VariationRepo::fetchAllVariations()
 QCoro::Task<void> VariationRepo::createVariation(std::shared_ptr<crud::WriteFeedback> feedback,
     state::ProviderContainer& container, QString name, QString status, QString values)
 {
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Create;
-    texts.busy = QStringLiteral("Creating Variation...");
-    texts.success = QStringLiteral("Variation created successfully");
-    texts.failurePrefix = QStringLiteral("Creation failed: ");
-    texts.closeOnSuccess = true;
+    const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Create, QStringLiteral("Variation"), false);
     const QString body = crud::jsonTextObject({ { QStringLiteral("name"), name },
         { QStringLiteral("values"), values }, { QStringLiteral("status"), status } });
     ClientSession* session = m_session;
@@ -45,12 +41,7 @@ QCoro::Task<void> VariationRepo::createVariation(std::shared_ptr<crud::WriteFeed
 QCoro::Task<void> VariationRepo::updateVariation(std::shared_ptr<crud::WriteFeedback> feedback, qint64 id,
     QString name, state::ProviderContainer& container, QString status, QString values)
 {
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Update;
-    texts.busy = QStringLiteral("Updating Variation...");
-    texts.success = QStringLiteral("Variation updated successfully");
-    texts.failurePrefix = QStringLiteral("Update failed: ");
-    texts.closeOnSuccess = true;
+    const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Update, QStringLiteral("Variation"), false);
     const QString body = crud::jsonTextObject(
         { { QStringLiteral("_method"), QStringLiteral("put") }, { QStringLiteral("name"), name },
             { QStringLiteral("values"), values }, { QStringLiteral("status"), status } });
@@ -67,13 +58,7 @@ QCoro::Task<void> VariationRepo::updateVariation(std::shared_ptr<crud::WriteFeed
 QCoro::Task<bool> VariationRepo::deleteVariation(
     std::shared_ptr<crud::WriteFeedback> feedback, qint64 id, state::ProviderContainer& container)
 {
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Delete;
-    texts.busy = QStringLiteral("Deleting...");
-    texts.success = QStringLiteral("Variation deleted successfully");
-    texts.successFromServer = false;
-    texts.failurePrefix = QStringLiteral("Deletion failed: ");
-    texts.errorPrefix = QStringLiteral("An error occurred during deletion: ");
+    const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Delete, QStringLiteral("Variation"), false);
     const QString path = QStringLiteral("/variations/") + QString::number(id);
     ClientSession* session = m_session;
     auto awaited55 = crud::runReportedWrite(

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/crud/write_feedback.h"
-#include "catalogue/models/variation_list_model.h"
+#include "catalogue/models/list_answers.h"
 
 #include <QCoroTask>
 #include <QString>

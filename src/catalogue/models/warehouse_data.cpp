@@ -5,36 +5,26 @@
 namespace orvella::catalogue {
 
 namespace {
-constexpr char kRecord[] = "WarehouseData";
+constexpr std::tuple kFields {
+    records::field("id", &WarehouseData::id),
+    records::field("business_id", &WarehouseData::businessId),
+    records::field("name", &WarehouseData::name),
+    records::field("phone", &WarehouseData::phone),
+    records::field("email", &WarehouseData::email),
+    records::field("address", &WarehouseData::address),
+    records::field("total_quantity", &WarehouseData::totalQuantity),
+    records::field("total_value", &WarehouseData::totalValue),
+};
 } // namespace
 
 WarehouseData WarehouseData::fromJson(JsonView json)
 {
-    strict::requireObject(json, kRecord);
-    WarehouseData record;
-    record.id = records::number(json, "id", kRecord);
-    record.businessId = records::number(json, "business_id", kRecord);
-    record.name = records::text(json, "name", kRecord);
-    record.phone = records::text(json, "phone", kRecord);
-    record.email = records::text(json, "email", kRecord);
-    record.address = records::text(json, "address", kRecord);
-    record.totalQuantity = records::number(json, "total_quantity", kRecord);
-    record.totalValue = records::number(json, "total_value", kRecord);
-    return record;
+    return records::readFields(json, "WarehouseData", kFields);
 }
 
 Json WarehouseData::toJson() const
 {
-    Json out = Json::object();
-    out["id"] = records::write(id);
-    out["business_id"] = records::write(businessId);
-    out["name"] = records::write(name);
-    out["phone"] = records::write(phone);
-    out["email"] = records::write(email);
-    out["address"] = records::write(address);
-    out["total_quantity"] = records::write(totalQuantity);
-    out["total_value"] = records::write(totalValue);
-    return out;
+    return records::writeFields(*this, kFields);
 }
 
 } // namespace orvella::catalogue

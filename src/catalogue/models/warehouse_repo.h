@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/crud/loading_overlay_port.h"
-#include "catalogue/models/warehouse_list_model.h"
+#include "catalogue/models/list_answers.h"
 
 #include <QCoroTask>
 

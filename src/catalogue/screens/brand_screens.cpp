@@ -8,56 +8,17 @@
 
 namespace orvella::catalogue {
 
-namespace {
-
-QCoro::Task<bool> deleteBrand(
-    state::ProviderContainer* container, Brand record, std::shared_ptr<crud::WriteFeedback> feedback)
-{
-    BrandsRepo repo(crud::requireClientSession(*container));
-    auto awaited57 = repo.deleteBrand(record.id, std::move(feedback));
-    co_return co_await awaited57;
-}
-
-QCoro::Task<void> saveBrand(state::ProviderContainer* container, std::shared_ptr<crud::WriteFeedback> feedback,
-    std::optional<Brand> record, QString name)
-{
-    BrandsRepo repo(crud::requireClientSession(*container));
-    if (record) {
-        auto awaited58 = repo.editBrand(std::move(feedback), record->id, std::move(name), *container);
-        co_await awaited58;
-    } else {
-        auto awaited59 = repo.addBrand(std::move(feedback), std::move(name), *container);
-        co_await awaited59;
-    }
-}
-
-} // namespace
-
 QWidget* makeBrandsListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
 {
-    screens::NamedKind<Brand, QList<Brand>> kind;
-    kind.options.texts = [](CatalogueListOptions& options) {
-        const S texts;
-        options.title = texts.brands();
-        options.searchHint = texts.search();
-        options.addText = texts.add();
-    };
+    auto kind = screens::nameOnlyKind<BrandsRepo>(brandsProvider, &Brand::brandName);
+    kind.options.texts = screens::listTexts(&S::brands);
     kind.options.icon = QStringLiteral("◆");
     kind.noMatchPrefix = QStringLiteral("No brands match ");
     kind.noneText = QStringLiteral("No brands added yet");
     kind.deleteWord = QStringLiteral("brand");
     kind.deleteKey = QStringLiteral("brands.delete");
     kind.deleteRefusal = QStringLiteral("You do not have permission to delete brands.");
-    kind.provider = &brandsProvider;
-    kind.records = [](const QList<Brand>& list) { return list; };
     kind.filter = filters::brands;
-    kind.card = [](const Brand& record, int) {
-        CatalogueCardData card;
-        card.title = record.brandName.value_or(QString());
-        card.record = record;
-        return card;
-    };
-    kind.remove = deleteBrand;
     kind.form = [](state::ProviderContainer& c, std::optional<Brand> record) {
         return makeBrandFormScreen(c, std::move(record));
     };
@@ -92,7 +53,8 @@ QWidget* makeBrandFormScreen(
                        : QStringLiteral("You do not have permission to create brand");
     };
     spec.save = [c, record](QWidget* page, QString name, bool) {
-        return saveBrand(c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
+        return screens::saveNamed<BrandsRepo>(
+            c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
     };
     return new NameFormScreen(std::move(spec), parent);
 }

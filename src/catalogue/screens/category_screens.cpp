@@ -9,55 +9,16 @@
 
 namespace orvella::catalogue {
 
-namespace {
-
-QCoro::Task<bool> deleteCategory(
-    state::ProviderContainer* container, CategoryModel record, std::shared_ptr<crud::WriteFeedback> feedback)
-{
-    CategoryRepo repo(crud::requireClientSession(*container));
-    auto awaited60 = repo.deleteCategory(record.id, std::move(feedback));
-    co_return co_await awaited60;
-}
-
-QCoro::Task<void> saveCategory(state::ProviderContainer* container, std::shared_ptr<crud::WriteFeedback> feedback,
-    std::optional<CategoryModel> record, QString name)
-{
-    CategoryRepo repo(crud::requireClientSession(*container));
-    if (record) {
-        auto awaited61 = repo.editCategory(std::move(feedback), record->id, std::move(name), *container);
-        co_await awaited61;
-    } else {
-        auto awaited62 = repo.addCategory(std::move(feedback), std::move(name), *container);
-        co_await awaited62;
-    }
-}
-
-} // namespace
-
 QWidget* makeCategoryListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
 {
-    screens::NamedKind<CategoryModel, QList<CategoryModel>> kind;
-    kind.options.texts = [](CatalogueListOptions& options) {
-        const S texts;
-        options.title = texts.categories();
-        options.searchHint = texts.search();
-        options.addText = texts.add();
-    };
+    auto kind = screens::nameOnlyKind<CategoryRepo>(categoryProvider, &CategoryModel::categoryName);
+    kind.options.texts = screens::listTexts(&S::categories);
     kind.options.icon = QStringLiteral("▦");
     kind.noMatchPrefix = QStringLiteral("No categories match ");
     kind.noneText = QStringLiteral("No categories added yet");
     kind.deleteWord = QStringLiteral("category");
     kind.readKey = QStringLiteral("categories.read");
-    kind.provider = &categoryProvider;
-    kind.records = [](const QList<CategoryModel>& list) { return list; };
     kind.filter = filters::categories;
-    kind.card = [](const CategoryModel& record, int) {
-        CatalogueCardData card;
-        card.title = record.categoryName.value_or(QString());
-        card.record = record;
-        return card;
-    };
-    kind.remove = deleteCategory;
     kind.form = [](state::ProviderContainer& c, std::optional<CategoryModel> record) {
         return makeCategoryFormScreen(c, std::move(record));
     };
@@ -92,7 +53,7 @@ QWidget* makeCategoryFormScreen(
                        : QStringLiteral("You do not have permission to create category.");
     };
     spec.save = [c, record](QWidget* page, QString name, bool) {
-        return saveCategory(
+        return screens::saveNamed<CategoryRepo>(
             c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
     };
     return new NameFormScreen(std::move(spec), parent);

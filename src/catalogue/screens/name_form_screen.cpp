@@ -29,14 +29,10 @@ NameFormScreen::NameFormScreen(NameFormSpec spec, QWidget* parent)
     layout->addWidget(m_frame);
 
     m_label = m_frame->addLabel(m_spec.label);
-    m_name = new QLineEdit(m_spec.initialName, m_frame);
-    m_name->setObjectName(QStringLiteral("formNameField"));
-    m_name->setPlaceholderText(m_spec.hint);
+    m_name = m_frame->addNameField(m_spec.initialName, m_spec.hint);
     m_name->setClearButtonEnabled(true);
-    m_name->setMinimumHeight(40);
     m_name->setStyleSheet(
         QStringLiteral("QLineEdit { border:1px solid #D8D8D8; border-radius:8px; padding:0 10px; }"));
-    m_frame->addRow(m_name);
     m_nameError = m_frame->addErrorLine(QStringLiteral("formNameError"));
 
     if (m_spec.initialActive) {
@@ -123,18 +119,10 @@ QCoro::Task<void> NameFormScreen::submit()
             co_return;
         }
     }
-    QPointer<NameFormScreen> self(this);
-    m_frame->setSaving(true);
-    const auto save = m_spec.save;
-    try {
-        auto saving = save(this, name, m_switch ? m_switch->isChecked() : true);
-        co_await saving;
-    } catch (const std::exception& error) {
-        if (self)
-            screens::showRefusal(this, QStringLiteral("An error occurred: ") + crud::errorText(error));
-    }
-    if (self)
-        m_frame->setSaving(false);
+    const bool active = m_switch ? m_switch->isChecked() : true;
+    auto saving = screens::runFormSave(
+        this, m_frame, [save = m_spec.save, page = this, name, active] { return save(page, name, active); });
+    co_await saving;
 }
 
 } // namespace orvella::catalogue

@@ -45,6 +45,61 @@ template <typename Record, typename Value> struct NamedKind {
     std::function<QWidget*(state::ProviderContainer&, std::optional<Record>)> form;
 };
 
+// The texts of a catalogue list page: the title from one message, "Search" and "Add".
+inline std::function<void(CatalogueListOptions&)> listTexts(QString (S::*title)() const)
+{
+    return [title](CatalogueListOptions& options) {
+        const S texts;
+        options.title = (texts.*title)();
+        options.searchHint = texts.search();
+        options.addText = texts.add();
+    };
+}
+
+// The delete of a name-only record through its repository (a NamedRecordRepo).
+template <typename Repo, typename Record>
+QCoro::Task<bool> removeNamed(
+    state::ProviderContainer* container, Record record, std::shared_ptr<crud::WriteFeedback> feedback)
+{
+    Repo repo(crud::requireClientSession(*container));
+    auto awaited = repo.remove(record.id, std::move(feedback));
+    co_return co_await awaited;
+}
+
+// The save of a name-only form: an edit of the record, or an add without one.
+template <typename Repo, typename Record>
+QCoro::Task<void> saveNamed(state::ProviderContainer* container, std::shared_ptr<crud::WriteFeedback> feedback,
+    std::optional<Record> record, QString name)
+{
+    Repo repo(crud::requireClientSession(*container));
+    if (record) {
+        auto awaited = repo.edit(std::move(feedback), record->id, std::move(name), *container);
+        co_await awaited;
+    } else {
+        auto awaited = repo.add(std::move(feedback), std::move(name), *container);
+        co_await awaited;
+    }
+}
+
+// What the name-only kinds (categories, brands, units) have alike: the list of provider as
+// their records, a card titled by the name, and the delete through Repo.
+template <typename Repo, typename Record>
+NamedKind<Record, QList<Record>> nameOnlyKind(
+    const state::FutureProvider<QList<Record>>& provider, std::optional<QString> Record::*name)
+{
+    NamedKind<Record, QList<Record>> kind;
+    kind.provider = &provider;
+    kind.records = [](const QList<Record>& list) { return list; };
+    kind.card = [name](const Record& record, int) {
+        CatalogueCardData card;
+        card.title = (record.*name).value_or(QString());
+        card.record = record;
+        return card;
+    };
+    kind.remove = removeNamed<Repo, Record>;
+    return kind;
+}
+
 template <typename Record, typename Value>
 QCoro::Task<void> runNamedDelete(
     QPointer<QWidget> page, state::ProviderContainer* container, NamedKind<Record, Value> kind, Record record)

@@ -56,12 +56,7 @@ QCoro::Task<void> saveModel(state::ProviderContainer* container, QPointer<QWidge
 QWidget* makeProductModelListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
 {
     screens::NamedKind<Data, product_models::ProductModelsModel> kind;
-    kind.options.texts = [](CatalogueListOptions& options) {
-        const S texts;
-        options.title = texts.models();
-        options.searchHint = texts.search();
-        options.addText = texts.add();
-    };
+    kind.options.texts = screens::listTexts(&S::models);
     kind.options.icon = QStringLiteral("📱");
     kind.noMatchPrefix = QStringLiteral("No models match ");
     kind.noneText = QStringLiteral("No models added yet");

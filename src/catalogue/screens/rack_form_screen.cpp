@@ -7,6 +7,7 @@
 #include "catalogue/models/rack_repo.h"
 #include "catalogue/screens/screen_support.h"
 #include "catalogue/widgets/catalogue_form_frame.h"
+#include "catalogue/widgets/status_combo.h"
 #include "catalogue/widgets/chip_wrap.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
@@ -41,18 +42,6 @@ QCoro::Task<void> saveRack(state::ProviderContainer* container, std::shared_ptr<
     }
 }
 
-QComboBox* statusCombo(QWidget* parent)
-{
-    const S s;
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QStringLiteral("formStatusCombo"));
-    combo->setPlaceholderText(s.selectOne());
-    combo->addItem(s.active(), QStringLiteral("Active"));
-    combo->addItem(s.inactive(), QStringLiteral("Inactive"));
-    combo->setMinimumHeight(40);
-    return combo;
-}
-
 } // namespace
 
 RackFormScreen::RackFormScreen(
@@ -73,11 +62,7 @@ RackFormScreen::RackFormScreen(
     layout->addWidget(m_frame);
 
     QLabel* nameLabel = m_frame->addLabel(s.rackName());
-    m_name = new QLineEdit(editing ? m_rack->name.value_or(QString()) : QString(), m_frame);
-    m_name->setObjectName(QStringLiteral("formNameField"));
-    m_name->setPlaceholderText(s.enterName());
-    m_name->setMinimumHeight(40);
-    m_frame->addRow(m_name);
+    m_name = m_frame->addNameField(editing ? m_rack->name.value_or(QString()) : QString(), s.enterName());
     m_nameError = m_frame->addErrorLine(QStringLiteral("formNameError"));
 
     QLabel* shelfLabel = m_frame->addLabel(s.selectShelf());
@@ -101,7 +86,7 @@ RackFormScreen::RackFormScreen(
     m_frame->addRow(m_chips);
 
     QLabel* statusLabel = m_frame->addLabel(s.status());
-    m_status = statusCombo(m_frame);
+    m_status = makeStatusCombo(m_frame);
     m_status->setCurrentIndex(editing && !isActiveStatus(m_rack->status) ? 1 : 0);
     m_frame->addRow(m_status);
     m_statusError = m_frame->addErrorLine(QStringLiteral("formStatusError"));
@@ -118,9 +103,6 @@ RackFormScreen::RackFormScreen(
         shelfLabel->setText(m.selectShelf());
         m_shelfCombo->setPlaceholderText(m.selectShelf());
         statusLabel->setText(m.status());
-        m_status->setPlaceholderText(m.selectOne());
-        m_status->setItemText(0, m.active());
-        m_status->setItemText(1, m.inactive());
         m_frame->setButtons(m.resets(), editing ? m.update() : m.save());
     });
 
@@ -218,9 +200,7 @@ QCoro::Task<void> RackFormScreen::submit()
 {
     if (m_frame->isSaving() || !validate())
         co_return;
-    const QString status = m_status->currentData().toString() == QLatin1String("Active")
-        ? QStringLiteral("1")
-        : QStringLiteral("0");
+    const QString status = statusValue(m_status);
     QList<qint64> shelfIds;
     for (const ShelfData& shelf : m_selected)
         shelfIds.append(crud::pathId(shelf.id));
@@ -231,22 +211,17 @@ QCoro::Task<void> RackFormScreen::submit()
     crud::LoadingOverlayPort* overlay = screens::overlayOf(m_container);
     if (overlay)
         overlay->showBusy(m_rack ? QStringLiteral("Updating...") : QStringLiteral("Saving..."));
-    QPointer<RackFormScreen> self(this);
-    m_frame->setSaving(true);
-    try {
-        {
-            auto awaited66 = saveRack(&m_container, crud::PageWriteFeedback::make(this, overlay), m_rack,
-                m_name->text(), shelfIds, status);
-            co_await awaited66;
-        }
-    } catch (const std::exception& error) {
-        if (overlay)
-            overlay->dismissBusy();
-        if (self)
-            screens::showRefusal(this, QStringLiteral("An error occurred: ") + crud::errorText(error));
-    }
-    if (self)
-        m_frame->setSaving(false);
+    auto saving = screens::runFormSave(
+        this, m_frame,
+        [this, overlay, shelfIds, status] {
+            return saveRack(&m_container, crud::PageWriteFeedback::make(this, overlay), m_rack, m_name->text(),
+                shelfIds, status);
+        },
+        [overlay] {
+            if (overlay)
+                overlay->dismissBusy();
+        });
+    co_await saving;
 }
 
 } // namespace orvella::catalogue

@@ -25,12 +25,7 @@ QCoro::Task<bool> deleteRack(
 QWidget* makeProductRackListScreen(state::ProviderContainer& container, bool, QWidget* parent)
 {
     screens::NamedKind<RackData, RackListModel> kind;
-    kind.options.texts = [](CatalogueListOptions& options) {
-        const S texts;
-        options.title = texts.productRacks();
-        options.searchHint = texts.search();
-        options.addText = texts.add();
-    };
+    kind.options.texts = screens::listTexts(&S::productRacks);
     kind.options.icon = QStringLiteral("▤");
     kind.noMatchPrefix = QStringLiteral("No racks match ");
     kind.noneText = QStringLiteral("No racks added yet");

@@ -1,11 +1,15 @@
 #include "catalogue/screens/screen_support.h"
 
+#include "catalogue/widgets/catalogue_form_frame.h"
 #include "core/crud/client_session_provider.h"
+#include "core/crud/error_text.h"
 #include "core/navigation/navigator.h"
 #include "core/net/client_session.h"
 #include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+
+#include <QPointer>
 
 namespace orvella::catalogue::screens {
 
@@ -76,6 +80,24 @@ QCoro::Task<void> guarded(QCoro::Task<void> task)
 void runDetached(QCoro::Task<void>&& task)
 {
     [[maybe_unused]] auto running = guarded(std::move(task));
+}
+
+QCoro::Task<void> runFormSave(
+    QWidget* page, CatalogueFormFrame* frame, std::function<QCoro::Task<void>()> save, std::function<void()> failed)
+{
+    QPointer<QWidget> self(page);
+    frame->setSaving(true);
+    try {
+        auto saving = save();
+        co_await saving;
+    } catch (const std::exception& error) {
+        if (failed)
+            failed();
+        if (self)
+            showRefusal(page, QStringLiteral("An error occurred: ") + crud::errorText(error));
+    }
+    if (self)
+        frame->setSaving(false);
 }
 
 } // namespace orvella::catalogue::screens

@@ -17,6 +17,10 @@ namespace orvella::state {
 class ProviderContainer;
 }
 
+namespace orvella::catalogue {
+class CatalogueFormFrame;
+}
+
 // What the catalogue pages share beyond the list page and the form frame.
 namespace orvella::catalogue::screens {
 
@@ -66,6 +70,12 @@ template <typename T> std::function<void()> refreshing(state::ProviderContainer&
     const T* p = &provider;
     return [c, p] { c->refresh(*p); };
 }
+
+// Runs a form page's save while the frame's save button shows it busy. An exception on the way
+// runs failed (when given) and, while the page is there, shows "An error occurred: " with its
+// text in a red snack bar; at the end the button is free again while the page is there.
+QCoro::Task<void> runFormSave(QWidget* page, CatalogueFormFrame* frame, std::function<QCoro::Task<void>()> save,
+    std::function<void()> failed = {});
 
 // Runs task to its end without letting an exception out (fire and forget from a slot).
 void runDetached(QCoro::Task<void>&& task);

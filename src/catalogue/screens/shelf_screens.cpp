@@ -40,12 +40,7 @@ QCoro::Task<void> saveShelf(state::ProviderContainer* container, std::shared_ptr
 QWidget* makeProductShelfListScreen(state::ProviderContainer& container, bool, QWidget* parent)
 {
     screens::NamedKind<ShelfData, ShelfListModel> kind;
-    kind.options.texts = [](CatalogueListOptions& options) {
-        const S texts;
-        options.title = texts.shelf();
-        options.searchHint = texts.search();
-        options.addText = texts.add();
-    };
+    kind.options.texts = screens::listTexts(&S::shelf);
     kind.options.icon = QStringLiteral("☰");
     kind.noMatchPrefix = QStringLiteral("No shelves match ");
     kind.noneText = QStringLiteral("No shelves added yet");

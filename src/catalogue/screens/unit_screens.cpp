@@ -8,41 +8,11 @@
 
 namespace orvella::catalogue {
 
-namespace {
-
-QCoro::Task<bool> deleteUnit(
-    state::ProviderContainer* container, Unit record, std::shared_ptr<crud::WriteFeedback> feedback)
-{
-    UnitsRepo repo(crud::requireClientSession(*container));
-    auto awaited71 = repo.deleteUnit(record.id, std::move(feedback));
-    co_return co_await awaited71;
-}
-
-QCoro::Task<void> saveUnit(state::ProviderContainer* container, std::shared_ptr<crud::WriteFeedback> feedback,
-    std::optional<Unit> record, QString name)
-{
-    UnitsRepo repo(crud::requireClientSession(*container));
-    if (record) {
-        auto awaited72 = repo.editUnit(std::move(feedback), record->id, std::move(name), *container);
-        co_await awaited72;
-    } else {
-        auto awaited73 = repo.addUnit(std::move(feedback), std::move(name), *container);
-        co_await awaited73;
-    }
-}
-
-} // namespace
-
 QWidget* makeUnitListScreen(state::ProviderContainer& container, bool manageMode, QWidget* parent)
 {
     const S s;
-    screens::NamedKind<Unit, QList<Unit>> kind;
-    kind.options.texts = [](CatalogueListOptions& options) {
-        const S texts;
-        options.title = texts.units();
-        options.searchHint = texts.search();
-        options.addText = texts.add();
-    };
+    auto kind = screens::nameOnlyKind<UnitsRepo>(unitsProvider, &Unit::unitName);
+    kind.options.texts = screens::listTexts(&S::units);
     kind.options.icon = QStringLiteral("⚖");
     kind.noMatchPrefix = QStringLiteral("No units match ");
     kind.noneText = QStringLiteral("No units added yet");
@@ -51,16 +21,7 @@ QWidget* makeUnitListScreen(state::ProviderContainer& container, bool manageMode
     kind.deniedText = s.permissionDenied();
     kind.deleteKey = QStringLiteral("units.delete");
     kind.deleteRefusal = QStringLiteral("You do not have permission to delete units.");
-    kind.provider = &unitsProvider;
-    kind.records = [](const QList<Unit>& list) { return list; };
     kind.filter = filters::units;
-    kind.card = [](const Unit& record, int) {
-        CatalogueCardData card;
-        card.title = record.unitName.value_or(QString());
-        card.record = record;
-        return card;
-    };
-    kind.remove = deleteUnit;
     kind.form = [](state::ProviderContainer& c, std::optional<Unit> record) {
         return makeUnitFormScreen(c, std::move(record));
     };
@@ -94,7 +55,8 @@ QWidget* makeUnitFormScreen(state::ProviderContainer& container, std::optional<U
                        : QStringLiteral("You do not have permission to create unit");
     };
     spec.save = [c, record](QWidget* page, QString name, bool) {
-        return saveUnit(c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
+        return screens::saveNamed<UnitsRepo>(
+            c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
     };
     return new NameFormScreen(std::move(spec), parent);
 }

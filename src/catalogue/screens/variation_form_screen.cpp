@@ -5,6 +5,7 @@
 #include "catalogue/models/variation_repo.h"
 #include "catalogue/screens/screen_support.h"
 #include "catalogue/widgets/catalogue_form_frame.h"
+#include "catalogue/widgets/status_combo.h"
 #include "catalogue/widgets/chip_wrap.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
@@ -67,11 +68,7 @@ VariationFormScreen::VariationFormScreen(
     layout->addWidget(m_frame);
 
     QLabel* nameLabel = m_frame->addLabel(s.name());
-    m_name = new QLineEdit(editing ? m_record->name.value_or(QString()) : QString(), m_frame);
-    m_name->setObjectName(QStringLiteral("formNameField"));
-    m_name->setPlaceholderText(s.enterName());
-    m_name->setMinimumHeight(40);
-    m_frame->addRow(m_name);
+    m_name = m_frame->addNameField(editing ? m_record->name.value_or(QString()) : QString(), s.enterName());
     m_nameError = m_frame->addErrorLine(QStringLiteral("formNameError"));
 
     QLabel* valuesLabel = m_frame->addLabel(s.values());
@@ -98,12 +95,7 @@ VariationFormScreen::VariationFormScreen(
     m_valuesError = m_frame->addErrorLine(QStringLiteral("variationValuesError"));
 
     QLabel* statusLabel = m_frame->addLabel(s.status());
-    m_status = new QComboBox(m_frame);
-    m_status->setObjectName(QStringLiteral("formStatusCombo"));
-    m_status->setPlaceholderText(s.selectOne());
-    m_status->addItem(s.active(), QStringLiteral("Active"));
-    m_status->addItem(s.inactive(), QStringLiteral("Inactive"));
-    m_status->setMinimumHeight(40);
+    m_status = makeStatusCombo(m_frame);
     m_frame->addRow(m_status);
 
     if (editing) {
@@ -125,9 +117,6 @@ VariationFormScreen::VariationFormScreen(
         valuesLabel->setText(m.values());
         m_addValue->setText(m.add());
         statusLabel->setText(m.status());
-        m_status->setPlaceholderText(m.selectOne());
-        m_status->setItemText(0, m.active());
-        m_status->setItemText(1, m.inactive());
         m_frame->setButtons(m.resets(), editing ? m.update() : m.save());
     });
 
@@ -198,24 +187,12 @@ QCoro::Task<void> VariationFormScreen::submit()
         rebuild();
         co_return;
     }
-    const QString status = m_status->currentData().toString() == QLatin1String("Active")
-        ? QStringLiteral("1")
-        : QStringLiteral("0");
-    QPointer<VariationFormScreen> self(this);
-    m_frame->setSaving(true);
-    try {
-        {
-            auto awaited76
-                = saveVariation(&m_container, crud::PageWriteFeedback::make(this, screens::overlayOf(m_container)),
-                    m_record, m_name->text(), status, m_values.join(u','));
-            co_await awaited76;
-        }
-    } catch (const std::exception& error) {
-        if (self)
-            screens::showRefusal(this, QStringLiteral("An error occurred: ") + crud::errorText(error));
-    }
-    if (self)
-        m_frame->setSaving(false);
+    const QString status = statusValue(m_status);
+    auto saving = screens::runFormSave(this, m_frame, [this, status] {
+        return saveVariation(&m_container, crud::PageWriteFeedback::make(this, screens::overlayOf(m_container)),
+            m_record, m_name->text(), status, m_values.join(u','));
+    });
+    co_await saving;
 }
 
 } // namespace orvella::catalogue

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -134,6 +135,16 @@ QLabel* CatalogueFormFrame::addLabel(const QString& text)
 void CatalogueFormFrame::addRow(QWidget* widget)
 {
     m_rows->addWidget(widget);
+}
+
+QLineEdit* CatalogueFormFrame::addNameField(const QString& text, const QString& placeholder)
+{
+    auto* name = new QLineEdit(text, this);
+    name->setObjectName(QStringLiteral("formNameField"));
+    name->setPlaceholderText(placeholder);
+    name->setMinimumHeight(40);
+    m_rows->addWidget(name);
+    return name;
 }
 
 QLabel* CatalogueFormFrame::addErrorLine(const QString& objectName)

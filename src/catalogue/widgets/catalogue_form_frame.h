@@ -5,6 +5,7 @@
 
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -28,6 +29,8 @@ public:
     // Rows of the form, top to bottom, above the button row.
     QLabel* addLabel(const QString& text);
     void addRow(QWidget* widget);
+    // The form's name field ("formNameField", at least 40 high) in a row of its own.
+    QLineEdit* addNameField(const QString& text, const QString& placeholder);
     // A red message line, hidden until setText with a non-empty text.
     QLabel* addErrorLine(const QString& objectName);
     void setButtons(const QString& secondary, const QString& save);

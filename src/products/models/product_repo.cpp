@@ -37,16 +37,6 @@ QString productPath(const QString& id)
     return QStringLiteral("/products/") + id;
 }
 
-// The text with its first "Exception: " taken out, as a refusal's text is shown.
-QString withoutFirstException(QString text)
-{
-    const QLatin1String marker("Exception: ");
-    const qsizetype at = text.indexOf(marker);
-    if (at >= 0)
-        text.remove(at, marker.size());
-    return text;
-}
-
 // How the save and the batch update tell an answer's "message" apart: a text, absent (or null),
 // or unreadable (the body is not JSON, not an object, or its "message" is of another kind).
 struct AnswerMessage {
@@ -114,6 +104,41 @@ QCoro::Task<bool> reportUpload(
     co_return false;
 }
 
+// GET "/products", taken in as ProductRepo::answerOf; a failure on the way is logged under
+// caller and thrown again.
+QCoro::Task<std::shared_ptr<const ProductAnswer>> fetchProductAnswer(ClientSession* session, QLatin1String caller)
+{
+    std::shared_ptr<const ProductAnswer> answer;
+    try {
+        auto request = crud::http::get(session, QStringLiteral("/products"));
+        HttpResponse response = co_await std::move(request);
+        answer = ProductRepo::answerOf(std::move(response), nullptr);
+    } catch (const std::exception& error) {
+        qCWarning(lcProducts).noquote() << caller << "Exception:" << crud::errorText(error);
+        throw;
+    }
+    co_return answer;
+}
+
+// Judges a "/products" answer for caller: another status than 200 is logged with its body and
+// thrown as failure (its "%1" the status); a part the answer could not decode throws its error.
+void requireReadable(const ProductAnswer& answer, QLatin1String caller, const QString& failure,
+    const std::exception_ptr& decodeFailure)
+{
+    try {
+        if (answer.statusCode != 200) {
+            qCWarning(lcProducts).noquote() << QStringLiteral("%1 failed with %2: %3")
+                                                   .arg(caller, QString::number(answer.statusCode), answer.loggedBody);
+            throw ApiError(failure.arg(answer.statusCode), answer.statusCode);
+        }
+        if (decodeFailure)
+            std::rethrow_exception(decodeFailure);
+    } catch (const std::exception& error) {
+        qCWarning(lcProducts).noquote() << caller << "Exception:" << crud::errorText(error);
+        throw;
+    }
+}
+
 } // namespace
 
 ProductRepo::ProductRepo(ClientSession& session, crud::LoadingOverlayPort* overlay)
@@ -145,63 +170,29 @@ std::shared_ptr<const ProductAnswer> ProductRepo::answerOf(
 
 QList<Product> ProductRepo::allProductsOf(const ProductAnswer& answer)
 {
-    try {
-        if (answer.statusCode != 200) {
-            qCWarning(lcProducts).noquote()
-                << QStringLiteral("fetchAllProducts failed with %1: %2").arg(answer.statusCode).arg(answer.loggedBody);
-            throw ApiError(QStringLiteral("Failed to fetch Products (%1)").arg(answer.statusCode), answer.statusCode);
-        }
-        if (answer.productsFailure)
-            std::rethrow_exception(answer.productsFailure);
-        return answer.products;
-    } catch (const std::exception& error) {
-        qCWarning(lcProducts).noquote() << "fetchAllProducts Exception:" << crud::errorText(error);
-        throw;
-    }
+    requireReadable(answer, QLatin1String("fetchAllProducts"), QStringLiteral("Failed to fetch Products (%1)"),
+        answer.productsFailure);
+    return answer.products;
 }
 
 ProductListResponse ProductRepo::productListOf(const ProductAnswer& answer)
 {
-    try {
-        if (answer.statusCode != 200) {
-            qCWarning(lcProducts).noquote()
-                << QStringLiteral("fetchProducts failed with %1: %2").arg(answer.statusCode).arg(answer.loggedBody);
-            throw ApiError(QStringLiteral("Failed to fetch products (%1)").arg(answer.statusCode), answer.statusCode);
-        }
-        if (answer.stockListFailure)
-            std::rethrow_exception(answer.stockListFailure);
-        return *answer.stockList;
-    } catch (const std::exception& error) {
-        qCWarning(lcProducts).noquote() << "fetchProducts Exception:" << crud::errorText(error);
-        throw;
-    }
+    requireReadable(answer, QLatin1String("fetchProducts"), QStringLiteral("Failed to fetch products (%1)"),
+        answer.stockListFailure);
+    return *answer.stockList;
 }
 
 QCoro::Task<QList<Product>> ProductRepo::fetchAllProducts()
 {
-    std::shared_ptr<const ProductAnswer> answer;
-    try {
-        auto request = crud::http::get(m_session, QStringLiteral("/products"));
-        HttpResponse response = co_await std::move(request);
-        answer = answerOf(std::move(response), nullptr);
-    } catch (const std::exception& error) {
-        qCWarning(lcProducts).noquote() << "fetchAllProducts Exception:" << crud::errorText(error);
-        throw;
-    }
+    auto request = fetchProductAnswer(m_session, QLatin1String("fetchAllProducts"));
+    const std::shared_ptr<const ProductAnswer> answer = co_await request;
     co_return allProductsOf(*answer);
 }
 
 QCoro::Task<ProductListResponse> ProductRepo::fetchProducts()
 {
-    std::shared_ptr<const ProductAnswer> answer;
-    try {
-        auto request = crud::http::get(m_session, QStringLiteral("/products"));
-        HttpResponse response = co_await std::move(request);
-        answer = answerOf(std::move(response), nullptr);
-    } catch (const std::exception& error) {
-        qCWarning(lcProducts).noquote() << "fetchProducts Exception:" << crud::errorText(error);
-        throw;
-    }
+    auto request = fetchProductAnswer(m_session, QLatin1String("fetchProducts"));
+    const std::shared_ptr<const ProductAnswer> answer = co_await request;
     co_return productListOf(*answer);
 }
 
@@ -284,7 +275,7 @@ QCoro::Task<bool> ProductRepo::deleteProduct(
         // The refusal's "error", else its "message", else a fixed text: never an empty snack bar.
         const QString text = crud::answerError(body).value_or(
             crud::answerMessage(body).value_or(QStringLiteral("Failed to delete product")));
-        feedback->showSnackBar(withoutFirstException(text), crud::WriteFeedback::Tone::Error);
+        feedback->showSnackBar(crud::withoutExceptionPrefix(text), crud::WriteFeedback::Tone::Error);
         co_return false;
     } catch (const std::exception& error) {
         failure = crud::errorText(error);

@@ -261,19 +261,11 @@ void AddProduct::applySettings()
     m_pictureBox->setVisible(one("show_product_image"));
     m_codeField->setVisible(one("show_product_code"));
     m_hsnField->setVisible(notZero("show_product_manufacturer"));
-    m_categoryRow->setFieldShown(m_categoryField, one("show_product_category"));
-    m_categoryRow->setFieldShown(m_brandField, one("show_product_brand"));
-    m_rackRow->setFieldShown(m_rackSlot, one("show_rack"));
-    m_rackRow->setFieldShown(m_shelfField, one("show_shelf"));
-    m_modelRow->setFieldShown(m_modelField, one("show_model_no"));
-    m_modelRow->setFieldShown(m_unitField, one("show_product_unit"));
-    m_categorySection->setVisible(m_categoryRow->anyShown() || m_rackRow->anyShown() || m_modelRow->anyShown());
-    m_stockRow->setFieldShown(m_lowStockField, one("show_alert_qty"));
-    m_taxRow->setFieldShown(m_taxTypeField, notZero("show_vat_type"));
-    m_taxRow->setFieldShown(m_taxSlot, notZero("show_vat_id"));
-    m_warrantyRow->setFieldShown(m_warrantyField, one("show_warranty"));
-    m_warrantyRow->setFieldShown(m_guaranteeField, one("show_guarantee"));
-    m_warrantySection->setVisible(m_warrantyRow->anyShown());
+    m_categoryRows.apply(&settings, priceRight);
+    m_categorySection->setVisible(m_categoryRows.anyShown());
+    m_stockRows.apply(&settings, priceRight);
+    m_warrantyRows.apply(&settings, priceRight);
+    m_warrantySection->setVisible(m_warrantyRows.anyShown());
     m_single->apply(&settings, priceRight);
     if (m_variant)
         m_variant->setSettings(settings);

@@ -9,6 +9,7 @@
 #include "products/models/add_product_state.h"
 #include "products/models/product.h"
 #include "products/models/product_settings.h"
+#include "products/screens/add_product_setting_rows.h"
 #include "tax/models/vat_model.h"
 
 #include <QCoroTask>
@@ -41,7 +42,6 @@ class VariantProductForm;
 namespace add_product_ui {
 class AddProductComboBox;
 class AddProductField;
-class AddProductFieldRow;
 class AddProductSection;
 class ListSlot;
 } // namespace add_product_ui
@@ -183,6 +183,9 @@ private:
     add_product_ui::AddProductSection* m_kindSection = nullptr;
     add_product_ui::AddProductSection* m_warrantySection = nullptr;
     QPushButton* m_saveButton = nullptr;
+    add_product_ui::SettingFieldRows m_categoryRows;
+    add_product_ui::SettingFieldRows m_stockRows;
+    add_product_ui::SettingFieldRows m_warrantyRows;
 
     AddProductPicture* m_picture = nullptr;
     QWidget* m_pictureBox = nullptr;
@@ -196,32 +199,17 @@ private:
     QLineEdit* m_brand = nullptr;
     QLineEdit* m_unit = nullptr;
     QLineEdit* m_model = nullptr;
-    QWidget* m_categoryField = nullptr;
-    QWidget* m_brandField = nullptr;
-    QWidget* m_unitField = nullptr;
-    QWidget* m_modelField = nullptr;
     add_product_ui::ListSlot* m_rackSlot = nullptr;
     add_product_ui::AddProductComboBox* m_rackCombo = nullptr;
     add_product_ui::AddProductComboBox* m_shelfCombo = nullptr;
-    QWidget* m_shelfField = nullptr;
-    add_product_ui::AddProductFieldRow* m_categoryRow = nullptr;
-    add_product_ui::AddProductFieldRow* m_rackRow = nullptr;
-    add_product_ui::AddProductFieldRow* m_modelRow = nullptr;
     QLineEdit* m_lowStock = nullptr;
-    QWidget* m_lowStockField = nullptr;
-    add_product_ui::AddProductFieldRow* m_stockRow = nullptr;
     add_product_ui::AddProductComboBox* m_kindCombo = nullptr;
     add_product_ui::AddProductComboBox* m_taxTypeCombo = nullptr;
-    QWidget* m_taxTypeField = nullptr;
     add_product_ui::ListSlot* m_taxSlot = nullptr;
     add_product_ui::AddProductComboBox* m_taxCombo = nullptr;
     QPushButton* m_taxClear = nullptr;
-    add_product_ui::AddProductFieldRow* m_taxRow = nullptr;
     QLineEdit* m_warranty = nullptr;
     QLineEdit* m_guarantee = nullptr;
-    QWidget* m_warrantyField = nullptr;
-    QWidget* m_guaranteeField = nullptr;
-    add_product_ui::AddProductFieldRow* m_warrantyRow = nullptr;
     add_product_ui::AddProductComboBox* m_warrantyUnitCombo = nullptr;
     add_product_ui::AddProductComboBox* m_guaranteeUnitCombo = nullptr;
     QLineEdit* m_comboMargin = nullptr;

@@ -247,23 +247,19 @@ QWidget* AddProduct::buildCategory()
     m_categorySection = new ui::AddProductSection(ui::Icon::Layers, s.category());
     m_categorySection->setObjectName(QStringLiteral("categorySection"));
 
-    m_categoryRow = new ui::AddProductFieldRow(14);
-    m_categoryField = pickerField(Picker::Category, QStringLiteral("categoryField"), s.category(), s.selectProductCategory());
-    m_brandField = pickerField(Picker::Brand, QStringLiteral("brandField"), s.brand(), s.selectABrand());
-    m_categoryRow->addField(m_categoryField);
-    m_categoryRow->addField(m_brandField);
-    m_categorySection->body()->addWidget(m_categoryRow);
+    QVBoxLayout* rows = m_categorySection->body();
+    QWidget* category
+        = pickerField(Picker::Category, QStringLiteral("categoryField"), s.category(), s.selectProductCategory());
+    QWidget* brand = pickerField(Picker::Brand, QStringLiteral("brandField"), s.brand(), s.selectABrand());
+    m_categoryRows.add(rows, { { category, "show_product_category" }, { brand, "show_product_brand" } });
 
-    m_rackRow = new ui::AddProductFieldRow(14);
     m_rackCombo = new ui::AddProductComboBox;
     m_rackCombo->setObjectName(QStringLiteral("rackCombo"));
     m_rackSlot = listSlot(new ui::AddProductField(s.rack(), s.selectRack(), m_rackCombo), QStringLiteral("rackError"));
     m_shelfCombo = new ui::AddProductComboBox;
     m_shelfCombo->setObjectName(QStringLiteral("shelfCombo"));
-    m_shelfField = new ui::AddProductField(s.shelf(), s.selectShelf(), m_shelfCombo);
-    m_rackRow->addField(m_rackSlot);
-    m_rackRow->addField(m_shelfField);
-    m_categorySection->body()->addWidget(m_rackRow);
+    auto* shelf = new ui::AddProductField(s.shelf(), s.selectShelf(), m_shelfCombo);
+    m_categoryRows.add(rows, { { m_rackSlot, "show_rack" }, { shelf, "show_shelf" } });
     connect(m_rackCombo, &QComboBox::activated, this, [this](int index) {
         const auto racks = m_container.read(catalogue::rackListProvider);
         const QList<catalogue::RackData> list = racks.hasValue() ? racks.value()->data.value_or(QList<catalogue::RackData>())
@@ -280,12 +276,9 @@ QWidget* AddProduct::buildCategory()
             m_shelf = shelves.at(index);
     });
 
-    m_modelRow = new ui::AddProductFieldRow(14);
-    m_modelField = pickerField(Picker::Model, QStringLiteral("modelField"), s.model(), s.selectModel());
-    m_unitField = pickerField(Picker::Unit, QStringLiteral("unitField"), s.addUnit(), s.selectProductUnit());
-    m_modelRow->addField(m_modelField);
-    m_modelRow->addField(m_unitField);
-    m_categorySection->body()->addWidget(m_modelRow);
+    QWidget* model = pickerField(Picker::Model, QStringLiteral("modelField"), s.model(), s.selectModel());
+    QWidget* unit = pickerField(Picker::Unit, QStringLiteral("unitField"), s.addUnit(), s.selectProductUnit());
+    m_categoryRows.add(rows, { { model, "show_model_no" }, { unit, "show_product_unit" } });
     return m_categorySection;
 }
 
@@ -295,27 +288,23 @@ QWidget* AddProduct::buildStock()
     m_stockSection = new ui::AddProductSection(ui::Icon::Tag, s.stock());
     m_stockSection->setObjectName(QStringLiteral("stockSection"));
 
-    m_stockRow = new ui::AddProductFieldRow(14);
     m_lowStock = ui::lineEdit(QStringLiteral("lowStockField"));
     ui::makeNumeric(m_lowStock);
-    m_lowStockField = new ui::AddProductField(s.lowStock(), s.enLowStock(), m_lowStock);
+    auto* lowStock = new ui::AddProductField(s.lowStock(), s.enLowStock(), m_lowStock);
     m_kindCombo = new ui::AddProductComboBox;
     m_kindCombo->setObjectName(QStringLiteral("productKindCombo"));
     auto* kindField = new ui::AddProductField(s.select(), s.select(), m_kindCombo);
-    m_stockRow->addField(m_lowStockField);
-    m_stockRow->addField(kindField);
-    m_stockSection->body()->addWidget(m_stockRow);
+    m_stockRows.add(m_stockSection->body(), { { lowStock, "show_alert_qty" }, { kindField, nullptr } });
     connect(m_kindCombo, &QComboBox::activated, this, [this](int index) {
         if (!isEditing() && index >= 0)
             setProductType(ProductType(m_kindCombo->itemData(index).toInt()));
     });
 
-    m_taxRow = new ui::AddProductFieldRow(14);
     m_taxTypeCombo = new ui::AddProductComboBox;
     m_taxTypeCombo->setObjectName(QStringLiteral("taxTypeCombo"));
     m_taxTypeCombo->addItem(QStringLiteral("inclusive"), QStringLiteral("inclusive"));
     m_taxTypeCombo->addItem(QStringLiteral("exclusive"), QStringLiteral("exclusive"));
-    m_taxTypeField = new ui::AddProductField(s.taxType(), s.typeSelect(), m_taxTypeCombo);
+    auto* taxType = new ui::AddProductField(s.taxType(), s.typeSelect(), m_taxTypeCombo);
     m_taxCombo = new ui::AddProductComboBox;
     m_taxCombo->setObjectName(QStringLiteral("taxCombo"));
     auto* taxField = new ui::AddProductField(s.selectTax(), s.selectTax(), m_taxCombo);
@@ -323,9 +312,9 @@ QWidget* AddProduct::buildStock()
     m_taxClear->hide();
     taxField->addTrailing(m_taxClear);
     m_taxSlot = listSlot(taxField, QStringLiteral("taxError"));
-    m_taxRow->addField(m_taxTypeField);
-    m_taxRow->addField(m_taxSlot);
-    m_stockSection->body()->addWidget(m_taxRow);
+    m_stockRows.add(m_stockSection->body(),
+        { { .widget = taxType, .key = "show_vat_type", .notZero = true },
+            { .widget = m_taxSlot, .key = "show_vat_id", .notZero = true } });
     connect(m_taxTypeCombo, &QComboBox::activated, this, [this](int index) {
         if (index < 0)
             return;
@@ -352,20 +341,16 @@ QWidget* AddProduct::buildWarranty()
     const S& s = S::of(this);
     m_warrantySection = new ui::AddProductSection(ui::Icon::Shield, s.warranty());
     m_warrantySection->setObjectName(QStringLiteral("warrantySection"));
-    m_warrantyRow = new ui::AddProductFieldRow(14);
     m_warranty = ui::lineEdit(QStringLiteral("warrantyField"));
     auto* warrantyField = new ui::AddProductField(s.warranty(), QStringLiteral("Ex 30"), m_warranty);
     m_warrantyUnitCombo = unitCombo("warrantyUnitCombo", s);
     warrantyField->addTrailing(m_warrantyUnitCombo);
-    m_warrantyField = warrantyField;
     m_guarantee = ui::lineEdit(QStringLiteral("guaranteeField"));
     auto* guaranteeField = new ui::AddProductField(s.guarantee(), QStringLiteral("Ex 30"), m_guarantee);
     m_guaranteeUnitCombo = unitCombo("guaranteeUnitCombo", s);
     guaranteeField->addTrailing(m_guaranteeUnitCombo);
-    m_guaranteeField = guaranteeField;
-    m_warrantyRow->addField(m_warrantyField);
-    m_warrantyRow->addField(m_guaranteeField);
-    m_warrantySection->body()->addWidget(m_warrantyRow);
+    m_warrantyRows.add(
+        m_warrantySection->body(), { { warrantyField, "show_warranty" }, { guaranteeField, "show_guarantee" } });
     connect(m_warrantyUnitCombo, &QComboBox::activated, this,
         [this](int index) { m_warrantyUnit = m_warrantyUnitCombo->itemData(index).toString(); });
     connect(m_guaranteeUnitCombo, &QComboBox::activated, this,

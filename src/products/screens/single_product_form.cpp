@@ -19,10 +19,10 @@ namespace ui = add_product_ui;
 
 namespace {
 
-QWidget* numberField(QLineEdit* edit, const QString& label, const QString& hint, QWidget* parent)
+QWidget* numberField(QLineEdit* edit, const QString& label, const QString& hint)
 {
     ui::makeNumeric(edit);
-    return new ui::AddProductField(label, hint, edit, parent);
+    return new ui::AddProductField(label, hint, edit);
 }
 
 } // namespace
@@ -47,8 +47,7 @@ SingleProductForm::SingleProductForm(
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
 
-    m_line1 = new ui::AddProductFieldRow(14, this);
-    m_batchField = new ui::AddProductField(s.batchNo(), s.enterBatchNo(), m_batch, m_line1);
+    auto* batchField = new ui::AddProductField(s.batchNo(), s.enterBatchNo(), m_batch);
     m_warehouseCombo = new ui::AddProductComboBox;
     m_warehouseCombo->setObjectName(QStringLiteral("warehouseCombo"));
     auto* warehouseField = new ui::AddProductField(s.warehouse(), s.selectWarehouse(), m_warehouseCombo);
@@ -56,56 +55,40 @@ SingleProductForm::SingleProductForm(
     m_warehouseClear = clear;
     warehouseField->addTrailing(clear);
     clear->hide();
-    m_warehouseSlot = new ui::ListSlot(warehouseField, QStringLiteral("Warehouse Load Error"), m_line1);
+    m_warehouseSlot = new ui::ListSlot(warehouseField, QStringLiteral("Warehouse Load Error"));
     m_warehouseSlot->setObjectName(QStringLiteral("warehouseField"));
     m_warehouseSlot->errorLabel()->setObjectName(QStringLiteral("warehouseError"));
     m_warehouseSlot->keepControlHeight();
-    m_line1->addField(m_batchField);
-    m_line1->addField(m_warehouseSlot);
-    column->addWidget(m_line1);
+    m_rows.add(column, { { batchField, "show_batch_no" }, { m_warehouseSlot, "show_warehouse" } }, this);
 
-    m_line2 = new ui::AddProductFieldRow(14, this);
-    m_stockField = numberField(m_stock, s.stock(), s.enterStock(), m_line2);
-    m_line2->addField(m_stockField);
-    column->addWidget(m_line2);
+    m_rows.add(column, { { numberField(m_stock, s.stock(), s.enterStock()), "show_product_stock" } }, this);
+    QWidget* exclusive = numberField(m_exclusive, s.purchaseEx(), s.enterPurchasePrice());
+    QWidget* inclusive = numberField(m_inclusive, s.purchaseIn(), s.enterSaltingPrice());
+    m_rows.add(column,
+        { { .widget = exclusive, .key = "show_exclusive_price", .priced = true },
+            { .widget = inclusive, .key = "show_inclusive_price", .priced = true } },
+        this);
+    QWidget* margin = numberField(m_margin, s.profitMargin() + QStringLiteral(" (%)"), s.enterPurchasePrice());
+    m_rows.add(column,
+        { { .widget = margin, .key = "show_profit_percent", .priced = true },
+            { numberField(m_sale, s.mrp(), s.enterSaltingPrice()), "show_product_sale_price" } },
+        this);
+    m_rows.add(column,
+        { { numberField(m_wholesale, s.wholeSalePrice(), s.enterWholesalePrice()), "show_product_wholesale_price" },
+            { numberField(m_dealer, s.dealerPrice(), s.enterDealerPrice()), "show_product_dealer_price" } },
+        this);
 
-    m_line3 = new ui::AddProductFieldRow(14, this);
-    m_exclusiveField = numberField(m_exclusive, s.purchaseEx(), s.enterPurchasePrice(), m_line3);
-    m_inclusiveField = numberField(m_inclusive, s.purchaseIn(), s.enterSaltingPrice(), m_line3);
-    m_line3->addField(m_exclusiveField);
-    m_line3->addField(m_inclusiveField);
-    column->addWidget(m_line3);
-
-    m_line4 = new ui::AddProductFieldRow(14, this);
-    m_marginField = numberField(m_margin, s.profitMargin() + QStringLiteral(" (%)"), s.enterPurchasePrice(), m_line4);
-    m_saleField = numberField(m_sale, s.mrp(), s.enterSaltingPrice(), m_line4);
-    m_line4->addField(m_marginField);
-    m_line4->addField(m_saleField);
-    column->addWidget(m_line4);
-
-    m_line5 = new ui::AddProductFieldRow(14, this);
-    m_wholesaleField = numberField(m_wholesale, s.wholeSalePrice(), s.enterWholesalePrice(), m_line5);
-    m_dealerField = numberField(m_dealer, s.dealerPrice(), s.enterDealerPrice(), m_line5);
-    m_line5->addField(m_wholesaleField);
-    m_line5->addField(m_dealerField);
-    column->addWidget(m_line5);
-
-    m_line6 = new ui::AddProductFieldRow(14, this);
     m_mfgDate = new AddProductDateField(QStringLiteral("manufactureDateField"), s.manuDate(), s.selectDate(),
         [this](const QString& text) {
             if (m_callbacks.onManufactureDateSelected)
                 m_callbacks.onManufactureDateSelected(text);
-        },
-        m_line6);
+        });
     m_expDate = new AddProductDateField(QStringLiteral("expireDateField"), s.expDate(), s.selectDate(),
         [this](const QString& text) {
             if (m_callbacks.onExpireDateSelected)
                 m_callbacks.onExpireDateSelected(text);
-        },
-        m_line6);
-    m_line6->addField(m_mfgDate);
-    m_line6->addField(m_expDate);
-    column->addWidget(m_line6);
+        });
+    m_rows.add(column, { { m_mfgDate, "show_mfg_date" }, { m_expDate, "show_expire_date" } }, this);
     column->addSpacing(0);
 
     const auto price = [this](QLineEdit* edit, const char* word) {
@@ -158,18 +141,7 @@ QLineEdit* SingleProductForm::expireDate() const
 
 void SingleProductForm::apply(const GetProductSettingModel* settings, bool priceRight)
 {
-    const auto on = [settings](const char* key) { return settings && settings->isOne(key); };
-    m_line1->setFieldShown(m_batchField, on("show_batch_no"));
-    m_line1->setFieldShown(m_warehouseSlot, on("show_warehouse"));
-    m_line2->setFieldShown(m_stockField, on("show_product_stock"));
-    m_line3->setFieldShown(m_exclusiveField, priceRight && on("show_exclusive_price"));
-    m_line3->setFieldShown(m_inclusiveField, priceRight && on("show_inclusive_price"));
-    m_line4->setFieldShown(m_marginField, priceRight && on("show_profit_percent"));
-    m_line4->setFieldShown(m_saleField, on("show_product_sale_price"));
-    m_line5->setFieldShown(m_wholesaleField, on("show_product_wholesale_price"));
-    m_line5->setFieldShown(m_dealerField, on("show_product_dealer_price"));
-    m_line6->setFieldShown(m_mfgDate, on("show_mfg_date"));
-    m_line6->setFieldShown(m_expDate, on("show_expire_date"));
+    m_rows.apply(settings, priceRight);
 }
 
 void SingleProductForm::setSelectedWarehouse(const std::optional<catalogue::WarehouseData>& warehouse)

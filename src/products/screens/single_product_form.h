@@ -3,6 +3,7 @@
 #include "catalogue/models/warehouse_data.h"
 #include "core/state/watch_handle.h"
 #include "products/models/product_settings.h"
+#include "products/screens/add_product_setting_rows.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,7 +27,6 @@ class AddProductDateField;
 
 namespace add_product_ui {
 class AddProductComboBox;
-class AddProductFieldRow;
 class ListSlot;
 } // namespace add_product_ui
 
@@ -105,20 +105,7 @@ private:
     add_product_ui::AddProductComboBox* m_warehouseCombo = nullptr;
     QWidget* m_warehouseClear = nullptr;
 
-    QWidget* m_batchField = nullptr;
-    QWidget* m_stockField = nullptr;
-    QWidget* m_exclusiveField = nullptr;
-    QWidget* m_inclusiveField = nullptr;
-    QWidget* m_marginField = nullptr;
-    QWidget* m_saleField = nullptr;
-    QWidget* m_wholesaleField = nullptr;
-    QWidget* m_dealerField = nullptr;
-    add_product_ui::AddProductFieldRow* m_line1 = nullptr;
-    add_product_ui::AddProductFieldRow* m_line2 = nullptr;
-    add_product_ui::AddProductFieldRow* m_line3 = nullptr;
-    add_product_ui::AddProductFieldRow* m_line4 = nullptr;
-    add_product_ui::AddProductFieldRow* m_line5 = nullptr;
-    add_product_ui::AddProductFieldRow* m_line6 = nullptr;
+    add_product_ui::SettingFieldRows m_rows;
 };
 
 } // namespace orvella::products

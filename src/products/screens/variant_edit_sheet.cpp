@@ -11,6 +11,7 @@
 #include "products/models/add_product_prices.h"
 #include "products/screens/add_product_date_field.h"
 #include "products/screens/add_product_widgets.h"
+#include "products/screens/add_product_setting_rows.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -117,28 +118,29 @@ VariantEditSheet::VariantEditSheet(state::ProviderContainer& container, StockDat
             m_warehouseId = m_warehouseIds.at(index);
     });
 
-    const auto on = [settings](const char* key) { return settings && settings->isOne(key); };
     const bool priceRight = PermissionService(m_container).hasPermission(QStringLiteral("products.price"));
-    const auto line = [&](QWidget* a, bool aShown, QWidget* b, bool bShown, bool lineShown) {
-        auto* pair = new ui::AddProductFieldRow(12, body);
-        pair->addField(a);
-        pair->addField(b);
-        pair->setFieldShown(a, aShown && lineShown);
-        pair->setFieldShown(b, bShown && lineShown);
-        fields->addWidget(pair);
-    };
-    line(new ui::AddProductField(s.batchNo(), QStringLiteral("Ex: B-001"), m_batch), on("show_batch_no"),
-        new ui::AddProductField(s.stock(), QStringLiteral("Ex: 50"), m_stock), on("show_product_stock"), true);
-    line(new ui::AddProductField(s.purchaseEx(), QStringLiteral("Ex: 100.00"), m_exclusive), on("show_exclusive_price"),
-        new ui::AddProductField(s.purchaseIn(), QStringLiteral("Ex: 115.00"), m_inclusive), on("show_inclusive_price"),
-        priceRight);
-    line(new ui::AddProductField(s.profitMargin(), QStringLiteral("Ex: 20%"), m_margin),
-        priceRight && on("show_profit_percent"), new ui::AddProductField(s.mrp(), QStringLiteral("Ex: 150.00"), m_sale),
-        on("show_product_sale_price"), true);
-    line(new ui::AddProductField(s.wholeSalePrice(), QStringLiteral("Ex: 130.00"), m_wholesale),
-        on("show_product_wholesale_price"),
-        new ui::AddProductField(s.dealerPrice(), QStringLiteral("Ex: 120.00"), m_dealer),
-        on("show_product_dealer_price"), true);
+    ui::SettingFieldRows rows(12);
+    rows.add(fields,
+        { { new ui::AddProductField(s.batchNo(), QStringLiteral("Ex: B-001"), m_batch), "show_batch_no" },
+            { new ui::AddProductField(s.stock(), QStringLiteral("Ex: 50"), m_stock), "show_product_stock" } },
+        body);
+    auto* exclusive = new ui::AddProductField(s.purchaseEx(), QStringLiteral("Ex: 100.00"), m_exclusive);
+    auto* inclusive = new ui::AddProductField(s.purchaseIn(), QStringLiteral("Ex: 115.00"), m_inclusive);
+    rows.add(fields,
+        { { .widget = exclusive, .key = "show_exclusive_price", .priced = true },
+            { .widget = inclusive, .key = "show_inclusive_price", .priced = true } },
+        body);
+    auto* margin = new ui::AddProductField(s.profitMargin(), QStringLiteral("Ex: 20%"), m_margin);
+    rows.add(fields,
+        { { .widget = margin, .key = "show_profit_percent", .priced = true },
+            { new ui::AddProductField(s.mrp(), QStringLiteral("Ex: 150.00"), m_sale), "show_product_sale_price" } },
+        body);
+    rows.add(fields,
+        { { new ui::AddProductField(s.wholeSalePrice(), QStringLiteral("Ex: 130.00"), m_wholesale),
+              "show_product_wholesale_price" },
+            { new ui::AddProductField(s.dealerPrice(), QStringLiteral("Ex: 120.00"), m_dealer),
+                "show_product_dealer_price" } },
+        body);
     const QLocale locale = messageLocale();
     m_mfgDate = new AddProductDateField(QStringLiteral("variantMfgDateField"), s.manufactureDate(), s.selectDate(),
         [this, locale](const QString& text) {
@@ -152,7 +154,8 @@ VariantEditSheet::VariantEditSheet(state::ProviderContainer& container, StockDat
         });
     m_mfgDate->lineEdit()->setText(shownDate(m_manufactureDate, locale));
     m_expDate->lineEdit()->setText(shownDate(m_expireDate, locale));
-    line(m_mfgDate, on("show_mfg_date"), m_expDate, on("show_expire_date"), true);
+    rows.add(fields, { { m_mfgDate, "show_mfg_date" }, { m_expDate, "show_expire_date" } }, body);
+    rows.apply(settings, priceRight);
     fields->addStretch(1);
 
     auto* scroll = ui::transparentScroll(body, frame);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include "products/models/guarded_refresh.h"
 
 #include <chrono>
 
@@ -12,9 +12,8 @@ namespace orvella::products {
 
 // The stock screens' refresh: refreshes productProvider, productListProvider and
 // businessInfoProvider (their fetches run on; they are not awaited), then stays "refreshing"
-// for one second, during which another refresh does nothing. The screen owns it (as a child);
-// once it is gone its pending end never runs.
-class StockRefresh final : public QObject {
+// for one second.
+class StockRefresh final : public GuardedRefresh {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StockRefresh)
 
@@ -22,18 +21,6 @@ public:
     static constexpr std::chrono::milliseconds kGuard { 1000 };
 
     explicit StockRefresh(state::ProviderContainer& container, QObject* parent = nullptr);
-
-    bool isRefreshing() const { return m_refreshing; }
-
-    // Does nothing while refreshing; returns whether this call refreshed.
-    bool refreshData();
-
-signals:
-    void refreshingChanged(bool refreshing);
-
-private:
-    state::ProviderContainer& m_container;
-    bool m_refreshing = false;
 };
 
 } // namespace orvella::products
