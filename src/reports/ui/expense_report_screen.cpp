@@ -23,29 +23,17 @@ constexpr char kRight[] = "expense-reports.read";
 
 ReportScreenSpec expenseSpec(const S& s)
 {
-    ReportScreenSpec spec;
-    spec.objectName = QStringLiteral("expenseReport");
-    spec.title = s.expenseReport();
-    spec.right = QString::fromLatin1(kRight);
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
-    spec.searchHint = s.search();
+    // The exports need the right too, and say so while the period has no entries.
+    ReportScreenSpec::ExportAction exports;
+    exports.right = QString::fromLatin1(kRight);
+    exports.emptyText = s.noDataAvailableForGeneratePdf();
+    exports.emptyKind = ReportScreenSpec::Toast::Info;
     // Separate start and end areas; a new period drops the held answer.
-    spec.period = PeriodFilterPolicy::separateAreas(PeriodFilterPolicy::Placeholders::Fixed,
-                                                    PeriodFilterPolicy::RefreshForm::Invalidate);
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("expenseReportPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.icon = report_glyphs::Glyph::Pdf;
-    pdf.right = QString::fromLatin1(kRight);
-    pdf.emptyText = s.noDataAvailableForGeneratePdf();
-    pdf.emptyKind = ReportScreenSpec::Toast::Info;
-    ReportScreenSpec::ExportAction excel = pdf;
-    excel.objectName = QStringLiteral("expenseReportExcel");
-    excel.tooltip = QStringLiteral("Excel Report");
-    excel.icon = report_glyphs::Glyph::Sheet;
-    spec.exports = {pdf, excel};
-    return spec;
+    return entry_report::screenSpec(QStringLiteral("expense"), s.expenseReport(), QString::fromLatin1(kRight),
+                                    s.search(),
+                                    PeriodFilterPolicy::separateAreas(PeriodFilterPolicy::Placeholders::Fixed,
+                                                                      PeriodFilterPolicy::RefreshForm::Invalidate),
+                                    exports);
 }
 
 } // namespace

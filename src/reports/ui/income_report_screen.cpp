@@ -27,26 +27,11 @@ constexpr char kRight[] = "income-reports.read";
 
 ReportScreenSpec incomeSpec(const S& s)
 {
-    ReportScreenSpec spec;
-    spec.objectName = QStringLiteral("incomeReport");
-    spec.title = s.incomeReport();
-    spec.right = QString::fromLatin1(kRight);
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
-    spec.searchHint = s.searchWith();
     // One date box, as the profit and loss has it, with the language's "From" and "To".
     PeriodFilterPolicy period = PeriodFilterPolicy::lossProfit();
     period.placeholders = PeriodFilterPolicy::Placeholders::Localised;
-    spec.period = period;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("incomeReportPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.icon = report_glyphs::Glyph::Pdf;
-    ReportScreenSpec::ExportAction excel = pdf;
-    excel.objectName = QStringLiteral("incomeReportExcel");
-    excel.tooltip = QStringLiteral("Excel Report");
-    excel.icon = report_glyphs::Glyph::Sheet;
-    spec.exports = {pdf, excel};
+    ReportScreenSpec spec = entry_report::screenSpec(QStringLiteral("income"), s.incomeReport(),
+                                                     QString::fromLatin1(kRight), s.searchWith(), period);
     spec.exportsWhenDenied = true;
     return spec;
 }
