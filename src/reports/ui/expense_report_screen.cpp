@@ -79,24 +79,13 @@ QList<cash_bank::Expense> ExpenseReport::shownExpenses() const
 
 void ExpenseReport::showState()
 {
-    if (!permitted()) {
-        setExportsAvailable(false, true);
+    // A failure stays on the screen with a way to ask again.
+    const auto expenses = readPeriod(cash_bank::filteredExpenseProvider,
+                                     [this](const QString& message) { entry_report::showFailure(m_body, message); });
+    if (!expenses)
         return;
-    }
-    const auto value = container().read(cash_bank::filteredExpenseProvider(periodKey()));
-    if (value.hasError()) {
-        // The failure stays on the screen with a way to ask again.
-        showData();
-        entry_report::showFailure(m_body, value.errorMessage());
-        setExportsAvailable(false, true);
-        return;
-    }
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
     entry_report::showList(m_body);
-    m_expenses = *value.valueOrNull();
+    m_expenses = *expenses;
     m_shown = searchExpenses(m_expenses, searchText());
     const QList<cash_bank::Expense> shown = shownExpenses();
     const QString money = orvella::currency();

@@ -79,26 +79,16 @@ QList<cash_bank::Income> IncomeReport::shownIncomes() const
 
 void IncomeReport::showState()
 {
-    if (!permitted()) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    const auto value = container().read(cash_bank::filteredIncomeProvider(periodKey()));
-    if (value.hasError()) {
-        // The failure stays on the screen with a way to ask again.
-        showData();
-        entry_report::showFailure(m_body, value.errorMessage());
+    // A failure stays on the screen, without the cards, with a way to ask again.
+    const auto incomes = readPeriod(cash_bank::filteredIncomeProvider, [this](const QString& message) {
+        entry_report::showFailure(m_body, message);
         m_cards->setVisible(false);
-        setExportsAvailable(false, true);
+    });
+    if (!incomes)
         return;
-    }
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
     entry_report::showList(m_body);
     m_cards->setVisible(true);
-    m_incomes = *value.valueOrNull();
+    m_incomes = *incomes;
     m_shown = searchIncomes(m_incomes, searchText());
     const QList<cash_bank::Income> shown = shownIncomes();
     const QString money = orvella::currency();
