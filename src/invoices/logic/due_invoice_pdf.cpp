@@ -3,10 +3,9 @@
 #include "core/documents/format/number_format.h"
 #include "core/documents/format/server_date.h"
 #include "core/documents/pdf/flex.h"
-#include "core/documents/pdf/flexible.h"
-#include "core/documents/pdf/padding.h"
 #include "core/documents/pdf/table.h"
 #include "core/documents/pdf_common_functions.h"
+#include "invoices/logic/invoice_layout_base.h"
 #include "invoices/logic/invoice_texts.h"
 
 #include <memory>
@@ -17,26 +16,20 @@ using namespace orvella::pdf;
 
 namespace {
 
-class DueInvoiceLayout final
+class DueInvoiceLayout final : private InvoiceLayoutBase
 {
 public:
     DueInvoiceLayout(dues::DueCollection due, BusinessInformationModel business, InvoicePdfKit kit, ImageValue logo)
-        : m_due(std::move(due))
-        , m_business(std::move(business))
-        , m_kit(std::move(kit))
-        , m_logo(std::move(logo))
-        , m_lastBank(lastBankPayment(m_due.transactions))
+        : InvoiceLayoutBase(std::move(business), std::move(kit), std::move(logo), lastBankPayment(due.transactions))
+        , m_due(std::move(due))
     {
     }
-    DueInvoiceLayout(const DueInvoiceLayout&) = delete;
-    DueInvoiceLayout& operator=(const DueInvoiceLayout&) = delete;
 
     WidgetPtr header() const;
     WidgetPtr footer() const;
     WidgetPtr body() const;
 
 private:
-    const BusinessInfoData* business() const { return m_business.data ? &*m_business.data : nullptr; }
     double paid() const
     {
         return (m_due.totalDue ? m_due.totalDue->toDouble() : 0.0)
@@ -50,36 +43,27 @@ private:
     WidgetPtr totalsColumn() const;
 
     dues::DueCollection m_due;
-    BusinessInformationModel m_business;
-    InvoicePdfKit m_kit;
-    ImageValue m_logo;
-    std::optional<sales::PaymentsTransaction> m_lastBank;
-    S m_s;
 };
 
 std::vector<InvoicePdfKit::HeaderValue> DueInvoiceLayout::partyValues() const
 {
-    using Value = InvoicePdfKit::HeaderValue;
     const DocumentSwitches on = DocumentSwitches::of(business());
     const parties::Party party = m_due.party.value_or(parties::Party {});
-    std::vector<Value> values;
+    std::vector<InvoicePdfKit::HeaderValue> values;
     if (on.companyName)
-        values.push_back(Value { m_s.customer(), textOf(party.name), 100, InvoicePdfKit::kHeaderLines, true });
+        values.push_back(nameValue(party.name));
     if (on.address)
-        values.push_back(Value { m_s.address(), party.address.value_or(QStringLiteral("N/a")), 150,
-                                 InvoicePdfKit::kHeaderLongLines, true });
+        values.push_back(addressValue(party.address));
     if (on.phoneNumber)
-        values.push_back(Value { m_s.mobile(), party.phone.value_or(m_s.guest()), 100, InvoicePdfKit::kHeaderLines, false });
-    if (business() && isOn(business()->showNote))
-        values.push_back(Value { m_s.remark(), business()->note.value_or(QStringLiteral("N/A")), 100,
-                                 InvoicePdfKit::kHeaderLongLines, false });
+        values.push_back(phoneValue(party.phone));
+    if (showsNote())
+        values.push_back(remarkValue(m_s.remark()));
     return values;
 }
 
 InvoicePdfKit::HeaderValue DueInvoiceLayout::collectorValue() const
 {
-    const QString collector = m_due.user ? madeBy(m_due.user->role, m_due.user->name, m_s.admin()) : QString();
-    return InvoicePdfKit::madeByValue(m_s.collectedBy(), collector);
+    return madeByValue(m_s.collectedBy(), m_due.user);
 }
 
 WidgetPtr DueInvoiceLayout::header() const
@@ -99,24 +83,17 @@ WidgetPtr DueInvoiceLayout::footer() const
 
 WidgetPtr DueInvoiceLayout::amountsTable() const
 {
-    Table::Options options;
-    options.border = InvoicePdfKit::gridBorder();
-    options.cellPadding = EdgeInsets::all(InvoicePdfKit::kCellPadding);
-    options.columnWidths = { TableColumnWidth::flex(1), TableColumnWidth::flex(3), TableColumnWidth::flex(3),
-                             TableColumnWidth::flex(3) };
+    Table::Options options = gridOptions({ TableColumnWidth::flex(1), TableColumnWidth::flex(3), TableColumnWidth::flex(3),
+                                           TableColumnWidth::flex(3) });
     options.headerAlignments = { Alignment::center(), Alignment::centerLeft(), Alignment::center(),
                                  Alignment::centerRight() };
     options.cellAlignments = { Alignment::centerLeft(), Alignment::center(), Alignment::center(), Alignment::centerRight() };
-    const TextStyle bold = m_kit.labelStyle(true);
     const TextStyle cell = m_kit.labelStyle();
     std::vector<TableRow> rows;
-    TableRow head;
-    head.repeat = true;
-    head.cells.push_back(m_kit.text(m_s.sl(), bold, TextAlign::Center));
-    head.cells.push_back(m_kit.text(m_s.totalDue(), bold));
-    head.cells.push_back(m_kit.text(m_s.paymentsAmount(), bold, TextAlign::Center));
-    head.cells.push_back(m_kit.text(m_s.remainingDue(), bold, TextAlign::Right));
-    rows.push_back(std::move(head));
+    rows.push_back(headingRow({ { m_s.sl(), TextAlign::Center },
+                                { m_s.totalDue() },
+                                { m_s.paymentsAmount(), TextAlign::Center },
+                                { m_s.remainingDue(), TextAlign::Right } }));
     TableRow values;
     values.cells.push_back(m_kit.text(QStringLiteral("1"), cell));
     values.cells.push_back(m_kit.text(m_due.totalDue ? m_due.totalDue->toString() : QStringLiteral("0"), cell,
@@ -131,27 +108,13 @@ WidgetPtr DueInvoiceLayout::amountsTable() const
 WidgetPtr DueInvoiceLayout::leftBlock() const
 {
     const PDFCommonFunctions common;
-    WidgetList parts;
-    parts.push_back(gap(22));
-    parts.push_back(m_kit.amountInWords(common.numberToWords(m_due.totalDue ? m_due.totalDue->toDouble() : 0.0), false, 3));
-    parts.push_back(gap(18));
-    parts.push_back(m_kit.paymentsLine(m_s.paidVia(), documentPaymentLabels(m_due.transactions),
-                                       m_kit.style(m_kit.getFont(true), std::nullopt, true, false)));
-    parts.push_back(gap(12));
-    if (WidgetPtr note = m_kit.noteParagraph(business()))
-        parts.push_back(std::move(note));
-    parts.push_back(gap(12));
-    if (m_lastBank) {
-        const std::optional<sales::PaymentType>& type = m_lastBank->paymentType;
-        const sales::PaymentTypeMeta meta = type ? type->meta.value_or(sales::PaymentTypeMeta {}) : sales::PaymentTypeMeta {};
-        parts.push_back(m_kit.bankDetailsBox(m_s.bankDetails(), false,
-                                             { { m_s.name(), type ? textOf(type->name) : QString() },
-                                               { m_s.accountNumber(), textOf(meta.accountNumber) },
-                                               { m_s.ifscCode(), textOf(meta.routingNumber) },
-                                               { m_s.holderName(), textOf(meta.accountHolder) } },
-                                             4, m_kit.style(m_kit.getFont(), 12)));
-    }
-    return column(std::move(parts), CrossAxisAlignment::Start);
+    WidgetPtr words
+        = m_kit.amountInWords(common.numberToWords(m_due.totalDue ? m_due.totalDue->toDouble() : 0.0), false, 3);
+    WidgetPtr bankBox = m_lastBank ? m_kit.bankDetailsBox(m_s.bankDetails(), false, lastBankRows(bankLabels(), false), 4,
+                                                          m_kit.style(m_kit.getFont(), 12))
+                                   : nullptr;
+    return column(leftParts(std::move(words), m_due.transactions, paymentLabelStyle(), std::move(bankBox)),
+                  CrossAxisAlignment::Start);
 }
 
 WidgetPtr DueInvoiceLayout::totalsColumn() const
@@ -175,20 +138,12 @@ WidgetPtr DueInvoiceLayout::body() const
 {
     WidgetList blocks;
     blocks.push_back(amountsTable());
-    blocks.push_back(make<Row>(childList(make<Flexible>(leftBlock(), 1, true), totalsColumn()),
-                               MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Start));
-    // What the header had to cut, whole (the note is there already when the summary prints it).
-    std::vector<InvoicePdfKit::HeaderValue> whole = partyValues();
-    if (business() && isOn(business()->showNote))
-        whole.pop_back();
-    whole.push_back(collectorValue());
-    if (WidgetPtr texts = m_kit.wholeHeaderTexts(whole))
+    blocks.push_back(besideTotals(leftBlock(), totalsColumn()));
+    // The note is there already when the summary prints it.
+    if (WidgetPtr texts = wholeHeaderTexts(partyValues(), showsNote(), collectorValue()))
         blocks.push_back(std::move(texts));
-    blocks.push_back(gap(20));
-    if (business() && isOn(business()->showGratitudeMsg) && !isBlankText(business()->gratitudeMessage))
-        blocks.push_back(InvoicePdfKit::centredMessage(*business()->gratitudeMessage));
-    blocks.push_back(gap(20));
-    return make<Padding>(EdgeInsets::only(20, 0, 20, 20), column(std::move(blocks), CrossAxisAlignment::Stretch));
+    appendClosing(blocks);
+    return paddedBody(std::move(blocks));
 }
 
 } // namespace
@@ -205,14 +160,12 @@ QCoro::Task<PdfSaveResult> DueInvoicePdf::generateDueDocument(InvoicePdfServices
 {
     InvoicePdfRunOptions options;
     options.documentNumber = textOf(dueCollection.invoiceNumber);
-    options.companyName = businessInfo.data ? textOf(businessInfo.data->companyName) : QString();
     options.statusFirst = true;
     options.successText = S::current().pdfGenerateSuccessfully();
-    const BusinessInfoData* business = businessInfo.data ? &*businessInfo.data : nullptr;
     InvoiceDocumentBuilder build = [&](const InvoicePdfKit& kit, const ImageValue& logo) {
         return buildDocument(dueCollection, businessInfo, kit, logo, S::current());
     };
-    PdfSaveResult result = co_await runInvoicePdf(services, business, action, std::move(options), std::move(build));
+    PdfSaveResult result = co_await runInvoicePdf(services, businessInfo, action, std::move(options), std::move(build));
     co_return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/documents/document_feedback.h"
 #include "core/platform/print_dialog.h"
+#include "invoices/logic/invoice_texts.h"
 #include "invoices/logic/invoices_log.h"
 
 #include <QCoroTimer>
@@ -69,6 +70,16 @@ QString logoTooLateText(std::chrono::milliseconds wait)
 {
     return QStringLiteral("The logo did not arrive within %1 seconds: the document was made without it.")
         .arg(QLocale::c().toString(double(wait.count()) / 1000.0, 'g', 3));
+}
+
+QCoro::Task<PdfSaveResult> runInvoicePdf(InvoicePdfServices services, const BusinessInformationModel& businessInfo,
+                                         PdfAction action, InvoicePdfRunOptions options,
+                                         InvoiceDocumentBuilder build)
+{
+    options.companyName = businessInfo.data ? textOf(businessInfo.data->companyName) : QString();
+    const BusinessInfoData* business = businessInfo.data ? &*businessInfo.data : nullptr;
+    PdfSaveResult result = co_await runInvoicePdf(services, business, action, std::move(options), std::move(build));
+    co_return result;
 }
 
 } // namespace orvella::invoices

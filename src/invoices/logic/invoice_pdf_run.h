@@ -62,5 +62,9 @@ using InvoiceDocumentBuilder = std::function<pdf::Document(const InvoicePdfKit& 
 QCoro::Task<PdfSaveResult> runInvoicePdf(InvoicePdfServices services, const BusinessInfoData* business,
                                          PdfAction action, InvoicePdfRunOptions options,
                                          InvoiceDocumentBuilder build);
+// The same for the business record as it was read: the options' company name is its own.
+QCoro::Task<PdfSaveResult> runInvoicePdf(InvoicePdfServices services, const BusinessInformationModel& businessInfo,
+                                         PdfAction action, InvoicePdfRunOptions options,
+                                         InvoiceDocumentBuilder build);
 
 } // namespace orvella::invoices

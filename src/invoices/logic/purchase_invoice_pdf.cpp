@@ -3,11 +3,10 @@
 #include "core/documents/format/number_format.h"
 #include "core/documents/format/server_date.h"
 #include "core/documents/pdf/flex.h"
-#include "core/documents/pdf/flexible.h"
-#include "core/documents/pdf/padding.h"
 #include "core/documents/pdf/table.h"
 #include "core/documents/pdf_common_functions.h"
 #include "core/json/number_math.h"
+#include "invoices/logic/invoice_layout_base.h"
 #include "invoices/logic/invoice_math.h"
 #include "invoices/logic/invoice_texts.h"
 
@@ -30,28 +29,22 @@ QString point(const JsonNumber& value)
 }
 
 // The parts of one purchase invoice PDF.
-class PurchaseInvoiceLayout final
+class PurchaseInvoiceLayout final : private InvoiceLayoutBase
 {
 public:
     PurchaseInvoiceLayout(purchases::PurchaseTransaction purchase, BusinessInformationModel business, InvoicePdfKit kit,
                           ImageValue logo)
-        : m_purchase(std::move(purchase))
-        , m_business(std::move(business))
-        , m_kit(std::move(kit))
-        , m_logo(std::move(logo))
+        : InvoiceLayoutBase(std::move(business), std::move(kit), std::move(logo), lastBankPayment(purchase.transactions))
+        , m_purchase(std::move(purchase))
         , m_math(m_purchase)
-        , m_lastBank(lastBankPayment(m_purchase.transactions))
     {
     }
-    PurchaseInvoiceLayout(const PurchaseInvoiceLayout&) = delete;
-    PurchaseInvoiceLayout& operator=(const PurchaseInvoiceLayout&) = delete;
 
     WidgetPtr header() const;
     WidgetPtr footer() const;
     WidgetPtr body() const;
 
 private:
-    const BusinessInfoData* business() const { return m_business.data ? &*m_business.data : nullptr; }
     bool hasReturns() const { return m_purchase.purchaseReturns && !m_purchase.purchaseReturns->isEmpty(); }
     JsonNumber total() const { return orZero(m_purchase.totalAmount); }
     JsonNumber paid() const { return total() - orZero(m_purchase.dueAmount) + orZero(m_purchase.changeAmount); }
@@ -66,33 +59,19 @@ private:
     QString dueLine() const;
 
     purchases::PurchaseTransaction m_purchase;
-    BusinessInformationModel m_business;
-    InvoicePdfKit m_kit;
-    ImageValue m_logo;
     PurchaseInvoiceMath m_math;
-    std::optional<sales::PaymentsTransaction> m_lastBank;
-    S m_s;
 };
 
 std::vector<InvoicePdfKit::HeaderValue> PurchaseInvoiceLayout::supplierValues() const
 {
-    using Value = InvoicePdfKit::HeaderValue;
     const purchases::Party supplier = m_purchase.party.value_or(purchases::Party {});
-    std::vector<Value> values;
-    values.push_back(Value { m_s.customer(), textOf(supplier.name), 100, InvoicePdfKit::kHeaderLines, true });
-    values.push_back(Value { m_s.address(), supplier.address.value_or(QStringLiteral("N/a")), 150,
-                             InvoicePdfKit::kHeaderLongLines, true });
-    values.push_back(Value { m_s.mobile(), supplier.phone.value_or(m_s.guest()), 100, InvoicePdfKit::kHeaderLines, false });
-    values.push_back(Value { QStringLiteral("Remark"),
-                             business() ? business()->note.value_or(QStringLiteral("N/A")) : QStringLiteral("N/A"), 100,
-                             InvoicePdfKit::kHeaderLongLines, false });
-    return values;
+    return { nameValue(supplier.name), addressValue(supplier.address), phoneValue(supplier.phone),
+             remarkValue(QStringLiteral("Remark")) };
 }
 
 InvoicePdfKit::HeaderValue PurchaseInvoiceLayout::buyerValue() const
 {
-    const QString buyer = m_purchase.user ? madeBy(m_purchase.user->role, m_purchase.user->name, m_s.admin()) : QString();
-    return InvoicePdfKit::madeByValue(m_s.purchasedBy(), buyer);
+    return madeByValue(m_s.purchasedBy(), m_purchase.user);
 }
 
 WidgetPtr PurchaseInvoiceLayout::header() const
@@ -112,24 +91,17 @@ WidgetPtr PurchaseInvoiceLayout::footer() const
 
 WidgetPtr PurchaseInvoiceLayout::itemTable() const
 {
-    Table::Options options;
-    options.border = InvoicePdfKit::gridBorder();
-    options.cellPadding = EdgeInsets::all(InvoicePdfKit::kCellPadding);
-    options.columnWidths = { TableColumnWidth::flex(1), TableColumnWidth::flex(6), TableColumnWidth::flex(2),
-                             TableColumnWidth::flex(2), TableColumnWidth::flex(2) };
+    Table::Options options = gridOptions({ TableColumnWidth::flex(1), TableColumnWidth::flex(6), TableColumnWidth::flex(2),
+                                           TableColumnWidth::flex(2), TableColumnWidth::flex(2) });
     options.cellAlignments = { Alignment::center(), Alignment::centerLeft(), Alignment::center(), Alignment::centerRight(),
                                Alignment::centerRight() };
-    const TextStyle bold = m_kit.labelStyle(true);
     const TextStyle cell = m_kit.labelStyle();
     std::vector<TableRow> rows;
-    TableRow head;
-    head.repeat = true;
-    head.cells.push_back(m_kit.text(m_s.sl(), bold, TextAlign::Center));
-    head.cells.push_back(m_kit.text(m_s.item(), bold));
-    head.cells.push_back(m_kit.text(m_s.quantity(), bold, TextAlign::Center));
-    head.cells.push_back(m_kit.text(m_s.unitPrice(), bold, TextAlign::Right));
-    head.cells.push_back(m_kit.text(m_s.totalPrice(), bold, TextAlign::Right));
-    rows.push_back(std::move(head));
+    rows.push_back(headingRow({ { m_s.sl(), TextAlign::Center },
+                                { m_s.item() },
+                                { m_s.quantity(), TextAlign::Center },
+                                { m_s.unitPrice(), TextAlign::Right },
+                                { m_s.totalPrice(), TextAlign::Right } }));
     if (m_purchase.details) {
         int serial = 0;
         for (const purchases::PurchaseDetails& line : *m_purchase.details) {
@@ -148,11 +120,7 @@ WidgetPtr PurchaseInvoiceLayout::itemTable() const
 
 QString PurchaseInvoiceLayout::dueLine() const
 {
-    if (orZero(m_purchase.dueAmount) > JsonNumber())
-        return m_s.due() + QStringLiteral(": ") + point(orZero(m_purchase.dueAmount));
-    if (orZero(m_purchase.changeAmount) > JsonNumber())
-        return m_s.changeAmount() + QStringLiteral(": ") + point(orZero(m_purchase.changeAmount));
-    return QString();
+    return dueOrChangeLine(orZero(m_purchase.dueAmount), orZero(m_purchase.changeAmount));
 }
 
 WidgetPtr PurchaseInvoiceLayout::taxLines() const
@@ -204,67 +172,36 @@ WidgetPtr PurchaseInvoiceLayout::totalsColumn() const
     lines.push_back(m_kit.totalsLine(m_s.shippingCharge(), twoDecimals(orZero(m_purchase.shippingCharge))));
     lines.push_back(gap(5));
     lines.push_back(m_kit.totalsLine(m_s.totalAmount(), twoDecimals(total() + m_math.getTotalReturndAmount())));
-    if (!hasReturns()) {
-        lines.push_back(gap(5));
-        lines.push_back(m_kit.totalsLine(m_s.payableAmount(), point(total())));
-        lines.push_back(gap(5));
-        lines.push_back(m_kit.totalsLine(m_s.paidAmount(), point(paid())));
-        lines.push_back(gap(5));
-        lines.push_back(m_kit.text(dueLine(), m_kit.labelStyle(true), TextAlign::Right));
-        lines.push_back(gap(10));
-    }
+    if (!hasReturns())
+        appendSettlement(lines, m_s.paidAmount(), total(), paid(), dueLine());
     return column(std::move(lines), CrossAxisAlignment::End);
 }
 
 WidgetPtr PurchaseInvoiceLayout::leftBlock(bool afterReturns) const
 {
     const PDFCommonFunctions common;
-    WidgetList parts;
-    parts.push_back(gap(22));
-    parts.push_back(m_kit.amountInWords(common.numberToWords(total().toDouble()), false, 3));
-    parts.push_back(gap(18));
-    parts.push_back(m_kit.paymentsLine(m_s.paidVia(), documentPaymentLabels(m_purchase.transactions),
-                                       m_kit.style(m_kit.getFont(true), std::nullopt, true, false)));
-    parts.push_back(gap(12));
-    if (WidgetPtr note = m_kit.noteParagraph(business()))
-        parts.push_back(std::move(note));
-    parts.push_back(gap(12));
-    if (m_lastBank) {
-        const std::optional<sales::PaymentType>& type = m_lastBank->paymentType;
-        const sales::PaymentTypeMeta meta = type ? type->meta.value_or(sales::PaymentTypeMeta {}) : sales::PaymentTypeMeta {};
-        const QString name = afterReturns ? textOf(meta.bankName) : type ? textOf(type->name) : QString();
-        parts.push_back(m_kit.bankDetailsBox(QStringLiteral("Bank Details"), false,
-                                             { { QStringLiteral("Name"), name },
-                                               { QStringLiteral("Account No"), textOf(meta.accountNumber) },
-                                               { QStringLiteral("IFSC Code"), textOf(meta.routingNumber) },
-                                               { QStringLiteral("Holder's Name"), textOf(meta.accountHolder) } },
-                                             afterReturns ? 0 : 4, std::nullopt));
-    }
-    return column(std::move(parts), CrossAxisAlignment::Start);
+    // The purchase's bank box keeps its English labels in every language.
+    const BankLabels labels { QStringLiteral("Name"), QStringLiteral("Account No"), QStringLiteral("IFSC Code"),
+                              QStringLiteral("Holder's Name") };
+    WidgetPtr bankBox = m_lastBank ? m_kit.bankDetailsBox(QStringLiteral("Bank Details"), false,
+                                                          lastBankRows(labels, afterReturns), afterReturns ? 0 : 4,
+                                                          std::nullopt)
+                                   : nullptr;
+    return column(leftParts(m_kit.amountInWords(common.numberToWords(total().toDouble()), false, 3),
+                            m_purchase.transactions, paymentLabelStyle(), std::move(bankBox)),
+                  CrossAxisAlignment::Start);
 }
 
 WidgetPtr PurchaseInvoiceLayout::returnsSection() const
 {
-    Table::Options options;
-    options.border = InvoicePdfKit::gridBorder();
-    options.cellPadding = EdgeInsets::all(InvoicePdfKit::kCellPadding);
-    options.columnWidths = { TableColumnWidth::flex(1), TableColumnWidth::flex(3), TableColumnWidth::flex(4),
-                             TableColumnWidth::flex(2), TableColumnWidth::flex(3) };
+    Table::Options options = returnsOptions();
     options.headerAlignments = { Alignment::center(), Alignment::centerLeft(), Alignment::centerLeft(),
                                  Alignment::center(), Alignment::centerRight() };
     options.cellAlignments = { Alignment::center(), Alignment::centerLeft(), Alignment::center(), Alignment::centerRight(),
                                Alignment::centerRight() };
-    const TextStyle bold = m_kit.labelStyle(true);
     const TextStyle cell = m_kit.labelStyle();
     std::vector<TableRow> rows;
-    TableRow head;
-    head.repeat = true;
-    head.cells.push_back(m_kit.text(m_s.sl(), bold, TextAlign::Center));
-    head.cells.push_back(m_kit.text(m_s.date(), bold));
-    head.cells.push_back(m_kit.text(m_s.returnedItem(), bold));
-    head.cells.push_back(m_kit.text(m_s.quantity(), bold, TextAlign::Center));
-    head.cells.push_back(m_kit.text(m_s.totalReturned(), bold, TextAlign::Right));
-    rows.push_back(std::move(head));
+    rows.push_back(returnsHeading());
     int serial = 0;
     for (const purchases::PurchaseReturn& purchaseReturn : *m_purchase.purchaseReturns) {
         const std::optional<QDateTime> when = parseServerDate(purchaseReturn.returnDate);
@@ -289,23 +226,10 @@ WidgetPtr PurchaseInvoiceLayout::returnsSection() const
         }
     }
 
-    WidgetList totals;
-    totals.push_back(gap(10));
-    totals.push_back(m_kit.totalsLine(m_s.totalReturnAmount(), point(m_math.getTotalReturndAmount())));
-    totals.push_back(gap(5));
-    totals.push_back(m_kit.totalsLine(m_s.payableAmount(), point(total())));
-    totals.push_back(gap(5));
-    totals.push_back(m_kit.totalsLine(m_s.receivedAmount(), point(paid())));
-    totals.push_back(gap(5));
-    totals.push_back(m_kit.text(dueLine(), m_kit.labelStyle(true), TextAlign::Right));
-    totals.push_back(gap(10));
-
     WidgetList parts;
     parts.push_back(gap(10));
     parts.push_back(make<Table>(std::move(rows), std::move(options)));
-    parts.push_back(make<Row>(childList(make<Flexible>(leftBlock(true), 1, true),
-                                        column(std::move(totals), CrossAxisAlignment::End)),
-                              MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Start));
+    parts.push_back(besideTotals(leftBlock(true), returnTotals(m_math.getTotalReturndAmount(), total(), paid(), dueLine())));
     return column(std::move(parts), CrossAxisAlignment::Stretch);
 }
 
@@ -316,23 +240,15 @@ WidgetPtr PurchaseInvoiceLayout::body() const
     if (hasReturns())
         blocks.push_back(make<Row>(childList(totalsColumn()), MainAxisAlignment::End, CrossAxisAlignment::Start));
     else
-        blocks.push_back(make<Row>(childList(make<Flexible>(leftBlock(false), 1, true), totalsColumn()),
-                                   MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Start));
-    // What the header had to cut, whole (the note is there already when the summary prints it).
-    std::vector<InvoicePdfKit::HeaderValue> whole = supplierValues();
-    if (m_kit.noteParagraph(business()))
-        whole.pop_back();
-    whole.push_back(buyerValue());
-    if (WidgetPtr texts = m_kit.wholeHeaderTexts(whole))
+        blocks.push_back(besideTotals(leftBlock(false), totalsColumn()));
+    // The note is there already when the summary prints it.
+    if (WidgetPtr texts = wholeHeaderTexts(supplierValues(), m_kit.noteParagraph(business()) != nullptr, buyerValue()))
         blocks.push_back(std::move(texts));
     if (hasReturns())
         blocks.push_back(returnsSection());
+    appendClosing(blocks);
     blocks.push_back(gap(20));
-    if (business() && isOn(business()->showGratitudeMsg) && !isBlankText(business()->gratitudeMessage))
-        blocks.push_back(InvoicePdfKit::centredMessage(*business()->gratitudeMessage));
-    blocks.push_back(gap(20));
-    blocks.push_back(gap(20));
-    return make<Padding>(EdgeInsets::only(20, 0, 20, 20), column(std::move(blocks), CrossAxisAlignment::Stretch));
+    return paddedBody(std::move(blocks));
 }
 
 } // namespace
@@ -351,13 +267,11 @@ QCoro::Task<PdfSaveResult> PurchaseInvoicePdf::generatePurchaseDocument(InvoiceP
 {
     InvoicePdfRunOptions options;
     options.documentNumber = textOf(transaction.invoiceNumber);
-    options.companyName = businessInformation.data ? textOf(businessInformation.data->companyName) : QString();
     options.statusFirst = true;
-    const BusinessInfoData* business = businessInformation.data ? &*businessInformation.data : nullptr;
     InvoiceDocumentBuilder build = [&](const InvoicePdfKit& kit, const ImageValue& logo) {
         return buildDocument(transaction, businessInformation, kit, logo, S::current());
     };
-    PdfSaveResult result = co_await runInvoicePdf(services, business, action, std::move(options), std::move(build));
+    PdfSaveResult result = co_await runInvoicePdf(services, businessInformation, action, std::move(options), std::move(build));
     co_return result;
 }
 

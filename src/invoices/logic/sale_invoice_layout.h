@@ -3,6 +3,7 @@
 #include "core/documents/pdf/widget.h"
 #include "core/records/sales_transaction_model.h"
 #include "core/session/business_information_model.h"
+#include "invoices/logic/invoice_layout_base.h"
 #include "invoices/logic/invoice_math.h"
 #include "invoices/logic/invoice_pdf_kit.h"
 #include "core/l10n/s.h"
@@ -13,7 +14,7 @@ namespace orvella::invoices {
 
 // The parts of one sale invoice PDF, built from one sale and one business record (both kept
 // for the run, so that the page builders can make a header and a footer for every page).
-class SaleInvoiceLayout final
+class SaleInvoiceLayout final : private InvoiceLayoutBase
 {
 public:
     SaleInvoiceLayout(sales::SalesTransactionModel sale, BusinessInformationModel business, InvoicePdfKit kit,
@@ -30,7 +31,6 @@ public:
     pdf::WidgetPtr closing() const;
 
 private:
-    const BusinessInfoData* business() const { return m_business.data ? &*m_business.data : nullptr; }
     bool hasReturns() const { return m_sale.salesReturns && !m_sale.salesReturns->isEmpty(); }
     // The header's free values: the customer column's (name, address, phone, the note when
     // shown) and the seller.
@@ -39,17 +39,13 @@ private:
     pdf::WidgetPtr totalsColumn() const;
     pdf::WidgetPtr taxLines() const;
     pdf::WidgetPtr leftBlock(bool afterReturns) const;
-    pdf::WidgetPtr returnTotals() const;
     pdf::WidgetPtr bankBox(bool afterReturns) const;
     QString dueLine() const;
+    // What was paid: the total less the due plus the change given.
+    JsonNumber paid() const;
 
     sales::SalesTransactionModel m_sale;
-    BusinessInformationModel m_business;
-    InvoicePdfKit m_kit;
-    pdf::ImageValue m_logo;
     SaleInvoiceMath m_math;
-    std::optional<sales::PaymentsTransaction> m_lastBank;
-    S m_s;
 };
 
 } // namespace orvella::invoices

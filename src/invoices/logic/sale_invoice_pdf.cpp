@@ -16,12 +16,9 @@ using namespace orvella::pdf;
 
 SaleInvoiceLayout::SaleInvoiceLayout(sales::SalesTransactionModel sale, BusinessInformationModel business,
                                      InvoicePdfKit kit, ImageValue logo)
-    : m_sale(std::move(sale))
-    , m_business(std::move(business))
-    , m_kit(std::move(kit))
-    , m_logo(std::move(logo))
+    : InvoiceLayoutBase(std::move(business), std::move(kit), std::move(logo), lastBankPayment(sale.transactions))
+    , m_sale(std::move(sale))
     , m_math(m_sale)
-    , m_lastBank(lastBankPayment(m_sale.transactions))
 {
 }
 
@@ -38,23 +35,17 @@ WidgetPtr SaleInvoiceLayout::header() const
 
 std::vector<InvoicePdfKit::HeaderValue> SaleInvoiceLayout::customerValues() const
 {
-    using Value = InvoicePdfKit::HeaderValue;
     const sales::SalesParty& party = m_sale.party;
-    std::vector<Value> values;
-    values.push_back(Value { m_s.customer(), textOf(party.name), 100, InvoicePdfKit::kHeaderLines, true });
-    values.push_back(Value { m_s.address(), party.address.value_or(QStringLiteral("N/a")), 150,
-                             InvoicePdfKit::kHeaderLongLines, true });
-    values.push_back(Value { m_s.mobile(), party.phone.value_or(m_s.guest()), 100, InvoicePdfKit::kHeaderLines, false });
-    if (business() && isOn(business()->showNote))
-        values.push_back(Value { m_s.remark(), business()->note.value_or(QStringLiteral("N/A")), 100,
-                                 InvoicePdfKit::kHeaderLongLines, false });
+    std::vector<InvoicePdfKit::HeaderValue> values { nameValue(party.name), addressValue(party.address),
+                                                     phoneValue(party.phone) };
+    if (showsNote())
+        values.push_back(remarkValue(m_s.remark()));
     return values;
 }
 
 InvoicePdfKit::HeaderValue SaleInvoiceLayout::sellerValue() const
 {
-    const QString seller = m_sale.user ? madeBy(m_sale.user->role, m_sale.user->name, m_s.admin()) : QString();
-    return InvoicePdfKit::madeByValue(m_s.sellsBy(), seller);
+    return madeByValue(m_s.sellsBy(), m_sale.user);
 }
 
 WidgetPtr SaleInvoiceLayout::footer() const
@@ -67,18 +58,13 @@ WidgetPtr SaleInvoiceLayout::body() const
     WidgetList blocks;
     blocks.push_back(itemTable());
     blocks.push_back(summaryRow());
-    // What the header had to cut, whole (the note is there already when the summary prints it).
-    std::vector<InvoicePdfKit::HeaderValue> whole = customerValues();
-    if (business() && isOn(business()->showNote))
-        whole.pop_back();
-    whole.push_back(sellerValue());
-    if (WidgetPtr texts = m_kit.wholeHeaderTexts(whole))
+    // The note is there already when the summary prints it.
+    if (WidgetPtr texts = wholeHeaderTexts(customerValues(), showsNote(), sellerValue()))
         blocks.push_back(std::move(texts));
     if (hasReturns())
         blocks.push_back(returnsSection());
     blocks.push_back(closing());
-    return make<Padding>(EdgeInsets::only(20, 0, 20, 20), make<Column>(std::move(blocks), MainAxisAlignment::Start,
-                                                                       CrossAxisAlignment::Stretch, MainAxisSize::Min));
+    return paddedBody(std::move(blocks));
 }
 
 WidgetPtr SaleInvoiceLayout::itemTable() const
@@ -120,24 +106,20 @@ WidgetPtr SaleInvoiceLayout::itemTable() const
     columns.push_back({ m_s.totalPrice(), Alignment::centerRight(), Alignment::centerRight(),
                         optional >= 1 ? TableColumnWidth::intrinsic() : TableColumnWidth::flex(2) });
 
-    Table::Options options;
-    options.border = InvoicePdfKit::gridBorder();
-    options.cellPadding = EdgeInsets::all(InvoicePdfKit::kCellPadding);
+    Table::Options options = gridOptions({});
     for (const Column& c : columns) {
         options.columnWidths.push_back(c.width);
         options.headerAlignments.push_back(c.headerAlign);
         options.cellAlignments.push_back(c.cellAlign);
     }
 
-    std::vector<TableRow> rows;
-    TableRow head;
-    head.repeat = true;
-    const TextStyle headerStyle = m_kit.labelStyle(true);
+    std::vector<Heading> headings;
     for (const Column& c : columns)
-        head.cells.push_back(m_kit.text(c.header, headerStyle, c.headerAlign.x > 0 ? TextAlign::Right
-                                                                : c.headerAlign.x < 0 ? TextAlign::Left
-                                                                                      : TextAlign::Center));
-    rows.push_back(std::move(head));
+        headings.push_back({ c.header, c.headerAlign.x > 0 ? TextAlign::Right
+                                   : c.headerAlign.x < 0   ? TextAlign::Left
+                                                           : TextAlign::Center });
+    std::vector<TableRow> rows;
+    rows.push_back(headingRow(headings));
 
     const TextStyle cell = m_kit.labelStyle();
     auto duration = [](const std::optional<QString>& amount, const std::optional<QString>& unit) {
@@ -180,12 +162,10 @@ QCoro::Task<PdfSaveResult> SalesInvoicePdf::generateSaleDocument(InvoicePdfServi
         action = PdfAction::Open;
     InvoicePdfRunOptions options;
     options.documentNumber = textOf(transaction.invoiceNumber);
-    options.companyName = businessInformation.data ? textOf(businessInformation.data->companyName) : QString();
-    const BusinessInfoData* business = businessInformation.data ? &*businessInformation.data : nullptr;
     InvoiceDocumentBuilder build = [&](const InvoicePdfKit& kit, const ImageValue& logo) {
         return buildDocument(transaction, businessInformation, kit, logo, S::current());
     };
-    PdfSaveResult result = co_await runInvoicePdf(services, business, action, std::move(options), std::move(build));
+    PdfSaveResult result = co_await runInvoicePdf(services, businessInformation, action, std::move(options), std::move(build));
     co_return result;
 }
 

@@ -37,11 +37,12 @@ WidgetPtr rightColumn(WidgetList lines)
 
 QString SaleInvoiceLayout::dueLine() const
 {
-    if (orZero(m_sale.dueAmount) > JsonNumber())
-        return m_s.due() + QStringLiteral(": ") + amount(m_sale.dueAmount);
-    if (orZero(m_sale.changeAmount) > JsonNumber())
-        return m_s.changeAmount() + QStringLiteral(": ") + amount(m_sale.changeAmount);
-    return QString();
+    return dueOrChangeLine(orZero(m_sale.dueAmount), orZero(m_sale.changeAmount));
+}
+
+JsonNumber SaleInvoiceLayout::paid() const
+{
+    return orZero(m_sale.totalAmount) - orZero(m_sale.dueAmount) + orZero(m_sale.changeAmount);
 }
 
 WidgetPtr SaleInvoiceLayout::taxLines() const
@@ -107,55 +108,25 @@ WidgetPtr SaleInvoiceLayout::totalsColumn() const
     }
     const JsonNumber total = orZero(m_sale.totalAmount);
     lines.push_back(m_kit.totalsLine(m_s.totalAmount(), amount(total + m_math.getTotalReturndAmount())));
-    if (!hasReturns()) {
-        lines.push_back(gap(5));
-        lines.push_back(m_kit.totalsLine(m_s.payableAmount(), amount(total)));
-        lines.push_back(gap(5));
-        lines.push_back(m_kit.totalsLine(m_s.receivedAmount(),
-                                         amount(total - orZero(m_sale.dueAmount) + orZero(m_sale.changeAmount))));
-        lines.push_back(gap(5));
-        lines.push_back(m_kit.text(dueLine(), m_kit.labelStyle(true), TextAlign::Right));
-        lines.push_back(gap(10));
-    }
+    if (!hasReturns())
+        appendSettlement(lines, m_s.receivedAmount(), total, paid(), dueLine());
     return rightColumn(std::move(lines));
 }
 
 WidgetPtr SaleInvoiceLayout::bankBox(bool afterReturns) const
 {
-    const sales::PaymentTypeMeta meta = m_lastBank && m_lastBank->paymentType
-        ? m_lastBank->paymentType->meta.value_or(sales::PaymentTypeMeta {})
-        : sales::PaymentTypeMeta {};
-    const QString name = afterReturns ? textOf(meta.bankName)
-        : m_lastBank && m_lastBank->paymentType ? textOf(m_lastBank->paymentType->name)
-                                                : QString();
-    return m_kit.bankDetailsBox(m_s.bankDetails(), afterReturns,
-                                { { m_s.name(), name },
-                                  { m_s.accountNumber(), textOf(meta.accountNumber) },
-                                  { m_s.ifscCode(), textOf(meta.routingNumber) },
-                                  { m_s.holderName(), textOf(meta.accountHolder) } },
-                                4, m_kit.labelStyle());
+    return m_kit.bankDetailsBox(m_s.bankDetails(), afterReturns, lastBankRows(bankLabels(), afterReturns), 4,
+                                m_kit.labelStyle());
 }
 
 WidgetPtr SaleInvoiceLayout::leftBlock(bool afterReturns) const
 {
     const PDFCommonFunctions common;
     const QString words = common.numberToWords(orZero(m_sale.totalAmount).toDouble());
-    WidgetList parts;
-    parts.push_back(gap(22));
-    if (afterReturns)
-        parts.push_back(m_kit.amountInWords(words, false, 3));
-    else
-        parts.push_back(fixedWidth(350, m_kit.text(words, m_kit.labelStyle(true))));
-    parts.push_back(gap(18));
-    const TextStyle labelStyle = afterReturns ? m_kit.style(m_kit.getFont(true), std::nullopt, true, false)
-                                              : m_kit.labelStyle();
-    parts.push_back(m_kit.paymentsLine(m_s.paidVia(), documentPaymentLabels(m_sale.transactions), labelStyle));
-    parts.push_back(gap(12));
-    if (WidgetPtr note = m_kit.noteParagraph(business()))
-        parts.push_back(std::move(note));
-    parts.push_back(gap(12));
-    if (m_lastBank)
-        parts.push_back(bankBox(afterReturns));
+    WidgetList parts = leftParts(afterReturns ? m_kit.amountInWords(words, false, 3)
+                                              : fixedWidth(350, m_kit.text(words, m_kit.labelStyle(true))),
+                                 m_sale.transactions, afterReturns ? paymentLabelStyle() : m_kit.labelStyle(),
+                                 m_lastBank ? bankBox(afterReturns) : nullptr);
     if (!afterReturns) {
         parts.push_back(gap(12));
         if (m_lastBank && business() && !isBlankText(business()->gratitudeMessage))
@@ -168,46 +139,16 @@ WidgetPtr SaleInvoiceLayout::summaryRow() const
 {
     if (hasReturns())
         return make<Row>(childList(totalsColumn()), MainAxisAlignment::End, CrossAxisAlignment::Start);
-    return make<Row>(childList(make<Flexible>(leftBlock(false), 1, true), totalsColumn()),
-                     MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Start);
-}
-
-WidgetPtr SaleInvoiceLayout::returnTotals() const
-{
-    const JsonNumber total = orZero(m_sale.totalAmount);
-    WidgetList lines;
-    lines.push_back(gap(10));
-    lines.push_back(m_kit.totalsLine(m_s.totalReturnAmount(), amount(m_math.getTotalReturndAmount())));
-    lines.push_back(gap(5));
-    lines.push_back(m_kit.totalsLine(m_s.payableAmount(), amount(total)));
-    lines.push_back(gap(5));
-    lines.push_back(m_kit.totalsLine(m_s.receivedAmount(),
-                                     amount(total - orZero(m_sale.dueAmount) + orZero(m_sale.changeAmount))));
-    lines.push_back(gap(5));
-    lines.push_back(m_kit.text(dueLine(), m_kit.labelStyle(true), TextAlign::Right));
-    lines.push_back(gap(10));
-    return rightColumn(std::move(lines));
+    return besideTotals(leftBlock(false), totalsColumn());
 }
 
 WidgetPtr SaleInvoiceLayout::returnsSection() const
 {
-    Table::Options options;
-    options.border = InvoicePdfKit::gridBorder();
-    options.cellPadding = EdgeInsets::all(InvoicePdfKit::kCellPadding);
-    options.columnWidths = { TableColumnWidth::flex(1), TableColumnWidth::flex(3), TableColumnWidth::flex(4),
-                             TableColumnWidth::flex(2), TableColumnWidth::flex(3) };
+    Table::Options options = returnsOptions();
     options.cellAlignments = { Alignment::center(), Alignment::centerLeft(), Alignment::centerLeft(), Alignment::center(),
                                Alignment::centerRight() };
     std::vector<TableRow> rows;
-    TableRow head;
-    head.repeat = true;
-    const TextStyle bold = m_kit.labelStyle(true);
-    head.cells.push_back(m_kit.text(m_s.sl(), bold, TextAlign::Center));
-    head.cells.push_back(m_kit.text(m_s.date(), bold));
-    head.cells.push_back(m_kit.text(m_s.returnedItem(), bold));
-    head.cells.push_back(m_kit.text(m_s.quantity(), bold, TextAlign::Center));
-    head.cells.push_back(m_kit.text(m_s.totalReturned(), bold, TextAlign::Right));
-    rows.push_back(std::move(head));
+    rows.push_back(returnsHeading());
 
     const TextStyle cell = m_kit.labelStyle();
     int serial = 0;
@@ -235,18 +176,15 @@ WidgetPtr SaleInvoiceLayout::returnsSection() const
     WidgetList parts;
     parts.push_back(gap(20));
     parts.push_back(make<Table>(std::move(rows), std::move(options)));
-    parts.push_back(make<Row>(childList(make<Flexible>(leftBlock(true), 1, true), returnTotals()),
-                              MainAxisAlignment::SpaceBetween, CrossAxisAlignment::Start));
+    parts.push_back(besideTotals(leftBlock(true), returnTotals(m_math.getTotalReturndAmount(), orZero(m_sale.totalAmount),
+                                                              paid(), dueLine())));
     return make<Column>(std::move(parts), MainAxisAlignment::Start, CrossAxisAlignment::Stretch, MainAxisSize::Min);
 }
 
 WidgetPtr SaleInvoiceLayout::closing() const
 {
     WidgetList parts;
-    parts.push_back(gap(20));
-    if (business() && isOn(business()->showGratitudeMsg) && !isBlankText(business()->gratitudeMessage))
-        parts.push_back(InvoicePdfKit::centredMessage(*business()->gratitudeMessage));
-    parts.push_back(gap(20));
+    appendClosing(parts);
     return make<Column>(std::move(parts), MainAxisAlignment::Start, CrossAxisAlignment::Stretch, MainAxisSize::Min);
 }
 

@@ -23,19 +23,6 @@ QCoro::Task<void> adapterOn(QPointer<PrinterTransport> transport)
                                  std::chrono::milliseconds(-1));
 }
 
-QString failureText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const BluetoothError& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("Unknown error");
-}
-
 } // namespace
 
 DeviceChooserModel::DeviceChooserModel(ThermalPrinter& printer, QObject* parent)
@@ -98,7 +85,7 @@ QCoro::Task<void> DeviceChooserModel::startUp()
     try {
         co_await scan(m_printer, true);
     } catch (...) {
-        problem = failureText(std::current_exception());
+        problem = printerErrorText(std::current_exception());
         qCWarning(lcPrinting).noquote() << "macOS Bluetooth scan error:" << *problem;
     }
     if (!self || m_closed)
@@ -123,7 +110,7 @@ QCoro::Task<void> DeviceChooserModel::rescan()
         co_await scan(m_printer, false);
     } catch (...) {
         // The list keeps what it has; the reason is shown, and the user may scan again.
-        problem = failureText(std::current_exception());
+        problem = printerErrorText(std::current_exception());
         qCWarning(lcPrinting).noquote() << "macOS Bluetooth scan error:" << *problem;
     }
     if (!self || m_closed || !problem)

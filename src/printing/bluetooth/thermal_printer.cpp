@@ -26,21 +26,6 @@ const QString kBusy = QStringLiteral("Please wait while printing...");
 // The widest receipt paper, with room for rounding of the page size.
 constexpr double kWidestRollMm = 81;
 
-QString errorText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const ThermerError& e) {
-        return e.message();
-    } catch (const BluetoothError& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("Unknown error");
-}
-
 bool holdsAny(const QString& uuid, const QStringList& fragments)
 {
     const QString lower = uuid.toLower();
@@ -214,7 +199,7 @@ QCoro::Task<bool> ThermalPrinter::setConnect(BleDevice device)
         notifyListeners();
         co_return true;
     } catch (...) {
-        const QString error = errorText(std::current_exception());
+        const QString error = printerErrorText(std::current_exception());
         if (!self)
             co_return false;
         qCWarning(lcPrinting).noquote() << "macOS connect error:" << error;
@@ -255,7 +240,7 @@ QCoro::Task<bool> ThermalPrinter::writeBytes(QByteArray bytes)
                 chunk, withoutResponse);
         }
     } catch (...) {
-        qCWarning(lcPrinting).noquote() << "Global write error:" << errorText(std::current_exception());
+        qCWarning(lcPrinting).noquote() << "Global write error:" << printerErrorText(std::current_exception());
         co_return false;
     }
     qCInfo(lcPrinting).noquote()
@@ -325,7 +310,7 @@ QCoro::Task<void> ThermalPrinter::runReceiptJob(
     try {
         co_await runJob(context, true, std::move(handOver));
     } catch (...) {
-        const QString error = errorText(std::current_exception());
+        const QString error = printerErrorText(std::current_exception());
         qCWarning(lcPrinting).noquote() << "Print error:" << error;
         if (self && feedback)
             feedback->showError(QStringLiteral("Print error: ") + error);
@@ -395,7 +380,7 @@ QByteArray ThermalPrinter::customPrintTicket(const QString& text, const PrintPur
         return escpos::CustomTicket::customPrintTicket(text, header);
     } catch (...) {
         qCWarning(lcPrinting).noquote()
-            << "Error generating print ticket:" << errorText(std::current_exception());
+            << "Error generating print ticket:" << printerErrorText(std::current_exception());
         throw;
     }
 }
@@ -471,7 +456,7 @@ QCoro::Task<void> ThermalPrinter::printBarcodeDocumentNow(
     try {
         co_await runJob(context, true, std::move(handOver));
     } catch (...) {
-        const QString error = errorText(std::current_exception());
+        const QString error = printerErrorText(std::current_exception());
         qCWarning(lcPrinting).noquote() << "Barcode print error:" << error;
         if (self && feedback)
             feedback->showError(QStringLiteral("Print error: ") + error);

@@ -54,11 +54,8 @@ QCoro::Task<ThermerLayout> DueThermalInvoiceTemplate::layout() const
     widgets.append(sizedBox(8));
     widgets.append(text(s.paidVia() + QStringLiteral(" : ") + paymentNames(due.transactions, s)));
     widgets.append(sizedBox(16));
-    if (business.gratitudeMessage && isOn(business.showGratitudeMsg))
-        widgets.append(text(*business.gratitudeMessage, 24, true, TextAlign::center));
-    if (const auto when = parseServerDateTime(due.paymentDate))
-        widgets.append(
-            text(localePattern(*when, QStringLiteral("M/d/yyyy h:mm AP")), 24, false, TextAlign::center));
+    appendGratitude(widgets, business);
+    appendRecordTime(widgets, due.paymentDate);
     if (isOn(business.showNote))
         widgets.append(text(noteLine(business, s)));
     widgets.append(sizedBox(16));
@@ -76,10 +73,7 @@ QCoro::Task<QByteArray> DueThermalInvoiceTemplate::templateBytes() const
 ThermerWidgetList DueThermalInvoiceTemplate::buildInfoSection(const S& s) const
 {
     const dues::DueCollection& due = m_job.transactionModel;
-    QString collector;
-    if (due.user)
-        collector = due.user->role == QStringLiteral("shop-owner") ? QStringLiteral("Admin")
-                                                                   : due.user->name.value_or(QString());
+    const QString collector = madeBy(due.user);
     const std::optional<parties::Party>& party = due.party;
     return detailsSection(m_is58mm,
         s.receipt() + QStringLiteral(": ") + due.invoiceNumber.value_or(QStringLiteral("Not Provided")),

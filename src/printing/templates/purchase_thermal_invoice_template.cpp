@@ -76,11 +76,8 @@ QCoro::Task<ThermerLayout> PurchaseThermalInvoiceTemplate::layout() const
     widgets.append(sizedBox(16));
     widgets.append(buildReturnSection(s));
 
-    if (business.gratitudeMessage && isOn(business.showGratitudeMsg))
-        widgets.append(text(*business.gratitudeMessage, 24, true, TextAlign::center));
-    if (const auto when = parseServerDateTime(m_purchase.purchaseDate))
-        widgets.append(
-            text(localePattern(*when, QStringLiteral("M/d/yyyy h:mm AP")), 24, false, TextAlign::center));
+    appendGratitude(widgets, business);
+    appendRecordTime(widgets, m_purchase.purchaseDate);
     widgets.append(sizedBox(16));
     if (isOn(business.showNote))
         widgets.append(text(noteLine(business, s)));
@@ -98,11 +95,7 @@ QCoro::Task<QByteArray> PurchaseThermalInvoiceTemplate::templateBytes() const
 
 ThermerWidgetList PurchaseThermalInvoiceTemplate::buildInfoSection(const S& s) const
 {
-    QString buyer;
-    if (m_purchase.user)
-        buyer = m_purchase.user->role == QStringLiteral("shop-owner")
-            ? QStringLiteral("Admin")
-            : m_purchase.user->name.value_or(QString());
+    const QString buyer = madeBy(m_purchase.user);
     const std::optional<purchases::Party>& party = m_purchase.party;
     return detailsSection(m_is58mm,
         s.invoice() + QStringLiteral(": ")

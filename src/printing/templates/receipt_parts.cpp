@@ -191,6 +191,18 @@ QString noteLine(const BusinessInfoData& business, const S& s)
     return business.noteLabel.value_or(s.note()) + QStringLiteral(": ") + business.note.value_or(QString());
 }
 
+void appendGratitude(ThermerWidgetList& widgets, const BusinessInfoData& business)
+{
+    if (business.gratitudeMessage && isOn(business.showGratitudeMsg))
+        widgets.append(text(*business.gratitudeMessage, 24, true, TextAlign::center));
+}
+
+void appendRecordTime(ThermerWidgetList& widgets, const std::optional<QString>& serverTime)
+{
+    if (const auto when = parseServerDateTime(serverTime))
+        widgets.append(text(localePattern(*when, QStringLiteral("M/d/yyyy h:mm AP")), 24, false, TextAlign::center));
+}
+
 QString paymentNames(const std::optional<QList<sales::PaymentsTransaction>>& payments, const S& s)
 {
     QStringList names;

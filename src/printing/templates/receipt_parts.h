@@ -94,6 +94,21 @@ ThermerWidgetPtr spacedRow(ThermerWidgetList children);
 // The note line of the business: its label (else "Note") + ": " + its note.
 QString noteLine(const BusinessInfoData& business, const S& s);
 
+// The business's gratitude message, bold and centred, when it shows one.
+void appendGratitude(ThermerWidgetList& widgets, const BusinessInfoData& business);
+// The time of the server's record as "M/d/yyyy h:mm AP", centred; nothing when it does not read.
+void appendRecordTime(ThermerWidgetList& widgets, const std::optional<QString>& serverTime);
+
+// Who made a receipt's record: "Admin" for the shop's owner, else the user's name; empty
+// without a user.
+template <class User>
+QString madeBy(const std::optional<User>& user)
+{
+    if (!user)
+        return QString();
+    return user->role == QStringLiteral("shop-owner") ? QStringLiteral("Admin") : user->name.value_or(QString());
+}
+
 // The receipt's own logo and the scanner logo, loaded one after the other, each drawn
 // size x size; a size of 0 loads none.
 struct ReceiptLogos {

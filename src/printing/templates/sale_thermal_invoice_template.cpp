@@ -126,8 +126,7 @@ QCoro::Task<ThermerLayout> SaleThermalInvoiceTemplate::layout() const
     widgets.append(sizedBox(12));
     widgets.append(buildReturnSection(s));
 
-    if (business.gratitudeMessage && isOn(business.showGratitudeMsg))
-        widgets.append(text(*business.gratitudeMessage, 24, true, TextAlign::center));
+    appendGratitude(widgets, business);
     if (isOn(business.showNote))
         widgets.append(text(noteLine(business, s), 24, false, TextAlign::center));
     widgets.append(sizedBox(16));

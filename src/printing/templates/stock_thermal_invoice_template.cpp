@@ -32,12 +32,7 @@ QCoro::Task<ThermerLayout> StockThermalInvoiceTemplate::layout() const
     appendLogo(widgets, logos.receipt, 16);
     if (isOn(meta.showCompanyName))
         widgets.append(text(business.companyName.value_or(QString()), pick(52, 64), true, TextAlign::center));
-    QString printedBy;
-    if (business.user)
-        printedBy = business.user->role == QStringLiteral("shop-owner")
-            ? QStringLiteral("Admin")
-            : business.user->name.value_or(QString());
-    widgets.append(centred(s.salesBy() + u' ' + printedBy));
+    widgets.append(centred(s.salesBy() + u' ' + madeBy(business.user)));
     if (business.address)
         widgets.append(centred(*business.address));
     if (isOn(meta.showPhoneNumber) && business.phoneNumber)
@@ -62,8 +57,7 @@ QCoro::Task<ThermerLayout> StockThermalInvoiceTemplate::layout() const
     widgets.append(spacedRow({ text(QStringLiteral("Total Stock Value :"), 24, true, TextAlign::left),
         text(grouped(m_response.totalStockValue), 24, true, TextAlign::end) }));
     widgets.append(sizedBox(16));
-    if (business.gratitudeMessage && isOn(business.showGratitudeMsg))
-        widgets.append(text(*business.gratitudeMessage, 24, true, TextAlign::center));
+    appendGratitude(widgets, business);
     if (isOn(business.showNote))
         widgets.append(text(noteLine(business, s)));
     widgets.append(sizedBox(16));

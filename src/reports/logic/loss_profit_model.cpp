@@ -17,28 +17,36 @@ QList<Row> rows(JsonView json, std::string_view key, std::string_view record)
     return list;
 }
 
-} // namespace
-
-IncomeSummaryModel IncomeSummaryModel::fromJson(JsonView json)
+// A row of the income or the expense side: its type and its total under totalKey; its "date"
+// is checked and not kept.
+struct TypeTotal
 {
-    constexpr std::string_view record = "IncomeSummaryModel";
+    std::optional<QString> type;
+    std::optional<JsonNumber> total;
+};
+
+TypeTotal typeTotal(JsonView json, std::string_view totalKey, std::string_view record)
+{
     strict::requireObject(json, record);
-    IncomeSummaryModel row;
+    TypeTotal row;
     row.type = strict::text(json, "type", record);
-    row.totalIncomes = strict::jsonNumber(json, "total_incomes", record);
+    row.total = strict::jsonNumber(json, totalKey, record);
     (void)strict::text(json, "date", record);
     return row;
 }
 
+} // namespace
+
+IncomeSummaryModel IncomeSummaryModel::fromJson(JsonView json)
+{
+    const TypeTotal row = typeTotal(json, "total_incomes", "IncomeSummaryModel");
+    return { row.type, row.total };
+}
+
 ExpenseSummaryModel ExpenseSummaryModel::fromJson(JsonView json)
 {
-    constexpr std::string_view record = "ExpenseSummaryModel";
-    strict::requireObject(json, record);
-    ExpenseSummaryModel row;
-    row.type = strict::text(json, "type", record);
-    row.totalExpenses = strict::jsonNumber(json, "total_expenses", record);
-    (void)strict::text(json, "date", record);
-    return row;
+    const TypeTotal row = typeTotal(json, "total_expenses", "ExpenseSummaryModel");
+    return { row.type, row.total };
 }
 
 LossProfitModel LossProfitModel::fromJson(JsonView json)

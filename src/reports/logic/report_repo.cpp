@@ -32,11 +32,48 @@ Body parseBody(const QByteArray& bytes)
         return parseJson(bytes);
 }
 
-// One server report: GET url through the read client, then decode(body, status). Another status
-// than 200 fails with failed + the status + " - " + the body's start; every failure on the way
-// (transport, JSON, decoding) is raised as error + its text, so the message reads doubled.
+// One report the server computes: its path under the root address and the starts of its two
+// failure texts (see fetchReport).
+struct ReportRequest
+{
+    const char* path;
+    const char* failed;
+    const char* error;
+};
+
+constexpr ReportRequest kLossProfit { "/reports/loss-profit", "Failed to fetch loss profit: ",
+                                      "Error fetching loss profit: " };
+constexpr ReportRequest kCashflow { "/reports/cashflow", "Failed to fetch cashflow: ", "Error fetching cashflow: " };
+constexpr ReportRequest kTaxReport { "/reports/tax", "Failed to fetch tax report details: ",
+                                     "Error fetching tax report: " };
+constexpr ReportRequest kBillWiseProfit { "/reports/bill-wise-profit", "Failed to fetch bill-wise profit report: ",
+                                          "Error fetching bill-wise profit report: " };
+constexpr ReportRequest kProductSaleHistory { "/reports/product-sale-history", "Failed to fetch product sale history: ",
+                                              "Error fetching product sale history: " };
+constexpr ReportRequest kProductSaleHistoryDetails { "/reports/product-sale-history",
+                                                     "Failed to fetch product sale history details: ",
+                                                     "Error fetching product sale history details: " };
+constexpr ReportRequest kProductPurchaseHistoryDetails { "/reports/product-purchase-history",
+                                                         "Failed to fetch product purchase history details: ",
+                                                         "Error fetching product purchase history details: " };
+constexpr ReportRequest kBalanceSheet { "/reports/balance-sheet", "Failed to fetch balance sheet details: ",
+                                        "Error fetching balance sheet: " };
+
+// The report's address with the period query; with an id, that record's ("<path>/<id>").
+QString reportUrl(const ReportRequest& request, const FilterModel& filter, std::optional<qint64> id = std::nullopt)
+{
+    QString path = APIConfig::url() + QLatin1String(request.path);
+    if (id)
+        path += u'/' + QString::number(*id);
+    return periodUrl(path, filter);
+}
+
+// One server report: GET the request's address through the read client, then decode(body,
+// status). Another status than 200 fails with failed + the status + " - " + the body's start;
+// every failure on the way (transport, JSON, decoding) is raised as error + its text, so the
+// message reads doubled.
 template<class T, class Body = Json>
-QCoro::Task<T> fetchReport(ClientSession& session, QString url, const char* failed, const char* error,
+QCoro::Task<T> fetchReport(ClientSession& session, ReportRequest request, QString url,
                            std::type_identity_t<std::function<T(const Body&, int)>> decode)
 {
     QString failure;
@@ -49,8 +86,8 @@ QCoro::Task<T> fetchReport(ClientSession& session, QString url, const char* fail
         status = response.statusCode;
         qCDebug(lcReportRepo).noquote() << "Response Status:" << response.statusCode;
         if (response.statusCode != 200)
-            throw ApiError(QString::fromLatin1(failed) + QString::number(response.statusCode) + QStringLiteral(" - ")
-                               + quoteBody(response.text(1024)),
+            throw ApiError(QString::fromLatin1(request.failed) + QString::number(response.statusCode)
+                               + QStringLiteral(" - ") + quoteBody(response.text(1024)),
                            response.statusCode);
         const Body body = parseBody<Body>(response.bodyBytes);
         T decoded = decode(body, response.statusCode);
@@ -58,7 +95,20 @@ QCoro::Task<T> fetchReport(ClientSession& session, QString url, const char* fail
     } catch (const std::exception& caught) {
         failure = crud::errorText(caught);
     }
-    throw ApiError(QString::fromLatin1(error) + failure, status);
+    throw ApiError(QString::fromLatin1(request.error) + failure, status);
+}
+
+// The whole answer as the report, read from the tree or from the fast parser's document.
+template<class T>
+T fromTree(const Json& body, int)
+{
+    return T::fromJson(JsonView(body));
+}
+
+template<class T>
+T fromDocument(const JsonDocument& body, int)
+{
+    return T::fromJson(body.root());
 }
 
 } // namespace
@@ -69,14 +119,9 @@ const ReportRepo& reportRepo()
     return repo;
 }
 
-QString ReportRepo::lossProfitUrl(const FilterModel& filter)
-{
-    return periodUrl(APIConfig::url() + QStringLiteral("/reports/loss-profit"), filter);
-}
-
 QCoro::Task<LossProfitModel> ReportRepo::getLossProfit(ClientSession& session, FilterModel filter) const
 {
-    return fetchReport<LossProfitModel>(session, lossProfitUrl(filter), kLossProfitFailed, kLossProfitError,
+    return fetchReport<LossProfitModel>(session, kLossProfit, reportUrl(kLossProfit, filter),
                                         [](const Json& body, int status) {
                                             if (body.is_null())
                                                 throw ApiError(QStringLiteral("Response is null"), status);
@@ -87,97 +132,53 @@ QCoro::Task<LossProfitModel> ReportRepo::getLossProfit(ClientSession& session, F
                                         });
 }
 
-QString ReportRepo::cashflowUrl(const FilterModel& filter)
-{
-    return periodUrl(APIConfig::url() + QStringLiteral("/reports/cashflow"), filter);
-}
-
 QCoro::Task<CashflowModel> ReportRepo::getCashflow(ClientSession& session, FilterModel filter) const
 {
-    return fetchReport<CashflowModel, JsonDocument>(
-        session, cashflowUrl(filter), kCashflowFailed, kCashflowError,
-        [](const JsonDocument& body, int) { return CashflowModel::fromJson(body.root()); });
-}
-
-QString ReportRepo::taxReportUrl(const FilterModel& filter)
-{
-    return periodUrl(APIConfig::url() + QStringLiteral("/reports/tax"), filter);
+    return fetchReport<CashflowModel, JsonDocument>(session, kCashflow, reportUrl(kCashflow, filter),
+                                                    fromDocument<CashflowModel>);
 }
 
 QCoro::Task<TaxReportModel> ReportRepo::getTaxReport(ClientSession& session, FilterModel filter) const
 {
-    return fetchReport<TaxReportModel>(session, taxReportUrl(filter), kTaxReportFailed, kTaxReportError,
-                                       [](const Json& body, int) { return TaxReportModel::fromJson(JsonView(body)); });
-}
-
-QString ReportRepo::billWiseProfitUrl(const FilterModel& filter)
-{
-    return periodUrl(APIConfig::url() + QStringLiteral("/reports/bill-wise-profit"), filter);
+    return fetchReport<TaxReportModel>(session, kTaxReport, reportUrl(kTaxReport, filter), fromTree<TaxReportModel>);
 }
 
 QCoro::Task<bill_wise::BillWiseLossProfitReportModel> ReportRepo::getBillWiseLossProfitReport(ClientSession& session,
                                                                                                FilterModel filter) const
 {
-    return fetchReport<bill_wise::BillWiseLossProfitReportModel>(
-        session, billWiseProfitUrl(filter), kBillWiseProfitFailed, kBillWiseProfitError,
-        [](const Json& body, int) { return bill_wise::BillWiseLossProfitReportModel::fromJson(JsonView(body)); });
-}
-
-QString ReportRepo::productSaleHistoryUrl(const FilterModel& filter)
-{
-    return periodUrl(APIConfig::url() + QStringLiteral("/reports/product-sale-history"), filter);
+    using Report = bill_wise::BillWiseLossProfitReportModel;
+    return fetchReport<Report>(session, kBillWiseProfit, reportUrl(kBillWiseProfit, filter), fromTree<Report>);
 }
 
 QCoro::Task<ProductHistoryListModel> ReportRepo::getProductSaleHistoryReport(ClientSession& session,
                                                                              FilterModel filter) const
 {
-    return fetchReport<ProductHistoryListModel>(
-        session, productSaleHistoryUrl(filter), kProductSaleHistoryFailed, kProductSaleHistoryError,
-        [](const Json& body, int) { return ProductHistoryListModel::fromJson(JsonView(body)); });
-}
-
-QString ReportRepo::productSaleHistoryDetailsUrl(const FilterModel& filter, qint64 productId)
-{
-    return periodUrl(APIConfig::url() + QStringLiteral("/reports/product-sale-history/") + QString::number(productId),
-                     filter);
+    return fetchReport<ProductHistoryListModel>(session, kProductSaleHistory, reportUrl(kProductSaleHistory, filter),
+                                                fromTree<ProductHistoryListModel>);
 }
 
 QCoro::Task<ProductHistoryDetailsModel> ReportRepo::getProductSaleHistoryReportDetails(ClientSession& session,
                                                                                        FilterModel filter,
                                                                                        qint64 productId) const
 {
-    return fetchReport<ProductHistoryDetailsModel>(
-        session, productSaleHistoryDetailsUrl(filter, productId), kProductSaleHistoryDetailsFailed,
-        kProductSaleHistoryDetailsError,
-        [](const Json& body, int) { return ProductHistoryDetailsModel::fromJson(JsonView(body)); });
-}
-
-QString ReportRepo::productPurchaseHistoryDetailsUrl(const FilterModel& filter, qint64 productId)
-{
-    return periodUrl(APIConfig::url() + QStringLiteral("/reports/product-purchase-history/") + QString::number(productId),
-                     filter);
+    return fetchReport<ProductHistoryDetailsModel>(session, kProductSaleHistoryDetails,
+                                                   reportUrl(kProductSaleHistoryDetails, filter, productId),
+                                                   fromTree<ProductHistoryDetailsModel>);
 }
 
 QCoro::Task<ProductHistoryDetailsModel> ReportRepo::getProductPurchaseHistoryReportDetails(ClientSession& session,
                                                                                            FilterModel filter,
                                                                                            qint64 productId) const
 {
-    return fetchReport<ProductHistoryDetailsModel>(
-        session, productPurchaseHistoryDetailsUrl(filter, productId), kProductPurchaseHistoryDetailsFailed,
-        kProductPurchaseHistoryDetailsError,
-        [](const Json& body, int) { return ProductHistoryDetailsModel::fromJson(JsonView(body)); });
-}
-
-QString ReportRepo::balanceSheetUrl(const FilterModel& filter)
-{
-    return periodUrl(APIConfig::url() + QStringLiteral("/reports/balance-sheet"), filter);
+    return fetchReport<ProductHistoryDetailsModel>(session, kProductPurchaseHistoryDetails,
+                                                   reportUrl(kProductPurchaseHistoryDetails, filter, productId),
+                                                   fromTree<ProductHistoryDetailsModel>);
 }
 
 QCoro::Task<BalanceSheetModel> ReportRepo::getBalanceSheet(ClientSession& session, FilterModel filter) const
 {
-    return fetchReport<BalanceSheetModel, JsonDocument>(
-        session, balanceSheetUrl(filter), kBalanceSheetFailed, kBalanceSheetError,
-        [](const JsonDocument& body, int) { return BalanceSheetModel::fromJson(body.root()); });
+    return fetchReport<BalanceSheetModel, JsonDocument>(session, kBalanceSheet, reportUrl(kBalanceSheet, filter),
+                                                        fromDocument<BalanceSheetModel>);
 }
 
 } // namespace orvella::reports

@@ -20,6 +20,9 @@ class ClientSession;
 namespace orvella::reports {
 
 // The server's "/reports/..." resources. Holds nothing; each call makes its own read client.
+// Each report is read the same way: GET with the period query through the read client; another
+// status than 200 fails as "<failed><status> - <body>", and every failure on the way is raised
+// as ApiError("<error>" + the failure's text).
 class ReportRepo final
 {
 public:
@@ -30,28 +33,16 @@ public:
     // ApiError("Error fetching loss profit: " + the failure's text), so a refused answer reads
     // "Exception: Error fetching loss profit: Exception: Failed to fetch loss profit: ...".
     QCoro::Task<LossProfitModel> getLossProfit(ClientSession& session, FilterModel filter) const;
-    static QString lossProfitUrl(const FilterModel& filter);
-
-    static constexpr char kLossProfitError[] = "Error fetching loss profit: ";
-    static constexpr char kLossProfitFailed[] = "Failed to fetch loss profit: ";
 
     // GET "/reports/cashflow" with the period query of the key; the whole answer is the
     // report. A status other than 200 reads "Failed to fetch cashflow: <status> - <body>";
     // every failure is raised as ApiError("Error fetching cashflow: " + the failure's text).
     QCoro::Task<CashflowModel> getCashflow(ClientSession& session, FilterModel filter) const;
-    static QString cashflowUrl(const FilterModel& filter);
-
-    static constexpr char kCashflowError[] = "Error fetching cashflow: ";
-    static constexpr char kCashflowFailed[] = "Failed to fetch cashflow: ";
 
     // GET "/reports/tax" with the period query of the key; the whole answer is the report.
     // "Failed to fetch tax report details: <status> - <body>" for a status other than 200;
     // every failure is raised as ApiError("Error fetching tax report: " + the failure's text).
     QCoro::Task<TaxReportModel> getTaxReport(ClientSession& session, FilterModel filter) const;
-    static QString taxReportUrl(const FilterModel& filter);
-
-    static constexpr char kTaxReportError[] = "Error fetching tax report: ";
-    static constexpr char kTaxReportFailed[] = "Failed to fetch tax report details: ";
 
     // GET "/reports/bill-wise-profit" with the period query of the key; the whole answer is
     // the report. "Failed to fetch bill-wise profit report: <status> - <body>" for a status
@@ -59,49 +50,29 @@ public:
     // ApiError("Error fetching bill-wise profit report: " + the failure's text).
     QCoro::Task<bill_wise::BillWiseLossProfitReportModel> getBillWiseLossProfitReport(ClientSession& session,
                                                                                        FilterModel filter) const;
-    static QString billWiseProfitUrl(const FilterModel& filter);
-
-    static constexpr char kBillWiseProfitError[] = "Error fetching bill-wise profit report: ";
-    static constexpr char kBillWiseProfitFailed[] = "Failed to fetch bill-wise profit report: ";
 
     // GET "/reports/product-sale-history" with the period query; the whole answer is the list
     // that the sale and the purchase history lists show. "Failed to fetch product sale history:
     // <status> - <body>" for a status other than 200; every failure is raised as
     // ApiError("Error fetching product sale history: " + the failure's text).
     QCoro::Task<ProductHistoryListModel> getProductSaleHistoryReport(ClientSession& session, FilterModel filter) const;
-    static QString productSaleHistoryUrl(const FilterModel& filter);
-
-    static constexpr char kProductSaleHistoryError[] = "Error fetching product sale history: ";
-    static constexpr char kProductSaleHistoryFailed[] = "Failed to fetch product sale history: ";
 
     // GET "/reports/product-sale-history/<product id>" with the period query: the product's sale
     // invoice lines. Failures read as above with "product sale history details".
     QCoro::Task<ProductHistoryDetailsModel> getProductSaleHistoryReportDetails(ClientSession& session, FilterModel filter,
                                                                                qint64 productId) const;
-    static QString productSaleHistoryDetailsUrl(const FilterModel& filter, qint64 productId);
-
-    static constexpr char kProductSaleHistoryDetailsError[] = "Error fetching product sale history details: ";
-    static constexpr char kProductSaleHistoryDetailsFailed[] = "Failed to fetch product sale history details: ";
 
     // GET "/reports/product-purchase-history/<product id>" with the period query: the product's
     // purchase invoice lines. Failures read as above with "product purchase history details".
     QCoro::Task<ProductHistoryDetailsModel> getProductPurchaseHistoryReportDetails(ClientSession& session,
                                                                                    FilterModel filter,
                                                                                    qint64 productId) const;
-    static QString productPurchaseHistoryDetailsUrl(const FilterModel& filter, qint64 productId);
-
-    static constexpr char kProductPurchaseHistoryDetailsError[] = "Error fetching product purchase history details: ";
-    static constexpr char kProductPurchaseHistoryDetailsFailed[] = "Failed to fetch product purchase history details: ";
 
     // GET "/reports/balance-sheet" with the period query of the key; the whole answer is the
     // report. "Failed to fetch balance sheet details: <status> - <body>" for a status other
     // than 200; every failure is raised as ApiError("Error fetching balance sheet: " + the
     // failure's text).
     QCoro::Task<BalanceSheetModel> getBalanceSheet(ClientSession& session, FilterModel filter) const;
-    static QString balanceSheetUrl(const FilterModel& filter);
-
-    static constexpr char kBalanceSheetError[] = "Error fetching balance sheet: ";
-    static constexpr char kBalanceSheetFailed[] = "Failed to fetch balance sheet details: ";
 };
 
 const ReportRepo& reportRepo();

@@ -23,29 +23,17 @@ constexpr char kRight[] = "expense-reports.read";
 
 ReportScreenSpec expenseSpec(const S& s)
 {
-    ReportScreenSpec spec;
-    spec.objectName = QStringLiteral("expenseReport");
-    spec.title = s.expenseReport();
-    spec.right = QString::fromLatin1(kRight);
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
-    spec.searchHint = s.search();
+    // The exports need the right too, and say so while the period has no entries.
+    ReportScreenSpec::ExportAction exports;
+    exports.right = QString::fromLatin1(kRight);
+    exports.emptyText = s.noDataAvailableForGeneratePdf();
+    exports.emptyKind = ReportScreenSpec::Toast::Info;
     // Separate start and end areas; a new period drops the held answer.
-    spec.period = PeriodFilterPolicy::separateAreas(PeriodFilterPolicy::Placeholders::Fixed,
-                                                    PeriodFilterPolicy::RefreshForm::Invalidate);
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("expenseReportPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.icon = report_glyphs::Glyph::Pdf;
-    pdf.right = QString::fromLatin1(kRight);
-    pdf.emptyText = s.noDataAvailableForGeneratePdf();
-    pdf.emptyKind = ReportScreenSpec::Toast::Info;
-    ReportScreenSpec::ExportAction excel = pdf;
-    excel.objectName = QStringLiteral("expenseReportExcel");
-    excel.tooltip = QStringLiteral("Excel Report");
-    excel.icon = report_glyphs::Glyph::Sheet;
-    spec.exports = {pdf, excel};
-    return spec;
+    return entry_report::screenSpec(QStringLiteral("expense"), s.expenseReport(), QString::fromLatin1(kRight),
+                                    s.search(),
+                                    PeriodFilterPolicy::separateAreas(PeriodFilterPolicy::Placeholders::Fixed,
+                                                                      PeriodFilterPolicy::RefreshForm::Invalidate),
+                                    exports);
 }
 
 } // namespace
@@ -91,24 +79,13 @@ QList<cash_bank::Expense> ExpenseReport::shownExpenses() const
 
 void ExpenseReport::showState()
 {
-    if (!permitted()) {
-        setExportsAvailable(false, true);
+    // A failure stays on the screen with a way to ask again.
+    const auto expenses = readPeriod(cash_bank::filteredExpenseProvider,
+                                     [this](const QString& message) { entry_report::showFailure(m_body, message); });
+    if (!expenses)
         return;
-    }
-    const auto value = container().read(cash_bank::filteredExpenseProvider(periodKey()));
-    if (value.hasError()) {
-        // The failure stays on the screen with a way to ask again.
-        showData();
-        entry_report::showFailure(m_body, value.errorMessage());
-        setExportsAvailable(false, true);
-        return;
-    }
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
     entry_report::showList(m_body);
-    m_expenses = *value.valueOrNull();
+    m_expenses = *expenses;
     m_shown = searchExpenses(m_expenses, searchText());
     const QList<cash_bank::Expense> shown = shownExpenses();
     const QString money = orvella::currency();

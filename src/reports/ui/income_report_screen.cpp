@@ -27,26 +27,11 @@ constexpr char kRight[] = "income-reports.read";
 
 ReportScreenSpec incomeSpec(const S& s)
 {
-    ReportScreenSpec spec;
-    spec.objectName = QStringLiteral("incomeReport");
-    spec.title = s.incomeReport();
-    spec.right = QString::fromLatin1(kRight);
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
-    spec.searchHint = s.searchWith();
     // One date box, as the profit and loss has it, with the language's "From" and "To".
     PeriodFilterPolicy period = PeriodFilterPolicy::lossProfit();
     period.placeholders = PeriodFilterPolicy::Placeholders::Localised;
-    spec.period = period;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("incomeReportPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.icon = report_glyphs::Glyph::Pdf;
-    ReportScreenSpec::ExportAction excel = pdf;
-    excel.objectName = QStringLiteral("incomeReportExcel");
-    excel.tooltip = QStringLiteral("Excel Report");
-    excel.icon = report_glyphs::Glyph::Sheet;
-    spec.exports = {pdf, excel};
+    ReportScreenSpec spec = entry_report::screenSpec(QStringLiteral("income"), s.incomeReport(),
+                                                     QString::fromLatin1(kRight), s.searchWith(), period);
     spec.exportsWhenDenied = true;
     return spec;
 }
@@ -94,26 +79,16 @@ QList<cash_bank::Income> IncomeReport::shownIncomes() const
 
 void IncomeReport::showState()
 {
-    if (!permitted()) {
-        setExportsAvailable(false, true);
-        return;
-    }
-    const auto value = container().read(cash_bank::filteredIncomeProvider(periodKey()));
-    if (value.hasError()) {
-        // The failure stays on the screen with a way to ask again.
-        showData();
-        entry_report::showFailure(m_body, value.errorMessage());
+    // A failure stays on the screen, without the cards, with a way to ask again.
+    const auto incomes = readPeriod(cash_bank::filteredIncomeProvider, [this](const QString& message) {
+        entry_report::showFailure(m_body, message);
         m_cards->setVisible(false);
-        setExportsAvailable(false, true);
+    });
+    if (!incomes)
         return;
-    }
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
-        return;
-    }
     entry_report::showList(m_body);
     m_cards->setVisible(true);
-    m_incomes = *value.valueOrNull();
+    m_incomes = *incomes;
     m_shown = searchIncomes(m_incomes, searchText());
     const QList<cash_bank::Income> shown = shownIncomes();
     const QString money = orvella::currency();

@@ -24,6 +24,28 @@
 
 namespace orvella::entry_report {
 
+ReportScreenSpec screenSpec(const QString& prefix, const QString& title, const QString& right,
+                            const QString& searchHint, PeriodFilterPolicy period, ReportScreenSpec::ExportAction pdf)
+{
+    ReportScreenSpec spec;
+    spec.objectName = prefix + QStringLiteral("Report");
+    spec.title = title;
+    spec.right = right;
+    spec.gate = ReportScreenSpec::Gate::BodyOnly;
+    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
+    spec.searchHint = searchHint;
+    spec.period = period;
+    pdf.objectName = prefix + QStringLiteral("ReportPdf");
+    pdf.tooltip = QStringLiteral("PDF Report");
+    pdf.icon = report_glyphs::Glyph::Pdf;
+    ReportScreenSpec::ExportAction excel = pdf;
+    excel.objectName = prefix + QStringLiteral("ReportExcel");
+    excel.tooltip = QStringLiteral("Excel Report");
+    excel.icon = report_glyphs::Glyph::Sheet;
+    spec.exports = {pdf, excel};
+    return spec;
+}
+
 Body buildBody(QVBoxLayout* column, const QString& prefix, const QStringList& headers, const QColor& totalColour,
                const QString& addText, QWidget* page)
 {

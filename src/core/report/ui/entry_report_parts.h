@@ -2,6 +2,7 @@
 
 #include "core/report/report_document.h"
 #include "core/report/report_sheet.h"
+#include "core/report/ui/report_screen_frame.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -28,6 +29,13 @@ class ProviderContainer;
 // The pieces the income and expense reports share: the entry table, its empty and error states,
 // the total bar with the add button, the add flow and the two exports.
 namespace orvella::entry_report {
+
+// The frame's description of an entry report: named prefix + "Report", gated by right on the
+// body only, searched trimmed and in lower case, with the "PDF Report" and "Excel Report"
+// actions prefix + "ReportPdf" and prefix + "ReportExcel", both otherwise as pdf has it.
+ReportScreenSpec screenSpec(const QString& prefix, const QString& title, const QString& right,
+                            const QString& searchHint, PeriodFilterPolicy period,
+                            ReportScreenSpec::ExportAction pdf = {});
 
 // The widgets below the period: the table (what for, category, date, amount), "no data", the
 // failure with Retry, and the total bar. Names are prefix + "Table", "Empty", "Error",

@@ -270,6 +270,26 @@ protected:
             setExportsAvailable(false, true);
         return read;
     }
+    // The same for a screen that shows a failed read in its own data page: the data page shows
+    // and failed gets the error's message.
+    template<typename Family, typename Failed>
+    auto readPeriod(const Family& family, Failed failed)
+    {
+        using Value = std::remove_cvref_t<decltype(*m_container.read(family(periodKey())).valueOrNull())>;
+        std::optional<Value> read;
+        if (permitted()) {
+            const auto value = m_container.read(family(periodKey()));
+            if (value.hasError()) {
+                showData();
+                failed(value.errorMessage());
+            } else if (showAsyncState(value)) {
+                read = *value.valueOrNull();
+            }
+        }
+        if (!read)
+            setExportsAvailable(false, true);
+        return read;
+    }
     // Called once the subclass is built: shows the first state.
     void start();
     // The request key changed outside the period row (a report's own drop-downs): the new key
