@@ -2,6 +2,7 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/write_failure.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
 #include "core/json/json_error.h"
@@ -77,20 +78,6 @@ QString refusalText(const HttpResponse& response)
     }
 }
 
-void showFailure(crud::WriteFeedback& feedback, const QString& text)
-{
-    feedback.dismissBusy();
-    feedback.showSnackBar(text, crud::WriteFeedback::Tone::Error);
-}
-
-// A write that may have been recorded: the page keeps the sentence until the user acts.
-void showUnconfirmed(crud::WriteFeedback& feedback, const QString& text)
-{
-    feedback.dismissBusy();
-    if (!feedback.showUnconfirmed(text))
-        feedback.showSnackBar(text, crud::WriteFeedback::Tone::Error);
-}
-
 // The answer of one write, or the failure text when none came. Unconfirmed: the request went
 // out and nothing came back, so the server may have recorded it.
 struct Sent {
@@ -112,6 +99,16 @@ template <typename Send> QCoro::Task<Sent> sendOnce(Send send)
         out.failureText = QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error);
     }
     co_return out;
+}
+
+// Tells a write that got no answer: one that may have been recorded keeps its sentence (in
+// the words of the write) on the page until the user acts; any other shows in the error bar.
+void showUnanswered(crud::WriteFeedback& feedback, const Sent& sent, const QString& unconfirmed)
+{
+    if (sent.failure == PurchaseWriteStatus::Unconfirmed)
+        crud::showUnconfirmedWrite(feedback, HttpClient::unconfirmedWriteText(sent.failureText, unconfirmed));
+    else
+        crud::showWriteError(feedback, sent.failureText);
 }
 
 void logAnswer(const HttpResponse& response)
@@ -199,7 +196,7 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
     try {
         session = &crud::requireClientSession(container);
     } catch (const std::exception& error) {
-        showFailure(*feedback, QString::fromLatin1(kError) + crud::errorText(error));
+        crud::showWriteError(*feedback, QString::fromLatin1(kError) + crud::errorText(error));
         co_return outcome;
     }
 
@@ -218,17 +215,14 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
     const Sent sent = co_await sending;
     if (!sent.response) {
         outcome.status = sent.failure;
-        if (sent.failure == PurchaseWriteStatus::Unconfirmed)
-            showUnconfirmed(*feedback, HttpClient::unconfirmedWriteText(sent.failureText, QString::fromLatin1(kCreateUnconfirmed)));
-        else
-            showFailure(*feedback, sent.failureText);
+        showUnanswered(*feedback, sent, QString::fromLatin1(kCreateUnconfirmed));
         co_return outcome;
     }
     const HttpResponse& response = *sent.response;
     logAnswer(response);
     if (!crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
         outcome.status = PurchaseWriteStatus::Refused;
-        showFailure(*feedback, refusalText(response));
+        crud::showWriteError(*feedback, refusalText(response));
         co_return outcome;
     }
 
@@ -260,7 +254,7 @@ QCoro::Task<PurchaseWriteStatus> PurchaseRepo::updatePurchase(
     try {
         session = &crud::requireClientSession(container);
     } catch (const std::exception& error) {
-        showFailure(*feedback, QString::fromLatin1(kError) + crud::errorText(error));
+        crud::showWriteError(*feedback, QString::fromLatin1(kError) + crud::errorText(error));
         co_return PurchaseWriteStatus::Failed;
     }
 
@@ -276,15 +270,12 @@ QCoro::Task<PurchaseWriteStatus> PurchaseRepo::updatePurchase(
     auto sending = sendOnce([&] { return crud::http::postJson(session, path, json); });
     const Sent sent = co_await sending;
     if (!sent.response) {
-        if (sent.failure == PurchaseWriteStatus::Unconfirmed)
-            showUnconfirmed(*feedback, HttpClient::unconfirmedWriteText(sent.failureText, QString::fromLatin1(kUpdateUnconfirmed)));
-        else
-            showFailure(*feedback, sent.failureText);
+        showUnanswered(*feedback, sent, QString::fromLatin1(kUpdateUnconfirmed));
         co_return sent.failure;
     }
     logAnswer(*sent.response);
     if (sent.response->statusCode != 200) {
-        showFailure(*feedback, refusalText(*sent.response));
+        crud::showWriteError(*feedback, refusalText(*sent.response));
         co_return PurchaseWriteStatus::Refused;
     }
     feedback->showOverlayNotice(true, QString::fromLatin1(kSaved));
