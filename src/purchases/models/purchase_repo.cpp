@@ -78,6 +78,36 @@ QString refusalText(const HttpResponse& response)
     }
 }
 
+// A write that may leave: the session it goes with, or none and how it ended.
+struct Ready {
+    ClientSession* session = nullptr;
+    PurchaseWriteStatus status = PurchaseWriteStatus::Failed;
+};
+
+// Readies a write: without a session it fails with "An error occurred: <error>"; when an
+// earlier write from the page may have been recorded, the page asks resendQuestion first and
+// a "no" ends it as NotSent.
+QCoro::Task<Ready> readyToWrite(
+    std::shared_ptr<crud::WriteFeedback> feedback, state::ProviderContainer& container, QString resendQuestion)
+{
+    Ready ready;
+    ClientSession* session = nullptr;
+    try {
+        session = &crud::requireClientSession(container);
+    } catch (const std::exception& error) {
+        crud::showWriteError(*feedback, QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error));
+        co_return ready;
+    }
+    auto beginning = feedback->beginWrite(std::move(resendQuestion));
+    if (!co_await beginning) {
+        feedback->dismissBusy();
+        ready.status = PurchaseWriteStatus::NotSent;
+        co_return ready;
+    }
+    ready.session = session;
+    co_return ready;
+}
+
 // The answer of one write, or the failure text when none came. Unconfirmed: the request went
 // out and nothing came back, so the server may have recorded it.
 struct Sent {
@@ -192,22 +222,13 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
     Feedback feedback, state::ProviderContainer& container, PurchaseRequest request) const
 {
     PurchaseCreateOutcome outcome;
-    ClientSession* session = nullptr;
-    try {
-        session = &crud::requireClientSession(container);
-    } catch (const std::exception& error) {
-        crud::showWriteError(*feedback, QString::fromLatin1(kError) + crud::errorText(error));
+    auto readying = readyToWrite(feedback, container, QString::fromLatin1(kCreateResend));
+    const Ready ready = co_await readying;
+    if (!ready.session) {
+        outcome.status = ready.status;
         co_return outcome;
     }
-
-    {
-        auto beginning = feedback->beginWrite(QString::fromLatin1(kCreateResend));
-        if (!co_await beginning) {
-            feedback->dismissBusy();
-            outcome.status = PurchaseWriteStatus::NotSent;
-            co_return outcome;
-        }
-    }
+    ClientSession* session = ready.session;
     const QString json = toQString(toJsonText(createBody(request)));
     qCDebug(lcPurchaseRepo).noquote() << "Purchase Posted data :" << json;
     auto sending
@@ -250,21 +271,11 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
 QCoro::Task<PurchaseWriteStatus> PurchaseRepo::updatePurchase(
     Feedback feedback, state::ProviderContainer& container, JsonNumber id, PurchaseRequest request) const
 {
-    ClientSession* session = nullptr;
-    try {
-        session = &crud::requireClientSession(container);
-    } catch (const std::exception& error) {
-        crud::showWriteError(*feedback, QString::fromLatin1(kError) + crud::errorText(error));
-        co_return PurchaseWriteStatus::Failed;
-    }
-
-    {
-        auto beginning = feedback->beginWrite(QString::fromLatin1(kUpdateResend));
-        if (!co_await beginning) {
-            feedback->dismissBusy();
-            co_return PurchaseWriteStatus::NotSent;
-        }
-    }
+    auto readying = readyToWrite(feedback, container, QString::fromLatin1(kUpdateResend));
+    const Ready ready = co_await readying;
+    if (!ready.session)
+        co_return ready.status;
+    ClientSession* session = ready.session;
     const QString json = toQString(toJsonText(updateBody(request)));
     const QString path = QStringLiteral("/purchase/") + id.toString();
     auto sending = sendOnce([&] { return crud::http::postJson(session, path, json); });
