@@ -432,35 +432,28 @@ void PartyLedgerScreen::choosePeriod(int index)
 
 void PartyLedgerScreen::pickFrom()
 {
-    auto run = [](QPointer<PartyLedgerScreen> self, QDate today) -> QCoro::Task<void> {
-        auto picking = showPosDatePicker(self, QDate(2021, 1, 1), self->m_fromDate.value_or(today), today);
-        const std::optional<QDate> picked = co_await picking;
-        if (!self || !picked || picked == self->m_fromDate)
-            co_return;
-        self->m_fromDate = picked;
-        self->m_from->setDateText(dayText(picked));
-        if (self->m_toDate)
-            self->refreshData();
-        self->watchLedger();
-    };
-    [[maybe_unused]] auto running = run(this, now().date());
+    [[maybe_unused]] auto running = pickPeriodEnd(
+        this, &PartyLedgerScreen::m_fromDate, &PartyLedgerScreen::m_toDate, m_from, QDate(2021, 1, 1), now().date());
 }
 
 void PartyLedgerScreen::pickTo()
 {
-    auto run = [](QPointer<PartyLedgerScreen> self, QDate today) -> QCoro::Task<void> {
-        const QDate first = self->m_fromDate.value_or(QDate(2021, 1, 1));
-        auto picking = showPosDatePicker(self, first, self->m_toDate.value_or(today), today);
-        const std::optional<QDate> picked = co_await picking;
-        if (!self || !picked || picked == self->m_toDate)
-            co_return;
-        self->m_toDate = picked;
-        self->m_to->setDateText(dayText(picked));
-        if (self->m_fromDate)
-            self->refreshData();
-        self->watchLedger();
-    };
-    [[maybe_unused]] auto running = run(this, now().date());
+    [[maybe_unused]] auto running = pickPeriodEnd(this, &PartyLedgerScreen::m_toDate, &PartyLedgerScreen::m_fromDate,
+        m_to, m_fromDate.value_or(QDate(2021, 1, 1)), now().date());
+}
+
+QCoro::Task<void> PartyLedgerScreen::pickPeriodEnd(QPointer<PartyLedgerScreen> self, PeriodEnd end, PeriodEnd otherEnd,
+    DateSelector* field, QDate first, QDate today)
+{
+    auto picking = showPosDatePicker(self, first, ((*self).*end).value_or(today), today);
+    const std::optional<QDate> picked = co_await picking;
+    if (!self || !picked || picked == (*self).*end)
+        co_return;
+    (*self).*end = picked;
+    field->setDateText(dayText(picked));
+    if ((*self).*otherEnd)
+        self->refreshData();
+    self->watchLedger();
 }
 
 void PartyLedgerScreen::refreshData()
@@ -514,7 +507,7 @@ void PartyLedgerScreen::openReference(int row)
         delete page;
 }
 
-void PartyLedgerScreen::exportPdf()
+template <typename Write> void PartyLedgerScreen::exportLedger(const QString& noTransactions, Write write)
 {
     const PartyLedgerNotifier* notifier = ledger();
     const auto business = m_container.read(businessInfoProvider);
@@ -522,7 +515,7 @@ void PartyLedgerScreen::exportPdf()
         return;
     if (notifier->state().transactions.isEmpty()) {
         if (m_context.overlay)
-            m_context.overlay->showInfo(S::of(this).noTransactionToGeneratePdf());
+            m_context.overlay->showInfo(noTransactions);
         return;
     }
     const std::optional<DocumentServices> services = m_context.documentServices();
@@ -530,27 +523,24 @@ void PartyLedgerScreen::exportPdf()
         return;
     LedgerExportPeriod period{m_selectedTime, m_isCustomDate ? m_fromDate : std::nullopt,
                               m_isCustomDate ? m_toDate : std::nullopt};
-    [[maybe_unused]] auto running = generateLedgerReportPdf(*services, this, notifier->state().transactions,
-                                                            *business.value(), period, orvella::currency());
+    write(*services, notifier->state().transactions, *business.value(), period);
+}
+
+void PartyLedgerScreen::exportPdf()
+{
+    exportLedger(S::of(this).noTransactionToGeneratePdf(),
+        [this](const DocumentServices& services, const auto& transactions, const auto& business,
+            const LedgerExportPeriod& period) {
+            [[maybe_unused]] auto running
+                = generateLedgerReportPdf(services, this, transactions, business, period, orvella::currency());
+        });
 }
 
 void PartyLedgerScreen::exportExcel()
 {
-    const PartyLedgerNotifier* notifier = ledger();
-    const auto business = m_container.read(businessInfoProvider);
-    if (!notifier || !business.hasValue() || refuseFailedExport(*notifier))
-        return;
-    if (notifier->state().transactions.isEmpty()) {
-        if (m_context.overlay)
-            m_context.overlay->showInfo(QStringLiteral("No transactions available"));
-        return;
-    }
-    const std::optional<DocumentServices> services = m_context.documentServices();
-    if (!services)
-        return;
-    LedgerExportPeriod period{m_selectedTime, m_isCustomDate ? m_fromDate : std::nullopt,
-                              m_isCustomDate ? m_toDate : std::nullopt};
-    generateLedgerReportExcel(*services, notifier->state().transactions, *business.value(), period);
+    exportLedger(QStringLiteral("No transactions available"),
+        [](const DocumentServices& services, const auto& transactions, const auto& business,
+            const LedgerExportPeriod& period) { generateLedgerReportExcel(services, transactions, business, period); });
 }
 
 bool PartyLedgerScreen::refuseFailedExport(const PartyLedgerNotifier& notifier) const

@@ -5,6 +5,7 @@
 #include "ledger/logic/party_ledger_filter_param.h"
 #include "ledger/screens/ledger_screens.h"
 
+#include <QCoroTask>
 #include <QDate>
 #include <QPointer>
 #include <QString>
@@ -67,10 +68,18 @@ private:
     void choosePeriod(int index);
     void pickFrom();
     void pickTo();
+    // One end of the custom period: the picker runs from first up to today, marking the end's
+    // date (or today). A new date shows in field and reloads once the other end is set too.
+    using PeriodEnd = std::optional<QDate> PartyLedgerScreen::*;
+    static QCoro::Task<void> pickPeriodEnd(QPointer<PartyLedgerScreen> self, PeriodEnd end, PeriodEnd otherEnd,
+        DateSelector* field, QDate first, QDate today);
     void refreshData();
     void openReference(int row);
     void exportPdf();
     void exportExcel();
+    // Writes the ledger with write(services, transactions, business, period) once it is known
+    // and holds transactions; a failed load says its error, an empty one noTransactions.
+    template <typename Write> void exportLedger(const QString& noTransactions, Write write);
     // True (with the error shown) when the ledger's last load failed.
     bool refuseFailedExport(const PartyLedgerNotifier& notifier) const;
     QDateTime now() const;

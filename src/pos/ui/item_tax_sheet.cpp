@@ -3,6 +3,7 @@
 #include "core/widgets/overlay_dialog.h"
 #include "pos/logic/cart_tax_texts.h"
 #include "pos/logic/pos_sale_state.h"
+#include "pos/ui/floating_sheet.h"
 #include "pos/ui/pos_style.h"
 #include "pos/ui/wrap_box.h"
 #include "sales/models/cart_notifier.h"
@@ -51,15 +52,10 @@ OverlayDialog* showItemTaxSheet(QWidget* context, PosSaleState& state, int index
     choice->selected = lines.at(index).vat;
     choice->type = isInclusive(lines.at(index).vatType) ? QStringLiteral("inclusive") : QStringLiteral("exclusive");
 
-    auto* dialog = new OverlayDialog(context, true, OverlayDialog::Placement::Bottom);
-    dialog->setObjectName(QStringLiteral("posTaxSheet"));
-    dialog->setBarrierColor(QColor(0, 0, 0, 90));
-    auto* frame = new QWidget;
-    auto* centring = new QHBoxLayout(frame);
-    centring->setContentsMargins(16, 0, 16, 24);
-    auto* card = ps::card(QStringLiteral("posTaxSheetCard"), frame, 18);
-    card->setMaximumWidth(480);
-    centring->addWidget(card);
+    const FloatingSheet sheet
+        = floatingSheet(context, QStringLiteral("posTaxSheet"), QStringLiteral("posTaxSheetCard"), 18, 480, 24);
+    OverlayDialog* dialog = sheet.dialog;
+    QWidget* card = sheet.card;
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(18, 14, 18, 18);
     column->setSpacing(10);
@@ -139,7 +135,7 @@ OverlayDialog* showItemTaxSheet(QWidget* context, PosSaleState& state, int index
         if (guard)
             guard->done();
     });
-    dialog->setContent(frame);
+    dialog->setContent(sheet.frame);
     dialog->open();
     return dialog;
 }

@@ -8,6 +8,7 @@
 #include "core/widgets/picture_url.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/logic/product_detail_state.h"
+#include "pos/ui/floating_sheet.h"
 #include "pos/ui/pos_style.h"
 #include "pos/ui/wrap_box.h"
 
@@ -29,16 +30,11 @@ OverlayDialog* showProductDetailSheet(QWidget* context, PosSaleState& state, con
     auto sheet = std::make_shared<ProductDetailState>(product, state.cart(), state.customerType());
     const QString money = orvella::currency();
 
-    auto* dialog = new OverlayDialog(context, true, OverlayDialog::Placement::Bottom);
-    dialog->setObjectName(QStringLiteral("posProductSheet"));
-    dialog->setBarrierColor(QColor(0, 0, 0, 90));
-    auto* frame = new QWidget;
-    auto* centring = new QHBoxLayout(frame);
-    centring->setContentsMargins(16, 0, 16, 20);
-    auto* card = ps::card(QStringLiteral("posProductSheetCard"), frame, 20);
-    card->setMaximumWidth(540);
+    const FloatingSheet floating = floatingSheet(
+        context, QStringLiteral("posProductSheet"), QStringLiteral("posProductSheetCard"), 20, 540, 20);
+    OverlayDialog* dialog = floating.dialog;
+    QWidget* card = floating.card;
     card->setMinimumWidth(qMin(540, context->window()->width() - 32));
-    centring->addWidget(card);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(18, 8, 18, 18);
     column->setSpacing(12);
@@ -182,7 +178,7 @@ OverlayDialog* showProductDetailSheet(QWidget* context, PosSaleState& state, con
             guard->done();
     });
     redraw();
-    dialog->setContent(frame);
+    dialog->setContent(floating.frame);
     dialog->open();
     add->setFocus(Qt::OtherFocusReason);
     return dialog;

@@ -2,6 +2,7 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/write_failure.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
 #include "core/json/json_error.h"
@@ -77,18 +78,34 @@ QString refusalText(const HttpResponse& response)
     }
 }
 
-void showFailure(crud::WriteFeedback& feedback, const QString& text)
-{
-    feedback.dismissBusy();
-    feedback.showSnackBar(text, crud::WriteFeedback::Tone::Error);
-}
+// A write that may leave: the session it goes with, or none and how it ended.
+struct Ready {
+    ClientSession* session = nullptr;
+    PurchaseWriteStatus status = PurchaseWriteStatus::Failed;
+};
 
-// A write that may have been recorded: the page keeps the sentence until the user acts.
-void showUnconfirmed(crud::WriteFeedback& feedback, const QString& text)
+// Readies a write: without a session it fails with "An error occurred: <error>"; when an
+// earlier write from the page may have been recorded, the page asks resendQuestion first and
+// a "no" ends it as NotSent.
+QCoro::Task<Ready> readyToWrite(
+    std::shared_ptr<crud::WriteFeedback> feedback, state::ProviderContainer& container, QString resendQuestion)
 {
-    feedback.dismissBusy();
-    if (!feedback.showUnconfirmed(text))
-        feedback.showSnackBar(text, crud::WriteFeedback::Tone::Error);
+    Ready ready;
+    ClientSession* session = nullptr;
+    try {
+        session = &crud::requireClientSession(container);
+    } catch (const std::exception& error) {
+        crud::showWriteError(*feedback, QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error));
+        co_return ready;
+    }
+    auto beginning = feedback->beginWrite(std::move(resendQuestion));
+    if (!co_await beginning) {
+        feedback->dismissBusy();
+        ready.status = PurchaseWriteStatus::NotSent;
+        co_return ready;
+    }
+    ready.session = session;
+    co_return ready;
 }
 
 // The answer of one write, or the failure text when none came. Unconfirmed: the request went
@@ -112,6 +129,16 @@ template <typename Send> QCoro::Task<Sent> sendOnce(Send send)
         out.failureText = QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error);
     }
     co_return out;
+}
+
+// Tells a write that got no answer: one that may have been recorded keeps its sentence (in
+// the words of the write) on the page until the user acts; any other shows in the error bar.
+void showUnanswered(crud::WriteFeedback& feedback, const Sent& sent, const QString& unconfirmed)
+{
+    if (sent.failure == PurchaseWriteStatus::Unconfirmed)
+        crud::showUnconfirmedWrite(feedback, HttpClient::unconfirmedWriteText(sent.failureText, unconfirmed));
+    else
+        crud::showWriteError(feedback, sent.failureText);
 }
 
 void logAnswer(const HttpResponse& response)
@@ -195,22 +222,13 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
     Feedback feedback, state::ProviderContainer& container, PurchaseRequest request) const
 {
     PurchaseCreateOutcome outcome;
-    ClientSession* session = nullptr;
-    try {
-        session = &crud::requireClientSession(container);
-    } catch (const std::exception& error) {
-        showFailure(*feedback, QString::fromLatin1(kError) + crud::errorText(error));
+    auto readying = readyToWrite(feedback, container, QString::fromLatin1(kCreateResend));
+    const Ready ready = co_await readying;
+    if (!ready.session) {
+        outcome.status = ready.status;
         co_return outcome;
     }
-
-    {
-        auto beginning = feedback->beginWrite(QString::fromLatin1(kCreateResend));
-        if (!co_await beginning) {
-            feedback->dismissBusy();
-            outcome.status = PurchaseWriteStatus::NotSent;
-            co_return outcome;
-        }
-    }
+    ClientSession* session = ready.session;
     const QString json = toQString(toJsonText(createBody(request)));
     qCDebug(lcPurchaseRepo).noquote() << "Purchase Posted data :" << json;
     auto sending
@@ -218,17 +236,14 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
     const Sent sent = co_await sending;
     if (!sent.response) {
         outcome.status = sent.failure;
-        if (sent.failure == PurchaseWriteStatus::Unconfirmed)
-            showUnconfirmed(*feedback, HttpClient::unconfirmedWriteText(sent.failureText, QString::fromLatin1(kCreateUnconfirmed)));
-        else
-            showFailure(*feedback, sent.failureText);
+        showUnanswered(*feedback, sent, QString::fromLatin1(kCreateUnconfirmed));
         co_return outcome;
     }
     const HttpResponse& response = *sent.response;
     logAnswer(response);
     if (!crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
         outcome.status = PurchaseWriteStatus::Refused;
-        showFailure(*feedback, refusalText(response));
+        crud::showWriteError(*feedback, refusalText(response));
         co_return outcome;
     }
 
@@ -256,35 +271,22 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
 QCoro::Task<PurchaseWriteStatus> PurchaseRepo::updatePurchase(
     Feedback feedback, state::ProviderContainer& container, JsonNumber id, PurchaseRequest request) const
 {
-    ClientSession* session = nullptr;
-    try {
-        session = &crud::requireClientSession(container);
-    } catch (const std::exception& error) {
-        showFailure(*feedback, QString::fromLatin1(kError) + crud::errorText(error));
-        co_return PurchaseWriteStatus::Failed;
-    }
-
-    {
-        auto beginning = feedback->beginWrite(QString::fromLatin1(kUpdateResend));
-        if (!co_await beginning) {
-            feedback->dismissBusy();
-            co_return PurchaseWriteStatus::NotSent;
-        }
-    }
+    auto readying = readyToWrite(feedback, container, QString::fromLatin1(kUpdateResend));
+    const Ready ready = co_await readying;
+    if (!ready.session)
+        co_return ready.status;
+    ClientSession* session = ready.session;
     const QString json = toQString(toJsonText(updateBody(request)));
     const QString path = QStringLiteral("/purchase/") + id.toString();
     auto sending = sendOnce([&] { return crud::http::postJson(session, path, json); });
     const Sent sent = co_await sending;
     if (!sent.response) {
-        if (sent.failure == PurchaseWriteStatus::Unconfirmed)
-            showUnconfirmed(*feedback, HttpClient::unconfirmedWriteText(sent.failureText, QString::fromLatin1(kUpdateUnconfirmed)));
-        else
-            showFailure(*feedback, sent.failureText);
+        showUnanswered(*feedback, sent, QString::fromLatin1(kUpdateUnconfirmed));
         co_return sent.failure;
     }
     logAnswer(*sent.response);
     if (sent.response->statusCode != 200) {
-        showFailure(*feedback, refusalText(*sent.response));
+        crud::showWriteError(*feedback, refusalText(*sent.response));
         co_return PurchaseWriteStatus::Refused;
     }
     feedback->showOverlayNotice(true, QString::fromLatin1(kSaved));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/crud/write_feedback.h"
+#include "core/crud/write_status.h"
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/records/purchase_transaction.h"
@@ -44,13 +45,7 @@ struct PurchaseRequest {
 };
 
 // How a purchase write ended.
-enum class PurchaseWriteStatus {
-    Done, // the server took it
-    Refused, // the server answered with a refusal (its message was shown)
-    Failed, // nothing was recorded: no session, or an answer that says so
-    Unconfirmed, // the request went out and no answer came: it may have been recorded
-    NotSent, // an earlier write may have been recorded and the user chose not to send again
-};
+using PurchaseWriteStatus = crud::WriteStatus;
 
 struct PurchaseCreateOutcome {
     PurchaseWriteStatus status = PurchaseWriteStatus::Failed;

@@ -2,6 +2,8 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/write_failure.h"
+#include "core/crud/write_feedback.h"
 #include "core/json/number_math.h"
 #include "core/session/permission_service.h"
 #include "purchases/models/cart_notifier_purchase.h"
@@ -88,10 +90,8 @@ QCoro::Task<PurchaseSaveResult> savePurchase(std::shared_ptr<crud::WriteFeedback
     try {
         if (!editing) {
             if (!permissions.hasPermission(QStringLiteral("purchases.create"))) {
-                feedback->dismissBusy();
-                feedback->showSnackBar(
-                    message(&S::purchaseWarn, "You do not have permission to create purchases."),
-                    crud::WriteFeedback::Tone::Error);
+                crud::showWriteError(
+                    *feedback, message(&S::purchaseWarn, "You do not have permission to create purchases."));
                 co_return result;
             }
             auto creating = purchaseRepo().createPurchase(feedback, container, std::move(request));
@@ -116,10 +116,8 @@ QCoro::Task<PurchaseSaveResult> savePurchase(std::shared_ptr<crud::WriteFeedback
         }
 
         if (!permissions.hasPermission(QStringLiteral("purchases.update"))) {
-            feedback->dismissBusy();
-            feedback->showSnackBar(
-                message(&S::purchaseUpdateWarn, "You do not have permission to update purchases."),
-                crud::WriteFeedback::Tone::Error);
+            crud::showWriteError(
+                *feedback, message(&S::purchaseUpdateWarn, "You do not have permission to update purchases."));
             co_return result;
         }
         qCDebug(lcPurchaseSave).noquote()
@@ -130,8 +128,7 @@ QCoro::Task<PurchaseSaveResult> savePurchase(std::shared_ptr<crud::WriteFeedback
         if (status == PurchaseWriteStatus::Done)
             result.next = PurchaseSaveResult::Next::List;
     } catch (const std::exception& error) {
-        feedback->dismissBusy();
-        feedback->showSnackBar(crud::errorText(error), crud::WriteFeedback::Tone::Error);
+        crud::showWriteError(*feedback, crud::errorText(error));
     }
     co_return result;
 }

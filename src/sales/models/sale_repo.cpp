@@ -2,6 +2,7 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/write_failure.h"
 #include "core/crud/write_report.h"
 #include "core/documents/format/number_format.h"
 #include "core/json/json_error.h"
@@ -41,12 +42,6 @@ QString saleUrl(const JsonNumber& id)
 bool given(const std::optional<QString>& text)
 {
     return text && !text->isEmpty();
-}
-
-void showErrorBar(crud::WriteFeedback& feedback, const QString& text)
-{
-    feedback.dismissBusy();
-    feedback.showSnackBar(text, crud::WriteFeedback::Tone::Error);
 }
 
 // The standard reason phrase of a status, as servers send it; empty for others.
@@ -136,14 +131,10 @@ QCoro::Task<Submitted> submit(
 // sentence (in the words of the sale) until the user acts; else the error bar.
 void showFailure(crud::WriteFeedback& feedback, const Submitted& submitted, const QString& unconfirmed)
 {
-    if (submitted.failure == SaleWriteStatus::Unconfirmed) {
-        const QString text = HttpClient::unconfirmedWriteText(submitted.failureText, unconfirmed);
-        feedback.dismissBusy();
-        if (!feedback.showUnconfirmed(text))
-            feedback.showSnackBar(text, crud::WriteFeedback::Tone::Error);
-        return;
-    }
-    showErrorBar(feedback, submitted.failureText);
+    if (submitted.failure == SaleWriteStatus::Unconfirmed)
+        crud::showUnconfirmedWrite(feedback, HttpClient::unconfirmedWriteText(submitted.failureText, unconfirmed));
+    else
+        crud::showWriteError(feedback, submitted.failureText);
 }
 
 // The sale as it was sent, for a created sale whose answer could not be read.
@@ -341,7 +332,7 @@ QCoro::Task<SaleCreateOutcome> SaleRepo::createSale(Feedback feedback, state::Pr
     const HttpResponse& response = *submitted.response;
     if (!crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
         outcome.status = SaleWriteStatus::Refused;
-        showErrorBar(*feedback, errorMessage(response));
+        crud::showWriteError(*feedback, errorMessage(response));
         co_return outcome;
     }
 
@@ -380,7 +371,7 @@ QCoro::Task<SaleWriteStatus> SaleRepo::updateSale(Feedback feedback, state::Prov
         co_return submitted.failure;
     }
     if (submitted.response->statusCode != 200) {
-        showErrorBar(*feedback, errorMessage(*submitted.response));
+        crud::showWriteError(*feedback, errorMessage(*submitted.response));
         co_return SaleWriteStatus::Refused;
     }
     feedback->showOverlayNotice(true, QString::fromLatin1(kUpdated));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/crud/write_feedback.h"
+#include "core/crud/write_status.h"
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/net/http_response.h"
@@ -48,13 +49,7 @@ struct SaleRequest {
 };
 
 // How a sale write ended.
-enum class SaleWriteStatus {
-    Done, // the server took it
-    Refused, // the server answered with a refusal (its message was shown)
-    Failed, // nothing reached the server (no session, a picture that cannot be read)
-    Unconfirmed, // the request went out and no answer came: it may have been recorded
-    NotSent, // an earlier write may have been recorded and the user chose not to send again
-};
+using SaleWriteStatus = crud::WriteStatus;
 
 struct SaleCreateOutcome {
     SaleWriteStatus status = SaleWriteStatus::Failed;

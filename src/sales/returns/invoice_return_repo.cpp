@@ -2,6 +2,7 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/write_failure.h"
 #include "core/crud/write_report.h"
 #include "core/json/json_error.h"
 #include "core/net/api_config.h"
@@ -16,12 +17,6 @@
 namespace orvella::sales {
 
 namespace {
-
-void showError(crud::WriteFeedback& feedback, const QString& message)
-{
-    feedback.dismissBusy();
-    feedback.showSnackBar(message, crud::WriteFeedback::Tone::Error);
-}
 
 // Today's summary, the parties and the products, which every accepted return changes.
 void refreshShared(state::ProviderContainer& container)
@@ -103,7 +98,7 @@ QCoro::Task<bool> InvoiceReturnRepo::submitReturnRequest(Feedback feedback, stat
         } catch (const JsonError&) {
             // Not JSON: the fixed text below.
         }
-        showError(*feedback,
+        crud::showWriteError(*feedback,
             crud::answerMessage(answer).value_or(
                 crud::answerError(answer).value_or(QString::fromLatin1(kSomethingWentWrong))));
         co_return false;
@@ -122,7 +117,7 @@ QCoro::Task<bool> InvoiceReturnRepo::submitReturnRequest(Feedback feedback, stat
         feedback->dismissBusy();
         co_return false;
     }
-    showError(*feedback, failure);
+    crud::showWriteError(*feedback, failure);
     co_return false;
 }
 

@@ -24,7 +24,7 @@
 #include "parties/screens/party_screens.h"
 #include "sales/models/cart_provider.h"
 #include "sales/models/sale_repo.h"
-#include "sales/screens/customer_picker_sheet.h"
+#include "sales/screens/customer_picker_body.h"
 #include "sales/screens/image_source_dialog.h"
 #include "core/records/party_search.h"
 #include "sales/screens/logic/customer_search.h"
@@ -32,7 +32,6 @@
 #include "sales/screens/logic/edit_sale_save.h"
 #include "sales/screens/sale_picture_box.h"
 #include "sales/screens/sale_products_list.h"
-#include "sales/screens/sale_sheet.h"
 #include "sales/screens/sales_cart_list_widget.h"
 #include "sales/widgets/sales_style.h"
 
@@ -284,9 +283,9 @@ void AddSalesScreen::showCustomerPickerBottomSheet()
 {
     auto* body = new CustomerPickerBody(currentParties(),
         m_selectedCustomer ? m_selectedCustomer->id : std::nullopt, m_customerSearchText);
-    auto* sheet = new SaleSheet(QStringLiteral("Select Customer"), ss::Icon::People, body, 0.75);
-    sheet->setObjectName(QStringLiteral("customerPickerSheet"));
-    QPointer<OverlayDialog> dialog = SaleSheet::open(this, sheet);
+    auto* sheet = new CustomerPickerSheet(customerPickerLook());
+    sheet->setBody(body);
+    QPointer<OverlayDialog> dialog = CustomerPickerSheet::open(this, sheet);
     connect(body, &CustomerPickerBody::searchChanged, this, [this](const QString& text) { m_customerSearchText = text; });
     connect(body, &CustomerPickerBody::chosen, this, [this, dialog](const std::optional<parties::Party>& party) {
         selectCustomer(party);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/widgets/customer_picker_sheet.h"
 
 #include <QList>
 #include <QWidget>
@@ -42,5 +43,8 @@ private:
     QWidget* m_suggestions;
     QVBoxLayout* m_suggestionRows;
 };
+
+// The edit-sale screen's "Select Customer" sheet in the look of the sale screens' sheets.
+CustomerPickerSheet::Look customerPickerLook();
 
 } // namespace orvella::sales

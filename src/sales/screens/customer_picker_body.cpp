@@ -1,4 +1,4 @@
-#include "sales/screens/customer_picker_sheet.h"
+#include "sales/screens/customer_picker_body.h"
 
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -181,6 +182,33 @@ void CustomerPickerBody::showSuggestions()
         connect(row, &ClickableFrame::clicked, this, [this, party] { emit chosen(party); });
         m_suggestionRows->addWidget(row);
     }
+}
+
+CustomerPickerSheet::Look customerPickerLook()
+{
+    CustomerPickerSheet::Look look;
+    look.sheetName = QStringLiteral("customerPickerSheet");
+    look.panelName = QStringLiteral("saleSheetPanel");
+    look.cornerRadius = 18;
+    look.minPanelWidth = 360;
+    look.maxPanelWidth = 720;
+    look.margins = QMargins(20, 8, 20, 16);
+    look.handleSize = QSize(40, 4);
+    look.divider = CustomerPickerSheet::Look::Divider::Line;
+    look.growsWithBody = true;
+    look.icon = ss::pixmap(ss::Icon::People, ss::kAccent, 22);
+    look.title = [](const QString& text, QWidget* parent) {
+        auto* caption = new QLabel(text, parent);
+        caption->setObjectName(QStringLiteral("saleSheetTitle"));
+        caption->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ss::kInk.name()));
+        return caption;
+    };
+    look.closeButton = [](QWidget* parent) {
+        auto* close = ss::iconButton(ss::Icon::Close, ss::kSlate, QStringLiteral("Close"), parent, 20);
+        close->setObjectName(QStringLiteral("saleSheetClose"));
+        return close;
+    };
+    return look;
 }
 
 } // namespace orvella::sales
