@@ -6,13 +6,14 @@ class QLabel;
 
 namespace orvella {
 
-// The newer empty state: the vector picture at 319 x 250 with the caption centred below it.
-class EmptyWidgetUpdated final : public QWidget
+// The empty state of the report lists: the vector picture at 319 x 250 with the caption
+// centred below it.
+class CentredEmptyState final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(EmptyWidgetUpdated)
+    Q_DISABLE_COPY_MOVE(CentredEmptyState)
 public:
-    explicit EmptyWidgetUpdated(const QString& caption, QWidget* parent = nullptr);
+    explicit CentredEmptyState(const QString& caption, QWidget* parent = nullptr);
 
     QLabel* captionLabel() const { return _caption; }
 
