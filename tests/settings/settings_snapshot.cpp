@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -25,6 +26,7 @@ using namespace orvella;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setCursorFlashTime(0); // a steady caret
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     test::FakeServer server;
     const QString failure
@@ -46,10 +48,20 @@ int main(int argc, char** argv)
         test::pump(ms);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
+    // A grab is taken once the screen has stopped changing, so that two runs draw the same pixels.
     auto save = [&](const QString& name) {
         settle();
+        QImage shown = root.grab().toImage();
+        for (int tries = 0; tries < 40; ++tries) {
+            settle(250);
+            QImage next = root.grab().toImage();
+            const bool still = next == shown;
+            shown = std::move(next);
+            if (still)
+                break;
+        }
         const QString file = out.filePath(name);
-        root.grab().save(file);
+        shown.save(file);
         QTextStream(stdout) << file << '\n';
     };
     auto find = [&](const char* name) { return root.findChild<QWidget*>(QString::fromLatin1(name)); };

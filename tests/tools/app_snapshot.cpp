@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -42,6 +43,7 @@ using test::FakeResponse;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setCursorFlashTime(0); // a steady caret
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     const int width = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1440;
     const int height = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 900;
@@ -71,10 +73,21 @@ int main(int argc, char** argv)
         return 1;
     navigation::Navigator& nav = root.rootNavigator();
     auto settle = [](int ms = 600) { test::pump(ms); };
+    // A grab is taken once the screen has stopped changing (answers in, animations over), so that
+    // two runs on a busy machine draw the same pixels.
     auto save = [&](const QString& name) {
         settle();
+        QImage shown = root.grab().toImage();
+        for (int tries = 0; tries < 40; ++tries) {
+            settle(250);
+            QImage next = root.grab().toImage();
+            const bool still = next == shown;
+            shown = std::move(next);
+            if (still)
+                break;
+        }
         const QString file = out.filePath(prefix + name + QStringLiteral(".png"));
-        root.grab().save(file);
+        shown.save(file);
         QTextStream(stdout) << file << '\n';
     };
     auto edit = [&](const char* name) { return nav.currentPage()->findChild<QLineEdit*>(QString::fromLatin1(name)); };
