@@ -91,7 +91,8 @@ QCoro::Task<HttpResponse> postJson(state::ProviderContainer& container, QString 
     CustomHttpClient client(http, session);
     WriteOptions options;
     options.addContentTypeInHeader = true;
-    co_return co_await client.post(url, body, options);
+    auto posting = client.post(url, body, options);
+    co_return co_await posting;
 }
 
 // Sends fields as a multipart form to url, through the signed-in client.
@@ -100,7 +101,8 @@ QCoro::Task<HttpResponse> postFields(state::ProviderContainer& container, QStrin
     ClientSession& session = crud::requireClientSession(container);
     HttpClient http;
     CustomHttpClient client(http, session);
-    co_return co_await client.uploadFile(url, fields);
+    auto uploading = client.uploadFile(url, fields);
+    co_return co_await uploading;
 }
 
 // A successful write fetches the list again.
@@ -135,9 +137,10 @@ QCoro::Task<bool> TaxRepo::createSingleTax(Feedback feedback, state::ProviderCon
     texts.failureFromAnswer = [](const HttpResponse& answer) -> std::optional<QString> {
         return QString::fromLatin1(kCreateFailed) + quoteBody(jsonBodyText(parseJson(answer.bodyBytes)));
     };
-    co_return co_await crud::runReportedWrite(
+    auto write = crud::runReportedWrite(
         std::move(feedback), [&container, text] { return postJson(container, vatsUrl(), text); }, std::move(texts),
         refreshTaxes(container));
+    co_return co_await write;
 }
 
 QCoro::Task<void> TaxRepo::updateSingleTax(Feedback feedback, std::optional<JsonNumber> id, QString name,
@@ -160,9 +163,10 @@ QCoro::Task<void> TaxRepo::updateSingleTax(Feedback feedback, std::optional<Json
                        answer.statusCode);
     };
     const QString url = vatUrl(id);
-    co_await crud::runReportedWrite(
+    auto write = crud::runReportedWrite(
         std::move(feedback), [&container, url, text] { return postJson(container, url, text); }, std::move(texts),
         refreshTaxes(container));
+    co_await write;
 }
 
 QCoro::Task<bool> TaxRepo::createGroupTax(Feedback feedback, state::ProviderContainer& container,
@@ -176,9 +180,10 @@ QCoro::Task<bool> TaxRepo::createGroupTax(Feedback feedback, state::ProviderCont
             throw ApiError(QString::fromLatin1(kGroupCreateRefused), 403);
         return std::nullopt;
     };
-    co_return co_await crud::runReportedWrite(
+    auto write = crud::runReportedWrite(
         std::move(feedback), [&container, fields] { return postFields(container, vatsUrl(), fields); },
         std::move(texts), refreshTaxes(container));
+    co_return co_await write;
 }
 
 QCoro::Task<bool> TaxRepo::updateGroupTax(Feedback feedback, std::optional<JsonNumber> id,
@@ -187,9 +192,10 @@ QCoro::Task<bool> TaxRepo::updateGroupTax(Feedback feedback, std::optional<JsonN
 {
     FormFields fields = groupFields(name, status, vatIds);
     const QString url = vatUrl(id);
-    co_return co_await crud::runReportedWrite(
+    auto write = crud::runReportedWrite(
         std::move(feedback), [&container, url, fields] { return postFields(container, url, fields); },
         taxWriteTexts(WriteKind::Update, kUpdateFailed), refreshTaxes(container));
+    co_return co_await write;
 }
 
 QCoro::Task<bool> TaxRepo::deleteTax(Feedback feedback, QString id, state::ProviderContainer& container) const
@@ -210,7 +216,8 @@ QCoro::Task<bool> TaxRepo::deleteTax(Feedback feedback, QString id, state::Provi
                 throw ApiError(QStringLiteral("Authentication token is missing or empty"));
             HttpClient http;
             CustomHttpClient client(http, session);
-            co_return co_await client.deleteRequest(url);
+            auto deleting = client.deleteRequest(url);
+            co_return co_await deleting;
         } catch (const std::exception& error) {
             qCWarning(lcTaxRepo).noquote() << "Error during delete operation:" << crud::errorText(error);
             throw;
@@ -219,7 +226,8 @@ QCoro::Task<bool> TaxRepo::deleteTax(Feedback feedback, QString id, state::Provi
             throw;
         }
     };
-    co_return co_await crud::runReportedWrite(std::move(feedback), std::move(send), std::move(texts));
+    auto write = crud::runReportedWrite(std::move(feedback), std::move(send), std::move(texts));
+    co_return co_await write;
 }
 
 const TaxRepo& taxRepo()
