@@ -6,6 +6,7 @@
 #include "core/widgets/empty_widget.h"
 #include "dues/screens/customer_details.h"
 #include "dues/screens/due_screens.h"
+#include "core/widgets/elided_label.h"
 #include "dues/screens/party_details_parts.h"
 #include "dues/screens/party_transaction_grid.h"
 #include "dues/screens/party_transactions_section.h"

@@ -13,7 +13,7 @@
 #include "settings/ui/currency_screen.h"
 #include "settings/ui/currency_tile.h"
 #include "settings/ui/edit_profile.h"
-#include "settings/ui/elided_label.h"
+#include "core/widgets/painted_elided_label.h"
 #include "settings/ui/logo_view.h"
 #include "settings/ui/printing_invoice_screen.h"
 #include "settings/ui/profile_details.h"
@@ -74,7 +74,7 @@ QCheckBox* switchBox(QWidget* screen, const QString& key, int which = 0)
 
 QString shownText(QWidget* root, const char* name)
 {
-    auto* label = root->findChild<ElidedLabel*>(QString::fromLatin1(name));
+    auto* label = root->findChild<PaintedElidedLabel*>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<none>");
 }
 

@@ -1,6 +1,6 @@
 #include "catalogue/widgets/catalogue_card.h"
 
-#include "catalogue/widgets/elided_label.h"
+#include "core/widgets/elided_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,9 +4,11 @@
 
 #include <QFrame>
 
-namespace orvella::catalogue {
-
+namespace orvella {
 class ElidedLabel;
+} // namespace orvella
+
+namespace orvella::catalogue {
 
 // One card of the catalogue grid (objectName "catalogueCard"): the kind's icon, the title on
 // one line cut with an ellipsis, an optional status line and badge, and either the Edit

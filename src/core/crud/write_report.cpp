@@ -23,6 +23,8 @@ void report(WriteFeedback& feedback, const WriteTexts& texts, const WriteReport&
             feedback.showSnackBar(outcome.text, WriteFeedback::Tone::Success);
         return;
     }
+    if (texts.silentFailure)
+        return;
     if (texts.failuresInOverlay)
         feedback.showOverlayNotice(false, outcome.text);
     else
@@ -88,6 +90,13 @@ WriteReport judgeWrite(const WriteTexts& texts, const HttpResponse& response)
     // The status decides first: a success status means the server wrote, whatever its body
     // holds (empty, an HTML page, text that is not JSON); reporting it as a failure would
     // invite the user to send the write again and make a duplicate.
+    WriteReport outcome;
+    if (!isWriteSuccess(texts.kind, response.statusCode) && texts.failureFromAnswer) {
+        if (auto text = texts.failureFromAnswer(response)) {
+            outcome.text = std::move(*text);
+            return outcome;
+        }
+    }
     Json body;
     if (isWriteSuccess(texts.kind, response.statusCode)) {
         try {
@@ -98,7 +107,6 @@ WriteReport judgeWrite(const WriteTexts& texts, const HttpResponse& response)
     } else {
         body = parseJson(response.bodyBytes);
     }
-    WriteReport outcome;
     if (texts.permissionDenied && isPermissionRefusal(response.statusCode, body)) {
         outcome.refused = true;
         outcome.text = *texts.permissionDenied;
@@ -151,7 +159,7 @@ bool brokeAfterSending(const std::exception_ptr& error)
 WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& error)
 {
     WriteReport outcome;
-    if (const auto timedOut = writeTimeout(error)) {
+    if (const auto timedOut = texts.holdsUnconfirmed ? writeTimeout(error) : std::nullopt) {
         outcome.unconfirmed = true;
         outcome.text = *timedOut;
         return outcome;
@@ -161,7 +169,7 @@ WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& erro
         outcome.text = *texts.permissionDenied;
         return outcome;
     }
-    outcome.unconfirmed = brokeAfterSending(error);
+    outcome.unconfirmed = texts.holdsUnconfirmed && brokeAfterSending(error);
     // The sentence that stays on the form reads as the client's own words.
     const QString text = outcome.unconfirmed ? withoutExceptionPrefix(errorText(error)) : errorText(error);
     outcome.text = texts.errorFixed ? *texts.errorFixed : texts.errorPrefix + text;
@@ -171,7 +179,7 @@ WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& erro
 QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
     std::function<QCoro::Task<HttpResponse>()> send, WriteTexts texts, std::function<void()> onSuccess)
 {
-    {
+    if (texts.holdsUnconfirmed) {
         auto beginning = feedback->beginWrite(resendQuestion(texts));
         if (!co_await beginning)
             co_return false;
@@ -187,8 +195,10 @@ QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
     } catch (...) {
         failure = std::current_exception();
     }
-    if (texts.busy)
+    if (texts.busy || texts.closesCallersBusy)
         feedback->dismissBusy();
+    if (failure && texts.throwsFailures)
+        std::rethrow_exception(failure);
     if (failure)
         outcome = judgeFailure(texts, failure);
 

@@ -59,6 +59,22 @@ struct WriteTexts {
     // Asked before the write leaves while an earlier one from the page may have been recorded
     // (see WriteFeedback::beginWrite); absent: resendQuestion(kind). Empty: not asked.
     std::optional<QString> resendQuestion;
+    // False: the write does not begin through WriteFeedback::beginWrite (nothing is asked) and
+    // keeps no sentence for an answer that did not come; a time-out or a broken connection is
+    // told as any exception, with errorPrefix.
+    bool holdsUnconfirmed = true;
+    // Another status: when this gives a text, that text is told in place of failurePrefix and
+    // the server's "message" (the permission refusal is not looked for). What it throws (a body
+    // that is not JSON, a refusal of its own) is told as an exception on the way.
+    std::function<std::optional<QString>(const HttpResponse& answer)> failureFromAnswer;
+    // The caller opened the loading overlay before the write (busy is absent): the write closes
+    // it once the answer is in.
+    bool closesCallersBusy = false;
+    // No failure notice at all (the caller shows its own).
+    bool silentFailure = false;
+    // An exception on the way (and one failureFromAnswer throws) goes on to the caller, after
+    // the overlay has closed, instead of being told.
+    bool throwsFailures = false;
 };
 
 // The question of a write sent again over one that may have been recorded: a create asks
@@ -90,8 +106,8 @@ WriteReport judgeFailure(const WriteTexts& texts, const std::exception_ptr& erro
 // closes the page when asked. A write that got no answer in time may still have been written:
 // its sentence stays on the page (WriteFeedback::showUnconfirmed) and onSuccess runs too, so
 // the screens read again what it would have changed, while the form page stays open as it
-// was. Never throws: every failure becomes its report. Completes with whether the write
-// succeeded.
+// was. Never throws (unless texts.throwsFailures): every failure becomes its report. Completes
+// with whether the write succeeded.
 QCoro::Task<bool> runReportedWrite(std::shared_ptr<WriteFeedback> feedback,
     std::function<QCoro::Task<HttpResponse>()> send, WriteTexts texts, std::function<void()> onSuccess = {});
 

@@ -31,6 +31,22 @@ double tapeDouble(std::uint64_t word)
     return value;
 }
 
+// The number of a tape entry of type ('l' signed, 'u' unsigned, 'd' double) whose value
+// word is next, as T; 0 for an entry that is no number.
+template <typename T> T tapeNumber(char type, std::uint64_t next) noexcept
+{
+    switch (type) {
+    case 'l':
+        return T(tapeInt64(next));
+    case 'u':
+        return T(next);
+    case 'd':
+        return T(tapeDouble(next));
+    default:
+        return T(0);
+    }
+}
+
 } // namespace
 
 JsonView::JsonView(const Json& value) noexcept
@@ -81,19 +97,8 @@ qint64 JsonView::integer() const noexcept
 {
     if (m_backend == Backend::Tree)
         return m_tree->is_number() ? m_tree->get<qint64>() : 0;
-    if (m_backend == Backend::Fast) {
-        const std::uint64_t next = m_tape[m_index + 1];
-        switch (tapeType()) {
-        case 'l':
-            return tapeInt64(next);
-        case 'u':
-            return qint64(next);
-        case 'd':
-            return qint64(tapeDouble(next));
-        default:
-            return 0;
-        }
-    }
+    if (m_backend == Backend::Fast)
+        return tapeNumber<qint64>(tapeType(), m_tape[m_index + 1]);
     return 0;
 }
 
@@ -110,19 +115,8 @@ double JsonView::real() const noexcept
 {
     if (m_backend == Backend::Tree)
         return m_tree->is_number() ? m_tree->get<double>() : 0.0;
-    if (m_backend == Backend::Fast) {
-        const std::uint64_t next = m_tape[m_index + 1];
-        switch (tapeType()) {
-        case 'l':
-            return double(tapeInt64(next));
-        case 'u':
-            return double(next);
-        case 'd':
-            return tapeDouble(next);
-        default:
-            return 0.0;
-        }
-    }
+    if (m_backend == Backend::Fast)
+        return tapeNumber<double>(tapeType(), m_tape[m_index + 1]);
     return 0.0;
 }
 

@@ -41,80 +41,76 @@ JsonView member(JsonView object, std::string_view key, std::string_view record)
     return lenient::member(object, key);
 }
 
-std::optional<double> number(JsonView object, std::string_view key, std::string_view record)
+namespace {
+
+using KindTest = bool (JsonView::*)() const noexcept;
+
+// The member `key`, Absent when absent or null; throws unless it is of the kind `is` tests
+// (`expected` names it).
+JsonView checkedMember(
+    JsonView object, std::string_view key, std::string_view record, KindTest is, std::string_view expected)
 {
     const JsonView v = member(object, key, record);
-    if (v.isAbsent())
+    if (!v.isAbsent() && !(v.*is)())
+        throwWrongKind(key, expected, v, record);
+    return v;
+}
+
+// read(value) of a present value, else nothing.
+template <class Read> auto unlessAbsent(JsonView value, Read read) -> std::optional<decltype(read(value))>
+{
+    if (value.isAbsent())
         return std::nullopt;
-    if (!v.isNumber())
-        throwWrongKind(key, "a number", v, record);
-    return v.real();
+    return read(value);
+}
+
+} // namespace
+
+std::optional<double> number(JsonView object, std::string_view key, std::string_view record)
+{
+    return unlessAbsent(checkedMember(object, key, record, &JsonView::isNumber, "a number"),
+        [](JsonView v) { return v.real(); });
 }
 
 std::optional<JsonNumber> jsonNumber(JsonView object, std::string_view key, std::string_view record)
 {
-    const JsonView v = member(object, key, record);
+    const JsonView v = checkedMember(object, key, record, &JsonView::isNumber, "a number");
     if (v.isAbsent())
         return std::nullopt;
-    if (!v.isNumber())
-        throwWrongKind(key, "a number", v, record);
     return JsonNumber::fromJson(v);
 }
 
 std::optional<qint64> integer(JsonView object, std::string_view key, std::string_view record)
 {
-    const JsonView v = member(object, key, record);
-    if (v.isAbsent())
-        return std::nullopt;
-    if (!v.isInteger())
-        throwWrongKind(key, "an integer", v, record);
+    const JsonView v = checkedMember(object, key, record, &JsonView::isInteger, "an integer");
     if (v.isUnsigned())
         throwWrongKind(key, "an integer within range", v, record);
-    return v.integer();
+    return unlessAbsent(v, [](JsonView present) { return present.integer(); });
 }
 
 std::optional<QString> text(JsonView object, std::string_view key, std::string_view record)
 {
-    const JsonView v = member(object, key, record);
-    if (v.isAbsent())
-        return std::nullopt;
-    if (!v.isText())
-        throwWrongKind(key, "a text", v, record);
-    return v.qtext();
+    return unlessAbsent(checkedMember(object, key, record, &JsonView::isText, "a text"),
+        [](JsonView v) { return v.qtext(); });
 }
 
 std::optional<bool> boolean(JsonView object, std::string_view key, std::string_view record)
 {
-    const JsonView v = member(object, key, record);
-    if (v.isAbsent())
-        return std::nullopt;
-    if (!v.isBoolean())
-        throwWrongKind(key, "a boolean", v, record);
-    return v.boolean();
+    return unlessAbsent(checkedMember(object, key, record, &JsonView::isBoolean, "a boolean"),
+        [](JsonView v) { return v.boolean(); });
 }
 
 JsonView object(JsonView object, std::string_view key, std::string_view record)
 {
-    const JsonView v = member(object, key, record);
-    if (!v.isAbsent() && !v.isObject())
-        throwWrongKind(key, "an object", v, record);
-    return v;
+    return checkedMember(object, key, record, &JsonView::isObject, "an object");
 }
 
 JsonView array(JsonView object, std::string_view key, std::string_view record)
 {
-    const JsonView v = member(object, key, record);
-    if (!v.isAbsent() && !v.isArray())
-        throwWrongKind(key, "an array", v, record);
-    return v;
+    return checkedMember(object, key, record, &JsonView::isArray, "an array");
 }
 
-// --- Over a tree: the same rules ----------------------------------------------------------------
-
-void throwWrongKind(std::string_view key, std::string_view expected, const Json& got, std::string_view record)
-{
-    throwWrongKind(key, expected, JsonView(got), record);
-}
+// --- Over a tree: the view of the tree ------------------------------------------------------------
 
 const Json& requireObject(const Json& value, std::string_view record)
 {
@@ -125,31 +121,6 @@ const Json& requireObject(const Json& value, std::string_view record)
 const Json* member(const Json& object, std::string_view key, std::string_view record)
 {
     return member(JsonView(object), key, record).tree();
-}
-
-std::optional<double> number(const Json& object, std::string_view key, std::string_view record)
-{
-    return number(JsonView(object), key, record);
-}
-
-std::optional<JsonNumber> jsonNumber(const Json& object, std::string_view key, std::string_view record)
-{
-    return jsonNumber(JsonView(object), key, record);
-}
-
-std::optional<qint64> integer(const Json& object, std::string_view key, std::string_view record)
-{
-    return integer(JsonView(object), key, record);
-}
-
-std::optional<QString> text(const Json& object, std::string_view key, std::string_view record)
-{
-    return text(JsonView(object), key, record);
-}
-
-std::optional<bool> boolean(const Json& object, std::string_view key, std::string_view record)
-{
-    return boolean(JsonView(object), key, record);
 }
 
 const Json* object(const Json& object, std::string_view key, std::string_view record)

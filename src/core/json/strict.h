@@ -21,40 +21,32 @@ namespace orvella::strict {
 
 // Throws unless value is an object: "BusinessInfoData: expected an object, got an array".
 const Json& requireObject(const Json& value, std::string_view record = {});
+void requireObject(JsonView value, std::string_view record);
 
-// The member's value, or nullptr when absent or null. Throws when object is not an object.
+// The member's value, or nullptr (Absent) when absent or null. Throws when object is not an
+// object.
 const Json* member(const Json& object, std::string_view key, std::string_view record = {});
+JsonView member(JsonView object, std::string_view key, std::string_view record);
 
+// The readers take a view of either parser's values; a tree converts to its view.
 // "number": an integer or a real.
-std::optional<double> number(const Json& object, std::string_view key, std::string_view record = {});
-std::optional<JsonNumber> jsonNumber(const Json& object, std::string_view key, std::string_view record = {});
+std::optional<double> number(JsonView object, std::string_view key, std::string_view record = {});
+std::optional<JsonNumber> jsonNumber(JsonView object, std::string_view key, std::string_view record = {});
 // "integer": written without a point; 1.0 fails, and so does an integer beyond qint64.
-std::optional<qint64> integer(const Json& object, std::string_view key, std::string_view record = {});
+std::optional<qint64> integer(JsonView object, std::string_view key, std::string_view record = {});
 // "text": a JSON string only; 12 fails.
-std::optional<QString> text(const Json& object, std::string_view key, std::string_view record = {});
+std::optional<QString> text(JsonView object, std::string_view key, std::string_view record = {});
 // A JSON boolean only; 1 and "true" fail.
-std::optional<bool> boolean(const Json& object, std::string_view key, std::string_view record = {});
-// Nested values: nullptr when absent or null.
+std::optional<bool> boolean(JsonView object, std::string_view key, std::string_view record = {});
+
+// Nested values: nullptr (Absent) when absent or null.
 const Json* object(const Json& object, std::string_view key, std::string_view record = {});
 const Json* array(const Json& object, std::string_view key, std::string_view record = {});
-
-// For checks of a record's own: throws the same WrongKind error as the readers above.
-[[noreturn]] void throwWrongKind(std::string_view key, std::string_view expected, const Json& got,
-                                 std::string_view record = {});
-
-// --- The same rules over a view (both parsers) ------------------------------------------------
-// The tree versions above are these, applied to a view of the tree.
-void requireObject(JsonView value, std::string_view record);
-JsonView member(JsonView object, std::string_view key, std::string_view record);
-std::optional<double> number(JsonView object, std::string_view key, std::string_view record);
-std::optional<JsonNumber> jsonNumber(JsonView object, std::string_view key, std::string_view record);
-std::optional<qint64> integer(JsonView object, std::string_view key, std::string_view record);
-std::optional<QString> text(JsonView object, std::string_view key, std::string_view record);
-std::optional<bool> boolean(JsonView object, std::string_view key, std::string_view record);
-// Nested values: Absent when absent or null.
 JsonView object(JsonView object, std::string_view key, std::string_view record);
 JsonView array(JsonView object, std::string_view key, std::string_view record);
+
+// For checks of a record's own: throws the same WrongKind error as the readers above.
 [[noreturn]] void throwWrongKind(std::string_view key, std::string_view expected, JsonView got,
-                                 std::string_view record);
+                                 std::string_view record = {});
 
 } // namespace orvella::strict

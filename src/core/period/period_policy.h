@@ -52,77 +52,50 @@ struct PeriodFilterPolicy
 
     // The screens' filters.
     static PeriodFilterPolicy lossProfit() { return {}; }
-    static PeriodFilterPolicy salesReport()
-    {
-        PeriodFilterPolicy p;
-        p.customSwitch = CustomSwitch::AfterPick;
-        return p;
-    }
+    static PeriodFilterPolicy salesReport() { return {.customSwitch = CustomSwitch::AfterPick}; }
     static PeriodFilterPolicy itemSale()
     {
-        PeriodFilterPolicy p = salesReport();
-        p.startDates = StartDates::Now;
-        p.customLabel = CustomDateLabel::CustomerDate;
-        return p;
+        return {.startDates = StartDates::Now,
+                .customLabel = CustomDateLabel::CustomerDate,
+                .customSwitch = CustomSwitch::AfterPick};
     }
     static PeriodFilterPolicy balanceSheet()
     {
-        PeriodFilterPolicy p;
-        p.startDates = StartDates::Now;
-        p.refreshForm = RefreshForm::Invalidate;
-        return p;
+        return {.startDates = StartDates::Now, .refreshForm = RefreshForm::Invalidate};
     }
-    static PeriodFilterPolicy invalidating()
-    {
-        PeriodFilterPolicy p;
-        p.refreshForm = RefreshForm::Invalidate;
-        return p;
-    }
+    static PeriodFilterPolicy invalidating() { return {.refreshForm = RefreshForm::Invalidate}; }
     static PeriodFilterPolicy dayBook()
     {
-        PeriodFilterPolicy p;
-        p.placeholders = Placeholders::Localised;
-        p.customSwitch = CustomSwitch::Never;
-        p.pickRefresh = PickRefresh::CustomAndBothSet;
-        return p;
+        return {.placeholders = Placeholders::Localised,
+                .customSwitch = CustomSwitch::Never,
+                .pickRefresh = PickRefresh::CustomAndBothSet};
     }
     static PeriodFilterPolicy separateAreas(Placeholders placeholders, RefreshForm form)
     {
-        PeriodFilterPolicy p;
-        p.placeholders = placeholders;
-        p.customSwitch = CustomSwitch::Never;
-        p.refreshForm = form;
-        return p;
+        return {.placeholders = placeholders, .customSwitch = CustomSwitch::Never, .refreshForm = form};
     }
     // Now at both ends at the start, "Custom Date" clears them, the picker only while custom,
     // refresh failures logged.
     static PeriodFilterPolicy allTransactions()
     {
-        PeriodFilterPolicy p;
-        p.startDates = StartDates::Now;
-        p.customLabel = CustomDateLabel::CustomerDate;
-        p.placeholders = Placeholders::Localised;
-        p.customSwitch = CustomSwitch::Never;
-        p.customChoice = CustomChoice::ClearDates;
-        p.errors = Errors::Log;
-        p.pickOnlyWhileCustom = true;
-        return p;
+        return {.startDates = StartDates::Now,
+                .customLabel = CustomDateLabel::CustomerDate,
+                .placeholders = Placeholders::Localised,
+                .customSwitch = CustomSwitch::Never,
+                .customChoice = CustomChoice::ClearDates,
+                .errors = Errors::Log,
+                .pickOnlyWhileCustom = true};
     }
     static PeriodFilterPolicy productHistory()
     {
-        PeriodFilterPolicy p;
-        p.placeholders = Placeholders::Localised;
-        p.customSwitch = CustomSwitch::StartOnly;
-        return p;
+        return {.placeholders = Placeholders::Localised, .customSwitch = CustomSwitch::StartOnly};
     }
     static PeriodFilterPolicy productWiseProfit()
     {
-        PeriodFilterPolicy p;
-        p.startDates = StartDates::Now;
-        p.customSwitch = CustomSwitch::AfterPick;
-        p.spans = DaySpans::whole();
-        p.hold = std::chrono::milliseconds(600);
-        return p;
+        return {.startDates = StartDates::Now,
+                .customSwitch = CustomSwitch::AfterPick,
+                .spans = DaySpans::whole(),
+                .hold = std::chrono::milliseconds(600)};
     }
 };
 

@@ -1,7 +1,6 @@
 #include "core/records/bank_account_list_model.h"
 
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::cash_bank {
 
@@ -9,29 +8,21 @@ namespace {
 constexpr std::string_view kMeta = "BankMeta";
 constexpr std::string_view kData = "BankData";
 constexpr std::string_view kList = "BankListModel";
+
+constexpr auto kMetaFields = std::tuple { records::field("account_number", &BankMeta::accountNumber),
+    records::field("ifsc_code", &BankMeta::ifscCode), records::field("upi_id", &BankMeta::upiId),
+    records::field("bank_name", &BankMeta::bankName),
+    records::field("account_holder", &BankMeta::accountHolder) };
 } // namespace
 
 BankMeta BankMeta::fromJson(JsonView json)
 {
-    strict::requireObject(json, kMeta);
-    BankMeta meta;
-    meta.accountNumber = strict::text(json, "account_number", kMeta);
-    meta.ifscCode = strict::text(json, "ifsc_code", kMeta);
-    meta.upiId = strict::text(json, "upi_id", kMeta);
-    meta.bankName = strict::text(json, "bank_name", kMeta);
-    meta.accountHolder = strict::text(json, "account_holder", kMeta);
-    return meta;
+    return records::readRecord<BankMeta>(json, kMeta, kMetaFields);
 }
 
 Json BankMeta::toApiMetaJson() const
 {
-    Json json = Json::object();
-    json["account_number"] = records::write(accountNumber);
-    json["ifsc_code"] = records::write(ifscCode);
-    json["upi_id"] = records::write(upiId);
-    json["bank_name"] = records::write(bankName);
-    json["account_holder"] = records::write(accountHolder);
-    return json;
+    return records::writeRecord(*this, kMetaFields);
 }
 
 bool BankData::showsInInvoice() const

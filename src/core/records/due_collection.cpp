@@ -1,7 +1,6 @@
 #include "core/records/due_collection.h"
 
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::dues {
 
@@ -10,6 +9,33 @@ constexpr std::string_view kPaymentType = "PaymentType";
 constexpr std::string_view kCollection = "DueCollection";
 constexpr std::string_view kInvoice = "SalesDuesInvoice";
 constexpr std::string_view kDueInvoices = "DueCollectionInvoice";
+
+constexpr auto kCollectionAmounts = std::tuple { records::field("id", &DueCollection::id),
+    records::field("business_id", &DueCollection::businessId),
+    records::field("party_id", &DueCollection::partyId), records::field("user_id", &DueCollection::userId),
+    records::field("sale_id", &DueCollection::saleId),
+    records::field("purchase_id", &DueCollection::purchaseId),
+    records::field("totalDue", &DueCollection::totalDue),
+    records::field("dueAmountAfterPay", &DueCollection::dueAmountAfterPay),
+    records::field("payDueAmount", &DueCollection::payDueAmount) };
+constexpr auto kCollectionDates = std::tuple { records::field("paymentDate", &DueCollection::paymentDate),
+    records::field("invoiceNumber", &DueCollection::invoiceNumber),
+    records::field("created_at", &DueCollection::createdAt),
+    records::field("updated_at", &DueCollection::updatedAt) };
+// The writer leaves the invoice number out.
+constexpr auto kCollectionWrittenDates
+    = std::tuple { records::field("paymentDate", &DueCollection::paymentDate),
+          records::field("created_at", &DueCollection::createdAt),
+          records::field("updated_at", &DueCollection::updatedAt) };
+constexpr auto kInvoiceFields = std::tuple { records::field("id", &SalesDuesInvoice::id),
+    records::field("party_id", &SalesDuesInvoice::partyId),
+    records::field("dueAmount", &SalesDuesInvoice::dueAmount),
+    records::field("paidAmount", &SalesDuesInvoice::paidAmount),
+    records::field("totalAmount", &SalesDuesInvoice::totalAmount),
+    records::field("invoiceNumber", &SalesDuesInvoice::invoiceNumber) };
+constexpr auto kDueInvoicesFields = std::tuple { records::field("id", &DueCollectionInvoice::id),
+    records::field("due", &DueCollectionInvoice::due), records::field("name", &DueCollectionInvoice::name),
+    records::field("type", &DueCollectionInvoice::type) };
 } // namespace
 
 PaymentType PaymentType::fromJson(JsonView json)
@@ -34,21 +60,8 @@ Json PaymentType::toJson() const
 
 DueCollection DueCollection::fromJson(JsonView json)
 {
-    strict::requireObject(json, kCollection);
-    DueCollection due;
-    due.id = strict::jsonNumber(json, "id", kCollection);
-    due.businessId = strict::jsonNumber(json, "business_id", kCollection);
-    due.partyId = strict::jsonNumber(json, "party_id", kCollection);
-    due.userId = strict::jsonNumber(json, "user_id", kCollection);
-    due.saleId = strict::jsonNumber(json, "sale_id", kCollection);
-    due.purchaseId = strict::jsonNumber(json, "purchase_id", kCollection);
-    due.totalDue = strict::jsonNumber(json, "totalDue", kCollection);
-    due.dueAmountAfterPay = strict::jsonNumber(json, "dueAmountAfterPay", kCollection);
-    due.payDueAmount = strict::jsonNumber(json, "payDueAmount", kCollection);
-    due.paymentDate = strict::text(json, "paymentDate", kCollection);
-    due.invoiceNumber = strict::text(json, "invoiceNumber", kCollection);
-    due.createdAt = strict::text(json, "created_at", kCollection);
-    due.updatedAt = strict::text(json, "updated_at", kCollection);
+    DueCollection due = records::readRecord<DueCollection>(json, kCollection, kCollectionAmounts);
+    records::readFields(json, kCollection, due, kCollectionDates);
     due.user = records::nested<sales::User>(json, "user", kCollection);
     due.party = records::nested<parties::Party>(json, "party", kCollection);
     due.paymentType = records::nested<PaymentType>(json, "payment_type", kCollection);
@@ -59,20 +72,9 @@ DueCollection DueCollection::fromJson(JsonView json)
 
 Json DueCollection::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["business_id"] = records::write(businessId);
-    json["party_id"] = records::write(partyId);
-    json["user_id"] = records::write(userId);
-    json["sale_id"] = records::write(saleId);
-    json["purchase_id"] = records::write(purchaseId);
-    json["totalDue"] = records::write(totalDue);
-    json["dueAmountAfterPay"] = records::write(dueAmountAfterPay);
-    json["payDueAmount"] = records::write(payDueAmount);
+    Json json = records::writeRecord(*this, kCollectionAmounts);
     json["paymentType"] = paymentType ? paymentType->toJson() : Json(nullptr);
-    json["paymentDate"] = records::write(paymentDate);
-    json["created_at"] = records::write(createdAt);
-    json["updated_at"] = records::write(updatedAt);
+    records::writeFields(json, *this, kCollectionWrittenDates);
     if (user)
         json["user"] = user->toJson();
     if (party)
@@ -83,37 +85,18 @@ Json DueCollection::toJson() const
 
 SalesDuesInvoice SalesDuesInvoice::fromJson(JsonView json)
 {
-    strict::requireObject(json, kInvoice);
-    SalesDuesInvoice invoice;
-    invoice.id = strict::jsonNumber(json, "id", kInvoice);
-    invoice.partyId = strict::jsonNumber(json, "party_id", kInvoice);
-    invoice.dueAmount = strict::jsonNumber(json, "dueAmount", kInvoice);
-    invoice.paidAmount = strict::jsonNumber(json, "paidAmount", kInvoice);
-    invoice.totalAmount = strict::jsonNumber(json, "totalAmount", kInvoice);
-    invoice.invoiceNumber = strict::text(json, "invoiceNumber", kInvoice);
-    return invoice;
+    return records::readRecord<SalesDuesInvoice>(json, kInvoice, kInvoiceFields);
 }
 
 Json SalesDuesInvoice::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["party_id"] = records::write(partyId);
-    json["dueAmount"] = records::write(dueAmount);
-    json["paidAmount"] = records::write(paidAmount);
-    json["totalAmount"] = records::write(totalAmount);
-    json["invoiceNumber"] = records::write(invoiceNumber);
-    return json;
+    return records::writeRecord(*this, kInvoiceFields);
 }
 
 DueCollectionInvoice DueCollectionInvoice::fromJson(JsonView json)
 {
-    strict::requireObject(json, kDueInvoices);
-    DueCollectionInvoice invoices;
-    invoices.id = strict::jsonNumber(json, "id", kDueInvoices);
-    invoices.due = strict::jsonNumber(json, "due", kDueInvoices);
-    invoices.name = strict::text(json, "name", kDueInvoices);
-    invoices.type = strict::text(json, "type", kDueInvoices);
+    DueCollectionInvoice invoices
+        = records::readRecord<DueCollectionInvoice>(json, kDueInvoices, kDueInvoicesFields);
     const bool supplier = invoices.type == QStringLiteral("Supplier");
     invoices.salesDues
         = records::list<SalesDuesInvoice>(json, supplier ? "purchases_dues" : "sales_dues", kDueInvoices);
@@ -122,11 +105,7 @@ DueCollectionInvoice DueCollectionInvoice::fromJson(JsonView json)
 
 Json DueCollectionInvoice::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["due"] = records::write(due);
-    json["name"] = records::write(name);
-    json["type"] = records::write(type);
+    Json json = records::writeRecord(*this, kDueInvoicesFields);
     if (salesDues)
         json["sales_dues"] = records::writeList(*salesDues);
     return json;

@@ -1,8 +1,7 @@
 #include "core/records/party.h"
 
 #include "core/crud/request_body.h"
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::parties {
 
@@ -11,71 +10,52 @@ namespace {
 constexpr std::string_view kParty = "Party";
 constexpr std::string_view kAddress = "PartyAddress";
 
-std::optional<JsonNumber> number(JsonView o, std::string_view key)
-{
-    return strict::jsonNumber(o, key, kParty);
-}
-
-std::optional<QString> text(JsonView o, std::string_view key, std::string_view record = kParty)
-{
-    return strict::text(o, key, record);
-}
-
-using records::write;
+constexpr auto kAddressFields = std::tuple { records::field("address", &PartyAddress::address),
+    records::field("city", &PartyAddress::city), records::field("state", &PartyAddress::state),
+    records::field("zip_code", &PartyAddress::zipCode), records::field("country", &PartyAddress::country) };
+// The party's own members: the writer puts the branch right after the id.
+constexpr auto kReadHead = std::tuple { records::field("id", &Party::id),
+    records::field("name", &Party::name), records::field("business_id", &Party::businessId),
+    records::field("email", &Party::email), records::field("type", &Party::type),
+    records::field("phone", &Party::phone), records::field("branch_id", &Party::branchId) };
+constexpr auto kWrittenHead = std::tuple { records::field("id", &Party::id),
+    records::field("branch_id", &Party::branchId), records::field("name", &Party::name),
+    records::field("business_id", &Party::businessId), records::field("email", &Party::email),
+    records::field("type", &Party::type), records::field("phone", &Party::phone) };
+// Its figures and details, read and written alike.
+constexpr auto kFigures
+    = std::tuple { records::field("due", &Party::due), records::field("sales_count", &Party::salesCount),
+          records::field("purchases_count", &Party::purchasesCount),
+          records::field("total_sale_amount", &Party::totalSaleAmount),
+          records::field("total_sale_paid", &Party::totalSalePaid),
+          records::field("total_purchase_amount", &Party::totalPurchaseAmount),
+          records::field("total_purchase_paid", &Party::totalPurchasePaid),
+          records::field("total_sale_profit", &Party::totalSaleProfit),
+          records::field("total_sale_loss", &Party::totalSaleLoss),
+          records::field("opening_balance_type", &Party::openingBalanceType),
+          records::field("opening_balance", &Party::openingBalance), records::field("wallet", &Party::wallet),
+          records::field("loyalty_points", &Party::loyaltyPoints),
+          records::field("credit_limit", &Party::creditLimit), records::field("address", &Party::address),
+          records::field("image", &Party::image), records::field("status", &Party::status) };
+constexpr auto kStamps = std::tuple { records::field("created_at", &Party::createdAt),
+    records::field("updated_at", &Party::updatedAt) };
 
 } // namespace
 
 PartyAddress PartyAddress::fromJson(JsonView json)
 {
-    strict::requireObject(json, kAddress);
-    PartyAddress out;
-    out.address = text(json, "address", kAddress);
-    out.city = text(json, "city", kAddress);
-    out.state = text(json, "state", kAddress);
-    out.zipCode = text(json, "zip_code", kAddress);
-    out.country = text(json, "country", kAddress);
-    return out;
+    return records::readRecord<PartyAddress>(json, kAddress, kAddressFields);
 }
 
 Json PartyAddress::toJson() const
 {
-    Json out = Json::object();
-    out["address"] = write(address);
-    out["city"] = write(city);
-    out["state"] = write(state);
-    out["zip_code"] = write(zipCode);
-    out["country"] = write(country);
-    return out;
+    return records::writeRecord(*this, kAddressFields);
 }
 
 Party Party::fromJson(JsonView json)
 {
-    strict::requireObject(json, kParty);
-    Party out;
-    out.id = number(json, "id");
-    out.name = text(json, "name");
-    out.businessId = number(json, "business_id");
-    out.email = text(json, "email");
-    out.type = text(json, "type");
-    out.phone = text(json, "phone");
-    out.branchId = number(json, "branch_id");
-    out.due = number(json, "due");
-    out.salesCount = number(json, "sales_count");
-    out.purchasesCount = number(json, "purchases_count");
-    out.totalSaleAmount = number(json, "total_sale_amount");
-    out.totalSalePaid = number(json, "total_sale_paid");
-    out.totalPurchaseAmount = number(json, "total_purchase_amount");
-    out.totalPurchasePaid = number(json, "total_purchase_paid");
-    out.totalSaleProfit = number(json, "total_sale_profit");
-    out.totalSaleLoss = number(json, "total_sale_loss");
-    out.openingBalanceType = text(json, "opening_balance_type");
-    out.openingBalance = number(json, "opening_balance");
-    out.wallet = number(json, "wallet");
-    out.loyaltyPoints = number(json, "loyalty_points");
-    out.creditLimit = number(json, "credit_limit");
-    out.address = text(json, "address");
-    out.image = text(json, "image");
-    out.status = number(json, "status");
+    Party out = records::readRecord<Party>(json, kParty, kReadHead);
+    records::readFields(json, kParty, out, kFigures);
     if (const JsonView meta = strict::member(json, "meta", kParty); !meta.isAbsent())
         out.meta = meta.toJson();
     out.shippingAddress = records::nested<ShippingAddress>(json, "shipping_address", kParty);
@@ -83,46 +63,21 @@ Party Party::fromJson(JsonView json)
     out.sales = records::list<sales::SalesTransactionModel>(json, "sales", kParty);
     if (out.sales)
         out.salesJson = json["sales"].toJson();
-    out.createdAt = text(json, "created_at");
-    out.updatedAt = text(json, "updated_at");
+    records::readFields(json, kParty, out, kStamps);
     return out;
 }
 
 Json Party::toJson() const
 {
-    Json out = Json::object();
-    out["id"] = write(id);
-    out["branch_id"] = write(branchId);
-    out["name"] = write(name);
-    out["business_id"] = write(businessId);
-    out["email"] = write(email);
-    out["type"] = write(type);
-    out["phone"] = write(phone);
-    out["due"] = write(due);
-    out["sales_count"] = write(salesCount);
-    out["purchases_count"] = write(purchasesCount);
-    out["total_sale_amount"] = write(totalSaleAmount);
-    out["total_sale_paid"] = write(totalSalePaid);
-    out["total_purchase_amount"] = write(totalPurchaseAmount);
-    out["total_purchase_paid"] = write(totalPurchasePaid);
-    out["total_sale_profit"] = write(totalSaleProfit);
-    out["total_sale_loss"] = write(totalSaleLoss);
-    out["opening_balance_type"] = write(openingBalanceType);
-    out["opening_balance"] = write(openingBalance);
-    out["wallet"] = write(wallet);
-    out["loyalty_points"] = write(loyaltyPoints);
-    out["credit_limit"] = write(creditLimit);
-    out["address"] = write(address);
-    out["image"] = write(image);
-    out["status"] = write(status);
-    out["meta"] = write(meta);
-    out["sales"] = write(salesJson);
+    Json out = records::writeRecord(*this, kWrittenHead);
+    records::writeFields(out, *this, kFigures);
+    out["meta"] = records::write(meta);
+    out["sales"] = records::write(salesJson);
     if (shippingAddress)
         out["shipping_address"] = shippingAddress->toJson();
     if (billingAddress)
         out["billing_address"] = billingAddress->toJson();
-    out["created_at"] = write(createdAt);
-    out["updated_at"] = write(updatedAt);
+    records::writeFields(out, *this, kStamps);
     return out;
 }
 

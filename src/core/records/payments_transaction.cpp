@@ -1,8 +1,7 @@
 #include "core/records/payments_transaction.h"
 
 #include "core/json/lenient.h"
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::sales {
 
@@ -11,43 +10,40 @@ constexpr std::string_view kTransactionMeta = "TransactionMeta";
 constexpr std::string_view kPaymentTypeMeta = "PaymentTypeMeta";
 constexpr std::string_view kPaymentType = "PaymentType";
 constexpr std::string_view kTransaction = "PaymentsTransaction";
+
+constexpr auto kTransactionMetaFields
+    = std::tuple { records::field("cheque_number", &TransactionMeta::chequeNumber),
+          records::field("status", &TransactionMeta::status) };
+constexpr auto kPaymentTypeMetaFields
+    = std::tuple { records::field("account_number", &PaymentTypeMeta::accountNumber),
+          records::field("routing_number", &PaymentTypeMeta::routingNumber),
+          records::field("account_holder", &PaymentTypeMeta::accountHolder),
+          records::field("bank_name", &PaymentTypeMeta::bankName) };
+constexpr auto kPaymentTypeFields
+    = std::tuple { records::field("id", &PaymentType::id), records::field("name", &PaymentType::name) };
 } // namespace
 
 TransactionMeta TransactionMeta::fromJson(JsonView json)
 {
-    strict::requireObject(json, kTransactionMeta);
-    TransactionMeta meta;
-    meta.chequeNumber = strict::text(json, "cheque_number", kTransactionMeta);
-    meta.status = strict::text(json, "status", kTransactionMeta);
-    return meta;
+    return records::readRecord<TransactionMeta>(json, kTransactionMeta, kTransactionMetaFields);
 }
 
 Json TransactionMeta::toJson() const
 {
-    Json json = Json::object();
-    json["cheque_number"] = records::write(chequeNumber);
-    json["status"] = records::write(status);
-    return json;
+    return records::writeRecord(*this, kTransactionMetaFields);
 }
 
 PaymentTypeMeta PaymentTypeMeta::fromJson(JsonView json)
 {
-    strict::requireObject(json, kPaymentTypeMeta);
-    PaymentTypeMeta meta;
-    meta.accountNumber = strict::text(json, "account_number", kPaymentTypeMeta);
-    meta.routingNumber = strict::text(json, "routing_number", kPaymentTypeMeta);
-    meta.accountHolder = strict::text(json, "account_holder", kPaymentTypeMeta);
-    meta.bankName = strict::text(json, "bank_name", kPaymentTypeMeta);
+    PaymentTypeMeta meta
+        = records::readRecord<PaymentTypeMeta>(json, kPaymentTypeMeta, kPaymentTypeMetaFields);
     records::checkTexts(json, { "upi_id" }, kPaymentTypeMeta);
     return meta;
 }
 
 PaymentType PaymentType::fromJson(JsonView json)
 {
-    strict::requireObject(json, kPaymentType);
-    PaymentType type;
-    type.id = strict::jsonNumber(json, "id", kPaymentType);
-    type.name = strict::text(json, "name", kPaymentType);
+    PaymentType type = records::readRecord<PaymentType>(json, kPaymentType, kPaymentTypeFields);
     type.meta = records::nested<PaymentTypeMeta>(json, "meta", kPaymentType);
     return type;
 }

@@ -1,7 +1,6 @@
 #include "core/records/purchase_details.h"
 
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::purchases {
 
@@ -10,28 +9,48 @@ constexpr std::string_view kProductVat = "PurchaseProductVat";
 constexpr std::string_view kProduct = "Product";
 constexpr std::string_view kStock = "PurchaseStock";
 constexpr std::string_view kDetails = "PurchaseDetails";
+
+constexpr auto kProductVatFields = std::tuple { records::field("id", &PurchaseProductVat::id),
+    records::field("name", &PurchaseProductVat::name), records::field("rate", &PurchaseProductVat::rate) };
+constexpr auto kProductFields
+    = std::tuple { records::field("id", &Product::id), records::field("productName", &Product::productName),
+          records::field("product_type", &Product::productType),
+          records::field("category_id", &Product::categoryId),
+          records::field("vat_amount", &Product::vatAmount), records::field("vat_type", &Product::vatType) };
+// The writer puts the product's reference only.
+constexpr auto kProductWritten
+    = std::tuple { records::field("id", &Product::id), records::field("productName", &Product::productName),
+          records::field("category_id", &Product::categoryId) };
+constexpr auto kDetailsFields = std::tuple { records::field("id", &PurchaseDetails::id),
+    records::field("purchase_id", &PurchaseDetails::purchaseId),
+    records::field("product_id", &PurchaseDetails::productId),
+    records::field("productPurchasePrice", &PurchaseDetails::productPurchasePrice),
+    records::field("quantities", &PurchaseDetails::quantities),
+    records::field("productDealerPrice", &PurchaseDetails::productDealerPrice),
+    records::field("productSalePrice", &PurchaseDetails::productSalePrice),
+    records::field("productStock", &PurchaseDetails::productStock),
+    records::field("profit_percent", &PurchaseDetails::profitPercent),
+    records::field("mfg_date", &PurchaseDetails::mfgDate),
+    records::field("expire_date", &PurchaseDetails::expireDate),
+    records::field("stock_id", &PurchaseDetails::stockId),
+    records::field("productWholeSalePrice", &PurchaseDetails::productWholeSalePrice) };
+// The writer puts the line as the server takes it back.
+constexpr auto kDetailsWritten = std::tuple { records::field("id", &PurchaseDetails::id),
+    records::field("purchase_id", &PurchaseDetails::purchaseId),
+    records::field("product_id", &PurchaseDetails::productId),
+    records::field("productPurchasePrice", &PurchaseDetails::productPurchasePrice),
+    records::field("quantities", &PurchaseDetails::quantities),
+    records::field("stock_id", &PurchaseDetails::stockId) };
 } // namespace
 
 PurchaseProductVat PurchaseProductVat::fromJson(JsonView json)
 {
-    strict::requireObject(json, kProductVat);
-    PurchaseProductVat vat;
-    vat.id = strict::jsonNumber(json, "id", kProductVat);
-    vat.name = strict::text(json, "name", kProductVat);
-    vat.rate = strict::jsonNumber(json, "rate", kProductVat);
-    return vat;
+    return records::readRecord<PurchaseProductVat>(json, kProductVat, kProductVatFields);
 }
 
 Product Product::fromJson(JsonView json)
 {
-    strict::requireObject(json, kProduct);
-    Product product;
-    product.id = strict::jsonNumber(json, "id", kProduct);
-    product.productName = strict::text(json, "productName", kProduct);
-    product.productType = strict::text(json, "product_type", kProduct);
-    product.categoryId = strict::jsonNumber(json, "category_id", kProduct);
-    product.vatAmount = strict::jsonNumber(json, "vat_amount", kProduct);
-    product.vatType = strict::text(json, "vat_type", kProduct);
+    Product product = records::readRecord<Product>(json, kProduct, kProductFields);
     product.category = records::nested<Category>(json, "category", kProduct);
     product.vat = records::nested<PurchaseProductVat>(json, "vat", kProduct);
     return product;
@@ -39,10 +58,7 @@ Product Product::fromJson(JsonView json)
 
 Json Product::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["productName"] = records::write(productName);
-    json["category_id"] = records::write(categoryId);
+    Json json = records::writeRecord(*this, kProductWritten);
     if (category)
         json["category"] = category->toJson();
     return json;
@@ -62,21 +78,7 @@ PurchaseStock PurchaseStock::fromJson(JsonView json)
 
 PurchaseDetails PurchaseDetails::fromJson(JsonView json)
 {
-    strict::requireObject(json, kDetails);
-    PurchaseDetails line;
-    line.id = strict::jsonNumber(json, "id", kDetails);
-    line.purchaseId = strict::jsonNumber(json, "purchase_id", kDetails);
-    line.productId = strict::jsonNumber(json, "product_id", kDetails);
-    line.productPurchasePrice = strict::jsonNumber(json, "productPurchasePrice", kDetails);
-    line.quantities = strict::jsonNumber(json, "quantities", kDetails);
-    line.productDealerPrice = strict::jsonNumber(json, "productDealerPrice", kDetails);
-    line.productSalePrice = strict::jsonNumber(json, "productSalePrice", kDetails);
-    line.productStock = strict::jsonNumber(json, "productStock", kDetails);
-    line.profitPercent = strict::jsonNumber(json, "profit_percent", kDetails);
-    line.mfgDate = strict::text(json, "mfg_date", kDetails);
-    line.expireDate = strict::text(json, "expire_date", kDetails);
-    line.stockId = strict::jsonNumber(json, "stock_id", kDetails);
-    line.productWholeSalePrice = strict::jsonNumber(json, "productWholeSalePrice", kDetails);
+    PurchaseDetails line = records::readRecord<PurchaseDetails>(json, kDetails, kDetailsFields);
     line.product = records::nested<Product>(json, "product", kDetails);
     line.stock = records::nested<PurchaseStock>(json, "stock", kDetails);
     return line;
@@ -84,13 +86,7 @@ PurchaseDetails PurchaseDetails::fromJson(JsonView json)
 
 Json PurchaseDetails::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["purchase_id"] = records::write(purchaseId);
-    json["product_id"] = records::write(productId);
-    json["productPurchasePrice"] = records::write(productPurchasePrice);
-    json["quantities"] = records::write(quantities);
-    json["stock_id"] = records::write(stockId);
+    Json json = records::writeRecord(*this, kDetailsWritten);
     if (product)
         json["product"] = product->toJson();
     return json;

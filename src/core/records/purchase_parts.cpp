@@ -1,7 +1,6 @@
 #include "core/records/purchase_parts.h"
 
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::purchases {
 
@@ -9,50 +8,40 @@ namespace {
 constexpr std::string_view kVat = "PurchaseVat";
 constexpr std::string_view kParty = "Party";
 constexpr std::string_view kPaymentType = "PaymentType";
+
+constexpr auto kVatFields = std::tuple { records::field("id", &PurchaseVat::id),
+    records::field("name", &PurchaseVat::name), records::field("rate", &PurchaseVat::rate) };
+constexpr auto kPartyFields
+    = std::tuple { records::field("id", &Party::id), records::field("name", &Party::name),
+          records::field("email", &Party::email), records::field("phone", &Party::phone),
+          records::field("type", &Party::type), records::field("address", &Party::address) };
+// The writer puts the address before the phone.
+constexpr auto kPartyWritten
+    = std::tuple { records::field("id", &Party::id), records::field("name", &Party::name),
+          records::field("email", &Party::email), records::field("address", &Party::address),
+          records::field("phone", &Party::phone), records::field("type", &Party::type) };
+constexpr auto kPaymentTypeFields
+    = std::tuple { records::field("id", &PaymentType::id), records::field("name", &PaymentType::name) };
 } // namespace
 
 PurchaseVat PurchaseVat::fromJson(JsonView json)
 {
-    strict::requireObject(json, kVat);
-    PurchaseVat vat;
-    vat.id = strict::jsonNumber(json, "id", kVat);
-    vat.name = strict::text(json, "name", kVat);
-    vat.rate = strict::jsonNumber(json, "rate", kVat);
-    return vat;
+    return records::readRecord<PurchaseVat>(json, kVat, kVatFields);
 }
 
 Party Party::fromJson(JsonView json)
 {
-    strict::requireObject(json, kParty);
-    Party party;
-    party.id = strict::jsonNumber(json, "id", kParty);
-    party.name = strict::text(json, "name", kParty);
-    party.email = strict::text(json, "email", kParty);
-    party.phone = strict::text(json, "phone", kParty);
-    party.type = strict::text(json, "type", kParty);
-    party.address = strict::text(json, "address", kParty);
-    return party;
+    return records::readRecord<Party>(json, kParty, kPartyFields);
 }
 
 Json Party::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["name"] = records::write(name);
-    json["email"] = records::write(email);
-    json["address"] = records::write(address);
-    json["phone"] = records::write(phone);
-    json["type"] = records::write(type);
-    return json;
+    return records::writeRecord(*this, kPartyWritten);
 }
 
 PaymentType PaymentType::fromJson(JsonView json)
 {
-    strict::requireObject(json, kPaymentType);
-    PaymentType type;
-    type.id = strict::jsonNumber(json, "id", kPaymentType);
-    type.name = strict::text(json, "name", kPaymentType);
-    return type;
+    return records::readRecord<PaymentType>(json, kPaymentType, kPaymentTypeFields);
 }
 
 } // namespace orvella::purchases

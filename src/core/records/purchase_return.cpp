@@ -1,65 +1,48 @@
 #include "core/records/purchase_return.h"
 
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::purchases {
 
 namespace {
 constexpr std::string_view kReturnDetails = "PurchaseReturnDetails";
 constexpr std::string_view kReturn = "PurchaseReturn";
+
+constexpr auto kDetailsFields = std::tuple { records::field("id", &PurchaseReturnDetails::id),
+    records::field("business_id", &PurchaseReturnDetails::businessId),
+    records::field("purchase_return_id", &PurchaseReturnDetails::purchaseReturnId),
+    records::field("purchase_detail_id", &PurchaseReturnDetails::purchaseDetailId),
+    records::field("return_amount", &PurchaseReturnDetails::returnAmount),
+    records::field("return_qty", &PurchaseReturnDetails::returnQty) };
+constexpr auto kReturnFields = std::tuple { records::field("id", &PurchaseReturn::id),
+    records::field("business_id", &PurchaseReturn::businessId),
+    records::field("purchase_id", &PurchaseReturn::purchaseId),
+    records::field("invoice_no", &PurchaseReturn::invoiceNo),
+    records::field("return_date", &PurchaseReturn::returnDate),
+    records::field("created_at", &PurchaseReturn::createdAt),
+    records::field("updated_at", &PurchaseReturn::updatedAt) };
 } // namespace
 
 PurchaseReturnDetails PurchaseReturnDetails::fromJson(JsonView json)
 {
-    strict::requireObject(json, kReturnDetails);
-    PurchaseReturnDetails line;
-    line.id = strict::jsonNumber(json, "id", kReturnDetails);
-    line.businessId = strict::jsonNumber(json, "business_id", kReturnDetails);
-    line.purchaseReturnId = strict::jsonNumber(json, "purchase_return_id", kReturnDetails);
-    line.purchaseDetailId = strict::jsonNumber(json, "purchase_detail_id", kReturnDetails);
-    line.returnAmount = strict::jsonNumber(json, "return_amount", kReturnDetails);
-    line.returnQty = strict::jsonNumber(json, "return_qty", kReturnDetails);
-    return line;
+    return records::readRecord<PurchaseReturnDetails>(json, kReturnDetails, kDetailsFields);
 }
 
 Json PurchaseReturnDetails::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["business_id"] = records::write(businessId);
-    json["purchase_return_id"] = records::write(purchaseReturnId);
-    json["purchase_detail_id"] = records::write(purchaseDetailId);
-    json["return_amount"] = records::write(returnAmount);
-    json["return_qty"] = records::write(returnQty);
-    return json;
+    return records::writeRecord(*this, kDetailsFields);
 }
 
 PurchaseReturn PurchaseReturn::fromJson(JsonView json)
 {
-    strict::requireObject(json, kReturn);
-    PurchaseReturn ret;
-    ret.id = strict::jsonNumber(json, "id", kReturn);
-    ret.businessId = strict::jsonNumber(json, "business_id", kReturn);
-    ret.purchaseId = strict::jsonNumber(json, "purchase_id", kReturn);
-    ret.invoiceNo = strict::text(json, "invoice_no", kReturn);
-    ret.returnDate = strict::text(json, "return_date", kReturn);
-    ret.createdAt = strict::text(json, "created_at", kReturn);
-    ret.updatedAt = strict::text(json, "updated_at", kReturn);
+    PurchaseReturn ret = records::readRecord<PurchaseReturn>(json, kReturn, kReturnFields);
     ret.details = records::list<PurchaseReturnDetails>(json, "details", kReturn);
     return ret;
 }
 
 Json PurchaseReturn::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["business_id"] = records::write(businessId);
-    json["purchase_id"] = records::write(purchaseId);
-    json["invoice_no"] = records::write(invoiceNo);
-    json["return_date"] = records::write(returnDate);
-    json["created_at"] = records::write(createdAt);
-    json["updated_at"] = records::write(updatedAt);
+    Json json = records::writeRecord(*this, kReturnFields);
     if (details)
         json["details"] = records::writeList(*details);
     return json;

@@ -1,7 +1,6 @@
 #include "core/records/record_refs.h"
 
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::records {
 
@@ -9,63 +8,44 @@ namespace {
 constexpr std::string_view kBranch = "Branch";
 constexpr std::string_view kUser = "User";
 constexpr std::string_view kCategory = "Category";
+
+constexpr auto kBranchFields
+    = std::tuple { field("id", &BranchRecord::id), field("name", &BranchRecord::name),
+          field("phone", &BranchRecord::phone), field("address", &BranchRecord::address) };
+constexpr auto kUserFields = std::tuple { field("id", &UserRecord::id), field("name", &UserRecord::name),
+    field("role", &UserRecord::role) };
+constexpr auto kCategoryFields
+    = std::tuple { field("id", &CategoryRecord::id), field("categoryName", &CategoryRecord::categoryName) };
 } // namespace
 
 BranchRecord BranchRecord::fromJson(JsonView json)
 {
-    strict::requireObject(json, kBranch);
-    BranchRecord branch;
-    branch.id = strict::jsonNumber(json, "id", kBranch);
-    branch.name = strict::text(json, "name", kBranch);
-    branch.phone = strict::text(json, "phone", kBranch);
-    branch.address = strict::text(json, "address", kBranch);
-    return branch;
+    return readRecord<BranchRecord>(json, kBranch, kBranchFields);
 }
 
 Json BranchRecord::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = write(id);
-    json["name"] = write(name);
-    json["phone"] = write(phone);
-    json["address"] = write(address);
-    return json;
+    return writeRecord(*this, kBranchFields);
 }
 
 UserRecord UserRecord::fromJson(JsonView json)
 {
-    strict::requireObject(json, kUser);
-    UserRecord user;
-    user.id = strict::jsonNumber(json, "id", kUser);
-    user.name = strict::text(json, "name", kUser);
-    user.role = strict::text(json, "role", kUser);
-    return user;
+    return readRecord<UserRecord>(json, kUser, kUserFields);
 }
 
 Json UserRecord::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = write(id);
-    json["name"] = write(name);
-    json["role"] = write(role);
-    return json;
+    return writeRecord(*this, kUserFields);
 }
 
 CategoryRecord CategoryRecord::fromJson(JsonView json)
 {
-    strict::requireObject(json, kCategory);
-    CategoryRecord category;
-    category.id = strict::jsonNumber(json, "id", kCategory);
-    category.categoryName = strict::text(json, "categoryName", kCategory);
-    return category;
+    return readRecord<CategoryRecord>(json, kCategory, kCategoryFields);
 }
 
 Json CategoryRecord::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = write(id);
-    json["categoryName"] = write(categoryName);
-    return json;
+    return writeRecord(*this, kCategoryFields);
 }
 
 } // namespace orvella::records

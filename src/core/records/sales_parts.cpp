@@ -1,14 +1,16 @@
 #include "core/records/sales_parts.h"
 
 #include "core/json/lenient.h"
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::sales {
 
 namespace {
 constexpr std::string_view kParty = "SalesParty";
 constexpr std::string_view kMeta = "Meta";
+
+constexpr auto kMetaFields = std::tuple { records::field("customer_phone", &Meta::customerPhone),
+    records::field("note", &Meta::note) };
 } // namespace
 
 SalesParty SalesParty::fromJson(JsonView json)
@@ -47,19 +49,12 @@ Json SalesParty::toJson() const
 
 Meta Meta::fromJson(JsonView json)
 {
-    strict::requireObject(json, kMeta);
-    Meta meta;
-    meta.customerPhone = strict::text(json, "customer_phone", kMeta);
-    meta.note = strict::text(json, "note", kMeta);
-    return meta;
+    return records::readRecord<Meta>(json, kMeta, kMetaFields);
 }
 
 Json Meta::toJson() const
 {
-    Json json = Json::object();
-    json["customer_phone"] = records::write(customerPhone);
-    json["note"] = records::write(note);
-    return json;
+    return records::writeRecord(*this, kMetaFields);
 }
 
 } // namespace orvella::sales

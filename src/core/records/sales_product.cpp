@@ -1,25 +1,29 @@
 #include "core/records/sales_product.h"
 
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 #include "core/records/sale_reading.h"
 
 namespace orvella::sales {
 
 namespace {
 constexpr std::string_view kProduct = "SalesProduct";
+
+constexpr auto kProductFields = std::tuple { records::field("id", &SalesProduct::id),
+    records::field("productName", &SalesProduct::productName),
+    records::field("productCode", &SalesProduct::productCode),
+    records::field("category_id", &SalesProduct::categoryId),
+    records::field("productPurchasePrice", &SalesProduct::productPurchasePrice),
+    records::field("product_type", &SalesProduct::productType) };
+// The writer puts the product's reference and its maker only.
+constexpr auto kProductWritten = std::tuple { records::field("id", &SalesProduct::id),
+    records::field("productName", &SalesProduct::productName),
+    records::field("category_id", &SalesProduct::categoryId),
+    records::field("productManufacturer", &SalesProduct::productManufacturer) };
 } // namespace
 
 SalesProduct SalesProduct::fromJson(JsonView json)
 {
-    strict::requireObject(json, kProduct);
-    SalesProduct product;
-    product.id = strict::jsonNumber(json, "id", kProduct);
-    product.productName = strict::text(json, "productName", kProduct);
-    product.productCode = strict::text(json, "productCode", kProduct);
-    product.categoryId = strict::jsonNumber(json, "category_id", kProduct);
-    product.productPurchasePrice = strict::jsonNumber(json, "productPurchasePrice", kProduct);
-    product.productType = strict::text(json, "product_type", kProduct);
+    SalesProduct product = records::readRecord<SalesProduct>(json, kProduct, kProductFields);
     product.vatType = reading::firstText({ { json, "vat_type" }, { json, "vatType" } }, kProduct);
     product.productManufacturer
         = reading::firstText({ { json, "productManufacturer" }, { json, "product_manufacturer" } }, kProduct);
@@ -32,11 +36,7 @@ SalesProduct SalesProduct::fromJson(JsonView json)
 
 Json SalesProduct::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["productName"] = records::write(productName);
-    json["category_id"] = records::write(categoryId);
-    json["productManufacturer"] = records::write(productManufacturer);
+    Json json = records::writeRecord(*this, kProductWritten);
     if (category)
         json["category"] = category->toJson();
     return json;

@@ -1,65 +1,47 @@
 #include "core/records/sales_return.h"
 
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::sales {
 
 namespace {
 constexpr std::string_view kDetails = "SalesReturnDetails";
 constexpr std::string_view kReturn = "SalesReturn";
+
+constexpr auto kDetailsFields = std::tuple { records::field("id", &SalesReturnDetails::id),
+    records::field("business_id", &SalesReturnDetails::businessId),
+    records::field("sale_return_id", &SalesReturnDetails::saleReturnId),
+    records::field("sale_detail_id", &SalesReturnDetails::saleDetailId),
+    records::field("return_amount", &SalesReturnDetails::returnAmount),
+    records::field("return_qty", &SalesReturnDetails::returnQty) };
+constexpr auto kReturnFields = std::tuple { records::field("id", &SalesReturn::id),
+    records::field("business_id", &SalesReturn::businessId), records::field("sale_id", &SalesReturn::saleId),
+    records::field("invoice_no", &SalesReturn::invoiceNo),
+    records::field("return_date", &SalesReturn::returnDate),
+    records::field("created_at", &SalesReturn::createdAt),
+    records::field("updated_at", &SalesReturn::updatedAt) };
 } // namespace
 
 SalesReturnDetails SalesReturnDetails::fromJson(JsonView json)
 {
-    strict::requireObject(json, kDetails);
-    SalesReturnDetails line;
-    line.id = strict::jsonNumber(json, "id", kDetails);
-    line.businessId = strict::jsonNumber(json, "business_id", kDetails);
-    line.saleReturnId = strict::jsonNumber(json, "sale_return_id", kDetails);
-    line.saleDetailId = strict::jsonNumber(json, "sale_detail_id", kDetails);
-    line.returnAmount = strict::jsonNumber(json, "return_amount", kDetails);
-    line.returnQty = strict::jsonNumber(json, "return_qty", kDetails);
-    return line;
+    return records::readRecord<SalesReturnDetails>(json, kDetails, kDetailsFields);
 }
 
 Json SalesReturnDetails::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["business_id"] = records::write(businessId);
-    json["sale_return_id"] = records::write(saleReturnId);
-    json["sale_detail_id"] = records::write(saleDetailId);
-    json["return_amount"] = records::write(returnAmount);
-    json["return_qty"] = records::write(returnQty);
-    return json;
+    return records::writeRecord(*this, kDetailsFields);
 }
 
 SalesReturn SalesReturn::fromJson(JsonView json)
 {
-    strict::requireObject(json, kReturn);
-    SalesReturn ret;
-    ret.id = strict::jsonNumber(json, "id", kReturn);
-    ret.businessId = strict::jsonNumber(json, "business_id", kReturn);
-    ret.saleId = strict::jsonNumber(json, "sale_id", kReturn);
-    ret.invoiceNo = strict::text(json, "invoice_no", kReturn);
-    ret.returnDate = strict::text(json, "return_date", kReturn);
-    ret.createdAt = strict::text(json, "created_at", kReturn);
-    ret.updatedAt = strict::text(json, "updated_at", kReturn);
+    SalesReturn ret = records::readRecord<SalesReturn>(json, kReturn, kReturnFields);
     ret.salesReturnDetails = records::list<SalesReturnDetails>(json, "details", kReturn);
     return ret;
 }
 
 Json SalesReturn::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["business_id"] = records::write(businessId);
-    json["sale_id"] = records::write(saleId);
-    json["invoice_no"] = records::write(invoiceNo);
-    json["return_date"] = records::write(returnDate);
-    json["created_at"] = records::write(createdAt);
-    json["updated_at"] = records::write(updatedAt);
+    Json json = records::writeRecord(*this, kReturnFields);
     if (salesReturnDetails && !salesReturnDetails->isEmpty())
         json["details"] = records::writeList(*salesReturnDetails);
     return json;

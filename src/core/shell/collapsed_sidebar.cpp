@@ -1,9 +1,9 @@
 #include "core/shell/collapsed_sidebar.h"
 
 #include "core/shell/brand_logo.h"
-#include "core/shell/scroll_more_hint.h"
 #include "core/shell/shell_colors.h"
 #include "core/shell/sidebar_keys.h"
+#include "core/shell/sidebar_list.h"
 #include "core/shell/sidebar_table.h"
 #include "core/widgets/sidebar_label_bubble.h" // before the tile, whose header needs it whole
 #include "core/widgets/collapsed_sidebar_item_widget.h"
@@ -59,17 +59,7 @@ CollapsedSidebar::CollapsedSidebar(int selectedIndex, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // The tiles take the focus, not the list around them.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    // The application's style sheet polishes scroll areas to fill their viewport; the
-    // panel must show through.
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget, QScrollArea > QWidget > QWidget"
-                                        " { background: transparent; }"));
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
+    sidebar_list::prepareScroll(scroll);
     outer->addWidget(scroll);
 
     auto* content = new TileColumn(m_items);
@@ -88,12 +78,7 @@ CollapsedSidebar::CollapsedSidebar(int selectedIndex, QWidget* parent)
         m_list->addWidget(tile, 0, Qt::AlignHCenter);
     }
     m_list->addStretch(1);
-    scroll->setWidget(content);
-    // The panel shows through: setWidget() turns the filling on.
-    content->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    // No scroll bar: a hint at the foot tells when items lie below the fold.
-    new ScrollMoreHint(scroll, widget_colors::kSidebar);
+    sidebar_list::setContent(scroll, content);
 }
 
 QWidget* CollapsedSidebar::itemWidget(int index) const
@@ -151,17 +136,9 @@ void CollapsedSidebar::setSelectedIndex(int index)
         QWidget* old = m_items.value(changed);
         if (!old)
             continue;
-        const bool hadFocus = old->hasFocus();
         QWidget* fresh = makeItem(changed, changed == m_selected);
-        fresh->setParent(old->parentWidget());
-        m_list->replaceWidget(old, fresh);
+        sidebar_list::replaceItem(m_list, old, fresh, this);
         m_items.insert(changed, fresh);
-        old->removeEventFilter(this);
-        old->hide();
-        old->deleteLater();
-        fresh->show();
-        if (hadFocus)
-            fresh->setFocus(Qt::TabFocusReason);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/shell/brand_logo.h"
 #include "core/shell/expanded_sidebar_item.h"
-#include "core/shell/scroll_more_hint.h"
 #include "core/shell/shell_colors.h"
 #include "core/shell/sidebar_keys.h"
+#include "core/shell/sidebar_list.h"
 #include "core/shell/sidebar_item_row.h"
 #include "core/shell/sidebar_table.h"
 #include "core/widgets/active_sidebar_item_widget.h"
@@ -92,17 +92,7 @@ ExpandedSidebar::ExpandedSidebar(int selectedIndex, QWidget* parent)
     outer->addWidget(logoBox);
     connect(m_logo, &BrandLogo::pressed, this, &ExpandedSidebar::logoPressed);
 
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    // The items take the focus, not the list around them.
-    m_scroll->setFocusPolicy(Qt::NoFocus);
-    // The application's style sheet polishes scroll areas to fill their viewport; the
-    // panel must show through.
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget, QScrollArea > QWidget > QWidget"
-                                        " { background: transparent; }"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->setAutoFillBackground(false);
+    sidebar_list::prepareScroll(m_scroll);
     outer->addWidget(m_scroll, 1);
 
     auto* content = new QWidget;
@@ -126,12 +116,7 @@ ExpandedSidebar::ExpandedSidebar(int selectedIndex, QWidget* parent)
     m_list->addWidget(makeSocialRow(this, content));
     m_list->addSpacing(20);
     m_list->addStretch(1);
-    m_scroll->setWidget(content);
-    // The panel shows through: setWidget() turns the filling on.
-    content->setAutoFillBackground(false);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    // No scroll bar: a hint at the foot tells when items lie below the fold.
-    new ScrollMoreHint(m_scroll, widget_colors::kSidebar);
+    sidebar_list::setContent(m_scroll, content);
 }
 
 QWidget* ExpandedSidebar::itemWidget(int index) const
@@ -179,18 +164,9 @@ void ExpandedSidebar::replaceItem(int index)
     QWidget* old = m_items.value(index);
     if (!old)
         return;
-    const bool hadFocus = old->hasFocus();
     QWidget* fresh = makeItem(index, index == m_selected);
-    fresh->setParent(old->parentWidget());
-    m_list->replaceWidget(old, fresh);
+    sidebar_list::replaceItem(m_list, old, fresh, this);
     m_items.insert(index, fresh);
-    old->removeEventFilter(this);
-    old->hide();
-    old->deleteLater();
-    fresh->show();
-    // A keyboard user who opened an item stays on it.
-    if (hadFocus)
-        fresh->setFocus(Qt::TabFocusReason);
 }
 
 void ExpandedSidebar::setSelectedIndex(int index)

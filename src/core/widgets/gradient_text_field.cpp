@@ -1,5 +1,6 @@
 #include "core/widgets/gradient_text_field.h"
 
+#include "core/widgets/text_field_parts.h"
 #include "core/widgets/widget_colors.h"
 
 #include <QEvent>
@@ -38,22 +39,8 @@ GradientTextField::GradientTextField(const TextFieldOptions& options, QWidget* p
     _edit->setObjectName(QStringLiteral("gradientTextFieldEdit"));
     _edit->setFrame(false);
     _edit->setReadOnly(options.readOnly);
-    _edit->setFont(wc::font(14, 500));
     _edit->setMinimumHeight(28);
-    // No padding of the theme's own: the text lines up with the label above it.
-    _edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; padding: 0; color: %1; }")
-                             .arg(wc::kInk.name()));
-    QPalette pal = _edit->palette();
-    pal.setColor(QPalette::PlaceholderText, wc::kHintGrey);
-    _edit->setPalette(pal);
-    if (options.inputFormatter)
-        _edit->setValidator(options.inputFormatter);
-    column->addWidget(_edit);
-    row->addLayout(column, 1);
-    if (options.suffix) {
-        options.suffix->setParent(box);
-        row->addWidget(options.suffix);
-    }
+    text_field_parts::placeEdit(_edit, options, column, row, box);
     _error->setObjectName(QStringLiteral("gradientTextFieldError"));
     _error->setFont(wc::font(12));
     _error->setStyleSheet(QStringLiteral("color: #E85B5B; padding-left: 16px;"));
@@ -108,15 +95,12 @@ void GradientTextField::refreshLabel()
 
 bool GradientTextField::validate()
 {
-    const QString message = _options.validator ? _options.validator(_edit->text()) : QString();
-    _error->setText(message);
-    _error->setVisible(!message.isEmpty());
-    return message.isEmpty();
+    return text_field_parts::validate(_options, _edit->text(), _error);
 }
 
 QString GradientTextField::errorText() const
 {
-    return _error->isHidden() ? QString() : _error->text();
+    return text_field_parts::shownError(_error);
 }
 
 bool GradientTextField::eventFilter(QObject* watched, QEvent* event)

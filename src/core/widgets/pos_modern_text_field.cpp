@@ -1,5 +1,6 @@
 #include "core/widgets/pos_modern_text_field.h"
 
+#include "core/widgets/text_field_parts.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
 
@@ -42,21 +43,7 @@ PosModernTextField::PosModernTextField(const TextFieldOptions& options, QWidget*
     _edit->setReadOnly(options.readOnly);
     _edit->setEchoMode(options.obscureText ? QLineEdit::Password : QLineEdit::Normal);
     _edit->setPlaceholderText(options.hint);
-    _edit->setFont(wc::font(14, 500));
-    // No padding of the theme's own: the text lines up with the label above it.
-    _edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; padding: 0; color: %1; }")
-                             .arg(wc::kInk.name()));
-    QPalette pal = _edit->palette();
-    pal.setColor(QPalette::PlaceholderText, wc::kHintGrey);
-    _edit->setPalette(pal);
-    if (options.inputFormatter)
-        _edit->setValidator(options.inputFormatter);
-    column->addWidget(_edit);
-    row->addLayout(column, 1);
-    if (options.suffix) {
-        options.suffix->setParent(pill);
-        row->addWidget(options.suffix);
-    }
+    text_field_parts::placeEdit(_edit, options, column, row, pill);
 
     _error->setParent(this);
     _error->setObjectName(QStringLiteral("posModernTextFieldError"));
@@ -103,15 +90,12 @@ void PosModernTextField::setHint(const QString& hint)
 
 bool PosModernTextField::validate()
 {
-    const QString message = _options.validator ? _options.validator(_edit->text()) : QString();
-    _error->setText(message);
-    _error->setVisible(!message.isEmpty());
-    return message.isEmpty();
+    return text_field_parts::validate(_options, _edit->text(), _error);
 }
 
 QString PosModernTextField::errorText() const
 {
-    return _error->isHidden() ? QString() : _error->text();
+    return text_field_parts::shownError(_error);
 }
 
 bool PosModernTextField::eventFilter(QObject* watched, QEvent* event)

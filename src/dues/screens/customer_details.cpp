@@ -1,6 +1,7 @@
 #include "dues/screens/customer_details.h"
 
 #include "core/widgets/page_escape.h"
+#include "core/widgets/elided_label.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
@@ -141,7 +142,8 @@ QWidget* CustomerDetails::buildHeader()
     auto* icon = new QLabel(header);
     icon->setPixmap(st::pixmap(st::Icon::Person, st::kAccent, 24));
     row->addWidget(icon);
-    m_title = new ElidedLabel(header);
+    m_title = new ElidedLabel({}, header);
+    m_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_title->setObjectName(QStringLiteral("customerDetailsTitle"));
     m_title->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 20px; font-weight: 700; }").arg(st::kInk.name()));
     row->addWidget(m_title, 1);
@@ -190,7 +192,8 @@ QWidget* CustomerDetails::buildProfile(QWidget* parent)
     texts->setSpacing(4);
     auto* nameRow = new QHBoxLayout;
     nameRow->setSpacing(8);
-    m_name = new ElidedLabel(identity);
+    m_name = new ElidedLabel({}, identity);
+    m_name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_name->setObjectName(QStringLiteral("partyName"));
     m_name->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 18px; font-weight: 700; }").arg(st::kInk.name()));
     nameRow->addWidget(m_name);
@@ -203,6 +206,7 @@ QWidget* CustomerDetails::buildProfile(QWidget* parent)
     m_phoneRow = iconRow(st::Icon::Phone, m_phone, identity);
     texts->addWidget(m_phoneRow);
     m_email = new ElidedLabel;
+    m_email->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_email->setObjectName(QStringLiteral("partyEmail"));
     m_email->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 13px; font-weight: 500; }").arg(st::kSlate.name()));
     m_emailRow = iconRow(st::Icon::Mail, m_email, identity);

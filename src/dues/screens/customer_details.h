@@ -15,6 +15,7 @@ class QStackedWidget;
 
 namespace orvella {
 struct AppContext;
+class ElidedLabel;
 class PictureCache;
 namespace state {
 class ProviderContainer;
@@ -24,7 +25,6 @@ class ProviderContainer;
 namespace orvella::dues {
 
 class BreakRow;
-class ElidedLabel;
 class PartyPicture;
 class PartyTransactionsSection;
 

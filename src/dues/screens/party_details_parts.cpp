@@ -15,44 +15,6 @@ namespace orvella::dues {
 
 namespace st = due_style;
 
-ElidedLabel::ElidedLabel(QWidget* parent)
-    : QLabel(parent)
-{
-    setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-}
-
-void ElidedLabel::setFullText(const QString& text)
-{
-    m_full = text;
-    setToolTip(text);
-    elide();
-}
-
-QSize ElidedLabel::sizeHint() const
-{
-    const QMargins margins = contentsMargins();
-    return { fontMetrics().horizontalAdvance(m_full) + margins.left() + margins.right() + 2,
-        QLabel::sizeHint().height() };
-}
-
-QSize ElidedLabel::minimumSizeHint() const
-{
-    return { 0, QLabel::minimumSizeHint().height() };
-}
-
-void ElidedLabel::resizeEvent(QResizeEvent* event)
-{
-    QLabel::resizeEvent(event);
-    elide();
-}
-
-void ElidedLabel::elide()
-{
-    const int room = qMax(0, contentsRect().width());
-    QLabel::setText(room > 0 ? fontMetrics().elidedText(m_full, Qt::ElideRight, room) : m_full);
-}
-
 PartyPicture::PartyPicture(int size, PictureCache* pictures, QWidget* parent)
     : QWidget(parent)
     , m_size(size)

@@ -13,25 +13,6 @@ class PictureCache;
 // Small pieces of the party page.
 namespace orvella::dues {
 
-// A one-line plain-text label that cuts its text with an ellipsis to the width it gets.
-class ElidedLabel final : public QLabel {
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(ElidedLabel)
-public:
-    explicit ElidedLabel(QWidget* parent = nullptr);
-    void setFullText(const QString& text);
-    const QString& fullText() const { return m_full; }
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void elide();
-    QString m_full;
-};
-
 // The party's picture in a circle with a thin border, or its initials on a pale circle while
 // there is none (or it cannot be had).
 class PartyPicture final : public QWidget {

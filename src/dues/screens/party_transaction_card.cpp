@@ -1,5 +1,6 @@
 #include "dues/screens/party_transaction_card.h"
 
+#include "core/widgets/elided_label.h"
 #include "core/widgets/returned_tag_widget.h"
 #include "dues/screens/due_style.h"
 #include "dues/screens/party_details_parts.h"
@@ -149,7 +150,8 @@ PartyTransactionCard::PartyTransactionCard(const TransactionCardTexts& texts, bo
 
     auto* first = new QHBoxLayout;
     first->setSpacing(8);
-    auto* invoice = new ElidedLabel(this);
+    auto* invoice = new ElidedLabel({}, this);
+    invoice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     invoice->setObjectName(QStringLiteral("transactionInvoice"));
     QFont invoiceFont = invoice->font();
     invoiceFont.setPixelSize(15);

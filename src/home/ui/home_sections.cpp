@@ -9,6 +9,7 @@
 #include "home/ui/home_style.h"
 #include "home/ui/period_dropdown.h"
 #include "core/l10n/s.h"
+#include "core/widgets/painted_elided_label.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -331,7 +332,9 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
         auto* line = new QHBoxLayout;
         line->setSpacing(6);
         line->addWidget(dot(CategoryDonut::sliceColor(i), 8, legendBox));
-        line->addWidget(new ElidedLabel(compactLabels[i], style::font(12, QFont::Medium), style::kSlate, legendBox), 1);
+        line->addWidget(new PaintedElidedLabel(compactLabels[i], style::font(12, QFont::Medium), style::kSlate,
+                                               PaintedElidedLabel::Fit::Compact, legendBox),
+                        1);
         line->addWidget(style::label(shareText(split.shares[std::size_t(i)]), 12, QFont::Bold, style::kInk, legendBox));
         legend->addLayout(line);
     }
@@ -355,8 +358,8 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
         line->setSpacing(8);
         const QColor color = CategoryDonut::sliceColor(detail.slice);
         line->addWidget(dot(color, 8, section));
-        line->addWidget(new ElidedLabel(QString::fromLatin1(detail.label), style::font(12, QFont::Medium), style::kInk,
-                                        section),
+        line->addWidget(new PaintedElidedLabel(QString::fromLatin1(detail.label), style::font(12, QFont::Medium),
+                                               style::kInk, PaintedElidedLabel::Fit::Compact, section),
                         1);
         line->addWidget(badge(shareText(split.shares[std::size_t(detail.slice)]), color, section));
         auto* amount = style::label(moneyText(currency, detail.amount), 13, QFont::Bold, style::kInk, section);
@@ -415,10 +418,12 @@ QWidget* recentActivityList(const QList<RecentActivityRow>& rows, std::function<
         texts->setSpacing(0);
         // Name and invoice line cut themselves with an ellipsis and keep to the row's start,
         // whatever the script of the name.
-        auto* title = new ElidedLabel(row.title, style::font(13, QFont::DemiBold), style::kInk, item);
+        auto* title = new PaintedElidedLabel(row.title, style::font(13, QFont::DemiBold), style::kInk,
+                                             PaintedElidedLabel::Fit::Compact, item);
         title->setObjectName(QStringLiteral("activityTitle"));
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        auto* subtitle = new ElidedLabel(row.subtitle, style::font(11, QFont::Normal), style::kSlate, item);
+        auto* subtitle = new PaintedElidedLabel(row.subtitle, style::font(11, QFont::Normal), style::kSlate,
+                                                PaintedElidedLabel::Fit::Compact, item);
         subtitle->setObjectName(QStringLiteral("activitySubtitle"));
         subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         texts->addWidget(title);
@@ -447,48 +452,6 @@ QScrollArea* transparentScrollArea(const QString& name, QWidget* content, QWidge
     scroll->setWidget(content);
     content->setAutoFillBackground(false); // setWidget fills it
     return scroll;
-}
-
-ElidedLabel::ElidedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
-    : QWidget(parent)
-    , m_text(text)
-    , m_color(color)
-{
-    setFont(font);
-    setAccessibleName(text);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-}
-
-void ElidedLabel::setText(const QString& text)
-{
-    m_text = text;
-    setAccessibleName(text);
-    updateGeometry();
-    update();
-}
-
-QSize ElidedLabel::sizeHint() const
-{
-    const QFontMetrics metrics(font());
-    return QSize(metrics.horizontalAdvance(m_text) + 2, metrics.height());
-}
-
-QSize ElidedLabel::minimumSizeHint() const
-{
-    const QFontMetrics metrics(font());
-    return QSize(std::min(sizeHint().width(), metrics.horizontalAdvance(QStringLiteral("Mmm…"))), metrics.height());
-}
-
-void ElidedLabel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setPen(m_color);
-    // The start of the widget's own direction, not of the text's: an Arabic name in a
-    // left-to-right row starts at the left, beside the lines under it.
-    const Qt::Alignment start = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    painter.setLayoutDirection(layoutDirection());
-    painter.drawText(rect(), int(Qt::AlignAbsolute | start | Qt::AlignVCenter),
-                     fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
 }
 
 ReflowBox::ReflowBox(int rowWidth, int spacing, QWidget* parent)

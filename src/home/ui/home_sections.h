@@ -96,24 +96,6 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
 QWidget* recentActivityList(const QList<RecentActivityRow>& rows,
                             std::function<void(const RecentActivityRow&)> open, QWidget* parent);
 
-// A text on one line that gives up width by cutting itself with an ellipsis.
-class ElidedLabel final : public QWidget
-{
-public:
-    ElidedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
-    QString text() const { return m_text; }
-    void setText(const QString& text);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString m_text;
-    QColor m_color;
-};
-
 // Children in a row while the box is at least `rowWidth` wide, else in a column; it never asks
 // for more than its widest child, so a narrow parent can always lay it out.
 class ReflowBox final : public QWidget

@@ -3,7 +3,7 @@
 #include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "core/widgets/empty_widget_updated.h"
+#include "core/widgets/centred_empty_state.h"
 #include "core/l10n/s.h"
 #include "reports/logic/purchase_report_export.h"
 #include "reports/logic/report_providers.h"
@@ -128,7 +128,7 @@ ItemPurchaseReport::ItemPurchaseReport(AppContext& context, ReportHooks hooks, Q
     auto* empty = new QWidget(page);
     empty->setObjectName(QStringLiteral("itemPurchaseEmpty"));
     auto* emptyColumn = new QVBoxLayout(empty);
-    emptyColumn->addWidget(new EmptyWidgetUpdated(S::current().addPurchase(), empty), 0, Qt::AlignHCenter);
+    emptyColumn->addWidget(new CentredEmptyState(S::current().addPurchase(), empty), 0, Qt::AlignHCenter);
     m_empty = empty;
     column->addWidget(empty);
     setDataPage(page);

@@ -6,7 +6,7 @@
 #include "core/report/ui/report_summary_cards.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "core/widgets/empty_widget_updated.h"
+#include "core/widgets/centred_empty_state.h"
 #include "core/l10n/s.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
@@ -83,7 +83,7 @@ ItemSaleReport::ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* 
     empty->setStyleSheet(QStringLiteral("#itemSaleEmpty { border: 1px solid #E2E8F0; border-radius: 12px; }"));
     auto* emptyColumn = new QVBoxLayout(empty);
     emptyColumn->setContentsMargins(12, 24, 12, 24);
-    emptyColumn->addWidget(new EmptyWidgetUpdated(S::current().addSale(), empty), 0, Qt::AlignHCenter);
+    emptyColumn->addWidget(new CentredEmptyState(S::current().addSale(), empty), 0, Qt::AlignHCenter);
     m_empty = empty;
     column->addWidget(empty);
     setDataPage(page);

@@ -2,6 +2,7 @@
 
 #include "core/report/ui/report_glyphs.h"
 #include "core/ui/line_icon_painter.h"
+#include "core/widgets/elided_label.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -108,28 +109,6 @@ void tintMetricIcon(QLabel* icon, MetricIcon glyph, const QColor& accent)
     back.setAlpha(30);
     icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;").arg(back.name(QColor::HexArgb)));
     icon->setPixmap(iconPixmap(glyph, 20, accent));
-}
-
-ElidedLabel::ElidedLabel(const QString& text, QWidget* parent)
-    : QLabel(text, parent)
-{
-    setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-}
-
-QSize ElidedLabel::minimumSizeHint() const
-{
-    return {0, QLabel::minimumSizeHint().height()};
-}
-
-void ElidedLabel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    const QRect box = contentsRect();
-    painter.setPen(palette().color(foregroundRole()));
-    painter.setFont(font());
-    painter.drawText(box, int(alignment() | Qt::TextSingleLine),
-                     fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
 }
 
 ResizeArea::ResizeArea(std::function<void()> resized, QWidget* parent)

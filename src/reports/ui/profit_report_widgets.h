@@ -35,18 +35,6 @@ QWidget* buildMetricCard(const MetricCardData& data, const QString& name, QWidge
 // Paints the icon of a card again in another accent.
 void tintMetricIcon(QLabel* icon, MetricIcon glyph, const QColor& accent);
 
-// One line of text cut with an ellipsis when narrower than the text; text() keeps it whole.
-class ElidedLabel final : public QLabel
-{
-public:
-    explicit ElidedLabel(const QString& text, QWidget* parent = nullptr);
-
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 // A plain area that says when its size changed (the cards change their rows by width).
 class ResizeArea final : public QWidget
 {

@@ -5,7 +5,7 @@
 #include "core/report/ui/report_summary_cards.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
-#include "core/widgets/empty_widget_updated.h"
+#include "core/widgets/centred_empty_state.h"
 #include "core/l10n/s.h"
 #include "reports/logic/report_providers.h"
 #include "reports/logic/return_report_export.h"
@@ -100,7 +100,7 @@ ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHoo
     m_emptyColumn = new QVBoxLayout(m_empty);
     m_emptyColumn->setContentsMargins(0, 0, 0, 0);
     m_emptyColumn->addWidget(
-        new EmptyWidgetUpdated(sales ? S::current().pleaseAddASalesReturn() : S::current().addNewPurchase(), m_empty), 0,
+        new CentredEmptyState(sales ? S::current().pleaseAddASalesReturn() : S::current().addNewPurchase(), m_empty), 0,
         Qt::AlignHCenter);
     column->addWidget(m_empty);
     column->addStretch();

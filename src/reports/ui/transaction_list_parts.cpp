@@ -2,7 +2,7 @@
 
 #include "core/report/ui/held_report_screen.h"
 #include "core/report/ui/report_summary_cards.h"
-#include "core/widgets/empty_widget_updated.h"
+#include "core/widgets/centred_empty_state.h"
 #include "core/l10n/s.h"
 #include "core/report/ui/card_paint.h"
 
@@ -96,7 +96,7 @@ QWidget* emptyPage(const QString& objectName, QWidget* parent, QVBoxLayout*& col
     auto* page = new QWidget(parent);
     page->setObjectName(objectName);
     column = new QVBoxLayout(page);
-    column->addWidget(new EmptyWidgetUpdated(S::current().noTransactionFound(), page), 0, Qt::AlignHCenter);
+    column->addWidget(new CentredEmptyState(S::current().noTransactionFound(), page), 0, Qt::AlignHCenter);
     column->addStretch();
     return page;
 }

@@ -8,6 +8,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/circle_avatar_widget.h"
+#include "core/widgets/elided_label.h"
 #include "core/widgets/returned_tag_widget.h"
 #include "core/l10n/s.h"
 #include "sales/models/cart_provider.h"
@@ -35,30 +36,6 @@ QLabel* text(const QString& name, const QString& value, const QString& style, QW
     label->setStyleSheet(QStringLiteral("QLabel { %1 }").arg(style));
     return label;
 }
-
-// One line, cut with an ellipsis to the room it gets.
-class ElidedLabel final : public QLabel {
-public:
-    ElidedLabel(QString full, QWidget* parent)
-        : QLabel(parent)
-        , m_full(std::move(full))
-    {
-        setMinimumWidth(40);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setToolTip(m_full);
-        setText(m_full);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        setText(fontMetrics().elidedText(m_full, Qt::ElideRight, width()));
-    }
-
-private:
-    QString m_full;
-};
 
 } // namespace
 
@@ -101,6 +78,7 @@ SaleRow::SaleRow(AppContext& context, SalesTransactionModel sale, BusinessInform
     auto* who = new QVBoxLayout;
     who->setSpacing(1);
     auto* name = new ElidedLabel(texts.name, box);
+    name->setMinimumWidth(40);
     name->setObjectName(QStringLiteral("saleRowName"));
     name->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 14px; font-weight: 600; }").arg(ss::kInk.name()));
     who->addWidget(name);

@@ -78,12 +78,7 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
     failedColumn->addStretch(1);
     m_pages->addWidget(failed);
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("currencyScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
+    QScrollArea* scroll = pageScroll(QStringLiteral("currencyScroll"));
     auto* content = new QWidget;
     auto* contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(24, 8, 24, 16);
@@ -99,10 +94,7 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
     cardColumn->addWidget(m_grid);
     contentColumn->addWidget(card);
     contentColumn->addStretch(1);
-    scroll->setWidget(content);
-    // The page shows through: setWidget() turns the fill on.
-    content->setAutoFillBackground(false);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setPageContent(scroll, content);
     m_pages->addWidget(scroll);
     column->addWidget(m_pages, 1);
 
@@ -133,15 +125,8 @@ CurrencyScreen::~CurrencyScreen() = default;
 void CurrencyScreen::showList()
 {
     const auto value = m_context.container->read(currencyProvider);
-    if (value.hasError()) {
-        m_error->setText(value.errorMessage());
-        m_pages->setCurrentIndex(1);
+    if (!showsData(value, m_pages, m_error))
         return;
-    }
-    if (!value.hasData()) {
-        m_pages->setCurrentIndex(0);
-        return;
-    }
     auto* grid = static_cast<QGridLayout*>(m_grid->layout());
     qDeleteAll(m_tiles);
     m_tiles.clear();
@@ -261,11 +246,8 @@ QCoro::Task<void> CurrencyScreen::save()
         co_return;
     self->m_saving = false;
     self->m_save->setEnabled(true);
-    if (saved) {
-        navigation::Navigator* navigator = navigation::Navigator::of(self);
-        if (navigator && navigator->currentPage() == self)
-            navigator->pop();
-    }
+    if (saved)
+        closePage(self);
 }
 
 } // namespace orvella::settings

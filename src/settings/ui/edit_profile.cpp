@@ -129,12 +129,7 @@ QWidget* EditProfile::buildForm()
     const auto stored = [&](const std::optional<QString> BusinessInfoData::*member) {
         return record ? ((*record).*member).value_or(QString()) : QString();
     };
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("editProfileScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
+    QScrollArea* scroll = pageScroll(QStringLiteral("editProfileScroll"));
     auto* content = new QWidget;
     auto* contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(24, 8, 24, 24);
@@ -256,10 +251,7 @@ QWidget* EditProfile::buildForm()
     bottom->addWidget(m_save);
     contentColumn->addLayout(bottom);
     contentColumn->addStretch(1);
-    scroll->setWidget(content);
-    // The page shows through: setWidget() turns the fill on.
-    content->setAutoFillBackground(false);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setPageContent(scroll, content);
 
     l10n::followLanguage(m_fieldsPanel, [this] {
         const S now;
@@ -318,15 +310,8 @@ void EditProfile::resizeEvent(QResizeEvent* event)
 void EditProfile::showCategories()
 {
     const auto value = m_context.container->read(businessCategoryProvider);
-    if (value.hasError()) {
-        m_error->setText(value.errorMessage());
-        m_pages->setCurrentIndex(1);
+    if (!showsData(value, m_pages, m_error))
         return;
-    }
-    if (!value.hasData()) {
-        m_pages->setCurrentIndex(0);
-        return;
-    }
     m_categories = value.requireValue();
     m_category->clear();
     for (const BusinessCategory& category : m_categories)
@@ -427,11 +412,8 @@ QCoro::Task<void> EditProfile::save()
         co_return;
     self->m_saving = false;
     self->m_save->setEnabled(true);
-    if (saved) {
-        navigation::Navigator* navigator = navigation::Navigator::of(self);
-        if (navigator && navigator->currentPage() == self)
-            navigator->pop();
-    }
+    if (saved)
+        closePage(self);
 }
 
 } // namespace orvella::settings

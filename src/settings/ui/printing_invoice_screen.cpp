@@ -125,12 +125,7 @@ PrintingInvoiceScreen::PrintingInvoiceScreen(AppContext& context, QWidget* paren
     l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::printingInvoice);
     column->addWidget(bar);
 
-    auto* scroll = new QScrollArea(body);
-    scroll->setObjectName(QStringLiteral("printingScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
+    QScrollArea* scroll = pageScroll(QStringLiteral("printingScroll"), body);
     auto* content = new QWidget;
     auto* contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(24, 8, 24, 24);
@@ -149,10 +144,7 @@ PrintingInvoiceScreen::PrintingInvoiceScreen(AppContext& context, QWidget* paren
     bottom->addWidget(m_continue);
     contentColumn->addLayout(bottom);
     contentColumn->addStretch(1);
-    scroll->setWidget(content);
-    // The page shows through: setWidget() turns the fill on.
-    content->setAutoFillBackground(false);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setPageContent(scroll, content);
     column->addWidget(scroll, 1);
 
     style::installBody(this, body, context.container);
@@ -510,11 +502,8 @@ QCoro::Task<void> PrintingInvoiceScreen::save()
     if (!self)
         co_return;
     QTimer::singleShot(1000, self.data(), [self] {
-        if (!self)
-            return;
-        navigation::Navigator* navigator = navigation::Navigator::of(self);
-        if (navigator && navigator->currentPage() == self)
-            navigator->pop();
+        if (self)
+            closePage(self);
     });
 }
 

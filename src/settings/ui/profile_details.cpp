@@ -8,7 +8,7 @@
 #include "core/state/provider_container.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
-#include "settings/ui/elided_label.h"
+#include "core/widgets/painted_elided_label.h"
 #include "settings/ui/logo_view.h"
 #include "settings/ui/settings_icons.h"
 #include "settings/ui/settings_screens.h"
@@ -63,8 +63,8 @@ QWidget* borderedTile(const QString& icon, const QString& label, const QString& 
     row->addWidget(badge);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    texts->addWidget(new ElidedLabel(label, style::font(12, 500), style::kSlate, tile));
-    auto* shown = new ElidedLabel(value, style::font(15, bold ? 700 : 500), style::kInk, tile);
+    texts->addWidget(new PaintedElidedLabel(label, style::font(12, 500), style::kSlate, PaintedElidedLabel::Fit::Stretch, tile));
+    auto* shown = new PaintedElidedLabel(value, style::font(15, bold ? 700 : 500), style::kInk, PaintedElidedLabel::Fit::Stretch, tile);
     shown->setObjectName(name);
     texts->addWidget(shown);
     row->addLayout(texts, 1);
@@ -295,7 +295,7 @@ QWidget* ProfileDetails::buildRightContent(const std::optional<BusinessInfoData>
     lock->setPixmap(settingsIcon(QStringLiteral("lock"), style::kPrimary, 18));
     lock->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 9px;"));
     changeRow->addWidget(lock);
-    changeRow->addWidget(new ElidedLabel(s.changePassword(), style::font(15, 600), style::kInk, change), 1);
+    changeRow->addWidget(new PaintedElidedLabel(s.changePassword(), style::font(15, 600), style::kInk, PaintedElidedLabel::Fit::Stretch, change), 1);
     auto* arrow = new QLabel(change);
     arrow->setPixmap(settingsIcon(QStringLiteral("chevron"), style::kSlate, 16));
     changeRow->addWidget(arrow);

@@ -136,11 +136,8 @@ QCoro::Task<void> SalesSettingsScreen::save()
         co_return;
     self->m_saving = false;
     self->m_save->setEnabled(true);
-    if (saved) {
-        navigation::Navigator* navigator = navigation::Navigator::of(self);
-        if (navigator && navigator->currentPage() == self)
-            navigator->pop();
-    }
+    if (saved)
+        closePage(self);
 }
 
 } // namespace orvella::settings

@@ -2,9 +2,12 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
+#include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
+
+#include <QScrollArea>
 
 namespace orvella::settings {
 
@@ -23,6 +26,32 @@ void endBusy(ui::LoadingOverlay* overlay)
 {
     if (overlay && overlay->isBusy())
         overlay->dismiss();
+}
+
+QScrollArea* pageScroll(const QString& objectName, QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(objectName);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    return scroll;
+}
+
+void setPageContent(QScrollArea* scroll, QWidget* content)
+{
+    scroll->setWidget(content);
+    // setWidget() turns the fill on.
+    content->setAutoFillBackground(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void closePage(QWidget* page)
+{
+    navigation::Navigator* navigator = navigation::Navigator::of(page);
+    if (navigator && navigator->currentPage() == page)
+        navigator->pop();
 }
 
 } // namespace orvella::settings

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QLabel>
+#include <QStackedWidget>
+
 #include <memory>
 
-class QWidget;
+class QScrollArea;
 
 namespace orvella {
 struct AppContext;
@@ -23,5 +26,29 @@ ClientSession* clientSession(AppContext& context);
 std::shared_ptr<crud::WriteFeedback> writeFeedback(QWidget* page, AppContext& context);
 // Ends the busy indicator the screen showed, but never a notice a repository put in its place.
 void endBusy(ui::LoadingOverlay* overlay);
+
+// While value (a provider's AsyncValue) holds no data: the failure page (1) with its message
+// in error, or the loading page (0). True once it holds data.
+template <typename Value> bool showsData(const Value& value, QStackedWidget* pages, QLabel* error)
+{
+    if (value.hasError()) {
+        error->setText(value.errorMessage());
+        pages->setCurrentIndex(1);
+        return false;
+    }
+    if (!value.hasData()) {
+        pages->setCurrentIndex(0);
+        return false;
+    }
+    return true;
+}
+
+// A page's scrolling body named objectName: no frame, its content resized to it, the page
+// showing through.
+QScrollArea* pageScroll(const QString& objectName, QWidget* parent = nullptr);
+// Puts content in scroll, the page still showing through, with no horizontal scroll bar.
+void setPageContent(QScrollArea* scroll, QWidget* content);
+// Pops page while it is its navigator's top page.
+void closePage(QWidget* page);
 
 } // namespace orvella::settings

@@ -12,6 +12,7 @@
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 #include "settings/logic/print_switch.h"
+#include "settings/ui/screen_support.h"
 #include "settings/ui/settings_icons.h"
 #include "settings/ui/settings_screens.h"
 #include "settings/ui/settings_style.h"
@@ -91,12 +92,7 @@ SettingScreen::SettingScreen(AppContext& context, SettingsHooks hooks, QWidget* 
     column->setSpacing(0);
     column->addWidget(style::titleBar(S::of(this).setting(), body));
 
-    auto* scroll = new QScrollArea(body);
-    scroll->setObjectName(QStringLiteral("settingsScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
+    QScrollArea* scroll = pageScroll(QStringLiteral("settingsScroll"), body);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* contentColumn = new QVBoxLayout(content);
@@ -117,10 +113,7 @@ SettingScreen::SettingScreen(AppContext& context, SettingsHooks hooks, QWidget* 
     connect(m_logOut, &QPushButton::clicked, this, [this] { logOut(); });
     contentColumn->addWidget(m_logOut, 0, Qt::AlignHCenter);
     contentColumn->addStretch(1);
-    scroll->setWidget(content);
-    // The page shows through: setWidget() turns the fill on.
-    content->setAutoFillBackground(false);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setPageContent(scroll, content);
     column->addWidget(scroll, 1);
 
     style::installBody(this, body, context.container);

@@ -1,16 +1,12 @@
 #include "tax/models/sub_vat.h"
 
+#include "core/json/record_io.h"
 #include "core/json/strict.h"
 
 namespace orvella::tax {
 
 namespace {
 constexpr std::string_view kRecord = "SubVat";
-
-Json orNull(const std::optional<JsonNumber>& number)
-{
-    return number ? number->toJson() : Json(nullptr);
-}
 } // namespace
 
 SubVat SubVat::fromJson(const Json& json)
@@ -26,9 +22,9 @@ SubVat SubVat::fromJson(const Json& json)
 Json SubVat::toJson() const
 {
     Json json = Json::object();
-    json["id"] = orNull(id);
-    json["name"] = name ? Json(fromQString(*name)) : Json(nullptr);
-    json["rate"] = orNull(rate);
+    json["id"] = records::write(id);
+    json["name"] = records::write(name);
+    json["rate"] = records::write(rate);
     return json;
 }
 

@@ -68,19 +68,47 @@ FormFields groupFields(const QString& name, std::optional<bool> status, const QL
     return fields;
 }
 
-void refreshTaxes(state::ProviderContainer& container)
+// The texts every tax write shares: the caller opened the overlay and the write closes it
+// once the answer is in; success shows nothing (the page closes), a failure on the way shows
+// "An error occurred: " and its text, and a write without an answer is told as any failure.
+crud::WriteTexts taxWriteTexts(WriteKind kind, const char* failurePrefix)
 {
-    try {
-        container.refresh(taxProvider);
-    } catch (...) {
-        // The write itself went through; the list follows at its next refresh.
-    }
+    crud::WriteTexts texts;
+    texts.kind = kind;
+    texts.silentSuccess = true;
+    texts.failurePrefix = QString::fromLatin1(failurePrefix);
+    texts.errorPrefix = QString::fromLatin1(TaxRepo::kErrorOccurred);
+    texts.holdsUnconfirmed = false;
+    texts.closesCallersBusy = true;
+    return texts;
 }
 
-void reportError(crud::WriteFeedback& feedback, const std::exception_ptr& error)
+// Sends body as JSON text to url, through the signed-in client.
+QCoro::Task<HttpResponse> postJson(state::ProviderContainer& container, QString url, QString body)
 {
-    feedback.showSnackBar(QString::fromLatin1(TaxRepo::kErrorOccurred) + crud::errorText(error),
-                          crud::WriteFeedback::Tone::Error);
+    ClientSession& session = crud::requireClientSession(container);
+    HttpClient http;
+    CustomHttpClient client(http, session);
+    WriteOptions options;
+    options.addContentTypeInHeader = true;
+    auto posting = client.post(url, body, options);
+    co_return co_await posting;
+}
+
+// Sends fields as a multipart form to url, through the signed-in client.
+QCoro::Task<HttpResponse> postFields(state::ProviderContainer& container, QString url, FormFields fields)
+{
+    ClientSession& session = crud::requireClientSession(container);
+    HttpClient http;
+    CustomHttpClient client(http, session);
+    auto uploading = client.uploadFile(url, fields);
+    co_return co_await uploading;
+}
+
+// A successful write fetches the list again.
+std::function<void()> refreshTaxes(state::ProviderContainer& container)
+{
+    return [&container] { container.refresh(taxProvider); };
 }
 
 } // namespace
@@ -104,33 +132,15 @@ QCoro::Task<bool> TaxRepo::createSingleTax(Feedback feedback, state::ProviderCon
     body["rate"] = rateJson(rate);
     const QString text = jsonBodyText(body);
 
-    std::exception_ptr failure;
-    bool dismissed = false;
-    try {
-        ClientSession& session = crud::requireClientSession(container);
-        HttpClient http;
-        CustomHttpClient client(http, session);
-        WriteOptions options;
-        options.addContentTypeInHeader = true;
-        const HttpResponse response = co_await client.post(vatsUrl(), text, options);
-        feedback->dismissBusy();
-        dismissed = true;
-        // The status decides: a created tax is created whatever its answer holds.
-        if (crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
-            refreshTaxes(container);
-            co_return true;
-        }
-        const Json answer = parseJson(response.bodyBytes);
-        feedback->showSnackBar(
-            QString::fromLatin1(kCreateFailed) + quoteBody(jsonBodyText(answer)), crud::WriteFeedback::Tone::Error);
-        co_return false;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!dismissed)
-        feedback->dismissBusy();
-    reportError(*feedback, failure);
-    co_return false;
+    crud::WriteTexts texts = taxWriteTexts(WriteKind::Create, kCreateFailed);
+    // The whole answer, as JSON text.
+    texts.failureFromAnswer = [](const HttpResponse& answer) -> std::optional<QString> {
+        return QString::fromLatin1(kCreateFailed) + quoteBody(jsonBodyText(parseJson(answer.bodyBytes)));
+    };
+    auto write = crud::runReportedWrite(
+        std::move(feedback), [&container, text] { return postJson(container, vatsUrl(), text); }, std::move(texts),
+        refreshTaxes(container));
+    co_return co_await write;
 }
 
 QCoro::Task<void> TaxRepo::updateSingleTax(Feedback feedback, std::optional<JsonNumber> id, QString name,
@@ -143,113 +153,81 @@ QCoro::Task<void> TaxRepo::updateSingleTax(Feedback feedback, std::optional<Json
     body["_method"] = "put";
     const QString text = jsonBodyText(body);
 
-    ClientSession& session = crud::requireClientSession(container);
-    HttpClient http;
-    CustomHttpClient client(http, session);
-    WriteOptions options;
-    options.addContentTypeInHeader = true;
-    HttpResponse response;
-    try {
-        response = co_await client.post(vatUrl(id), text, options);
-    } catch (...) {
-        feedback->dismissBusy();
-        throw;
-    }
-    feedback->dismissBusy();
-    if (!crud::isWriteSuccess(crud::WriteKind::Update, response.statusCode))
+    // The page tells the failure: it is thrown, with the status and the start of the answer.
+    crud::WriteTexts texts = taxWriteTexts(WriteKind::Update, kUpdateFailed);
+    texts.throwsFailures = true;
+    texts.failureFromAnswer = [](const HttpResponse& answer) -> std::optional<QString> {
         throw ApiError(QStringLiteral("Failed to update tax. Status Code: %1 - %2")
-                           .arg(response.statusCode)
-                           .arg(quoteBody(response.text(1024))),
-                       response.statusCode);
-    refreshTaxes(container);
+                           .arg(answer.statusCode)
+                           .arg(quoteBody(answer.text(1024))),
+                       answer.statusCode);
+    };
+    const QString url = vatUrl(id);
+    auto write = crud::runReportedWrite(
+        std::move(feedback), [&container, url, text] { return postJson(container, url, text); }, std::move(texts),
+        refreshTaxes(container));
+    co_await write;
 }
 
 QCoro::Task<bool> TaxRepo::createGroupTax(Feedback feedback, state::ProviderContainer& container,
                                           QList<JsonNumber> vatIds, QString name) const
 {
-    const FormFields fields = groupFields(name, std::nullopt, vatIds);
-    std::exception_ptr failure;
-    bool dismissed = false;
-    try {
-        ClientSession& session = crud::requireClientSession(container);
-        HttpClient http;
-        CustomHttpClient client(http, session);
-        const HttpResponse response = co_await client.uploadFile(vatsUrl(), fields);
-        feedback->dismissBusy();
-        dismissed = true;
-        if (crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
-            refreshTaxes(container);
-            co_return true;
-        }
-        if (response.statusCode == 403)
+    FormFields fields = groupFields(name, std::nullopt, vatIds);
+    crud::WriteTexts texts = taxWriteTexts(WriteKind::Create, kCreateFailed);
+    // A refusal is told as an error whatever its answer holds.
+    texts.failureFromAnswer = [](const HttpResponse& answer) -> std::optional<QString> {
+        if (answer.statusCode == 403)
             throw ApiError(QString::fromLatin1(kGroupCreateRefused), 403);
-        const Json answer = parseJson(response.bodyBytes);
-        feedback->showSnackBar(QString::fromLatin1(kCreateFailed)
-                                   + crud::answerMessage(answer).value_or(QStringLiteral("Unknown error")),
-                               crud::WriteFeedback::Tone::Error);
-        co_return false;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!dismissed)
-        feedback->dismissBusy();
-    reportError(*feedback, failure);
-    co_return false;
+        return std::nullopt;
+    };
+    auto write = crud::runReportedWrite(
+        std::move(feedback), [&container, fields] { return postFields(container, vatsUrl(), fields); },
+        std::move(texts), refreshTaxes(container));
+    co_return co_await write;
 }
 
 QCoro::Task<bool> TaxRepo::updateGroupTax(Feedback feedback, std::optional<JsonNumber> id,
                                           state::ProviderContainer& container, bool status,
                                           QList<JsonNumber> vatIds, QString name) const
 {
-    const FormFields fields = groupFields(name, status, vatIds);
-    std::exception_ptr failure;
-    bool dismissed = false;
-    try {
-        ClientSession& session = crud::requireClientSession(container);
-        HttpClient http;
-        CustomHttpClient client(http, session);
-        const HttpResponse response = co_await client.uploadFile(vatUrl(id), fields);
-        feedback->dismissBusy();
-        dismissed = true;
-        if (crud::isWriteSuccess(crud::WriteKind::Update, response.statusCode)) {
-            refreshTaxes(container);
-            co_return true;
-        }
-        const Json answer = parseJson(response.bodyBytes);
-        feedback->showSnackBar(QString::fromLatin1(kUpdateFailed)
-                                   + crud::answerMessage(answer).value_or(QStringLiteral("Unknown error")),
-                               crud::WriteFeedback::Tone::Error);
-        co_return false;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!dismissed)
-        feedback->dismissBusy();
-    reportError(*feedback, failure);
-    co_return false;
+    FormFields fields = groupFields(name, status, vatIds);
+    const QString url = vatUrl(id);
+    auto write = crud::runReportedWrite(
+        std::move(feedback), [&container, url, fields] { return postFields(container, url, fields); },
+        taxWriteTexts(WriteKind::Update, kUpdateFailed), refreshTaxes(container));
+    co_return co_await write;
 }
 
 QCoro::Task<bool> TaxRepo::deleteTax(Feedback feedback, QString id, state::ProviderContainer& container) const
 {
-    bool deleted = false;
-    try {
-        ClientSession& session = crud::requireClientSession(container);
-        const QString authorization = co_await session.authorization();
-        if (authorization.trimmed() == QLatin1String("Bearer") || authorization.trimmed().isEmpty())
-            throw ApiError(QStringLiteral("Authentication token is missing or empty"));
-        HttpClient http;
-        CustomHttpClient client(http, session);
-        const HttpResponse response = co_await client.deleteRequest(vatsUrl() + u'/' + id);
-        deleted = response.statusCode == 200;
-        if (!deleted) // the status only: answers may carry personal data
-            qCWarning(lcTaxRepo).noquote() << "Error deleting tax:" << response.statusCode;
-    } catch (const std::exception& error) {
-        qCWarning(lcTaxRepo).noquote() << "Error during delete operation:" << crud::errorText(error);
-    } catch (...) {
-        qCWarning(lcTaxRepo).noquote() << "Error during delete operation";
-    }
-    feedback->dismissBusy();
-    co_return deleted;
+    // Shows nothing: the caller tells the outcome. Failures are logged by their status only
+    // (answers may carry personal data).
+    crud::WriteTexts texts = taxWriteTexts(WriteKind::Delete, "");
+    texts.silentFailure = true;
+    texts.failureFromAnswer = [](const HttpResponse& answer) -> std::optional<QString> {
+        qCWarning(lcTaxRepo).noquote() << "Error deleting tax:" << answer.statusCode;
+        return QString();
+    };
+    auto send = [&container, url = vatsUrl() + u'/' + id]() -> QCoro::Task<HttpResponse> {
+        try {
+            ClientSession& session = crud::requireClientSession(container);
+            const QString authorization = co_await session.authorization();
+            if (authorization.trimmed() == QLatin1String("Bearer") || authorization.trimmed().isEmpty())
+                throw ApiError(QStringLiteral("Authentication token is missing or empty"));
+            HttpClient http;
+            CustomHttpClient client(http, session);
+            auto deleting = client.deleteRequest(url);
+            co_return co_await deleting;
+        } catch (const std::exception& error) {
+            qCWarning(lcTaxRepo).noquote() << "Error during delete operation:" << crud::errorText(error);
+            throw;
+        } catch (...) {
+            qCWarning(lcTaxRepo).noquote() << "Error during delete operation";
+            throw;
+        }
+    };
+    auto write = crud::runReportedWrite(std::move(feedback), std::move(send), std::move(texts));
+    co_return co_await write;
 }
 
 const TaxRepo& taxRepo()

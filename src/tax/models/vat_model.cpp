@@ -1,21 +1,12 @@
 #include "tax/models/vat_model.h"
 
+#include "core/json/record_io.h"
 #include "core/json/strict.h"
 
 namespace orvella::tax {
 
 namespace {
 constexpr std::string_view kRecord = "VatModel";
-
-Json orNull(const std::optional<JsonNumber>& number)
-{
-    return number ? number->toJson() : Json(nullptr);
-}
-
-Json orNull(const std::optional<QString>& text)
-{
-    return text ? Json(fromQString(*text)) : Json(nullptr);
-}
 } // namespace
 
 VatModel VatModel::fromJson(const Json& json)
@@ -42,19 +33,15 @@ VatModel VatModel::fromJson(const Json& json)
 Json VatModel::toJson() const
 {
     Json json = Json::object();
-    json["id"] = orNull(id);
-    json["name"] = orNull(name);
-    json["business_id"] = orNull(businessId);
-    json["rate"] = orNull(rate);
-    if (subVat) {
-        Json members = Json::array();
-        for (const SubVat& member : *subVat)
-            members.push_back(member.toJson());
-        json["sub_vat"] = std::move(members);
-    }
+    json["id"] = records::write(id);
+    json["name"] = records::write(name);
+    json["business_id"] = records::write(businessId);
+    json["rate"] = records::write(rate);
+    if (subVat)
+        json["sub_vat"] = records::writeList(*subVat);
     json["status"] = status ? Json(*status) : Json(nullptr);
-    json["created_at"] = orNull(createdAt);
-    json["updated_at"] = orNull(updatedAt);
+    json["created_at"] = records::write(createdAt);
+    json["updated_at"] = records::write(updatedAt);
     return json;
 }
 

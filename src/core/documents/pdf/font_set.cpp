@@ -151,15 +151,7 @@ FontFace FontSet::fontForLanguage(const QString& code, bool bold) const
 
 FontFace FontSet::fontForScript(const QString& code) const
 {
-    if (code == QLatin1String("bn"))
-        return face(FontRole::Bengali);
-    if (code == QLatin1String("ar"))
-        return face(FontRole::Arabic);
-    if (code == QLatin1String("hi"))
-        return face(FontRole::Devanagari);
-    if (code == QLatin1String("fr"))
-        return face(FontRole::Latin);
-    return face(FontRole::Regular);
+    return fontForLanguage(code, false);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "core/report/ui/report_list_page.h"
 
-#include "core/widgets/empty_widget_updated.h"
+#include "core/widgets/centred_empty_state.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -32,7 +32,7 @@ ReportListPage::ReportListPage(const ReportCardPainter& painter, const ReportLis
     emptyPage->setObjectName(layout.emptyName);
     m_emptyColumn = new QVBoxLayout(emptyPage);
     m_emptyColumn->setContentsMargins(0, 0, 0, 0);
-    m_emptyColumn->addWidget(new EmptyWidgetUpdated(layout.emptyCaption, emptyPage), 0, Qt::AlignHCenter);
+    m_emptyColumn->addWidget(new CentredEmptyState(layout.emptyCaption, emptyPage), 0, Qt::AlignHCenter);
     if (layout.emptyAtTop)
         m_emptyColumn->addStretch();
     m_pages->addWidget(emptyPage);

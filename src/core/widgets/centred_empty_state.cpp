@@ -1,4 +1,4 @@
-#include "core/widgets/empty_widget_updated.h"
+#include "core/widgets/centred_empty_state.h"
 
 #include "core/widgets/svg_picture.h"
 #include "core/widgets/widget_colors.h"
@@ -11,7 +11,7 @@ namespace orvella {
 
 namespace wc = widget_colors;
 
-EmptyWidgetUpdated::EmptyWidgetUpdated(const QString& caption, QWidget* parent) : QWidget(parent)
+CentredEmptyState::CentredEmptyState(const QString& caption, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("emptyWidgetUpdated"));
     auto* column = new QVBoxLayout(this);

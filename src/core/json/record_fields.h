@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/json/json.h"
+#include "core/json/json_number.h"
+#include "core/json/json_view.h"
+#include "core/json/record_io.h"
+#include "core/json/strict.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+// A record's plain members written down once, as a table of keys and the members that hold
+// them, for its reader and (when it writes the same members) its writer:
+//
+//   constexpr auto kBranchFields = std::tuple{
+//       records::field("id", &BranchRecord::id), records::field("name", &BranchRecord::name)};
+//   BranchRecord BranchRecord::fromJson(JsonView json)
+//   {
+//       return records::readRecord<BranchRecord>(json, kBranch, kBranchFields);
+//   }
+//
+// Each member is read by the strict reader of its kind (JsonNumber: jsonNumber, QString:
+// text, bool: boolean, qint64: integer), in the order of the table, so the first member of
+// another kind is the one the error names; the writer puts them in the same order, an empty
+// member as null.
+namespace orvella::records {
+
+// One member: its key and the std::optional member of Record that holds it.
+template <typename Record, typename Value> struct Field {
+    std::string_view key;
+    std::optional<Value> Record::*member;
+};
+
+template <typename Record, typename Value>
+constexpr Field<Record, Value> field(std::string_view key, std::optional<Value> Record::*member)
+{
+    return { key, member };
+}
+
+inline void readMember(
+    JsonView json, std::string_view key, std::string_view record, std::optional<JsonNumber>& out)
+{
+    out = strict::jsonNumber(json, key, record);
+}
+
+inline void readMember(
+    JsonView json, std::string_view key, std::string_view record, std::optional<QString>& out)
+{
+    out = strict::text(json, key, record);
+}
+
+inline void readMember(JsonView json, std::string_view key, std::string_view record, std::optional<bool>& out)
+{
+    out = strict::boolean(json, key, record);
+}
+
+inline void readMember(
+    JsonView json, std::string_view key, std::string_view record, std::optional<qint64>& out)
+{
+    out = strict::integer(json, key, record);
+}
+
+inline Json writeMember(const std::optional<bool>& value)
+{
+    return value ? Json(*value) : Json(nullptr);
+}
+
+inline Json writeMember(const std::optional<qint64>& value)
+{
+    return value ? Json(*value) : Json(nullptr);
+}
+
+template <typename Value> Json writeMember(const std::optional<Value>& value)
+{
+    return write(value);
+}
+
+// Reads the table's members of json into out, in order. json must be an object.
+template <typename Record, typename... Fields>
+void readFields(JsonView json, std::string_view record, Record& out, const std::tuple<Fields...>& fields)
+{
+    std::apply(
+        [&](const auto&... each) { (readMember(json, each.key, record, out.*(each.member)), ...); }, fields);
+}
+
+// A record of the table's members: throws unless json is an object (named record), then
+// reads each member.
+template <typename Record, typename... Fields>
+Record readRecord(JsonView json, std::string_view record, const std::tuple<Fields...>& fields)
+{
+    strict::requireObject(json, record);
+    Record out;
+    readFields(json, record, out, fields);
+    return out;
+}
+
+// Puts the table's members of in into json, in order.
+template <typename Record, typename... Fields>
+void writeFields(Json& json, const Record& in, const std::tuple<Fields...>& fields)
+{
+    std::apply(
+        [&](const auto&... each) { ((json[std::string(each.key)] = writeMember(in.*(each.member))), ...); },
+        fields);
+}
+
+// An object of the table's members of in.
+template <typename Record, typename... Fields>
+Json writeRecord(const Record& in, const std::tuple<Fields...>& fields)
+{
+    Json json = Json::object();
+    writeFields(json, in, fields);
+    return json;
+}
+
+} // namespace orvella::records
