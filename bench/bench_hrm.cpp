@@ -1,6 +1,6 @@
 // Human resources: decoding a big attendance list and the filters over it.
-#include "hrm/models/hrm_record.h"
-#include "hrm/models/hrm_rules.h"
+#include "hrm/logic/hrm_record.h"
+#include "hrm/logic/hrm_rules.h"
 
 #include <benchmark/benchmark.h>
 

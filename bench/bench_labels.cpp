@@ -3,7 +3,7 @@
 #include "core/documents/pdf/document.h"
 #include "core/documents/pdf/font_set.h"
 #include "core/json/json_view.h"
-#include "products/labels/label_document.h"
+#include "products/labels/logic/label_document.h"
 
 #include <benchmark/benchmark.h>
 

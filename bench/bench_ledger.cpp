@@ -12,8 +12,8 @@
 #include "ledger/logic/ledger_party_rules.h"
 #include "ledger/logic/ledger_report.h"
 #include "ledger/logic/party_ledger_notifier.h"
-#include "ledger/screens/ledger_party_model.h"
-#include "ledger/screens/ledger_table_model.h"
+#include "ledger/ui/ledger_party_model.h"
+#include "ledger/ui/ledger_table_model.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The printer's pacing on the system clock: the time between the chunks of one write, as a
 // printer link would see them (a transport that takes every chunk at once).
 #include "core/platform/system_clock.h"
-#include "printing/bluetooth/thermal_printer.h"
+#include "printing/logic/bluetooth/thermal_printer.h"
 
 #include <benchmark/benchmark.h>
 

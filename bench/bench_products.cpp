@@ -4,8 +4,8 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
-#include "products/models/product.h"
-#include "products/models/product_list_decoding.h"
+#include "products/logic/product.h"
+#include "products/logic/product_list_decoding.h"
 #include "product_list_sample.h"
 
 #include <QByteArray>

@@ -2,8 +2,8 @@
 // batches each: the totals of the listed products (with and without a search, as each
 // keystroke computes them) and the combo products matching each keystroke of a search.
 #include "core/json/json_number.h"
-#include "products/models/product.h"
-#include "products/models/stock.h"
+#include "products/logic/product.h"
+#include "products/logic/stock.h"
 #include "reports/logic/combo_report.h"
 #include "reports/logic/product_wise_profit.h"
 

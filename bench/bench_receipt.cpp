@@ -3,8 +3,8 @@
 // template path.
 #include "sample_receipt.h"
 
-#include "printing/engine/text_measurement_cache.h"
-#include "printing/escpos/escpos_commands.h"
+#include "printing/logic/engine/text_measurement_cache.h"
+#include "printing/logic/escpos/escpos_commands.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,7 +16,7 @@
 #include "core/state/provider_container.h"
 #include "core/records/due_collection.h"
 #include "core/l10n/s.h"
-#include "parties/models/party_providers.h"
+#include "parties/logic/party_providers.h"
 #include "core/records/purchase_transaction.h"
 #include "reports/logic/due_report_rules.h"
 #include "reports/logic/purchase_report_export.h"

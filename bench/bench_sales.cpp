@@ -2,7 +2,7 @@
 #include "core/json/json.h"
 #include "core/json/json_view.h"
 #include "core/records/sales_transaction_model.h"
-#include "sales/models/cart_notifier.h"
+#include "sales/logic/cart_notifier.h"
 
 #include <benchmark/benchmark.h>
 

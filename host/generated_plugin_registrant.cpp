@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/platform/plugins.h"
-#include "printing/bluetooth/bluetooth_plugin.h"
+#include "printing/logic/bluetooth/bluetooth_plugin.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "core/platform/plugin_registry.h"
 #include "core/platform/preferences.h"
 #include "core/ui/loading_overlay.h"
-#include "printing/bluetooth/printer_transport.h"
-#include "printing/bluetooth/thermal_printer_provider.h"
-#include "printing/engine/network_image_downloader.h"
-#include "printing/screens/device_chooser_dialog.h"
-#include "printing/templates/print_feedback.h"
+#include "printing/logic/bluetooth/printer_transport.h"
+#include "printing/logic/bluetooth/thermal_printer_provider.h"
+#include "printing/logic/engine/network_image_downloader.h"
+#include "printing/ui/device_chooser_dialog.h"
+#include "printing/logic/templates/print_feedback.h"
 
 namespace orvella::app {
 

@@ -2,8 +2,8 @@
 
 #include "core/state/provider_container.h"
 #include "home/logic/recent_activity.h"
-#include "purchases/models/purchase_providers.h"
-#include "sales/returns/return_refresh_hooks.h"
+#include "purchases/logic/purchase_providers.h"
+#include "sales/returns/logic/return_refresh_hooks.h"
 
 namespace orvella::app {
 

@@ -3,9 +3,9 @@
 #include "core/state/provider_container.h"
 #include "home/logic/home_providers.h"
 #include "home/logic/recent_activity.h"
-#include "parties/models/party_providers.h"
-#include "products/models/product_providers.h"
-#include "sales/models/sale_providers.h"
+#include "parties/logic/party_providers.h"
+#include "products/logic/product_providers.h"
+#include "sales/logic/sale_providers.h"
 
 namespace orvella::app {
 

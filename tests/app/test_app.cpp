@@ -11,22 +11,22 @@
 #include <QTest>
 
 #include "app/placeholder_screen.h"
-#include "products/labels/screens/barcode_generator_screen.h"
-#include "products/screens/product_settings_drawer.h"
-#include "products/widgets/product_popup_menu.h"
-#include "purchases/screens/purchase_screen_hooks.h"
-#include "sales/screens/sales_list_screen.h"
-#include "sales/screens/sale_row.h"
+#include "products/labels/ui/barcode_generator_screen.h"
+#include "products/ui/product_settings_drawer.h"
+#include "products/ui/widgets/product_popup_menu.h"
+#include "purchases/ui/purchase_screen_hooks.h"
+#include "sales/ui/sales_list_screen.h"
+#include "sales/ui/sale_row.h"
 #include "app/route_table.h"
 #include "app/varnoset_app.h"
 #include "core/net/api_config.h"
 #include "core/platform/fakes/fake_credential_store.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
-#include "parties/screens/party_list_screen.h"
-#include "products/screens/add_product.h"
-#include "sales/models/cart_provider.h"
-#include "sales/models/sale_providers.h"
+#include "parties/ui/party_list_screen.h"
+#include "products/ui/add_product.h"
+#include "sales/logic/cart_provider.h"
+#include "sales/logic/sale_providers.h"
 #include "support/request_barrier.h"
 #include "support/fake_server.h"
 #include "core/navigation/instance_registry.h"
@@ -54,9 +54,9 @@
 #include "support/wait.h"
 #include "support/fixture_file.h"
 #include "core/widgets/overlay_dialog.h"
-#include "users/screens/branch_card.h"
-#include "users/screens/branch_list_screen.h"
-#include "users/screens/branch_list_widget.h"
+#include "users/ui/branch_card.h"
+#include "users/ui/branch_list_screen.h"
+#include "users/ui/branch_list_widget.h"
 
 #include <QFile>
 
@@ -66,15 +66,15 @@
 #include <QTextDocument>
 
 #include <QCoroTask>
-#include "parties/screens/party_tile.h"
+#include "parties/ui/party_tile.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/pos_sale_screen.h"
-#include "sales/screens/add_sales_screen.h"
-#include "sales/screens/sale_row.h"
-#include "sales/screens/sales_list_screen.h"
+#include "sales/ui/add_sales_screen.h"
+#include "sales/ui/sale_row.h"
+#include "sales/ui/sales_list_screen.h"
 #include "home/logic/recent_activity.h"
-#include "purchases/screens/purchase_contacts.h"
-#include "purchases/screens/purchase_list_screen.h"
+#include "purchases/ui/purchase_contacts.h"
+#include "purchases/ui/purchase_list_screen.h"
 
 using namespace orvella;
 

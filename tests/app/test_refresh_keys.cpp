@@ -1,21 +1,21 @@
 // F5 and Ctrl+R on every page that has a pull-to-refresh: each key reads the page's list once
 // more. Two shortcuts for one key in a window cancel each other, and then the key does nothing.
 
-#include "cash_bank/screens/bank_screens.h"
-#include "cash_bank/screens/cash_in_hand_screen.h"
-#include "cash_bank/screens/cheque_screens.h"
+#include "cash_bank/ui/bank_screens.h"
+#include "cash_bank/ui/cash_in_hand_screen.h"
+#include "cash_bank/ui/cheque_screens.h"
 #include "core/crud/client_session_provider.h"
 #include "home/ui/dashboard_screen.h"
 #include "home/ui/home_screen.h"
-#include "ledger/screens/ledger_party_list_screen.h"
-#include "ledger/screens/party_ledger_screen.h"
-#include "products/screens/product_list_screen.h"
-#include "products/stock/screens/stock_list_screen.h"
+#include "ledger/ui/ledger_party_list_screen.h"
+#include "ledger/ui/party_ledger_screen.h"
+#include "products/ui/product_list_screen.h"
+#include "products/stock/ui/stock_list_screen.h"
 #include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
-#include "users/screens/branch_list_widget.h"
-#include "users/screens/user_role_screen.h"
+#include "users/ui/branch_list_widget.h"
+#include "users/ui/user_role_screen.h"
 
 #include <QApplication>
 #include <QTest>

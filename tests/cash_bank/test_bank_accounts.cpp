@@ -1,4 +1,4 @@
-#include "cash_bank/models/bank_account_repo.h"
+#include "cash_bank/logic/bank_account_repo.h"
 #include "core/json/json_error.h"
 #include "core/records/bank_account_list_model.h"
 #include "core/records/bank_account_provider.h"

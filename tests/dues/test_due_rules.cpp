@@ -1,5 +1,5 @@
 #include "core/json/json.h"
-#include "dues/models/due_rules.h"
+#include "dues/logic/due_rules.h"
 
 #include <QtTest>
 

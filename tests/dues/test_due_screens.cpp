@@ -5,13 +5,13 @@
 #include "core/net/request_timeouts.h"
 #include "core/platform/fakes/fake_clock.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "dues/screens/due_collection_screen.h"
+#include "dues/ui/due_collection_screen.h"
 #include "core/session/business_info_provider.h"
-#include "dues/models/due_providers.h"
-#include "dues/models/due_repo.h"
-#include "dues/screens/due_list_screen.h"
+#include "dues/logic/due_providers.h"
+#include "dues/logic/due_repo.h"
+#include "dues/ui/due_list_screen.h"
 #include "core/l10n/s.h"
-#include "parties/models/party_providers.h"
+#include "parties/logic/party_providers.h"
 #include "core/payments/multi_payment_widget.h"
 
 #include <QCalendarWidget>

@@ -8,7 +8,7 @@
 #include "app/varnoset_app.h"
 #include "app_delegate.h"
 #include "core/platform/channels.h"
-#include "printing/bluetooth/printer_transport.h"
+#include "printing/logic/bluetooth/printer_transport.h"
 #include "app_view_controller.h"
 #include "generated_plugin_registrant.h"
 #include "core/net/api_config.h"

@@ -7,8 +7,8 @@
 #include "core/shell/global_popup.h"
 #include "core/platform/fakes/fake_share_service.h"
 #include "core/platform/fakes/fake_standard_paths.h"
-#include "invoices/screens/invoice_screen_kit.h"
-#include "invoices/screens/invoice_screens.h"
+#include "invoices/ui/invoice_screen_kit.h"
+#include "invoices/ui/invoice_screens.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -11,9 +11,9 @@
 #include "core/records/purchase_transaction.h"
 #include "core/records/sales_transaction_model.h"
 #include "invoices/logic/invoice_api_models.h"
-#include "parties/models/party_repository.h"
-#include "products/models/product.h"
-#include "products/models/product_list_decoding.h"
+#include "parties/logic/party_repository.h"
+#include "products/logic/product.h"
+#include "products/logic/product_list_decoding.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -4,11 +4,11 @@
 #include "core/documents/pdf/font_set.h"
 #include "core/json/json_view.h"
 #include "documents/pdf_reader.h"
-#include "products/labels/format_date_string.h"
-#include "products/labels/label_checks.h"
-#include "products/labels/label_document.h"
-#include "products/labels/label_options.h"
-#include "products/labels/label_selection.h"
+#include "products/labels/logic/format_date_string.h"
+#include "products/labels/logic/label_checks.h"
+#include "products/labels/logic/label_document.h"
+#include "products/labels/logic/label_options.h"
+#include "products/labels/logic/label_selection.h"
 
 #include <ZXing/ReadBarcode.h>
 

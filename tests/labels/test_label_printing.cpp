@@ -5,8 +5,8 @@
 #include "core/documents/pdf/font_set.h"
 #include "core/json/json_view.h"
 #include "printing/printer_fixture.h"
-#include "products/labels/label_document.h"
-#include "products/labels/label_options.h"
+#include "products/labels/logic/label_document.h"
+#include "products/labels/logic/label_options.h"
 
 #include <ZXing/ReadBarcode.h>
 

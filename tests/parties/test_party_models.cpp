@@ -4,13 +4,13 @@
 #include "core/json/json_error.h"
 #include "core/json/json_view.h"
 #include "core/records/party.h"
-#include "parties/models/country.h"
-#include "parties/models/customer.h"
-#include "parties/models/party_filter.h"
-#include "parties/models/party_form_values.h"
-#include "parties/models/party_providers.h"
-#include "parties/models/party_repository.h"
-#include "parties/models/party_type.h"
+#include "parties/logic/country.h"
+#include "parties/logic/customer.h"
+#include "parties/logic/party_filter.h"
+#include "parties/logic/party_form_values.h"
+#include "parties/logic/party_providers.h"
+#include "parties/logic/party_repository.h"
+#include "parties/logic/party_type.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -10,8 +10,8 @@
 #include "core/platform/fakes/fake_clock.h"
 #include "core/state/provider_container.h"
 #include "core/l10n/s.h"
-#include "purchases/models/purchase_repo.h"
-#include "sales/models/sale_repo.h"
+#include "purchases/logic/purchase_repo.h"
+#include "sales/logic/sale_repo.h"
 #include "support/wait.h"
 
 #include <QTest>

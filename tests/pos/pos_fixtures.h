@@ -3,8 +3,8 @@
 #include "core/json/json.h"
 #include "core/json/json_view.h"
 #include "core/records/party.h"
-#include "products/models/product.h"
-#include "tax/models/vat_model.h"
+#include "products/logic/product.h"
+#include "tax/logic/vat_model.h"
 
 #include <QByteArray>
 #include <QList>

@@ -14,7 +14,7 @@
 #include "pos/logic/product_detail_state.h"
 #include "pos/logic/sale_checkout.h"
 #include "pos/logic/sale_success_summary.h"
-#include "sales/models/cart_notifier.h"
+#include "sales/logic/cart_notifier.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -12,14 +12,14 @@
 #include "pos/ui/customer_panel.h"
 #include "pos/ui/pos_sale_screen.h"
 #include "pos/ui/product_grid.h"
-#include "products/models/add_product_arguments.h"
-#include "sales/models/sale_repo.h"
-#include "sales/models/cart_notifier.h"
+#include "products/logic/add_product_arguments.h"
+#include "sales/logic/sale_repo.h"
+#include "sales/logic/cart_notifier.h"
 #include "support/request_barrier.h"
 #include "support/screen_window_fixture.h"
 #include "support/system_mouse.h"
 #include "support/wait.h"
-#include "tax/models/tax_providers.h"
+#include "tax/logic/tax_providers.h"
 
 #include <QDir>
 #include <QLabel>

@@ -2,15 +2,15 @@
 
 #include "core/json/number_math.h"
 #include "core/l10n/s.h"
-#include "parties/models/party_providers.h"
+#include "parties/logic/party_providers.h"
 #include "pos/logic/pos_sale_state.h"
-#include "products/models/product_providers.h"
-#include "sales/models/cart_notifier.h"
-#include "sales/models/cart_provider.h"
+#include "products/logic/product_providers.h"
+#include "sales/logic/cart_notifier.h"
+#include "sales/logic/cart_provider.h"
 #include "support/await_task.h"
 #include "support/recording_feedback.h"
 #include "support/signed_in_fixture.h"
-#include "tax/models/tax_providers.h"
+#include "tax/logic/tax_providers.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/escpos/mono_bitmap.h"
+#include "printing/logic/escpos/mono_bitmap.h"
 
 #include <QByteArray>
 #include <QString>

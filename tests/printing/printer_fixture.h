@@ -2,8 +2,8 @@
 
 #include "core/platform/fakes/fake_clock.h"
 #include "core/platform/fakes/fake_preferences.h"
-#include "printing/bluetooth/fakes/fake_printer_transport.h"
-#include "printing/bluetooth/thermal_printer.h"
+#include "printing/logic/bluetooth/fakes/fake_printer_transport.h"
+#include "printing/logic/bluetooth/thermal_printer.h"
 #include "recording_print_feedback.h"
 
 #include <QCoreApplication>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "printing/engine/receipt_font.h"
-#include "printing/engine/thermer_align.h"
-#include "printing/engine/thermer_column.h"
-#include "printing/engine/thermer_divider.h"
-#include "printing/engine/thermer_expanded.h"
-#include "printing/engine/thermer_image.h"
-#include "printing/engine/thermer_layout.h"
-#include "printing/engine/thermer_row.h"
-#include "printing/engine/thermer_sized_box.h"
-#include "printing/engine/thermer_table.h"
-#include "printing/engine/thermer_text.h"
+#include "printing/logic/engine/receipt_font.h"
+#include "printing/logic/engine/thermer_align.h"
+#include "printing/logic/engine/thermer_column.h"
+#include "printing/logic/engine/thermer_divider.h"
+#include "printing/logic/engine/thermer_expanded.h"
+#include "printing/logic/engine/thermer_image.h"
+#include "printing/logic/engine/thermer_layout.h"
+#include "printing/logic/engine/thermer_row.h"
+#include "printing/logic/engine/thermer_sized_box.h"
+#include "printing/logic/engine/thermer_table.h"
+#include "printing/logic/engine/thermer_text.h"
 
 #include <QCoreApplication>
 #include <QDir>

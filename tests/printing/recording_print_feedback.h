@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/templates/print_feedback.h"
+#include "printing/logic/templates/print_feedback.h"
 
 #include <QStringList>
 

@@ -3,17 +3,17 @@
 // A sale-like receipt for looking at the engine's output and for the benchmark: logo, shop
 // header, invoice details, a five-column item table, totals with the payment, a footer.
 
-#include "printing/engine/receipt_font.h"
-#include "printing/engine/thermer_align.h"
-#include "printing/engine/thermer_column.h"
-#include "printing/engine/thermer_divider.h"
-#include "printing/engine/thermer_expanded.h"
-#include "printing/engine/thermer_image.h"
-#include "printing/engine/thermer_layout.h"
-#include "printing/engine/thermer_row.h"
-#include "printing/engine/thermer_sized_box.h"
-#include "printing/engine/thermer_table.h"
-#include "printing/engine/thermer_text.h"
+#include "printing/logic/engine/receipt_font.h"
+#include "printing/logic/engine/thermer_align.h"
+#include "printing/logic/engine/thermer_column.h"
+#include "printing/logic/engine/thermer_divider.h"
+#include "printing/logic/engine/thermer_expanded.h"
+#include "printing/logic/engine/thermer_image.h"
+#include "printing/logic/engine/thermer_layout.h"
+#include "printing/logic/engine/thermer_row.h"
+#include "printing/logic/engine/thermer_sized_box.h"
+#include "printing/logic/engine/thermer_table.h"
+#include "printing/logic/engine/thermer_text.h"
 
 #include <QPainter>
 

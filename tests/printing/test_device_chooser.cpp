@@ -2,7 +2,7 @@
 #include "receipt_fixture.h"
 
 #include "core/l10n/s.h"
-#include "printing/screens/device_chooser_dialog.h"
+#include "printing/ui/device_chooser_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>

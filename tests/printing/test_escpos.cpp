@@ -1,8 +1,8 @@
-#include "printing/escpos/custom_ticket.h"
-#include "printing/escpos/esc_pos_builder.h"
-#include "printing/escpos/escpos_commands.h"
-#include "printing/escpos/label_pages.h"
-#include "printing/escpos/mono_bitmap.h"
+#include "printing/logic/escpos/custom_ticket.h"
+#include "printing/logic/escpos/esc_pos_builder.h"
+#include "printing/logic/escpos/escpos_commands.h"
+#include "printing/logic/escpos/label_pages.h"
+#include "printing/logic/escpos/mono_bitmap.h"
 
 #include <QtTest>
 

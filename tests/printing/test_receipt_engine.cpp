@@ -2,13 +2,13 @@
 #include "sample_receipt.h"
 
 #include "core/documents/pdf/font_set.h"
-#include "printing/engine/image_downloader.h"
-#include "printing/engine/laid_out_text.h"
-#include "printing/engine/receipt_font.h"
-#include "printing/engine/layout_utils.h"
-#include "printing/engine/network_image_downloader.h"
-#include "printing/engine/text_measurement_cache.h"
-#include "printing/engine/thermer_error.h"
+#include "printing/logic/engine/image_downloader.h"
+#include "printing/logic/engine/laid_out_text.h"
+#include "printing/logic/engine/receipt_font.h"
+#include "printing/logic/engine/layout_utils.h"
+#include "printing/logic/engine/network_image_downloader.h"
+#include "printing/logic/engine/text_measurement_cache.h"
+#include "printing/logic/engine/thermer_error.h"
 #include "support/fake_server.h"
 
 #include <QtTest>

@@ -6,12 +6,12 @@
 #include "core/json/json.h"
 #include "core/state/provider_container.h"
 #include "core/l10n/s.h"
-#include "printing/bluetooth/thermal_printer_provider.h"
+#include "printing/logic/bluetooth/thermal_printer_provider.h"
 
-#include "printing/engine/thermer_error.h"
-#include "printing/escpos/custom_ticket.h"
-#include "printing/escpos/escpos_commands.h"
-#include "printing/escpos/label_pages.h"
+#include "printing/logic/engine/thermer_error.h"
+#include "printing/logic/escpos/custom_ticket.h"
+#include "printing/logic/escpos/escpos_commands.h"
+#include "printing/logic/escpos/label_pages.h"
 
 #include <QBuffer>
 #include <QCoroSignal>

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "catalogue/models/catalogue_providers.h"
+#include "catalogue/logic/catalogue_providers.h"
 #include "core/crud/client_session_provider.h"
 #include "core/navigation/navigator.h"
 #include "core/session/business_info_provider.h"
 #include "core/widgets/overlay_dialog.h"
-#include "products/models/add_product_arguments.h"
-#include "products/screens/add_product.h"
+#include "products/logic/add_product_arguments.h"
+#include "products/ui/add_product.h"
 #include "support/request_barrier.h"
 #include "support/recording_feedback.h"
 #include "support/screen_window_fixture.h"
 #include "support/wait.h"
-#include "tax/models/tax_providers.h"
+#include "tax/logic/tax_providers.h"
 
 #include <QDir>
 #include <QLineEdit>

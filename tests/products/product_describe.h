@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/json/json.h"
-#include "products/models/product.h"
+#include "products/logic/product.h"
 
 #include <QString>
 #include <QStringList>

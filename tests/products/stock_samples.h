@@ -2,7 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_view.h"
-#include "products/models/product.h"
+#include "products/logic/product.h"
 
 #include <QByteArray>
 #include <QDateTime>

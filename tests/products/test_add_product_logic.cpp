@@ -1,13 +1,13 @@
-#include "catalogue/models/variation_data.h"
+#include "catalogue/logic/variation_data.h"
 #include "core/json/json.h"
 #include "core/json/json_view.h"
-#include "products/models/add_product_dates.h"
-#include "products/models/add_product_prices.h"
-#include "products/models/add_product_state.h"
-#include "products/models/combo_lines.h"
-#include "products/models/create_product_model.h"
-#include "products/models/product.h"
-#include "products/models/variant_rows.h"
+#include "products/logic/add_product_dates.h"
+#include "products/logic/add_product_prices.h"
+#include "products/logic/add_product_state.h"
+#include "products/logic/combo_lines.h"
+#include "products/logic/create_product_model.h"
+#include "products/logic/product.h"
+#include "products/logic/variant_rows.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 
 #include "core/json/json.h"
 #include "core/l10n/s.h"
-#include "products/models/add_product_arguments.h"
-#include "products/screens/batch_actions.h"
-#include "products/screens/batch_tiles.h"
-#include "products/screens/product_details_screen.h"
-#include "products/widgets/product_popup_menu.h"
+#include "products/logic/add_product_arguments.h"
+#include "products/ui/batch_actions.h"
+#include "products/ui/batch_tiles.h"
+#include "products/ui/product_details_screen.h"
+#include "products/ui/widgets/product_popup_menu.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,13 +4,13 @@
 #include "core/json/json_error.h"
 #include "core/json/json_view.h"
 #include "core/l10n/s.h"
-#include "products/models/create_product_model.h"
-#include "products/models/product.h"
-#include "products/models/product_list_decoding.h"
-#include "products/models/product_list_response.h"
-#include "products/models/product_setting_switches.h"
-#include "products/models/product_settings.h"
-#include "products/models/stock_data_model.h"
+#include "products/logic/create_product_model.h"
+#include "products/logic/product.h"
+#include "products/logic/product_list_decoding.h"
+#include "products/logic/product_list_response.h"
+#include "products/logic/product_setting_switches.h"
+#include "products/logic/product_settings.h"
+#include "products/logic/stock_data_model.h"
 
 #include <QFile>
 #include <QTest>

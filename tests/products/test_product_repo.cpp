@@ -1,14 +1,14 @@
 #include "support/client_session_fixture.h"
 #include "support/request_barrier.h"
 
-#include "catalogue/models/catalogue_providers.h"
+#include "catalogue/logic/catalogue_providers.h"
 #include "core/crud/error_text.h"
 #include "core/net/api_error.h"
-#include "products/models/product_list_refresh.h"
-#include "products/models/product_providers.h"
-#include "products/models/product_repo.h"
-#include "products/models/product_setting_repo.h"
-#include "products/models/product_settings_save.h"
+#include "products/logic/product_list_refresh.h"
+#include "products/logic/product_providers.h"
+#include "products/logic/product_repo.h"
+#include "products/logic/product_setting_repo.h"
+#include "products/logic/product_settings_save.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

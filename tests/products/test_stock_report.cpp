@@ -5,7 +5,7 @@
 
 #include "core/documents/xlsx/xlsx_reader.h"
 #include "core/json/json.h"
-#include "products/stock/stock_report.h"
+#include "products/stock/logic/stock_report.h"
 #include "support/await_task.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "stock_samples.h"
 
-#include "products/stock/expiry_date.h"
-#include "products/stock/product_search.h"
-#include "products/stock/stock_list_view.h"
-#include "products/stock/stock_rules.h"
+#include "products/stock/logic/expiry_date.h"
+#include "products/stock/logic/product_search.h"
+#include "products/stock/logic/stock_list_view.h"
+#include "products/stock/logic/stock_rules.h"
 
 #include <QTest>
 

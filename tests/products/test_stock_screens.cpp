@@ -3,14 +3,14 @@
 
 #include "core/session/business_info_provider.h"
 #include "core/ui/loading_overlay.h"
-#include "products/stock/screens/low_stock_screen.h"
-#include "products/stock/screens/stock_filter_sheet.h"
-#include "products/stock/screens/stock_in_variant_list.h"
-#include "products/stock/screens/stock_list_screen.h"
-#include "products/stock/screens/stock_table_model.h"
-#include "products/stock/screens/stock_table_view.h"
-#include "products/stock/stock_refresh.h"
-#include "products/stock/stock_rules.h"
+#include "products/stock/ui/low_stock_screen.h"
+#include "products/stock/ui/stock_filter_sheet.h"
+#include "products/stock/ui/stock_in_variant_list.h"
+#include "products/stock/ui/stock_list_screen.h"
+#include "products/stock/ui/stock_table_model.h"
+#include "products/stock/ui/stock_table_view.h"
+#include "products/stock/logic/stock_refresh.h"
+#include "products/stock/logic/stock_rules.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "core/state/provider_container.h"
-#include "purchases/models/cart_notifier_purchase.h"
-#include "purchases/models/purchase_cart_provider.h"
+#include "purchases/logic/cart_notifier_purchase.h"
+#include "purchases/logic/purchase_cart_provider.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -3,13 +3,13 @@
 #include "core/documents/xlsx/workbook.h"
 #include "core/documents/xlsx/xlsx_reader.h"
 #include "core/l10n/s.h"
-#include "products/models/product.h"
-#include "purchases/models/bulk_purchase.h"
-#include "purchases/models/cart_notifier_purchase.h"
-#include "purchases/models/purchase_browse_rules.h"
-#include "purchases/models/purchase_line_form.h"
-#include "purchases/models/purchase_prefill.h"
-#include "purchases/models/purchase_save.h"
+#include "products/logic/product.h"
+#include "purchases/logic/bulk_purchase.h"
+#include "purchases/logic/cart_notifier_purchase.h"
+#include "purchases/logic/purchase_browse_rules.h"
+#include "purchases/logic/purchase_line_form.h"
+#include "purchases/logic/purchase_prefill.h"
+#include "purchases/logic/purchase_save.h"
 
 #include <QtTest>
 

@@ -5,7 +5,7 @@
 #include "core/json/json_error.h"
 #include "core/period/period_filter.h"
 #include "core/records/due_collection.h"
-#include "purchases/models/purchase_repo.h"
+#include "purchases/logic/purchase_repo.h"
 #include "reports/logic/due_report_rules.h"
 #include "reports/logic/purchase_report_export.h"
 #include "reports/logic/purchase_report_rows.h"
@@ -13,7 +13,7 @@
 #include "reports/logic/transaction_model.h"
 #include "reports/logic/transaction_repo.h"
 #include "reports/logic/transaction_report.h"
-#include "sales/models/sale_repo.h"
+#include "sales/logic/sale_repo.h"
 #include "support/await_task.h"
 #include "support/signed_in_fixture.h"
 

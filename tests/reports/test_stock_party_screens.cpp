@@ -4,7 +4,7 @@
 #include "documents/pdf_reader.h"
 
 #include "core/report/ui/report_table.h"
-#include "products/models/product_providers.h"
+#include "products/logic/product_providers.h"
 #include "reports/ui/combo_report_screen.h"
 #include "reports/ui/expiry_report_screen.h"
 #include "reports/ui/top_five_party_screen.h"

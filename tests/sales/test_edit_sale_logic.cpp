@@ -2,17 +2,17 @@
 
 #include "core/json/number_math.h"
 #include "core/l10n/s.h"
-#include "products/models/product.h"
-#include "sales/models/cart_notifier.h"
+#include "products/logic/product.h"
+#include "sales/logic/cart_notifier.h"
 #include "core/records/payment_entry.h"
-#include "sales/models/sale_repo.h"
-#include "sales/screens/logic/cart_line_text.h"
+#include "sales/logic/sale_repo.h"
+#include "sales/logic/sale_screen/cart_line_text.h"
 #include "core/records/party_search.h"
-#include "sales/screens/logic/customer_search.h"
-#include "sales/screens/logic/edit_sale_prefill.h"
-#include "sales/screens/logic/edit_sale_save.h"
-#include "sales/screens/logic/sale_card_texts.h"
-#include "sales/screens/logic/sale_product_rows.h"
+#include "sales/logic/sale_screen/customer_search.h"
+#include "sales/logic/sale_screen/edit_sale_prefill.h"
+#include "sales/logic/sale_screen/edit_sale_save.h"
+#include "sales/logic/sale_screen/sale_card_texts.h"
+#include "sales/logic/sale_screen/sale_product_rows.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -3,9 +3,9 @@
 #include "core/json/json.h"
 #include "core/records/purchase_transaction.h"
 #include "core/l10n/s.h"
-#include "sales/returns/return_refresh_hooks.h"
+#include "sales/returns/logic/return_refresh_hooks.h"
 #include "sales/returns/ui/invoice_return_screen.h"
-#include "sales/screens/sales_screens.h"
+#include "sales/ui/sales_screens.h"
 #include "support/request_barrier.h"
 #include "support/wait.h"
 

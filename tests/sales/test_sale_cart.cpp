@@ -1,9 +1,9 @@
 #include "core/json/number_math.h"
 #include "core/state/provider_container.h"
 #include "core/l10n/s.h"
-#include "sales/models/amount_rounding.h"
-#include "sales/models/cart_notifier.h"
-#include "sales/models/cart_provider.h"
+#include "sales/logic/amount_rounding.h"
+#include "sales/logic/cart_notifier.h"
+#include "sales/logic/cart_provider.h"
 
 #include <QSignalSpy>
 #include <QtTest>

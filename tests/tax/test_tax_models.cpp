@@ -2,11 +2,11 @@
 
 #include "core/json/json_error.h"
 #include "core/net/api_error.h"
-#include "tax/models/tax_lists.h"
-#include "tax/models/tax_providers.h"
-#include "tax/models/tax_rate_text.h"
-#include "tax/models/tax_repo.h"
-#include "tax/models/vat_model.h"
+#include "tax/logic/tax_lists.h"
+#include "tax/logic/tax_providers.h"
+#include "tax/logic/tax_rate_text.h"
+#include "tax/logic/tax_repo.h"
+#include "tax/logic/vat_model.h"
 
 #include "support/request_barrier.h"
 #include "support/comma_decimal_locale.h"

@@ -9,13 +9,13 @@
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
-#include "tax/models/tax_providers.h"
-#include "tax/screens/add_group_tax.h"
-#include "tax/screens/create_single_tax.h"
-#include "tax/screens/tax_report.h"
-#include "tax/screens/tax_screens.h"
-#include "tax/screens/tax_table.h"
-#include "tax/screens/taxes_modal_sheet.h"
+#include "tax/logic/tax_providers.h"
+#include "tax/ui/add_group_tax.h"
+#include "tax/ui/create_single_tax.h"
+#include "tax/ui/tax_report.h"
+#include "tax/ui/tax_screens.h"
+#include "tax/ui/tax_table.h"
+#include "tax/ui/taxes_modal_sheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>

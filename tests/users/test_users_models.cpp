@@ -9,13 +9,13 @@
 #include "support/client_session_fixture.h"
 #include "support/fake_response.h"
 #include "support/signed_in_fixture.h"
-#include "users/models/branch_list_model.h"
-#include "users/models/branch_list_provider.h"
-#include "users/models/branch_repo.h"
-#include "users/models/user_role_matrix.h"
-#include "users/models/staff_user_record.h"
-#include "users/models/user_role_provider.h"
-#include "users/models/user_role_repo.h"
+#include "users/logic/branch_list_model.h"
+#include "users/logic/branch_list_provider.h"
+#include "users/logic/branch_repo.h"
+#include "users/logic/user_role_matrix.h"
+#include "users/logic/staff_user_record.h"
+#include "users/logic/user_role_provider.h"
+#include "users/logic/user_role_repo.h"
 
 #include <QtTest>
 

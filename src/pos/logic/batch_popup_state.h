@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pos/logic/pos_pricing.h"
-#include "products/models/product.h"
-#include "sales/models/sale_cart_model.h"
+#include "products/logic/product.h"
+#include "sales/logic/sale_cart_model.h"
 
 #include <QList>
 #include <QString>

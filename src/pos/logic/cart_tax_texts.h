@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sales/models/sale_cart_model.h"
-#include "tax/models/sub_vat.h"
-#include "tax/models/vat_model.h"
+#include "sales/logic/sale_cart_model.h"
+#include "tax/logic/sub_vat.h"
+#include "tax/logic/vat_model.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pos/logic/pos_pricing.h"
-#include "products/models/product.h"
+#include "products/logic/product.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "pos/logic/pos_cart_lines.h"
 
 #include "core/json/number_math.h"
-#include "sales/models/cart_notifier.h"
+#include "sales/logic/cart_notifier.h"
 
 namespace orvella::pos {
 

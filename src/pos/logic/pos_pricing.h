@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/json/json_number.h"
-#include "products/models/product.h"
-#include "tax/models/vat_model.h"
+#include "products/logic/product.h"
+#include "tax/logic/vat_model.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/models/category_model.h"
+#include "catalogue/logic/category_model.h"
 #include "core/crud/write_feedback.h"
 #include "core/platform/repeating_timer.h"
 #include "core/records/party.h"
@@ -12,8 +12,8 @@
 #include "pos/logic/catalogue_filter.h"
 #include "pos/logic/checkout_texts.h"
 #include "pos/logic/pos_cart_lines.h"
-#include "products/models/product.h"
-#include "tax/models/vat_model.h"
+#include "products/logic/product.h"
+#include "tax/logic/vat_model.h"
 
 #include <QCoroTask>
 #include <QList>

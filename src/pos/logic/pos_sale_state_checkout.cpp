@@ -2,7 +2,7 @@
 // the next invoice number and the quiet refresh of the catalogue behind the screen.
 #include "pos/logic/pos_sale_state.h"
 
-#include "catalogue/models/catalogue_providers.h"
+#include "catalogue/logic/catalogue_providers.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/session_http.h"
@@ -12,18 +12,18 @@
 #include "core/session/user_permission_notifier.h"
 #include "core/state/provider_container.h"
 #include "core/l10n/s.h"
-#include "parties/models/party_providers.h"
+#include "parties/logic/party_providers.h"
 #include "pos/logic/customer_search.h"
 #include "pos/logic/next_invoice_number.h"
 #include "pos/logic/sale_checkout.h"
-#include "products/models/product_providers.h"
-#include "products/models/product_answer_source.h"
-#include "products/models/product_repo.h"
-#include "sales/models/cart_notifier.h"
-#include "sales/models/cart_provider.h"
-#include "sales/models/sale_repo.h"
-#include "tax/models/tax_providers.h"
-#include "tax/models/tax_repo.h"
+#include "products/logic/product_providers.h"
+#include "products/logic/product_answer_source.h"
+#include "products/logic/product_repo.h"
+#include "sales/logic/cart_notifier.h"
+#include "sales/logic/cart_provider.h"
+#include "sales/logic/sale_repo.h"
+#include "tax/logic/tax_providers.h"
+#include "tax/logic/tax_repo.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>

@@ -3,7 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
 #include "pos/logic/pos_cart_lines.h"
-#include "sales/models/cart_notifier.h"
+#include "sales/logic/cart_notifier.h"
 
 #include <cmath>
 

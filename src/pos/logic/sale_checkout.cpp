@@ -1,8 +1,8 @@
 #include "pos/logic/sale_checkout.h"
 
 #include "core/json/number_math.h"
-#include "sales/models/cart_notifier.h"
-#include "sales/models/cart_sale_products.h"
+#include "sales/logic/cart_notifier.h"
+#include "sales/logic/cart_sale_products.h"
 
 #include <QLocale>
 

@@ -2,7 +2,7 @@
 
 #include "core/records/party.h"
 #include "pos/logic/checkout_texts.h"
-#include "sales/models/sale_repo.h"
+#include "sales/logic/sale_repo.h"
 
 #include <QDateTime>
 #include <QString>

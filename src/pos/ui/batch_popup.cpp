@@ -5,7 +5,7 @@
 #include "core/l10n/s.h"
 #include "pos/logic/batch_popup_state.h"
 #include "pos/logic/pos_sale_state.h"
-#include "sales/models/cart_notifier.h"
+#include "sales/logic/cart_notifier.h"
 #include "pos/ui/pos_style.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/models/sale_cart_model.h"
+#include "sales/logic/sale_cart_model.h"
 
 #include <QWidget>
 

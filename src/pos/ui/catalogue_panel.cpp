@@ -9,7 +9,7 @@
 #include "pos/ui/product_grid.h"
 #include "pos/ui/product_pictures.h"
 #include "pos/ui/text_binding.h"
-#include "sales/models/cart_notifier.h"
+#include "sales/logic/cart_notifier.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "pos/ui/dashed_divider.h"
 #include "pos/ui/pos_style.h"
 #include "pos/ui/text_binding.h"
-#include "sales/models/cart_notifier.h"
+#include "sales/logic/cart_notifier.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

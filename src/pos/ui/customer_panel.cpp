@@ -1,6 +1,6 @@
 #include "pos/ui/customer_panel.h"
 
-#include "parties/screens/add_party.h"
+#include "parties/ui/add_party.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/customer_search_body.h"
 #include "pos/ui/pos_style.h"

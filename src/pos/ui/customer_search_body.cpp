@@ -4,7 +4,7 @@
 #include "core/net/network_manager.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/picture_url.h"
-#include "parties/models/party_providers.h"
+#include "parties/logic/party_providers.h"
 #include "pos/logic/customer_search.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/pos_style.h"

@@ -6,7 +6,7 @@
 #include "pos/ui/floating_sheet.h"
 #include "pos/ui/pos_style.h"
 #include "pos/ui/wrap_box.h"
-#include "sales/models/cart_notifier.h"
+#include "sales/logic/cart_notifier.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tax/models/vat_model.h"
+#include "tax/logic/vat_model.h"
 
 #include <QList>
 

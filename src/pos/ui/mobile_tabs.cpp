@@ -2,7 +2,7 @@
 
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/pos_style.h"
-#include "sales/models/cart_notifier.h"
+#include "sales/logic/cart_notifier.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "core/widgets/picture_url.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/pos_style.h"
-#include "sales/models/cart_notifier.h"
+#include "sales/logic/cart_notifier.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

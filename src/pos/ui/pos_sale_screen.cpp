@@ -1,6 +1,6 @@
 #include "pos/ui/pos_sale_screen.h"
 
-#include "catalogue/models/catalogue_providers.h"
+#include "catalogue/logic/catalogue_providers.h"
 #include "core/widgets/screen_tab_order.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
@@ -36,9 +36,9 @@
 #include "pos/ui/product_grid.h"
 #include "pos/ui/sale_success_dialog.h"
 #include "pos/ui/shipping_dialog.h"
-#include "products/models/add_product_arguments.h"
-#include "products/models/product_providers.h"
-#include "tax/models/tax_providers.h"
+#include "products/logic/add_product_arguments.h"
+#include "products/logic/product_providers.h"
+#include "tax/logic/tax_providers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

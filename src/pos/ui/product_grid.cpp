@@ -7,7 +7,7 @@
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/pos_style.h"
 #include "pos/ui/product_pictures.h"
-#include "sales/models/cart_notifier.h"
+#include "sales/logic/cart_notifier.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/report/report_document.h"
-#include "products/models/product.h"
+#include "products/logic/product.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "reports/logic/expiry_report.h"
 
 #include "core/documents/format/number_format.h"
-#include "products/models/stock.h"
+#include "products/logic/stock.h"
 
 #include <QHash>
 #include <QLocale>

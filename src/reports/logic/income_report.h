@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cash_bank/entries/entry_records.h"
+#include "cash_bank/logic/entries/entry_records.h"
 #include "core/report/report_document.h"
 #include "core/report/report_sheet.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/json/json_number.h"
 #include "core/report/report_document.h"
-#include "products/models/product.h"
+#include "products/logic/product.h"
 
 #include <QList>
 #include <QString>

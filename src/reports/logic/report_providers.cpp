@@ -2,11 +2,11 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/json/json_error.h"
-#include "dues/models/due_repo.h"
-#include "purchases/models/purchase_repo.h"
+#include "dues/logic/due_repo.h"
+#include "purchases/logic/purchase_repo.h"
 #include "reports/logic/report_repo.h"
 #include "reports/logic/transaction_repo.h"
-#include "sales/models/sale_repo.h"
+#include "sales/logic/sale_repo.h"
 
 namespace orvella::reports {
 

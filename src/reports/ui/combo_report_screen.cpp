@@ -13,7 +13,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/l10n/s.h"
-#include "products/models/product_providers.h"
+#include "products/logic/product_providers.h"
 #include "reports/logic/combo_report.h"
 #include "reports/ui/list_report_support.h"
 

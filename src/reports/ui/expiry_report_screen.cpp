@@ -9,8 +9,8 @@
 #include "core/session/session.h"
 #include "core/widgets/empty_widget.h"
 #include "core/l10n/s.h"
-#include "products/models/product_providers.h"
-#include "products/models/stock.h"
+#include "products/logic/product_providers.h"
+#include "products/logic/stock.h"
 #include "reports/logic/loss_profit_export.h"
 
 #include <QBrush>

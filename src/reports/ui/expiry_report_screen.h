@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/report/ui/report_screen_frame.h"
-#include "products/models/product.h"
+#include "products/logic/product.h"
 #include "reports/logic/expiry_report.h"
 #include "reports/ui/report_hooks.h"
 

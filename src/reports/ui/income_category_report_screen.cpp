@@ -1,6 +1,6 @@
 #include "reports/ui/income_category_report_screen.h"
 
-#include "cash_bank/entries/entry_repos.h"
+#include "cash_bank/logic/entries/entry_repos.h"
 #include "core/report/report_export.h"
 #include "core/report/ui/report_table.h"
 #include "core/runtime/app_context.h"

@@ -1,6 +1,6 @@
 #include "reports/ui/income_report_screen.h"
 
-#include "cash_bank/entries/entry_repos.h"
+#include "cash_bank/logic/entries/entry_repos.h"
 #include "core/documents/format/number_format.h"
 #include "core/platform/clock.h"
 #include "core/report/report_export.h"

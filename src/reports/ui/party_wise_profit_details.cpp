@@ -7,7 +7,7 @@
 #include "core/session/session.h"
 #include "core/widgets/empty_widget.h"
 #include "core/l10n/s.h"
-#include "parties/models/party_providers.h"
+#include "parties/logic/party_providers.h"
 #include "reports/logic/party_wise_profit.h"
 #include "reports/logic/product_wise_profit.h"
 

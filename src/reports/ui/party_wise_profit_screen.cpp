@@ -9,7 +9,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/empty_widget.h"
 #include "core/l10n/s.h"
-#include "parties/models/party_providers.h"
+#include "parties/logic/party_providers.h"
 #include "reports/logic/loss_profit_export.h"
 #include "reports/logic/party_wise_profit.h"
 #include "core/report/ui/card_paint.h"

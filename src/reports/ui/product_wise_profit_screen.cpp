@@ -9,7 +9,7 @@
 #include "core/widgets/empty_widget.h"
 #include "core/l10n/s.h"
 #include "reports/ui/list_report_support.h"
-#include "products/models/product_providers.h"
+#include "products/logic/product_providers.h"
 #include "reports/logic/loss_profit_export.h"
 #include "reports/logic/product_wise_profit.h"
 #include "reports/ui/profit_report_widgets.h"

@@ -3,7 +3,7 @@
 #include "core/session/business_information_model.h"
 #include "core/records/due_collection.h"
 #include "core/records/party.h"
-#include "products/models/product.h"
+#include "products/logic/product.h"
 #include "core/records/purchase_transaction.h"
 #include "reports/logic/report_menu.h"
 #include "core/records/sales_transaction_model.h"

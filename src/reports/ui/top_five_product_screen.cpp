@@ -3,7 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/widgets/empty_widget.h"
 #include "core/l10n/s.h"
-#include "products/models/product_providers.h"
+#include "products/logic/product_providers.h"
 #include "reports/logic/loss_profit_export.h"
 #include "reports/logic/product_rankings.h"
 

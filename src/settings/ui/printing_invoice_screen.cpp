@@ -8,7 +8,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "invoices/templates/invoice_format_screens.h"
+#include "invoices/ui/templates/invoice_format_screens.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 #include "settings/logic/business_update_repository.h"

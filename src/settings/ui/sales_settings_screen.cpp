@@ -8,7 +8,7 @@
 #include "core/state/provider_container.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
-#include "sales/models/amount_rounding.h"
+#include "sales/logic/amount_rounding.h"
 #include "settings/logic/business_update_repository.h"
 #include "settings/ui/screen_support.h"
 #include "settings/ui/settings_style.h"

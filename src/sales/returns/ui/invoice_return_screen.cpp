@@ -14,10 +14,10 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
-#include "sales/returns/invoice_return_repo.h"
+#include "sales/returns/logic/invoice_return_repo.h"
 #include "sales/returns/ui/return_line_row.h"
 #include "core/payments/multi_payment_widget.h"
-#include "sales/widgets/sales_style.h"
+#include "sales/ui/widgets/sales_style.h"
 
 #include <QDate>
 #include <QFrame>

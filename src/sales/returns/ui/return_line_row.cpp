@@ -3,7 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/l10n/s.h"
-#include "sales/widgets/sales_style.h"
+#include "sales/ui/widgets/sales_style.h"
 
 #include <QEvent>
 #include <QGridLayout>

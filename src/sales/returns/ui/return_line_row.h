@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/returns/return_lines.h"
+#include "sales/returns/logic/return_lines.h"
 
 #include <QWidget>
 

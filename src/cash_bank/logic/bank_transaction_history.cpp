@@ -1,0 +1,71 @@
+#include "cash_bank/logic/bank_transaction_history.h"
+
+#include "cash_bank/logic/transaction_kinds.h"
+#include "core/crud/client_session_provider.h"
+#include "core/json/record_io.h"
+#include "core/json/strict.h"
+#include "core/net/api_config.h"
+#include "core/net/api_error.h"
+#include "core/net/custom_http_client_get.h"
+#include "core/net/http_client.h"
+#include "core/net/url_query.h"
+
+namespace orvella::cash_bank {
+
+namespace {
+constexpr std::string_view kList = "TransactionHistoryListModel";
+} // namespace
+
+TransactionHistoryListModel TransactionHistoryListModel::fromJson(JsonView json)
+{
+    strict::requireObject(json, kList);
+    TransactionHistoryListModel list;
+    records::checkTexts(json, { "message" }, kList);
+    list.data = records::list<TransactionData>(json, "data", kList);
+    return list;
+}
+
+QCoro::Task<TransactionHistoryListModel> BankTransactionHistoryRepo::fetchHistory(
+    ClientSession& session, qint64 id) const
+{
+    HttpClient http;
+    CustomHttpClientGet client(http, session);
+    const QString url = withQuery(APIConfig::url() + QStringLiteral("/bank-transactions"),
+        { { QStringLiteral("bank_id"), QString::number(id) } });
+    auto fetched = client.get(url);
+    const HttpResponse response = co_await fetched;
+    if (response.statusCode != 200)
+        throw ApiError(QStringLiteral("Failed to fetch transaction history. Status: ")
+                + QString::number(response.statusCode),
+            response.statusCode);
+    const Json body = parseJson(response.bodyBytes);
+    co_return TransactionHistoryListModel::fromJson(body);
+}
+
+const state::FutureProviderFamily<TransactionHistoryListModel, qint64> bankTransactionHistoryProvider {
+    [](state::Ref& ref, const qint64& id) -> QCoro::Task<TransactionHistoryListModel> {
+        const BankTransactionHistoryRepo repo;
+        auto fetch = repo.fetchHistory(crud::requireClientSession(ref), id);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch
+};
+
+QList<qsizetype> historyRowsInWindow(const QList<TransactionData>& rows, const YearWindow& window)
+{
+    QList<qsizetype> kept;
+    kept.reserve(rows.size());
+    const qint64 start = window.start.toMSecsSinceEpoch();
+    const qint64 end = window.end.toMSecsSinceEpoch();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const auto moment = readMoment(rows.at(i).date);
+        if (!moment)
+            continue;
+        const qint64 at = moment->toMSecsSinceEpoch();
+        if (at >= start && at <= end)
+            kept.append(i);
+    }
+    return kept;
+}
+
+} // namespace orvella::cash_bank

@@ -1,0 +1,164 @@
+#include "cash_bank/logic/cash_in_hand_repo.h"
+
+#include "cash_bank/logic/transaction_kinds.h"
+#include "cash_bank/logic/reported_delete.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/error_text.h"
+#include "core/crud/write_report.h"
+#include "core/net/api_config.h"
+#include "core/net/api_error.h"
+#include "core/net/custom_http_client.h"
+#include "core/net/custom_http_client_get.h"
+#include "core/net/http_client.h"
+#include "core/records/bank_account_provider.h"
+#include "core/state/provider_container.h"
+
+namespace orvella::cash_bank {
+
+namespace {
+
+QString cashesUrl()
+{
+    return APIConfig::url() + QStringLiteral("/cashes");
+}
+
+void invalidateAfterWrite(state::ProviderContainer& container, bool banksToo)
+{
+    try {
+        container.invalidate(cashTransactionHistoryProvider);
+        if (banksToo)
+            container.invalidate(bankListProvider);
+    } catch (...) {
+        // Saved; the lists follow when they are next read.
+    }
+}
+
+QCoro::Task<HttpResponse> upload(state::ProviderContainer& container, QString url, FormFields fields,
+    std::optional<QString> image, std::optional<QString> permission)
+{
+    ClientSession& session = crud::requireClientSession(container);
+    HttpClient http;
+    CustomHttpClient client(http, session);
+    UploadOptions options;
+    options.file = std::move(image);
+    options.fileFieldName = QStringLiteral("image");
+    options.permission = std::move(permission);
+    auto sent = client.uploadFile(std::move(url), std::move(fields), std::move(options));
+    co_return co_await sent;
+}
+
+crud::WriteTexts transferTexts(bool create)
+{
+    crud::WriteTexts texts;
+    // Both take 200 and 201: the update is told as the create with its own texts.
+    texts.kind = crud::WriteKind::Create;
+    texts.busy = create ? QStringLiteral("Transferring...") : QStringLiteral("Updating...");
+    texts.success = create ? QStringLiteral("Transfer successful") : QStringLiteral("Update successful");
+    texts.failurePrefix = create ? QStringLiteral("Transfer failed: ") : QStringLiteral("Update failed: ");
+    texts.closeOnSuccess = true;
+    return texts;
+}
+
+void appendCommon(FormFields& fields, const CashTransferInput& input, const QString& from)
+{
+    fields.append({ QStringLiteral("transaction_type"), input.kind });
+    fields.append({ QStringLiteral("amount"), input.amount.toString() });
+    fields.append({ QStringLiteral("date"), input.date });
+    fields.append({ QStringLiteral("from"), from });
+    if (input.kind != QLatin1String(kinds::kAdjustCash))
+        fields.append({ QStringLiteral("to"), QString::number(input.toBank) });
+    fields.append({ QStringLiteral("note"), input.note });
+    fields.append({ QStringLiteral("type"), input.type });
+}
+
+} // namespace
+
+const state::FutureProvider<CashTransactionModel> cashTransactionHistoryProvider {
+    [](state::Ref& ref) -> QCoro::Task<CashTransactionModel> {
+        const CashTransactionRepo repo;
+        auto fetch = repo.fetchCashTransactions(crud::requireClientSession(ref));
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch
+};
+
+FormFields CashTransactionRepo::createFields(const CashTransferInput& input)
+{
+    FormFields fields;
+    appendCommon(fields, input, QStringLiteral("Cash"));
+    return fields;
+}
+
+FormFields CashTransactionRepo::updateFields(const CashTransferInput& input)
+{
+    FormFields fields;
+    appendCommon(fields, input, QStringLiteral("0"));
+    fields.append({ QStringLiteral("platform"), QStringLiteral("cash") });
+    fields.append({ QStringLiteral("_method"), QStringLiteral("PUT") });
+    const bool dropped = !input.imagePath && (!input.keptImage || input.keptImage->isEmpty());
+    fields.append({ QStringLiteral("image_removed"), dropped ? QStringLiteral("1") : QStringLiteral("0") });
+    return fields;
+}
+
+QCoro::Task<CashTransactionModel> CashTransactionRepo::fetchCashTransactions(ClientSession& session) const
+{
+    try {
+        HttpClient http;
+        CustomHttpClientGet client(http, session);
+        auto fetched = client.get(cashesUrl());
+        const HttpResponse response = co_await fetched;
+        if (response.statusCode != 200)
+            throw ApiError(QStringLiteral("Failed to load cash data: ") + QString::number(response.statusCode),
+                response.statusCode);
+        const Json body = parseJson(response.bodyBytes);
+        co_return CashTransactionModel::fromJson(body);
+    } catch (const std::exception& error) {
+        throw ApiError(QStringLiteral("Network Error: ") + crud::errorText(error));
+    }
+}
+
+QCoro::Task<bool> CashTransactionRepo::createCashTransfer(
+    Feedback feedback, state::ProviderContainer& container, CashTransferInput input) const
+{
+    state::ProviderContainer* scope = &container;
+    const FormFields fields = createFields(input);
+    const std::optional<QString> image = input.imagePath;
+    auto write = crud::runReportedWrite(
+        std::move(feedback),
+        [scope, fields, image] { return upload(*scope, cashesUrl(), fields, image, std::nullopt); },
+        transferTexts(true), [scope] { invalidateAfterWrite(*scope, true); });
+    co_return co_await write;
+}
+
+QCoro::Task<bool> CashTransactionRepo::updateCashTransfer(
+    Feedback feedback, state::ProviderContainer& container, CashTransferInput input) const
+{
+    state::ProviderContainer* scope = &container;
+    const FormFields fields = updateFields(input);
+    const std::optional<QString> image = input.imagePath;
+    const QString url = cashesUrl() + u'/' + QString::number(input.id);
+    auto write = crud::runReportedWrite(
+        std::move(feedback),
+        [scope, url, fields, image] {
+            return upload(*scope, url, fields, image, QStringLiteral("cash_transaction_edit_permit"));
+        },
+        transferTexts(false), [scope] { invalidateAfterWrite(*scope, true); });
+    co_return co_await write;
+}
+
+QCoro::Task<bool> CashTransactionRepo::deleteCashTransaction(
+    Feedback feedback, state::ProviderContainer& container, qint64 id) const
+{
+    DeleteReport report;
+    report.deletedStatuses = { 200, 204 };
+    report.deletedText = QStringLiteral("Transaction deleted successfully!");
+    report.messageFromAnswer = true;
+    report.errorPrefix = QStringLiteral("An error occurred: ");
+    state::ProviderContainer* scope = &container;
+    auto deleting = runReportedDelete(std::move(feedback), container, cashesUrl() + u'/' + QString::number(id),
+        QStringLiteral("cash_transaction_delete_permit"), std::move(report),
+        [scope] { invalidateAfterWrite(*scope, false); });
+    co_return co_await deleting;
+}
+
+} // namespace orvella::cash_bank

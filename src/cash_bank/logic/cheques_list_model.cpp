@@ -1,0 +1,209 @@
+#include "cash_bank/logic/cheques_list_model.h"
+
+#include "core/crud/client_session_provider.h"
+#include "core/crud/error_text.h"
+#include "core/crud/write_report.h"
+#include "core/json/record_io.h"
+#include "core/json/strict.h"
+#include "core/net/api_config.h"
+#include "core/net/api_error.h"
+#include "core/net/custom_http_client.h"
+#include "core/net/custom_http_client_get.h"
+#include "core/net/http_client.h"
+#include "core/records/bank_account_provider.h"
+#include "core/state/provider_container.h"
+
+namespace orvella::cash_bank {
+
+namespace {
+constexpr std::string_view kMeta = "ChequeMeta";
+constexpr std::string_view kData = "ChequeTransactionData";
+constexpr std::string_view kModel = "ChequeTransactionModel";
+constexpr char kDepositRight[] = "cheque_deposit_permit";
+
+void invalidateAfterWrite(state::ProviderContainer& container)
+{
+    try {
+        container.invalidate(chequeListProvider);
+        container.invalidate(bankListProvider);
+    } catch (...) {
+    }
+}
+
+QCoro::Task<HttpResponse> postForm(state::ProviderContainer& container, QString url, FormFields fields)
+{
+    ClientSession& session = crud::requireClientSession(container);
+    HttpClient http;
+    CustomHttpClient client(http, session);
+    WriteOptions options;
+    options.permission = QString::fromLatin1(kDepositRight);
+    auto sent = client.post(std::move(url), std::move(fields), std::move(options));
+    co_return co_await sent;
+}
+
+} // namespace
+
+ChequeMeta ChequeMeta::fromJson(JsonView json)
+{
+    strict::requireObject(json, kMeta);
+    ChequeMeta meta;
+    meta.chequeNumber = strict::text(json, "cheque_number", kMeta);
+    meta.status = strict::text(json, "status", kMeta);
+    return meta;
+}
+
+bool ChequeTransactionData::isOpen() const
+{
+    return type == QLatin1String("pending");
+}
+
+ChequeTransactionData ChequeTransactionData::fromJson(JsonView json)
+{
+    strict::requireObject(json, kData);
+    ChequeTransactionData cheque;
+    cheque.id = strict::integer(json, "id", kData);
+    cheque.platform = strict::text(json, "platform", kData);
+    cheque.type = strict::text(json, "type", kData);
+    cheque.amount = strict::jsonNumber(json, "amount", kData);
+    cheque.date = strict::text(json, "date", kData);
+    cheque.invoiceNo = strict::text(json, "invoice_no", kData);
+    cheque.meta = records::nested<ChequeMeta>(json, "meta", kData);
+    cheque.user = records::nested<TransactionUser>(json, "user", kData,
+        [](JsonView user) { return TransactionUser::fromJson(user, kCashRows); });
+    cheque.paymentType = records::nested<BankData>(json, "payment_type", kData);
+    records::checkTexts(json, { "transaction_type", "image", "note" }, kData);
+    records::checkNumbers(json, { "reference_id" }, kData);
+    return cheque;
+}
+
+ChequeTransactionModel ChequeTransactionModel::fromJson(JsonView json)
+{
+    strict::requireObject(json, kModel);
+    ChequeTransactionModel model;
+    records::checkTexts(json, { "message" }, kModel);
+    model.data = records::list<ChequeTransactionData>(json, "data", kModel);
+    return model;
+}
+
+QList<qsizetype> chequesInWindow(const QList<ChequeTransactionData>& rows, const YearWindow& window)
+{
+    QList<qsizetype> kept;
+    kept.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const ChequeTransactionData& cheque = rows.at(i);
+        if (cheque.typeLower() == QLatin1String("pending")) {
+            kept.append(i);
+            continue;
+        }
+        const auto moment = readMoment(cheque.date);
+        if (moment && window.contains(*moment))
+            kept.append(i);
+    }
+    return kept;
+}
+
+QList<qsizetype> chequesOfTab(const QList<ChequeTransactionData>& rows, const QList<qsizetype>& shown, ChequeTab tab)
+{
+    if (tab == ChequeTab::All)
+        return shown;
+    const QLatin1String wanted(tab == ChequeTab::Open ? "pending" : "deposit");
+    QList<qsizetype> kept;
+    kept.reserve(shown.size());
+    for (const qsizetype i : shown) {
+        if (rows.at(i).typeLower() == wanted)
+            kept.append(i);
+    }
+    return kept;
+}
+
+QString chequeDestinationText(const ChequeTransactionData& cheque, const QString& openText, const QString& cashText)
+{
+    if (cheque.isOpen())
+        return openText;
+    if (!cheque.paymentType)
+        return QStringLiteral("Deposit to ") + cashText;
+    return QStringLiteral("Deposit to ") + cheque.paymentType->name.value_or(QStringLiteral("n/a"));
+}
+
+QString chequePlatformText(const std::optional<QString>& platform)
+{
+    if (!platform || platform->isEmpty())
+        return QString();
+    return platform->left(1).toUpper() + platform->mid(1).toLower();
+}
+
+const BankData& cashOption()
+{
+    static const BankData cash = [] {
+        BankData option;
+        option.id = JsonNumber::integer(0);
+        option.name = QStringLiteral("Cash");
+        return option;
+    }();
+    return cash;
+}
+
+QCoro::Task<ChequeTransactionModel> ChequeRepository::fetchChequeList(ClientSession& session) const
+{
+    try {
+        HttpClient http;
+        CustomHttpClientGet client(http, session);
+        auto fetched = client.get(APIConfig::url() + QStringLiteral("/cheques"));
+        const HttpResponse response = co_await fetched;
+        if (response.statusCode != 200)
+            throw ApiError(QStringLiteral("Failed to load cheques: ") + QString::number(response.statusCode),
+                response.statusCode);
+        const Json body = parseJson(response.bodyBytes);
+        co_return ChequeTransactionModel::fromJson(body);
+    } catch (const std::exception& error) {
+        throw ApiError(QStringLiteral("Network Error: ") + crud::errorText(error));
+    }
+}
+
+QCoro::Task<bool> ChequeRepository::depositCheque(Feedback feedback, state::ProviderContainer& container,
+    qint64 id, QString paymentType, QString date, QString note) const
+{
+    state::ProviderContainer* scope = &container;
+    const FormFields fields { { QStringLiteral("transaction_id"), QString::number(id) },
+        { QStringLiteral("payment_type"), paymentType }, { QStringLiteral("date"), date },
+        { QStringLiteral("note"), note } };
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Create;
+    texts.busy = QStringLiteral("Depositing Cheque...");
+    texts.success = QStringLiteral("Cheque Deposited Successfully!");
+    texts.failurePrefix = QStringLiteral("Deposit Failed: ");
+    texts.closeOnSuccess = true;
+    auto write = crud::runReportedWrite(
+        std::move(feedback),
+        [scope, fields] { return postForm(*scope, APIConfig::url() + QStringLiteral("/cheques"), fields); }, texts,
+        [scope] { invalidateAfterWrite(*scope); });
+    co_return co_await write;
+}
+
+QCoro::Task<bool> ChequeRepository::reOpenCheque(
+    Feedback feedback, state::ProviderContainer& container, qint64 id) const
+{
+    state::ProviderContainer* scope = &container;
+    const QString url = APIConfig::url() + QStringLiteral("/cheque-reopen/") + QString::number(id);
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Create;
+    texts.busy = QStringLiteral("Re-opening Cheque...");
+    texts.success = QStringLiteral("Cheque Re-opened Successfully!");
+    texts.failurePrefix = QStringLiteral("Failed: ");
+    texts.closeOnSuccess = true; // closes the confirmation
+    auto write = crud::runReportedWrite(
+        std::move(feedback), [scope, url] { return postForm(*scope, url, FormFields()); }, texts,
+        [scope] { invalidateAfterWrite(*scope); });
+    co_return co_await write;
+}
+
+const state::FutureProvider<ChequeTransactionModel> chequeListProvider {
+    [](state::Ref& ref) -> QCoro::Task<ChequeTransactionModel> {
+        const ChequeRepository repo;
+        auto fetch = repo.fetchChequeList(crud::requireClientSession(ref));
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch
+};
+
+} // namespace orvella::cash_bank

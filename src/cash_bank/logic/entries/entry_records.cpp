@@ -1,0 +1,198 @@
+#include "cash_bank/logic/entries/entry_records.h"
+
+#include "core/json/json_error.h"
+#include "core/json/record_io.h"
+#include "core/json/strict.h"
+
+namespace orvella::cash_bank {
+
+namespace {
+constexpr std::string_view kCategory = "Category";
+constexpr std::string_view kIncome = "Income";
+constexpr std::string_view kExpense = "Expense";
+constexpr std::string_view kEntryCategory = "IncomeCategory";
+
+Json writeBool(const std::optional<bool>& value)
+{
+    return value ? Json(*value) : Json(nullptr);
+}
+
+} // namespace
+
+EntryCategory EntryCategory::fromJson(JsonView json)
+{
+    strict::requireObject(json, kCategory);
+    EntryCategory category;
+    category.id = strict::jsonNumber(json, "id", kCategory);
+    category.categoryName = strict::text(json, "categoryName", kCategory);
+    return category;
+}
+
+Json EntryCategory::toJson() const
+{
+    Json json = Json::object();
+    json["id"] = records::write(id);
+    json["categoryName"] = records::write(categoryName);
+    return json;
+}
+
+namespace {
+
+// Where an income and an expense differ in the members they share: the names of the category
+// id, the purpose and the date.
+template<typename Entry>
+struct EntryShape {
+    std::string_view kind;
+    const char* categoryIdKey;
+    std::optional<JsonNumber> Entry::*categoryId;
+    const char* forKey;
+    std::optional<QString> Entry::*forText;
+    const char* dateKey;
+    std::optional<QString> Entry::*date;
+};
+
+const EntryShape<Income> kIncomeShape { kIncome, "income_category_id", &Income::incomeCategoryId, "incomeFor",
+    &Income::incomeFor, "incomeDate", &Income::incomeDate };
+const EntryShape<Expense> kExpenseShape { kExpense, "expense_category_id", &Expense::expenseCategoryId, "expanseFor",
+    &Expense::expanseFor, "expenseDate", &Expense::expenseDate };
+
+// The members after the id, the account and the amount, in the server's order.
+template<typename Entry>
+void readShared(Entry& entry, JsonView json, const EntryShape<Entry>& shape)
+{
+    const std::string_view kind = shape.kind;
+    entry.*shape.categoryId = strict::jsonNumber(json, shape.categoryIdKey, kind);
+    entry.userId = strict::jsonNumber(json, "user_id", kind);
+    entry.businessId = strict::jsonNumber(json, "business_id", kind);
+    entry.*shape.forText = strict::text(json, shape.forKey, kind);
+    (void)strict::integer(json, "payment_type_id", kind);
+    entry.paymentType = strict::text(json, "paymentType", kind);
+    entry.referenceNo = strict::text(json, "referenceNo", kind);
+    entry.note = strict::text(json, "note", kind);
+    entry.*shape.date = strict::text(json, shape.dateKey, kind);
+    entry.createdAt = strict::text(json, "created_at", kind);
+    entry.updatedAt = strict::text(json, "updated_at", kind);
+    entry.category = records::nested<EntryCategory>(json, "category", kind);
+}
+
+template<typename Entry>
+void writeShared(Json& json, const Entry& entry, const EntryShape<Entry>& shape)
+{
+    json[shape.categoryIdKey] = records::write(entry.*shape.categoryId);
+    json["user_id"] = records::write(entry.userId);
+    json["business_id"] = records::write(entry.businessId);
+    json[shape.forKey] = records::write(entry.*shape.forText);
+    json["paymentType"] = records::write(entry.paymentType);
+    json["referenceNo"] = records::write(entry.referenceNo);
+    json["note"] = records::write(entry.note);
+    json[shape.dateKey] = records::write(entry.*shape.date);
+    json["created_at"] = records::write(entry.createdAt);
+    json["updated_at"] = records::write(entry.updatedAt);
+    if (entry.category)
+        json["category"] = entry.category->toJson();
+}
+
+} // namespace
+
+Income Income::fromJson(JsonView json)
+{
+    strict::requireObject(json, kIncome);
+    Income income;
+    income.id = strict::jsonNumber(json, "id", kIncome);
+    income.account = strict::jsonNumber(json, "account", kIncome);
+    const auto amount = strict::jsonNumber(json, "amount", kIncome);
+    if (!amount)
+        strict::throwWrongKind("amount", "a number", strict::member(json, "amount", kIncome), kIncome);
+    income.amount = *amount;
+    readShared(income, json, kIncomeShape);
+    return income;
+}
+
+Json Income::toJson() const
+{
+    Json json = Json::object();
+    json["id"] = records::write(id);
+    json["account"] = records::write(account);
+    json["amount"] = amount.toJson();
+    writeShared(json, *this, kIncomeShape);
+    return json;
+}
+
+Expense Expense::fromJson(JsonView json)
+{
+    strict::requireObject(json, kExpense);
+    Expense expense;
+    expense.id = strict::jsonNumber(json, "id", kExpense);
+    const JsonView account = strict::member(json, "account", kExpense);
+    if (!account.isAbsent())
+        expense.account = account.toJson();
+    expense.amount = strict::jsonNumber(json, "amount", kExpense);
+    readShared(expense, json, kExpenseShape);
+    return expense;
+}
+
+Json Expense::toJson() const
+{
+    Json json = Json::object();
+    json["id"] = records::write(id);
+    json["account"] = records::write(account);
+    json["amount"] = records::write(amount);
+    writeShared(json, *this, kExpenseShape);
+    return json;
+}
+
+IncomeCategory IncomeCategory::fromJson(JsonView json)
+{
+    strict::requireObject(json, kEntryCategory);
+    IncomeCategory category;
+    category.id = strict::jsonNumber(json, "id", kEntryCategory);
+    category.categoryName = strict::text(json, "categoryName", kEntryCategory);
+    category.businessId = strict::jsonNumber(json, "business_id", kEntryCategory);
+    category.categoryDescription = strict::text(json, "categoryDescription", kEntryCategory);
+    category.status = strict::boolean(json, "status", kEntryCategory);
+    category.createdAt = strict::text(json, "created_at", kEntryCategory);
+    category.updatedAt = strict::text(json, "updated_at", kEntryCategory);
+    return category;
+}
+
+Json IncomeCategory::toJson() const
+{
+    Json json = Json::object();
+    json["id"] = records::write(id);
+    json["categoryName"] = records::write(categoryName);
+    json["business_id"] = records::write(businessId);
+    json["categoryDescription"] = records::write(categoryDescription);
+    json["status"] = writeBool(status);
+    json["created_at"] = records::write(createdAt);
+    json["updated_at"] = records::write(updatedAt);
+    return json;
+}
+
+QList<qsizetype> searchCategories(const QList<IncomeCategory>& categories, const QString& query)
+{
+    const QString wanted = query.trimmed().toLower();
+    QList<qsizetype> kept;
+    for (qsizetype i = 0; i < categories.size(); ++i) {
+        if (wanted.isEmpty() || categories.at(i).categoryName.value_or(QString()).toLower().contains(wanted))
+            kept.append(i);
+    }
+    return kept;
+}
+
+template <typename T> QList<T> listOfData(JsonView body, std::string_view record)
+{
+    strict::requireObject(body, record);
+    const JsonView data = strict::array(body, "data", record);
+    if (data.isAbsent())
+        strict::throwWrongKind("data", "an array", strict::member(body, "data", record), record);
+    QList<T> out;
+    out.reserve(qsizetype(data.size()));
+    data.forEachElement([&](JsonView element) { out.append(T::fromJson(element)); });
+    return out;
+}
+
+template QList<Income> listOfData<Income>(JsonView, std::string_view);
+template QList<Expense> listOfData<Expense>(JsonView, std::string_view);
+template QList<IncomeCategory> listOfData<IncomeCategory>(JsonView, std::string_view);
+
+} // namespace orvella::cash_bank

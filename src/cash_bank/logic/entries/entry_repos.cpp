@@ -1,0 +1,236 @@
+#include "cash_bank/logic/entries/entry_repos.h"
+
+#include "core/crud/client_session_provider.h"
+#include "core/crud/write_report.h"
+#include "core/net/api_config.h"
+#include "core/net/api_error.h"
+#include "core/net/custom_http_client.h"
+#include "core/net/custom_http_client_get.h"
+#include "core/net/http_client.h"
+#include "core/period/period_query.h"
+#include "core/state/provider_container.h"
+
+#include <QDebug>
+#include <QLocale>
+
+namespace orvella::cash_bank {
+
+namespace {
+
+// 100 gives "100", 12.5 "12.5".
+QString paymentAmountText(const QString& typed)
+{
+    const QString trimmed = typed.trimmed();
+    bool whole = false;
+    const qlonglong integer = QLocale::c().toLongLong(trimmed, &whole);
+    if (whole)
+        return QString::number(integer);
+    return QString::fromStdString(realText(QLocale::c().toDouble(trimmed)));
+}
+
+double paymentAmountValue(const QString& typed)
+{
+    const QString trimmed = typed.trimmed();
+    bool whole = false;
+    const qlonglong integer = QLocale::c().toLongLong(trimmed, &whole);
+    if (whole)
+        return double(integer);
+    bool ok = false;
+    const double value = QLocale::c().toDouble(trimmed, &ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+QString localStamp(const QDateTime& moment)
+{
+    return QLocale::c().toString(moment.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+template <typename T>
+QCoro::Task<QList<T>> fetchEntries(ClientSession& session, QString path, std::optional<QString> fromDate,
+    std::optional<QString> toDate, QString duration, std::string_view record)
+{
+    HttpClient http;
+    CustomHttpClientGet client(http, session);
+    const FilterModel period { duration, fromDate, toDate };
+    const QString url = periodUrl(APIConfig::url() + path, period, {}, CustomDates::EachGiven);
+    qDebug().noquote() << "Request URI: " + url;
+    auto fetched = client.get(url);
+    const HttpResponse response = co_await fetched;
+    if (response.statusCode != 200)
+        throw ApiError(QStringLiteral("Failed to load entries. Status: ") + QString::number(response.statusCode),
+            response.statusCode);
+    const Json body = parseJson(response.bodyBytes);
+    co_return listOfData<T>(body, record);
+}
+
+// A form POST of fields to the server's path through the write client.
+QCoro::Task<HttpResponse> postFields(state::ProviderContainer& container, QString path, FormFields fields)
+{
+    ClientSession& session = crud::requireClientSession(container);
+    HttpClient http;
+    CustomHttpClient client(http, session);
+    auto sent = client.post(APIConfig::url() + path, fields);
+    co_return co_await sent;
+}
+
+QCoro::Task<bool> createEntry(std::shared_ptr<crud::WriteFeedback> feedback, state::ProviderContainer& container,
+    QString path, FormFields fields, QString success, QString failure)
+{
+    state::ProviderContainer* scope = &container;
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Create;
+    texts.busy = QString(); // the form showed the overlay without a text
+    texts.success = std::move(success);
+    texts.failurePrefix = std::move(failure);
+    texts.closeOnSuccess = true;
+    auto write = crud::runReportedWrite(
+        std::move(feedback),
+        [scope, path, fields] { return postFields(*scope, path, fields); },
+        texts);
+    co_return co_await write;
+}
+
+} // namespace
+
+FormFields entryCreateFields(
+    const EntryInput& input, const QString& categoryKey, const QString& forKey, const QString& dateKey)
+{
+    FormFields fields;
+    fields.append({ QStringLiteral("amount"), realQString(input.amount) });
+    fields.append({ categoryKey, input.categoryId ? input.categoryId->toString() : QStringLiteral("0") });
+    fields.append({ forKey, input.whomFor });
+    fields.append({ QStringLiteral("referenceNo"), input.reference });
+    fields.append({ QStringLiteral("note"), input.note });
+    fields.append({ dateKey, localStamp(input.date) });
+    for (qsizetype i = 0; i < input.payments.size(); ++i) {
+        const sales::PaymentEntry& row = input.payments.at(i);
+        if (!row.type || row.type->isEmpty() || !(paymentAmountValue(row.amount) > 0.0))
+            continue;
+        const QString prefix = QStringLiteral("payments[") + QString::number(i) + QStringLiteral("][");
+        fields.append({ prefix + QStringLiteral("type]"), *row.type });
+        fields.append({ prefix + QStringLiteral("amount]"), paymentAmountText(row.amount) });
+        if (*row.type == QLatin1String(sales::payment_types::kCheque) && !row.chequeNumber.isEmpty())
+            fields.append({ prefix + QStringLiteral("cheque_number]"), row.chequeNumber });
+    }
+    return fields;
+}
+
+QCoro::Task<QList<Income>> IncomeRepo::fetchAllIncome(
+    ClientSession& session, std::optional<QString> fromDate, std::optional<QString> toDate, QString duration) const
+{
+    auto fetch = fetchEntries<Income>(session, QStringLiteral("/incomes"), fromDate, toDate, duration, "Income list");
+    co_return co_await fetch;
+}
+
+QCoro::Task<bool> IncomeRepo::createIncome(
+    Feedback feedback, state::ProviderContainer& container, EntryInput input) const
+{
+    const FormFields fields = entryCreateFields(
+        input, QStringLiteral("income_category_id"), QStringLiteral("incomeFor"), QStringLiteral("incomeDate"));
+    auto write = createEntry(std::move(feedback), container, QStringLiteral("/incomes"), fields,
+        QStringLiteral("Income created successfully"), QStringLiteral("Income creation failed: "));
+    co_return co_await write;
+}
+
+QCoro::Task<QList<Expense>> ExpenseRepo::fetchAllIExpense(
+    ClientSession& session, std::optional<QString> fromDate, std::optional<QString> toDate, QString duration) const
+{
+    auto fetch
+        = fetchEntries<Expense>(session, QStringLiteral("/expenses"), fromDate, toDate, duration, "Expense list");
+    co_return co_await fetch;
+}
+
+QCoro::Task<bool> ExpenseRepo::createExpense(
+    Feedback feedback, state::ProviderContainer& container, EntryInput input) const
+{
+    const FormFields fields = entryCreateFields(
+        input, QStringLiteral("expense_category_id"), QStringLiteral("expanseFor"), QStringLiteral("expenseDate"));
+    // The fields only: never a header or a token.
+    QStringList names;
+    for (const auto& field : fields)
+        names.append(field.first);
+    qDebug().noquote() << "POST DATA OF EXPENSE: " + names.join(QStringLiteral(", "));
+    auto write = createEntry(std::move(feedback), container, QStringLiteral("/expenses"), fields,
+        QStringLiteral("Expense created successfully"), QStringLiteral("Expense creation failed: "));
+    co_return co_await write;
+}
+
+const state::FutureProviderFamily<QList<Income>, FilterModel> filteredIncomeProvider {
+    [](state::Ref& ref, const FilterModel& period) -> QCoro::Task<QList<Income>> {
+        const IncomeRepo repo;
+        auto fetch = repo.fetchAllIncome(crud::requireClientSession(ref), period.fromDate, period.toDate, period.duration);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch
+};
+
+const state::FutureProviderFamily<QList<Expense>, FilterModel> filteredExpenseProvider {
+    [](state::Ref& ref, const FilterModel& period) -> QCoro::Task<QList<Expense>> {
+        const ExpenseRepo repo;
+        auto fetch
+            = repo.fetchAllIExpense(crud::requireClientSession(ref), period.fromDate, period.toDate, period.duration);
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch
+};
+
+const state::FutureProvider<QList<IncomeCategory>> incomeCategoryProvider {
+    [](state::Ref& ref) -> QCoro::Task<QList<IncomeCategory>> {
+        const CategoryRepo repo(true);
+        auto fetch = repo.fetchAll(crud::requireClientSession(ref));
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch
+};
+
+const state::FutureProvider<QList<ExpenseCategory>> expanseCategoryProvider {
+    [](state::Ref& ref) -> QCoro::Task<QList<ExpenseCategory>> {
+        const CategoryRepo repo(false);
+        auto fetch = repo.fetchAll(crud::requireClientSession(ref));
+        co_return co_await fetch;
+    },
+    state::Lifetime::AutoDispose, state::Scope::Branch
+};
+
+QCoro::Task<QList<IncomeCategory>> CategoryRepo::fetchAll(ClientSession& session) const
+{
+    HttpClient http;
+    CustomHttpClientGet client(http, session);
+    const QString path = m_income ? QStringLiteral("/income-categories") : QStringLiteral("/expense-categories");
+    auto fetched = client.get(APIConfig::url() + path);
+    const HttpResponse response = co_await fetched;
+    if (response.statusCode != 200)
+        throw ApiError(QStringLiteral("Failed to fetch categories: ") + QString::number(response.statusCode),
+            response.statusCode);
+    const Json body = parseJson(response.bodyBytes);
+    co_return listOfData<IncomeCategory>(body, "Category list");
+}
+
+QCoro::Task<bool> CategoryRepo::addCategory(
+    Feedback feedback, state::ProviderContainer& container, QString name) const
+{
+    state::ProviderContainer* scope = &container;
+    const bool income = m_income;
+    const QString path = income ? QStringLiteral("/income-categories") : QStringLiteral("/expense-categories");
+    const FormFields fields { { QStringLiteral("categoryName"), name } };
+    crud::WriteTexts texts;
+    texts.kind = crud::WriteKind::Create; // a 201 means the category exists
+    texts.busy = QString();
+    texts.success = QStringLiteral("Added successful!");
+    texts.successFromServer = false;
+    texts.failurePrefix = QStringLiteral("Category creation failed: ");
+    texts.closeOnSuccess = true;
+    auto write = crud::runReportedWrite(
+        std::move(feedback),
+        [scope, path, fields] { return postFields(*scope, path, fields); },
+        texts,
+        [scope, income] {
+            if (income)
+                scope->refresh(incomeCategoryProvider);
+            else
+                scope->refresh(expanseCategoryProvider);
+        });
+    co_return co_await write;
+}
+
+} // namespace orvella::cash_bank

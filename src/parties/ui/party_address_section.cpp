@@ -1,0 +1,153 @@
+#include "parties/ui/party_address_section.h"
+
+#include "core/widgets/pos_modern_text_field.h"
+#include "core/l10n/s.h"
+#include "parties/ui/party_combo_box.h"
+#include "parties/ui/party_style.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace orvella::parties {
+
+namespace ps = party_style;
+
+namespace {
+
+PosModernTextField* field(const QString& name, const QString& label, const QString& hint, const QString& text,
+                          QWidget* parent)
+{
+    TextFieldOptions options;
+    options.label = label;
+    options.hint = hint;
+    auto* f = new PosModernTextField(options, parent);
+    f->setObjectName(name);
+    f->setText(text);
+    return f;
+}
+
+} // namespace
+
+PartyAddressSection::PartyAddressSection(const QString& prefix, const QString& title,
+                                         const QList<Country>& countries, const AddressInput& initial,
+                                         QWidget* parent)
+    : QWidget(parent)
+    , m_prefix(prefix)
+    , m_countries(countries)
+{
+    const S& s = S::of(this);
+    setObjectName(prefix + QStringLiteral("Section"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#%1Section { background: white; border: 1px solid %2; border-radius: 12px; }")
+                      .arg(prefix, ps::kBorder.name()));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 10, 14, 10);
+    column->setSpacing(6);
+
+    m_header = new QWidget(this);
+    m_header->setObjectName(prefix + QStringLiteral("Header"));
+    m_header->setCursor(Qt::PointingHandCursor);
+    m_header->setFocusPolicy(Qt::StrongFocus);
+    m_header->installEventFilter(this);
+    auto* headerRow = new QHBoxLayout(m_header);
+    headerRow->setContentsMargins(0, 4, 0, 4);
+    m_stateIcon = new QLabel(m_header);
+    auto* titleLabel = new QLabel(title, m_header);
+    titleLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ps::kInk.name()));
+    m_arrow = new QLabel(m_header);
+    headerRow->addWidget(m_stateIcon);
+    headerRow->addWidget(titleLabel, 1);
+    headerRow->addWidget(m_arrow);
+    column->addWidget(m_header);
+
+    m_body = new QWidget(this);
+    auto* grid = new QGridLayout(m_body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(2);
+    m_street = field(prefix + QStringLiteral("Street"), s.address(), s.enterAddress(), initial.street, m_body);
+    m_city = field(prefix + QStringLiteral("City"), s.city(), s.cityName(), initial.city, m_body);
+    m_state = field(prefix + QStringLiteral("State"), s.state(), s.stateName(), initial.state, m_body);
+    m_zip = field(prefix + QStringLiteral("Zip"), s.zip(), s.zipCode(), initial.zipCode, m_body);
+
+    auto* countryBox = new QWidget(m_body);
+    auto* countryColumn = new QVBoxLayout(countryBox);
+    countryColumn->setContentsMargins(0, 5, 0, 5);
+    countryColumn->setSpacing(4);
+    auto* countryLabel = new QLabel(s.country(), countryBox);
+    countryLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(ps::kSlate.name()));
+    m_country = new PartyComboBox(22, 46, countryBox);
+    m_country->setObjectName(prefix + QStringLiteral("Country"));
+    m_country->setPlaceholderText(s.chooseCountry());
+    m_country->setMaxVisibleItems(12);
+    for (const Country& country : m_countries)
+        m_country->addItem(country.toString());
+    m_country->setCurrentIndex(-1);
+    if (initial.country) {
+        const qsizetype index = m_countries.indexOf(*initial.country);
+        m_country->setCurrentIndex(int(index));
+    }
+    countryColumn->addWidget(countryLabel);
+    countryColumn->addWidget(m_country);
+
+    grid->addWidget(m_street, 0, 0, 1, 2);
+    grid->addWidget(m_city, 1, 0);
+    grid->addWidget(m_state, 1, 1);
+    grid->addWidget(m_zip, 2, 0);
+    grid->addWidget(countryBox, 2, 1);
+    column->addWidget(m_body);
+    showOpenState();
+}
+
+void PartyAddressSection::setOpen(bool open)
+{
+    m_open = open;
+    showOpenState();
+}
+
+void PartyAddressSection::showOpenState()
+{
+    m_body->setVisible(m_open);
+    m_stateIcon->setPixmap(ps::pixmap(m_open ? ps::Icon::RemoveCircle : ps::Icon::AddCircle, ps::kAccent, 20));
+    m_arrow->setPixmap(ps::pixmap(m_open ? ps::Icon::ChevronUp : ps::Icon::ChevronDown, ps::kSlate, 18));
+}
+
+AddressInput PartyAddressSection::value() const
+{
+    AddressInput out;
+    out.street = m_street->text();
+    out.city = m_city->text();
+    out.state = m_state->text();
+    out.zipCode = m_zip->text();
+    const int index = m_country->currentIndex();
+    if (index >= 0 && index < m_countries.size())
+        out.country = m_countries.at(index);
+    return out;
+}
+
+bool PartyAddressSection::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_header) {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            setOpen(!m_open);
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                setOpen(!m_open);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace orvella::parties

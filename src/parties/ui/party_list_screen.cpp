@@ -1,0 +1,499 @@
+#include "parties/ui/party_list_screen.h"
+
+#include "core/crud/client_session_provider.h"
+#include "core/crud/ui/page_write_feedback.h"
+#include "core/documents/format/number_format.h"
+#include "core/navigation/navigator.h"
+#include "core/runtime/app_context.h"
+#include "core/session/business_info_provider.h"
+#include "core/session/permission_service.h"
+#include "core/session/session.h"
+#include "core/session/ui/branch_prompt_allows.h"
+#include "core/shell/global_popup.h"
+#include "core/state/provider_container.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/list_page_frame.h"
+#include "core/widgets/tile_grid.h"
+#include "core/l10n/s.h"
+#include "parties/logic/party_filter.h"
+#include "parties/logic/party_providers.h"
+#include "parties/logic/party_repository.h"
+#include "parties/logic/party_type.h"
+#include "parties/ui/add_party.h"
+#include "parties/ui/party_combo_box.h"
+#include "parties/ui/party_delete_dialog.h"
+#include "parties/ui/party_picture_cache.h"
+#include "parties/ui/party_style.h"
+#include "parties/ui/party_tile.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella::parties {
+
+namespace ps = party_style;
+
+namespace {
+
+constexpr char kLoadFailed[] = "Unable to load parties at this moment";
+constexpr char kNoMatch[] = "No matching customers found";
+constexpr char kWalkInLine[] = "Quick guest sale without saving customer contact details";
+
+enum AreaPage { Loading, Failed, Denied, Grid, Empty };
+
+QLabel* centred(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ps::kSlate.name()));
+    return label;
+}
+
+// An icon over a text (and an optional button), centred in the area.
+QWidget* notice(const QString& name, ps::Icon glyph, QLabel* text, QWidget* extra, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    auto* column = new QVBoxLayout(page);
+    column->addStretch(1);
+    auto* icon = new QLabel(page);
+    icon->setPixmap(ps::pixmap(glyph, ps::kSlate, 48));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon);
+    text->setParent(page);
+    column->addWidget(text);
+    if (extra)
+        column->addWidget(extra, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return page;
+}
+
+// Reports clicks on a plain widget.
+class ClickRow final : public QFrame
+{
+public:
+    using QFrame::QFrame;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+            onClick();
+        QFrame::mouseReleaseEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Space) && onClick) {
+            onClick();
+            return;
+        }
+        QFrame::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+QWidget* partyStandInPage(const QString& title)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("partyStandIn-") + title);
+    auto* column = new QVBoxLayout(page);
+    auto* label = centred(title, page);
+    label->setObjectName(QStringLiteral("partyStandInTitle"));
+    column->addWidget(label);
+    return page;
+}
+
+PartyListScreen::PartyListScreen(AppContext& context, bool forSale, PartyScreenHooks hooks, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_container(*context.container)
+    , m_forSale(forSale)
+    , m_hooks(std::move(hooks))
+    , m_pictures(new PartyPictureCache(this))
+{
+    setObjectName(QStringLiteral("partyListScreen"));
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(24, 12, 24, 12);
+    column->setSpacing(12);
+    column->addWidget(buildTitleBar());
+    column->addWidget(buildFilterRow());
+    if (m_forSale)
+        column->addWidget(buildWalkInRow());
+    column->addWidget(buildArea(), 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new GlobalPopup(body, m_container, this));
+
+    m_frame->refreshOnKey();
+    m_frame->watch(partiesProvider);
+    m_frame->watch(businessInfoProvider);
+    showState();
+}
+
+PartyListScreen::~PartyListScreen() = default;
+
+QWidget* PartyListScreen::buildTitleBar()
+{
+    const S& s = S::of(this);
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 4, 0, 4);
+    auto* icon = new QLabel(bar);
+    icon->setPixmap(ps::pixmap(ps::Icon::People, ps::kAccent, 26));
+    auto* title = new QLabel(m_forSale ? s.chooseCustomer() : s.partyList(), bar);
+    title->setObjectName(QStringLiteral("partyListTitle"));
+    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ps::kInk.name()));
+    // "Please Add A Customer" asks for a customer of a sale; the parties list adds any party.
+    auto* add = ps::primaryButton(m_forSale ? s.addCustomer() : s.addParty(), bar);
+    add->setObjectName(QStringLiteral("addPartyButton"));
+    add->setIcon(ps::icon(ps::Icon::Plus, Qt::white));
+    connect(add, &QPushButton::clicked, this, [this] { addParty(); });
+    row->addWidget(icon);
+    row->addWidget(title);
+    row->addStretch(1);
+    row->addWidget(add);
+    return bar;
+}
+
+QWidget* PartyListScreen::buildFilterRow()
+{
+    const S& s = S::of(this);
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+
+    m_searchField = new QLineEdit(bar);
+    m_searchField->setObjectName(QStringLiteral("partySearchField"));
+    m_searchField->setPlaceholderText(s.search() + QStringLiteral("..."));
+    m_searchField->addAction(ps::icon(ps::Icon::Search, ps::kSlate), QLineEdit::LeadingPosition);
+    m_searchField->setClearButtonEnabled(true);
+    m_searchField->setMinimumHeight(42);
+    m_searchField->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 12px;"
+                                                " padding: 0 8px; font-size: 14px; }")
+                                     .arg(ps::kBorder.name()));
+    connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_search = text.trimmed();
+        showTiles();
+    });
+    row->addWidget(m_searchField, 3);
+
+    m_typeFilter = new PartyComboBox(12, 42, bar);
+    m_typeFilter->setObjectName(QStringLiteral("partyTypeFilter"));
+    m_typeFilter->setPlaceholderText(s.selectType());
+    m_typeFilter->setMinimumWidth(180);
+    const PartyTypeLabels labels{s.customer(), s.supplier(), s.dealer(), s.wholesaler()};
+    for (const QString& key : availablePartyTypes(m_forSale))
+        m_typeFilter->addItem(getPartyTypeLabel(labels, key), key);
+    m_typeFilter->setCurrentIndex(-1);
+    connect(m_typeFilter, &QComboBox::activated, this,
+            [this](int index) { setSelectedType(m_typeFilter->itemData(index).toString()); });
+    m_typeClear = new QToolButton(m_typeFilter);
+    m_typeClear->setObjectName(QStringLiteral("partyTypeClear"));
+    m_typeClear->setIcon(ps::icon(ps::Icon::Close, ps::kDanger));
+    m_typeClear->setIconSize(QSize(16, 16));
+    m_typeClear->setAutoRaise(true);
+    m_typeClear->setCursor(Qt::PointingHandCursor);
+    m_typeClear->setToolTip(QStringLiteral("Clear"));
+    connect(m_typeClear, &QToolButton::clicked, this, [this] { setSelectedType(std::nullopt); });
+    m_typeFilter->setTrailing(m_typeClear);
+    row->addWidget(m_typeFilter, 2);
+
+    auto* refresh = new QToolButton(bar);
+    refresh->setObjectName(QStringLiteral("partyRefreshButton"));
+    refresh->setIcon(ps::icon(ps::Icon::Refresh, ps::kAccent));
+    refresh->setIconSize(QSize(20, 20));
+    refresh->setAutoRaise(true);
+    refresh->setToolTip(QStringLiteral("Refresh (F5)"));
+    connect(refresh, &QToolButton::clicked, this, &PartyListScreen::refreshData);
+    row->addWidget(refresh);
+    showTypeSelection();
+    return bar;
+}
+
+QWidget* PartyListScreen::buildWalkInRow()
+{
+    const S& s = S::of(this);
+    auto* walkIn = new ClickRow(this);
+    walkIn->setObjectName(QStringLiteral("walkInRow"));
+    walkIn->setCursor(Qt::PointingHandCursor);
+    walkIn->setFocusPolicy(Qt::StrongFocus);
+    walkIn->setStyleSheet(QStringLiteral("#walkInRow { background: white; border: 1px dashed %1; border-radius: 14px; }"
+                                         "#walkInRow:focus { border: 1.5px solid %2; }")
+                              .arg(ps::kBorder.name(), ps::kAccent.name()));
+    walkIn->onClick = [this] { startSale(std::nullopt); };
+    auto* row = new QHBoxLayout(walkIn);
+    row->setContentsMargins(14, 10, 14, 10);
+    row->setSpacing(12);
+    auto* icon = new QLabel(walkIn);
+    icon->setPixmap(ps::pixmap(ps::Icon::Person, ps::kAccent, 28));
+    row->addWidget(icon);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* titleRow = new QHBoxLayout;
+    auto* title = new QLabel(s.walkInCustomer(), walkIn);
+    title->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ps::kInk.name()));
+    titleRow->addWidget(title);
+    titleRow->addWidget(ps::badge(QStringLiteral("Default"), ps::kAccent, walkIn));
+    titleRow->addStretch(1);
+    texts->addLayout(titleRow);
+    auto* line = new QLabel(QString::fromLatin1(kWalkInLine), walkIn);
+    line->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ps::kSlate.name()));
+    texts->addWidget(line);
+    row->addLayout(texts, 1);
+    auto* select = new QLabel(QStringLiteral("Select  \u203A"), walkIn);
+    select->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border-radius: 12px; padding: 5px 12px;"
+                                         " font-weight: 600; }")
+                              .arg(ps::kAccent.name()));
+    row->addWidget(select);
+    return walkIn;
+}
+
+QWidget* PartyListScreen::buildArea()
+{
+    const S& s = S::of(this);
+    m_area = new QStackedWidget(this);
+    m_area->setObjectName(QStringLiteral("partyListArea"));
+    m_frame = new ListPageFrame(m_container, this, m_area, [this] { showState(); });
+    m_frame->setRefresh([this] { m_container.invalidate(partiesProvider); }, std::chrono::milliseconds(kRefreshGuardMs));
+
+    auto* loading = new QWidget(m_area);
+    loading->setObjectName(QStringLiteral("partyListLoading"));
+    auto* loadingColumn = new QVBoxLayout(loading);
+    auto* bar = new QProgressBar(loading);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(160, 6);
+    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
+    m_area->addWidget(loading);
+    m_frame->setLoadingPage(loading);
+
+    auto* retry = ps::secondaryButton(QStringLiteral("Retry"), m_area);
+    retry->setObjectName(QStringLiteral("partyRetryButton"));
+    retry->setIcon(ps::icon(ps::Icon::Refresh, ps::kAccent));
+    QWidget* failed = notice(QStringLiteral("partyListError"), ps::Icon::People,
+                             centred(QString::fromLatin1(kLoadFailed), m_area), retry, m_area);
+    m_frame->setErrorPage(failed, retry);
+    m_area->addWidget(failed);
+
+    auto* denied = centred(s.permissionDenied(), m_area);
+    denied->setObjectName(QStringLiteral("partyListDenied"));
+    m_area->addWidget(denied);
+
+    auto* scroll = new QScrollArea(m_area);
+    m_scroll = scroll;
+    scroll->setObjectName(QStringLiteral("partyListGrid"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    party_style::makeTransparent(scroll);
+    auto* holder = new QWidget(scroll);
+    holder->setObjectName(QStringLiteral("partyGridHolder"));
+    holder->setStyleSheet(QStringLiteral("#partyGridHolder { background: transparent; }"));
+    auto* holderColumn = new QVBoxLayout(holder);
+    holderColumn->setContentsMargins(0, 0, 4, 12);
+    m_grid = new TileGrid(PartyTile::kMaxWidth, PartyTile::kHeight, PartyTile::kGap, holder);
+    m_grid->setObjectName(QStringLiteral("partyGrid"));
+    holderColumn->addWidget(m_grid);
+    holderColumn->addStretch(1);
+    scroll->setWidget(holder);
+    // Tiles are built as the list scrolls near its end.
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value >= m_scroll->verticalScrollBar()->maximum() - 2 * PartyTile::kHeight)
+            buildMoreTiles();
+    });
+    m_area->addWidget(scroll);
+
+    m_emptyText = centred(QString(), m_area);
+    m_emptyText->setObjectName(QStringLiteral("partyEmptyText"));
+    m_area->addWidget(notice(QStringLiteral("partyListEmpty"), ps::Icon::Search, m_emptyText, nullptr, m_area));
+    return m_area;
+}
+
+bool PartyListScreen::can(const char* key) const
+{
+    return PermissionService(m_container).hasPermission(QString::fromLatin1(key));
+}
+
+void PartyListScreen::showState()
+{
+    m_ready = false;
+    const auto parties = m_container.read(partiesProvider);
+    if (!m_frame->showRead(parties))
+        return;
+    if (!m_forSale) {
+        // The user's rights come with the business record.
+        const auto business = m_container.read(businessInfoProvider);
+        if (!business.hasValue() && !business.hasError()) {
+            m_frame->showLoading();
+            return;
+        }
+        if (!can("parties.read")) {
+            m_area->setCurrentIndex(Denied);
+            return;
+        }
+    }
+    m_parties = *parties.value();
+    m_ready = true;
+    showTiles();
+}
+
+void PartyListScreen::showTiles()
+{
+    if (!m_ready)
+        return;
+    m_shown = filterParties(m_parties, PartyListQuery{m_forSale, m_search, m_selectedType});
+    if (m_shown.isEmpty()) {
+        m_grid->setCards({});
+        m_emptyText->setText(m_search.isEmpty() ? S::of(this).noParty() : QString::fromLatin1(kNoMatch));
+        m_area->setCurrentIndex(Empty);
+        return;
+    }
+    m_grid->setCards({});
+    m_area->setCurrentIndex(Grid);
+    m_scroll->verticalScrollBar()->setValue(0);
+    buildMoreTiles();
+}
+
+void PartyListScreen::buildMoreTiles()
+{
+    const qsizetype from = m_grid->cards().size();
+    const qsizetype to = qMin(m_shown.size(), from + kTileBatch);
+    if (from >= to)
+        return;
+    const QString symbol = orvella::currency();
+    QList<QWidget*> tiles;
+    tiles.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i) {
+        auto* tile = new PartyTile(*m_shown.at(i), symbol, m_pictures);
+        const Party copy = *m_shown.at(i);
+        connect(tile, &PartyTile::tapped, this, [this, copy] {
+            if (m_forSale)
+                startSale(copy);
+            else
+                openDetails(copy);
+        });
+        connect(tile, &PartyTile::viewRequested, this, [this, copy] { openDetails(copy); });
+        connect(tile, &PartyTile::editRequested, this, [this, copy] { openEdit(copy); });
+        connect(tile, &PartyTile::deleteRequested, this, [this, copy] { askDelete(copy); });
+        tiles.append(tile);
+    }
+    m_grid->appendCards(tiles);
+    // Until the tiles fill the view there is nothing to scroll: go on once laid out.
+    QTimer::singleShot(0, this, [this] {
+        if (m_scroll->verticalScrollBar()->maximum() == 0)
+            buildMoreTiles();
+    });
+}
+
+void PartyListScreen::setSelectedType(const std::optional<QString>& type)
+{
+    m_selectedType = type;
+    showTypeSelection();
+    showTiles();
+}
+
+void PartyListScreen::showTypeSelection()
+{
+    const int index = m_selectedType ? m_typeFilter->findData(*m_selectedType) : -1;
+    m_typeFilter->setCurrentIndex(index);
+    const bool chosen = index >= 0;
+    // While a type is chosen a red clear button takes the arrow's place.
+    m_typeClear->setVisible(chosen);
+    m_typeFilter->setArrowShown(!chosen);
+}
+
+void PartyListScreen::refreshData()
+{
+    m_frame->refresh();
+}
+
+bool PartyListScreen::isRefreshing() const
+{
+    return m_frame->isRefreshing();
+}
+
+void PartyListScreen::openPage(QWidget* page)
+{
+    if (auto* navigator = navigation::Navigator::of(this)) {
+        [[maybe_unused]] auto result = navigator->push(page);
+    } else {
+        delete page;
+    }
+}
+
+void PartyListScreen::startSale(const std::optional<Party>& customer)
+{
+    openPage(m_hooks.posSale ? m_hooks.posSale(customer) : partyStandInPage(QStringLiteral("Point of Sale")));
+    if (m_hooks.newCart)
+        m_hooks.newCart();
+}
+
+void PartyListScreen::openDetails(const Party& party)
+{
+    openPage(m_hooks.customerDetails ? m_hooks.customerDetails(party)
+                                     : partyStandInPage(QStringLiteral("Customer Details")));
+}
+
+void PartyListScreen::openEdit(const Party& party)
+{
+    if (!can("parties.update")) {
+        ui::TolvaneCustomSnackBar::show(this, false, S::of(this).updatePartyWarn());
+        return;
+    }
+    openPage(new AddParty(m_context, party));
+}
+
+void PartyListScreen::askDelete(const Party& party)
+{
+    if (!can("parties.delete")) {
+        ui::TolvaneCustomSnackBar::show(this, false, S::of(this).deletePartyWarn());
+        return;
+    }
+    showDeleteConfirmationAlert(party.idText());
+}
+
+QCoro::Task<void> PartyListScreen::showDeleteConfirmationAlert(QString id)
+{
+    QPointer<PartyListScreen> self(this);
+    auto asking = PartyDeleteDialog::confirm(this);
+    const bool confirmed = co_await asking;
+    if (!self || !confirmed)
+        co_return;
+    auto feedback = crud::PageWriteFeedback::make(this, m_container.read(crud::loadingOverlayPortProvider).state());
+    auto deleting = partiesRepo().deleteParty(feedback, m_container, id, false);
+    co_await deleting;
+}
+
+QCoro::Task<void> PartyListScreen::addParty()
+{
+    if (m_adding)
+        co_return;
+    m_adding = true;
+    QPointer<PartyListScreen> self(this);
+    auto asking = branchPromptAllows(this, m_container);
+    const bool allowed = co_await asking;
+    if (!self)
+        co_return;
+    m_adding = false;
+    if (allowed)
+        openPage(new AddParty(m_context));
+}
+
+} // namespace orvella::parties

@@ -1,0 +1,138 @@
+#include "parties/ui/party_style.h"
+
+#include "core/widgets/outline_icon.h"
+#include "parties/logic/party_type.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace orvella::parties::party_style {
+
+namespace {
+
+const char* outline(Icon icon)
+{
+    switch (icon) {
+    case Icon::Person:
+        return R"(<circle cx="12" cy="8" r="4"/><path d="M4 21c0-4.4 3.6-7 8-7s8 2.6 8 7"/>)";
+    case Icon::PersonAdd:
+        return R"(<circle cx="10" cy="8" r="4"/><path d="M2 21c0-4.4 3.6-7 8-7 1.6 0 3 .3 4.2.9"/><path d="M19 14v6M16 17h6"/>)";
+    case Icon::People:
+        return R"(<circle cx="9" cy="8" r="3.5"/><path d="M2.5 20c0-3.9 2.9-6.2 6.5-6.2s6.5 2.3 6.5 6.2"/><path d="M16 4.6a3.5 3.5 0 0 1 0 6.8M18 14c2.2.6 3.5 2.8 3.5 6"/>)";
+    case Icon::Camera:
+        return R"(<path d="M4 8h3l2-3h6l2 3h3a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H4a1 1 0 0 1-1-1V9a1 1 0 0 1 1-1z"/><circle cx="12" cy="13.5" r="3.5"/>)";
+    case Icon::Gallery:
+        return R"(<rect x="3" y="4" width="18" height="16" rx="2"/><circle cx="8.5" cy="9.5" r="1.5"/><path d="M21 16l-5-5-9 9"/>)";
+    case Icon::Search:
+        return R"(<circle cx="11" cy="11" r="6"/><path d="M16 16l4 4"/>)";
+    case Icon::Close:
+        return R"(<path d="M6 6l12 12M18 6L6 18"/>)";
+    case Icon::Plus:
+        return R"(<path d="M12 5v14M5 12h14"/>)";
+    case Icon::AddCircle:
+        return R"(<circle cx="12" cy="12" r="9"/><path d="M12 8v8M8 12h8"/>)";
+    case Icon::RemoveCircle:
+        return R"(<circle cx="12" cy="12" r="9"/><path d="M8 12h8"/>)";
+    case Icon::ChevronDown:
+        return R"(<path d="M6 9l6 6 6-6"/>)";
+    case Icon::ChevronUp:
+        return R"(<path d="M6 15l6-6 6 6"/>)";
+    case Icon::ChevronRight:
+        return R"(<path d="M9 6l6 6-6 6"/>)";
+    case Icon::Check:
+        return R"(<path d="M5 12.5l4.5 4.5L19 7.5"/>)";
+    case Icon::More:
+        return R"(<circle cx="12" cy="5" r="1"/><circle cx="12" cy="12" r="1"/><circle cx="12" cy="19" r="1"/>)";
+    case Icon::Refresh:
+        return R"(<path d="M19 12a7 7 0 1 1-2.1-5"/><path d="M19 4v4h-4"/>)";
+    case Icon::Delete:
+        return R"(<path d="M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13"/><path d="M10 11v6M14 11v6"/>)";
+    case Icon::Phone:
+        return R"(<path d="M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a1 1 0 0 1-1 1A16 16 0 0 1 4 5a1 1 0 0 1 1-1z"/>)";
+    case Icon::Wallet:
+        return R"(<rect x="3" y="6" width="18" height="14" rx="2.5"/><path d="M16 13h2M5 6l11-2.5"/>)";
+    case Icon::Location:
+        return R"(<path d="M12 21s-7-6.2-7-11.5a7 7 0 0 1 14 0C19 14.8 12 21 12 21z"/><circle cx="12" cy="9.5" r="2.5"/>)";
+    }
+    return "";
+}
+
+} // namespace
+
+QColor typeColor(const std::optional<QString>& type)
+{
+    const QString key = partyTypeKey(type);
+    if (key == QLatin1String("retailer") || key == QLatin1String("customer"))
+        return ui::role::kSuccess;
+    if (key == QLatin1String("wholesaler"))
+        return QColor(0xFF0284C7);
+    if (key == QLatin1String("dealer"))
+        return ui::role::kWarning;
+    if (key == QLatin1String("supplier"))
+        return QColor(0xFF9333EA);
+    return kAccent;
+}
+
+QPixmap pixmap(Icon icon, const QColor& color, int size)
+{
+    return outlineIconPixmap(QByteArray(outline(icon)), color, size, 1.8);
+}
+
+QIcon icon(Icon icon, const QColor& color)
+{
+    return QIcon(pixmap(icon, color, 24));
+}
+
+void paintRoundPicture(QPainter& painter, const QRectF& circle, const QImage& picture)
+{
+    QPainterPath clip;
+    clip.addEllipse(circle);
+    const QSizeF scaled = QSizeF(picture.size()).scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
+    const QRectF target(circle.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipPath(clip);
+    painter.drawImage(target, picture);
+    painter.restore();
+}
+
+QPushButton* primaryButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    stylePrimary(button);
+    return button;
+}
+
+void stylePrimary(QPushButton* button)
+{
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(40);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                                         " padding: 8px 18px; font-weight: 600; }"
+                                         "QPushButton:hover { background: %2; }"
+                                         "QPushButton:disabled { background: %3; color: white; }")
+                              .arg(kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
+}
+
+QPushButton* secondaryButton(const QString& text, QWidget* parent)
+{
+    auto* button = ui::styledButton(text, parent, 40,
+        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
+                       " border-radius: 10px; padding: 8px 18px; font-weight: 600; }"
+                       "QPushButton:hover { background: %3; }")
+            .arg(kInk.name(), kBorder.name(), kSurface.name()));
+    return button;
+}
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: 700; letter-spacing: 1px;")
+                             .arg(kSlate.name()));
+    return label;
+}
+
+} // namespace orvella::parties::party_style

@@ -1,7 +1,0 @@
-#include "printing/engine/printing_log.h"
-
-namespace orvella::printing {
-
-Q_LOGGING_CATEGORY(lcPrinting, "orvella.printing")
-
-} // namespace orvella::printing

@@ -1,0 +1,182 @@
+#include "products/labels/ui/label_rows_table.h"
+
+#include "core/l10n/s.h"
+#include "products/labels/logic/label_selection.h"
+#include "products/labels/ui/label_style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella::products::labels {
+
+namespace ls = label_style;
+
+namespace {
+
+constexpr int kQuantityWidth = 140;
+constexpr int kActionsWidth = 90;
+
+// A column of fixed width with child centred in it.
+QWidget* centredCell(QWidget* child, int width, QWidget* parent)
+{
+    auto* cell = new QWidget(parent);
+    cell->setFixedWidth(width);
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child, 0, Qt::AlignCenter);
+    return cell;
+}
+
+QLabel* headerCell(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 700;").arg(ls::kInk.name()));
+    return label;
+}
+
+} // namespace
+
+LabelRowsTable::LabelRowsTable(const S& s, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("labelRowsTable"));
+    m_stack = new QStackedLayout(this);
+
+    auto* empty = new QWidget(this);
+    empty->setObjectName(QStringLiteral("labelNoItems"));
+    auto* emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addStretch(1);
+    auto* icon = new QLabel(empty);
+    icon->setPixmap(ls::pixmap(ls::Icon::Box, ls::kSlate, 56));
+    icon->setAlignment(Qt::AlignCenter);
+    auto* caption = new QLabel(s.noItemSelected(), empty);
+    caption->setObjectName(QStringLiteral("labelNoItemsText"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ls::kSlate.name()));
+    emptyColumn->addWidget(icon);
+    emptyColumn->addWidget(caption);
+    emptyColumn->addStretch(1);
+    m_stack->addWidget(empty);
+
+    auto* table = new QWidget(this);
+    table->setObjectName(QStringLiteral("labelRowsCard"));
+    table->setAttribute(Qt::WA_StyledBackground);
+    table->setStyleSheet(QStringLiteral("#labelRowsCard { background: white; border: 1px solid %1; border-radius: 12px; }")
+                             .arg(ls::kBorder.name()));
+    auto* tableColumn = new QVBoxLayout(table);
+    tableColumn->setContentsMargins(0, 0, 0, 0);
+    tableColumn->setSpacing(0);
+    auto* header = new QWidget(table);
+    header->setObjectName(QStringLiteral("labelRowsHeader"));
+    header->setStyleSheet(QStringLiteral("#labelRowsHeader { background: %1; border-top-left-radius: 12px;"
+                                         " border-top-right-radius: 12px; }")
+                              .arg(ls::kSurface.name()));
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 10, 16, 10);
+    headerRow->addWidget(headerCell(s.name(), header), 1);
+    auto* quantity = headerCell(s.quantity(), header);
+    quantity->setFixedWidth(kQuantityWidth);
+    quantity->setAlignment(Qt::AlignCenter);
+    headerRow->addWidget(quantity);
+    auto* actions = headerCell(s.actions(), header);
+    actions->setFixedWidth(kActionsWidth);
+    actions->setAlignment(Qt::AlignCenter);
+    headerRow->addWidget(actions);
+    tableColumn->addWidget(header);
+
+    auto* scroll = new QScrollArea(table);
+    scroll->setObjectName(QStringLiteral("labelRowsScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rowsHolder = new QWidget(scroll);
+    m_rowsHolder->setObjectName(QStringLiteral("labelRowsHolder"));
+    m_rowsHolder->setStyleSheet(QStringLiteral("#labelRowsHolder { background: white; }"));
+    m_rowsLayout = new QVBoxLayout(m_rowsHolder);
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(0);
+    m_rowsLayout->addStretch(1);
+    scroll->setWidget(m_rowsHolder);
+    tableColumn->addWidget(scroll, 1);
+    m_stack->addWidget(table);
+    m_stack->setCurrentIndex(0);
+}
+
+QWidget* LabelRowsTable::rowWidget(const SelectedProduct& row, int index)
+{
+    auto* line = new QWidget(m_rowsHolder);
+    line->setObjectName(QStringLiteral("labelRow"));
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(QStringLiteral("#labelRow { border-bottom: 1px solid %1; }").arg(ls::kBorder.name()));
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(16, 8, 16, 8);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* name = new QLabel(row.product.productName.value_or(QStringLiteral("N/A")), line);
+    name->setObjectName(QStringLiteral("labelRowName"));
+    name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ls::kInk.name()));
+    auto* code = new QLabel(row.product.productCode.value_or(QStringLiteral("N/A")), line);
+    code->setObjectName(QStringLiteral("labelRowCode"));
+    code->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ls::kSlate.name()));
+    texts->addWidget(name);
+    texts->addWidget(code);
+    layout->addLayout(texts, 1);
+
+    auto* field = new QLineEdit(LabelSelection::quantityText(row.quantity), line);
+    field->setObjectName(QStringLiteral("labelQuantity"));
+    field->setAlignment(Qt::AlignCenter);
+    field->setInputMethodHints(Qt::ImhDigitsOnly);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"(\d{0,7})")), field));
+    field->setFixedSize(kQuantityWidth - 20, 36);
+    field->setStyleSheet(ls::fieldStyle());
+    connect(field, &QLineEdit::textEdited, this, [this, index](const QString& text) { Q_EMIT quantityEdited(index, text); });
+    layout->addWidget(centredCell(field, kQuantityWidth, line));
+    m_fields.append(field);
+
+    auto* remove = new QToolButton(line);
+    remove->setObjectName(QStringLiteral("labelRemoveRow"));
+    remove->setIcon(ls::icon(ls::Icon::Delete, ls::kDanger));
+    remove->setIconSize(QSize(20, 20));
+    remove->setAutoRaise(true);
+    remove->setCursor(Qt::PointingHandCursor);
+    remove->setToolTip(S::of(this).delete_());
+    connect(remove, &QToolButton::clicked, this, [this, index] { Q_EMIT removeRequested(index); });
+    layout->addWidget(centredCell(remove, kActionsWidth, line));
+    return line;
+}
+
+void LabelRowsTable::setRows(const QList<SelectedProduct>& rows)
+{
+    // The old rows leave the table at once (a row's own delete button may be what asked).
+    while (m_rowsLayout->count() > 1) {
+        QLayoutItem* item = m_rowsLayout->takeAt(0);
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->setParent(nullptr);
+            old->deleteLater();
+        }
+        delete item;
+    }
+    m_fields.clear();
+    m_stack->setCurrentIndex(rows.isEmpty() ? 0 : 1);
+    for (int i = 0; i < rows.size(); ++i) {
+        QWidget* line = rowWidget(rows.at(i), i);
+        m_rowsLayout->insertWidget(i, line);
+        line->show();
+    }
+}
+
+void LabelRowsTable::showQuantity(int row, double quantity)
+{
+    if (row >= 0 && row < m_fields.size())
+        m_fields.at(row)->setText(LabelSelection::quantityText(quantity));
+}
+
+} // namespace orvella::products::labels

@@ -1,0 +1,80 @@
+#include "products/labels/ui/label_style.h"
+
+#include "core/widgets/outline_icon.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace orvella::products::labels::label_style {
+
+namespace {
+
+const char* outline(Icon icon)
+{
+    switch (icon) {
+    case Icon::Search:
+        return R"(<circle cx="11" cy="11" r="6"/><path d="M16 16l4 4"/>)";
+    case Icon::Settings:
+        return R"(<circle cx="12" cy="12" r="3"/><path d="M12 2.5v3M12 18.5v3M2.5 12h3M18.5 12h3M5.3 5.3l2.1 2.1M16.6 16.6l2.1 2.1M5.3 18.7l2.1-2.1M16.6 7.4l2.1-2.1"/>)";
+    case Icon::ChevronDown:
+        return R"(<path d="M6 9l6 6 6-6"/>)";
+    case Icon::ChevronUp:
+        return R"(<path d="M6 15l6-6 6 6"/>)";
+    case Icon::Delete:
+        return R"(<path d="M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13"/><path d="M10 11v6M14 11v6"/>)";
+    case Icon::Eye:
+        return R"(<path d="M2 12s3.6-6.5 10-6.5S22 12 22 12s-3.6 6.5-10 6.5S2 12 2 12z"/><circle cx="12" cy="12" r="3"/>)";
+    case Icon::Print:
+        return R"(<path d="M7 9V3h10v6"/><rect x="3" y="9" width="18" height="8" rx="2"/><path d="M7 14h10v7H7z"/>)";
+    case Icon::Download:
+        return R"(<path d="M12 3v12M7 10l5 5 5-5"/><path d="M4 17v3h16v-3"/>)";
+    case Icon::Box:
+        return R"(<path d="M3 7.5L12 3l9 4.5v9L12 21l-9-4.5z"/><path d="M3 7.5l9 4.5 9-4.5M12 12v9"/>)";
+    case Icon::Picture:
+        return R"(<rect x="3" y="4" width="18" height="16" rx="2"/><circle cx="8.5" cy="9.5" r="1.5"/><path d="M21 16l-5-5-9 9"/>)";
+    }
+    return "";
+}
+
+} // namespace
+
+QPixmap pixmap(Icon icon, const QColor& color, int size)
+{
+    return outlineIconPixmap(QByteArray(outline(icon)), color, size, 1.8);
+}
+
+QIcon icon(Icon icon, const QColor& color)
+{
+    return QIcon(pixmap(icon, color, 24));
+}
+
+QLabel* titleLabel(const QString& text, QWidget* parent)
+{
+    auto* title = new QLabel(text, parent);
+    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(kInk.name()));
+    return title;
+}
+
+QPushButton* actionButton(const QString& text, Icon glyph, QWidget* parent)
+{
+    auto* button = new QPushButton(icon(glyph, Qt::white), text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(42);
+    button->setIconSize(QSize(18, 18));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                                         " padding: 8px 20px; font-size: 14px; font-weight: 600; }"
+                                         "QPushButton:hover { background: %2; }"
+                                         "QPushButton:disabled { background: %3; }")
+                              .arg(kAccent.name(), kAccent.lighter(130).name(), kSlate.name()));
+    return button;
+}
+
+QString fieldStyle()
+{
+    return QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 10px; padding: 0 10px;"
+                          " font-size: 14px; color: %2; }"
+                          "QLineEdit:focus { border: 1.5px solid %3; }")
+        .arg(kBorder.darker(110).name(), kInk.name(), kAccent.name());
+}
+
+} // namespace orvella::products::labels::label_style

@@ -1,0 +1,42 @@
+#include "products/logic/product_providers.h"
+
+#include "core/crud/client_session_provider.h"
+#include "products/logic/product_answer_source.h"
+#include "products/logic/product_repo.h"
+#include "products/logic/product_setting_repo.h"
+
+namespace orvella::products {
+
+QCoro::Task<QList<Product>> computeProducts(state::Ref& ref)
+{
+    ProductAnswerSource& source = ref.read(productAnswerSource);
+    const std::shared_ptr<const ProductAnswer> handedOver = source.takeHandedOver();
+    if (handedOver)
+        co_return ProductRepo::allProductsOf(*handedOver);
+    auto fetch = source.fetch(crud::requireClientSession(ref));
+    const std::shared_ptr<const ProductAnswer> answer = co_await fetch;
+    co_return ProductRepo::allProductsOf(*answer);
+}
+
+QCoro::Task<ProductListResponse> computeProductList(state::Ref& ref)
+{
+    auto fetch = ref.read(productAnswerSource).fetch(crud::requireClientSession(ref));
+    const std::shared_ptr<const ProductAnswer> answer = co_await fetch;
+    co_return ProductRepo::productListOf(*answer);
+}
+
+QCoro::Task<Product> computeProductDetails(state::Ref& ref, const QString& id)
+{
+    ProductRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
+    auto fetch = repo.fetchProductDetails(id);
+    co_return co_await fetch;
+}
+
+QCoro::Task<GetProductSettingModel> computeProductSetting(state::Ref& ref)
+{
+    ProductSettingRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
+    auto fetch = repo.fetchProductSetting();
+    co_return co_await fetch;
+}
+
+} // namespace orvella::products

@@ -1,7 +1,0 @@
-#include "products/models/products_log.h"
-
-namespace orvella::products {
-
-Q_LOGGING_CATEGORY(lcProducts, "orvella.products")
-
-} // namespace orvella::products

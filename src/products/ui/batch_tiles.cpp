@@ -1,0 +1,96 @@
+#include "products/ui/batch_tiles.h"
+
+#include "core/widgets/row_wrap.h"
+#include "products/ui/widgets/product_style.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace orvella::products {
+
+BatchInfoTile::BatchInfoTile(const QString& name, const QString& label, const QString& value, int width,
+    bool highlight, QWidget* parent)
+    : QFrame(parent)
+    , m_value(value)
+{
+    setObjectName(name);
+    setFixedWidth(width);
+    // Tile names hold blanks and slashes ("tile-SKU / Code"): the style picks the tile by a
+    // property instead.
+    setProperty("infoTile", true);
+    setStyleSheet(QStringLiteral(
+        "QFrame[infoTile=\"true\"] { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                      .arg(highlight ? style::css(style::tint(style::kAccent, 0.08)) : style::kSurface.name(),
+                          highlight ? style::css(style::tint(style::kAccent, 0.25)) : style::kBorder.name()));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 9, 12, 9);
+    column->setSpacing(3);
+    auto* caption = new QLabel(label, this);
+    caption->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px; border: none; background: transparent;")
+            .arg(style::kSlate.name()));
+    m_valueLabel = new QLabel(value, this);
+    m_valueLabel->setObjectName(name + QStringLiteral("Value"));
+    m_valueLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: %2; border: none;"
+                                               " background: transparent;")
+                                    .arg(highlight ? style::kAccent.name() : style::kInk.name(),
+                                        highlight ? QStringLiteral("800") : QStringLiteral("600")));
+    m_valueLabel->setToolTip(value);
+    column->addWidget(caption);
+    column->addWidget(m_valueLabel);
+}
+
+QSize BatchInfoTile::sizeHint() const
+{
+    return { minimumWidth(), QFrame::sizeHint().height() };
+}
+
+void BatchInfoTile::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    // One line, cut with an ellipsis (the label keeps the whole value in its tooltip).
+    const int room = qMax(0, event->size().width() - 24);
+    m_valueLabel->setText(m_valueLabel->fontMetrics().elidedText(m_value, Qt::ElideRight, room));
+}
+
+BatchTileWrap::BatchTileWrap(int gap, QWidget* parent)
+    : QWidget(parent)
+    , m_gap(gap)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void BatchTileWrap::add(QWidget* tile)
+{
+    tile->setParent(this);
+    tile->show();
+    m_tiles.append(tile);
+    updateGeometry();
+}
+
+int BatchTileWrap::heightForWidth(int width) const
+{
+    return placeInWrappingRows(m_tiles, width, m_gap, false);
+}
+
+QSize BatchTileWrap::sizeHint() const
+{
+    const int width = m_tiles.isEmpty() ? 0 : m_tiles.first()->sizeHint().width() * 3 + 2 * m_gap;
+    return { width, heightForWidth(width) };
+}
+
+QSize BatchTileWrap::minimumSizeHint() const
+{
+    return { 0, 0 };
+}
+
+void BatchTileWrap::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeInWrappingRows(m_tiles, width(), m_gap, true);
+}
+
+} // namespace orvella::products

@@ -1,0 +1,273 @@
+#include "products/ui/product_settings_drawer.h"
+
+#include "core/crud/error_text.h"
+#include "core/state/provider_container.h"
+#include "core/widgets/retry_panel.h"
+#include "core/widgets/widget_colors.h"
+#include "core/l10n/s.h"
+#include "products/logic/product_providers.h"
+#include "products/logic/product_settings_save.h"
+#include "products/ui/add_product_widgets.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace orvella::products {
+
+namespace ui = add_product_ui;
+
+SettingSwitch::SettingSwitch(QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SettingSwitch::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF track = QRectF(rect()).adjusted(1, 3, -1, -3);
+    painter.setPen(hasFocus() ? QPen(ui::kAccent, 1.5) : Qt::NoPen);
+    painter.setBrush(isChecked() ? ui::kAccent : QColor(0xFFCBD5E1));
+    painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+    const qreal d = height() - 6;
+    const qreal x = isChecked() ? width() - d - 3 : 3;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(x, 3, d, d));
+}
+
+namespace {
+
+enum DrawerPage { LoadingPage, ErrorPage, SwitchesPage };
+
+} // namespace
+
+ProductSettingsDrawer::ProductSettingsDrawer(
+    state::ProviderContainer& container, std::function<void()> onSettingsSaved, QWidget* parent)
+    : QWidget(parent)
+    , m_container(container)
+    , m_onSettingsSaved(std::move(onSettingsSaved))
+    , m_switches(settings::ProductSettingSwitches::fromModules(nullptr))
+{
+    setObjectName(QStringLiteral("productSettingsDrawer"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#productSettingsDrawer { background: white; }"));
+    const S& s = S::of(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(18, 14, 18, 18);
+    column->setSpacing(8);
+
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(s.productSetting(), this);
+    title->setObjectName(QStringLiteral("settingsDrawerTitle"));
+    title->setFont(widget_colors::font(17, 700));
+    auto* close = ui::iconButton(ui::Icon::Close, ui::kInk, QString(), this);
+    close->setObjectName(QStringLiteral("settingsDrawerClose"));
+    connect(close, &QPushButton::clicked, this, &ProductSettingsDrawer::closeRequested);
+    header->addWidget(title, 1);
+    header->addWidget(close);
+    column->addLayout(header);
+    column->addWidget(ui::divider(this));
+
+    m_stack = new QStackedWidget(this);
+    auto* loading = new QWidget(m_stack);
+    loading->setObjectName(QStringLiteral("settingsDrawerLoading"));
+    auto* loadingColumn = new QVBoxLayout(loading);
+    auto* bar = new QProgressBar(loading);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(140, 6);
+    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
+    m_stack->addWidget(loading);
+    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("settingsDrawerError"), m_stack);
+    m_error->setTitle(QStringLiteral("The product settings could not be read."));
+    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(fetchSettingProvider); });
+    m_stack->addWidget(m_error);
+
+    auto* page = new QWidget(m_stack);
+    auto* pageColumn = new QVBoxLayout(page);
+    pageColumn->setContentsMargins(0, 0, 0, 0);
+    pageColumn->setSpacing(8);
+    auto* rows = new QWidget;
+    auto* rowColumn = new QVBoxLayout(rows);
+    rowColumn->setContentsMargins(0, 0, 4, 0);
+    rowColumn->setSpacing(0);
+    const auto& table = settings::productSettingSwitches();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        auto* row = new QWidget(rows);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 5, 0, 5);
+        auto* label = new QLabel(settings::productSettingLabel(s, i), row);
+        label->setObjectName(QStringLiteral("settingLabel"));
+        auto* toggle = new SettingSwitch(row);
+        toggle->setObjectName(QStringLiteral("settingSwitch-") + QString::fromLatin1(table[i].rowKey));
+        toggle->setChecked(m_switches.isOn(i));
+        toggle->setAccessibleName(label->text());
+        connect(toggle, &QAbstractButton::toggled, this, [this, i](bool on) { m_switches.setOn(i, on); });
+        line->addWidget(label, 1);
+        line->addWidget(toggle);
+        rowColumn->addWidget(row);
+        m_buttons.append(toggle);
+    }
+    rowColumn->addStretch(1);
+    pageColumn->addWidget(ui::transparentScroll(rows, page), 1);
+    pageColumn->addWidget(ui::divider(page));
+    pageColumn->addSpacing(16);
+    m_save = ui::primaryButton(s.saveSetting(), {}, page);
+    m_save->setObjectName(QStringLiteral("saveSettingsButton"));
+    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+    pageColumn->addWidget(m_save);
+    m_stack->addWidget(page);
+    column->addWidget(m_stack, 1);
+
+    m_settingsWatch = m_container.watch(fetchSettingProvider, this, [this](const auto&) { settingsChanged(); });
+    settingsChanged();
+}
+
+ProductSettingsDrawer::~ProductSettingsDrawer() = default;
+
+void ProductSettingsDrawer::settingsChanged()
+{
+    // Once read, the switches are the user's: a later read (after a save) does not move them.
+    if (m_modulesRead)
+        return;
+    const auto value = m_container.read(fetchSettingProvider);
+    if (value.hasData()) {
+        showSwitches(value.value()->modules());
+    } else if (value.hasError()) {
+        m_error->setText(crud::listFailureText(value.exception(), value.errorMessage()));
+        m_stack->setCurrentIndex(ErrorPage);
+    } else {
+        m_stack->setCurrentIndex(LoadingPage);
+    }
+}
+
+void ProductSettingsDrawer::showSwitches(const settings::Modules* modules)
+{
+    m_modulesRead = true;
+    m_modules = modules ? std::optional<settings::Modules>(*modules) : std::nullopt;
+    m_switches = settings::ProductSettingSwitches::fromModules(modules);
+    for (qsizetype i = 0; i < m_buttons.size(); ++i) {
+        const QSignalBlocker quiet(m_buttons.at(i));
+        m_buttons.at(i)->setChecked(m_switches.isOn(std::size_t(i)));
+    }
+    m_stack->setCurrentIndex(SwitchesPage);
+}
+
+QCoro::Task<void> ProductSettingsDrawer::save()
+{
+    // Nothing is sent before the stored settings are known: the defaults would replace them.
+    if (!m_modulesRead)
+        co_return;
+    QPointer<ProductSettingsDrawer> self(this);
+    const std::optional<settings::Modules> fetched = m_modules;
+    auto saving = settings::saveProductSettings(m_container, m_switches, fetched ? &*fetched : nullptr);
+    const settings::SettingsSaveResult result = co_await saving;
+    if (!self || result != settings::SettingsSaveResult::Saved)
+        co_return;
+    if (m_onSettingsSaved) {
+        const auto onSaved = m_onSettingsSaved;
+        onSaved();
+    }
+}
+
+namespace {
+
+// The cover the drawer lies on: dims the page and closes the drawer on a tap beside it.
+class DrawerHost final : public QWidget {
+public:
+    explicit DrawerHost(QWidget* page)
+        : QWidget(page)
+    {
+        setObjectName(QStringLiteral("settingsDrawerHost"));
+        setFocusPolicy(Qt::StrongFocus);
+        page->installEventFilter(this);
+        setGeometry(page->rect());
+    }
+
+    void setDrawer(ProductSettingsDrawer* drawer)
+    {
+        m_drawer = drawer;
+        drawer->setParent(this);
+        place();
+    }
+
+    void closeDrawer() { deleteLater(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 0, 0, 100));
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (m_drawer && !m_drawer->geometry().contains(event->position().toPoint()))
+            closeDrawer();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            closeDrawer();
+        else
+            QWidget::keyPressEvent(event);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
+            place();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        if (!m_drawer)
+            return;
+        const int w = qMin(360, width());
+        m_drawer->setGeometry(width() - w, 0, w, height());
+    }
+
+    QPointer<ProductSettingsDrawer> m_drawer;
+};
+
+} // namespace
+
+QWidget* openProductSettingsDrawer(
+    QWidget* page, state::ProviderContainer& container, std::function<void()> onSettingsSaved)
+{
+    auto* host = new DrawerHost(page);
+    QPointer<DrawerHost> guard(host);
+    auto* drawer = new ProductSettingsDrawer(container, [guard, onSettingsSaved] {
+        if (onSettingsSaved)
+            onSettingsSaved();
+        if (guard)
+            guard->closeDrawer();
+    });
+    QObject::connect(drawer, &ProductSettingsDrawer::closeRequested, host, [guard] {
+        if (guard)
+            guard->closeDrawer();
+    });
+    host->setDrawer(drawer);
+    host->show();
+    host->raise();
+    host->setFocus();
+    return host;
+}
+
+} // namespace orvella::products

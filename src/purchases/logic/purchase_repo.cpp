@@ -1,0 +1,304 @@
+#include "purchases/logic/purchase_repo.h"
+
+#include "core/crud/client_session_provider.h"
+#include "core/crud/error_text.h"
+#include "core/crud/write_failure.h"
+#include "core/crud/session_http.h"
+#include "core/crud/write_report.h"
+#include "core/json/json_error.h"
+#include "core/json/lenient.h"
+#include "core/json/number_math.h"
+#include "core/json/strict.h"
+#include "core/net/api_config.h"
+#include "core/net/body_quote.h"
+#include "core/net/api_error.h"
+#include "core/period/period_query.h"
+#include "core/net/custom_http_client_get.h"
+#include "core/net/http_client.h"
+#include "core/net/url_query.h"
+#include "purchases/logic/purchase_providers.h"
+
+#include <QLoggingCategory>
+
+namespace orvella::purchases {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPurchaseRepo, "PurchaseRepo")
+
+Json paymentsJson(const QList<sales::PaymentEntry>& payments)
+{
+    Json list = Json::array();
+    for (const sales::PaymentEntry& payment : payments)
+        list.push_back(payment.toJson());
+    return list;
+}
+
+Json productsJson(const QList<CartProductModelPurchase>& lines)
+{
+    Json list = Json::array();
+    for (const CartProductModelPurchase& line : lines)
+        list.push_back(line.toJson());
+    return list;
+}
+
+// The keys a create and an update share, from "party_id" to "isPaid"; the create's discount
+// percentage after "discountAmount" when asked for.
+void writeCommon(Json& body, const PurchaseRequest& r, bool withPercent)
+{
+    body["party_id"] = r.partyId.toJson();
+    body["vat_id"] = r.vatId ? r.vatId->toJson() : Json(nullptr);
+    body["purchaseDate"] = fromQString(r.purchaseDate);
+    body["discountAmount"] = r.discountAmount.toJson();
+    if (withPercent)
+        body["discount_percent"] = r.discountPercent.toJson();
+    body["totalAmount"] = r.totalAmount.toJson();
+    body["vat_amount"] = r.vatAmount.toJson();
+    body["vat_percent"] = r.vatPercent.toJson();
+    body["dueAmount"] = r.dueAmount.toJson();
+    body["paidAmount"] = (r.totalAmount - r.dueAmount).toJson();
+    body["change_amount"] = r.changeAmount.toJson();
+    body["isPaid"] = r.isPaid;
+    body["payments"] = paymentsJson(r.payments);
+}
+
+// The refusal's text: the answer's "message", else its "error", else "Unknown error"; an
+// answer that is not JSON gives the reading error instead.
+QString refusalText(const HttpResponse& response)
+{
+    try {
+        const Json body = parseJson(response.bodyBytes);
+        if (auto message = crud::answerMessage(body))
+            return QString::fromLatin1(PurchaseRepo::kRefused) + *message;
+        if (auto error = crud::answerError(body))
+            return QString::fromLatin1(PurchaseRepo::kRefused) + *error;
+        return QString::fromLatin1(PurchaseRepo::kRefused) + QStringLiteral("Unknown error");
+    } catch (const std::exception& error) {
+        return QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error);
+    }
+}
+
+// A write that may leave: the session it goes with, or none and how it ended.
+struct Ready {
+    ClientSession* session = nullptr;
+    PurchaseWriteStatus status = PurchaseWriteStatus::Failed;
+};
+
+// Readies a write: without a session it fails with "An error occurred: <error>"; when an
+// earlier write from the page may have been recorded, the page asks resendQuestion first and
+// a "no" ends it as NotSent.
+QCoro::Task<Ready> readyToWrite(
+    std::shared_ptr<crud::WriteFeedback> feedback, state::ProviderContainer& container, QString resendQuestion)
+{
+    Ready ready;
+    ClientSession* session = nullptr;
+    try {
+        session = &crud::requireClientSession(container);
+    } catch (const std::exception& error) {
+        crud::showWriteError(*feedback, QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error));
+        co_return ready;
+    }
+    auto beginning = feedback->beginWrite(std::move(resendQuestion));
+    if (!co_await beginning) {
+        feedback->dismissBusy();
+        ready.status = PurchaseWriteStatus::NotSent;
+        co_return ready;
+    }
+    ready.session = session;
+    co_return ready;
+}
+
+// The answer of one write, or the failure text when none came. Unconfirmed: the request went
+// out and nothing came back, so the server may have recorded it.
+struct Sent {
+    std::optional<HttpResponse> response;
+    PurchaseWriteStatus failure = PurchaseWriteStatus::Failed;
+    QString failureText;
+};
+
+template <typename Send> QCoro::Task<Sent> sendOnce(Send send)
+{
+    Sent out;
+    try {
+        auto sending = send();
+        out.response = co_await sending;
+    } catch (const ApiError& error) {
+        out.failure = error.status() == 0 ? PurchaseWriteStatus::Unconfirmed : PurchaseWriteStatus::Failed;
+        out.failureText = QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error);
+    } catch (const std::exception& error) {
+        out.failureText = QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error);
+    }
+    co_return out;
+}
+
+// Tells a write that got no answer: one that may have been recorded keeps its sentence (in
+// the words of the write) on the page until the user acts; any other shows in the error bar.
+void showUnanswered(crud::WriteFeedback& feedback, const Sent& sent, const QString& unconfirmed)
+{
+    if (sent.failure == PurchaseWriteStatus::Unconfirmed)
+        crud::showUnconfirmedWrite(feedback, HttpClient::unconfirmedWriteText(sent.failureText, unconfirmed));
+    else
+        crud::showWriteError(feedback, sent.failureText);
+}
+
+void logAnswer(const HttpResponse& response)
+{
+    qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << response.statusCode;
+    qCDebug(lcPurchaseRepo).noquote() << "Purchase Response :" << quoteBody(response.text(1024));
+}
+
+} // namespace
+
+QString PurchaseRepo::purchaseListUrl(const std::optional<QString>& type,
+    const std::optional<QString>& fromDate, const std::optional<QString>& toDate, bool salesReturn)
+{
+    FormFields leading;
+    if (salesReturn)
+        leading.append({ QStringLiteral("returned-purchase"), QStringLiteral("true") });
+    return withQuery(
+        APIConfig::url() + QStringLiteral("/purchase"), leading + periodQuery(type, fromDate, toDate));
+}
+
+QCoro::Task<PurchaseList> PurchaseRepo::fetchPurchaseList(ClientSession& session,
+    std::optional<QString> type, std::optional<QString> fromDate, std::optional<QString> toDate,
+    bool salesReturn) const
+{
+    const QString url = purchaseListUrl(type, fromDate, toDate, salesReturn);
+    qCDebug(lcPurchaseRepo).noquote() << "Purchase list:" << url;
+    HttpClient http;
+    CustomHttpClientGet client(http, session);
+    auto fetched = client.get(url);
+    const HttpResponse response = co_await fetched;
+    if (response.statusCode != 200)
+        throw ApiError(
+            QString::fromLatin1(kListFailed) + QString::number(response.statusCode), response.statusCode);
+    const ListAnswer answer = parseListAnswer(response.bodyBytes);
+    PurchaseList purchases = purchaseListFromJson(answer.document.root());
+    co_return purchases;
+}
+
+QCoro::Task<PurchaseTransaction> PurchaseRepo::getSinglePurchase(ClientSession& session, qint64 id) const
+{
+    QString failure;
+    int status = 0;
+    try {
+        auto fetched = crud::http::get(&session, QStringLiteral("/purchase/") + QString::number(id));
+        const HttpResponse response = co_await fetched;
+        status = response.statusCode;
+        qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Status:" << response.statusCode;
+        qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Body:" << quoteBody(response.text(1024));
+        if (response.statusCode != 200)
+            throw ApiError(QString::fromLatin1(kPurchaseFailed), response.statusCode);
+        const Json body = parseJson(response.bodyBytes);
+        PurchaseTransaction purchase
+            = PurchaseTransaction::fromJson(strict::object(JsonView(body), "data", "purchase answer"));
+        co_return purchase;
+    } catch (const std::exception& error) {
+        failure = crud::errorText(error);
+    }
+    throw ApiError(QString::fromLatin1(kPurchaseError) + failure, status);
+}
+
+Json PurchaseRepo::createBody(const PurchaseRequest& request)
+{
+    Json body = Json::object();
+    writeCommon(body, request, true);
+    body["discount_type"] = fromQString(request.discountType);
+    body["shipping_charge"] = request.shippingCharge.toJson();
+    body["products"] = productsJson(request.products);
+    return body;
+}
+
+Json PurchaseRepo::updateBody(const PurchaseRequest& request)
+{
+    Json body = Json::object();
+    body["_method"] = "put";
+    writeCommon(body, request, false);
+    body["products"] = productsJson(request.products);
+    return body;
+}
+
+QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
+    Feedback feedback, state::ProviderContainer& container, PurchaseRequest request) const
+{
+    PurchaseCreateOutcome outcome;
+    auto readying = readyToWrite(feedback, container, QString::fromLatin1(kCreateResend));
+    const Ready ready = co_await readying;
+    if (!ready.session) {
+        outcome.status = ready.status;
+        co_return outcome;
+    }
+    ClientSession* session = ready.session;
+    const QString json = toQString(toJsonText(createBody(request)));
+    qCDebug(lcPurchaseRepo).noquote() << "Purchase Posted data :" << json;
+    auto sending
+        = sendOnce([&] { return crud::http::plainPostJson(session, QStringLiteral("/purchase"), json); });
+    const Sent sent = co_await sending;
+    if (!sent.response) {
+        outcome.status = sent.failure;
+        showUnanswered(*feedback, sent, QString::fromLatin1(kCreateUnconfirmed));
+        co_return outcome;
+    }
+    const HttpResponse& response = *sent.response;
+    logAnswer(response);
+    if (!crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
+        outcome.status = PurchaseWriteStatus::Refused;
+        crud::showWriteError(*feedback, refusalText(response));
+        co_return outcome;
+    }
+
+    // Recorded: whatever the answer holds, the purchase is saved and never offered again.
+    outcome.status = PurchaseWriteStatus::Done;
+    feedback->showOverlayNotice(true, QString::fromLatin1(kSaved));
+    refreshAfterPurchaseWrite(container, PurchaseRefresh::AfterCreate);
+    try {
+        const Json body = parseJson(response.bodyBytes);
+        const JsonView data = lenient::object(JsonView(body), "data");
+        outcome.id = lenient::optJsonNumber(data, "id");
+        try {
+            outcome.purchase
+                = PurchaseTransaction::fromJson(strict::object(JsonView(body), "data", "purchase answer"));
+        } catch (const std::exception& error) {
+            qCWarning(lcPurchaseRepo)
+                << "The created purchase's answer does not read as a purchase:" << error.what();
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcPurchaseRepo) << "The created purchase's answer could not be read:" << error.what();
+    }
+    co_return outcome;
+}
+
+QCoro::Task<PurchaseWriteStatus> PurchaseRepo::updatePurchase(
+    Feedback feedback, state::ProviderContainer& container, JsonNumber id, PurchaseRequest request) const
+{
+    auto readying = readyToWrite(feedback, container, QString::fromLatin1(kUpdateResend));
+    const Ready ready = co_await readying;
+    if (!ready.session)
+        co_return ready.status;
+    ClientSession* session = ready.session;
+    const QString json = toQString(toJsonText(updateBody(request)));
+    const QString path = QStringLiteral("/purchase/") + id.toString();
+    auto sending = sendOnce([&] { return crud::http::postJson(session, path, json); });
+    const Sent sent = co_await sending;
+    if (!sent.response) {
+        showUnanswered(*feedback, sent, QString::fromLatin1(kUpdateUnconfirmed));
+        co_return sent.failure;
+    }
+    logAnswer(*sent.response);
+    if (sent.response->statusCode != 200) {
+        crud::showWriteError(*feedback, refusalText(*sent.response));
+        co_return PurchaseWriteStatus::Refused;
+    }
+    feedback->showOverlayNotice(true, QString::fromLatin1(kSaved));
+    refreshAfterPurchaseWrite(container, PurchaseRefresh::AfterUpdate);
+    feedback->closePage();
+    co_return PurchaseWriteStatus::Done;
+}
+
+const PurchaseRepo& purchaseRepo()
+{
+    static const PurchaseRepo repo;
+    return repo;
+}
+
+} // namespace orvella::purchases

@@ -1,0 +1,165 @@
+#include "purchases/ui/purchase_items_panel.h"
+
+#include "core/documents/format/number_format.h"
+#include "core/json/number_math.h"
+#include "core/l10n/s.h"
+#include "purchases/ui/purchase_style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella::purchases {
+
+namespace st = purchase_style;
+
+namespace {
+
+QString plain(const std::optional<JsonNumber>& value)
+{
+    return value ? value->toString() : QStringLiteral("0");
+}
+
+// A row that reports clicks outside its buttons.
+class LineRow final : public QFrame {
+public:
+    using QFrame::QFrame;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+            onClick();
+        QFrame::mouseReleaseEvent(event);
+    }
+};
+
+QToolButton* roundButton(st::Icon glyph, const QColor& color, const QString& name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(QIcon(st::pixmap(glyph, color, 16)));
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(30, 30);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 15px; }"
+                                         "QToolButton:hover { background: %2; }")
+                              .arg(st::css(st::tint(color, 0.10)), st::css(st::tint(color, 0.20))));
+    return button;
+}
+
+} // namespace
+
+PurchaseItemsPanel::PurchaseItemsPanel(QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("purchaseItemsPanel"));
+    setStyleSheet(QStringLiteral(
+        "#purchaseItemsPanel { background: white; border: 1px solid %1; border-radius: 14px; }")
+                      .arg(st::kBorder.name()));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 8, 14, 10);
+    column->setSpacing(4);
+    m_header = new QToolButton(this);
+    m_header->setObjectName(QStringLiteral("purchaseItemsHeader"));
+    m_header->setText(S::of(this).itemAdded());
+    m_header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_header->setAutoRaise(true);
+    m_header->setCursor(Qt::PointingHandCursor);
+    m_header->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; font-size: 15px; font-weight: 700; border: none; }")
+            .arg(st::kInk.name()));
+    connect(m_header, &QToolButton::clicked, this, [this] { setOpen(!m_open); });
+    column->addWidget(m_header, 0, Qt::AlignLeft);
+    m_rowsBox = new QWidget(this);
+    m_rows = new QVBoxLayout(m_rowsBox);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(6);
+    column->addWidget(m_rowsBox);
+    setOpen(true);
+}
+
+void PurchaseItemsPanel::setOpen(bool open)
+{
+    m_open = open;
+    m_rowsBox->setVisible(open);
+    m_header->setIcon(
+        QIcon(st::pixmap(open ? st::Icon::ChevronDown : st::Icon::ChevronRight, st::kSlate, 18)));
+}
+
+QString PurchaseItemsPanel::subtitle(const CartProductModelPurchase& line)
+{
+    const double total = line.quantities.value_or(JsonNumber()).toDouble()
+        * line.productPurchasePrice.value_or(JsonNumber()).toDouble();
+    QString text = plain(line.quantities) + QStringLiteral(" X ") + plain(line.productPurchasePrice)
+        + QStringLiteral(" = ") + formatPointNumber(total) + u' ';
+    if (line.isVariant())
+        text += u'[' + (line.batchNo && !line.batchNo->isEmpty() ? *line.batchNo : QStringLiteral("N/A"))
+            + u']';
+    return text;
+}
+
+void PurchaseItemsPanel::setLines(const QList<CartProductModelPurchase>& lines, bool showPrices)
+{
+    // The row whose button asked for this may still be running: old rows go on the next turn.
+    while (QLayoutItem* item = m_rows->takeAt(0)) {
+        if (QWidget* row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
+        delete item;
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        m_rows->addWidget(makeRow(i, lines.at(i), showPrices));
+}
+
+QWidget* PurchaseItemsPanel::makeRow(qsizetype index, const CartProductModelPurchase& line, bool showPrices)
+{
+    const QString n = QString::number(index);
+    auto* row = new LineRow(m_rowsBox);
+    row->setObjectName(QStringLiteral("purchaseItem_") + n);
+    row->setCursor(Qt::PointingHandCursor);
+    row->setStyleSheet(QStringLiteral("#purchaseItem_%1 { background: %2; border-radius: 10px; }"
+                                      "#purchaseItem_%1:hover { background: %3; }")
+                           .arg(n, st::kSurface.name(), st::css(st::tint(st::kAccent, 0.06))));
+    row->onClick = [this, index] { emit editLine(index); };
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(12, 8, 10, 8);
+    layout->setSpacing(8);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* name = new QLabel(line.productName.value_or(QString()), row);
+    name->setObjectName(QStringLiteral("purchaseItemName_") + n);
+    name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(st::kInk.name()));
+    texts->addWidget(name);
+    if (showPrices) {
+        auto* sub = new QLabel(subtitle(line), row);
+        sub->setObjectName(QStringLiteral("purchaseItemSubtitle_") + n);
+        sub->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(st::kSlate.name()));
+        texts->addWidget(sub);
+    }
+    layout->addLayout(texts, 1);
+    auto* minus = roundButton(st::Icon::Minus, st::kAccent, QStringLiteral("purchaseItemMinus_") + n, row);
+    connect(minus, &QToolButton::clicked, this, [this, index] { emit decrease(index); });
+    auto* quantity = new QLabel(plain(line.quantities), row);
+    quantity->setObjectName(QStringLiteral("purchaseItemQuantity_") + n);
+    quantity->setAlignment(Qt::AlignCenter);
+    quantity->setMinimumWidth(36);
+    quantity->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kInk.name()));
+    auto* plus = roundButton(st::Icon::Plus, st::kAccent, QStringLiteral("purchaseItemPlus_") + n, row);
+    connect(plus, &QToolButton::clicked, this, [this, index] { emit increase(index); });
+    auto* remove = roundButton(st::Icon::Delete, st::kRed, QStringLiteral("purchaseItemDelete_") + n, row);
+    connect(remove, &QToolButton::clicked, this, [this, index] { emit this->remove(index); });
+    layout->addWidget(minus);
+    layout->addWidget(quantity);
+    layout->addWidget(plus);
+    layout->addSpacing(6);
+    layout->addWidget(remove);
+    return row;
+}
+
+} // namespace orvella::purchases

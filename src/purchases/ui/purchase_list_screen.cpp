@@ -1,0 +1,299 @@
+#include "purchases/ui/purchase_list_screen.h"
+
+#include "core/widgets/focus_ring.h"
+#include "core/crud/error_text.h"
+#include "core/documents/format/number_format.h"
+#include "core/navigation/navigator.h"
+#include "core/runtime/app_context.h"
+#include "core/session/business_info_provider.h"
+#include "core/session/permission_service.h"
+#include "core/session/user_permission_notifier.h"
+#include "core/session/session.h"
+#include "core/session/ui/branch_prompt_allows.h"
+#include "core/shell/global_popup.h"
+#include "core/state/provider_container.h"
+#include "core/widgets/empty_widget.h"
+#include "core/widgets/list_page_frame.h"
+#include "core/widgets/permit_deny_widget.h"
+#include "core/widgets/retry_panel.h"
+#include "core/l10n/s.h"
+#include "purchases/logic/purchase_cart_provider.h"
+#include "purchases/logic/purchase_providers.h"
+#include "purchases/ui/add_and_update_purchase_screen.h"
+#include "purchases/ui/purchase_card.h"
+#include "purchases/ui/purchase_navigation.h"
+#include "purchases/ui/purchase_screen_hooks.h"
+#include "purchases/ui/purchase_style.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella::purchases {
+
+namespace st = purchase_style;
+
+namespace {
+
+enum AreaPage { Loading, Failed, Empty, Denied, Grid };
+
+QString unreadablePurchasesText(int count)
+{
+    return count == 1 ? QStringLiteral("1 purchase could not be read")
+                      : QStringLiteral("%1 purchases could not be read").arg(count);
+}
+
+} // namespace
+
+PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_container(*context.container)
+{
+    setObjectName(QStringLiteral("purchaseListScreen"));
+    const S& s = S::of(this);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 12, 0, 0);
+    column->setSpacing(6);
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(50, 0, 50, 0);
+    auto* icon = new QLabel(body);
+    icon->setPixmap(st::pixmap(st::Icon::Cart, st::kAccent, 26));
+    auto* title = new QLabel(s.purchaseList(), body);
+    title->setObjectName(QStringLiteral("purchaseListTitle"));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
+    auto* refresh = new QToolButton(body);
+    refresh->setObjectName(QStringLiteral("purchaseListRefresh"));
+    refresh->setIcon(st::icon(st::Icon::Refresh, st::kAccent));
+    refresh->setIconSize(QSize(20, 20));
+    refresh->setAutoRaise(true);
+    refresh->setCursor(Qt::PointingHandCursor);
+    refresh->setToolTip(QStringLiteral("Refresh (F5)"));
+    FocusRing::attach(refresh, st::kBlue, 8);
+    connect(refresh, &QToolButton::clicked, this, &PurchaseListScreen::refreshData);
+    titleRow->addWidget(icon);
+    titleRow->addWidget(title);
+    titleRow->addStretch(1);
+    titleRow->addWidget(refresh);
+    column->addLayout(titleRow);
+    m_unreadable = new RetryPanel(RetryPanel::Style::Banner, QStringLiteral("purchaseListUnreadable"), body);
+    m_unreadable->hide();
+    connect(m_unreadable, &RetryPanel::retryRequested, this, &PurchaseListScreen::refreshData);
+    auto* bannerRow = new QHBoxLayout;
+    bannerRow->setContentsMargins(50, 0, 50, 0);
+    bannerRow->addWidget(m_unreadable);
+    column->addLayout(bannerRow);
+
+    m_area = new QStackedWidget(body);
+    m_area->setObjectName(QStringLiteral("purchaseListArea"));
+    m_frame = new ListPageFrame(m_container, this, m_area, [this] { showState(); });
+    m_frame->setRefresh([this] { m_container.refresh(purchaseTransactionProvider); },
+                        std::chrono::milliseconds(kRefreshGuardMs));
+    m_frame->setOnFailure([this] { m_unreadable->hide(); });
+    QWidget* loading = st::loadingPage(QStringLiteral("purchaseListLoading"), m_area);
+    m_area->addWidget(loading);
+    m_frame->setLoadingPage(loading);
+    auto* error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("purchaseListError"), m_area);
+    error->setTitle(QStringLiteral("The purchases could not be loaded."));
+    m_frame->setErrorPage(error);
+    m_area->addWidget(error);
+    auto* emptyPage = new QWidget(m_area);
+    emptyPage->setObjectName(QStringLiteral("purchaseListEmpty"));
+    auto* emptyColumn = new QVBoxLayout(emptyPage);
+    emptyColumn->addStretch(1);
+    emptyColumn->addWidget(new EmptyWidget(s.addAPurchase(), emptyPage), 0, Qt::AlignCenter);
+    emptyColumn->addStretch(1);
+    m_area->addWidget(emptyPage);
+    auto* denied = new QWidget(m_area);
+    denied->setObjectName(QStringLiteral("purchaseListDenied"));
+    auto* deniedColumn = new QVBoxLayout(denied);
+    deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
+    m_area->addWidget(denied);
+
+    m_scroll = new QScrollArea(m_area);
+    m_scroll->setObjectName(QStringLiteral("purchaseListGrid"));
+    m_scroll->setWidgetResizable(true);
+    st::makeTransparent(m_scroll);
+    m_gridHolder = new QWidget(m_scroll);
+    m_gridHolder->setObjectName(QStringLiteral("purchaseGridHolder"));
+    m_gridHolder->setStyleSheet(QStringLiteral("#purchaseGridHolder { background: transparent; }"));
+    auto* holderColumn = new QVBoxLayout(m_gridHolder);
+    holderColumn->setContentsMargins(50, 20, 50, 20);
+    m_grid = new QGridLayout;
+    m_grid->setSpacing(16);
+    for (int c = 0; c < 3; ++c)
+        m_grid->setColumnStretch(c, 1);
+    holderColumn->addLayout(m_grid);
+    holderColumn->addStretch(1);
+    m_scroll->setWidget(m_gridHolder);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value >= m_scroll->verticalScrollBar()->maximum() - 400)
+            buildMoreCards();
+    });
+    m_area->addWidget(m_scroll);
+    column->addWidget(m_area, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new GlobalPopup(body, m_container, this));
+
+    m_frame->refreshOnKey();
+    m_frame->watch(purchaseTransactionProvider);
+    m_frame->watch(businessInfoProvider);
+    // The rights follow the business record a moment after it arrives.
+    m_frame->watch(userPermissionProvider);
+    showState();
+}
+
+PurchaseListScreen::~PurchaseListScreen() = default;
+
+bool PurchaseListScreen::allowPop()
+{
+    goHome(this);
+    return false;
+}
+
+QList<PurchaseCard*> PurchaseListScreen::cards() const
+{
+    QList<PurchaseCard*> out;
+    for (int i = 0; i < m_grid->count(); ++i) {
+        if (auto* card = qobject_cast<PurchaseCard*>(m_grid->itemAt(i)->widget()))
+            out.append(card);
+    }
+    return out;
+}
+
+void PurchaseListScreen::refreshData()
+{
+    m_frame->refresh();
+}
+
+bool PurchaseListScreen::isRefreshing() const
+{
+    return m_frame->isRefreshing();
+}
+
+void PurchaseListScreen::showState()
+{
+    const auto purchases = m_container.read(purchaseTransactionProvider);
+    // A failed read replaces the cards (and the banner), also those of an earlier read; they
+    // stay only while a refresh runs.
+    if (!m_frame->showRead(purchases, crud::listFailureText))
+        return;
+    const PurchaseList& list = *purchases.value();
+    if (list.records.isEmpty()) {
+        if (list.unreadable > 0)
+            m_frame->showError(unreadablePurchasesText(list.unreadable));
+        else
+            m_area->setCurrentIndex(Empty);
+        m_unreadable->hide();
+        return;
+    }
+    m_unreadable->setText(unreadablePurchasesText(list.unreadable));
+    m_unreadable->setVisible(list.unreadable > 0);
+    const auto business = m_container.read(businessInfoProvider);
+    // A business record read before stays while a read of it fails or runs again.
+    if (!business.hasValue()) {
+        m_frame->showRead(business, crud::listFailureText);
+        return;
+    }
+    if (!PermissionService(m_container).hasPermission(QStringLiteral("purchases.read"))) {
+        m_area->setCurrentIndex(Denied);
+        m_unreadable->hide();
+        return;
+    }
+    m_purchases = list.records;
+    m_area->setCurrentIndex(Grid);
+    showCards();
+}
+
+void PurchaseListScreen::showCards()
+{
+    while (QLayoutItem* item = m_grid->takeAt(0)) {
+        if (QWidget* card = item->widget()) {
+            card->hide();
+            card->deleteLater();
+        }
+        delete item;
+    }
+    m_built = 0;
+    buildMoreCards();
+}
+
+void PurchaseListScreen::buildMoreCards()
+{
+    if (m_area->currentIndex() != Grid)
+        return;
+    const int to = std::min(int(m_purchases.size()), m_built + kCardBatch);
+    if (m_built >= to)
+        return;
+    const PurchaseScreenHooks hooks = m_container.read(purchaseScreenHooksProvider).state();
+    PurchaseCard::Actions actions;
+    actions.invoice = bool(hooks.invoiceScreen);
+    actions.pdf = bool(hooks.invoicePdf);
+    actions.purchaseReturn = bool(hooks.purchaseReturn);
+    const QString symbol = orvella::currency();
+    const QLocale locale = messageLocale();
+    for (int i = m_built; i < to; ++i) {
+        const PurchaseTransaction& purchase = m_purchases.at(i);
+        auto* card = new PurchaseCard(purchase, symbol, actions, locale, m_gridHolder);
+        connect(card, &PurchaseCard::viewRequested, this, [this, purchase] {
+            const PurchaseScreenHooks current = m_container.read(purchaseScreenHooksProvider).state();
+            const auto business = m_container.read(businessInfoProvider);
+            if (current.invoiceScreen && business.hasValue())
+                openPage(this, current.invoiceScreen(purchase, *business.value(), false),
+                    QStringLiteral("Purchase Invoice"));
+        });
+        connect(card, &PurchaseCard::pdfRequested, this, [this, purchase](int action) {
+            const PurchaseScreenHooks current = m_container.read(purchaseScreenHooksProvider).state();
+            const auto business = m_container.read(businessInfoProvider);
+            if (current.invoicePdf && business.hasValue())
+                current.invoicePdf(this, purchase, *business.value(), PurchaseScreenHooks::PdfAction(action));
+        });
+        connect(card, &PurchaseCard::editRequested, this, [this, purchase] { openEdit(purchase); });
+        connect(card, &PurchaseCard::returnRequested, this, [this, purchase] { openReturn(purchase); });
+        m_grid->addWidget(card, i / 3, i % 3);
+    }
+    m_built = to;
+    // Until the cards fill the view there is nothing to scroll: go on once laid out.
+    QTimer::singleShot(0, this, [this] {
+        if (m_scroll->verticalScrollBar()->maximum() == 0)
+            buildMoreCards();
+    });
+}
+
+void PurchaseListScreen::openEdit(const PurchaseTransaction& purchase)
+{
+    // The edit starts from a new cart that the purchase fills.
+    m_container.refresh(cartNotifierPurchaseNew);
+    openPage(this, new AddAndUpdatePurchaseScreen(m_context, std::nullopt, purchase),
+        QStringLiteral("Update Purchase"));
+}
+
+QCoro::Task<void> PurchaseListScreen::openReturn(PurchaseTransaction purchase)
+{
+    if (m_returning)
+        co_return;
+    m_returning = true;
+    QPointer<PurchaseListScreen> self(this);
+    auto asking = branchPromptAllows(this, m_container);
+    const bool allowed = co_await asking;
+    if (!self)
+        co_return;
+    m_returning = false;
+    const PurchaseScreenHooks hooks = m_container.read(purchaseScreenHooksProvider).state();
+    if (allowed && hooks.purchaseReturn)
+        openPage(this, hooks.purchaseReturn(purchase), QStringLiteral("Purchase Return"));
+}
+
+} // namespace orvella::purchases

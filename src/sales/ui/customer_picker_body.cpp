@@ -1,0 +1,214 @@
+#include "sales/ui/customer_picker_body.h"
+
+#include "core/documents/format/number_format.h"
+#include "core/json/number_math.h"
+#include "core/session/session.h"
+#include "core/records/party_search.h"
+#include "sales/logic/sale_screen/customer_search.h"
+#include "core/widgets/clickable_frame.h"
+#include "sales/ui/widgets/sales_style.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orvella::sales {
+
+namespace ss = sales_style;
+
+namespace {
+
+QLabel* initialAvatar(const parties::Party& party, bool filled, QWidget* parent)
+{
+    auto* avatar = new QLabel(customerInitial(party), parent);
+    avatar->setFixedSize(36, 36);
+    avatar->setAlignment(Qt::AlignCenter);
+    avatar->setStyleSheet(QStringLiteral("QLabel { border-radius: 18px; background: %1; color: %2; font-weight: 700; }")
+                              .arg(filled ? ss::kAccent.name() : ss::tint(ss::kAccent, 0.10).name(QColor::HexArgb),
+                                  filled ? QStringLiteral("white") : ss::kAccent.name()));
+    return avatar;
+}
+
+QString dueText(const parties::Party& party)
+{
+    if (party.due && *party.due > JsonNumber())
+        return QStringLiteral(" \u2022 Due: ") + orvella::currency() + party.due->toString();
+    return {};
+}
+
+ClickableFrame* partyRow(const QString& name, const parties::Party& party, const QString& subtitle, bool chosen,
+    QWidget* trailing, QWidget* parent)
+{
+    auto* row = new ClickableFrame(parent);
+    row->setObjectName(name);
+    row->setCursor(Qt::PointingHandCursor);
+    row->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 10px; }")
+                           .arg(name, chosen ? ss::tint(ss::kAccent, 0.08).name(QColor::HexArgb) : QStringLiteral("transparent")));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(10);
+    layout->addWidget(initialAvatar(party, chosen, row));
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    auto* title = new QLabel(party.name.value_or(QString()), row);
+    title->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: %2;")
+                             .arg(chosen ? ss::kAccent.name() : ss::kInk.name(), chosen ? QStringLiteral("700") : QStringLiteral("500")));
+    texts->addWidget(title);
+    auto* line = new QLabel(subtitle, row);
+    line->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
+    texts->addWidget(line);
+    layout->addLayout(texts, 1);
+    if (trailing) {
+        trailing->setParent(row);
+        layout->addWidget(trailing);
+    }
+    return row;
+}
+
+QLabel* iconLabel(ss::Icon glyph, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(ss::pixmap(glyph, color, 18));
+    return label;
+}
+
+} // namespace
+
+CustomerPickerBody::CustomerPickerBody(
+    QList<parties::Party> parties, std::optional<JsonNumber> chosenId, const QString& searchText, QWidget* parent)
+    : QWidget(parent)
+    , m_parties(std::move(parties))
+    , m_chosenId(std::move(chosenId))
+    , m_search(new QLineEdit(this))
+    , m_suggestions(new QFrame(this))
+    , m_suggestionRows(new QVBoxLayout(m_suggestions))
+{
+    setObjectName(QStringLiteral("customerPicker"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(8);
+
+    m_search->setObjectName(QStringLiteral("customerSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Search by name or phone..."));
+    m_search->addAction(ss::icon(ss::Icon::Search, ss::kSlate), QLineEdit::LeadingPosition);
+    m_search->setMinimumHeight(40);
+    m_search->setText(searchText);
+    m_search->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 10px; padding: 0 8px;"
+                                           " font-size: 14px; }")
+                                .arg(ss::kBorder.name()));
+    column->addWidget(m_search);
+
+    m_suggestions->setObjectName(QStringLiteral("customerSuggestions"));
+    m_suggestions->setStyleSheet(QStringLiteral("#customerSuggestions { background: white; border: 1px solid %1;"
+                                                " border-radius: 10px; }")
+                                     .arg(ss::kBorder.name()));
+    m_suggestionRows->setContentsMargins(4, 4, 4, 4);
+    m_suggestionRows->setSpacing(0);
+    column->addWidget(m_suggestions);
+
+    auto* clear = new ClickableFrame(this);
+    clear->setObjectName(QStringLiteral("walkInClear"));
+    clear->setCursor(Qt::PointingHandCursor);
+    auto* clearRow = new QHBoxLayout(clear);
+    clearRow->setContentsMargins(8, 8, 8, 8);
+    clearRow->setSpacing(10);
+    clearRow->addWidget(iconLabel(ss::Icon::Person, ss::kAccent, clear));
+    auto* clearText = new QLabel(QStringLiteral("Walk-in Customer (Clear Selection)"), clear);
+    clearText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kAccent.name()));
+    clearRow->addWidget(clearText, 1);
+    connect(clear, &ClickableFrame::clicked, this, [this] { emit chosen(std::nullopt); });
+    column->addWidget(clear);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
+    auto* listHolder = new QWidget(scroll);
+    listHolder->setObjectName(QStringLiteral("customerList"));
+    listHolder->setStyleSheet(QStringLiteral("#customerList { background: white; }"));
+    auto* list = new QVBoxLayout(listHolder);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(0);
+    for (int i = 0; i < m_parties.size(); ++i) {
+        const parties::Party& party = m_parties.at(i);
+        const bool isChosen = m_chosenId && party.id && *m_chosenId == *party.id;
+        const QString subtitle = party.phone.value_or(QStringLiteral("No phone")) + dueText(party);
+        auto* row = partyRow(QStringLiteral("customerRow_%1").arg(i), party, subtitle, isChosen,
+            isChosen ? iconLabel(ss::Icon::Check, ss::kAccent, nullptr) : nullptr, listHolder);
+        connect(row, &ClickableFrame::clicked, this, [this, party] { emit chosen(party); });
+        if (i > 0) {
+            auto* divider = new QFrame(listHolder);
+            divider->setFrameShape(QFrame::HLine);
+            divider->setStyleSheet(QStringLiteral("color: %1;").arg(ss::kBorder.name()));
+            list->addWidget(divider);
+        }
+        list->addWidget(row);
+    }
+    list->addStretch(1);
+    scroll->setWidget(listHolder);
+    column->addWidget(scroll, 1);
+
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        emit searchChanged(text);
+        showSuggestions();
+    });
+    showSuggestions();
+    QTimer::singleShot(0, m_search, [this] { m_search->setFocus(); });
+}
+
+void CustomerPickerBody::showSuggestions()
+{
+    while (QLayoutItem* item = m_suggestionRows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    // The suggestions open while something is typed.
+    const bool typing = m_search->hasFocus() || !m_search->text().isEmpty();
+    const QList<parties::Party> found = typing ? parties::suggestCustomers(m_parties, m_search->text()) : QList<parties::Party> {};
+    m_suggestions->setVisible(typing && !m_search->text().isEmpty() && !found.isEmpty());
+    const int shown = int(qMin<qsizetype>(found.size(), 6));
+    for (int i = 0; i < shown; ++i) {
+        const parties::Party& party = found.at(i);
+        const QString subtitle = party.phone.value_or(QStringLiteral("No phone")) + QStringLiteral(" \u2022 ")
+            + party.type.value_or(QStringLiteral("Retailer")) + dueText(party);
+        auto* row = partyRow(QStringLiteral("customerSuggestion_%1").arg(i), party, subtitle, false,
+            iconLabel(ss::Icon::ChevronRight, ss::kSlate, nullptr), m_suggestions);
+        connect(row, &ClickableFrame::clicked, this, [this, party] { emit chosen(party); });
+        m_suggestionRows->addWidget(row);
+    }
+}
+
+CustomerPickerSheet::Look customerPickerLook()
+{
+    CustomerPickerSheet::Look look;
+    look.sheetName = QStringLiteral("customerPickerSheet");
+    look.panelName = QStringLiteral("saleSheetPanel");
+    look.cornerRadius = 18;
+    look.minPanelWidth = 360;
+    look.maxPanelWidth = 720;
+    look.margins = QMargins(20, 8, 20, 16);
+    look.handleSize = QSize(40, 4);
+    look.divider = CustomerPickerSheet::Look::Divider::Line;
+    look.growsWithBody = true;
+    look.icon = ss::pixmap(ss::Icon::People, ss::kAccent, 22);
+    look.title = [](const QString& text, QWidget* parent) {
+        auto* caption = new QLabel(text, parent);
+        caption->setObjectName(QStringLiteral("saleSheetTitle"));
+        caption->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ss::kInk.name()));
+        return caption;
+    };
+    look.closeButton = [](QWidget* parent) {
+        auto* close = ss::iconButton(ss::Icon::Close, ss::kSlate, QStringLiteral("Close"), parent, 20);
+        close->setObjectName(QStringLiteral("saleSheetClose"));
+        return close;
+    };
+    return look;
+}
+
+} // namespace orvella::sales

@@ -1,0 +1,132 @@
+#include "sales/ui/product_card.h"
+
+#include "core/net/api_config.h"
+#include "core/net/network_manager.h"
+#include "core/session/session.h"
+#include "core/widgets/picture_url.h"
+#include "sales/logic/sale_screen/sale_product_rows.h"
+#include "sales/ui/widgets/sales_style.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace orvella::sales {
+
+namespace ss = sales_style;
+
+namespace {
+
+constexpr int kPicture = 50;
+
+QPixmap roundPicture(const QImage& image)
+{
+    QPixmap out(kPicture * 2, kPicture * 2);
+    out.setDevicePixelRatio(2);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addEllipse(QRectF(0, 0, kPicture, kPicture));
+    p.setClipPath(clip);
+    if (image.isNull()) {
+        p.fillPath(clip, ss::kSurface);
+        const QPixmap icon = ss::pixmap(ss::Icon::Image, ss::kSlate, 24);
+        p.drawPixmap(QPointF((kPicture - 24) / 2.0, (kPicture - 24) / 2.0), icon);
+    } else {
+        const QImage fitted = image.scaled(QSize(kPicture, kPicture) * 2, Qt::KeepAspectRatioByExpanding,
+            Qt::SmoothTransformation);
+        p.drawImage(QRectF(0, 0, kPicture, kPicture), fitted,
+            QRectF((fitted.width() - kPicture * 2) / 2.0, (fitted.height() - kPicture * 2) / 2.0, kPicture * 2,
+                kPicture * 2));
+    }
+    return out;
+}
+
+} // namespace
+
+ProductCard::ProductCard(const QString& productName, const JsonNumber& price, const QString& stockText,
+    const std::optional<QString>& productImage, QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("productCard"));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet(QStringLiteral("#productCard { background: white; border: 1px solid %1; border-radius: 12px; }"
+                                 "#productCard:focus { border: 1.5px solid %2; }")
+                      .arg(ss::kBorder.name(), ss::kAccent.name()));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 8, 14, 8);
+    row->setSpacing(12);
+
+    auto* picture = new QLabel(this);
+    picture->setFixedSize(kPicture, kPicture);
+    picture->setPixmap(roundPicture({}));
+    row->addWidget(picture);
+    if (productImage && !productImage->isEmpty()) {
+        QPointer<QLabel> target(picture);
+        fetchPicture(threadNetworkManager(), serverPictureUrl(*productImage, APIConfig::domain()), picture,
+            [target](const QImage& image) {
+                if (target && !image.isNull())
+                    target->setPixmap(roundPicture(image));
+            });
+    }
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* name = new QLabel(productName, this);
+    name->setObjectName(QStringLiteral("productCardName"));
+    name->setWordWrap(true);
+    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 6);
+    // The name takes the row's free width (a wrapped label alone would ask for very little).
+    name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    name->setMinimumWidth(120);
+    name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kInk.name()));
+    texts->addWidget(name);
+    QLabel* stock = nullptr;
+    switch (stockLabelTone(stockText)) {
+    case StockLabelTone::Empty:
+        stock = ss::badge(stockText, ss::kDanger, this);
+        break;
+    case StockLabelTone::Combo:
+        stock = ss::badge(stockText, ss::kBlue, this);
+        break;
+    case StockLabelTone::Plain:
+        stock = new QLabel(stockText, this);
+        stock->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
+        break;
+    }
+    stock->setObjectName(QStringLiteral("productCardStock"));
+    stock->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    texts->addWidget(stock);
+    row->addLayout(texts, 1);
+
+    auto* amount = new QLabel(orvella::currency() + plainPriceText(price), this);
+    amount->setObjectName(QStringLiteral("productCardPrice"));
+    amount->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    amount->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ss::kAccent.name()));
+    row->addWidget(amount);
+}
+
+void ProductCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit tapped();
+    QFrame::mouseReleaseEvent(event);
+}
+
+void ProductCard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        emit tapped();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+} // namespace orvella::sales

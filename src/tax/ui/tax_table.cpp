@@ -1,0 +1,189 @@
+#include "tax/ui/tax_table.h"
+
+#include "core/l10n/follow_language.h"
+#include "core/l10n/s.h"
+#include "tax/logic/tax_rate_text.h"
+#include "tax/ui/flow_layout.h"
+#include "tax/ui/tax_icons.h"
+#include "tax/ui/tax_style.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvella::tax {
+
+namespace {
+
+QLabel* headerLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(tax_style::kSlate.name()));
+    return label;
+}
+
+QWidget* nameCell(TaxIcon icon, const QString& name, QWidget* parent)
+{
+    auto* cell = new QWidget(parent);
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* picture = new QLabel(cell);
+    picture->setPixmap(taxIconPixmap(icon, tax_style::kPrimary, 18));
+    auto* label = new QLabel(name, cell);
+    label->setObjectName(QStringLiteral("taxName"));
+    label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500;").arg(tax_style::kInk.name()));
+    row->addWidget(picture);
+    row->addWidget(label, 1);
+    return cell;
+}
+
+QToolButton* actionButton(TaxIcon icon, QColor color, const QString& name, const QString& tip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(taxIcon(icon, color));
+    button->setIconSize(QSize(18, 18));
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+TaxTable::TaxTable(Kind kind, QWidget* parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_stack(new QStackedWidget(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+
+    auto* empty = new QFrame(m_stack);
+    empty->setObjectName(QStringLiteral("emptyTable"));
+    empty->setMinimumHeight(120);
+    empty->setStyleSheet(QStringLiteral("QFrame#emptyTable { background: white; border: 1px solid %1; border-radius: 12px; }")
+                             .arg(tax_style::kBorder.name()));
+    auto* emptyLayout = new QVBoxLayout(empty);
+    auto* emptyText = new QLabel(S::of(this).noDataFound(), empty);
+    emptyText->setObjectName(QStringLiteral("noDataLabel"));
+    l10n::bindText(emptyText, &S::noDataFound);
+    emptyText->setAlignment(Qt::AlignCenter);
+    emptyText->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(tax_style::kSlate.name()));
+    emptyLayout->addWidget(emptyText);
+    m_stack->addWidget(empty);
+
+    m_scroll = new QScrollArea(m_stack);
+    m_scroll->setObjectName(QStringLiteral("tableScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Only the rows' rounded box is drawn; the corners around it stay clear.
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea#tableScroll { background: transparent; }"));
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_stack->addWidget(m_scroll);
+    setRecords({});
+}
+
+void TaxTable::setRecords(const QList<VatModel>& records)
+{
+    m_records = records;
+    if (records.isEmpty()) {
+        m_stack->setCurrentIndex(0);
+        return;
+    }
+    // A new rows widget for every fill: cells added to a widget already on screen would stay
+    // hidden. The old one goes once control returns (a row's own button may be calling).
+    if (QWidget* old = m_scroll->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    m_rows = new QWidget;
+    m_rows->setObjectName(QStringLiteral("tableRows"));
+    m_rows->setMinimumWidth(kMinimumWidth);
+    m_rows->setStyleSheet(QStringLiteral("QWidget#tableRows { background: white; border: 1px solid %1; border-radius: 12px; }")
+                              .arg(tax_style::kBorder.name()));
+    m_grid = new QGridLayout(m_rows);
+    m_grid->setContentsMargins(16, 12, 16, 12);
+    m_grid->setHorizontalSpacing(16);
+    m_grid->setVerticalSpacing(10);
+    m_grid->setColumnStretch(0, 3);
+    m_grid->setColumnStretch(1, 2);
+    m_grid->setColumnStretch(2, m_kind == Kind::Group ? 5 : 2);
+    m_grid->setColumnStretch(3, 1);
+    addHeader();
+    for (int i = 0; i < records.size(); ++i)
+        addRow(i, records.at(i));
+    m_scroll->setWidget(m_rows);
+    m_rows->setAutoFillBackground(false); // setWidget turns it on; the style sheet draws the box
+    m_stack->setCurrentIndex(1);
+    // The table is as tall as its rows; only the sideways direction scrolls.
+    m_rows->adjustSize();
+    const int height = m_rows->sizeHint().height() + 4;
+    m_stack->widget(1)->setFixedHeight(height + 16);
+}
+
+void TaxTable::addHeader()
+{
+    const S& s = S::of(this);
+    m_grid->addWidget(headerLabel(s.name(), m_rows), 0, 0);
+    m_grid->addWidget(headerLabel(s.taxRates() + QStringLiteral(" %"), m_rows), 0, 1);
+    m_grid->addWidget(headerLabel(m_kind == Kind::Single ? s.status() : s.subTaxes(), m_rows), 0, 2);
+    m_grid->addWidget(headerLabel(s.actions(), m_rows), 0, 3, Qt::AlignRight);
+    auto* line = new QFrame(m_rows);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(tax_style::kBorder.name()));
+    m_grid->addWidget(line, 1, 0, 1, 4);
+}
+
+void TaxTable::addRow(int index, const VatModel& record)
+{
+    const S& s = S::of(this);
+    const int row = index + 2;
+    const bool group = m_kind == Kind::Group;
+    m_grid->addWidget(nameCell(group ? TaxIcon::Group : TaxIcon::Receipt, record.name.value_or(QString()), m_rows),
+                      row, 0);
+    auto* rate = tax_style::badge(rateText(record.rate) + u'%', tax_style::kPrimary, m_rows);
+    rate->setObjectName(QStringLiteral("taxRate"));
+    m_grid->addWidget(rate, row, 1, Qt::AlignLeft);
+
+    if (group) {
+        auto* chips = new QWidget(m_rows);
+        chips->setObjectName(QStringLiteral("subTaxCell"));
+        auto* flow = new FlowLayout(chips, 6);
+        for (const SubVat& member : record.subVat.value_or(QList<SubVat>())) {
+            auto* chip = tax_style::badge(memberChipText(member.name, member.rate), tax_style::kSlate, chips);
+            chip->setObjectName(QStringLiteral("subTaxChip"));
+            flow->addWidget(chip);
+        }
+        m_grid->addWidget(chips, row, 2);
+    } else {
+        const bool active = record.status.value_or(false);
+        auto* status = tax_style::badge(active ? s.active() : s.disable(),
+                                        active ? tax_style::kActive : tax_style::kInactive, m_rows);
+        status->setObjectName(QStringLiteral("taxStatus"));
+        m_grid->addWidget(status, row, 2, Qt::AlignLeft);
+    }
+
+    auto* actions = new QWidget(m_rows);
+    auto* buttons = new QHBoxLayout(actions);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(2);
+    auto* edit = actionButton(TaxIcon::Edit, tax_style::kPrimary, QStringLiteral("editButton"), s.edit(), actions);
+    auto* remove = actionButton(TaxIcon::Delete, tax_style::kError, QStringLiteral("deleteButton"), s.delete_(), actions);
+    buttons->addStretch();
+    buttons->addWidget(edit);
+    buttons->addWidget(remove);
+    m_grid->addWidget(actions, row, 3);
+    connect(edit, &QToolButton::clicked, this, [this, record] { Q_EMIT editRequested(record); });
+    connect(remove, &QToolButton::clicked, this, [this, record] { Q_EMIT deleteRequested(record); });
+}
+
+} // namespace orvella::tax

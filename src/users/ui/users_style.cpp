@@ -1,0 +1,198 @@
+#include "users/ui/users_style.h"
+
+#include "core/ui/style_kit.h"
+#include "core/widgets/outline_icon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvella::users::style {
+
+namespace {
+
+QByteArray outlines(Icon icon)
+{
+    switch (icon) {
+    case Icon::Shop:
+        return "<path d='M3 9l1.5-5h15L21 9'/><path d='M3 9h18v2a3 3 0 0 1-6 0 3 3 0 0 1-6 0 3 3 0 0 1-6 "
+               "0z'/>"
+               "<path d='M5 13v7h14v-7'/><path d='M10 20v-5h4v5'/>";
+    case Icon::CheckCircle:
+        return "<circle cx='12' cy='12' r='9'/><path d='M8 12.5l2.7 2.7L16.5 9.5'/>";
+    case Icon::Swap:
+        return "<path d='M4 8h14l-3-3'/><path d='M20 16H6l3 3'/>";
+    case Icon::Logout:
+        return "<path d='M10 4H6a2 2 0 0 0-2 2v12a2 2 0 0 0 2 2h4'/><path d='M15 8l4 4-4 4'/>"
+               "<path d='M19 12H9'/>";
+    case Icon::Edit:
+        return "<path d='M4 20h4L19 9l-4-4L4 16z'/><path d='M13.5 6.5l4 4'/>";
+    case Icon::Delete:
+        return "<path d='M4 7h16'/><path d='M9 7V4h6v3'/><path d='M6 7l1 13h10l1-13'/><path d='M10 11v6'/>"
+               "<path d='M14 11v6'/>";
+    case Icon::More:
+        return "<circle cx='12' cy='5' r='1'/><circle cx='12' cy='12' r='1'/><circle cx='12' cy='19' r='1'/>";
+    case Icon::Admin:
+        return "<path d='M12 3l7 3v5c0 4.5-3 8-7 10-4-2-7-5.5-7-10V6z'/><circle cx='12' cy='10' r='2.5'/>"
+               "<path d='M8 16c1-2 2.5-3 4-3s3 1 4 3'/>";
+    case Icon::Analytics:
+        return "<path d='M4 20V4'/><path d='M4 20h16'/><path d='M8 16v-4'/><path d='M12 16V8'/><path d='M16 "
+               "16v-6'/>";
+    case Icon::Chevron:
+        return "<path d='M9 5l7 7-7 7'/>";
+    case Icon::Plus:
+        return "<path d='M12 5v14'/><path d='M5 12h14'/>";
+    case Icon::AddBusiness:
+        return "<path d='M3 9l1.5-5h11L17 9'/><path d='M3 9h14'/><path d='M5 9v11h8'/><path d='M19 14v6'/>"
+               "<path d='M16 17h6'/>";
+    case Icon::Business:
+        return "<path d='M4 20V6l6-2v16'/><path d='M10 9h10v11'/><path d='M2 20h20'/><path d='M13 13h4'/>"
+               "<path d='M13 16h4'/>";
+    case Icon::Search:
+        return "<circle cx='11' cy='11' r='6.5'/><path d='M16 16l4.5 4.5'/>";
+    case Icon::Close:
+        return "<path d='M6 6l12 12'/><path d='M18 6L6 18'/>";
+    case Icon::Eye:
+        return "<path d='M2 12s3.5-7 10-7 10 7 10 7-3.5 7-10 7S2 12 2 12z'/><circle cx='12' cy='12' r='3'/>";
+    case Icon::EyeOff:
+        return "<path d='M2 12s3.5-7 10-7c2 0 3.7.7 5.1 1.6'/><path d='M22 12s-3.5 7-10 7c-2 "
+               "0-3.7-.7-5.1-1.6'/>"
+               "<path d='M3 3l18 18'/>";
+    case Icon::Check:
+        return "<path d='M5 12.5l4.5 4.5L19 7.5'/>";
+    case Icon::Phone:
+        return "<path d='M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a1 1 0 0 1-1 1A16 16 0 0 1 4 5a1 1 0 "
+               "0 1 1-1z'/>";
+    case Icon::Mail:
+        return "<rect x='3' y='5' width='18' height='14' rx='2'/><path d='M3.5 6.5L12 13l8.5-6.5'/>";
+    case Icon::Pin:
+        return "<path d='M12 21s-7-6.2-7-11.5a7 7 0 0 1 14 0C19 14.8 12 21 12 21z'/><circle cx='12' cy='9.5' "
+               "r='2.5'/>";
+    }
+    return {};
+}
+
+QString buttonStyle(const QColor& background, const QColor& text, const QColor& border)
+{
+    return QStringLiteral(
+        "QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px;"
+        " padding: 8px 18px; font-size: 14px; font-weight: 600; }"
+        "QPushButton:disabled { background: %4; border-color: %4; color: white; }"
+        "QPushButton:focus { border: 2px solid %5; }")
+        .arg(background.name(), text.name(), border.name(), ui::role::kBorderStrong.name(), ui::role::kTitle.name());
+}
+
+} // namespace
+
+QPixmap pixmap(Icon icon, const QColor& color, int size)
+{
+    return outlineIconPixmap(outlines(icon), color, size);
+}
+
+QIcon icon(Icon which, const QColor& color)
+{
+    return QIcon(pixmap(which, color, 24));
+}
+
+QPushButton* primaryButton(const QString& text, QWidget* parent)
+{
+    return ui::styledButton(text, parent, 40, buttonStyle(kPrimary, Qt::white, kPrimary));
+}
+
+QPushButton* secondaryButton(const QString& text, QWidget* parent)
+{
+    return ui::styledButton(text, parent, 40, buttonStyle(Qt::white, kInk, kBorder));
+}
+
+QPushButton* dangerButton(const QString& text, QWidget* parent)
+{
+    return ui::styledButton(text, parent, 40, buttonStyle(kRed, Qt::white, kRed));
+}
+
+QWidget* titleBar(Icon which, const QString& title, QWidget* parent, QLabel** titleLabel)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("usersTitleBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#usersTitleBar { background: white; border-bottom: 1px solid %1; }")
+                           .arg(kBorder.name()));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(20, 10, 20, 10);
+    row->setSpacing(10);
+    auto* glyph = new QLabel(bar);
+    glyph->setPixmap(pixmap(which, kPrimary, 24));
+    row->addWidget(glyph);
+    auto* text = plainLabel(title, bar);
+    text->setObjectName(QStringLiteral("pageTitle"));
+    text->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(kInk.name()));
+    row->addWidget(text);
+    row->addStretch(1);
+    if (titleLabel)
+        *titleLabel = text;
+    return bar;
+}
+
+QHBoxLayout* headingRow(Icon icon, int size, const QString& title, const QString& objectName, QWidget* parent)
+{
+    auto* header = new QHBoxLayout;
+    auto* picture = new QLabel(parent);
+    picture->setPixmap(pixmap(icon, kPrimary, size));
+    header->addWidget(picture);
+    auto* heading = plainLabel(title, parent);
+    heading->setObjectName(objectName);
+    heading->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(kInk.name()));
+    header->addWidget(heading);
+    header->addStretch(1);
+    return header;
+}
+
+QLabel* plainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+PageBody pageBody(const QString& objectName)
+{
+    auto* body = new QWidget;
+    body->setObjectName(objectName);
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(objectName, kSurface.name()));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return { body, column };
+}
+
+QProgressBar* busyBar(QWidget* parent)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(160, 6);
+    return bar;
+}
+
+QWidget* loadingPage(const QString& objectName, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(objectName);
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(busyBar(page), 0, Qt::AlignCenter);
+    return page;
+}
+
+QLabel* errorText(const QString& objectName, QWidget* parent)
+{
+    QLabel* label = plainLabel(QString(), parent);
+    label->setObjectName(objectName);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(kRed.name()));
+    return label;
+}
+
+} // namespace orvella::users::style
