@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -86,15 +85,6 @@ QLabel* centredMessage(const QString& name, QWidget* parent)
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(role::kMuted.name()));
     return label;
-}
-
-QPushButton* styledButton(const QString& text, QWidget* parent, int minimumHeight, const QString& styleSheet)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(minimumHeight);
-    button->setStyleSheet(styleSheet);
-    return button;
 }
 
 void makeTransparent(QScrollArea* scroll)

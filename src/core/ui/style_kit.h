@@ -6,7 +6,6 @@
 
 class QFrame;
 class QLabel;
-class QPushButton;
 class QScrollArea;
 class QWidget;
 
@@ -48,9 +47,6 @@ QWidget* loadingPage(const QString& name, QWidget* parent = nullptr, QSize barSi
 // A centred, wrapping plain-text message in the muted role (an error in place of a list),
 // named name when given.
 QLabel* centredMessage(const QString& name, QWidget* parent = nullptr);
-
-// A push button with the pointing-hand cursor, at least minimumHeight high, drawn by styleSheet.
-QPushButton* styledButton(const QString& text, QWidget* parent, int minimumHeight, const QString& styleSheet);
 
 // A scroll area without a frame that lets the page behind it show.
 void makeTransparent(QScrollArea* scroll);

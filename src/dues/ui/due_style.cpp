@@ -80,24 +80,28 @@ QLabel* text(const QString& text, int pixelSize, int weight, const QColor& color
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = ui::styledButton(text, parent, 44,
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                       " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                       "QPushButton:hover { background: %2; }"
-                       "QPushButton:focus { border: 2px solid #7FA7BD; }"
-                       "QPushButton:disabled { background: %3; color: #D6DEE3; }")
-            .arg(kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(44);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                                         " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
+                                         "QPushButton:hover { background: %2; }"
+                                         "QPushButton:focus { border: 2px solid #7FA7BD; }"
+                                         "QPushButton:disabled { background: %3; color: #D6DEE3; }")
+                              .arg(kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
     return button;
 }
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = ui::styledButton(text, parent, 44,
-        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
-                       " border-radius: 10px; padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                       "QPushButton:hover { background: %3; }"
-                       "QPushButton:focus { border: 2px solid %4; }")
-            .arg(kInk.name(), kBorder.name(), kSurface.name(), kAccent.name()));
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(44);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
+                                         " border-radius: 10px; padding: 8px 22px; font-weight: 600; font-size: 14px; }"
+                                         "QPushButton:hover { background: %3; }"
+                                         "QPushButton:focus { border: 2px solid %4; }")
+                              .arg(kInk.name(), kBorder.name(), kSurface.name(), kAccent.name()));
     return button;
 }
 

@@ -119,11 +119,13 @@ void stylePrimary(QPushButton* button)
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = ui::styledButton(text, parent, 40,
-        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
-                       " border-radius: 10px; padding: 8px 18px; font-weight: 600; }"
-                       "QPushButton:hover { background: %3; }")
-            .arg(kInk.name(), kBorder.name(), kSurface.name()));
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(40);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
+                                         " border-radius: 10px; padding: 8px 18px; font-weight: 600; }"
+                                         "QPushButton:hover { background: %3; }")
+                              .arg(kInk.name(), kBorder.name(), kSurface.name()));
     return button;
 }
 

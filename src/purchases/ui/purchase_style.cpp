@@ -85,7 +85,10 @@ QIcon icon(Icon icon, const QColor& color)
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = ui::styledButton(text, parent, 42,
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(42);
+    button->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
                        " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
                        "QPushButton:hover { background: %2; }"
@@ -98,7 +101,10 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = ui::styledButton(text, parent, 42,
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(42);
+    button->setStyleSheet(
         QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
                        " border-radius: 10px; padding: 8px 22px; font-weight: 600; font-size: 14px; }"
                        "QPushButton:hover { background: %3; }")

@@ -1,6 +1,5 @@
 #include "users/ui/users_style.h"
 
-#include "core/ui/style_kit.h"
 #include "core/widgets/outline_icon.h"
 
 #include <QHBoxLayout>
@@ -84,6 +83,15 @@ QString buttonStyle(const QColor& background, const QColor& text, const QColor& 
         .arg(background.name(), text.name(), border.name(), ui::role::kBorderStrong.name(), ui::role::kTitle.name());
 }
 
+QPushButton* button(const QString& text, QWidget* parent, const QString& sheet)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(40);
+    b->setStyleSheet(sheet);
+    return b;
+}
+
 } // namespace
 
 QPixmap pixmap(Icon icon, const QColor& color, int size)
@@ -98,17 +106,17 @@ QIcon icon(Icon which, const QColor& color)
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    return ui::styledButton(text, parent, 40, buttonStyle(kPrimary, Qt::white, kPrimary));
+    return button(text, parent, buttonStyle(kPrimary, Qt::white, kPrimary));
 }
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
 {
-    return ui::styledButton(text, parent, 40, buttonStyle(Qt::white, kInk, kBorder));
+    return button(text, parent, buttonStyle(Qt::white, kInk, kBorder));
 }
 
 QPushButton* dangerButton(const QString& text, QWidget* parent)
 {
-    return ui::styledButton(text, parent, 40, buttonStyle(kRed, Qt::white, kRed));
+    return button(text, parent, buttonStyle(kRed, Qt::white, kRed));
 }
 
 QWidget* titleBar(Icon which, const QString& title, QWidget* parent, QLabel** titleLabel)

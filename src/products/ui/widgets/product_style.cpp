@@ -97,7 +97,10 @@ namespace {
 QPushButton* button(const QString& text, const QString& fill, const QColor& color, const QString& border,
     const QString& hover, QWidget* parent)
 {
-    auto* button = ui::styledButton(text, parent, 40,
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(40);
+    button->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: %2; border: %3; border-radius: 10px;"
                        " padding: 0 16px; font-size: 14px; font-weight: 600; }"
                        "QPushButton:hover { background: %4; }"

@@ -81,20 +81,24 @@ QIcon icon(Icon glyph, const QColor& color, int size)
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = ui::styledButton(text, parent, 40,
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                       " padding: 0 22px; font-size: 14px; font-weight: 600; }"
-                       "QPushButton:disabled { background: %2; }")
-            .arg(kAccent.name(), tint(kAccent, 0.55).name(QColor::HexArgb)));
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(40);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                                         " padding: 0 22px; font-size: 14px; font-weight: 600; }"
+                                         "QPushButton:disabled { background: %2; }")
+                              .arg(kAccent.name(), tint(kAccent, 0.55).name(QColor::HexArgb)));
     return button;
 }
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = ui::styledButton(text, parent, 40,
-        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1;"
-                       " border-radius: 10px; padding: 0 22px; font-size: 14px; font-weight: 600; }")
-            .arg(kAccent.name()));
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(40);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1;"
+                                         " border-radius: 10px; padding: 0 22px; font-size: 14px; font-weight: 600; }")
+                              .arg(kAccent.name()));
     return button;
 }
 
