@@ -1,13 +1,11 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QtGlobal>
 
 class QMainWindow;
 class QWidget;
-
-namespace orvella {
-class PluginRegistry;
-}
 
 // The library's one entry routine. The host calls it once, on the first turn of the event
 // loop, with the window it owns, the view that the library fills, and the plug-in registry

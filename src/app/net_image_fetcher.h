@@ -1,10 +1,7 @@
 #pragma once
 
 #include "core/documents/image_fetcher.h"
-
-namespace orvella {
-class ClientSession;
-}
+#include "core/runtime/core_fwd.h"
 
 namespace orvella::app {
 

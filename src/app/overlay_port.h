@@ -2,15 +2,12 @@
 
 #include "core/crud/loading_overlay_port.h"
 #include "core/documents/document_feedback.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <chrono>
-
-namespace orvella {
-class FileOpener;
-}
 
 namespace orvella::ui {
 class LoadingOverlay;

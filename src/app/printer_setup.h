@@ -1,16 +1,8 @@
 #pragma once
 
-#include <memory>
+#include "core/runtime/core_fwd.h"
 
-namespace orvella {
-class PluginRegistry;
-namespace state {
-class ProviderContainer;
-}
-namespace ui {
-class LoadingOverlay;
-}
-} // namespace orvella
+#include <memory>
 
 namespace orvella::app {
 

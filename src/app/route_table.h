@@ -4,11 +4,7 @@
 #include <QStringList>
 
 #include "core/navigation/navigator.h"
-
-namespace orvella {
-struct AppContext;
-class LanguageChangeProvider;
-}
+#include "core/runtime/core_fwd.h"
 
 namespace orvella::app {
 

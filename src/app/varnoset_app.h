@@ -7,30 +7,9 @@
 #include <optional>
 
 #include "core/runtime/app_context.h"
+#include "core/runtime/core_fwd.h"
 
 class QTimer;
-
-namespace orvella {
-class AppSessionHost;
-class LanguageChangeProvider;
-class Session;
-class SessionContext;
-class UiLocaleController;
-namespace state {
-class ProviderContainer;
-}
-namespace navigation {
-class FrameScheduler;
-class Navigator;
-} // namespace navigation
-namespace ui {
-class LoadingOverlay;
-class LoadingOverlayHost;
-class ScreenScale;
-class ScreenScaleFollower;
-class SnackBarHost;
-} // namespace ui
-} // namespace orvella
 
 namespace orvella::app {
 

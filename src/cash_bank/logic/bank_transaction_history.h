@@ -4,6 +4,7 @@
 #include "cash_bank/logic/transaction_data.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/future_provider.h"
 
 #include <QCoroTask>
@@ -11,10 +12,6 @@
 #include <QString>
 
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-} // namespace orvella
 
 namespace orvella::cash_bank {
 

@@ -4,6 +4,7 @@
 #include "core/crud/write_feedback.h"
 #include "core/json/json_number.h"
 #include "core/net/url_query.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/future_provider.h"
 
 #include <QCoroTask>
@@ -11,13 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::cash_bank {
 

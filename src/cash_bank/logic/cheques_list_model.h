@@ -6,6 +6,7 @@
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
 #include "core/records/bank_account_list_model.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/future_provider.h"
 
 #include <QCoroTask>
@@ -14,13 +15,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::cash_bank {
 

@@ -1,10 +1,8 @@
 #pragma once
 
-class QWidget;
+#include "core/runtime/core_fwd.h"
 
-namespace orvella {
-struct AppContext;
-}
+class QWidget;
 
 // What the composition root makes of cash, banks, cheques, income and expense. The settings
 // hub's "Cash & Bank" opens the first three; the income and expense reports push the entry

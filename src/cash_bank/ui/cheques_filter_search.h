@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cash_bank/logic/cash_filter.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -11,10 +12,6 @@
 
 class QLineEdit;
 class QPushButton;
-
-namespace orvella {
-class Clock;
-} // namespace orvella
 
 namespace orvella::cash_bank {
 

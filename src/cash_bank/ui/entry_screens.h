@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cash_bank/logic/entries/entry_records.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -15,16 +16,6 @@ class QListView;
 class QPushButton;
 class QStandardItemModel;
 class QStackedLayout;
-
-namespace orvella {
-class ListPageFrame;
-namespace state {
-class ProviderContainer;
-} // namespace state
-namespace sales {
-class MultiPaymentWidget;
-} // namespace sales
-} // namespace orvella
 
 namespace orvella::cash_bank {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QAbstractListModel>
 #include <QColor>
 #include <QList>
@@ -20,13 +22,6 @@ class QPushButton;
 class QVBoxLayout;
 
 // What the money pages' headers name: their container, clock and list frame.
-namespace orvella {
-class Clock;
-class ListPageFrame;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::cash_bank::ui {
 

@@ -4,6 +4,7 @@
 #include "core/crud/session_http.h"
 #include "catalogue/logic/named_record_writes.h"
 #include "core/json/json_number.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/future_provider.h"
 #include "core/state/provider_container.h"
 
@@ -15,10 +16,6 @@
 #include <memory>
 #include <optional>
 #include <utility>
-
-namespace orvella {
-class ClientSession;
-}
 
 namespace orvella::catalogue {
 

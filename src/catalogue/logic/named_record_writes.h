@@ -2,6 +2,7 @@
 
 #include "core/crud/write_feedback.h"
 #include "core/json/json_number.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -9,10 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-}
 
 // The writes of the records that are a name only (categories, brands, units): URL-encoded
 // forms through the write client, no permission named, reported in snack bars.

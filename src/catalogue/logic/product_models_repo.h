@@ -3,13 +3,10 @@
 #include "core/crud/loading_overlay_port.h"
 #include "catalogue/logic/create_models_model.h"
 #include "catalogue/logic/list_answers.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
 #include <QString>
-
-namespace orvella {
-class ClientSession;
-}
 
 namespace orvella::catalogue {
 

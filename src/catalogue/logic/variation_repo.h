@@ -2,18 +2,12 @@
 
 #include "core/crud/write_feedback.h"
 #include "catalogue/logic/list_answers.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
 #include <QString>
 
 #include <memory>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::catalogue {
 

@@ -2,12 +2,9 @@
 
 #include "core/crud/loading_overlay_port.h"
 #include "catalogue/logic/list_answers.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
-
-namespace orvella {
-class ClientSession;
-}
 
 namespace orvella::catalogue {
 

@@ -5,6 +5,7 @@
 #include "core/net/http_response.h"
 #include "core/net/multipart.h"
 #include "core/net/url_query.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -12,10 +13,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-}
 
 // The requests of the setup repositories. Each makes its own platform client for the one
 // call; session is the caller's and outlives the call. Paths are appended to APIConfig::url().

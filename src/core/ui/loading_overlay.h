@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,11 +9,6 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class Clock;
-class ClockTimer;
-} // namespace orvella
 
 namespace orvella::ui {
 

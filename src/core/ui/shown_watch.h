@@ -1,15 +1,12 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QObject>
 #include <QPointer>
 
 class QAbstractAnimation;
 class QWidget;
-
-namespace orvella {
-class AppLifecycle;
-class RepeatingTimer;
-} // namespace orvella
 
 namespace orvella::ui {
 

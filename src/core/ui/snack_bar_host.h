@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,11 +12,6 @@
 #include <optional>
 
 class QWidget;
-
-namespace orvella {
-class Clock;
-class ClockTimer;
-} // namespace orvella
 
 namespace orvella::ui {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QCoroTask>
 #include <QTime>
 #include <QWidget>
@@ -8,9 +10,6 @@
 
 class QLineEdit;
 
-namespace orvella {
-class Clock;
-}
 class QTimeEdit;
 
 namespace orvella {

@@ -5,6 +5,7 @@
 #include "core/json/json_number.h"
 #include "core/records/due_collection.h"
 #include "core/records/payment_entry.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -13,13 +14,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::dues {
 

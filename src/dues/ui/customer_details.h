@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "dues/ui/party_details_actions.h"
 
@@ -12,15 +13,6 @@
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-class ElidedLabel;
-class PictureCache;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::dues {
 

@@ -2,6 +2,7 @@
 
 #include "core/records/due_collection.h"
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 
 #include <QCoroTask>
@@ -17,17 +18,6 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
-
-namespace orvella {
-struct AppContext;
-class PosModernTextField;
-namespace sales {
-class MultiPaymentWidget;
-} // namespace sales
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::dues {
 

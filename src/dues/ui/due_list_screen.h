@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -9,15 +10,6 @@
 class QLabel;
 class QListView;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-class ListPageFrame;
-class PictureCache;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::dues {
 

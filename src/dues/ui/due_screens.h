@@ -1,14 +1,11 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 #include "dues/ui/party_details_actions.h"
 #include "invoices/ui/invoice_screens.h"
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::dues {
 

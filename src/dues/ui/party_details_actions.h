@@ -3,16 +3,13 @@
 #include "core/records/party.h"
 #include "core/records/purchase_transaction.h"
 #include "core/records/sales_transaction_model.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "invoices/logic/invoice_pdf_run.h"
 
 #include <functional>
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::dues {
 

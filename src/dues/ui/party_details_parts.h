@@ -1,14 +1,12 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
 
 class QBoxLayout;
-
-namespace orvella {
-class PictureCache;
-}
 
 // Small pieces of the party page.
 namespace orvella::dues {

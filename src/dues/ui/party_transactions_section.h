@@ -3,6 +3,7 @@
 #include "core/records/party.h"
 #include "core/records/purchase_transaction.h"
 #include "core/records/sales_transaction_model.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "dues/ui/party_details_actions.h"
 
@@ -15,13 +16,6 @@
 
 class QLabel;
 class QScrollArea;
-
-namespace orvella {
-struct AppContext;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::dues {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "home/logic/banner_model.h"
 #include "home/logic/dashboard_overview_model.h"
 #include "home/logic/todays_summary_model.h"
@@ -8,10 +9,6 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-
-namespace orvella {
-class ClientSession;
-} // namespace orvella
 
 namespace orvella::home {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QList>
 #include <QString>
-
-namespace orvella {
-class S;
-struct BusinessInformationModel;
-} // namespace orvella
 
 namespace orvella::home {
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "home/logic/dashboard_overview_model.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
-
-namespace orvella {
-class S;
-} // namespace orvella
 
 namespace orvella::home {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "home/logic/chart_data.h"
 #include "home/logic/dashboard_overview_model.h"
 
@@ -10,10 +11,6 @@
 
 class QScrollArea;
 class QVariantAnimation;
-
-namespace orvella {
-class Clock;
-} // namespace orvella
 
 namespace orvella::home {
 

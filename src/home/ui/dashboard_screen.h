@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 
 #include <QCoroTask>
@@ -16,16 +17,6 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-
-namespace orvella {
-class Clock;
-class RefreshGuard;
-class DateSelector;
-struct AppContext;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::home {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/navigation/pop_guard.h"
+#include "core/runtime/core_fwd.h"
 #include "home/ui/home_card.h"
 #include "home/ui/home_hooks.h"
 
@@ -10,11 +11,6 @@
 #include <QWidget>
 
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-class GlobalPopup;
-} // namespace orvella
 
 namespace orvella::home {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "home/ui/home_hooks.h"
 
@@ -12,17 +13,6 @@
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
-
-namespace orvella {
-class Clock;
-class RefreshGuard;
-class RetryPanel;
-struct AppContext;
-struct BusinessInformationModel;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::home {
 

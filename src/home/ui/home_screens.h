@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "home/ui/home_hooks.h"
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-} // namespace orvella
 
 // The screens the composition root places: the home view (the shell's first section, and what
 // sign-in, a stored session and the first business profile lead to) and the dashboard (also

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "home/logic/dashboard_overview_model.h"
 #include "home/logic/home_texts.h"
 #include "home/logic/period_figures.h"
@@ -15,10 +16,6 @@
 
 class QLabel;
 class QScrollArea;
-
-namespace orvella {
-class Clock;
-} // namespace orvella
 
 namespace orvella::home {
 

@@ -6,6 +6,7 @@
 #include "core/json/json_number.h"
 #include "core/net/multipart.h"
 #include "core/net/url_query.h"
+#include "core/runtime/core_fwd.h"
 #include "hrm/logic/hrm_module.h"
 #include "hrm/logic/hrm_record.h"
 
@@ -16,13 +17,6 @@
 #include <memory>
 #include <optional>
 #include <variant>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::hrm {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "hrm/logic/hrm_module.h"
 #include "hrm/logic/hrm_record.h"
@@ -18,15 +19,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
-
-namespace orvella {
-namespace sales {
-class MultiPaymentWidget;
-}
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::hrm {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "hrm/logic/hrm_menu.h"
 #include "hrm/logic/hrm_module.h"
@@ -17,14 +18,6 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QStackedWidget;
-
-namespace orvella {
-class FilterDropdownButton;
-class GlobalSearchAppBar;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::hrm {
 

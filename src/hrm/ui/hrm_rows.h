@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "hrm/logic/hrm_record.h"
 
 #include <QAbstractListModel>
@@ -10,10 +11,6 @@
 #include <QPair>
 #include <QString>
 #include <QStyledItemDelegate>
-
-namespace orvella {
-class PictureCache;
-}
 
 namespace orvella::hrm {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "invoices/logic/invoice_api_models.h"
 
 #include <QCoroTask>
@@ -7,13 +8,6 @@
 
 #include <chrono>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-namespace crud {
-class LoadingOverlayPort;
-}
-} // namespace orvella
 
 namespace orvella::invoices {
 

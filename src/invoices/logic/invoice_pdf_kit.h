@@ -8,6 +8,7 @@
 #include "core/documents/pdf/table.h"
 #include "core/documents/pdf/text.h"
 #include "core/documents/pdf/universal_image.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 
 #include <QCoroTask>
@@ -17,11 +18,6 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class ImageFetcher;
-class S;
-}
 
 namespace orvella::invoices {
 

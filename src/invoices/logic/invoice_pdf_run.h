@@ -4,6 +4,7 @@
 #include "core/documents/pdf/document.h"
 #include "core/documents/pdf/universal_image.h"
 #include "core/documents/pdf_common_functions.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "invoices/logic/invoice_pdf_kit.h"
 
@@ -13,11 +14,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-
-namespace orvella {
-class ImageFetcher;
-class PrintDialog;
-} // namespace orvella
 
 namespace orvella::invoices {
 

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/records/due_collection.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 
 #include <QWidget>
 
 class QVBoxLayout;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::invoices {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json/json_number.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -18,10 +19,6 @@ class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
-namespace orvella {
-struct AppContext;
-struct BusinessInfoData;
-}
 namespace orvella::state {
 class ProviderContainer;
 }

@@ -3,6 +3,7 @@
 #include "core/records/due_collection.h"
 #include "core/records/purchase_transaction.h"
 #include "core/records/sales_transaction_model.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "invoices/logic/invoice_pdf_run.h"
 
@@ -12,10 +13,6 @@
 #include <optional>
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::invoices {
 

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "core/records/purchase_transaction.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "invoices/logic/invoice_math.h"
 
 #include <QWidget>
 
 class QVBoxLayout;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::invoices {
 

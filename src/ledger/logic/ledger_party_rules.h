@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QColor>
 #include <QList>
@@ -8,10 +9,6 @@
 #include <QStringList>
 
 #include <optional>
-
-namespace orvella {
-class S;
-}
 
 // The rules of the ledger party list: its modes, the type filter, the search, the due totals,
 // the status of a tile, the type badge and the initials. No widgets.

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "ledger/logic/party_ledger_model.h"
 
 #include <QCoroTask>
 #include <QString>
-
-namespace orvella {
-class ClientSession;
-}
 
 namespace orvella::ledger {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "ledger/logic/ledger_party_rules.h"
 #include "ledger/ui/ledger_screens.h"
@@ -14,13 +15,6 @@ class QListView;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
-
-namespace orvella {
-class RefreshGuard;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::ledger {
 

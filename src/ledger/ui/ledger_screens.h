@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/due_collection.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/async_value.h"
 #include "core/state/watch_handle.h"
 
@@ -11,10 +12,6 @@
 #include <functional>
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::ledger {
 

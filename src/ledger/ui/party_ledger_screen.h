@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "core/state/watch_handle.h"
 #include "ledger/logic/party_ledger_filter_param.h"
@@ -18,14 +19,6 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
-
-namespace orvella {
-class DateSelector;
-class RefreshGuard;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::ledger {
 

@@ -2,6 +2,7 @@
 
 #include "core/crud/write_feedback.h"
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 #include "parties/logic/customer.h"
 
 #include <QByteArray>
@@ -11,13 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::parties {
 

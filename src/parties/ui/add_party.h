@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "parties/logic/country.h"
 #include "parties/logic/party_form_values.h"
@@ -14,14 +15,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace orvella {
-struct AppContext;
-class PosModernTextField;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::parties {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "parties/logic/country.h"
 #include "parties/logic/party_form_values.h"
 
@@ -8,10 +9,6 @@
 #include <QWidget>
 
 class QLabel;
-
-namespace orvella {
-class PosModernTextField;
-}
 
 namespace orvella::parties {
 

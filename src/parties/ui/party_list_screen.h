@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 #include "parties/ui/party_screen_hooks.h"
 
 #include <QCoroTask>
@@ -15,16 +16,6 @@ class QLineEdit;
 class QScrollArea;
 class QStackedWidget;
 class QToolButton;
-
-namespace orvella {
-struct AppContext;
-class ListPageFrame;
-class PictureCache;
-class TileGrid;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::parties {
 

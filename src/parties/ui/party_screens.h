@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 #include "parties/ui/party_screen_hooks.h"
 
 #include <optional>
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::parties {
 

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QFrame>
 #include <QImage>
 
 class QLabel;
 class QToolButton;
-
-namespace orvella {
-class PictureCache;
-}
 
 namespace orvella::parties {
 

@@ -5,6 +5,7 @@
 #include "core/platform/repeating_timer.h"
 #include "core/records/party.h"
 #include "core/records/sales_transaction_model.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "core/state/async_value.h"
 #include "core/state/text_controller.h"
@@ -26,10 +27,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace orvella {
-class Clock;
-} // namespace orvella
 
 namespace orvella::state {
 class ProviderContainer;

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "pos/logic/pos_pricing.h"
 
 #include <functional>
 
 class QWidget;
-
-namespace orvella {
-class OverlayDialog;
-} // namespace orvella
 
 namespace orvella::products {
 struct Product;

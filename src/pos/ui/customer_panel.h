@@ -1,15 +1,13 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QPointer>
 #include <QWidget>
 
 class QLabel;
 class QStackedWidget;
 class QToolButton;
-
-namespace orvella {
-struct AppContext;
-} // namespace orvella
 
 namespace orvella::parties {
 class AddParty;

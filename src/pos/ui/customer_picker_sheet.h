@@ -1,10 +1,8 @@
 #pragma once
 
-class QWidget;
+#include "core/runtime/core_fwd.h"
 
-namespace orvella {
-class OverlayDialog;
-} // namespace orvella
+class QWidget;
 
 namespace orvella::pos {
 

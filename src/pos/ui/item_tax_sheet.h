@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "tax/logic/vat_model.h"
 
 #include <QList>
@@ -7,10 +8,6 @@
 #include <optional>
 
 class QWidget;
-
-namespace orvella {
-class OverlayDialog;
-} // namespace orvella
 
 namespace orvella::pos {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 #include "pos/ui/pos_screen_hooks.h"
 
 #include <QCoroTask>
@@ -14,11 +15,6 @@ class QHBoxLayout;
 class QLabel;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace orvella {
-struct AppContext;
-class OverlayDialog;
-} // namespace orvella
 
 namespace orvella::products {
 struct Product;

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/pos_screen_hooks.h"
 
 #include <QDateTime>
 
 class QWidget;
-
-namespace orvella {
-class OverlayDialog;
-} // namespace orvella
 
 namespace orvella::pos {
 

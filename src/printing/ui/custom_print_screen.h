@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 
 #include <QCoroTask>
@@ -9,10 +10,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::printing {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "printing/logic/templates/due_thermal_invoice_template.h"
 #include "printing/logic/templates/purchase_thermal_invoice_template.h"
@@ -12,10 +13,6 @@
 #include <QString>
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::printing {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/notifier.h"
 #include "core/state/notifier_provider.h"
 #include "products/logic/product_answer.h"
@@ -7,10 +8,6 @@
 #include <QCoroTask>
 
 #include <memory>
-
-namespace orvella {
-class ClientSession;
-}
 
 namespace orvella::products {
 

@@ -3,6 +3,7 @@
 #include "core/crud/loading_overlay_port.h"
 #include "core/crud/write_feedback.h"
 #include "core/net/url_query.h"
+#include "core/runtime/core_fwd.h"
 #include "products/logic/create_product_model.h"
 #include "core/net/http_response.h"
 #include "products/logic/product.h"
@@ -16,13 +17,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::products {
 

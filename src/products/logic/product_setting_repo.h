@@ -1,14 +1,11 @@
 #pragma once
 
 #include "core/crud/loading_overlay_port.h"
+#include "core/runtime/core_fwd.h"
 #include "products/logic/product_settings.h"
 #include "products/logic/update_product_setting_model.h"
 
 #include <QCoroTask>
-
-namespace orvella {
-class ClientSession;
-}
 
 namespace orvella::products {
 

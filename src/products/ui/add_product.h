@@ -3,6 +3,7 @@
 #include "catalogue/logic/rack_data.h"
 #include "catalogue/logic/rack_shelf.h"
 #include "catalogue/logic/warehouse_data.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/add_product_arguments.h"
 #include "products/logic/add_product_prices.h"
@@ -25,13 +26,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::products {
 

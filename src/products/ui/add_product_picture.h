@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QCoroTask>
 #include <QImage>
 #include <QPointer>
@@ -10,12 +12,6 @@
 #include <optional>
 
 class QTemporaryDir;
-
-namespace orvella {
-struct AppContext;
-class CameraFrames;
-class OverlayDialog;
-} // namespace orvella
 
 namespace orvella::products {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "products/logic/add_product_arguments.h"
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::products {
 

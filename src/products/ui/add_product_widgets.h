@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/widgets/widget_colors.h"
 
 #include <QColor>
@@ -19,10 +20,6 @@ class QLineEdit;
 class QProgressBar;
 class QScrollArea;
 class QVBoxLayout;
-
-namespace orvella {
-class InputDecorator;
-}
 
 // Colours, icons and the small building blocks of the add and edit product page, its kind
 // parts, sheets and drawer.

@@ -1,17 +1,11 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QCoroTask>
 #include <QString>
 
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-class StandardPaths;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::products {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 
 #include <QCoroTask>
@@ -11,13 +12,6 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::products {
 

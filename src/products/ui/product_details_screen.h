@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/product.h"
 #include "products/ui/product_list_hooks.h"
@@ -13,14 +14,6 @@
 class QBoxLayout;
 class QLabel;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-class PictureCache;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::products {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "products/logic/product.h"
 
 #include <QString>
@@ -7,10 +8,6 @@
 #include <functional>
 
 class QWidget;
-
-namespace orvella {
-class PictureCache;
-}
 
 // The parts of the product details screen, built from the loaded product.
 namespace orvella::products::details_sections {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "products/ui/product_list_card.h"
 #include "products/stock/logic/product_search.h"
 
@@ -11,10 +12,6 @@
 
 #include <functional>
 #include <vector>
-
-namespace orvella {
-class PictureCache;
-}
 
 namespace orvella::products {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/ui/product_list_hooks.h"
 #include "products/stock/logic/product_search.h"
@@ -12,14 +13,6 @@ class QLabel;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
-
-namespace orvella {
-struct AppContext;
-class PictureCache;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::products {
 

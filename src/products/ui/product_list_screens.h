@@ -1,13 +1,10 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "products/logic/product.h"
 #include "products/ui/product_list_hooks.h"
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 // The product pages, for the route table, the shell and other features.
 namespace orvella::products {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "products/logic/product_setting_switches.h"
 #include "products/logic/product_settings.h"
 
@@ -15,13 +16,6 @@
 
 class QStackedWidget;
 class QPushButton;
-
-namespace orvella {
-class RetryPanel;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::products {
 

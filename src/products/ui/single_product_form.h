@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/logic/warehouse_data.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/product_settings.h"
 #include "products/ui/add_product_setting_rows.h"
@@ -14,12 +15,6 @@
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
-
-namespace orvella {
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::products {
 

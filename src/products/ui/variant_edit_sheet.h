@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/product_settings.h"
 #include "products/logic/stock_data_model.h"
@@ -13,13 +14,6 @@
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
-
-namespace orvella {
-class OverlayDialog;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::products {
 

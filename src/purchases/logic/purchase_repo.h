@@ -5,6 +5,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/records/purchase_transaction.h"
+#include "core/runtime/core_fwd.h"
 #include "purchases/logic/cart_product_model_purchase.h"
 #include "core/records/payment_entry.h"
 
@@ -14,13 +15,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::purchases {
 

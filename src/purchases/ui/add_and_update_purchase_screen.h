@@ -2,6 +2,7 @@
 
 #include "core/records/party.h"
 #include "core/records/purchase_transaction.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "purchases/logic/purchase_save.h"
 
@@ -17,17 +18,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-class PosModernTextField;
-namespace sales {
-class MultiPaymentWidget;
-} // namespace sales
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::purchases {
 

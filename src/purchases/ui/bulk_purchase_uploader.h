@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <QWidget>
@@ -9,13 +11,6 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::purchases {
 

@@ -2,6 +2,7 @@
 
 #include "core/navigation/pop_guard.h"
 #include "core/records/purchase_transaction.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -10,15 +11,6 @@
 class QGridLayout;
 class QScrollArea;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-class ListPageFrame;
-class RetryPanel;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::purchases {
 

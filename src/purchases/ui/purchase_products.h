@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/product.h"
 
@@ -11,15 +12,6 @@
 class QLabel;
 class QListView;
 class QStackedWidget;
-
-namespace orvella {
-class RetryPanel;
-struct AppContext;
-class PosModernTextField;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::purchases {
 

@@ -2,6 +2,7 @@
 
 #include "core/records/party.h"
 #include "core/records/purchase_transaction.h"
+#include "core/runtime/core_fwd.h"
 #include "products/logic/product.h"
 #include "products/logic/stock.h"
 
@@ -10,10 +11,6 @@
 #include <optional>
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::purchases {
 

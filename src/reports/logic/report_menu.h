@@ -1,13 +1,11 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QList>
 #include <QString>
 
 #include <functional>
-
-namespace orvella {
-class S;
-}
 
 // The entries of the reports menu and what the menu shows of them for a user's rights, a
 // search and a chosen section. No widgets.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/period/filter_model.h"
+#include "core/runtime/core_fwd.h"
 #include "reports/logic/bill_wise_profit_report.h"
 #include "reports/logic/balance_sheet.h"
 #include "reports/logic/cashflow_report.h"
@@ -12,10 +13,6 @@
 #include <QString>
 
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-}
 
 namespace orvella::reports {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/period/filter_model.h"
+#include "core/runtime/core_fwd.h"
 #include "reports/logic/transaction_model.h"
 
 #include <QCoroTask>
@@ -8,10 +9,6 @@
 #include <QtGlobal>
 
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-}
 
 namespace orvella::reports {
 

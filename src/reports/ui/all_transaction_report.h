@@ -2,6 +2,7 @@
 
 #include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_screen_frame.h"
+#include "core/runtime/core_fwd.h"
 #include "reports/logic/transaction_model.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
@@ -15,10 +16,6 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace orvella {
-class ReportSummaryCards;
-}
 
 namespace orvella::reports {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/ui/held_report_screen.h"
+#include "core/runtime/core_fwd.h"
 #include "reports/logic/bill_wise_profit_report.h"
 #include "reports/ui/report_hooks.h"
 
@@ -11,12 +12,6 @@
 #include <optional>
 
 class QLabel;
-
-namespace orvella {
-class OverlayDialog;
-class ReportCardGrid;
-class S;
-}
 
 namespace orvella::reports {
 

@@ -3,6 +3,7 @@
 #include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_glyphs.h"
 #include "core/report/ui/report_screen_frame.h"
+#include "core/runtime/core_fwd.h"
 #include "reports/ui/report_hooks.h"
 
 #include <QColor>
@@ -18,10 +19,6 @@ class QRect;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
-
-namespace orvella {
-class S;
-}
 
 // The widget pieces of the reports that list their rows as cards under a strip of summary
 // cards: the cards, a column header, the row list, the empty state and the footer bar.

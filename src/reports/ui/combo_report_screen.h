@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/ui/report_screen_frame.h"
+#include "core/runtime/core_fwd.h"
 #include "products/logic/product.h"
 #include "reports/ui/report_hooks.h"
 
@@ -15,11 +16,6 @@
 #include <vector>
 
 class QLabel;
-
-namespace orvella {
-class PictureCache;
-class ReportTable;
-}
 
 namespace orvella::reports {
 

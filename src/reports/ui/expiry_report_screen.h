@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/ui/report_screen_frame.h"
+#include "core/runtime/core_fwd.h"
 #include "products/logic/product.h"
 #include "reports/logic/expiry_report.h"
 #include "reports/ui/report_hooks.h"
@@ -15,10 +16,6 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
-
-namespace orvella {
-class ReportTable;
-}
 
 namespace orvella::reports {
 

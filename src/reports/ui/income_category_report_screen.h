@@ -2,6 +2,7 @@
 
 #include "cash_bank/logic/entries/entry_records.h"
 #include "core/report/ui/report_screen_frame.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "reports/ui/report_hooks.h"
 
@@ -9,10 +10,6 @@
 #include <QStringList>
 
 class QLabel;
-
-namespace orvella {
-class ReportTable;
-}
 
 namespace orvella::reports {
 

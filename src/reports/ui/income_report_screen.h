@@ -4,16 +4,12 @@
 #include "core/report/report_document.h"
 #include "core/report/ui/report_screen_frame.h"
 #include "core/report/ui/entry_report_parts.h"
+#include "core/runtime/core_fwd.h"
 #include "reports/ui/report_hooks.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QStringList>
-
-
-namespace orvella {
-class ReportSummaryCards;
-}
 
 namespace orvella::reports {
 

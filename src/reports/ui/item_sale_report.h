@@ -3,15 +3,12 @@
 #include "core/report/report_list.h"
 #include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_screen_frame.h"
+#include "core/runtime/core_fwd.h"
 #include "reports/logic/sale_report_rows.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
 
 class QStackedWidget;
-
-namespace orvella {
-class ReportSummaryCards;
-}
 
 namespace orvella::reports {
 

@@ -2,13 +2,10 @@
 
 #include "core/report/ui/report_screen_frame.h"
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QList>
 #include <QStringList>
-
-namespace orvella {
-class RefreshGuard;
-}
 
 namespace orvella::reports {
 

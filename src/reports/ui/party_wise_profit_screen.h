@@ -2,6 +2,7 @@
 
 #include "core/report/ui/report_screen_frame.h"
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 #include "reports/ui/report_hooks.h"
 
 #include <QList>
@@ -9,10 +10,6 @@
 
 class QLabel;
 class QVBoxLayout;
-
-namespace orvella {
-class RefreshGuard;
-}
 
 namespace orvella::reports {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/ui/report_screen_frame.h"
+#include "core/runtime/core_fwd.h"
 #include "products/logic/product.h"
 #include "reports/ui/report_hooks.h"
 
@@ -12,10 +13,6 @@
 class QGridLayout;
 class QLabel;
 class QTableView;
-
-namespace orvella {
-class RefreshGuard;
-}
 
 namespace orvella::reports {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "reports/ui/report_hooks.h"
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 // The pages of this folder as the composition root makes them.
 namespace orvella::reports {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "reports/logic/report_menu.h"
 #include "reports/ui/report_hooks.h"
@@ -15,10 +16,6 @@ class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::reports {
 

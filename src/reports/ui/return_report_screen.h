@@ -3,6 +3,7 @@
 #include "core/report/report_list.h"
 #include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_screen_frame.h"
+#include "core/runtime/core_fwd.h"
 #include "reports/logic/purchase_report_rows.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
@@ -13,10 +14,6 @@
 #include <vector>
 
 class QVBoxLayout;
-
-namespace orvella {
-class ReportSummaryCards;
-}
 
 namespace orvella::reports {
 

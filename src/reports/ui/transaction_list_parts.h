@@ -3,6 +3,7 @@
 #include "core/period/period_policy.h"
 #include "core/report/ui/report_card_grid.h"
 #include "core/report/ui/report_screen_frame.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QColor>
 #include <QStringList>
@@ -13,10 +14,6 @@ class QPainter;
 class QRect;
 class QVBoxLayout;
 class QWidget;
-
-namespace orvella {
-class ReportSummaryCards;
-}
 
 // The parts of the reports that list money movements one line each (all transactions, day
 // book): the frame's settings, the summary, the header band, the lines and the empty page.

@@ -7,6 +7,7 @@
 #include "core/net/http_response.h"
 #include "core/net/url_query.h"
 #include "core/records/sales_transaction_model.h"
+#include "core/runtime/core_fwd.h"
 #include "sales/logic/cart_sale_products.h"
 
 #include <QCoroTask>
@@ -15,13 +16,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::sales {
 

@@ -2,6 +2,7 @@
 
 #include "core/records/party.h"
 #include "core/records/sales_transaction_model.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "sales/ui/sales_screens.h"
 
@@ -18,14 +19,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-class PosModernTextField;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::sales {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/product.h"
 #include "sales/ui/sales_screens.h"
@@ -15,14 +16,6 @@ class QLabel;
 class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace orvella {
-struct AppContext;
-class PosModernTextField;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::sales {
 

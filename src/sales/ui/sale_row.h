@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/sales_transaction_model.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "sales/ui/sales_screens.h"
 
@@ -10,10 +11,6 @@
 #include <optional>
 
 class QLabel;
-
-namespace orvella {
-struct AppContext;
-} // namespace orvella
 
 namespace orvella::sales {
 

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "sales/ui/widgets/sales_style.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class QVBoxLayout;
-
-namespace orvella {
-class OverlayDialog;
-} // namespace orvella
 
 namespace orvella::sales {
 

@@ -1,17 +1,11 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "sales/logic/sale_cart_model.h"
 
 #include <QWidget>
 
 class QPushButton;
-
-namespace orvella {
-class PosModernTextField;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::sales {
 

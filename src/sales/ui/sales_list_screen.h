@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/navigation/pop_guard.h"
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "sales/ui/sales_screens.h"
 
@@ -10,14 +11,6 @@
 class QGridLayout;
 class QScrollArea;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-class RetryPanel;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::sales {
 

@@ -2,6 +2,7 @@
 
 #include "core/records/purchase_transaction.h"
 #include "core/records/sales_transaction_model.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "products/logic/product.h"
 
@@ -10,16 +11,6 @@
 #include <optional>
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-namespace navigation {
-class Navigator;
-} // namespace navigation
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::sales {
 

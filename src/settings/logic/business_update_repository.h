@@ -2,6 +2,7 @@
 
 #include "core/net/multipart.h"
 #include "core/net/url_query.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -10,13 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-namespace crud {
-class WriteFeedback;
-}
-} // namespace orvella
 
 namespace orvella::settings {
 

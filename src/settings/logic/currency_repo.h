@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "settings/logic/currency_model.h"
 
 #include "core/state/future_provider.h"
 
 #include <QCoroTask>
-
-namespace orvella {
-class ClientSession;
-}
 
 namespace orvella::settings {
 

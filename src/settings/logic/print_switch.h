@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/state_provider.h"
 
 #include <optional>
-
-namespace orvella {
-class Preferences;
-}
 
 namespace orvella::settings {
 

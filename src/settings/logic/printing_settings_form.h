@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "settings/logic/business_update_repository.h"
 
 #include <QList>
@@ -7,10 +8,6 @@
 #include <QString>
 
 #include <optional>
-
-namespace orvella {
-struct BusinessInfoData;
-}
 
 namespace orvella::settings {
 

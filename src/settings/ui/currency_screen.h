@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "settings/logic/currency_model.h"
 
@@ -11,10 +12,6 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::settings {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/logic/business_category.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "core/state/watch_handle.h"
 
@@ -13,11 +14,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-class PosModernTextField;
-} // namespace orvella
 
 namespace orvella::settings {
 

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QCoroTask>
 #include <QString>
 
 #include <optional>
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::settings {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "settings/logic/printing_settings_form.h"
 
@@ -13,11 +14,6 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-
-namespace orvella {
-struct AppContext;
-class PosModernTextField;
-} // namespace orvella
 
 namespace orvella::settings {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 
 #include <QWidget>
@@ -8,11 +9,6 @@
 
 class QLabel;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-struct BusinessInfoData;
-} // namespace orvella
 
 namespace orvella::settings {
 

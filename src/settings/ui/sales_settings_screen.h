@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 
 #include <QCoroTask>
@@ -7,10 +8,6 @@
 
 class QComboBox;
 class QPushButton;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::settings {
 

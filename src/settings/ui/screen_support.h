@@ -1,22 +1,13 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QLabel>
 #include <QStackedWidget>
 
 #include <memory>
 
 class QScrollArea;
-
-namespace orvella {
-struct AppContext;
-class ClientSession;
-namespace crud {
-class WriteFeedback;
-}
-namespace ui {
-class LoadingOverlay;
-}
-} // namespace orvella
 
 namespace orvella::settings {
 

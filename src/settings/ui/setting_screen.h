@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "core/widgets/page_navigation_nav_tile.h"
 #include "settings/ui/settings_hooks.h"
@@ -11,10 +12,6 @@
 
 class QPushButton;
 class QVBoxLayout;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::settings {
 

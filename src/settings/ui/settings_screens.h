@@ -1,13 +1,9 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "settings/ui/settings_hooks.h"
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-struct BusinessInformationModel;
-} // namespace orvella
 
 // The business settings screens as the composition root places them. context must hold the
 // provider container (with the session context installed and crud's session and overlay port

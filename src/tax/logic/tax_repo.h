@@ -2,6 +2,7 @@
 
 #include "core/crud/write_feedback.h"
 #include "core/json/json_number.h"
+#include "core/runtime/core_fwd.h"
 #include "tax/logic/vat_model.h"
 
 #include <QCoroTask>
@@ -10,13 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::tax {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/async_value.h"
 #include "core/state/watch_handle.h"
 #include "tax/logic/vat_model.h"
@@ -12,14 +13,6 @@
 
 class QLabel;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-class PosModernTextField;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::tax {
 

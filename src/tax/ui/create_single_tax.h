@@ -1,19 +1,12 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "tax/logic/vat_model.h"
 
 #include <QCoroTask>
 #include <QWidget>
 
 #include <optional>
-
-namespace orvella {
-struct AppContext;
-class PosModernTextField;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::tax {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/crud/write_feedback.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -11,10 +12,6 @@
 class QWidget;
 
 namespace orvella {
-class PosModernTextField;
-namespace state {
-class ProviderContainer;
-} // namespace state
 namespace tax {
 class TaxFormFrame;
 } // namespace tax

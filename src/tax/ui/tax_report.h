@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "tax/logic/vat_model.h"
 
@@ -14,13 +15,6 @@ class QLabel;
 class QLineEdit;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace orvella {
-struct AppContext;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::tax {
 

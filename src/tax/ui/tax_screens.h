@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "tax/logic/vat_model.h"
 
 #include <optional>
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::tax {
 

@@ -3,6 +3,7 @@
 #include "core/crud/write_feedback.h"
 #include "core/net/http_response.h"
 #include "core/net/url_query.h"
+#include "core/runtime/core_fwd.h"
 #include "users/logic/branch_list_model.h"
 
 #include <QCoroTask>
@@ -10,13 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::users {
 

@@ -2,6 +2,7 @@
 
 #include "core/crud/write_feedback.h"
 #include "core/net/url_query.h"
+#include "core/runtime/core_fwd.h"
 #include "users/logic/staff_user_record.h"
 
 #include <QCoroTask>
@@ -9,13 +10,6 @@
 #include <QString>
 
 #include <memory>
-
-namespace orvella {
-class ClientSession;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::users {
 

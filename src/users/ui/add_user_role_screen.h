@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "users/logic/branch_list_model.h"
 #include "users/logic/staff_user_record.h"
@@ -17,13 +18,6 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
-
-namespace orvella {
-class PosModernTextField;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::users {
 

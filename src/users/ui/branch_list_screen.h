@@ -1,16 +1,12 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <QWidget>
 
 class QLineEdit;
-
-namespace orvella {
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::users {
 

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QWidget>
 
 #include <functional>
-
-namespace orvella {
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::users {
 

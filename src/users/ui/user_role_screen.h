@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "users/logic/staff_user_record.h"
 
@@ -15,13 +16,6 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
-
-namespace orvella {
-class OverlayDialog;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::users {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "users/ui/branch_screen.h"
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 // What the composition root makes of users, roles and branches.
 namespace orvella::users {

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "catalogue/ui/widgets/catalogue_card_data.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QFrame>
-
-namespace orvella {
-class ElidedLabel;
-} // namespace orvella
 
 namespace orvella::catalogue {
 

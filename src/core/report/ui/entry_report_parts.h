@@ -3,6 +3,7 @@
 #include "core/report/report_document.h"
 #include "core/report/report_sheet.h"
 #include "core/report/ui/report_screen_frame.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -17,14 +18,6 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
-
-namespace orvella {
-class ReportTable;
-struct DocumentServices;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 // The pieces the income and expense reports share: the entry table, its empty and error states,
 // the total bar with the add button, the add flow and the two exports.

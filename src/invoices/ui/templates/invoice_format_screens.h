@@ -1,15 +1,13 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <optional>
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::invoices {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "invoices/logic/invoice_api_models.h"
 #include "invoices/logic/invoice_api_repo.h"
 
@@ -18,13 +19,6 @@ class QPushButton;
 class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
-
-namespace orvella {
-struct AppContext;
-namespace crud {
-class LoadingOverlayPort;
-}
-} // namespace orvella
 
 namespace orvella::invoices {
 

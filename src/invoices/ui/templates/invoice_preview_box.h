@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
@@ -11,10 +13,6 @@
 #include <optional>
 
 class QNetworkReply;
-
-namespace orvella {
-class ClientSession;
-}
 
 namespace orvella::invoices {
 

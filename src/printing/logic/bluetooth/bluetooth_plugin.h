@@ -1,8 +1,6 @@
 #pragma once
 
-namespace orvella {
-class PluginRegistrar;
-}
+#include "core/runtime/core_fwd.h"
 
 namespace orvella::printing {
 

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QCoroTask>
 
 #include <chrono>
-
-namespace orvella {
-class Clock;
-}
 
 namespace orvella::printing {
 

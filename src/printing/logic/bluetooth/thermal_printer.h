@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/notifier.h"
 #include "printing/logic/bluetooth/printer_transport.h"
 #include "printing/logic/templates/due_thermal_invoice_template.h"
@@ -20,11 +21,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class Clock;
-class Preferences;
-} // namespace orvella
 
 namespace orvella::printing {
 

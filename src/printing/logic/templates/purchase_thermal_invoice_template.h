@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/purchase_transaction.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "printing/logic/engine/thermer_column.h"
 #include "printing/logic/engine/thermer_layout.h"
@@ -12,10 +13,6 @@
 #include <QList>
 
 #include <optional>
-
-namespace orvella {
-class S;
-}
 
 namespace orvella::printing {
 

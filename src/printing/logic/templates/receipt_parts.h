@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json/json_number.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "printing/logic/engine/thermer_image.h"
 #include "printing/logic/engine/thermer_layout.h"
@@ -16,13 +17,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class S;
-namespace sales {
-struct PaymentsTransaction;
-}
-} // namespace orvella
 
 // The pieces the four receipts share: paper and switches of the business, logos, texts in the
 // receipt face, numbers, dates, payment names and the printer bytes of a finished layout.

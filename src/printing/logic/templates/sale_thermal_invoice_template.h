@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/sales_transaction_model.h"
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "printing/logic/engine/thermer_column.h"
 #include "printing/logic/engine/thermer_layout.h"
@@ -9,10 +10,6 @@
 
 #include <QByteArray>
 #include <QCoroTask>
-
-namespace orvella {
-class S;
-}
 
 namespace orvella::printing {
 

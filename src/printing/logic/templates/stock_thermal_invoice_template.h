@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "printing/logic/engine/thermer_layout.h"
 #include "printing/logic/engine/thermer_table.h"
@@ -10,10 +11,6 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QList>
-
-namespace orvella {
-class S;
-}
 
 namespace orvella::printing {
 

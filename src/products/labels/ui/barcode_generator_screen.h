@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "products/labels/logic/label_document.h"
 #include "products/labels/logic/label_selection.h"
 #include "products/labels/ui/label_screen_hooks.h"
@@ -15,13 +16,6 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-
-namespace orvella {
-struct AppContext;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::products::labels {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "products/labels/logic/label_options.h"
 
 #include <QWidget>
@@ -8,10 +9,6 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QToolButton;
-
-namespace orvella {
-class S;
-}
 
 namespace orvella::products::labels {
 

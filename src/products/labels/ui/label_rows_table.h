@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "products/labels/logic/selected_product.h"
 
 #include <QList>
@@ -8,10 +9,6 @@
 class QLineEdit;
 class QStackedLayout;
 class QVBoxLayout;
-
-namespace orvella {
-class S;
-}
 
 namespace orvella::products::labels {
 

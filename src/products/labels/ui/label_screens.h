@@ -1,15 +1,12 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "products/labels/ui/label_screen_hooks.h"
 
 #include <QByteArray>
 #include <QString>
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::products::labels {
 

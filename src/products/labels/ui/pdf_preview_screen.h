@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "products/labels/ui/label_screen_hooks.h"
 
 #include <QByteArray>
@@ -8,13 +9,6 @@
 #include <QWidget>
 
 class QPushButton;
-
-namespace orvella {
-struct AppContext;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::products::labels {
 

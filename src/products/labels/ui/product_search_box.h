@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "products/labels/logic/label_search.h"
 #include "products/logic/product.h"
 
@@ -8,10 +9,6 @@
 #include <QWidget>
 
 class QLineEdit;
-
-namespace orvella {
-class PictureCache;
-}
 
 namespace orvella::products::labels {
 

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
-
-namespace orvella {
-class PictureCache;
-}
 
 namespace orvella::products::labels {
 

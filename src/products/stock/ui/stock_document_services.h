@@ -1,12 +1,9 @@
 #pragma once
 
 #include "core/documents/document_services.h"
+#include "core/runtime/core_fwd.h"
 
 #include <optional>
-
-namespace orvella {
-struct AppContext;
-}
 
 namespace orvella::products {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/product.h"
@@ -17,13 +18,6 @@ class QLineEdit;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
-
-namespace orvella {
-struct AppContext;
-namespace state {
-class ProviderContainer;
-}
-} // namespace orvella
 
 namespace orvella::products {
 

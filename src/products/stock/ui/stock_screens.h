@@ -1,13 +1,10 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "products/logic/product.h"
 #include "products/stock/ui/stock_screen_hooks.h"
 
 class QWidget;
-
-namespace orvella {
-struct AppContext;
-}
 
 // The stock pages, for the route table, the shell and the reports menu.
 namespace orvella::products {

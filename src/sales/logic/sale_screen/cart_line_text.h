@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "sales/logic/sale_cart_model.h"
 
 #include <QString>
 
 #include <optional>
-
-namespace orvella {
-class S;
-} // namespace orvella
 
 namespace orvella::sales {
 

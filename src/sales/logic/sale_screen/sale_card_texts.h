@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/records/sales_transaction_model.h"
+#include "core/runtime/core_fwd.h"
 
 #include <QColor>
 #include <QString>
 
 #include <optional>
-
-namespace orvella {
-class S;
-} // namespace orvella
 
 namespace orvella::sales {
 

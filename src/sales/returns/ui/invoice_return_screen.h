@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "sales/returns/logic/return_lines.h"
 
 #include <QCoroTask>
@@ -9,13 +10,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace orvella {
-struct AppContext;
-namespace state {
-class ProviderContainer;
-} // namespace state
-} // namespace orvella
 
 namespace orvella::sales {
 

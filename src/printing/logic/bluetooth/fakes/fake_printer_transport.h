@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "printing/logic/bluetooth/printer_transport.h"
 
 #include <QDateTime>
@@ -10,10 +11,6 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-
-namespace orvella {
-class Clock;
-}
 
 namespace orvella::fakes {
 
