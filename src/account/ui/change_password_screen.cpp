@@ -67,9 +67,7 @@ QWidget* ChangePasswordScreen::buildBody()
     barLayout->addWidget(title);
     outer->addWidget(barCard);
 
-    auto* scroll = new QScrollArea(background);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = ui::scrollArea(background);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     m_column = new QWidget;

@@ -45,9 +45,7 @@ DeleteAccountDialog::DeleteAccountDialog(AppContext& context, OverlayDialog* dia
     title->setObjectName(QStringLiteral("deleteTitle"));
     column->addWidget(title);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = ui::scrollArea(this);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);

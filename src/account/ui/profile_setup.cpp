@@ -162,10 +162,7 @@ QWidget* ProfileSetup::buildError()
 QWidget* ProfileSetup::buildForm()
 {
     const S& s = S::of(this);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("profileScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = ui::scrollArea(nullptr, QStringLiteral("profileScroll"));
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
 

@@ -80,9 +80,7 @@ EntryForm::EntryForm(state::ProviderContainer& container, bool income, QWidget* 
     setObjectName(income ? QStringLiteral("addIncome") : QStringLiteral("addExpense"));
     QWidget* body = formBody("entryBody");
     auto* column = ui::titledColumn(body, income ? s.addIncome() : QStringLiteral("＋ ") + s.addExpense(), this, true);
-    auto* scroll = new QScrollArea(body);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = orvella::ui::scrollArea(body);
     auto* page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("entryPage"));
     page->setStyleSheet(QStringLiteral("#entryPage { background: %1; }").arg(ui::kSurface.name()));

@@ -105,9 +105,7 @@ MoneyTransferForm::MoneyTransferForm(
     m_frame->addErrorPage(QStringLiteral("formBanksError"));
     m_frame->setRefresh([this] { m_container.invalidate(bankListProvider); });
 
-    auto* scroll = new QScrollArea(holder);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = orvella::ui::scrollArea(holder);
     m_form = new QWidget(scroll);
     m_form->setObjectName(QStringLiteral("moneyFormPage"));
     m_form->setStyleSheet(QStringLiteral("#moneyFormPage { background: %1; }").arg(ui::kSurface.name()));

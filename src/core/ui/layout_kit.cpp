@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -23,19 +24,11 @@ Box* make(QWidget* parent, const std::optional<QMargins>& margins, std::optional
 
 } // namespace
 
+// Margins and spacing.
+
 QVBoxLayout* column(QWidget* parent, const QMargins& margins, int spacing)
 {
     return make<QVBoxLayout>(parent, margins, spacing);
-}
-
-QVBoxLayout* column(QWidget* parent, const QMargins& margins)
-{
-    return make<QVBoxLayout>(parent, margins, std::nullopt);
-}
-
-QVBoxLayout* column(QWidget* parent, int spacing)
-{
-    return make<QVBoxLayout>(parent, std::nullopt, spacing);
 }
 
 QHBoxLayout* row(QWidget* parent, const QMargins& margins, int spacing)
@@ -43,19 +36,21 @@ QHBoxLayout* row(QWidget* parent, const QMargins& margins, int spacing)
     return make<QHBoxLayout>(parent, margins, spacing);
 }
 
-QHBoxLayout* row(QWidget* parent, const QMargins& margins)
-{
-    return make<QHBoxLayout>(parent, margins, std::nullopt);
-}
-
-QHBoxLayout* row(QWidget* parent, int spacing)
-{
-    return make<QHBoxLayout>(parent, std::nullopt, spacing);
-}
-
 QGridLayout* grid(QWidget* parent, const QMargins& margins, int spacing)
 {
     return make<QGridLayout>(parent, margins, spacing);
+}
+
+// Margins only.
+
+QVBoxLayout* column(QWidget* parent, const QMargins& margins)
+{
+    return make<QVBoxLayout>(parent, margins, std::nullopt);
+}
+
+QHBoxLayout* row(QWidget* parent, const QMargins& margins)
+{
+    return make<QHBoxLayout>(parent, margins, std::nullopt);
 }
 
 QGridLayout* grid(QWidget* parent, const QMargins& margins)
@@ -63,9 +58,31 @@ QGridLayout* grid(QWidget* parent, const QMargins& margins)
     return make<QGridLayout>(parent, margins, std::nullopt);
 }
 
+// Spacing only.
+
+QVBoxLayout* column(QWidget* parent, int spacing)
+{
+    return make<QVBoxLayout>(parent, std::nullopt, spacing);
+}
+
+QHBoxLayout* row(QWidget* parent, int spacing)
+{
+    return make<QHBoxLayout>(parent, std::nullopt, spacing);
+}
+
 QGridLayout* grid(QWidget* parent, int spacing)
 {
     return make<QGridLayout>(parent, std::nullopt, spacing);
+}
+
+QScrollArea* scrollArea(QWidget* parent, const QString& name)
+{
+    auto* scroll = new QScrollArea(parent);
+    if (!name.isEmpty())
+        scroll->setObjectName(name);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    return scroll;
 }
 
 } // namespace orvella::ui

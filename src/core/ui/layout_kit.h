@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMargins>
+#include <QString>
 
 class QGridLayout;
 class QHBoxLayout;
+class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 
@@ -26,5 +28,9 @@ QHBoxLayout* row(QWidget* parent, int spacing);
 QGridLayout* grid(QWidget* parent, const QMargins& margins, int spacing);
 QGridLayout* grid(QWidget* parent, const QMargins& margins);
 QGridLayout* grid(QWidget* parent, int spacing);
+
+// A scroll area that draws no frame and resizes its widget to fill it (down to the widget's
+// minimum size), named name when a name is given.
+QScrollArea* scrollArea(QWidget* parent, const QString& name = {});
 
 } // namespace orvella::ui

@@ -85,9 +85,7 @@ ViewDetailsSheet::ViewDetailsSheet(const QList<QPair<QString, QString>>& details
     setObjectName(QStringLiteral("viewDetailsSheet"));
     auto* outer = ui::column(this, {0, 12, 0, 0}, 0);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = ui::scrollArea(this);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* body = new QWidget(scroll);

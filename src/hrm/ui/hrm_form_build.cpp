@@ -60,9 +60,7 @@ void HrmFormPage::build()
     title->setStyleSheet(QStringLiteral("background: white; font-size: 18px; font-weight: 700; color: "
                                         "#1F2937; border-bottom: 1px solid #E5E7EB;"));
     outer->addWidget(title);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(this);
     scroll->setFocusPolicy(Qt::NoFocus); // no Tab stop of its own: Tab goes field to field
     auto* body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("hrmFormBody"));

@@ -63,9 +63,7 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
     title->setStyleSheet(QStringLiteral("background: white; font-size: 20px; font-weight: 700; color: "
                                         "#1F2937; border-bottom: 1px solid #E5E7EB;"));
     outer->addWidget(title);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(this);
     auto* body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("hrmMenuBody"));
     // The body paints its whole ground: the entries' rounded corners are drawn over it afresh

@@ -346,10 +346,7 @@ QHBoxLayout* invoicePage(QWidget* page, const std::function<QWidget*()>& build, 
         outer->addWidget(body);
     auto* column = ui::column(body, {0, 0, 0, 0}, 0);
 
-    auto* scroll = new QScrollArea(body);
-    scroll->setObjectName(QStringLiteral("invoiceScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(body, QStringLiteral("invoiceScroll"));
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("invoiceHolder"));
     // The content takes the width it may have, up to maxWidth, centred, at the top.
@@ -376,10 +373,7 @@ QHBoxLayout* invoicePage(QWidget* page, const std::function<QWidget*()>& build, 
     column->addWidget(scroll, 1);
 
     // The bar scrolls sideways when its buttons do not fit.
-    auto* sideways = new QScrollArea(body);
-    sideways->setObjectName(QStringLiteral("invoiceActionScroll"));
-    sideways->setWidgetResizable(true);
-    sideways->setFrameShape(QFrame::NoFrame);
+    auto* sideways = ui::scrollArea(body, QStringLiteral("invoiceActionScroll"));
     sideways->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sideways->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* bar = new QFrame;

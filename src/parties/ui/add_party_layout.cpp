@@ -48,9 +48,7 @@ QWidget* section(const QString& title, QLayout* content, QWidget* parent)
 
 QScrollArea* scrolling(QWidget* content, QWidget* parent)
 {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(parent);
     ps::makeTransparent(scroll);
     content->setStyleSheet(QStringLiteral("#%1 { background: transparent; }").arg(content->objectName()));
     scroll->setWidget(content);

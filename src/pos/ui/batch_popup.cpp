@@ -60,10 +60,8 @@ OverlayDialog* showBatchPopup(QWidget* context, sales::CartNotifier& cart, const
                               .arg(ps::kBorder.name()));
     column->addWidget(search);
 
-    auto* scroll = new QScrollArea(card);
+    auto* scroll = ui::scrollArea(card);
     scroll->setFixedHeight(250);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* list = new QWidget(scroll);
     auto* rows = ui::column(list, {0, 0, 4, 0}, 0);
     QList<QWidget*> rowWidgets;

@@ -110,11 +110,8 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     m_categoriesLoading->setTextVisible(false);
     m_categoriesLoading->setFixedHeight(3);
     column->addWidget(m_categoriesLoading);
-    m_pillScroll = new QScrollArea(this);
-    m_pillScroll->setObjectName(QStringLiteral("posCategoryPills"));
+    m_pillScroll = ui::scrollArea(this, QStringLiteral("posCategoryPills"));
     m_pillScroll->setFixedHeight(38);
-    m_pillScroll->setWidgetResizable(true);
-    m_pillScroll->setFrameShape(QFrame::NoFrame);
     m_pillScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pillScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pillScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));

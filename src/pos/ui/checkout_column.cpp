@@ -67,10 +67,7 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     // Every part keeps its natural height; a column taller than the room it is given scrolls
     // as a whole (small windows), while in a tall one the cart list takes the free height.
     auto* frame = ui::column(this, {1, 1, 1, 1});
-    m_columnScroll = new QScrollArea(this);
-    m_columnScroll->setObjectName(QStringLiteral("posCheckoutScroll"));
-    m_columnScroll->setWidgetResizable(true);
-    m_columnScroll->setFrameShape(QFrame::NoFrame);
+    m_columnScroll = ui::scrollArea(this, QStringLiteral("posCheckoutScroll"));
     m_columnScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_columnScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
     auto* content = new QWidget(m_columnScroll);
@@ -101,10 +98,7 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     column->addLayout(header);
 
     m_cartArea = new QStackedWidget(this);
-    m_cartScroll = new QScrollArea(m_cartArea);
-    m_cartScroll->setObjectName(QStringLiteral("posCartList"));
-    m_cartScroll->setWidgetResizable(true);
-    m_cartScroll->setFrameShape(QFrame::NoFrame);
+    m_cartScroll = ui::scrollArea(m_cartArea, QStringLiteral("posCartList"));
     m_cartScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_cartScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
     auto* holder = new QWidget(m_cartScroll);

@@ -114,10 +114,7 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     m_error->setWordWrap(true);
     m_body->addWidget(m_error);
     // The refusal card scrolls in a low window rather than making the screen taller than it.
-    auto* deniedScroll = new QScrollArea(m_body);
-    deniedScroll->setObjectName(QStringLiteral("posDeniedScroll"));
-    deniedScroll->setWidgetResizable(true);
-    deniedScroll->setFrameShape(QFrame::NoFrame);
+    auto* deniedScroll = ui::scrollArea(m_body, QStringLiteral("posDeniedScroll"));
     deniedScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
     auto* denied = new QWidget(deniedScroll);
     denied->setObjectName(QStringLiteral("posDenied"));

@@ -224,11 +224,8 @@ void DeviceChooserDialog::rebuild()
         fitToContent();
         return;
     }
-    auto* scroll = new QScrollArea(m_body);
-    scroll->setObjectName(QStringLiteral("chooserList"));
+    auto* scroll = ui::scrollArea(m_body, QStringLiteral("chooserList"));
     scroll->setFixedHeight(200);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget(scroll);
     list->setObjectName(QStringLiteral("chooserRows"));

@@ -431,9 +431,7 @@ void makeTransparent(QScrollArea* scroll)
 
 QScrollArea* transparentScroll(QWidget* content, QWidget* parent)
 {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(parent);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     makeTransparent(scroll);
     content->setAutoFillBackground(false);

@@ -148,11 +148,8 @@ BrindelMultiSelectDropdown::BrindelMultiSelectDropdown(QList<MultiSelectDropdown
 
     m_chips = new QWidget;
     m_chipRow = orvella::ui::row(m_chips, {0, 0, 0, 0}, 10);
-    m_chipScroll = new QScrollArea;
-    m_chipScroll->setObjectName(QStringLiteral("multiSelectChips"));
+    m_chipScroll = orvella::ui::scrollArea(nullptr, QStringLiteral("multiSelectChips"));
     m_chipScroll->setWidget(m_chips);
-    m_chipScroll->setWidgetResizable(true);
-    m_chipScroll->setFrameShape(QFrame::NoFrame);
     m_chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui::makeTransparent(m_chipScroll);

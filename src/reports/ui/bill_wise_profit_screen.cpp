@@ -219,9 +219,7 @@ TestModal::TestModal(const Bill& bill, QWidget* parent)
     header->setStyleSheet(QStringLiteral("background: #F1F5F9;"));
     column->addWidget(header);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = ui::scrollArea(this);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* lines = new QWidget(scroll);
     lines->setObjectName(QStringLiteral("testModalLines"));

@@ -47,9 +47,7 @@ ReportScreenSpec periodPdfSpec(const S& s, const QString& objectName, const QStr
 QWidget* summaryStrip(const QString& prefix, const QList<SummaryCard>& cards, QWidget* parent,
                           QList<QLabel*>& values)
 {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = ui::scrollArea(parent);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedHeight(104);
     auto* strip = new QWidget(scroll);
@@ -81,9 +79,7 @@ QColor tint(const QColor& color, double share)
 QWidget* iconSummaryStrip(const QString& prefix, const QList<IconCard>& cards, QWidget* parent,
                           QList<QLabel*>& values)
 {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = ui::scrollArea(parent);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedHeight(96);
     auto* strip = new QWidget(scroll);

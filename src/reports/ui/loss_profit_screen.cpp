@@ -85,10 +85,7 @@ LossProfitScreen::LossProfitScreen(AppContext& context, ReportHooks hooks, QWidg
     auto* page = new QWidget;
     auto* column = ui::column(page, {0, 0, 0, 0}, 14);
 
-    auto* cardsScroll = new QScrollArea(page);
-    cardsScroll->setObjectName(QStringLiteral("lossProfitCards"));
-    cardsScroll->setFrameShape(QFrame::NoFrame);
-    cardsScroll->setWidgetResizable(true);
+    auto* cardsScroll = ui::scrollArea(page, QStringLiteral("lossProfitCards"));
     cardsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cardsScroll->setFixedHeight(104);
     auto* cardsRow = new QWidget(cardsScroll);

@@ -256,9 +256,7 @@ Reports::Reports(AppContext& context, ReportHooks hooks, QWidget* parent)
     deniedColumn->addStretch(1);
     m_pages->addWidget(denied);
 
-    auto* scroll = new QScrollArea(m_pages);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(m_pages);
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("reportsContent"));
     auto* column = ui::column(content, {0, 0, 4, 24}, 14);
@@ -286,9 +284,7 @@ Reports::Reports(AppContext& context, ReportHooks hooks, QWidget* parent)
     connect(m_search, &QLineEdit::textChanged, this, &Reports::setSearchQuery);
     connect(m_clear, &QToolButton::clicked, m_search, &QLineEdit::clear);
 
-    auto* chipScroll = new QScrollArea(content);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setWidgetResizable(true);
+    auto* chipScroll = ui::scrollArea(content);
     chipScroll->setFixedHeight(48);
     chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_chips = new QWidget(chipScroll);

@@ -92,10 +92,7 @@ QWidget* totalsRow(const QString& caption, QWidget* value, QVBoxLayout* column, 
 
 QWidget* AddSalesScreen::buildForm()
 {
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("editSaleForm"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(this, QStringLiteral("editSaleForm"));
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("editSaleContent"));

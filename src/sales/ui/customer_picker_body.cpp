@@ -119,9 +119,7 @@ CustomerPickerBody::CustomerPickerBody(
     connect(clear, &ClickableFrame::clicked, this, [this] { emit chosen(std::nullopt); });
     column->addWidget(clear);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(this);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
     auto* listHolder = new QWidget(scroll);
     listHolder->setObjectName(QStringLiteral("customerList"));

@@ -124,10 +124,7 @@ QWidget* SaleProductsList::buildArea()
     empty->setText(S::of(this).noProductFound());
     m_area->addWidget(empty);
 
-    m_scroll = new QScrollArea(m_area);
-    m_scroll->setObjectName(QStringLiteral("saleProductsRows"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = ui::scrollArea(m_area, QStringLiteral("saleProductsRows"));
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* holder = new QWidget(m_scroll);
     holder->setObjectName(QStringLiteral("saleProductsHolder"));

@@ -120,10 +120,7 @@ QWidget* SalesListScreen::buildArea()
     m_area->addWidget(centred(new EmptyWidget(s.addSale(), m_area), QStringLiteral("salesListEmpty"), m_area));
     m_area->addWidget(centred(new PermitDenyWidget(m_area), QStringLiteral("salesListDenied"), m_area));
 
-    m_scroll = new QScrollArea(m_area);
-    m_scroll->setObjectName(QStringLiteral("salesListCards"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = ui::scrollArea(m_area, QStringLiteral("salesListCards"));
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* holder = new QWidget(m_scroll);
     holder->setObjectName(QStringLiteral("salesListGrid"));

@@ -114,10 +114,7 @@ ProfileDetails::ProfileDetails(AppContext& context, QWidget* parent)
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
     m_pages->addWidget(m_error);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("profileScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = ui::scrollArea(nullptr, QStringLiteral("profileScroll"));
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     m_page = new QWidget;

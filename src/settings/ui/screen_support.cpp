@@ -5,6 +5,7 @@
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 
 #include <QScrollArea>
@@ -30,10 +31,7 @@ void endBusy(ui::LoadingOverlay* overlay)
 
 QScrollArea* pageScroll(const QString& objectName, QWidget* parent)
 {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(objectName);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = ui::scrollArea(parent, objectName);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     return scroll;

@@ -139,10 +139,7 @@ QWidget* TaxReport::buildTitleBar()
 
 QWidget* TaxReport::buildContent()
 {
-    auto* scroll = new QScrollArea(m_body);
-    scroll->setObjectName(QStringLiteral("taxContent"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(m_body, QStringLiteral("taxContent"));
     // The shell's page shows through around the tables.
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);

@@ -78,10 +78,7 @@ TaxTable::TaxTable(Kind kind, QWidget* parent)
     emptyLayout->addWidget(emptyText);
     m_stack->addWidget(empty);
 
-    m_scroll = new QScrollArea(m_stack);
-    m_scroll->setObjectName(QStringLiteral("tableScroll"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = ui::scrollArea(m_stack, QStringLiteral("tableScroll"));
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Only the rows' rounded box is drawn; the corners around it stay clear.

@@ -54,9 +54,7 @@ TaxesSheet::TaxesSheet(QList<VatModel> selection, QList<VatModel> taxes, QWidget
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(tax_style::kBorder.name()));
     column->addWidget(divider);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(this);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget(scroll);
     list->setLayout(m_rows);

@@ -105,9 +105,7 @@ AddAndEditBranch::AddAndEditBranch(
     const QString title = edit ? s.updateBranch() : s.createBranch();
     column->addWidget(style::titleBar(edit ? style::Icon::Edit : style::Icon::AddBusiness, title, body));
 
-    auto* scroll = new QScrollArea(body);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(body);
     auto* page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("branchFormPage"));
     page->setStyleSheet(QStringLiteral("#branchFormPage { background: %1; }").arg(style::kSurface.name()));

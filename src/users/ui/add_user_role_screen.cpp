@@ -74,10 +74,7 @@ AddUserRoleScreen::AddUserRoleScreen(
     m_errorText = style::errorText(QStringLiteral("addUserRoleError"), m_area);
     m_area->addWidget(m_errorText);
     // The whole form scrolls; the matrix rows do not scroll by themselves.
-    auto* scroll = new QScrollArea(m_area);
-    scroll->setObjectName(QStringLiteral("addUserRoleForm"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(m_area, QStringLiteral("addUserRoleForm"));
     scroll->setWidget(buildForm());
     m_area->addWidget(scroll);
     column->addWidget(m_area, 1);

@@ -118,10 +118,7 @@ QWidget* BranchListWidget::buildArea()
     m_area->addWidget(denied);
 
     // The whole content scrolls as one column, also when it is short (so it can be pulled).
-    m_scroll = new QScrollArea(m_area);
-    m_scroll->setObjectName(QStringLiteral("branchListContent"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = ui::scrollArea(m_area, QStringLiteral("branchListContent"));
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_scroll->viewport()->setAutoFillBackground(false);
     auto* holder = new QWidget(m_scroll);

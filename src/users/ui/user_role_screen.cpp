@@ -166,10 +166,7 @@ QWidget* UserRoleScreen::buildArea()
     empty->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(style::kSlate.name()));
     m_area->addWidget(centredPage(empty, QStringLiteral("userRoleEmpty"), m_area));
 
-    m_scroll = new QScrollArea(m_area);
-    m_scroll->setObjectName(QStringLiteral("userRoleGrid"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = ui::scrollArea(m_area, QStringLiteral("userRoleGrid"));
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_scroll->viewport()->setAutoFillBackground(false);
     m_gridHolder = new QWidget(m_scroll);

@@ -30,9 +30,7 @@ CatalogueFormFrame::CatalogueFormFrame(
                        " font-size:18px; font-weight:600; color:#1E293B;"));
     layout->addWidget(titleBar);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(this);
     // Tab goes from field to field; the scrolling box itself is no stop (it would hold the
     // focus unseen). It still scrolls to the field that takes the focus.
     scroll->setFocusPolicy(Qt::NoFocus);

@@ -128,9 +128,7 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     deniedLayout->addWidget(m_deniedText);
     m_content->addWidget(m_deniedPage);
 
-    m_scroll = new QScrollArea(m_content);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = ui::scrollArea(m_content);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background:transparent; }"));
     m_scroll->viewport()->setAutoFillBackground(false);

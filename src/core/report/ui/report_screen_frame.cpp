@@ -100,10 +100,7 @@ ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec,
     if (m_periodRow && m_spec.periodInTopBar)
         m_topBar->layout()->addWidget(m_periodRow);
 
-    m_scroll = new QScrollArea(m_body);
-    m_scroll->setObjectName(QStringLiteral("reportScroll"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = ui::scrollArea(m_body, QStringLiteral("reportScroll"));
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* content = new QWidget(m_scroll);
     content->setObjectName(QStringLiteral("reportContent"));

@@ -87,10 +87,7 @@ LabelRowsTable::LabelRowsTable(const S& s, QWidget* parent)
     headerRow->addWidget(actions);
     tableColumn->addWidget(header);
 
-    auto* scroll = new QScrollArea(table);
-    scroll->setObjectName(QStringLiteral("labelRowsScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(table, QStringLiteral("labelRowsScroll"));
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_rowsHolder = new QWidget(scroll);
     m_rowsHolder->setObjectName(QStringLiteral("labelRowsHolder"));

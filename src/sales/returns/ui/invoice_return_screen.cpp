@@ -86,9 +86,7 @@ InvoiceReturnScreen::InvoiceReturnScreen(AppContext& context, ReturnInvoice invo
     title->setContentsMargins(0, 14, 0, 14);
     page->addWidget(title);
 
-    auto* scroll = new QScrollArea(body);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = ui::scrollArea(body);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("returnContent"));
