@@ -7,6 +7,7 @@
 #include "core/navigation/instance_registry.h"
 #include "core/navigation/main_home_controller.h"
 #include "core/platform/plugin_registry.h"
+#include "core/ui/layout_kit.h"
 
 void orvellaAppMain(QMainWindow* window, QWidget* contentView, orvella::PluginRegistry* registry)
 {
@@ -19,8 +20,7 @@ void orvellaAppMain(QMainWindow* window, QWidget* contentView, orvella::PluginRe
 
     auto* layout = contentView->layout();
     if (!layout) {
-        layout = new QVBoxLayout(contentView);
-        layout->setContentsMargins(0, 0, 0, 0);
+        layout = ui::column(contentView, {0, 0, 0, 0});
     }
     layout->addWidget(new app::VarnosetApp(*registry, contentView));
 }

@@ -30,6 +30,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/app_fonts.h"
 #include "core/ui/app_theme.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/loading_overlay_host.h"
 #include "core/ui/plain_text_guard.h"
@@ -88,9 +89,7 @@ VarnosetApp::VarnosetApp(PluginRegistry& services, QWidget* parent)
     m_context.scale = m_scale;
     m_context.attach(this);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = ui::column(this, {0, 0, 0, 0}, 0);
     m_root = new navigation::Navigator(appRoutes(m_context), this);
     m_root->setObjectName(QStringLiteral("rootNavigator"));
     layout->addWidget(m_root);

@@ -6,6 +6,7 @@
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/shell/global_popup.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/gradient_text_field.h"
@@ -151,8 +152,7 @@ std::function<QString(const QString&)> matchingPassword(const GradientTextField*
 
 void fillPage(QWidget* page, QWidget* body, const AppContext& context)
 {
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(page, {0, 0, 0, 0});
     if (context.container)
         layout->addWidget(new GlobalPopup(body, *context.container, page));
     else

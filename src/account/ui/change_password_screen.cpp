@@ -7,6 +7,7 @@
 #include "auth/ui/auth_background.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/gradient_text_field.h"
 #include "core/widgets/rounded_card.h"
@@ -55,14 +56,11 @@ QWidget* ChangePasswordScreen::buildBody()
 {
     const S& s = S::of(this);
     auto* background = new AuthBackground(nullptr, 0, AuthBackground::Look::Mesh);
-    auto* outer = new QVBoxLayout(background);
-    outer->setContentsMargins(16, 12, 16, 0);
-    outer->setSpacing(0);
+    auto* outer = ui::column(background, {16, 12, 16, 0}, 0);
 
     // The app bar: the title at the left in a rounded card, no back button.
     auto* barCard = card(background);
-    auto* barLayout = new QHBoxLayout(barCard);
-    barLayout->setContentsMargins(28, 20, 28, 24);
+    auto* barLayout = ui::row(barCard, {28, 20, 28, 24});
     auto* title = account_widgets::label(s.changePassword(), account_widgets::pixelFont(18, 700), QColor(0x1A, 0x2A, 0x31), barCard);
     l10n::bindText(title, &S::changePassword);
     title->setObjectName(QStringLiteral("changePasswordTitle"));
@@ -75,8 +73,7 @@ QWidget* ChangePasswordScreen::buildBody()
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     m_column = new QWidget;
-    auto* column = new QVBoxLayout(m_column);
-    column->setSpacing(12);
+    auto* column = ui::column(m_column, 12);
 
     auto* badge = new QWidget(m_column);
     badge->setFixedSize(72, 72);
@@ -96,9 +93,7 @@ QWidget* ChangePasswordScreen::buildBody()
     column->addSpacing(6);
 
     auto* fieldsCard = card(m_column);
-    auto* fields = new QVBoxLayout(fieldsCard);
-    fields->setContentsMargins(34, 28, 34, 32);
-    fields->setSpacing(14);
+    auto* fields = ui::column(fieldsCard, {34, 28, 34, 32}, 14);
     using account_widgets::passwordField;
     m_old = passwordField(s.oldPassword(), QStringLiteral("oldPassword"), [](const QString& text) {
         return text.isEmpty() ? S::current().oldPasswordCanNotBeEmpty() : QString();

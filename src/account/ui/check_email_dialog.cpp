@@ -4,6 +4,7 @@
 #include "account/ui/account_widgets.h"
 #include "account/ui/blurred_backdrop.h"
 #include "core/navigation/navigator.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -50,9 +51,7 @@ CheckEmailDialog::CheckEmailDialog(const QString& email, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     const S& s = S::of(this);
     const QColor grey(0x75, 0x75, 0x75);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 28, 24, 24);
-    column->setSpacing(10);
+    auto* column = ui::column(this, {24, 28, 24, 24}, 10);
 
     auto* title = account_widgets::label(s.verifyYourEmail(), account_widgets::pixelFont(20, 700), QColor(0x1A, 0x2A, 0x31), this);
     l10n::bindText(title, &S::verifyYourEmail);

@@ -4,6 +4,7 @@
 #include "account/ui/account_widgets.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session_context.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/follow_language.h"
@@ -38,9 +39,7 @@ DeleteAccountDialog::DeleteAccountDialog(AppContext& context, OverlayDialog* dia
     setObjectName(QStringLiteral("deleteAccountDialog"));
     setAttribute(Qt::WA_TranslucentBackground);
     const S& s = S::of(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 22, 24, 18);
-    column->setSpacing(12);
+    auto* column = ui::column(this, {24, 22, 24, 18}, 12);
     auto* title = account_widgets::label(s.deleteAcc(), account_widgets::pixelFont(20, 700), QColor(0x1A, 0x2A, 0x31), this);
     l10n::bindText(title, &S::deleteAcc);
     title->setObjectName(QStringLiteral("deleteTitle"));
@@ -53,9 +52,7 @@ DeleteAccountDialog::DeleteAccountDialog(AppContext& context, OverlayDialog* dia
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
-    auto* contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(0, 0, 0, 0);
-    contentColumn->setSpacing(10);
+    auto* contentColumn = ui::column(content, {0, 0, 0, 0}, 10);
     auto* details = account_widgets::label(s.deleteDialogDetails(), account_widgets::pixelFont(14, 400), QColor(0x4D, 0x4D, 0x4D), content);
     l10n::bindText(details, &S::deleteDialogDetails);
     contentColumn->addWidget(details);

@@ -12,6 +12,7 @@
 #include "auth/ui/auth_text_field.h"
 #include "auth/ui/auth_two_sided_frame.h"
 #include "core/runtime/app_context.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -39,8 +40,7 @@ ForgotPassword::ForgotPassword(AppContext& context, AccountScreenHooks hooks, QW
     setObjectName(QStringLiteral("ForgotPassword"));
     setAttribute(Qt::WA_TranslucentBackground);
     auth_resources::ensureLoaded();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new AuthTwoSidedFrame(QString::fromUtf8(kDescription), buildForm(), this));
 }
 
@@ -53,12 +53,9 @@ QWidget* ForgotPassword::buildForm()
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("forgotForm"));
     form->setAttribute(Qt::WA_TranslucentBackground);
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(form, {0, 0, 0, 0}, 0);
 
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(6);
+    auto* heading = ui::row(nullptr, 6);
     auto* back = new QToolButton(form);
     back->setObjectName(QStringLiteral("forgotBack"));
     back->setIcon(QIcon(account_resources::iconPath(QStringLiteral("back"))));

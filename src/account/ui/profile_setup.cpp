@@ -4,6 +4,7 @@
 #include "account/logic/business_setup_repo.h"
 #include "account/ui/account_widgets.h"
 #include "account/ui/logo_picker.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/photo_source_sheet.h"
 #include "auth/ui/auth_screen_hooks.h"
 #include "core/navigation/instance_registry.h"
@@ -71,13 +72,10 @@ PosModernTextField* field(const QString& label, const QString& hint, const QStri
 QWidget* pillFor(const QString& label, QWidget* control, QWidget* parent)
 {
     auto* holder = new QWidget(parent);
-    auto* outer = new QVBoxLayout(holder);
-    outer->setContentsMargins(0, 5, 0, 5);
+    auto* outer = ui::column(holder, {0, 5, 0, 5});
     RoundedCard* pill = PosModernTextField::makePill(holder);
     outer->addWidget(pill);
-    auto* column = new QVBoxLayout(pill);
-    column->setContentsMargins(16, 6, 16, 10);
-    column->setSpacing(0);
+    auto* column = ui::column(pill, {16, 6, 16, 10}, 0);
     auto* caption = new QLabel(label, pill);
     caption->setFont(widget_colors::font(12, 500));
     caption->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(widget_colors::kSlate.name()));
@@ -96,9 +94,7 @@ ProfileSetup::ProfileSetup(AppContext& context, AccountScreenHooks hooks, QWidge
 {
     setObjectName(QStringLiteral("ProfileSetup"));
     setAttribute(Qt::WA_TranslucentBackground);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = ui::column(this, {0, 0, 0, 0}, 0);
 
     // The app bar: the title in the middle, no back button.
     auto* bar = new QWidget(this);
@@ -175,8 +171,7 @@ QWidget* ProfileSetup::buildForm()
 
     m_formBody = new QWidget;
     m_formBody->setObjectName(QStringLiteral("profileForm"));
-    auto* column = new QVBoxLayout(m_formBody);
-    column->setSpacing(10);
+    auto* column = ui::column(m_formBody, 10);
 
     m_logoPicker = new LogoPicker(m_formBody);
     connect(m_logoPicker, &LogoPicker::clicked, this, [this] { pickLogo(); });
@@ -184,8 +179,7 @@ QWidget* ProfileSetup::buildForm()
     column->addSpacing(8);
     column->addWidget(sectionLabel(QStringLiteral("Business Info"), m_formBody));
 
-    auto* firstRow = new QHBoxLayout;
-    firstRow->setSpacing(16);
+    auto* firstRow = ui::row(nullptr, 16);
     m_category = new QComboBox;
     m_category->setObjectName(QStringLiteral("profileCategory"));
     m_category->setPlaceholderText(s.selectBusinessCategory());
@@ -202,8 +196,7 @@ QWidget* ProfileSetup::buildForm()
     firstRow->addWidget(m_name, 1);
     column->addLayout(firstRow);
 
-    auto* secondRow = new QHBoxLayout;
-    secondRow->setSpacing(16);
+    auto* secondRow = ui::row(nullptr, 16);
     m_phone = field(s.phone(), s.enterYourPhoneNumber(), QStringLiteral("profilePhone"), m_formBody);
     m_phone->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     secondRow->addWidget(m_phone, 1);

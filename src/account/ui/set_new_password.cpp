@@ -7,6 +7,7 @@
 #include "auth/ui/auth_single_card_frame.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/gradient_text_field.h"
 #include "core/l10n/follow_language.h"
@@ -35,9 +36,7 @@ QWidget* SetNewPassword::buildContent()
 {
     const S& s = S::of(this);
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(content, {0, 0, 0, 0}, 0);
 
     auto* title = account_widgets::label(s.setUpNewPassword(), account_widgets::pixelFont(24, 700), QColor(0x1A, 0x2A, 0x31), content);
     l10n::bindText(title, &S::setUpNewPassword);

@@ -14,6 +14,7 @@
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/session/credential_checks.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/follow_language.h"
@@ -41,8 +42,7 @@ SignUpScreen::SignUpScreen(AppContext& context, AccountScreenHooks hooks, QWidge
     setObjectName(QStringLiteral("SignUpScreen"));
     setAttribute(Qt::WA_TranslucentBackground);
     auth_resources::ensureLoaded();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     m_frame = new AuthTwoSidedFrame(QString::fromUtf8(kDescription), buildForm(), this);
     layout->addWidget(m_frame);
 }
@@ -56,9 +56,7 @@ QWidget* SignUpScreen::buildForm()
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("signUpForm"));
     form->setAttribute(Qt::WA_TranslucentBackground);
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(form, {0, 0, 0, 0}, 0);
 
     auto* title = label(s.signUp(), authFont(32, 700), Qt::white, form);
     l10n::bindText(title, &S::signUp);
@@ -120,8 +118,7 @@ QWidget* SignUpScreen::buildForm()
     linkText->setFont(authFont(14, 500));
     linkText->setAttribute(Qt::WA_TransparentForMouseEvents);
     linkText->setAlignment(Qt::AlignCenter);
-    auto* linkLayout = new QVBoxLayout(link);
-    linkLayout->setContentsMargins(0, 0, 0, 0);
+    auto* linkLayout = ui::column(link, {0, 0, 0, 0});
     linkLayout->addWidget(linkText);
     link->setMinimumHeight(linkText->sizeHint().height() + 10);
     connect(link, &QPushButton::clicked, this, &SignUpScreen::closeScreen);

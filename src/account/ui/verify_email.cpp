@@ -13,6 +13,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/system_clock.h"
 #include "core/runtime/app_context.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/follow_language.h"
@@ -69,9 +70,7 @@ QWidget* VerifyEmail::buildContent()
     const S& s = S::of(this);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("verifyEmailContent"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(content, {0, 0, 0, 0}, 0);
 
     auto* title = account_widgets::label(s.verityEmail(), account_widgets::pixelFont(24, 700), QColor(0x1A, 0x2A, 0x31), content);
     l10n::bindText(title, &S::verityEmail);
@@ -97,8 +96,7 @@ QWidget* VerifyEmail::buildContent()
     column->addWidget(m_entry);
     column->addSpacing(10);
 
-    auto* row = new QHBoxLayout;
-    row->setSpacing(6);
+    auto* row = ui::row(nullptr, 6);
     row->addStretch(1);
     m_countdown = account_widgets::label(QString(), account_widgets::pixelFont(14, 500), QColor(0x5B, 0x67, 0x70), content);
     m_countdown->setObjectName(QStringLiteral("otpCountdown"));

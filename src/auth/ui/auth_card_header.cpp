@@ -3,6 +3,7 @@
 #include "auth/ui/auth_picture.h"
 #include "auth/ui/auth_resources.h"
 #include "auth/ui/auth_style.h"
+#include "core/ui/layout_kit.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -17,8 +18,7 @@ AuthCardHeader::AuthCardHeader(qreal cornerRadius, QWidget* parent)
 {
     setObjectName(QStringLiteral("authCardHeader"));
     setFixedHeight(160);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     auto* picture = new AuthPicture(QString::fromLatin1(auth_resources::kBusinessImage), 100, this);
     layout->addWidget(picture, 0, Qt::AlignCenter);
 }

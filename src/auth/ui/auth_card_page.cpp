@@ -1,6 +1,7 @@
 #include "auth/ui/auth_card_page.h"
 
 #include "auth/ui/auth_style.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/rounded_card.h"
 
 #include <QBoxLayout>
@@ -20,8 +21,7 @@ void dress(RoundedCard* card, const QColor& fill, qreal shadowOpacity, int maxWi
 QScrollArea* centreOn(QWidget* background, RoundedCard* card, const QMargins& margins)
 {
     auto* scroll = new QScrollArea(background);
-    auto* backgroundLayout = new QVBoxLayout(background);
-    backgroundLayout->setContentsMargins(0, 0, 0, 0);
+    auto* backgroundLayout = ui::column(background, {0, 0, 0, 0});
     backgroundLayout->addWidget(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -31,8 +31,7 @@ QScrollArea* centreOn(QWidget* background, RoundedCard* card, const QMargins& ma
     scroll->viewport()->setAutoFillBackground(false);
 
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(margins);
+    auto* column = ui::column(page, margins);
     column->addStretch(1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);

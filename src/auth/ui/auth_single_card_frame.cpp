@@ -4,6 +4,7 @@
 #include "auth/ui/auth_card_header.h"
 #include "auth/ui/auth_card_page.h"
 #include "core/ui/app_theme.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/rounded_card.h"
 
 #include <QBoxLayout>
@@ -18,8 +19,7 @@ AuthSingleCardFrame::AuthSingleCardFrame(QWidget* content, QWidget* parent)
     , m_content(content)
 {
     setObjectName(QStringLiteral("authSingleCardFrame"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = ui::column(this, {0, 0, 0, 0});
     auto* background = new AuthBackground(this);
     outer->addWidget(background);
     auth_card::centreOn(background, m_card,
@@ -34,8 +34,7 @@ AuthSingleCardFrame::AuthSingleCardFrame(QWidget* content, QWidget* parent)
     cardLayout->setSpacing(0);
     cardLayout->addWidget(new AuthCardHeader(24, m_card));
     auto* body = new QWidget(m_card);
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(30, 30, 30, 30);
+    auto* bodyLayout = ui::column(body, {30, 30, 30, 30});
     content->setParent(body);
     bodyLayout->addWidget(content);
     cardLayout->addWidget(body);

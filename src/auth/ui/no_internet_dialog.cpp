@@ -1,6 +1,7 @@
 #include "auth/ui/no_internet_dialog.h"
 
 #include "core/ui/app_theme.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/rounded_card.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -18,8 +19,7 @@ NoInternetDialog::NoInternetDialog(QWidget* parent)
     setObjectName(QStringLiteral("noInternetDialog"));
     const S& s = S::of(this);
     const ui::Theme& theme = ui::currentTheme();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = ui::column(this, {0, 0, 0, 0});
     auto* card = new RoundedCard(this);
     card->setFill(theme.surface.isValid() ? theme.surface : QColor(Qt::white));
     card->setRadius(28);
@@ -29,9 +29,7 @@ NoInternetDialog::NoInternetDialog(QWidget* parent)
     card->setMaximumWidth(560 + 32);
     outer->addWidget(card);
 
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(16 + 24, 12 + 24, 16 + 24, 24 + 12);
-    column->setSpacing(16);
+    auto* column = ui::column(card, {16 + 24, 12 + 24, 16 + 24, 24 + 12}, 16);
     auto* title = new QLabel(s.notInternetConnection(), card);
     title->setObjectName(QStringLiteral("noInternetTitle"));
     l10n::bindText(title, &S::notInternetConnection);

@@ -10,6 +10,7 @@
 #include "core/ui/app_theme.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -109,12 +110,9 @@ void OnBoard::showSlides()
     const ui::Theme& theme = ui::currentTheme();
 
     m_content = new QWidget(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = ui::column(this, {0, 0, 0, 0});
     outer->addWidget(m_content);
-    auto* column = new QVBoxLayout(m_content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(m_content, {0, 0, 0, 0}, 0);
     column->addSpacing(30);
 
     auto* skip = new QPushButton(s.skip(), m_content);
@@ -128,8 +126,7 @@ void OnBoard::showSlides()
                                        "QPushButton:hover, QPushButton:focus { background: rgba(36,54,66,18); }")
                             .arg(theme.text.titleMedium.color.name()));
     connect(skip, &QPushButton::clicked, this, &OnBoard::toSignIn);
-    auto* skipRow = new QHBoxLayout;
-    skipRow->setContentsMargins(8, 8, 8, 8);
+    auto* skipRow = ui::row(nullptr, {8, 8, 8, 8});
     skipRow->addStretch(1);
     skipRow->addWidget(skip);
     column->addLayout(skipRow);
@@ -183,8 +180,7 @@ void OnBoard::showSlides()
                                    theme.primary.darker(115).name()));
     m_next->setDefault(true);
     connect(m_next, &QPushButton::clicked, this, &OnBoard::next);
-    auto* nextRow = new QHBoxLayout;
-    nextRow->setContentsMargins(16, 0, 16, 0);
+    auto* nextRow = ui::row(nullptr, {16, 0, 16, 0});
     nextRow->addWidget(m_next);
     column->addLayout(nextRow);
     column->addSpacing(20);

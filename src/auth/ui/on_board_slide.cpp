@@ -2,6 +2,7 @@
 
 #include "auth/ui/auth_picture.h"
 #include "core/ui/app_theme.h"
+#include "core/ui/layout_kit.h"
 
 #include <QLabel>
 #include <QTextLayout>
@@ -47,9 +48,7 @@ OnBoardSlide::OnBoardSlide(const QString& icon, const QString& title, const QStr
     , m_fullDescription(description)
 {
     const ui::Theme& theme = ui::currentTheme();
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(this, {0, 0, 0, 0}, 0);
     column->addSpacing(20);
     m_picture->setObjectName(QStringLiteral("onBoardPicture"));
     m_picture->setHorizontalInset(150);

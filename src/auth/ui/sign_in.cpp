@@ -10,6 +10,7 @@
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/session/credential_checks.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/follow_language.h"
@@ -55,8 +56,7 @@ SignIn::SignIn(AppContext& context, AuthScreenHooks hooks, QWidget* parent)
 {
     setObjectName(QStringLiteral("SignIn"));
     auth_resources::ensureLoaded();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     m_frame = new AuthTwoSidedFrame(QString::fromUtf8(kDescription), buildFormSide(), this);
     layout->addWidget(m_frame);
     connect(m_frame, &AuthTwoSidedFrame::wideChanged, this, &SignIn::setWide);
@@ -70,9 +70,7 @@ QWidget* SignIn::buildFormSide()
     const S& s = S::of(this);
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("signInForm"));
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(form, {0, 0, 0, 0}, 0);
 
     auto* title = styledLabel(s.signIn(), authFont(32, 700), Qt::white, form);
     title->setObjectName(QStringLiteral("signInTitle"));

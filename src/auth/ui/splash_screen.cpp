@@ -13,6 +13,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session_context.h"
 #include "core/ui/app_theme.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/rounded_card.h"
 #include "core/l10n/follow_language.h"
@@ -49,17 +50,14 @@ SplashScreen::SplashScreen(AppContext& context, LanguageChangeProvider* language
     setObjectName(QStringLiteral("SplashScreen"));
     auth_resources::ensureLoaded();
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(20, 20, 20, 20);
+    auto* outer = ui::column(this, {20, 20, 20, 20});
     auto* panel = new RoundedCard(this);
     panel->setObjectName(QStringLiteral("splashPanel"));
     panel->setFill(auth_colors::splashPanel);
     panel->setRadius(24);
     outer->addWidget(panel);
 
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 16);
-    column->setSpacing(0);
+    auto* column = ui::column(panel, {0, 0, 0, 16}, 0);
     column->addStretch(1);
     auto* picture = new AuthPicture(QString::fromLatin1(auth_resources::kBusinessImage), 230, panel);
     picture->setObjectName(QStringLiteral("splashPicture"));
@@ -104,9 +102,7 @@ QWidget* SplashScreen::buildStatus(QWidget* parent)
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("splashStatusBox"));
     box->setMaximumWidth(560);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(24, 0, 24, 0);
-    column->setSpacing(14);
+    auto* column = ui::column(box, {24, 0, 24, 0}, 14);
 
     QFont font = ui::lightTheme().text.bodyLarge.font();
     font.setPixelSize(16);
@@ -123,9 +119,7 @@ QWidget* SplashScreen::buildStatus(QWidget* parent)
 
     m_failure = new QWidget(box);
     m_failure->setObjectName(QStringLiteral("splashFailure"));
-    auto* failureColumn = new QVBoxLayout(m_failure);
-    failureColumn->setContentsMargins(0, 0, 0, 0);
-    failureColumn->setSpacing(14);
+    auto* failureColumn = ui::column(m_failure, {0, 0, 0, 0}, 14);
     m_failureText = new QLabel(m_failure);
     m_failureText->setObjectName(QStringLiteral("splashFailureText"));
     m_failureText->setTextFormat(Qt::PlainText);
@@ -147,8 +141,7 @@ QWidget* SplashScreen::buildStatus(QWidget* parent)
                                   filled ? QStringLiteral("white") : QStringLiteral("transparent")));
         return b;
     };
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    auto* buttons = ui::row(nullptr, 12);
     buttons->addStretch(1);
     m_retry = button(QStringLiteral("splashRetry"), S::of(this).retry(), true);
     l10n::bindText(m_retry, &S::retry);

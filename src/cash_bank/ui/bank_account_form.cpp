@@ -1,5 +1,6 @@
 // The bank account form: add or edit an account, with its optional details and opening date.
 #include "cash_bank/ui/bank_screens.h"
+#include "core/ui/layout_kit.h"
 
 #include "cash_bank/logic/bank_account_repo.h"
 #include "cash_bank/logic/bank_transaction_history.h"
@@ -64,8 +65,7 @@ AddEditNewBank::AddEditNewBank(state::ProviderContainer& container, std::optiona
     QWidget* body = pageBody("bankFormBody");
     auto* column = ui::titledColumn(body, isEditing() ? s.editBankAccounts() : s.addNewBankAccounts(), this, true);
     auto* card = new QWidget(body);
-    auto* grid = new QGridLayout(card);
-    grid->setContentsMargins(24, 24, 24, 24);
+    auto* grid = orvella::ui::grid(card, {24, 24, 24, 24});
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(14);
     m_name = line("bankNameField", s.enterAccountDisplayName(), card);
@@ -75,8 +75,7 @@ AddEditNewBank::AddEditNewBank(state::ProviderContainer& container, std::optiona
     grid->addWidget(labelled(s.accountDisplayName(), m_name, m_nameError, card), 0, 0);
     grid->addWidget(labelled(s.openingBalance() + QStringLiteral(" (") + currency() + u')', m_balance, m_balanceError, card), 0, 1);
     auto* dateRow = new QWidget(card);
-    auto* dateLayout = new QHBoxLayout(dateRow);
-    dateLayout->setContentsMargins(0, 0, 0, 0);
+    auto* dateLayout = orvella::ui::row(dateRow, {0, 0, 0, 0});
     m_dateField = line("asOfDateField", QStringLiteral("DD/MM/YYYY"), dateRow);
     m_dateField->setReadOnly(true);
     auto* calendar = new QToolButton(dateRow);
@@ -99,8 +98,7 @@ AddEditNewBank::AddEditNewBank(state::ProviderContainer& container, std::optiona
     m_toggle->setStyleSheet(QStringLiteral("color: %1; font-weight: 600; text-align: left;").arg(ui::kGreen.name()));
     grid->addWidget(m_toggle, 2, 0);
     m_details = new QWidget(card);
-    auto* details = new QGridLayout(m_details);
-    details->setContentsMargins(0, 0, 0, 0);
+    auto* details = orvella::ui::grid(m_details, {0, 0, 0, 0});
     details->setHorizontalSpacing(20);
     m_number = line("accountNumberField", s.enterAccountName(), m_details);
     m_ifsc = line("ifscField", QStringLiteral("Ex: DBBL0001234"), m_details);

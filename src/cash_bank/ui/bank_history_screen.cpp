@@ -1,5 +1,6 @@
 // A bank account's transaction history: its balance card, search and period bar, and rows.
 #include "cash_bank/ui/bank_screens.h"
+#include "core/ui/layout_kit.h"
 
 #include "cash_bank/logic/bank_transaction_history.h"
 #include "cash_bank/logic/money_rules.h"
@@ -37,8 +38,7 @@ BankTransactionHistoryScreen::BankTransactionHistoryScreen(state::ProviderContai
     QWidget* body = ui::pageBody("historyBody");
     const QString bankName = bank.meta && bank.meta->bankName ? *bank.meta->bankName : QStringLiteral("N/A ") + s.bank();
     auto* column = ui::titledColumn(body, name + QStringLiteral(" · ") + bankName, this, true);
-    auto* inner = new QVBoxLayout;
-    inner->setContentsMargins(24, 16, 24, 16);
+    auto* inner = orvella::ui::column(nullptr, {24, 16, 24, 16});
     auto* card = ui::plainLabel(ui::money(balance) + u'\n' + s.balance(), body,
         QStringLiteral("background: #E8F5E9; border-radius: 14px; padding: 16px; font-size: 22px; font-weight: 700;"));
     card->setObjectName(QStringLiteral("historyBalance"));

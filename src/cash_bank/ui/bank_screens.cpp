@@ -15,6 +15,7 @@
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/list_page_frame.h"
@@ -90,8 +91,7 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
     m_status = m_frame->addMessagePage(QStringLiteral("bankStatus"));
     m_status->setWordWrap(true);
     auto* content = new QWidget(holder);
-    auto* inner = new QVBoxLayout(content);
-    inner->setContentsMargins(24, 16, 24, 16);
+    auto* inner = orvella::ui::column(content, {24, 16, 24, 16});
     m_search = ui::line("bankSearchField", s.search(), content);
     m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, [this] { sync(); });
@@ -283,8 +283,7 @@ QCoro::Task<void> BankAccountListScreen::depositPopUp()
     sheet->setObjectName(QStringLiteral("depositSheet"));
     sheet->setAttribute(Qt::WA_StyledBackground);
     sheet->setStyleSheet(QStringLiteral("#depositSheet { background: white; border-top-left-radius: 18px; border-top-right-radius: 18px; }"));
-    auto* row = new QHBoxLayout(sheet);
-    row->setContentsMargins(24, 24, 24, 24);
+    auto* row = orvella::ui::row(sheet, {24, 24, 24, 24});
     const struct {
         QString label;
         const char* picture;

@@ -10,6 +10,7 @@
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/list_page_frame.h"
 #include "core/widgets/view_modal_sheet.h"
@@ -43,16 +44,13 @@ CashInHandScreen::CashInHandScreen(state::ProviderContainer& container, Clock* c
     m_frame->addMessagePage(QStringLiteral("cashStatus"));
 
     auto* content = new QWidget(holder);
-    auto* inner = new QVBoxLayout(content);
-    inner->setContentsMargins(24, 16, 24, 16);
-    inner->setSpacing(14);
+    auto* inner = orvella::ui::column(content, {24, 16, 24, 16}, 14);
     auto* card = new QWidget(content);
     card->setObjectName(QStringLiteral("cashCard"));
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(QStringLiteral("#cashCard { background: white; border: 1px solid %1; border-radius: 14px; }")
                             .arg(ui::kBorder.name()));
-    auto* cardRow = new QHBoxLayout(card);
-    cardRow->setContentsMargins(20, 16, 20, 16);
+    auto* cardRow = orvella::ui::row(card, {20, 16, 20, 16});
     cardRow->addWidget(ui::plainLabel(QStringLiteral("👛"), card, QStringLiteral("font-size: 28px;")));
     auto* texts = new QVBoxLayout;
     texts->addWidget(ui::plainLabel(s.currentCashBalance(), card, QStringLiteral("color: %1;").arg(ui::kMuted.name())));

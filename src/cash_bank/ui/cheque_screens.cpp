@@ -10,6 +10,7 @@
 #include "core/platform/clock.h"
 #include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/list_page_frame.h"
@@ -42,8 +43,7 @@ ChequesListScreen::ChequesListScreen(state::ProviderContainer& container, Clock*
     setObjectName(QStringLiteral("chequesListScreen"));
     QWidget* body = ui::surfaceBody("chequesBody");
     auto* column = ui::titledColumn(body, s.chequeList(), this, false);
-    auto* inner = new QVBoxLayout;
-    inner->setContentsMargins(24, 12, 24, 16);
+    auto* inner = orvella::ui::column(nullptr, {24, 12, 24, 16});
     m_tabs = new QTabBar(body);
     m_tabs->setObjectName(QStringLiteral("chequeTabs"));
     m_tabs->addTab(s.all());
@@ -173,8 +173,7 @@ QCoro::Task<void> ChequesListScreen::showOpenDialog(qsizetype source)
     card->setObjectName(QStringLiteral("reopenDialog"));
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(QStringLiteral("#reopenDialog { background: white; border-radius: 16px; }"));
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(28, 20, 28, 20);
+    auto* column = orvella::ui::column(card, {28, 20, 28, 20});
     auto* question = ui::plainLabel(s.doYouWantToRellyReOpenThisCheque(), card, QStringLiteral("font-size: 16px;"));
     question->setAlignment(Qt::AlignCenter);
     column->addWidget(question);
@@ -267,8 +266,7 @@ TransferChequeDepositScreen::TransferChequeDepositScreen(
     layout->addRow(s.depositTo(), m_destination);
     layout->addRow(QString(), m_destinationError);
     auto* dateRow = new QWidget(form);
-    auto* dateLayout = new QHBoxLayout(dateRow);
-    dateLayout->setContentsMargins(0, 0, 0, 0);
+    auto* dateLayout = orvella::ui::row(dateRow, {0, 0, 0, 0});
     m_dateField = new QLineEdit(shownFormDate(m_date), dateRow);
     m_dateField->setObjectName(QStringLiteral("transferDateField"));
     m_dateField->setReadOnly(true);

@@ -2,6 +2,7 @@
 
 #include "cash_bank/ui/money_ui.h"
 #include "core/platform/clock.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/l10n/s.h"
@@ -26,8 +27,7 @@ ChequesFilterSearch::ChequesFilterSearch(std::function<void(const CashFilterStat
     , m_state(timeFilterOptions, now())
 {
     setObjectName(QStringLiteral("chequesFilterSearch"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = orvella::ui::row(this, {0, 0, 0, 0});
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("cashSearchField"));
     m_search->setPlaceholderText(S::of(this).searchTransaction());
@@ -91,8 +91,7 @@ QCoro::Task<void> ChequesFilterSearch::openTimeFilterSheet()
     sheet->setAttribute(Qt::WA_StyledBackground);
     sheet->setStyleSheet(QStringLiteral("#periodSheet { background: white; border-top-left-radius: 18px; border-top-right-radius: 18px; }"));
     sheet->setMinimumWidth(520);
-    auto* column = new QVBoxLayout(sheet);
-    column->setContentsMargins(24, 12, 24, 20);
+    auto* column = orvella::ui::column(sheet, {24, 12, 24, 20});
     auto* handle = new QWidget(sheet);
     handle->setFixedSize(44, 5);
     handle->setStyleSheet(QStringLiteral("background: #CBD5DC; border-radius: 2px;"));
@@ -109,8 +108,7 @@ QCoro::Task<void> ChequesFilterSearch::openTimeFilterSheet()
     QList<QPushButton*> buttons;
     const QStringList keys = cash_periods::keys();
     auto* custom = new QWidget(sheet);
-    auto* customRow = new QHBoxLayout(custom);
-    customRow->setContentsMargins(0, 0, 0, 0);
+    auto* customRow = orvella::ui::row(custom, {0, 0, 0, 0});
     auto* fromTile = ui::secondaryButton(QString(), custom, "fromDateTile");
     auto* toTile = ui::secondaryButton(QString(), custom, "toDateTile");
     customRow->addWidget(fromTile);

@@ -9,6 +9,7 @@
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pos_date_picker.h"
@@ -85,8 +86,7 @@ EntryForm::EntryForm(state::ProviderContainer& container, bool income, QWidget* 
     auto* page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("entryPage"));
     page->setStyleSheet(QStringLiteral("#entryPage { background: %1; }").arg(ui::kSurface.name()));
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(24, 24, 24, 24);
+    auto* grid = orvella::ui::grid(page, {24, 24, 24, 24});
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(14);
     if (!income)
@@ -306,8 +306,7 @@ EntryCategoryList::EntryCategoryList(state::ProviderContainer& container, bool i
     setObjectName(QStringLiteral("entryCategoryList"));
     QWidget* body = formBody("categoryBody");
     auto* column = ui::titledColumn(body, income ? s.incomeCategories() : s.expenseCat(), this, true);
-    auto* inner = new QVBoxLayout;
-    inner->setContentsMargins(24, 16, 24, 16);
+    auto* inner = orvella::ui::column(nullptr, {24, 16, 24, 16});
     auto* row = new QHBoxLayout;
     m_search = line("categorySearchField", s.search(), body);
     m_search->setClearButtonEnabled(true);
@@ -407,8 +406,7 @@ AddEntryCategory::AddEntryCategory(state::ProviderContainer& container, bool inc
     auto* column = ui::titledColumn(body, income ? s.addIncomeCategory() : s.addExpenseCat(), this, true);
     auto* card = new QWidget(body);
     card->setMaximumWidth(560);
-    auto* inner = new QVBoxLayout(card);
-    inner->setContentsMargins(24, 24, 24, 24);
+    auto* inner = orvella::ui::column(card, {24, 24, 24, 24});
     m_name = line("categoryNameField", income ? QString() : s.fashions(), card);
     m_error = errorLabel(card, "categoryNameError");
     inner->addWidget(labelled(s.categoryName(), m_name, m_error, card));

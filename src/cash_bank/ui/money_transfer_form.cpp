@@ -12,6 +12,7 @@
 #include "core/records/bank_account_provider.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/list_page_frame.h"
@@ -110,8 +111,7 @@ MoneyTransferForm::MoneyTransferForm(
     m_form = new QWidget(scroll);
     m_form->setObjectName(QStringLiteral("moneyFormPage"));
     m_form->setStyleSheet(QStringLiteral("#moneyFormPage { background: %1; }").arg(ui::kSurface.name()));
-    auto* grid = new QGridLayout(m_form);
-    grid->setContentsMargins(24, 24, 24, 24);
+    auto* grid = orvella::ui::grid(m_form, {24, 24, 24, 24});
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(16);
     m_choiceError = errorLabel(m_form, "choiceError");
@@ -119,8 +119,7 @@ MoneyTransferForm::MoneyTransferForm(
     switch (kind) {
     case Kind::AdjustCash: {
         auto* choices = new QWidget(m_form);
-        auto* row = new QHBoxLayout(choices);
-        row->setContentsMargins(0, 0, 0, 0);
+        auto* row = orvella::ui::row(choices, {0, 0, 0, 0});
         // Labelled when the form is built, so they follow the language.
         m_addCash = ui::secondaryButton(QStringLiteral("＋ ") + s.addCash(), choices, "addCashChoice", ui::kGreen);
         m_reduceCash = ui::secondaryButton(QStringLiteral("－ ") + s.reduceCash(), choices, "reduceCashChoice", ui::kRed);
@@ -170,8 +169,7 @@ MoneyTransferForm::MoneyTransferForm(
     grid->addWidget(labelled(s.amount() + QStringLiteral(" (") + currency() + u')', m_amount, m_amountError, m_form), 1, 0);
 
     auto* dateRow = new QWidget(m_form);
-    auto* dateLayout = new QHBoxLayout(dateRow);
-    dateLayout->setContentsMargins(0, 0, 0, 0);
+    auto* dateLayout = orvella::ui::row(dateRow, {0, 0, 0, 0});
     m_dateField = new QLineEdit(dateRow);
     m_dateField->setObjectName(QStringLiteral("dateField"));
     m_dateField->setPlaceholderText(QStringLiteral("DD/MM/YYYY"));

@@ -5,6 +5,7 @@
 #include "core/runtime/app_context.h"
 #include "core/shell/global_popup.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -81,9 +82,7 @@ QWidget* formFieldsBody(const char* name)
 
 QVBoxLayout* titledColumn(QWidget* body, const QString& title, QWidget* page, bool closeable)
 {
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = orvella::ui::column(body, {0, 0, 0, 0}, 0);
     column->addWidget(titleBar(title, page, closeable));
     return column;
 }
@@ -95,8 +94,7 @@ QWidget* titleBar(const QString& title, QWidget* page, bool closeable)
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("#moneyTitleBar { background: white; border-bottom: 1px solid %1; }")
                            .arg(kBorder.name()));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(24, 14, 16, 14);
+    auto* row = orvella::ui::row(bar, {24, 14, 16, 14});
     auto* label = plainLabel(title, bar, QStringLiteral("font-size: 18px; font-weight: 700; color: %1;").arg(kInk.name()));
     label->setObjectName(QStringLiteral("pageTitle"));
     row->addWidget(label);
@@ -123,9 +121,7 @@ QWidget* bottomBar(const QList<QPushButton*>& buttons, QWidget* parent)
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("#moneyBottomBar { background: white; border-top: 1px solid %1; }")
                            .arg(kBorder.name()));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(24, 10, 24, 10);
-    row->setSpacing(12);
+    auto* row = orvella::ui::row(bar, {24, 10, 24, 10}, 12);
     row->addStretch(1);
     for (QPushButton* button : buttons) {
         button->setParent(bar);
@@ -141,8 +137,7 @@ QString money(double value)
 
 void installBody(QWidget* page, QWidget* body)
 {
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = orvella::ui::column(page, {0, 0, 0, 0});
     AppContext* context = AppContext::of(page);
     if (context && context->container)
         layout->addWidget(new GlobalPopup(body, *context->container, page));
@@ -178,9 +173,7 @@ void showError(QLabel* label, const QString& text)
 QWidget* labelled(const QString& text, QWidget* field, QLabel* error, QWidget* parent, const QString& titleCss)
 {
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = orvella::ui::column(box, {0, 0, 0, 0}, 6);
     column->addWidget(plainLabel(text, box, titleCss));
     field->setParent(box);
     column->addWidget(field);

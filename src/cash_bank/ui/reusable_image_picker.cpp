@@ -7,6 +7,7 @@
 #include "core/platform/channels.h"
 #include "core/platform/file_picker.h"
 #include "core/runtime/app_context.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/photo_source_sheet.h"
 #include "core/l10n/s.h"
 
@@ -32,11 +33,9 @@ ReusableImagePicker::ReusableImagePicker(std::optional<QString> selectedImage,
 {
     setObjectName(QStringLiteral("reusableImagePicker"));
     const S& s = S::of(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = orvella::ui::column(this, {0, 0, 0, 0});
     column->addWidget(ui::plainLabel(s.addImage(), this, QStringLiteral("font-weight: 600;")));
-    auto* row = new QHBoxLayout;
-    row->setSpacing(10);
+    auto* row = orvella::ui::row(nullptr, 10);
     m_thumbBox = new QWidget(this);
     m_thumbBox->setFixedSize(90, 90);
     m_thumbnail = new QLabel(m_thumbBox);

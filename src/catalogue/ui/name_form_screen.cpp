@@ -5,6 +5,7 @@
 #include "core/navigation/navigator.h"
 #include "core/l10n/locale_change_notifier.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -23,8 +24,7 @@ NameFormScreen::NameFormScreen(NameFormSpec spec, QWidget* parent)
     setObjectName(QStringLiteral("nameFormScreen"));
     if (m_spec.texts)
         m_spec.texts(m_spec);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     m_frame = new CatalogueFormFrame(m_spec.title, m_spec.subtitle, m_spec.icon, this);
     layout->addWidget(m_frame);
 
@@ -40,8 +40,7 @@ NameFormScreen::NameFormScreen(NameFormSpec spec, QWidget* parent)
         box->setObjectName(QStringLiteral("formStatusBox"));
         box->setStyleSheet(QStringLiteral("#formStatusBox { background:#F8FAFC; border:1px solid #E2E8F0;"
                                           " border-radius:8px; }"));
-        auto* row = new QHBoxLayout(box);
-        row->setContentsMargins(12, 8, 12, 8);
+        auto* row = ui::row(box, {12, 8, 12, 8});
         m_statusDot = new QLabel(box);
         m_statusDot->setFixedSize(10, 10);
         m_statusText = new QLabel(box);

@@ -14,6 +14,7 @@
 #include "core/state/provider_container.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -53,8 +54,7 @@ RackFormScreen::RackFormScreen(
     const S s;
     const bool editing = m_rack.has_value();
     setObjectName(QStringLiteral("rackFormScreen"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     m_frame = new CatalogueFormFrame(editing ? s.editRack() : s.addNewRack(),
         editing ? QStringLiteral("Update rack details and assigned shelves")
                 : QStringLiteral("Create a new rack and link shelves to it"),

@@ -12,6 +12,7 @@
 #include "core/state/provider_container.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/page_keys.h"
 
 #include <QComboBox>
@@ -59,8 +60,7 @@ VariationFormScreen::VariationFormScreen(
     const S s;
     const bool editing = m_record.has_value();
     setObjectName(QStringLiteral("variationFormScreen"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     m_frame = new CatalogueFormFrame(editing ? s.editVariations() : s.addNewVariation(),
         editing ? QStringLiteral("Update variation attributes and options")
                 : QStringLiteral("Define new attributes such as Size, Color, or Material"),

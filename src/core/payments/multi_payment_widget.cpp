@@ -3,6 +3,7 @@
 #include "core/crud/client_session_provider.h"
 #include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/widget_colors.h"
 #include "core/widgets/widget_texts.h"
@@ -41,9 +42,7 @@ MultiPaymentWidget::MultiPaymentWidget(state::ProviderContainer& container, QLin
     , m_add(new QPushButton(widget_texts::message(&S::addPayment, "Add Payment"), m_body))
 {
     setObjectName(QStringLiteral("multiPaymentWidget"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(this, {0, 0, 0, 0}, 0);
 
     m_title->setObjectName(QStringLiteral("multiPaymentTitle"));
     m_title->setFont(wc::font(16, 600));
@@ -63,12 +62,8 @@ MultiPaymentWidget::MultiPaymentWidget(state::ProviderContainer& container, QLin
     m_error->hide();
     column->addWidget(m_error);
 
-    auto* bodyColumn = new QVBoxLayout(m_body);
-    bodyColumn->setContentsMargins(0, 0, 0, 0);
-    bodyColumn->setSpacing(0);
-    auto* rows = new QVBoxLayout(m_rowsBox);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    auto* bodyColumn = ui::column(m_body, {0, 0, 0, 0}, 0);
+    ui::column(m_rowsBox, {0, 0, 0, 0}, 0);
     bodyColumn->addWidget(m_rowsBox);
     bodyColumn->addSpacing(4);
     m_add->setObjectName(QStringLiteral("addPaymentButton"));

@@ -1,6 +1,7 @@
 #include "core/payments/payment_row.h"
 
 #include "core/json/json_number.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/input_decoration.h"
 #include "core/widgets/line_icons.h"
@@ -37,9 +38,7 @@ QLabel* errorLabel(QWidget* parent)
 QWidget* withMessage(QWidget* decorated, QLabel* message, QWidget* parent)
 {
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto* column = ui::column(box, {0, 0, 0, 0}, 2);
     column->addWidget(decorated);
     column->addWidget(message);
     column->addStretch(1);
@@ -66,12 +65,9 @@ PaymentRow::PaymentRow(PaymentEntry entry, QWidget* parent)
     , m_amountError(nullptr)
 {
     setObjectName(QStringLiteral("paymentRow"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 15);
-    column->setSpacing(0);
+    auto* column = ui::column(this, {0, 0, 0, 15}, 0);
 
-    auto* line = new QHBoxLayout;
-    line->setSpacing(10);
+    auto* line = ui::row(nullptr, 10);
     const InputDecoration& look = kInputDecoration();
 
     m_typeField->setPlaceholderText(widget_texts::message(&S::selectType, "Select type"));
@@ -100,8 +96,7 @@ PaymentRow::PaymentRow(PaymentEntry entry, QWidget* parent)
 
     m_cheque->setText(entry.chequeNumber);
     m_chequeBox = new QWidget(this);
-    auto* chequeColumn = new QVBoxLayout(m_chequeBox);
-    chequeColumn->setContentsMargins(0, 20, 0, 0);
+    auto* chequeColumn = ui::column(m_chequeBox, {0, 20, 0, 0});
     chequeColumn->addWidget(
         new InputDecorator(look.withLabel(widget_texts::message(&S::chequeNumber, "Cheque Number"),
                                QStringLiteral("Ex: 12345689")),

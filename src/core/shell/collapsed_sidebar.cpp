@@ -5,6 +5,7 @@
 #include "core/shell/sidebar_keys.h"
 #include "core/shell/sidebar_list.h"
 #include "core/shell/sidebar_table.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/sidebar_label_bubble.h" // before the tile, whose header needs it whole
 #include "core/widgets/collapsed_sidebar_item_widget.h"
 #include "core/widgets/widget_colors.h"
@@ -56,17 +57,14 @@ CollapsedSidebar::CollapsedSidebar(int selectedIndex, QWidget* parent)
     , m_selected(selectedIndex)
 {
     setObjectName(QStringLiteral("collapsedSidebar"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = ui::column(this, {0, 0, 0, 0});
     auto* scroll = new QScrollArea(this);
     sidebar_list::prepareScroll(scroll);
     outer->addWidget(scroll);
 
     auto* content = new TileColumn(m_items);
     content->setAutoFillBackground(false);
-    m_list = new QVBoxLayout(content);
-    m_list->setContentsMargins(14, 10, 14, 10);
-    m_list->setSpacing(0);
+    m_list = ui::column(content, {14, 10, 14, 10}, 0);
     m_logo->setParent(content);
     m_list->addWidget(m_logo, 0, Qt::AlignHCenter);
     m_list->addSpacing(16);

@@ -1,6 +1,7 @@
 #include "core/shell/content_area.h"
 
 #include "core/navigation/navigator.h"
+#include "core/ui/layout_kit.h"
 
 #include <QPainterPath>
 #include <QRegion>
@@ -20,8 +21,7 @@ ContentArea::ContentArea(QWidget* parent)
 {
     setObjectName(QStringLiteral("contentArea"));
     m_navigator->setObjectName(QStringLiteral("shellNavigator"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(m_navigator);
 }
 

@@ -7,6 +7,7 @@
 #include "core/shell/sidebar_list.h"
 #include "core/shell/sidebar_item_row.h"
 #include "core/shell/sidebar_table.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/active_sidebar_item_widget.h"
 #include "core/widgets/widget_colors.h"
 
@@ -48,9 +49,7 @@ QLabel* makeCaption(const QString& title, bool first, QWidget* parent)
 QWidget* makeSocialRow(ExpandedSidebar* sidebar, QWidget* parent)
 {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 12, 0);
-    layout->setSpacing(14);
+    auto* layout = ui::row(row, {0, 0, 12, 0}, 14);
     layout->addStretch(1);
     for (const SocialLink& link : socialLinks()) {
         auto* button = new QToolButton(row);
@@ -81,13 +80,10 @@ ExpandedSidebar::ExpandedSidebar(int selectedIndex, QWidget* parent)
     , m_selected(selectedIndex)
 {
     setObjectName(QStringLiteral("expandedSidebar"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = ui::column(this, {0, 0, 0, 0}, 0);
 
     auto* logoBox = new QWidget(this);
-    auto* logoLayout = new QVBoxLayout(logoBox);
-    logoLayout->setContentsMargins(16, 8, 16, 4);
+    auto* logoLayout = ui::column(logoBox, {16, 8, 16, 4});
     logoLayout->addWidget(m_logo);
     outer->addWidget(logoBox);
     connect(m_logo, &BrandLogo::pressed, this, &ExpandedSidebar::logoPressed);
@@ -98,9 +94,7 @@ ExpandedSidebar::ExpandedSidebar(int selectedIndex, QWidget* parent)
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("sidebarList"));
     content->setAutoFillBackground(false);
-    m_list = new QVBoxLayout(content);
-    m_list->setContentsMargins(12, 10, 0, 12);
-    m_list->setSpacing(0);
+    m_list = ui::column(content, {12, 10, 0, 12}, 0);
     bool first = true;
     for (const SidebarGroup& group : sidebarGroups()) {
         m_list->addWidget(makeCaption(group.title, first, content));

@@ -2,6 +2,7 @@
 
 #include "core/shell/shell_colors.h"
 #include "core/shell/sidebar_item_row.h"
+#include "core/ui/layout_kit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,8 +15,7 @@ ExpandedSidebarItem::ExpandedSidebarItem(const SidebarItem& item, QWidget* paren
     , m_row(new SidebarItemRow(item, false, this))
 {
     setCursor(Qt::PointingHandCursor);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 12, 3);
+    auto* layout = ui::column(this, {0, 0, 12, 3});
     layout->addWidget(m_row);
 }
 

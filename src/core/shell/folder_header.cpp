@@ -3,6 +3,7 @@
 #include "core/navigation/main_home_controller.h"
 #include "core/shell/folder_title_block.h"
 #include "core/shell/header_icon_button.h"
+#include "core/ui/layout_kit.h"
 
 #include <QHBoxLayout>
 
@@ -19,9 +20,7 @@ FolderHeader::FolderHeader(navigation::MainHomeController& controller, QWidget* 
     setObjectName(QStringLiteral("folderHeader"));
     setFixedHeight(44);
     m_button->setObjectName(QStringLiteral("headerButton"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 6, 0, 6);
-    row->setSpacing(10);
+    auto* row = ui::row(this, {12, 6, 0, 6}, 10);
     row->addWidget(m_button, 0, Qt::AlignVCenter);
     row->addWidget(m_title, 1);
 

@@ -2,6 +2,7 @@
 
 #include "core/shell/shell_glyphs.h"
 #include "core/ui/app_theme.h"
+#include "core/ui/layout_kit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -18,9 +19,7 @@ OfflinePanel::OfflinePanel(QWidget* parent)
     const ui::Theme theme = ui::lightTheme();
     m_background = theme.pageBackground;
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(0);
+    auto* layout = ui::column(this, {20, 20, 20, 20}, 0);
     layout->addStretch(1);
 
     auto* picture = new QLabel(this);

@@ -14,6 +14,7 @@
 #include "core/shell/shell_body.h"
 #include "core/shell/sidebar_panel.h"
 #include "core/shell/sidebar_table.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/page_keys.h"
 #include "core/widgets/sidebar_label_bubble.h"
@@ -50,8 +51,7 @@ PosMainShell::PosMainShell(navigation::FrameScheduler& frames, state::ProviderCo
     setObjectName(QStringLiteral("posMainShell"));
     m_body = new ShellBody(*m_controller);
     m_popup = new GlobalPopup(m_body, container, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(m_popup);
 
     MainHomeController& controller = *m_controller;

@@ -2,6 +2,7 @@
 
 #include "core/platform/clock.h"
 #include "core/platform/system_clock.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/line_icon_painter.h"
 
 #include <QEvent>
@@ -92,9 +93,7 @@ QWidget* SnackBarHost::build(bool success, const QString& message, const QString
     pill->setObjectName(QStringLiteral("snackBar"));
     pill->setProperty("success", success);
     pill->setAttribute(Qt::WA_TranslucentBackground);
-    auto* layout = new QHBoxLayout(pill);
-    layout->setContentsMargins(18, 10, 18, 10);
-    layout->setSpacing(8);
+    auto* layout = ui::row(pill, {18, 10, 18, 10}, 8);
     auto* icon = new QLabel(pill);
     icon->setObjectName(QStringLiteral("snackBarIcon"));
     icon->setPixmap(iconFor(success));

@@ -1,5 +1,6 @@
 #include "core/widgets/active_sidebar_item_widget.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/curved_sidebar_item_painter.h"
 #include "core/widgets/sidebar_paths.h"
 
@@ -41,8 +42,7 @@ ActiveSidebarItemWidget::ActiveSidebarItemWidget(QWidget* child, QColor sidebarC
       _pageGradient(std::move(pageGradient))
 {
     setObjectName(QStringLiteral("activeSidebarItem"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     if (_child)
         layout->addWidget(_child);
 }

@@ -1,5 +1,6 @@
 #include "core/widgets/bar_code_button.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/widget_resources.h"
 
 #include <QKeyEvent>
@@ -17,8 +18,7 @@ BarCodeButton::BarCodeButton(QWidget* parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setToolTip(QStringLiteral("Scan Barcode"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 5, 5, 5);
+    auto* layout = ui::column(this, {5, 5, 5, 5});
     auto* picture = new QSvgWidget(widget_resources::path(QStringLiteral("barcode.svg")), this);
     picture->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,6 +1,7 @@
 #include "core/widgets/barcode_scanner_widget.h"
 
 #include "core/platform/camera_frames.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/barcode_decoder.h"
 #include "core/widgets/barcode_frame_reader.h"
 #include "core/widgets/overlay_dialog.h"
@@ -65,17 +66,14 @@ BarcodeScannerWidget::BarcodeScannerWidget(CameraFrames* camera,
     : QWidget(parent), _camera(camera), _onScanned(std::move(onScanned))
 {
     setObjectName(QStringLiteral("barcodeScanner"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = ui::column(this, {0, 0, 0, 0});
     auto* card = new RoundedCard(this);
     card->setFill(Qt::black);
     card->setRadius(8);
     card->setFixedWidth(320);
     outer->addWidget(card);
     _card = card;
-    _column = new QVBoxLayout(card);
-    _column->setContentsMargins(10, 10, 10, 10);
-    _column->setSpacing(0);
+    _column = ui::column(card, {10, 10, 10, 10}, 0);
 
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(QStringLiteral("Scan Barcode"), card);

@@ -1,5 +1,6 @@
 #include "core/widgets/centred_empty_state.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/svg_picture.h"
 #include "core/widgets/widget_colors.h"
 #include "core/widgets/widget_resources.h"
@@ -14,9 +15,7 @@ namespace wc = widget_colors;
 CentredEmptyState::CentredEmptyState(const QString& caption, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("emptyWidgetUpdated"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(this, {0, 0, 0, 0}, 0);
     column->addStretch(1);
     auto* picture = new SvgPicture(widget_resources::path(QStringLiteral("empty_image.svg")),
                                    QSize(319, 250), this);

@@ -1,5 +1,6 @@
 #include "core/widgets/confirm_dialog.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/widget_colors.h"
 
@@ -20,9 +21,7 @@ ConfirmDialog::ConfirmDialog(const ConfirmQuestion& question, QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 16px; }").arg(objectName()));
     setFixedWidth(question.width);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 22, 24, 20);
-    column->setSpacing(12);
+    auto* column = ui::column(this, {24, 22, 24, 20}, 12);
     auto* title = new QLabel(question.title, this);
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(wc::kInk.name()));
     auto* text = new QLabel(question.text, this);

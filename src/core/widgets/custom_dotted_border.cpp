@@ -1,5 +1,7 @@
 #include "core/widgets/custom_dotted_border.h"
 
+#include "core/ui/layout_kit.h"
+
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -38,8 +40,7 @@ CustomDottedBorder::CustomDottedBorder(QColor color, BorderType type, qreal radi
     : QWidget(parent), _color(color), _type(type), _radius(radius), _child(child)
 {
     setObjectName(QStringLiteral("customDottedBorder"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(padding, padding, padding, padding);
+    auto* layout = ui::column(this, {padding, padding, padding, padding});
     if (_child)
         layout->addWidget(_child);
 }

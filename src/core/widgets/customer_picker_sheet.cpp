@@ -1,5 +1,6 @@
 #include "core/widgets/customer_picker_sheet.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/widget_colors.h"
 
@@ -36,8 +37,7 @@ CustomerPickerSheet::CustomerPickerSheet(const Look& look, QWidget* parent)
     } else {
         setObjectName(look.sheetName);
         setAttribute(Qt::WA_TranslucentBackground);
-        auto* outer = new QHBoxLayout(this);
-        outer->setContentsMargins(0, 0, 0, 0);
+        auto* outer = ui::row(this, {0, 0, 0, 0});
         outer->addStretch(1);
         m_panel->setMaximumWidth(look.maxPanelWidth);
         m_panel->setMinimumWidth(look.minPanelWidth);
@@ -46,9 +46,7 @@ CustomerPickerSheet::CustomerPickerSheet(const Look& look, QWidget* parent)
         outer->addStretch(1);
     }
 
-    m_column = new QVBoxLayout(m_panel);
-    m_column->setContentsMargins(look.margins);
-    m_column->setSpacing(8);
+    m_column = ui::column(m_panel, look.margins, 8);
     auto* handle = new QFrame(m_panel);
     handle->setFixedSize(look.handleSize);
     handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(border));

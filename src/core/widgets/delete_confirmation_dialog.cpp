@@ -1,5 +1,6 @@
 #include "core/widgets/delete_confirmation_dialog.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
@@ -26,17 +27,14 @@ DeleteConfirmationDialog::DeleteConfirmationDialog(const QString& itemName,
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("deleteConfirmationDialog"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 16, 16, 16);
+    auto* outer = ui::column(this, {16, 16, 16, 16});
     auto* card = new RoundedCard(this);
     card->setFill(Qt::white);
     card->setRadius(15);
     card->setFixedWidth(320);
     outer->addWidget(card);
 
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 30, 20, 30);
-    column->setSpacing(0);
+    auto* column = ui::column(card, {20, 30, 20, 30}, 0);
 
     auto* question = new QLabel(questionText(texts.question, itemName), card);
     question->setObjectName(QStringLiteral("deleteQuestion"));
@@ -52,8 +50,7 @@ DeleteConfirmationDialog::DeleteConfirmationDialog(const QString& itemName,
     column->addWidget(picture, 0, Qt::AlignHCenter);
     column->addSpacing(26);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(16);
+    auto* buttons = ui::row(nullptr, 16);
     auto* no = new QPushButton(texts.no, card);
     no->setObjectName(QStringLiteral("deleteNoButton"));
     no->setCursor(Qt::PointingHandCursor);

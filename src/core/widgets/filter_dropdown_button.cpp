@@ -1,5 +1,6 @@
 #include "core/widgets/filter_dropdown_button.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/widget_colors.h"
 
 #include <QAbstractItemView>
@@ -19,8 +20,7 @@ FilterDropdownButton::FilterDropdownButton(QList<FilterDropdownItem> items, QVar
       _combo(new QComboBox(this))
 {
     setObjectName(QStringLiteral("filterDropdownButton"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(_combo);
     _combo->setObjectName(QStringLiteral("filterDropdownCombo"));
     _combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

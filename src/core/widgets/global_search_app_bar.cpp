@@ -1,5 +1,6 @@
 #include "core/widgets/global_search_app_bar.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
 
@@ -21,8 +22,7 @@ GlobalSearchAppBar::GlobalSearchAppBar(const QString& title, bool isSearching,
 {
     setObjectName(QStringLiteral("globalSearchAppBar"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(50 - 8, 10 - 4, 50 - 8, 6 - 6);
+    auto* outer = ui::column(this, {50 - 8, 10 - 4, 50 - 8, 6 - 6});
     auto* bar = new RoundedCard(this);
     bar->setRadius(24);
     bar->setFill(Qt::white);
@@ -30,8 +30,7 @@ GlobalSearchAppBar::GlobalSearchAppBar(const QString& title, bool isSearching,
     bar->setShadows({BoxShadow{QColor(0, 0, 0, 20), 12, 0, QPointF(0, 2)}});
     _bar = bar;
     outer->addWidget(bar);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(10 + 8, 4, 16 + 8, 6);
+    auto* row = ui::row(bar, {10 + 8, 4, 16 + 8, 6});
 
     _title = new QLabel(title, bar);
     _title->setObjectName(QStringLiteral("globalSearchTitle"));

@@ -1,5 +1,6 @@
 #include "core/widgets/gradient_text_field.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/text_field_parts.h"
 #include "core/widgets/widget_colors.h"
 
@@ -21,16 +22,12 @@ GradientTextField::GradientTextField(const TextFieldOptions& options, QWidget* p
       _error(new QLabel(this))
 {
     setObjectName(QStringLiteral("gradientTextField"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(2);
+    auto* outer = ui::column(this, {0, 0, 0, 0}, 2);
     auto* box = new QWidget(this);
     box->setAttribute(Qt::WA_NoSystemBackground);
     outer->addWidget(box);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(16 + 2, 6, 16, 8);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(0);
+    auto* row = ui::row(box, {16 + 2, 6, 16, 8});
+    auto* column = ui::column(nullptr, 0);
     _floating->setObjectName(QStringLiteral("gradientTextFieldLabel"));
     _floating->setText(options.label);
     _floating->setFont(wc::font(12, 500));

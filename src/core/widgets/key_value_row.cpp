@@ -1,5 +1,6 @@
 #include "core/widgets/key_value_row.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/widget_colors.h"
 
 #include <QHBoxLayout>
@@ -14,11 +15,8 @@ KeyValueRow::KeyValueRow(const QString& label, const QString& value, int labelFl
     : QWidget(parent), _label(new QLabel(this)), _value(new QLabel(value, this))
 {
     setObjectName(QStringLiteral("keyValueRow"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 8);
-    row->setSpacing(0);
-    auto* labelPart = new QHBoxLayout;
-    labelPart->setSpacing(0);
+    auto* row = ui::row(this, {0, 0, 0, 8}, 0);
+    auto* labelPart = ui::row(nullptr, 0);
     _label->setText(label);
     _label->setObjectName(QStringLiteral("keyValueLabel"));
     _label->setWordWrap(true);

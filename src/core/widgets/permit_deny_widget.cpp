@@ -1,5 +1,6 @@
 #include "core/widgets/permit_deny_widget.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/svg_picture.h"
 #include "core/widgets/tilt_effect.h"
@@ -35,8 +36,7 @@ PermitDenyWidget::PermitDenyWidget(QWidget* parent)
       _fadeIn(new QVariantAnimation(this)), _springBack(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("permitDenyWidget"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(24, 24, 24, 24);
+    auto* outer = ui::column(this, {24, 24, 24, 24});
     outer->addStretch(1);
     outer->addWidget(_card, 0, Qt::AlignHCenter);
     outer->addStretch(1);
@@ -49,9 +49,7 @@ PermitDenyWidget::PermitDenyWidget(QWidget* parent)
     _card->setCursor(Qt::OpenHandCursor);
     _card->setGraphicsEffect(_effect);
 
-    auto* column = new QVBoxLayout(_card);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(_card, {0, 0, 0, 0}, 0);
     auto* picture = new SvgPicture(widget_resources::path(QStringLiteral("empty_image.svg")),
                                    QSize(320, 260), _card);
     picture->setFixedSize(320, 260);

@@ -3,6 +3,7 @@
 #include "core/platform/camera_frames.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/signal_or_timeout.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/widget_resources.h"
 #include "core/l10n/s.h"
@@ -29,9 +30,7 @@ PhotoSourceSheet::PhotoSourceSheet(const PhotoSourceTexts& texts, QWidget* paren
 {
     setObjectName(QStringLiteral("photoSourceSheet"));
     setAttribute(Qt::WA_TranslucentBackground);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(28, 14, 28, 30);
-    column->setSpacing(16);
+    auto* column = ui::column(this, {28, 14, 28, 30}, 16);
     auto* handle = new QWidget(this);
     handle->setFixedSize(44, 5);
     handle->setStyleSheet(QStringLiteral("background: #CBD5DC; border-radius: 2px;"));
@@ -43,8 +42,7 @@ PhotoSourceSheet::PhotoSourceSheet(const PhotoSourceTexts& texts, QWidget* paren
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(QStringLiteral("#1F2937")));
     column->addWidget(title);
 
-    auto* row = new QHBoxLayout;
-    row->setSpacing(24);
+    auto* row = ui::row(nullptr, 24);
     row->addStretch(1);
     const auto choice = [this, &row, &texts](const QString& name, const QIcon& glyph, const QString& text, Source source) {
         auto* button = new QToolButton(this);

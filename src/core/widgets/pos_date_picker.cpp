@@ -1,5 +1,6 @@
 #include "core/widgets/pos_date_picker.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/picker_buttons.h"
 #include "core/widgets/rounded_card.h"
@@ -28,22 +29,18 @@ PosDatePickerDialog::PosDatePickerDialog(QDate first, QDate initial, QDate last,
     : QWidget(parent), _calendar(nullptr), _header(nullptr)
 {
     setObjectName(QStringLiteral("posDatePicker"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 16, 16, 16);
+    auto* outer = ui::column(this, {16, 16, 16, 16});
     auto* card = new RoundedCard(this);
     card->setFill(Qt::white);
     card->setRadius(20);
     card->setFixedWidth(340);
     outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 0, 0, 8);
-    column->setSpacing(0);
+    auto* column = ui::column(card, {0, 0, 0, 8}, 0);
 
     auto* header = new RoundedCard(card);
     header->setFill(wc::kSidebar);
     header->setCorners({20, 20, 0, 0});
-    auto* headerColumn = new QVBoxLayout(header);
-    headerColumn->setContentsMargins(24, 16, 24, 16);
+    auto* headerColumn = ui::column(header, {24, 16, 24, 16});
     auto* caption = new QLabel(QStringLiteral("Select date"), header);
     caption->setFont(wc::font(12, 500));
     caption->setStyleSheet(QStringLiteral("color: white;"));

@@ -1,5 +1,6 @@
 #include "core/widgets/pos_modern_text_field.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/text_field_parts.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
@@ -19,17 +20,13 @@ PosModernTextField::PosModernTextField(const TextFieldOptions& options, QWidget*
     : QWidget(parent), _options(options), _edit(new QLineEdit), _error(new QLabel)
 {
     setObjectName(QStringLiteral("posModernTextField"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 5, 0, 5);
-    outer->setSpacing(2);
+    auto* outer = ui::column(this, {0, 5, 0, 5}, 2);
 
     auto* pill = makePill(this);
     outer->addWidget(pill);
 
-    auto* row = new QHBoxLayout(pill);
-    row->setContentsMargins(16, options.label.isEmpty() ? 14 : 6, 16, 14);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(0);
+    auto* row = ui::row(pill, {16, options.label.isEmpty() ? 14 : 6, 16, 14});
+    auto* column = ui::column(nullptr, 0);
     if (!options.label.isEmpty()) {
         auto* label = new QLabel(options.label, pill);
         label->setObjectName(QStringLiteral("posModernTextFieldLabel"));

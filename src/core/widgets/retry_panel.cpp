@@ -1,6 +1,7 @@
 #include "core/widgets/retry_panel.h"
 
 #include "core/net/body_quote.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
 
@@ -51,18 +52,14 @@ RetryPanel::RetryPanel(Style style, const QString& name, QWidget* parent)
         setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
                           .arg(name, wc::withAlpha(wc::kOrange, 0.08).name(QColor::HexArgb),
                               wc::withAlpha(wc::kOrange, 0.35).name(QColor::HexArgb)));
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(14, 8, 10, 8);
-        row->setSpacing(12);
+        auto* row = ui::row(this, {14, 8, 10, 8}, 12);
         m_text = plainLabel(this, name + QStringLiteral("Text"), 14, 500, wc::kInk);
         row->addWidget(m_text, 1);
         row->addWidget(m_retry, 0, Qt::AlignVCenter);
         return;
     }
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(8);
+    auto* column = ui::column(this, {24, 24, 24, 24}, 8);
     column->addStretch(1);
     m_title = plainLabel(this, name + QStringLiteral("Title"), 17, 700, wc::kInk);
     m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

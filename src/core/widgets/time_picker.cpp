@@ -1,6 +1,7 @@
 #include "core/widgets/time_picker.h"
 
 #include "core/platform/clock.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/picker_buttons.h"
 #include "core/widgets/rounded_card.h"
@@ -35,15 +36,13 @@ TimePickerDialog::TimePickerDialog(QTime initial, QWidget* parent)
     : QWidget(parent), _editor(nullptr)
 {
     setObjectName(QStringLiteral("timePickerDialog"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 16, 16, 16);
+    auto* outer = ui::column(this, {16, 16, 16, 16});
     auto* card = new RoundedCard(this);
     card->setFill(Qt::white);
     card->setRadius(20);
     card->setFixedWidth(300);
     outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 20, 16, 12);
+    auto* column = ui::column(card, {24, 20, 16, 12});
     auto* title = new QLabel(QStringLiteral("Select time"), card);
     title->setFont(wc::font(12, 500));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(wc::kSlate.name()));

@@ -2,6 +2,7 @@
 
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/picture_url.h"
@@ -82,9 +83,7 @@ ViewDetailsSheet::ViewDetailsSheet(const QList<QPair<QString, QString>>& details
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("viewDetailsSheet"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 12, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = ui::column(this, {0, 12, 0, 0}, 0);
 
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -98,9 +97,7 @@ ViewDetailsSheet::ViewDetailsSheet(const QList<QPair<QString, QString>>& details
     scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
 
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 24);
-    column->setSpacing(0);
+    auto* column = ui::column(body, {0, 0, 0, 24}, 0);
 
     auto* handle = new QFrame(body);
     handle->setFixedSize(40, 4);
@@ -108,8 +105,7 @@ ViewDetailsSheet::ViewDetailsSheet(const QList<QPair<QString, QString>>& details
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addSpacing(8);
 
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(24, 0, 16, 0);
+    auto* header = ui::row(nullptr, {24, 0, 16, 0});
     auto* info = new QLabel(QStringLiteral("i"), body);
     info->setFixedSize(32, 32);
     info->setAlignment(Qt::AlignCenter);
@@ -135,8 +131,7 @@ ViewDetailsSheet::ViewDetailsSheet(const QList<QPair<QString, QString>>& details
     column->addLayout(header);
     connect(close, &QToolButton::clicked, this, &ViewDetailsSheet::closeRequested);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(24, 10, 24, 9);
+    auto* top = ui::row(nullptr, {24, 10, 24, 9});
     top->addWidget(divider(body, 1));
     column->addLayout(top);
 
@@ -157,9 +152,7 @@ ViewDetailsSheet::ViewDetailsSheet(const QList<QPair<QString, QString>>& details
     }
 
     for (qsizetype i = 0; i < details.size(); ++i) {
-        auto* row = new QHBoxLayout;
-        row->setContentsMargins(24, 10, 24, 10);
-        row->setSpacing(0);
+        auto* row = ui::row(nullptr, {24, 10, 24, 10}, 0);
         auto* label = new QLabel(details.at(i).first, body);
         label->setObjectName(QStringLiteral("viewSheetLabel"));
         label->setFixedWidth(130);
@@ -184,8 +177,7 @@ ViewDetailsSheet::ViewDetailsSheet(const QList<QPair<QString, QString>>& details
         row->addWidget(value, 1, Qt::AlignTop);
         column->addLayout(row);
         if (i + 1 < details.size()) {
-            auto* rule = new QHBoxLayout;
-            rule->setContentsMargins(24, 0, 24, 0);
+            auto* rule = ui::row(nullptr, {24, 0, 24, 0});
             rule->addWidget(divider(body, 0.8));
             column->addLayout(rule);
         }
@@ -193,15 +185,13 @@ ViewDetailsSheet::ViewDetailsSheet(const QList<QPair<QString, QString>>& details
 
     if (options.description) {
         column->addSpacing(16);
-        auto* boxRow = new QHBoxLayout;
-        boxRow->setContentsMargins(24, 0, 24, 0);
+        auto* boxRow = ui::row(nullptr, {24, 0, 24, 0});
         auto* box = new RoundedCard(body);
         box->setObjectName(QStringLiteral("viewSheetDescription"));
         box->setRadius(16);
         box->setFill(QColor(76, 175, 80, 26));
         box->setBorder(QColor(76, 175, 80, 64), 1);
-        auto* inner = new QHBoxLayout(box);
-        inner->setContentsMargins(20, 14, 20, 14);
+        auto* inner = ui::row(box, {20, 14, 20, 14});
         auto* wallet = new QLabel(box);
         wallet->setPixmap(line_icons::wallet(22, QColor(0xFF2E7D32)));
         auto* texts = new QVBoxLayout;

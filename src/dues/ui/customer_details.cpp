@@ -1,5 +1,6 @@
 #include "dues/ui/customer_details.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/page_escape.h"
 #include "core/widgets/elided_label.h"
 #include "core/crud/client_session_provider.h"
@@ -48,9 +49,7 @@ enum BodyPage { Denied, Body, BodyLoading };
 QWidget* iconRow(st::Icon glyph, QLabel* text, QWidget* parent)
 {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto* layout = ui::row(row, {0, 0, 0, 0}, 6);
     auto* icon = new QLabel(row);
     icon->setPixmap(st::pixmap(glyph, st::kSlate, 15));
     layout->addWidget(icon);
@@ -78,8 +77,7 @@ CustomerDetails::CustomerDetails(AppContext& context, parties::Party party, Part
     setObjectName(QStringLiteral("customerDetails"));
     m_body = new QWidget;
     m_body->setObjectName(QStringLiteral("customerDetailsPage"));
-    auto* column = new QVBoxLayout(m_body);
-    column->setSpacing(16);
+    auto* column = ui::column(m_body, 16);
     column->addWidget(buildHeader());
 
     m_bodyStack = new QStackedWidget(m_body);
@@ -97,9 +95,7 @@ CustomerDetails::CustomerDetails(AppContext& context, parties::Party party, Part
     auto* content = new QWidget(m_scroll);
     content->setObjectName(QStringLiteral("customerDetailsContent"));
     content->setStyleSheet(QStringLiteral("#customerDetailsContent { background: transparent; }"));
-    auto* contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(0, 0, 0, 12);
-    contentColumn->setSpacing(16);
+    auto* contentColumn = ui::column(content, {0, 0, 0, 12}, 16);
     QWidget* profile = buildProfile(content);
     QWidget* address = buildAddress(content);
     m_cards = new BreakRow(profile, address, 900, 7, 5, 12, content);
@@ -113,8 +109,7 @@ CustomerDetails::CustomerDetails(AppContext& context, parties::Party party, Part
     m_bodyStack->addWidget(st::loadingPage(QStringLiteral("customerDetailsLoading"), m_bodyStack));
     column->addWidget(m_bodyStack, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(m_body, m_container, this));
 
     ui::leaveOnEscape(this, [self = QPointer<CustomerDetails>(this)] {
@@ -136,9 +131,7 @@ QWidget* CustomerDetails::buildHeader()
 {
     auto* header = st::card(QStringLiteral("customerDetailsHeader"), m_body);
     header->setFixedHeight(74);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(20, 0, 14, 0);
-    row->setSpacing(12);
+    auto* row = ui::row(header, {20, 0, 14, 0}, 12);
     auto* icon = new QLabel(header);
     icon->setPixmap(st::pixmap(st::Icon::Person, st::kAccent, 24));
     row->addWidget(icon);
@@ -152,9 +145,7 @@ QWidget* CustomerDetails::buildHeader()
     m_buttons->addWidget(new QWidget(m_buttons));
     auto* buttons = new QWidget(m_buttons);
     buttons->setObjectName(QStringLiteral("customerDetailsButtons"));
-    auto* buttonRow = new QHBoxLayout(buttons);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->setSpacing(8);
+    auto* buttonRow = ui::row(buttons, {0, 0, 0, 0}, 8);
     QToolButton* edit = st::headerButton(st::Icon::Edit, st::kAccent, QStringLiteral("Edit"), buttons);
     edit->setObjectName(QStringLiteral("customerDetailsEdit"));
     connect(edit, &QToolButton::clicked, this, [this] { editParty(); });
@@ -179,19 +170,14 @@ QWidget* CustomerDetails::buildProfile(QWidget* parent)
 {
     const S& s = S::of(this);
     auto* card = st::card(QStringLiteral("partyProfileCard"), parent);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 18, 20, 18);
+    auto* column = ui::column(card, {20, 18, 20, 18});
 
     auto* identity = new QWidget(card);
-    auto* identityRow = new QHBoxLayout(identity);
-    identityRow->setContentsMargins(0, 0, 0, 0);
-    identityRow->setSpacing(14);
+    auto* identityRow = ui::row(identity, {0, 0, 0, 0}, 14);
     m_picture = new PartyPicture(60, m_pictures, identity);
     identityRow->addWidget(m_picture, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    auto* nameRow = new QHBoxLayout;
-    nameRow->setSpacing(8);
+    auto* texts = ui::column(nullptr, 4);
+    auto* nameRow = ui::row(nullptr, 8);
     m_name = new ElidedLabel({}, identity);
     m_name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_name->setObjectName(QStringLiteral("partyName"));
@@ -215,9 +201,7 @@ QWidget* CustomerDetails::buildProfile(QWidget* parent)
     identityRow->addLayout(texts, 1);
 
     auto* balances = new QWidget(card);
-    auto* balanceRow = new QHBoxLayout(balances);
-    balanceRow->setContentsMargins(0, 0, 0, 0);
-    balanceRow->setSpacing(10);
+    auto* balanceRow = ui::row(balances, {0, 0, 0, 0}, 10);
     balanceRow->addWidget(balanceBox(QStringLiteral("partyDueBalance"), int(st::Icon::TrendDown), st::kRed, s.dueBalance(), balances));
     balanceRow->addWidget(
         balanceBox(QStringLiteral("partyWalletBalance"), int(st::Icon::Wallet), st::kGreen, s.walletBalance(), balances));
@@ -234,9 +218,7 @@ QWidget* CustomerDetails::balanceBox(const QString& name, int glyph, const QColo
     box->setObjectName(name + QStringLiteral("Box"));
     box->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 12px; }")
                            .arg(box->objectName(), st::css(widget_colors::withAlpha(colour, 0.07))));
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 10, 16, 10);
-    row->setSpacing(10);
+    auto* row = ui::row(box, {12, 10, 16, 10}, 10);
     auto* tile = new QLabel(box);
     tile->setFixedSize(36, 36);
     tile->setAlignment(Qt::AlignCenter);
@@ -244,8 +226,7 @@ QWidget* CustomerDetails::balanceBox(const QString& name, int glyph, const QColo
     tile->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 10px; }")
                             .arg(st::css(widget_colors::withAlpha(colour, 0.14))));
     row->addWidget(tile);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(0);
+    auto* texts = ui::column(nullptr, 0);
     texts->addWidget(st::text(label, 12, 500, st::kSlate, box));
     QLabel* amount = st::text(QString(), 16, 700, colour, box, name);
     texts->addWidget(amount);
@@ -260,11 +241,8 @@ QWidget* CustomerDetails::balanceBox(const QString& name, int glyph, const QColo
 QWidget* CustomerDetails::buildAddress(QWidget* parent)
 {
     auto* card = st::card(QStringLiteral("partyAddressCard"), parent);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 18, 20, 18);
-    column->setSpacing(12);
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(8);
+    auto* column = ui::column(card, {20, 18, 20, 18}, 12);
+    auto* heading = ui::row(nullptr, 8);
     auto* icon = new QLabel(card);
     icon->setPixmap(st::pixmap(st::Icon::MapPin, st::kAccent, 20));
     heading->addWidget(icon);
@@ -272,8 +250,7 @@ QWidget* CustomerDetails::buildAddress(QWidget* parent)
     heading->addStretch(1);
     column->addLayout(heading);
     const auto item = [&](const QString& label, const QString& name) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(8);
+        auto* row = ui::row(nullptr, 8);
         QLabel* caption = st::text(label, 12, 600, st::kSlate, card);
         caption->setFixedWidth(110);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,3 +1,4 @@
+#include "core/ui/layout_kit.h"
 #include "dues/ui/due_collection_screen.h"
 #include "dues/ui/due_invoice_choice.h"
 
@@ -85,9 +86,7 @@ QWidget* failedPage(const QString& name, const QString& textName, const QString&
     retry = st::secondaryButton(S::of(parent).retry(), page);
     retry->setObjectName(retryName);
     if (row) {
-        auto* layout = new QHBoxLayout(page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(10);
+        auto* layout = ui::row(page, {0, 0, 0, 0}, 10);
         text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         layout->addWidget(text, 1);
         layout->addWidget(retry, 0, Qt::AlignVCenter);
@@ -130,8 +129,7 @@ DueCollectionScreen::DueCollectionScreen(AppContext& context, parties::Party par
     connect(businessRetry, &QPushButton::clicked, this, [this] { m_container.refresh(businessInfoProvider); });
     m_stack->addWidget(buildPage());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(m_stack, m_container, this));
 
     for (const QKeySequence& keys : { QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter) }) {
@@ -169,25 +167,20 @@ QWidget* DueCollectionScreen::buildPage()
     auto* holder = new QWidget(scroll);
     holder->setObjectName(QStringLiteral("dueCollectionHolder"));
     holder->setStyleSheet(QStringLiteral("#dueCollectionHolder { background: transparent; }"));
-    auto* outer = new QHBoxLayout(holder);
-    outer->setContentsMargins(24, 12, 24, 24);
+    auto* outer = ui::row(holder, {24, 12, 24, 24});
     auto* content = new QWidget(holder);
     content->setMaximumWidth(kMaxWidth);
     outer->addStretch(1);
     outer->addWidget(content, 100);
     outer->addStretch(1);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = ui::column(content, {0, 0, 0, 0}, 12);
 
     column->addWidget(st::text(s.collectDue(), 22, 700, st::kInk, content, QStringLiteral("dueCollectionTitle")));
     column->addWidget(buildChoiceRow(content));
 
     auto* dueLine = new QWidget(content);
     dueLine->setObjectName(QStringLiteral("dueTotalDueLine"));
-    auto* dueRow = new QHBoxLayout(dueLine);
-    dueRow->setContentsMargins(0, 0, 4, 0);
-    dueRow->setSpacing(0);
+    auto* dueRow = ui::row(dueLine, {0, 0, 4, 0}, 0);
     dueRow->addStretch(1);
     dueRow->addWidget(st::text(s.totalDueAmount() + QStringLiteral(": "), 14, 600, st::kSlate, dueLine,
         QStringLiteral("dueTotalDueLabel")));
@@ -208,8 +201,7 @@ QWidget* DueCollectionScreen::buildPage()
     column->addWidget(buildSummary(content));
 
     auto* paymentCard = st::card(QStringLiteral("duePaymentCard"), content);
-    auto* paymentColumn = new QVBoxLayout(paymentCard);
-    paymentColumn->setContentsMargins(18, 14, 18, 14);
+    auto* paymentColumn = ui::column(paymentCard, {18, 14, 18, 14});
     sales::MultiPaymentOptions options;
     options.showChequeOption = !(m_party.type && *m_party.type == QLatin1String("Supplier"));
     options.showWalletOption = true;
@@ -234,9 +226,7 @@ QWidget* DueCollectionScreen::buildChoiceRow(QWidget* parent)
 {
     const S& s = S::of(this);
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(14);
+    auto* layout = ui::row(row, {0, 0, 0, 0}, 14);
 
     m_invoiceArea = new QStackedWidget(row);
     m_invoiceArea->setFixedHeight(58);
@@ -254,8 +244,7 @@ QWidget* DueCollectionScreen::buildChoiceRow(QWidget* parent)
     connect(choice, &QComboBox::activated, this, &DueCollectionScreen::chooseInvoice);
     connect(m_invoiceClear, &QToolButton::clicked, this, &DueCollectionScreen::clearInvoice);
     auto* choiceBox = new QWidget(m_invoiceArea);
-    auto* choiceLayout = new QVBoxLayout(choiceBox);
-    choiceLayout->setContentsMargins(0, 5, 0, 5);
+    auto* choiceLayout = ui::column(choiceBox, {0, 5, 0, 5});
     choiceLayout->addWidget(choice);
     m_invoiceArea->addWidget(choiceBox);
     layout->addWidget(m_invoiceArea, 1);
@@ -286,9 +275,7 @@ QWidget* DueCollectionScreen::buildSummary(QWidget* parent)
 {
     const S& s = S::of(this);
     auto* card = st::card(QStringLiteral("dueSummaryCard"), parent);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(18, 14, 18, 14);
-    column->setSpacing(10);
+    auto* column = ui::column(card, {18, 14, 18, 14}, 10);
 
     auto* header = new QHBoxLayout;
     header->addWidget(st::text(s.totalAmount(), 17, 700, st::kInk, card));
@@ -334,8 +321,7 @@ QWidget* DueCollectionScreen::buildButtons(QWidget* parent)
 {
     const S& s = S::of(this);
     auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 8, 0, 0);
+    auto* row = ui::row(box, {0, 8, 0, 0});
     m_cancel = st::secondaryButton(s.cancel(), box);
     m_cancel->setObjectName(QStringLiteral("dueCancel"));
     connect(m_cancel, &QPushButton::clicked, this, [this] {

@@ -9,6 +9,7 @@
 #include "core/session/user_permission_notifier.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/circle_avatar_widget.h"
 #include "core/widgets/list_page_frame.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -214,9 +215,7 @@ DueCalculationContactScreen::DueCalculationContactScreen(AppContext& context, QW
     setObjectName(QStringLiteral("dueListScreen"));
     const S& s = S::of(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 12, 24, 12);
-    column->setSpacing(12);
+    auto* column = ui::column(body, {24, 12, 24, 12}, 12);
     column->addWidget(st::text(s.dueList(), 20, 700, st::kInk, body, QStringLiteral("dueListTitle")));
 
     m_area = new QStackedWidget(body);
@@ -273,8 +272,7 @@ DueCalculationContactScreen::DueCalculationContactScreen(AppContext& context, QW
     m_area->addWidget(m_view);
     column->addWidget(m_area, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
     m_frame->watch(parties::partiesProvider);

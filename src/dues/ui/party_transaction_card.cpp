@@ -1,5 +1,6 @@
 #include "dues/ui/party_transaction_card.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/elided_label.h"
 #include "core/widgets/returned_tag_widget.h"
 #include "dues/ui/due_style.h"
@@ -144,12 +145,9 @@ PartyTransactionCard::PartyTransactionCard(const TransactionCardTexts& texts, bo
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setAccessibleName(texts.invoice);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 12, 14, 10);
-    column->setSpacing(0);
+    auto* column = ui::column(this, {14, 12, 14, 10}, 0);
 
-    auto* first = new QHBoxLayout;
-    first->setSpacing(8);
+    auto* first = ui::row(nullptr, 8);
     auto* invoice = new ElidedLabel({}, this);
     invoice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     invoice->setObjectName(QStringLiteral("transactionInvoice"));
@@ -166,8 +164,7 @@ PartyTransactionCard::PartyTransactionCard(const TransactionCardTexts& texts, bo
     column->addLayout(first);
     column->addStretch(1);
 
-    auto* second = new QHBoxLayout;
-    second->setSpacing(6);
+    auto* second = ui::row(nullptr, 6);
     const QColor status = texts.paid ? st::kGreen : st::kRed;
     auto* badge = new Badge(texts.paid ? s.paid() : s.unPaid(), status, this);
     badge->setObjectName(QStringLiteral("transactionStatus"));
@@ -181,16 +178,13 @@ PartyTransactionCard::PartyTransactionCard(const TransactionCardTexts& texts, bo
     column->addStretch(1);
 
     auto* box = new AmountBox(this);
-    auto* amounts = new QHBoxLayout(box);
-    amounts->setContentsMargins(12, 6, 12, 6);
-    auto* left = new QVBoxLayout;
-    left->setSpacing(0);
+    auto* amounts = ui::row(box, {12, 6, 12, 6});
+    auto* left = ui::column(nullptr, 0);
     left->addWidget(plain(s.total(), 11, 500, st::kSlate, box));
     left->addWidget(plain(texts.total, 14, 700, st::kInk, box, "transactionTotal"));
     amounts->addLayout(left);
     amounts->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->setSpacing(0);
+    auto* right = ui::column(nullptr, 0);
     QLabel* rightLabel = plain(texts.paid ? s.paid() : s.due(), 11, 500, status, box, "transactionRightLabel");
     rightLabel->setAlignment(Qt::AlignRight);
     right->addWidget(rightLabel);
@@ -201,8 +195,7 @@ PartyTransactionCard::PartyTransactionCard(const TransactionCardTexts& texts, bo
     column->addWidget(box);
     column->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
+    auto* buttons = ui::row(nullptr, 6);
     buttons->addStretch(1);
     const auto add = [&](st::Icon icon, const char* name, const QString& accessible, auto onClick) {
         auto* button = new CardButton(icon, this);

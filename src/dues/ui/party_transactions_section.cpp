@@ -5,6 +5,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/empty_widget.h"
 #include "dues/logic/due_rules.h"
@@ -40,12 +41,9 @@ PartyTransactionsSection::PartyTransactionsSection(AppContext& context, const Pa
     setObjectName(QStringLiteral("transactionsSection"));
     setStyleSheet(QStringLiteral("#transactionsSection { background: white; border: 1px solid %1; border-radius: 16px; }")
                       .arg(st::kBorder.name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 16, 18, 18);
-    column->setSpacing(14);
+    auto* column = ui::column(this, {18, 16, 18, 18}, 14);
 
-    auto* header = new QHBoxLayout;
-    header->setSpacing(10);
+    auto* header = ui::row(nullptr, 10);
     auto* icon = new QLabel(this);
     icon->setPixmap(st::pixmap(st::Icon::Receipt, st::kAccent, 22));
     header->addWidget(icon);

@@ -1,6 +1,7 @@
 #include "home/ui/dashboard_chart.h"
 
 #include "core/platform/clock.h"
+#include "core/ui/layout_kit.h"
 #include "home/ui/home_style.h"
 
 #include <QHBoxLayout>
@@ -228,9 +229,7 @@ DashboardChart::DashboardChart(Clock* clock, QWidget* parent)
     , m_scrollAnimation(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("dashboardChart"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = ui::row(this, {0, 0, 0, 0}, 0);
     row->addWidget(m_axis);
     m_scroll->setObjectName(QStringLiteral("chartScroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);

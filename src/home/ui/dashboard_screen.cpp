@@ -9,6 +9,7 @@
 #include "core/session/user_permission_notifier.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/date_selector.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pos_date_picker.h"
@@ -66,8 +67,7 @@ DashboardScreen::DashboardScreen(AppContext& context, QWidget* parent)
     , m_states(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("dashboardScreen"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(m_states);
 
     auto* loading = new QWidget(m_states);
@@ -165,9 +165,7 @@ QWidget* DashboardScreen::buildDataPage()
     const S& s = S::of(this);
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("dashboardContent"));
-    auto* column = new QVBoxLayout(m_content);
-    column->setContentsMargins(16, 24, 16, 24);
-    column->setSpacing(16);
+    auto* column = ui::column(m_content, {16, 24, 16, 24}, 16);
 
     auto* header = new QHBoxLayout;
     auto* title = style::label(s.dashboard(), 22, QFont::ExtraBold, style::kInk, m_content);
@@ -205,9 +203,7 @@ QWidget* DashboardScreen::buildDataPage()
     auto* figures = new QWidget(m_content);
     m_figures = figures;
     figures->setObjectName(QStringLiteral("dashboardFigures"));
-    auto* figuresColumn = new QVBoxLayout(figures);
-    figuresColumn->setContentsMargins(0, 0, 0, 0);
-    figuresColumn->setSpacing(16);
+    auto* figuresColumn = ui::column(figures, {0, 0, 0, 0}, 16);
 
     auto* headlines = new GridBox(12, GridBox::fixed(&layout::headlineColumns, &layout::headlineHeight), figures);
     headlines->setObjectName(QStringLiteral("headlineCards"));
@@ -231,8 +227,7 @@ QWidget* DashboardScreen::buildDataPage()
                                        HomeCard::kShadowRoom + 16, HomeCard::kShadowRoom + 10);
     overviewColumn->setSpacing(10);
     overviewColumn->addWidget(style::label(s.tranSacOver(), 16, QFont::ExtraBold, style::kInk, overview));
-    auto* legend = new QHBoxLayout;
-    legend->setSpacing(16);
+    auto* legend = ui::row(nullptr, 16);
     m_salesLegend = style::label(QString(), 13, QFont::DemiBold, style::kInk, nullptr);
     m_salesLegend->setObjectName(QStringLiteral("dashboardSalesLegend"));
     m_purchaseLegend = style::label(QString(), 13, QFont::DemiBold, style::kInk, nullptr);

@@ -1,5 +1,7 @@
 #include "home/ui/folder_card.h"
 
+#include "core/ui/layout_kit.h"
+
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -60,8 +62,7 @@ FolderCard::FolderCard(const QColor& color, QWidget* child, QWidget* parent)
     , m_painter{color}
     , m_child(child)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, kChildTop, 0, 0);
+    auto* layout = ui::column(this, {0, kChildTop, 0, 0});
     child->setParent(this);
     layout->addWidget(child);
 }

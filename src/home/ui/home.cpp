@@ -6,6 +6,7 @@
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/shell/global_popup.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "home/ui/dashboard_screen.h"
 #include "home/ui/home_card.h"
@@ -98,9 +99,7 @@ HomeBottomBar::HomeBottomBar(QWidget* parent)
     setFill(QColor(255, 255, 255, 242)); // 95 % opaque
     setShadowColor(QColor(15, 23, 42, 34));
     setFixedHeight(kHeight);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 4, 12, 6);
-    row->setSpacing(4);
+    auto* row = ui::row(this, {12, 4, 12, 6}, 4);
     const auto items = navItems(S::of(this));
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QToolButton(this);
@@ -167,12 +166,10 @@ Home::Home(AppContext& context, HomeHooks hooks, QWidget* parent)
     , m_bar(new HomeBottomBar(m_frame))
 {
     setObjectName(QStringLiteral("home"));
-    auto* frameLayout = new QVBoxLayout(m_frame);
-    frameLayout->setContentsMargins(0, 0, 0, 0);
+    auto* frameLayout = ui::column(m_frame, {0, 0, 0, 0});
     frameLayout->addWidget(m_pages);
     m_popup = new GlobalPopup(m_frame, *context.container, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(m_popup);
     m_frame->installEventFilter(this);
     connect(m_bar, &HomeBottomBar::itemTapped, this, &Home::handleNavigation);

@@ -2,6 +2,7 @@
 
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/picture_url.h"
 #include "home/ui/home_glyphs.h"
 #include "home/ui/home_style.h"
@@ -42,11 +43,8 @@ HomeHeader::HomeHeader(QWidget* parent)
     setObjectName(QStringLiteral("homeHeader"));
     setRadius(20);
     setFixedHeight(80 + 2 * kShadowRoom);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(14, 4, 10, 4);
-    row->setSpacing(8);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    auto* row = ui::row(this, {14, 4, 10, 4}, 8);
+    auto* texts = ui::column(nullptr, 2);
     texts->addStretch();
     texts->addWidget(style::label(QStringLiteral("Welcome back,"), 13, QFont::Medium, style::kSlate, this));
     m_name = style::label(QString(), 18, QFont::ExtraBold, style::kInk, this);

@@ -8,6 +8,7 @@
 #include "core/session/user_permission_notifier.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "home/logic/grid_items.h"
 #include "home/logic/home_layout.h"
@@ -52,8 +53,7 @@ constexpr int kNarrowActivityHeight = 320;
 QWidget* heading(const QString& title, QWidget* parent)
 {
     auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* line = ui::row(row, {0, 0, 0, 0});
     line->addWidget(new BubbleHeading(title, row));
     line->addStretch();
     return row;
@@ -88,8 +88,7 @@ HomeScreen::HomeScreen(AppContext& context, HomeHooks hooks, QWidget* parent)
     , m_businessError(new RetryPanel(RetryPanel::Style::Page, QStringLiteral("homeBusinessError")))
 {
     setObjectName(QStringLiteral("homeScreen"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(m_states);
     m_states->addWidget(pageShimmer(m_states));
     m_businessError->setTitle(QStringLiteral("The business details could not be loaded."));
@@ -134,9 +133,7 @@ HomeScreen::~HomeScreen() = default;
 QWidget* HomeScreen::buildPage()
 {
     auto* page = new QWidget(m_states);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = ui::column(page, {0, 0, 0, 0}, 8);
     m_header = new HomeHeader(page);
     column->addWidget(m_header);
     connect(m_header, &HomeHeader::branchesRequested, this, [this] { open(QStringLiteral("/branch")); });
@@ -166,9 +163,7 @@ QWidget* HomeScreen::buildPage()
 
     m_dashboardPart = new QWidget(body);
     m_dashboardPart->setObjectName(QStringLiteral("homeDashboardPart"));
-    auto* part = new QVBoxLayout(m_dashboardPart);
-    part->setContentsMargins(0, 0, 0, 0);
-    part->setSpacing(0);
+    auto* part = ui::column(m_dashboardPart, {0, 0, 0, 0}, 0);
     part->addWidget(heading(QStringLiteral("Quick Access"), m_dashboardPart));
     m_quickAccess = new SectionSlot(m_dashboardPart);
     m_quickAccess->setObjectName(QStringLiteral("quickAccess"));
@@ -328,9 +323,7 @@ void HomeScreen::showOverview()
         // The error with a way to read the period again: the block with the period chooser is
         // gone with the figures.
         auto* box = new QWidget;
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(10);
+        auto* column = ui::column(box, {0, 0, 0, 0}, 10);
         auto* error = style::label(value.errorMessage(), 12, QFont::Normal, style::kMuted, box);
         error->setObjectName(QStringLiteral("quickAccessError"));
         error->setAlignment(Qt::AlignCenter);
@@ -397,22 +390,18 @@ void HomeScreen::rebuildBlock(BlockKind kind)
     connect(m_overview->chooser(), &PeriodDropdown::chosen, this, &HomeScreen::setOverviewPeriod);
     m_categories = new SectionSlot(block);
     m_activity = new SectionSlot(block);
-    auto* overviewColumn = new QVBoxLayout;
-    overviewColumn->setSpacing(0);
+    auto* overviewColumn = ui::column(nullptr, 0);
     overviewColumn->addWidget(heading(QStringLiteral("Business Overview"), block));
     overviewColumn->addWidget(m_overview);
 
     if (m_wide) {
         block->setObjectName(QStringLiteral("overviewWide"));
         block->setFixedHeight(kWideBlockHeight);
-        auto* row = new QHBoxLayout(block);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(20);
+        auto* row = ui::row(block, {0, 0, 0, 0}, 20);
         overviewColumn->addStretch();
         row->addLayout(overviewColumn, 10);
 
-        auto* statsColumn = new QVBoxLayout;
-        statsColumn->setSpacing(0);
+        auto* statsColumn = ui::column(nullptr, 0);
         statsColumn->addWidget(heading(QStringLiteral("Business Stats & Activity"), block));
         auto* card = new HomeCard(block);
         card->setObjectName(QStringLiteral("statsCard"));
@@ -425,16 +414,14 @@ void HomeScreen::rebuildBlock(BlockKind kind)
         tinted->setObjectName(QStringLiteral("statsChooserBox"));
         tinted->setFixedHeight(38);
         tinted->setStyleSheet(QStringLiteral("#statsChooserBox { background: #EEF2FF; border-radius: 10px; }"));
-        auto* tintedRow = new QHBoxLayout(tinted);
-        tintedRow->setContentsMargins(0, 0, 0, 0);
+        auto* tintedRow = ui::row(tinted, {0, 0, 0, 0});
         m_statsChooser = statsChooser();
         tintedRow->addWidget(m_statsChooser);
         top->addWidget(tinted);
         top->addStretch();
         top->addWidget(viewAllLink([this] { open(QStringLiteral("/Sales List")); }, card));
         inside->addLayout(top);
-        auto* halves = new QHBoxLayout;
-        halves->setSpacing(14);
+        auto* halves = ui::row(nullptr, 14);
         m_categories->setParent(card);
         m_activity->setParent(card);
         halves->addWidget(m_categories, 1);
@@ -445,9 +432,7 @@ void HomeScreen::rebuildBlock(BlockKind kind)
         row->addLayout(statsColumn, 14);
     } else {
         block->setObjectName(QStringLiteral("overviewNarrow"));
-        auto* column = new QVBoxLayout(block);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
+        auto* column = ui::column(block, {0, 0, 0, 0}, 0);
         column->addLayout(overviewColumn);
         column->addSpacing(16);
         column->addWidget(heading(QStringLiteral("Top Categories"), block));

@@ -1,5 +1,6 @@
 #include "home/ui/home_sections.h"
 
+#include "core/ui/layout_kit.h"
 #include "home/logic/home_layout.h"
 #include "home/ui/category_donut.h"
 #include "home/ui/dashboard_chart.h"
@@ -226,9 +227,7 @@ GridBox* quickAccessCards(const PeriodFigures& figures, const QString& periodNam
 QWidget* legendItem(const QColor& color, QLabel* text, QWidget* parent)
 {
     auto* item = new QWidget(parent);
-    auto* row = new QHBoxLayout(item);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto* row = ui::row(item, {0, 0, 0, 0}, 6);
     row->addWidget(dot(color, 10, item));
     text->setParent(item);
     row->addWidget(text);
@@ -288,9 +287,7 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
 {
     auto* section = new QWidget(parent);
     section->setObjectName(QStringLiteral("topCategories"));
-    auto* column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = ui::column(section, {0, 0, 0, 0}, 10);
     if (chooser) {
         auto* row = new QHBoxLayout;
         chooser->setParent(section);
@@ -322,15 +319,12 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
     donut->setMinimumWidth(140);
     top->addWidget(donut, 12);
     auto* legendBox = new QWidget(top);
-    auto* legend = new QVBoxLayout(legendBox);
-    legend->setContentsMargins(0, 0, 0, 0);
-    legend->setSpacing(6);
+    auto* legend = ui::column(legendBox, {0, 0, 0, 0}, 6);
     const QString compactLabels[] = {QStringLiteral("Sales"), QStringLiteral("Purchased"), QStringLiteral("Income"),
                                      QStringLiteral("Expense")};
     legend->addStretch();
     for (int i = 0; i < 4; ++i) {
-        auto* line = new QHBoxLayout;
-        line->setSpacing(6);
+        auto* line = ui::row(nullptr, 6);
         line->addWidget(dot(CategoryDonut::sliceColor(i), 8, legendBox));
         line->addWidget(new PaintedElidedLabel(compactLabels[i], style::font(12, QFont::Medium), style::kSlate,
                                                PaintedElidedLabel::Fit::Compact, legendBox),
@@ -354,8 +348,7 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
                               {"Total Purchased", CategorySplit::PurchasesSlice, figures.purchases},
                               {"Total Expense", CategorySplit::ExpenseSlice, figures.expense}};
     for (const Detail& detail : details) {
-        auto* line = new QHBoxLayout;
-        line->setSpacing(8);
+        auto* line = ui::row(nullptr, 8);
         const QColor color = CategoryDonut::sliceColor(detail.slice);
         line->addWidget(dot(color, 8, section));
         line->addWidget(new PaintedElidedLabel(QString::fromLatin1(detail.label), style::font(12, QFont::Medium),
@@ -398,24 +391,19 @@ QWidget* recentActivityList(const QList<RecentActivityRow>& rows, std::function<
         return empty;
     }
     auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto* column = ui::column(list, {0, 0, 0, 0}, 2);
     for (const RecentActivityRow& row : rows) {
         auto* item = new Clickable([open, row] { open(row); }, list);
         item->setObjectName(QStringLiteral("activityRow"));
         item->setAccessibleName(row.title);
-        auto* line = new QHBoxLayout(item);
-        line->setContentsMargins(8, 6, 8, 6);
-        line->setSpacing(10);
+        auto* line = ui::row(item, {8, 6, 8, 6}, 10);
         auto* icon = new QLabel(item);
         const bool sale = row.kind == ActivityRecord::Kind::Sale;
         icon->setPixmap(glyphs::pixmap(sale ? glyphs::Glyph::Receipt : glyphs::Glyph::Bag,
                                        sale ? style::kSales : style::kPurchase, 20));
         icon->setFixedSize(20, 20);
         line->addWidget(icon);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(0);
+        auto* texts = ui::column(nullptr, 0);
         // Name and invoice line cut themselves with an ellipsis and keep to the row's start,
         // whatever the script of the name.
         auto* title = new PaintedElidedLabel(row.title, style::font(13, QFont::DemiBold), style::kInk,
@@ -505,9 +493,7 @@ void ReflowBox::resizeEvent(QResizeEvent* event)
 SectionSlot::SectionSlot(QWidget* parent)
     : QWidget(parent)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    ui::column(this, {0, 0, 0, 0}, 0);
 }
 
 void SectionSlot::setContent(QWidget* content)

@@ -1,5 +1,6 @@
 #include "home/ui/shimmer_block.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/ui/shown_watch.h"
 
 #include <QGridLayout>
@@ -52,9 +53,7 @@ namespace {
 QWidget* row(QWidget* parent, std::initializer_list<int> heights)
 {
     auto* line = new QWidget(parent);
-    auto* layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto* layout = ui::row(line, {0, 0, 0, 0}, 12);
     for (int h : heights)
         layout->addWidget(new ShimmerBlock(h, 14, line));
     return line;
@@ -65,9 +64,7 @@ QVBoxLayout* newColumn(QWidget* parent, const QString& name, int margin)
 {
     auto* block = new QWidget(parent);
     block->setObjectName(name);
-    auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(margin, margin, margin, margin);
-    column->setSpacing(12);
+    auto* column = ui::column(block, {margin, margin, margin, margin}, 12);
     return column;
 }
 

@@ -1,5 +1,6 @@
 // The HR form's fields as the module describes them, and the lists its pickers choose from
 // (employees, designations, departments, shifts, leave types) with their errors.
+#include "core/ui/layout_kit.h"
 #include "hrm/ui/hrm_form_page.h"
 #include "hrm/ui/hrm_form_parts.h"
 
@@ -51,9 +52,7 @@ void HrmFormPage::build()
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#hrmForm { background: #F5F6FA; } QLineEdit, QComboBox { background: "
                                  "white; border: 1px solid #D1D5DB; border-radius: 6px; padding: 0 10px; }"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = ui::column(this, {0, 0, 0, 0}, 0);
     auto* title = new QLabel(textOf(m_record ? m_form.editTitle : m_form.addTitle), this);
     title->setObjectName(QStringLiteral("hrmFormTitle"));
     title->setAlignment(Qt::AlignCenter);
@@ -67,9 +66,7 @@ void HrmFormPage::build()
     scroll->setFocusPolicy(Qt::NoFocus); // no Tab stop of its own: Tab goes field to field
     auto* body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("hrmFormBody"));
-    m_column = new QVBoxLayout(body);
-    m_column->setContentsMargins(24, 16, 24, 16);
-    m_column->setSpacing(14);
+    m_column = ui::column(body, {24, 16, 24, 16}, 14);
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
 
@@ -100,8 +97,7 @@ void HrmFormPage::buildButtons(QVBoxLayout* outer)
     buttons->setObjectName(QStringLiteral("hrmFormButtons"));
     buttons->setStyleSheet(
         QStringLiteral("#hrmFormButtons { background: white; border-top: 1px solid #E5E7EB; }"));
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(24, 10, 24, 10);
+    auto* row = ui::row(buttons, {24, 10, 24, 10});
     const bool cancels = edit && m_form.editReset != EditReset::Reset;
     auto* resetButton = new QPushButton(cancels ? key("cancel") : key("resets"), buttons);
     resetButton->setObjectName(QStringLiteral("hrmFormReset"));
@@ -279,8 +275,7 @@ void HrmFormPage::addListError(const QString& fieldKey, ModuleId list, const QSt
     auto* holder = new QWidget(box->parentWidget());
     holder->setObjectName(QStringLiteral("listError_") + fieldKey);
     holder->setProperty("hrmPrefix", prefix);
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = ui::row(holder, {0, 0, 0, 0});
     auto* text = new QLabel(holder);
     text->setObjectName(QStringLiteral("listErrorText_") + fieldKey);
     text->setTextFormat(Qt::PlainText);

@@ -1,3 +1,4 @@
+#include "core/ui/layout_kit.h"
 #include "hrm/ui/hrm_form_page.h"
 #include "hrm/ui/hrm_form_parts.h"
 
@@ -86,9 +87,7 @@ std::optional<QDate> HrmFormPage::dayOf(const QString& key) const
 QWidget* HrmFormPage::labelled(const QString& label, QWidget* input)
 {
     auto* cell = new QWidget(this);
-    auto* column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto* column = ui::column(cell, {0, 0, 0, 0}, 4);
     auto* caption = new QLabel(label, cell);
     caption->setTextFormat(Qt::PlainText);
     caption->setStyleSheet(QStringLiteral("color: #374151; font-size: 13px; font-weight: 600;"));
@@ -100,8 +99,7 @@ QWidget* HrmFormPage::labelled(const QString& label, QWidget* input)
 
 void HrmFormPage::addRow(const QList<QWidget*>& cells)
 {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(16);
+    auto* row = ui::row(nullptr, 16);
     for (QWidget* cell : cells)
         row->addWidget(cell, 1);
     m_column->addLayout(row);

@@ -10,6 +10,7 @@
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/centred_page.h"
 #include "core/widgets/delete_confirmation_dialog.h"
@@ -151,9 +152,7 @@ void HrmListPage::build()
     setObjectName(QStringLiteral("hrmListPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#hrmListPage { background: #F5F6FA; }"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(this, {0, 0, 0, 0}, 0);
 
     const bool filters = moduleEntry.header == ListHeader::Filters;
     const bool searchable = !filters || (m_report && m_report != HrmReport::Payroll);
@@ -189,9 +188,7 @@ void HrmListPage::build()
         row->setObjectName(QStringLiteral("hrmFilterRow"));
         row->setStyleSheet(QStringLiteral("#hrmFilterRow { background: white; border-top: 1px solid #E5E7EB; "
                                           "border-bottom: 1px solid #E5E7EB; }"));
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(16, 8, 16, 8);
-        line->setSpacing(10);
+        auto* line = ui::row(row, {16, 8, 16, 8}, 10);
         m_employeeFilter = new FilterDropdownButton(
             {}, QString::fromLatin1(kAllEmployee),
             [this](const QVariant& value) {
@@ -281,8 +278,7 @@ void HrmListPage::build()
         bottom->setObjectName(QStringLiteral("hrmBottomBar"));
         bottom->setStyleSheet(
             QStringLiteral("#hrmBottomBar { background: white; border-top: 1px solid #E5E7EB; }"));
-        auto* line = new QHBoxLayout(bottom);
-        line->setContentsMargins(16, 10, 16, 10);
+        auto* line = ui::row(bottom, {16, 10, 16, 10});
         m_add = new QPushButton(QStringLiteral("+  ") + texts.add, bottom);
         m_add->setObjectName(QStringLiteral("hrmAddButton"));
         m_add->setMinimumHeight(44);

@@ -2,6 +2,7 @@
 
 #include "core/navigation/navigator.h"
 #include "core/session/permission_service.h"
+#include "core/ui/layout_kit.h"
 #include "hrm/logic/hrm_menu.h"
 #include "hrm/ui/hrm_form_page.h"
 #include "hrm/ui/hrm_list_page.h"
@@ -54,9 +55,7 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
     setObjectName(QStringLiteral("hrmScreen"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#hrmScreen { background: #F5F6FA; }"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = ui::column(this, {0, 0, 0, 0}, 0);
     auto* title = new QLabel(key(QStringLiteral("hrm")), this);
     title->setObjectName(QStringLiteral("hrmScreenTitle"));
     title->setFixedHeight(72);
@@ -74,9 +73,7 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
     body->setAttribute(Qt::WA_StyledBackground);
     body->setAutoFillBackground(true);
     body->setStyleSheet(QStringLiteral("#hrmMenuBody { background: #F5F6FA; }"));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 16, 24, 16);
-    column->setSpacing(10);
+    auto* column = ui::column(body, {24, 16, 24, 16}, 10);
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
 
@@ -106,9 +103,7 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
         column->addWidget(group);
         auto* holder = new QWidget(body);
         holder->setObjectName(QStringLiteral("hrmGroupItems_") + entry.title);
-        auto* items = new QVBoxLayout(holder);
-        items->setContentsMargins(0, 0, 0, 0);
-        items->setSpacing(4);
+        auto* items = ui::column(holder, {0, 0, 0, 0}, 4);
         for (const MenuEntry& child : entry.children) {
             auto* button = entryButton(key(child.title),
                 QStringLiteral("hrmEntry_") + entry.title + u'_' + child.title, true, holder);

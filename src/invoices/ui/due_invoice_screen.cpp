@@ -6,6 +6,7 @@
 #include "core/platform/clock.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "invoices/logic/invoice_texts.h"
 #include "invoices/ui/invoice_screen_kit.h"
 #include "printing/ui/print_jobs.h"
@@ -68,9 +69,7 @@ DueInvoiceScreen::DueInvoiceScreen(AppContext& context, dues::DueCollection dueC
 QWidget* DueInvoiceScreen::buildReceipt()
 {
     auto* card = kit::box(QStringLiteral("dueInvoiceCard"), QStringLiteral("white"), QStringLiteral("#E2E8F0"), 12);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(6);
+    auto* column = ui::column(card, {20, 20, 20, 20}, 6);
     const BusinessInfoData* business = businessData();
     const qreal size = fontSizeForPrinter(business ? business->invoiceSize : std::nullopt);
     addHeader(column);
@@ -89,8 +88,7 @@ void DueInvoiceScreen::addHeader(QVBoxLayout* column)
         const QString path = isBlankText(business->thermalInvoiceLogo) ? QString() : *business->thermalInvoiceLogo;
         auto* badge = kit::box(QStringLiteral("dueInvoiceLogoBadge"), QStringLiteral("rgba(0,119,163,0.12)"), {}, 40);
         badge->setFixedSize(80, 80);
-        auto* inside = new QVBoxLayout(badge);
-        inside->setContentsMargins(0, 0, 0, 0);
+        auto* inside = ui::column(badge, {0, 0, 0, 0});
         // The receipt draws its logo whole, 50 × 50, not cut to a circle.
         const kit::LogoLook look { QSize(64, 64), kit::InvoicePicture::Fit::Contain, QSize(50, 50),
                                    kit::InvoicePicture::Fit::Contain };
@@ -136,8 +134,7 @@ void DueInvoiceScreen::addDetails(QVBoxLayout* column, qreal size)
     const bool wide = business && business->invoiceSize == QStringLiteral("3_inch_80mm");
 
     auto* block = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->setSpacing(2);
+    auto* left = ui::column(nullptr, 2);
     left->addWidget(text(s.receipt() + QStringLiteral(" : ") + textOf(m_due.invoiceNumber), QStringLiteral("dueInvoiceNumber"),
                          size, 700));
     left->addWidget(text(s.name() + QStringLiteral(" : ") + (m_due.party ? textOf(m_due.party->name) : QString()),
@@ -147,8 +144,7 @@ void DueInvoiceScreen::addDetails(QVBoxLayout* column, qreal size)
     QVBoxLayout* right = left;
     Qt::Alignment align = Qt::AlignLeft;
     if (wide) {
-        right = new QVBoxLayout;
-        right->setSpacing(2);
+        right = ui::column(nullptr, 2);
         align = Qt::AlignRight;
     }
     const std::optional<QDateTime> paid = parseServerDate(m_due.paymentDate);

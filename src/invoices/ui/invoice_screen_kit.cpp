@@ -6,6 +6,7 @@
 #include "core/platform/clock.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_information_model.h"
+#include "core/ui/layout_kit.h"
 #include "invoices/logic/invoice_texts.h"
 #include "core/navigation/navigator.h"
 #include "core/shell/global_popup.h"
@@ -337,16 +338,13 @@ QHBoxLayout* invoicePage(QWidget* page, const std::function<QWidget*()>& build, 
     QPalette palette = page->palette();
     palette.setColor(QPalette::Window, QColor(0xFFF1F5F9));
     page->setPalette(palette);
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = ui::column(page, {0, 0, 0, 0});
     auto* body = new QWidget;
     if (offlineCover)
         outer->addWidget(new GlobalPopup(body, *offlineCover, page));
     else
         outer->addWidget(body);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(body, {0, 0, 0, 0}, 0);
 
     auto* scroll = new QScrollArea(body);
     scroll->setObjectName(QStringLiteral("invoiceScroll"));
@@ -355,14 +353,12 @@ QHBoxLayout* invoicePage(QWidget* page, const std::function<QWidget*()>& build, 
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("invoiceHolder"));
     // The content takes the width it may have, up to maxWidth, centred, at the top.
-    auto* rows = new QVBoxLayout(holder);
-    rows->setContentsMargins(16, 16, 16, 16);
+    auto* rows = ui::column(holder, {16, 16, 16, 16});
     auto* centre = new QHBoxLayout;
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("invoiceContent"));
     content->setMaximumWidth(maxWidth);
-    auto* slot = new QVBoxLayout(content);
-    slot->setContentsMargins(0, 0, 0, 0);
+    auto* slot = ui::column(content, {0, 0, 0, 0});
     // Everything shown is made anew in the language of the moment.
     l10n::followLanguage(content, [slot, build] {
         while (QLayoutItem* item = slot->takeAt(0)) {
@@ -389,9 +385,7 @@ QHBoxLayout* invoicePage(QWidget* page, const std::function<QWidget*()>& build, 
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("invoiceActionBar"));
     bar->setStyleSheet(QStringLiteral("#invoiceActionBar { background: white; border-top: 1px solid #E2E8F0; }"));
-    auto* buttons = new QHBoxLayout(bar);
-    buttons->setContentsMargins(16, 10, 16, 10);
-    buttons->setSpacing(10);
+    auto* buttons = ui::row(bar, {16, 10, 16, 10}, 10);
     sideways->setWidget(bar);
     sideways->setFixedHeight(76); // the buttons, their margins and room for the scroll bar
     column->addWidget(sideways);

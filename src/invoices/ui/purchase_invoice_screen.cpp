@@ -6,6 +6,7 @@
 #include "core/platform/clock.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "invoices/logic/invoice_texts.h"
 #include "invoices/ui/invoice_screen_kit.h"
 #include "printing/ui/print_jobs.h"
@@ -37,8 +38,7 @@ QLabel* line(const QString& text, const QString& name, Qt::Alignment align = Qt:
 // A table row of cells with relative widths.
 QHBoxLayout* tableRow(const QList<QPair<QLabel*, int>>& cells)
 {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(4);
+    auto* row = ui::row(nullptr, 4);
     for (const auto& [cell, stretch] : cells)
         row->addWidget(cell, stretch);
     return row;
@@ -87,9 +87,7 @@ QWidget* PurchaseInvoiceScreen::buildPaper()
     paper->setObjectName(QStringLiteral("purchaseInvoicePaper"));
     paper->setStyleSheet(QStringLiteral("#purchaseInvoicePaper { background: white; }"));
     paper->setFixedWidth(qCeil(paperWidth(businessData())));
-    auto* column = new QVBoxLayout(paper);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(4);
+    auto* column = ui::column(paper, {10, 10, 10, 10}, 4);
     addHeader(column);
     addPurchaseBlock(column);
     addItems(column);
@@ -147,8 +145,7 @@ void PurchaseInvoiceScreen::addPurchaseBlock(QVBoxLayout* column)
     const BusinessInfoData* business = businessData();
     const bool wide = wideLayout(business);
     auto* block = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->setSpacing(2);
+    auto* left = ui::column(nullptr, 2);
     const std::optional<purchases::Party>& supplier = m_purchase.party;
     left->addWidget(line(s.invoice() + QStringLiteral(" : ") + textOf(m_purchase.invoiceNumber),
                          QStringLiteral("purchaseInvoiceNumber")));
@@ -160,8 +157,7 @@ void PurchaseInvoiceScreen::addPurchaseBlock(QVBoxLayout* column)
     QVBoxLayout* right = left;
     Qt::Alignment align = Qt::AlignLeft;
     if (wide) {
-        right = new QVBoxLayout;
-        right->setSpacing(2);
+        right = ui::column(nullptr, 2);
         align = Qt::AlignRight;
     }
     const QDateTime when = kit::shownDateTime(m_purchase.purchaseDate, m_context);

@@ -13,6 +13,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "invoices/logic/invoice_api_repo.h"
 #include "invoices/logic/invoice_texts.h"
@@ -49,8 +50,7 @@ QWidget* receiptRow(const QString& key, const QString& label, const QString& val
                     std::optional<QColor> valueColor = std::nullopt, qreal size = 14, int weight = 500)
 {
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 2, 0, 2);
+    auto* line = ui::row(row, {0, 2, 0, 2});
     line->addWidget(kit::label(label, size, weight, kit::kMuted, QStringLiteral("saleInvoiceTotalLabel-") + key));
     line->addStretch(1);
     line->addWidget(kit::label(value, size, weight + 100, valueColor.value_or(kit::kInk),
@@ -169,9 +169,7 @@ void SaleInvoiceScreen::resizeEvent(QResizeEvent* event)
 QWidget* SaleInvoiceScreen::buildInvoice()
 {
     auto* card = kit::box(QStringLiteral("saleInvoiceCard"), QStringLiteral("white"), QStringLiteral("#E2E8F0"), 12);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(10);
+    auto* column = ui::column(card, {24, 24, 24, 24}, 10);
     addHeader(column);
     addInformation(column);
     addItems(column);
@@ -221,8 +219,7 @@ void SaleInvoiceScreen::addHeader(QVBoxLayout* column)
 void SaleInvoiceScreen::addInformation(QVBoxLayout* column)
 {
     auto* box = kit::box(QStringLiteral("saleInvoiceInformation"), QStringLiteral("#F8FAFC"), QStringLiteral("#E2E8F0"), 10);
-    auto* lines = new QVBoxLayout(box);
-    lines->setContentsMargins(14, 12, 14, 12);
+    auto* lines = ui::column(box, {14, 12, 14, 12});
 
     const QDateTime when = kit::shownDateTime(m_sale.saleDate, m_context);
     const bool due = kit::valueOf(m_sale.dueAmount) > 0;
@@ -264,15 +261,11 @@ void SaleInvoiceScreen::addItems(QVBoxLayout* column)
 {
     const S& s = S::current();
     auto* table = kit::box(QStringLiteral("saleInvoiceItems"), QStringLiteral("transparent"), QStringLiteral("#E2E8F0"), 8);
-    auto* rows = new QVBoxLayout(table);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    auto* rows = ui::column(table, {0, 0, 0, 0}, 0);
 
     // Serial fixed, then item 4, quantity 2, price 2, amount 3.
     const auto makeRow = [](QWidget* row, const QList<QWidget*>& cells) {
-        auto* grid = new QHBoxLayout(row);
-        grid->setContentsMargins(10, 8, 10, 8);
-        grid->setSpacing(6);
+        auto* grid = ui::row(row, {10, 8, 10, 8}, 6);
         static const int stretch[] = { 0, 4, 2, 2, 3 };
         for (int i = 0; i < cells.size(); ++i) {
             if (i == 0)
@@ -305,9 +298,7 @@ void SaleInvoiceScreen::addItems(QVBoxLayout* column)
             row->setStyleSheet(QStringLiteral("#%1 { background: #F8FAFC; }").arg(row->objectName()));
 
         auto* item = new QWidget;
-        auto* itemLines = new QVBoxLayout(item);
-        itemLines->setContentsMargins(0, 0, 0, 0);
-        itemLines->setSpacing(2);
+        auto* itemLines = ui::column(item, {0, 0, 0, 0}, 2);
         const std::optional<sales::SalesProduct>& product = line.product;
         itemLines->addWidget(wrapped(kit::label(product ? textOf(product->productName) : QString(), 13, 600, kit::kInk,
                                                 cell + QStringLiteral("item"))));
@@ -335,9 +326,7 @@ void SaleInvoiceScreen::addItems(QVBoxLayout* column)
         auto* unit = kit::label(kit::money(price), 13, 500, kit::kInk, cell + QStringLiteral("price"));
         unit->setAlignment(Qt::AlignCenter);
         auto* amount = new QWidget;
-        auto* amountLines = new QVBoxLayout(amount);
-        amountLines->setContentsMargins(0, 0, 0, 0);
-        amountLines->setSpacing(2);
+        auto* amountLines = ui::column(amount, {0, 0, 0, 0}, 2);
         auto* total = kit::label(kit::groupedMoney(price * q - discount * q), 13, 700, kit::kInk,
                                  cell + QStringLiteral("amount"));
         total->setAlignment(Qt::AlignRight);
@@ -358,8 +347,7 @@ void SaleInvoiceScreen::addReturns(QVBoxLayout* column)
     if (!m_sale.salesReturns || m_sale.salesReturns->isEmpty())
         return;
     auto* box = kit::box(QStringLiteral("saleInvoiceReturns"), QStringLiteral("#FEF2F2"), QStringLiteral("#FECACA"), 8);
-    auto* lines = new QVBoxLayout(box);
-    lines->setContentsMargins(12, 10, 12, 10);
+    auto* lines = ui::column(box, {12, 10, 12, 10});
     lines->addWidget(kit::label(kit::englishLanguage() ? QStringLiteral("RETURNED ITEMS") : S::current().returnedItem(), 12,
                                 700, kit::kRed, QStringLiteral("saleInvoiceReturnsTitle")));
     int n = 0;
@@ -417,9 +405,7 @@ QWidget* SaleInvoiceScreen::taxCard(const QString& name, const QString& title, c
                                     const QList<const sales::SalesDetails*>& lines, bool inclusive)
 {
     auto* card = kit::box(name, QStringLiteral("transparent"), accent.name(), 8);
-    auto* rows = new QVBoxLayout(card);
-    rows->setContentsMargins(12, 10, 12, 10);
-    rows->setSpacing(4);
+    auto* rows = ui::column(card, {12, 10, 12, 10}, 4);
     rows->addWidget(kit::label(title, 12, 700, accent, name + QStringLiteral("Title")));
     const auto addRow = [rows](const QStringList& texts, const QString& prefix, bool header) {
         auto* row = new QHBoxLayout;
@@ -452,9 +438,7 @@ void SaleInvoiceScreen::addTotals(QVBoxLayout* column)
 {
     const S& s = S::current();
     auto* box = kit::box(QStringLiteral("saleInvoiceTotals"), QStringLiteral("#F8FAFC"), QStringLiteral("#E2E8F0"), 10);
-    auto* rows = new QVBoxLayout(box);
-    rows->setContentsMargins(14, 12, 14, 12);
-    rows->setSpacing(2);
+    auto* rows = ui::column(box, {14, 12, 14, 12}, 2);
 
     const double discountAmount = kit::valueOf(m_sale.discountAmount);
     const double itemDiscount = m_math.getTotalItemDiscount().toDouble();
@@ -488,8 +472,7 @@ void SaleInvoiceScreen::addTotals(QVBoxLayout* column)
     rows->addWidget(kit::divider());
 
     auto* band = kit::box(QStringLiteral("saleInvoiceTotalBand"), QStringLiteral("rgba(0,119,163,0.08)"), {}, 8);
-    auto* bandLine = new QVBoxLayout(band);
-    bandLine->setContentsMargins(10, 6, 10, 6);
+    auto* bandLine = ui::column(band, {10, 6, 10, 6});
     bandLine->addWidget(receiptRow(QStringLiteral("total"), s.totalAmount(), kit::money(total + returned), kit::kPrimary, 18, 700));
     rows->addWidget(band);
 

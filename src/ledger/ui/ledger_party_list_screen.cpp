@@ -11,6 +11,7 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/snack_bar_host.h"
 #include "core/widgets/empty_widget.h"
@@ -73,8 +74,7 @@ QWidget* dueTile(const QString& label, const QString& amount, bool red, const QS
     tile->setAttribute(Qt::WA_StyledBackground);
     tile->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 10px; }")
                             .arg(name));
-    auto* column = new QVBoxLayout(tile);
-    column->setContentsMargins(16, 10, 16, 10);
+    auto* column = ui::column(tile, {16, 10, 16, 10});
     auto* caption = plainLabel(label, tile);
     caption->setStyleSheet(QStringLiteral("color: #64748B;"));
     auto* value = plainLabel(amount, tile);
@@ -113,8 +113,7 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
     m_screenState->addWidget(m_screenError);
 
     auto* page = new QWidget(m_screenState);
-    auto* column = new QVBoxLayout(page);
-    column->setSpacing(10);
+    auto* column = ui::column(page, 10);
     m_content = page;
 
     // Title bar.
@@ -162,9 +161,7 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
     m_bodyState->addWidget(denied);
 
     auto* content = new QWidget(m_bodyState);
-    auto* contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(0, 0, 0, 0);
-    contentColumn->setSpacing(10);
+    auto* contentColumn = ui::column(content, {0, 0, 0, 0}, 10);
     m_summary = new QWidget(content);
     m_summary->setObjectName(QStringLiteral("ledgerListSummary"));
     new QHBoxLayout(m_summary);
@@ -238,8 +235,7 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
         m_search->selectAll();
     });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(m_screenState, m_container, this));
 
     m_partiesWatch = m_container.watch(parties::partiesProvider, this, [this](const auto&) { showState(); });
@@ -375,8 +371,7 @@ void LedgerPartyListScreen::showFilterSheet()
     sheet->setAttribute(Qt::WA_StyledBackground);
     sheet->setStyleSheet(QStringLiteral("#ledgerFilterSheetBody { background: white; border-top-left-radius: 16px; "
                                         "border-top-right-radius: 16px; }"));
-    auto* column = new QVBoxLayout(sheet);
-    column->setContentsMargins(20, 16, 20, 20);
+    auto* column = ui::column(sheet, {20, 16, 20, 20});
     auto* head = new QHBoxLayout;
     auto* title = plainLabel(s.filter(), sheet);
     title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600;"));

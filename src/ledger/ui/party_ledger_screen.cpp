@@ -10,6 +10,7 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/date_selector.h"
 #include "core/widgets/empty_widget.h"
@@ -105,15 +106,12 @@ PartyLedgerScreen::PartyLedgerScreen(AppContext& context, QString partyId, QStri
                                  context.service<Clock>(QString::fromLatin1(channels::clock)), this);
 
     m_frame = new QWidget;
-    auto* column = new QVBoxLayout(m_frame);
-    column->setContentsMargins(16, 8, 16, 8);
-    column->setSpacing(10);
+    auto* column = ui::column(m_frame, {16, 8, 16, 8}, 10);
     column->addWidget(buildAppBar());
     column->addWidget(buildBody(), 1);
     column->addWidget(buildBottomBar());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(m_frame, m_container, this));
 
     auto references = [this] { updateReferences(); };
@@ -138,8 +136,7 @@ QWidget* PartyLedgerScreen::buildAppBar()
     const S& s = S::of(this);
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("partyLedgerAppBar"));
-    auto* rows = new QVBoxLayout(bar);
-    rows->setContentsMargins(0, 0, 0, 0);
+    auto* rows = ui::column(bar, {0, 0, 0, 0});
     auto* top = new QHBoxLayout;
     auto* icon = plainLabel(QStringLiteral("\U0001F464"), bar);
     auto* name = plainLabel(m_partyName, bar);
@@ -177,8 +174,7 @@ QWidget* PartyLedgerScreen::buildAppBar()
 
     m_customRow = new QWidget(bar);
     m_customRow->setObjectName(QStringLiteral("partyLedgerCustomDates"));
-    auto* custom = new QHBoxLayout(m_customRow);
-    custom->setContentsMargins(0, 0, 0, 0);
+    auto* custom = ui::row(m_customRow, {0, 0, 0, 0});
     m_from = new DateSelector(dayText(std::nullopt), QStringLiteral("From"), m_customRow);
     m_from->setObjectName(QStringLiteral("partyLedgerFrom"));
     m_to = new DateSelector(dayText(std::nullopt), QStringLiteral("To"), m_customRow);
@@ -274,8 +270,7 @@ QWidget* PartyLedgerScreen::buildBottomBar()
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("partyLedgerBottomBar"));
     bar->setStyleSheet(QStringLiteral("#partyLedgerBottomBar { background: #F1F5F9; border-radius: 10px; }"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 10, 16, 10);
+    auto* row = ui::row(bar, {16, 10, 16, 10});
     auto* label = plainLabel(QStringLiteral("\U0001F45B ") + S::of(this).totalBalance(), bar);
     label->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600;"));
     m_balance = plainLabel(QString(), bar);

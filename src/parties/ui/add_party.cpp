@@ -11,6 +11,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/photo_source_sheet.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
@@ -66,8 +67,7 @@ AddParty::AddParty(AppContext& context, std::optional<Party> customerModel, AddP
     const PartyFormValues initial = isEditing() ? formValuesOf(*m_party, m_countries) : PartyFormValues();
     createCommonFields(initial);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     if (isInline()) {
         layout->addWidget(buildInline());
     } else {

@@ -1,5 +1,6 @@
 // The two layouts of the party form: the full page and the compact embedded form.
 
+#include "core/ui/layout_kit.h"
 #include "parties/ui/add_party.h"
 
 #include "core/widgets/pos_modern_text_field.h"
@@ -39,9 +40,7 @@ QLabel* iconLabel(ps::Icon icon, const QColor& color, int size, QWidget* parent)
 QWidget* section(const QString& title, QLayout* content, QWidget* parent)
 {
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = ui::column(box, {0, 0, 0, 0}, 6);
     column->addWidget(ps::caption(title, box));
     column->addLayout(content);
     return box;
@@ -64,9 +63,7 @@ QWidget* AddParty::buildButtons()
 {
     const S& s = S::of(this);
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    auto* layout = ui::row(row, {0, 0, 0, 0}, 10);
     auto* cancelButton = ps::secondaryButton(s.cancel(), row);
     cancelButton->setObjectName(QStringLiteral("partyCancelButton"));
     const bool update = isEditing() && !isInline();
@@ -90,9 +87,7 @@ QWidget* AddParty::buildInline()
 {
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("addPartyInline"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(2, 2, 2, 8);
-    column->setSpacing(4);
+    auto* column = ui::column(content, {2, 2, 2, 8}, 4);
     column->addWidget(m_name);
     column->addWidget(m_phone);
     column->addWidget(m_email);
@@ -110,12 +105,9 @@ QWidget* AddParty::buildPage()
     const S& s = S::of(this);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("addPartyPage"));
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(24, 16, 24, 16);
-    outer->setSpacing(12);
+    auto* outer = ui::column(page, {24, 16, 24, 16}, 12);
 
-    auto* titleBar = new QHBoxLayout;
-    titleBar->setSpacing(10);
+    auto* titleBar = ui::row(nullptr, 10);
     titleBar->addWidget(iconLabel(ps::Icon::People, ps::kAccent, 26, page));
     auto* title = new QLabel(s.addParty(), page);
     title->setObjectName(QStringLiteral("addPartyTitle"));
@@ -128,19 +120,15 @@ QWidget* AddParty::buildPage()
     card->setObjectName(QStringLiteral("addPartyCard"));
     card->setStyleSheet(QStringLiteral("#addPartyCard { background: white; border: 1px solid %1; border-radius: 16px; }")
                             .arg(ps::kBorder.name()));
-    auto* form = new QVBoxLayout(card);
-    form->setContentsMargins(24, 20, 24, 20);
-    form->setSpacing(18);
+    auto* form = ui::column(card, {24, 20, 24, 20}, 18);
 
     // The card's header.
-    auto* header = new QHBoxLayout;
-    header->setSpacing(12);
+    auto* header = ui::row(nullptr, 12);
     auto* badge = iconLabel(ps::Icon::PersonAdd, ps::kAccent, 24, card);
     badge->setFixedSize(44, 44);
     badge->setAlignment(Qt::AlignCenter);
     badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 22px;").arg(ps::css(ps::tint(ps::kAccent, 0.08))));
-    auto* headings = new QVBoxLayout;
-    headings->setSpacing(2);
+    auto* headings = ui::column(nullptr, 2);
     auto* cardTitle = new QLabel(s.addParty(), card);
     cardTitle->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ps::kInk.name()));
     auto* subtitle = new QLabel(QString::fromLatin1(isEditing() ? kEditSubtitle : kAddSubtitle), card);
@@ -153,8 +141,7 @@ QWidget* AddParty::buildPage()
     form->addLayout(header);
 
     // Photo beside the type chips.
-    auto* identity = new QHBoxLayout;
-    identity->setSpacing(24);
+    auto* identity = ui::row(nullptr, 24);
     identity->addWidget(m_avatar, 0, Qt::AlignTop);
     auto* typeColumn = new QVBoxLayout;
     typeColumn->addWidget(m_types);
@@ -171,11 +158,8 @@ QWidget* AddParty::buildPage()
     contact->addWidget(m_address, 1, 1);
     form->addWidget(section(QStringLiteral("CONTACT INFORMATION"), contact, card));
 
-    auto* money = new QHBoxLayout;
-    money->setSpacing(16);
-    auto* balanceColumn = new QVBoxLayout;
-    balanceColumn->setContentsMargins(0, 5, 0, 5);
-    balanceColumn->setSpacing(4);
+    auto* money = ui::row(nullptr, 16);
+    auto* balanceColumn = ui::column(nullptr, {0, 5, 0, 5}, 4);
     balanceColumn->addWidget(ps::caption(QStringLiteral("BALANCE TYPE"), card));
     balanceColumn->addWidget(m_balanceType);
     balanceColumn->addStretch(1);
@@ -184,8 +168,7 @@ QWidget* AddParty::buildPage()
     money->addWidget(m_creditLimit, 4, Qt::AlignTop);
     form->addWidget(section(QStringLiteral("FINANCIAL & BALANCE"), money, card));
 
-    auto* addresses = new QHBoxLayout;
-    addresses->setSpacing(16);
+    auto* addresses = ui::row(nullptr, 16);
     addresses->addWidget(m_billing, 1, Qt::AlignTop);
     addresses->addWidget(m_shipping, 1, Qt::AlignTop);
     form->addLayout(addresses);

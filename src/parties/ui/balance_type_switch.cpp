@@ -1,5 +1,6 @@
 #include "parties/ui/balance_type_switch.h"
 
+#include "core/ui/layout_kit.h"
 #include "parties/logic/party_type.h"
 #include "parties/ui/party_style.h"
 
@@ -34,9 +35,7 @@ BalanceTypeSwitch::BalanceTypeSwitch(const QString& balanceType, const QString& 
     setObjectName(QStringLiteral("balanceTypeSwitch"));
     m_due->setObjectName(QStringLiteral("balanceDue"));
     m_advance->setObjectName(QStringLiteral("balanceAdvance"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = ui::row(this, {0, 0, 0, 0}, 0);
     for (QPushButton* part : {m_due, m_advance}) {
         part->setCursor(Qt::PointingHandCursor);
         part->setMinimumHeight(40);

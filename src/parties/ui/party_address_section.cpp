@@ -1,5 +1,6 @@
 #include "parties/ui/party_address_section.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
 #include "parties/ui/party_combo_box.h"
@@ -46,17 +47,14 @@ PartyAddressSection::PartyAddressSection(const QString& prefix, const QString& t
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#%1Section { background: white; border: 1px solid %2; border-radius: 12px; }")
                       .arg(prefix, ps::kBorder.name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 10, 14, 10);
-    column->setSpacing(6);
+    auto* column = ui::column(this, {14, 10, 14, 10}, 6);
 
     m_header = new QWidget(this);
     m_header->setObjectName(prefix + QStringLiteral("Header"));
     m_header->setCursor(Qt::PointingHandCursor);
     m_header->setFocusPolicy(Qt::StrongFocus);
     m_header->installEventFilter(this);
-    auto* headerRow = new QHBoxLayout(m_header);
-    headerRow->setContentsMargins(0, 4, 0, 4);
+    auto* headerRow = ui::row(m_header, {0, 4, 0, 4});
     m_stateIcon = new QLabel(m_header);
     auto* titleLabel = new QLabel(title, m_header);
     titleLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ps::kInk.name()));
@@ -67,8 +65,7 @@ PartyAddressSection::PartyAddressSection(const QString& prefix, const QString& t
     column->addWidget(m_header);
 
     m_body = new QWidget(this);
-    auto* grid = new QGridLayout(m_body);
-    grid->setContentsMargins(0, 0, 0, 0);
+    auto* grid = ui::grid(m_body, {0, 0, 0, 0});
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(2);
     m_street = field(prefix + QStringLiteral("Street"), s.address(), s.enterAddress(), initial.street, m_body);
@@ -77,9 +74,7 @@ PartyAddressSection::PartyAddressSection(const QString& prefix, const QString& t
     m_zip = field(prefix + QStringLiteral("Zip"), s.zip(), s.zipCode(), initial.zipCode, m_body);
 
     auto* countryBox = new QWidget(m_body);
-    auto* countryColumn = new QVBoxLayout(countryBox);
-    countryColumn->setContentsMargins(0, 5, 0, 5);
-    countryColumn->setSpacing(4);
+    auto* countryColumn = ui::column(countryBox, {0, 5, 0, 5}, 4);
     auto* countryLabel = new QLabel(s.country(), countryBox);
     countryLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(ps::kSlate.name()));
     m_country = new PartyComboBox(22, 46, countryBox);

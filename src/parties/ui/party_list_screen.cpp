@@ -11,6 +11,7 @@
 #include "core/session/ui/branch_prompt_allows.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/list_page_frame.h"
 #include "core/widgets/tile_grid.h"
@@ -128,17 +129,14 @@ PartyListScreen::PartyListScreen(AppContext& context, bool forSale, PartyScreenH
 {
     setObjectName(QStringLiteral("partyListScreen"));
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 12, 24, 12);
-    column->setSpacing(12);
+    auto* column = ui::column(body, {24, 12, 24, 12}, 12);
     column->addWidget(buildTitleBar());
     column->addWidget(buildFilterRow());
     if (m_forSale)
         column->addWidget(buildWalkInRow());
     column->addWidget(buildArea(), 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
     m_frame->refreshOnKey();
@@ -153,8 +151,7 @@ QWidget* PartyListScreen::buildTitleBar()
 {
     const S& s = S::of(this);
     auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 4, 0, 4);
+    auto* row = ui::row(bar, {0, 4, 0, 4});
     auto* icon = new QLabel(bar);
     icon->setPixmap(ps::pixmap(ps::Icon::People, ps::kAccent, 26));
     auto* title = new QLabel(m_forSale ? s.chooseCustomer() : s.partyList(), bar);
@@ -176,9 +173,7 @@ QWidget* PartyListScreen::buildFilterRow()
 {
     const S& s = S::of(this);
     auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    auto* row = ui::row(bar, {0, 0, 0, 0}, 10);
 
     m_searchField = new QLineEdit(bar);
     m_searchField->setObjectName(QStringLiteral("partySearchField"));
@@ -239,14 +234,11 @@ QWidget* PartyListScreen::buildWalkInRow()
                                          "#walkInRow:focus { border: 1.5px solid %2; }")
                               .arg(ps::kBorder.name(), ps::kAccent.name()));
     walkIn->onClick = [this] { startSale(std::nullopt); };
-    auto* row = new QHBoxLayout(walkIn);
-    row->setContentsMargins(14, 10, 14, 10);
-    row->setSpacing(12);
+    auto* row = ui::row(walkIn, {14, 10, 14, 10}, 12);
     auto* icon = new QLabel(walkIn);
     icon->setPixmap(ps::pixmap(ps::Icon::Person, ps::kAccent, 28));
     row->addWidget(icon);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    auto* texts = ui::column(nullptr, 2);
     auto* titleRow = new QHBoxLayout;
     auto* title = new QLabel(s.walkInCustomer(), walkIn);
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ps::kInk.name()));
@@ -306,8 +298,7 @@ QWidget* PartyListScreen::buildArea()
     auto* holder = new QWidget(scroll);
     holder->setObjectName(QStringLiteral("partyGridHolder"));
     holder->setStyleSheet(QStringLiteral("#partyGridHolder { background: transparent; }"));
-    auto* holderColumn = new QVBoxLayout(holder);
-    holderColumn->setContentsMargins(0, 0, 4, 12);
+    auto* holderColumn = ui::column(holder, {0, 0, 4, 12});
     m_grid = new TileGrid(PartyTile::kMaxWidth, PartyTile::kHeight, PartyTile::kGap, holder);
     m_grid->setObjectName(QStringLiteral("partyGrid"));
     holderColumn->addWidget(m_grid);

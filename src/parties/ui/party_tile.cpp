@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/net/api_config.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/picture_url.h"
 #include "core/l10n/s.h"
 #include "parties/logic/party_filter.h"
@@ -110,9 +111,7 @@ PartyTile::PartyTile(const Party& party, const QString& currency, PartyPictureCa
                                  "#partyTile:focus { border: 1.5px solid %2; }")
                       .arg(ps::kBorder.name(), ps::kAccent.name()));
     const S& s = S::of(this);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 6, 8);
-    row->setSpacing(10);
+    auto* row = ui::row(this, {12, 8, 6, 8}, 10);
 
     auto* avatar = new PartyAvatar(avatarLetter(party), ps::typeColor(party.type), 42, this);
     const QString image = party.image.value_or(QString());
@@ -125,8 +124,7 @@ PartyTile::PartyTile(const Party& party, const QString& currency, PartyPictureCa
     }
     row->addWidget(avatar);
 
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    auto* texts = ui::column(nullptr, 2);
     auto* name = new QLabel(this);
     name->setObjectName(QStringLiteral("partyTileName"));
     name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ps::kInk.name()));
@@ -143,8 +141,7 @@ PartyTile::PartyTile(const Party& party, const QString& currency, PartyPictureCa
     row->addLayout(texts, 1);
 
     const PartyBalance balance = partyBalance(party);
-    auto* money = new QVBoxLayout;
-    money->setSpacing(3);
+    auto* money = ui::column(nullptr, 3);
     money->addStretch(1);
     if (balance.amount) {
         auto* amount = new QLabel(balanceAmountText(balance, currency), this);

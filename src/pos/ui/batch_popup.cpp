@@ -1,6 +1,7 @@
 #include "pos/ui/batch_popup.h"
 
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
 #include "pos/logic/batch_popup_state.h"
@@ -39,9 +40,7 @@ OverlayDialog* showBatchPopup(QWidget* context, sales::CartNotifier& cart, const
     dialog->setObjectName(QStringLiteral("posBatchPopup"));
     auto* card = ps::card(QStringLiteral("posBatchPopupCard"), nullptr, 18);
     card->setFixedWidth(qMin(480, context->window()->width() - 80));
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(10);
+    auto* column = ui::column(card, {16, 16, 16, 16}, 10);
 
     auto* title = new QHBoxLayout;
     auto* name = ps::label(QString(), 16, 700, ps::kInk, card);
@@ -66,19 +65,15 @@ OverlayDialog* showBatchPopup(QWidget* context, sales::CartNotifier& cart, const
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* list = new QWidget(scroll);
-    auto* rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 0, 4, 0);
-    rows->setSpacing(0);
+    auto* rows = ui::column(list, {0, 0, 4, 0}, 0);
     QList<QWidget*> rowWidgets;
     QList<QLineEdit*> fields;
     for (int i = 0; i < popup->rowCount(); ++i) {
         const products::Stock& batch = popup->stock(i);
         auto* row = new QWidget(list);
         row->setObjectName(QStringLiteral("posBatchRow-%1").arg(i));
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(2, 8, 2, 8);
-        auto* left = new QVBoxLayout;
-        left->setSpacing(2);
+        auto* line = ui::row(row, {2, 8, 2, 8});
+        auto* left = ui::column(nullptr, 2);
         if (popup->showsBatchDetails()) {
             left->addWidget(ps::label(s.batch() + QStringLiteral(": ") + batch.batchNo.value_or(QStringLiteral("N/A")), 13, 600,
                                       ps::kInk, row));

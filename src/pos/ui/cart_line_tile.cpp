@@ -1,6 +1,7 @@
 #include "pos/ui/cart_line_tile.h"
 
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "pos/logic/cart_tax_texts.h"
 #include "pos/logic/checkout_texts.h"
 #include "pos/ui/pos_style.h"
@@ -23,12 +24,9 @@ CartLineTile::CartLineTile(QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#posCartLine { background: white; border: 1px solid %1; border-radius: 12px; }")
                       .arg(ps::kBorder.name()));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 8, 8, 8);
-    row->setSpacing(8);
+    auto* row = ui::row(this, {10, 8, 8, 8}, 8);
 
-    auto* details = new QVBoxLayout;
-    details->setSpacing(3);
+    auto* details = ui::column(nullptr, 3);
     m_name = ps::label(QString(), 13, 700, ps::kInk, this);
     m_name->setObjectName(QStringLiteral("posLineName"));
     m_name->setWordWrap(true);
@@ -79,9 +77,7 @@ CartLineTile::CartLineTile(QWidget* parent)
     stepper->setStyleSheet(QStringLiteral("#posLineStepper { background: %1; border: 1px solid %2; border-radius: 8px; }")
                                .arg(ps::kSurface.name(), ps::kBorder.name()));
     stepper->setFixedHeight(26);
-    auto* steps = new QHBoxLayout(stepper);
-    steps->setContentsMargins(0, 0, 0, 0);
-    steps->setSpacing(0);
+    auto* steps = ui::row(stepper, {0, 0, 0, 0}, 0);
     auto* minus = ps::iconButton(ps::Icon::Minus, QStringLiteral("One less"), stepper, 26);
     minus->setObjectName(QStringLiteral("posLineMinus"));
     connect(minus, &QToolButton::clicked, this, [this] { emit decreaseRequested(m_index); });

@@ -1,5 +1,6 @@
 #include "pos/ui/catalogue_panel.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
 #include "pos/logic/catalogue_filter.h"
@@ -50,17 +51,13 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     setStyleSheet(QStringLiteral("#posCataloguePanel { background: %1; border: 1px solid %2; border-radius: 16px; }")
                       .arg(ps::css(ps::tint(Qt::white, 0.55)), ps::kBorder.name()));
     const S& s = S::of(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 14, 14, 8);
-    column->setSpacing(10);
+    auto* column = ui::column(this, {14, 14, 14, 8}, 10);
 
     // The search shares its row with the controls while the panel is wide enough; in a
     // narrower one it has a row of its own above them.
-    m_searchRow = new QHBoxLayout;
-    m_searchRow->setSpacing(8);
+    m_searchRow = ui::row(nullptr, 8);
     column->addLayout(m_searchRow);
-    auto* top = new QHBoxLayout;
-    top->setSpacing(8);
+    auto* top = ui::row(nullptr, 8);
     m_controlRow = top;
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("posSearchField"));
@@ -124,9 +121,7 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     m_pillHolder = new QWidget(m_pillScroll);
     m_pillHolder->setObjectName(QStringLiteral("posPillHolder"));
     m_pillHolder->setStyleSheet(QStringLiteral("#posPillHolder { background: transparent; }"));
-    m_pillRow = new QHBoxLayout(m_pillHolder);
-    m_pillRow->setContentsMargins(0, 0, 0, 0);
-    m_pillRow->setSpacing(8);
+    m_pillRow = ui::row(m_pillHolder, {0, 0, 0, 0}, 8);
     m_pillScroll->setWidget(m_pillHolder);
     m_pillScroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_pillScroll);

@@ -2,6 +2,7 @@
 
 #include "core/crud/ui/unconfirmed_notice.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "pos/logic/checkout_texts.h"
@@ -65,8 +66,7 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
                       .arg(ps::css(ps::tint(Qt::white, 0.8)), ps::kBorder.name()));
     // Every part keeps its natural height; a column taller than the room it is given scrolls
     // as a whole (small windows), while in a tall one the cart list takes the free height.
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(1, 1, 1, 1);
+    auto* frame = ui::column(this, {1, 1, 1, 1});
     m_columnScroll = new QScrollArea(this);
     m_columnScroll->setObjectName(QStringLiteral("posCheckoutScroll"));
     m_columnScroll->setWidgetResizable(true);
@@ -79,16 +79,13 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     m_columnScroll->setWidget(content);
     m_columnScroll->viewport()->setAutoFillBackground(false);
     frame->addWidget(m_columnScroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(11, 11, 11, 11);
-    column->setSpacing(8);
+    auto* column = ui::column(content, {11, 11, 11, 11}, 8);
 
     m_customer = new CustomerCard(m_state, this);
     connect(m_customer, &CustomerCard::selectRequested, this, &CheckoutColumn::selectCustomerRequested);
     column->addWidget(m_customer);
 
-    auto* header = new QHBoxLayout;
-    header->setSpacing(6);
+    auto* header = ui::row(nullptr, 6);
     m_title = ps::label(QString(), 15, 700, ps::kInk, this);
     m_title->setObjectName(QStringLiteral("posOrderTitle"));
     header->addWidget(m_title, 1);
@@ -113,9 +110,7 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     auto* holder = new QWidget(m_cartScroll);
     holder->setObjectName(QStringLiteral("posCartHolder"));
     holder->setStyleSheet(QStringLiteral("#posCartHolder { background: transparent; }"));
-    m_lines = new QVBoxLayout(holder);
-    m_lines->setContentsMargins(0, 0, 2, 0);
-    m_lines->setSpacing(8);
+    m_lines = ui::column(holder, {0, 0, 2, 0}, 8);
     m_lines->addStretch(1);
     m_cartScroll->setWidget(holder);
     m_cartScroll->viewport()->setAutoFillBackground(false);
@@ -148,8 +143,7 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     column->addWidget(new DashedDivider(this));
     m_total = totalRow(column, this, QStringLiteral("Total Payable"), QStringLiteral("posTotalPayable"), 17, 700);
 
-    auto* modes = new QHBoxLayout;
-    modes->setSpacing(6);
+    auto* modes = ui::row(nullptr, 6);
     m_cash = new QPushButton(QStringLiteral("Cash"), this);
     m_cash->setObjectName(QStringLiteral("posModeCash"));
     m_due = new QPushButton(QStringLiteral("Due"), this);
@@ -173,13 +167,9 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
 
     m_dueSection = new QWidget(this);
     m_dueSection->setObjectName(QStringLiteral("posDueSection"));
-    auto* dueColumn = new QVBoxLayout(m_dueSection);
-    dueColumn->setContentsMargins(0, 0, 0, 0);
-    dueColumn->setSpacing(6);
-    auto* dueRow = new QHBoxLayout;
-    dueRow->setSpacing(8);
-    auto* paidColumn = new QVBoxLayout;
-    paidColumn->setSpacing(3);
+    auto* dueColumn = ui::column(m_dueSection, {0, 0, 0, 0}, 6);
+    auto* dueRow = ui::row(nullptr, 8);
+    auto* paidColumn = ui::column(nullptr, 3);
     paidColumn->addWidget(ps::label(QStringLiteral("Paid Amount (Now)"), 11, 600, ps::kSlate, m_dueSection));
     m_paid = new QLineEdit(m_dueSection);
     m_paid->setObjectName(QStringLiteral("posPaidAmount"));
@@ -197,8 +187,7 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     bindText(m_paid, m_state.partialPaymentController);
     paidColumn->addWidget(m_paid);
     dueRow->addLayout(paidColumn, 1);
-    auto* remainingColumn = new QVBoxLayout;
-    remainingColumn->setSpacing(3);
+    auto* remainingColumn = ui::column(nullptr, 3);
     remainingColumn->addWidget(ps::label(QStringLiteral("Remaining Due"), 11, 600, ps::kDueOrange, m_dueSection));
     m_remaining = ps::label(QString(), 14, 700, ps::kDueOrange, m_dueSection);
     m_remaining->setObjectName(QStringLiteral("posRemainingDue"));
@@ -229,8 +218,7 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     // cashier acts on it.
     auto* unconfirmed = new QWidget(this);
     unconfirmed->setObjectName(QStringLiteral("unconfirmedWriteSlot"));
-    auto* unconfirmedColumn = new QVBoxLayout(unconfirmed);
-    unconfirmedColumn->setContentsMargins(0, 0, 0, 0);
+    ui::column(unconfirmed, {0, 0, 0, 0});
     unconfirmed->hide();
     column->addWidget(unconfirmed);
 
@@ -239,8 +227,7 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     m_checkout->setFixedHeight(42);
     m_checkout->setToolTip(QStringLiteral("Complete the sale (F12)"));
     connect(m_checkout, &QPushButton::clicked, this, &CheckoutColumn::completeRequested);
-    auto* ringRow = new QHBoxLayout(m_checkout);
-    ringRow->setContentsMargins(0, 0, 0, 0);
+    auto* ringRow = ui::row(m_checkout, {0, 0, 0, 0});
     m_ring = new BusyRing(Qt::white, m_checkout);
     m_ring->setObjectName(QStringLiteral("posCheckoutBusy"));
     ringRow->addWidget(m_ring, 0, Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "pos/ui/customer_card.h"
 
+#include "core/ui/layout_kit.h"
 #include "pos/logic/customer_search.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/pos_style.h"
@@ -36,12 +37,9 @@ CustomerCard::CustomerCard(PosSaleState& state, QWidget* parent)
 {
     setObjectName(QStringLiteral("posCustomerCard"));
     setAttribute(Qt::WA_StyledBackground);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(8);
+    auto* column = ui::column(this, {12, 10, 12, 10}, 8);
 
-    auto* top = new QHBoxLayout;
-    top->setSpacing(8);
+    auto* top = ui::row(nullptr, 8);
     m_icon = new QLabel(this);
     m_icon->setFixedSize(30, 30);
     m_icon->setAlignment(Qt::AlignCenter);
@@ -72,8 +70,7 @@ CustomerCard::CustomerCard(PosSaleState& state, QWidget* parent)
     m_select = select;
     column->addLayout(top);
 
-    auto* fields = new QHBoxLayout;
-    fields->setSpacing(8);
+    auto* fields = ui::row(nullptr, 8);
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("posCustomerName"));
     m_name->setPlaceholderText(QStringLiteral("Customer Name"));

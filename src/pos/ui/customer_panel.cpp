@@ -1,5 +1,6 @@
 #include "pos/ui/customer_panel.h"
 
+#include "core/ui/layout_kit.h"
 #include "parties/ui/add_party.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/customer_search_body.h"
@@ -24,12 +25,9 @@ CustomerPanel::CustomerPanel(AppContext& context, PosSaleState& state, QWidget* 
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#posCustomerPanel { background: white; border: 1px solid %1; border-radius: 16px; }")
                       .arg(ps::kBorder.name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(10);
+    auto* column = ui::column(this, {12, 12, 12, 12}, 10);
 
-    auto* header = new QHBoxLayout;
-    header->setSpacing(6);
+    auto* header = ui::row(nullptr, 6);
     m_back = ps::iconButton(ps::Icon::ArrowBack, QStringLiteral("Back"), this, 30);
     m_back->setObjectName(QStringLiteral("posCustomerPanelBack"));
     connect(m_back, &QToolButton::clicked, this, [this] { m_state.setShowAddCustomerForm(false); });
@@ -53,8 +51,7 @@ CustomerPanel::CustomerPanel(AppContext& context, PosSaleState& state, QWidget* 
     connect(m_search, &CustomerSearchBody::createRequested, this, [this] { m_state.setShowAddCustomerForm(true); });
     m_body->addWidget(m_search);
     m_formHolder = new QWidget(m_body);
-    auto* formColumn = new QVBoxLayout(m_formHolder);
-    formColumn->setContentsMargins(0, 0, 0, 0);
+    ui::column(m_formHolder, {0, 0, 0, 0});
     m_body->addWidget(m_formHolder);
     column->addWidget(m_body, 1);
 

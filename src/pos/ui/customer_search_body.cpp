@@ -3,6 +3,7 @@
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/picture_url.h"
 #include "parties/logic/party_providers.h"
 #include "pos/logic/customer_search.h"
@@ -75,9 +76,7 @@ CustomerSearchBody::CustomerSearchBody(PosSaleState& state, bool follow,
     , m_state(state)
     , m_onChosen(std::move(onChosen))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = ui::column(this, {0, 0, 0, 0}, 8);
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("posCustomerSearch"));
@@ -107,8 +106,7 @@ CustomerSearchBody::CustomerSearchBody(PosSaleState& state, bool follow,
     m_status->addWidget(m_loading);
     auto* failed = new QWidget(m_status);
     failed->setObjectName(QStringLiteral("posCustomersError"));
-    auto* failedRow = new QHBoxLayout(failed);
-    failedRow->setContentsMargins(8, 4, 4, 4);
+    auto* failedRow = ui::row(failed, {8, 4, 4, 4});
     m_error = ps::label(QString(), 12, 500, ps::kDanger, failed);
     m_error->setObjectName(QStringLiteral("posCustomersErrorText"));
     m_error->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "pos/ui/floating_sheet.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "pos/ui/pos_style.h"
 
@@ -15,8 +16,7 @@ FloatingSheet floatingSheet(
     sheet.dialog->setObjectName(name);
     sheet.dialog->setBarrierColor(QColor(0, 0, 0, 90));
     sheet.frame = new QWidget;
-    auto* centring = new QHBoxLayout(sheet.frame);
-    centring->setContentsMargins(16, 0, 16, bottom);
+    auto* centring = ui::row(sheet.frame, {16, 0, 16, bottom});
     sheet.card = pos_style::card(cardName, sheet.frame, radius);
     sheet.card->setMaximumWidth(maxWidth);
     centring->addWidget(sheet.card);

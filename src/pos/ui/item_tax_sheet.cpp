@@ -1,5 +1,6 @@
 #include "pos/ui/item_tax_sheet.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "pos/logic/cart_tax_texts.h"
 #include "pos/logic/pos_sale_state.h"
@@ -56,9 +57,7 @@ OverlayDialog* showItemTaxSheet(QWidget* context, PosSaleState& state, int index
         = floatingSheet(context, QStringLiteral("posTaxSheet"), QStringLiteral("posTaxSheetCard"), 18, 480, 24);
     OverlayDialog* dialog = sheet.dialog;
     QWidget* card = sheet.card;
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(18, 14, 18, 18);
-    column->setSpacing(10);
+    auto* column = ui::column(card, {18, 14, 18, 18}, 10);
 
     auto* header = new QHBoxLayout;
     header->addWidget(ps::label(QStringLiteral("Tax & GST Settings"), 16, 700, ps::kInk, card), 1);

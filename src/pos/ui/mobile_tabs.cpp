@@ -1,5 +1,6 @@
 #include "pos/ui/mobile_tabs.h"
 
+#include "core/ui/layout_kit.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/pos_style.h"
 #include "sales/logic/cart_notifier.h"
@@ -16,9 +17,7 @@ MobileTabs::MobileTabs(PosSaleState& state, QWidget* parent)
     , m_state(state)
 {
     setObjectName(QStringLiteral("posMobileTabs"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto* row = ui::row(this, {0, 0, 0, 0}, 8);
     m_products = new QPushButton(this);
     m_products->setObjectName(QStringLiteral("posTabProducts"));
     m_cart = new QPushButton(this);

@@ -2,6 +2,7 @@
 
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/picture_url.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/pos_style.h"
@@ -27,9 +28,7 @@ PosHeaderBar::PosHeaderBar(PosSaleState& state, QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#posHeaderBar { background: white; border: 1px solid %1; border-radius: 16px; }")
                       .arg(ps::kBorder.name()));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(14, 10, 14, 10);
-    row->setSpacing(12);
+    auto* row = ui::row(this, {14, 10, 14, 10}, 12);
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("posBusinessPicture"));
@@ -37,8 +36,7 @@ PosHeaderBar::PosHeaderBar(PosSaleState& state, QWidget* parent)
     m_picture->setAlignment(Qt::AlignCenter);
     row->addWidget(m_picture);
 
-    auto* names = new QVBoxLayout;
-    names->setSpacing(2);
+    auto* names = ui::column(nullptr, 2);
     m_name = ps::label(QString(), 15, 700, ps::kInk, this);
     m_name->setObjectName(QStringLiteral("posBusinessName"));
     names->addWidget(m_name);
@@ -46,9 +44,7 @@ PosHeaderBar::PosHeaderBar(PosSaleState& state, QWidget* parent)
     m_branchRow->setObjectName(QStringLiteral("posBranchRow"));
     m_branchRow->setCursor(Qt::PointingHandCursor);
     m_branchRow->installEventFilter(this);
-    auto* branchLine = new QHBoxLayout(m_branchRow);
-    branchLine->setContentsMargins(0, 0, 0, 0);
-    branchLine->setSpacing(4);
+    auto* branchLine = ui::row(m_branchRow, {0, 0, 0, 0}, 4);
     auto* branchIcon = new QLabel(m_branchRow);
     branchIcon->setPixmap(ps::pixmap(ps::Icon::Branch, ps::kSlate, 14));
     branchLine->addWidget(branchIcon);

@@ -1,6 +1,7 @@
 #include "pos/ui/pos_sale_screen.h"
 
 #include "catalogue/logic/catalogue_providers.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/screen_tab_order.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
@@ -87,8 +88,7 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
                            return crud::PageWriteFeedback::make(self, crud::loadingOverlay(*self->m_context.container));
                        }});
 
-    m_outer = new QVBoxLayout(this);
-    m_outer->setSpacing(0);
+    m_outer = ui::column(this, 0);
     m_header = new PosHeaderBar(*m_state, this);
     connect(m_header, &PosHeaderBar::branchesRequested, this,
             [this] { [[maybe_unused]] auto opening = openRoute(QStringLiteral("/branch"), {}); });
@@ -129,9 +129,7 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
 
     m_ready = new QWidget(m_body);
     m_ready->setObjectName(QStringLiteral("posReady"));
-    m_readyRow = new QHBoxLayout(m_ready);
-    m_readyRow->setContentsMargins(0, 0, 0, 0);
-    m_readyRow->setSpacing(14);
+    m_readyRow = ui::row(m_ready, {0, 0, 0, 0}, 14);
     m_catalogue = new CataloguePanel(*m_state, m_ready);
     m_readyRow->addWidget(m_catalogue, 1);
     m_side = new QStackedWidget(m_ready);

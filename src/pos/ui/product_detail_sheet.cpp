@@ -4,6 +4,7 @@
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/picture_url.h"
 #include "pos/logic/pos_sale_state.h"
@@ -35,9 +36,7 @@ OverlayDialog* showProductDetailSheet(QWidget* context, PosSaleState& state, con
     OverlayDialog* dialog = floating.dialog;
     QWidget* card = floating.card;
     card->setMinimumWidth(qMin(540, context->window()->width() - 32));
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(18, 8, 18, 18);
-    column->setSpacing(12);
+    auto* column = ui::column(card, {18, 8, 18, 18}, 12);
 
     auto* top = new QHBoxLayout;
     top->addStretch(1);
@@ -51,8 +50,7 @@ OverlayDialog* showProductDetailSheet(QWidget* context, PosSaleState& state, con
     top->addWidget(close);
     column->addLayout(top);
 
-    auto* head = new QHBoxLayout;
-    head->setSpacing(14);
+    auto* head = ui::row(nullptr, 14);
     auto* picture = new QLabel(card);
     picture->setFixedSize(100, 100);
     picture->setAlignment(Qt::AlignCenter);
@@ -68,10 +66,8 @@ OverlayDialog* showProductDetailSheet(QWidget* context, PosSaleState& state, con
                      });
     }
     head->addWidget(picture, 0, Qt::AlignTop);
-    auto* info = new QVBoxLayout;
-    info->setSpacing(6);
-    auto* badges = new QHBoxLayout;
-    badges->setSpacing(6);
+    auto* info = ui::column(nullptr, 6);
+    auto* badges = ui::row(nullptr, 6);
     auto* category = ps::badge(QStringLiteral("\u25CF ") + sheet->categoryName(), ps::kPaidGreen, card);
     category->setObjectName(QStringLiteral("posSheetCategory"));
     badges->addWidget(category);

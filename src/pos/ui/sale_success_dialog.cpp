@@ -1,6 +1,7 @@
 #include "pos/ui/sale_success_dialog.h"
 
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/navigation/navigator.h"
 #include "pos/logic/checkout_texts.h"
@@ -51,9 +52,7 @@ OverlayDialog* showSaleSuccessDialog(QWidget* context, const CompletedSale& done
     dialog->setObjectName(QStringLiteral("posSaleSuccess"));
     auto* card = ps::card(QStringLiteral("posSaleSuccessCard"), nullptr, 20);
     card->setFixedWidth(400);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(22, 12, 22, 18);
-    column->setSpacing(10);
+    auto* column = ui::column(card, {22, 12, 22, 18}, 10);
 
     auto* top = new QHBoxLayout;
     top->addStretch(1);
@@ -81,9 +80,7 @@ OverlayDialog* showSaleSuccessDialog(QWidget* context, const CompletedSale& done
     box->setObjectName(QStringLiteral("posSuccessSummary"));
     box->setAttribute(Qt::WA_StyledBackground);
     box->setStyleSheet(QStringLiteral("#posSuccessSummary { background: %1; border-radius: 14px; }").arg(ps::kSurface.name()));
-    auto* boxColumn = new QVBoxLayout(box);
-    boxColumn->setContentsMargins(16, 14, 16, 14);
-    boxColumn->setSpacing(8);
+    auto* boxColumn = ui::column(box, {16, 14, 16, 14}, 8);
     auto* amountLabel = ps::label(summary.amountLabel(), 12, 600, ps::kSlate, box);
     amountLabel->setObjectName(QStringLiteral("posSuccessAmountLabel"));
     amountLabel->setAlignment(Qt::AlignCenter);
@@ -111,8 +108,7 @@ OverlayDialog* showSaleSuccessDialog(QWidget* context, const CompletedSale& done
 
     QPointer<OverlayDialog> guard(dialog);
     QPointer<QWidget> screen(context);
-    auto* actions = new QHBoxLayout;
-    actions->setSpacing(10);
+    auto* actions = ui::row(nullptr, 10);
     if (hooks.viewInvoice) {
         auto* view = ps::outlinedButton(QStringLiteral("View Invoice"), card);
         view->setObjectName(QStringLiteral("posSuccessViewInvoice"));

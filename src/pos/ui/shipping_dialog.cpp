@@ -1,6 +1,7 @@
 #include "pos/ui/shipping_dialog.h"
 
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/overlay_dialog.h"
@@ -30,9 +31,7 @@ OverlayDialog* showShippingDialog(QWidget* context, PosSaleState& state)
     dialog->setObjectName(QStringLiteral("posShippingDialog"));
     auto* card = ps::card(QStringLiteral("posShippingCard"), nullptr, 18);
     card->setFixedWidth(360);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 18, 20, 18);
-    column->setSpacing(12);
+    auto* column = ui::column(card, {20, 18, 20, 18}, 12);
     auto* header = new QHBoxLayout;
     auto* icon = new QLabel(card);
     icon->setPixmap(ps::pixmap(ps::Icon::Truck, ps::kAccent, 24));

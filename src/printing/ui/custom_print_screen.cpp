@@ -5,6 +5,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/outline_icon.h"
 #include "core/widgets/rounded_card.h"
@@ -67,15 +68,12 @@ CustomPrintScreen::CustomPrintScreen(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("customPrintScreen"));
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 16, 24, 16);
-    column->setSpacing(16);
+    auto* column = ui::column(body, {24, 16, 24, 16}, 16);
     column->addWidget(buildHeader());
     column->addWidget(buildForm());
     column->addStretch(1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, *context.container, this));
 
     m_businessWatch
@@ -91,9 +89,7 @@ QWidget* CustomPrintScreen::buildHeader()
 {
     auto* header = card(this);
     header->setObjectName(QStringLiteral("customPrintHeader"));
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(20, 14, 20, 14);
-    row->setSpacing(12);
+    auto* row = ui::row(header, {20, 14, 20, 14}, 12);
     auto* icon = new QLabel(header);
     icon->setPixmap(printerIcon(wc::kPrimary, 26).pixmap(26, 26));
     row->addWidget(icon);
@@ -110,9 +106,7 @@ QWidget* CustomPrintScreen::buildForm()
     const S& s = S::of(this);
     auto* form = card(this);
     form->setObjectName(QStringLiteral("customPrintForm"));
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(12);
+    auto* column = ui::column(form, {20, 16, 20, 16}, 12);
 
     auto* top = new QHBoxLayout;
     auto* heading = new QLabel(s.customPrint(), form);
@@ -155,8 +149,7 @@ QWidget* CustomPrintScreen::buildForm()
     m_businessError->setAlignment(Qt::AlignCenter);
     m_businessError->setStyleSheet(QStringLiteral("color: %1;").arg(kDanger.name()));
     auto* printRow = new QWidget(m_businessArea);
-    auto* printLayout = new QHBoxLayout(printRow);
-    printLayout->setContentsMargins(0, 0, 0, 0);
+    auto* printLayout = ui::row(printRow, {0, 0, 0, 0});
     printLayout->addStretch(1);
     auto* printButton = new QPushButton(printerIcon(Qt::white, 18), s.print(), printRow);
     printButton->setObjectName(QStringLiteral("customPrintButton"));

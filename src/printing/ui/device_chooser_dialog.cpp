@@ -1,5 +1,6 @@
 #include "printing/ui/device_chooser_dialog.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
@@ -38,10 +39,8 @@ public:
         setProperty("remoteId", device.remoteId);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_StyledBackground);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(12, 8, 12, 8);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
+        auto* row = ui::row(this, {12, 8, 12, 8});
+        auto* texts = ui::column(nullptr, 2);
         auto* title = new QLabel(device.displayName(), this);
         title->setObjectName(QStringLiteral("chooserDeviceName"));
         title->setFont(wc::font(15, 500));
@@ -150,17 +149,14 @@ DeviceChooserDialog::DeviceChooserDialog(ThermalPrinter& printer, QWidget* paren
         QStringLiteral("QLabel, QScrollArea, QWidget#chooserBody, QWidget#chooserLoading,"
                        " QWidget#chooserRows, QWidget#chooserDevice { background: transparent; }"
                        " QWidget#chooserDevice:hover { background: #0F000000; border-radius: 8px; }"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 16, 16, 16);
+    auto* outer = ui::column(this, {16, 16, 16, 16});
     auto* card = new RoundedCard(this);
     card->setFill(QColor(0xF2F2F7));
     card->setRadius(14);
     card->setFixedWidth(300);
     outer->addWidget(card);
 
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 18, 0, 0);
-    column->setSpacing(10);
+    auto* column = ui::column(card, {0, 18, 0, 0}, 10);
     auto* title = new QLabel(QStringLiteral("Connect Your Device"), card);
     title->setObjectName(QStringLiteral("chooserTitle"));
     title->setAlignment(Qt::AlignCenter);
@@ -170,16 +166,14 @@ DeviceChooserDialog::DeviceChooserDialog(ThermalPrinter& printer, QWidget* paren
 
     m_body = new QWidget(card);
     m_body->setObjectName(QStringLiteral("chooserBody"));
-    m_bodyLayout = new QVBoxLayout(m_body);
-    m_bodyLayout->setContentsMargins(8, 0, 8, 8);
+    m_bodyLayout = ui::column(m_body, {8, 0, 8, 8});
     column->addWidget(m_body);
 
     auto* rule = new QWidget(card);
     rule->setFixedHeight(1);
     rule->setStyleSheet(QStringLiteral("background: #3C3C4349;"));
     column->addWidget(rule);
-    auto* actions = new QHBoxLayout;
-    actions->setSpacing(0);
+    auto* actions = ui::row(nullptr, 0);
     auto* scanAgain
         = actionButton(QStringLiteral("Scan Again"), QStringLiteral("chooserScanAgain"), wc::kPrimary, card);
     auto* cancel
@@ -238,9 +232,7 @@ void DeviceChooserDialog::rebuild()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget(scroll);
     list->setObjectName(QStringLiteral("chooserRows"));
-    auto* rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    auto* rows = ui::column(list, {0, 0, 0, 0}, 0);
     const std::optional<QString>& connecting = m_model->connectingDeviceId();
     for (const BleDevice& device : devices) {
         QPointer<DeviceChooserModel> model(m_model);

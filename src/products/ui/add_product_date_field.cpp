@@ -3,6 +3,7 @@
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
 #include "core/runtime/app_context.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/pos_date_picker.h"
 #include "products/logic/add_product_dates.h"
 #include "products/ui/add_product_widgets.h"
@@ -37,8 +38,7 @@ AddProductDateField::AddProductDateField(const QString& name, const QString& lab
     m_button->setObjectName(name + QStringLiteral("Calendar"));
     auto* field = new AddProductField(label, hint, m_edit, this);
     field->addTrailing(m_button);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = orvella::ui::column(this, {0, 0, 0, 0});
     layout->addWidget(field);
     setFocusProxy(m_edit);
     connect(m_button, &QPushButton::clicked, this, [this] { pick(); });

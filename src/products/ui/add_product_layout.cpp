@@ -1,4 +1,5 @@
 // The add and edit product page: its title bar, sections and fields.
+#include "core/ui/layout_kit.h"
 #include "products/ui/add_product.h"
 
 #include "catalogue/logic/catalogue_providers.h"
@@ -88,13 +89,10 @@ void AddProduct::buildPage()
     const S& s = S::of(this);
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("addProductBody"));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = orvella::ui::column(body, {0, 0, 0, 0}, 0);
 
     auto* titleBar = new QWidget(body);
-    auto* titleRow = new QHBoxLayout(titleBar);
-    titleRow->setContentsMargins(24, 14, 24, 10);
+    auto* titleRow = orvella::ui::row(titleBar, {24, 14, 24, 10});
     auto* titleIcon = new QLabel(titleBar);
     titleIcon->setPixmap(ui::pixmap(isEditing() ? ui::Icon::Check : ui::Icon::PlusCircle, ui::kAccent, 24));
     m_title = new QLabel(isEditing() ? s.updateProduct() : s.addNewProduct(), titleBar);
@@ -127,8 +125,7 @@ void AddProduct::buildPage()
     m_pages->addWidget(buildForm());
     column->addWidget(m_pages, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = orvella::ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 }
 
@@ -137,9 +134,7 @@ QWidget* AddProduct::buildForm()
     const S& s = S::of(this);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("addProductForm"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 6, 24, 28);
-    column->setSpacing(18);
+    auto* column = orvella::ui::column(content, {24, 6, 24, 28}, 18);
 
     column->addWidget(buildDetails());
     column->addWidget(buildCategory());
@@ -164,8 +159,7 @@ QWidget* AddProduct::buildForm()
 
     // The form keeps a readable width on wide windows.
     auto* frame = new QWidget;
-    auto* centre = new QHBoxLayout(frame);
-    centre->setContentsMargins(0, 0, 0, 0);
+    auto* centre = orvella::ui::row(frame, {0, 0, 0, 0});
     content->setMaximumWidth(1180);
     centre->addWidget(content);
     return ui::transparentScroll(frame);
@@ -176,10 +170,8 @@ QWidget* AddProduct::buildDetails()
     const S& s = S::of(this);
     m_details = new ui::AddProductSection(ui::Icon::Box, s.productDetails());
     m_details->setObjectName(QStringLiteral("detailsSection"));
-    auto* line = new QHBoxLayout;
-    line->setSpacing(20);
-    auto* fields = new QVBoxLayout;
-    fields->setSpacing(14);
+    auto* line = orvella::ui::row(nullptr, 20);
+    auto* fields = orvella::ui::column(nullptr, 14);
 
     m_name = ui::lineEdit(QStringLiteral("productNameField"));
     m_nameField = new ui::AddProductField(s.productName(), s.enterProductName(), m_name);
@@ -201,9 +193,7 @@ QWidget* AddProduct::buildDetails()
     line->addLayout(fields, 1);
 
     m_pictureBox = new QWidget;
-    auto* pictureColumn = new QVBoxLayout(m_pictureBox);
-    pictureColumn->setContentsMargins(0, 0, 0, 0);
-    pictureColumn->setSpacing(6);
+    auto* pictureColumn = orvella::ui::column(m_pictureBox, {0, 0, 0, 0}, 6);
     auto* caption = new QLabel(s.image(), m_pictureBox);
     caption->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(ui::kSlate.name()));
     m_picture = new AddProductPicture(m_context, m_pictureBox);

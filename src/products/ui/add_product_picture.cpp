@@ -6,6 +6,7 @@
 #include "core/platform/channels.h"
 #include "core/platform/file_picker.h"
 #include "core/runtime/app_context.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/picture_url.h"
 #include "core/widgets/widget_colors.h"
@@ -70,8 +71,7 @@ public:
         setObjectName(QStringLiteral("pictureCapture"));
         setAttribute(Qt::WA_StyledBackground);
         setStyleSheet(QStringLiteral("#pictureCapture { background: white; border-radius: 16px; }"));
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(18, 18, 18, 18);
+        auto* column = orvella::ui::column(this, {18, 18, 18, 18});
         m_view = new QLabel(this);
         m_view->setFixedSize(320, 240);
         m_view->setAlignment(Qt::AlignCenter);
@@ -232,8 +232,7 @@ QCoro::Task<void> AddProductPicture::uploadImageDialog()
     content->setObjectName(QStringLiteral("pictureDialog"));
     content->setAttribute(Qt::WA_StyledBackground);
     content->setStyleSheet(QStringLiteral("#pictureDialog { background: white; border-radius: 16px; }"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 12, 12, 22);
+    auto* column = orvella::ui::column(content, {20, 12, 12, 22});
     auto* top = new QHBoxLayout;
     top->addStretch(1);
     auto* close = ui::iconButton(ui::Icon::Close, ui::kInk, QString(), content);
@@ -244,9 +243,7 @@ QCoro::Task<void> AddProductPicture::uploadImageDialog()
     title->setAlignment(Qt::AlignCenter);
     title->setFont(widget_colors::font(17, 600));
     column->addWidget(title);
-    auto* choices = new QHBoxLayout;
-    choices->setContentsMargins(8, 12, 8, 0);
-    choices->setSpacing(16);
+    auto* choices = orvella::ui::row(nullptr, {8, 12, 8, 0}, 16);
     auto* gallery = choiceButton(QStringLiteral("pictureGallery"), ui::Icon::Gallery, s.gallery(), content);
     choices->addWidget(gallery);
     connect(gallery, &QPushButton::clicked, this, [this, dialog] { pick(dialog, Source::Gallery); });

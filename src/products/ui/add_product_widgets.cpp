@@ -1,5 +1,6 @@
 #include "products/ui/add_product_widgets.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/input_decoration.h"
 #include "core/widgets/outline_icon.h"
@@ -112,9 +113,7 @@ AddProductField::AddProductField(const QString& label, const QString& hint, QWid
     , m_decorator(nullptr)
     , m_error(new QLabel(this))
 {
-    auto* row = new QHBoxLayout(m_box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto* row = ui::row(m_box, {0, 0, 0, 0}, 6);
     row->addWidget(field, 1);
     m_box->setFocusProxy(field);
     m_box->setObjectName(QStringLiteral("addProductFieldBox"));
@@ -145,9 +144,7 @@ AddProductField::AddProductField(const QString& label, const QString& hint, QWid
     m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; padding-left: 12px;").arg(kDanger.name()));
     m_error->hide();
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto* column = ui::column(this, {0, 0, 0, 0}, 2);
     column->addWidget(m_decorator);
     column->addWidget(m_error);
     setFocusProxy(field);
@@ -263,11 +260,8 @@ AddProductSection::AddProductSection(Icon which, const QString& title, QWidget* 
     , m_body(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("addProductSection"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 20);
-    column->setSpacing(14);
-    auto* header = new QHBoxLayout;
-    header->setSpacing(10);
+    auto* column = ui::column(this, {20, 16, 20, 20}, 14);
+    auto* header = ui::row(nullptr, 10);
     auto* badge = new QLabel;
     badge->setFixedSize(34, 34);
     badge->setAlignment(Qt::AlignCenter);

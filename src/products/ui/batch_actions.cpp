@@ -4,6 +4,7 @@
 #include "core/crud/error_text.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
@@ -57,9 +58,7 @@ BatchViewSheet::BatchViewSheet(const Product& product, int position, const QStri
     const Stock* batch = product.stocks && position >= 0 && position < product.stocks->size()
         ? &product.stocks->at(position)
         : nullptr;
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 16, 24, 24);
-    column->setSpacing(12);
+    auto* column = ui::column(this, {24, 16, 24, 24}, 12);
     auto* head = new QHBoxLayout;
     const QString name
         = batch ? batch->variantName.value_or(QStringLiteral("Variant")) : QStringLiteral("Variant");
@@ -115,9 +114,7 @@ AddStockDialog::AddStockDialog(const QString& salePrice, QWidget* parent)
     setMinimumWidth(360);
     setMaximumWidth(420);
     const S& s = S::of(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(22, 16, 22, 20);
-    column->setSpacing(10);
+    auto* column = ui::column(this, {22, 16, 22, 20}, 10);
     auto* head = new QHBoxLayout;
     head->addWidget(heading(s.addStock(), this), 1);
     auto* close = style::iconButton(style::Icon::Close, style::kSlate, QString(), 32, this);
@@ -171,8 +168,7 @@ AddStockDialog::AddStockDialog(const QString& salePrice, QWidget* parent)
     style::styleSearchField(price);
     column->addWidget(price);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    auto* buttons = ui::row(nullptr, 12);
     auto* cancel = style::outlinedButton(s.cancel(), this);
     cancel->setObjectName(QStringLiteral("addStockCancel"));
     connect(cancel, &QPushButton::clicked, this, &AddStockDialog::closeRequested);
@@ -313,9 +309,7 @@ DeleteBatchDialog::DeleteBatchDialog(QWidget* parent)
     setMinimumWidth(340);
     setMaximumWidth(400);
     const S& s = S::of(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 22);
-    column->setSpacing(14);
+    auto* column = ui::column(this, {24, 24, 24, 22}, 14);
     auto* icon = new QLabel(this);
     icon->setFixedSize(64, 64);
     icon->setAlignment(Qt::AlignCenter);
@@ -330,8 +324,7 @@ DeleteBatchDialog::DeleteBatchDialog(QWidget* parent)
     question->setStyleSheet(
         QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(style::kInk.name()));
     column->addWidget(question);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    auto* buttons = ui::row(nullptr, 12);
     auto* cancel = style::outlinedButton(s.cancel(), this);
     cancel->setObjectName(QStringLiteral("deleteBatchCancel"));
     connect(cancel, &QPushButton::clicked, this, &DeleteBatchDialog::cancelled);

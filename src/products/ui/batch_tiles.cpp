@@ -1,5 +1,6 @@
 #include "products/ui/batch_tiles.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/row_wrap.h"
 #include "products/ui/widgets/product_style.h"
 
@@ -23,9 +24,7 @@ BatchInfoTile::BatchInfoTile(const QString& name, const QString& label, const QS
         "QFrame[infoTile=\"true\"] { background: %1; border: 1px solid %2; border-radius: 12px; }")
                       .arg(highlight ? style::css(style::tint(style::kAccent, 0.08)) : style::kSurface.name(),
                           highlight ? style::css(style::tint(style::kAccent, 0.25)) : style::kBorder.name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 9, 12, 9);
-    column->setSpacing(3);
+    auto* column = ui::column(this, {12, 9, 12, 9}, 3);
     auto* caption = new QLabel(label, this);
     caption->setStyleSheet(
         QStringLiteral("color: %1; font-size: 12px; border: none; background: transparent;")

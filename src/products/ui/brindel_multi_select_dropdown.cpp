@@ -1,5 +1,6 @@
 #include "products/ui/brindel_multi_select_dropdown.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/input_decoration.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -36,8 +37,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setStyleSheet(QStringLiteral("#multiSelectRow { background: transparent; border-radius: 6px; }"
                                      "#multiSelectRow:hover { background: rgba(36, 54, 66, 64); }"));
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(14, 0, 14, 0);
+        auto* row = orvella::ui::row(this, {14, 0, 14, 0});
         auto* text = new QLabel(label, this);
         text->setObjectName(QStringLiteral("multiSelectRowLabel"));
         text->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ui::kInk.name()));
@@ -73,9 +73,7 @@ MultiSelectMenu::MultiSelectMenu(BrindelMultiSelectDropdown* owner)
     setStyleSheet(QStringLiteral("#multiSelectMenu { background: white; border: 1px solid %1; border-radius: 6px; }")
                       .arg(ui::kBorder.name()));
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(0);
+    auto* column = orvella::ui::column(content, {4, 4, 4, 4}, 0);
     for (int i = 0; i < owner->items().size(); ++i) {
         auto* row = new MenuRow(owner->items().at(i).label, [owner, i] { owner->toggle(i); }, content);
         column->addWidget(row);
@@ -89,8 +87,7 @@ MultiSelectMenu::MultiSelectMenu(BrindelMultiSelectDropdown* owner)
         column->addWidget(none);
     }
     auto* scroll = ui::transparentScroll(content, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
+    auto* layout = orvella::ui::column(this, {1, 1, 1, 1});
     layout->addWidget(scroll);
     const int height = qMin(300, content->sizeHint().height() + 4);
     setFixedHeight(height);
@@ -139,8 +136,7 @@ BrindelMultiSelectDropdown::BrindelMultiSelectDropdown(QList<MultiSelectDropdown
     m_face = new QStackedWidget;
     m_face->setMinimumHeight(30);
     auto* hintFace = new QWidget;
-    auto* hintRow = new QHBoxLayout(hintFace);
-    hintRow->setContentsMargins(2, 0, 0, 0);
+    auto* hintRow = orvella::ui::row(hintFace, {2, 0, 0, 0});
     auto* hintLabel = new QLabel(hint.isEmpty() ? S::of(this).selectItems() : hint, hintFace);
     hintLabel->setObjectName(QStringLiteral("multiSelectHint"));
     hintLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::kHint.name()));
@@ -151,9 +147,7 @@ BrindelMultiSelectDropdown::BrindelMultiSelectDropdown(QList<MultiSelectDropdown
     m_face->addWidget(hintFace);
 
     m_chips = new QWidget;
-    m_chipRow = new QHBoxLayout(m_chips);
-    m_chipRow->setContentsMargins(0, 0, 0, 0);
-    m_chipRow->setSpacing(10);
+    m_chipRow = orvella::ui::row(m_chips, {0, 0, 0, 0}, 10);
     m_chipScroll = new QScrollArea;
     m_chipScroll->setObjectName(QStringLiteral("multiSelectChips"));
     m_chipScroll->setWidget(m_chips);
@@ -171,8 +165,7 @@ BrindelMultiSelectDropdown::BrindelMultiSelectDropdown(QList<MultiSelectDropdown
     m_chipScroll->viewport()->installEventFilter(this);
 
     auto* decorator = new InputDecorator(kInputDecoration().withLabel(labelText), m_face, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = orvella::ui::column(this, {0, 0, 0, 0});
     layout->addWidget(decorator);
     showSelection();
 }
@@ -239,9 +232,7 @@ void BrindelMultiSelectDropdown::showSelection()
         chip->setObjectName(QStringLiteral("multiSelectChip"));
         chip->setAttribute(Qt::WA_StyledBackground);
         chip->setStyleSheet(QStringLiteral("#multiSelectChip { background: #EEF2F5; border-radius: 6px; }"));
-        auto* row = new QHBoxLayout(chip);
-        row->setContentsMargins(8, 3, 5, 3);
-        row->setSpacing(4);
+        auto* row = orvella::ui::row(chip, {8, 3, 5, 3}, 4);
         auto* text = new QLabel(m_items.at(index).label, chip);
         text->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; background: transparent;").arg(ui::kInk.name()));
         auto* remove = new QPushButton(chip);

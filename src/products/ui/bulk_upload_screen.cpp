@@ -9,6 +9,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
@@ -69,9 +70,7 @@ BulkUploadScreen::BulkUploadScreen(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("bulkUploadScreen"));
     const S& s = S::of(this);
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(50, 16, 50, 24);
-    column->setSpacing(16);
+    auto* column = ui::column(page, {50, 16, 50, 24}, 16);
     auto* title = text(s.excelUploader(), 20, 700, style::kInk, page);
     title->setObjectName(QStringLiteral("bulkUploadTitle"));
     column->addWidget(title);
@@ -86,8 +85,7 @@ BulkUploadScreen::BulkUploadScreen(AppContext& context, QWidget* parent)
     failedColumn->addWidget(m_errorText, 0, Qt::AlignCenter);
     m_state->addWidget(failed);
     auto* ready = new QWidget(m_state);
-    auto* readyColumn = new QVBoxLayout(ready);
-    readyColumn->setContentsMargins(0, 0, 0, 0);
+    auto* readyColumn = ui::column(ready, {0, 0, 0, 0});
     // The card takes the width it has, up to 620, at the top left.
     auto* cardRow = new QHBoxLayout;
     cardRow->addWidget(buildCard(), 1);
@@ -97,8 +95,7 @@ BulkUploadScreen::BulkUploadScreen(AppContext& context, QWidget* parent)
     m_state->addWidget(ready);
     column->addWidget(m_state, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(page, m_container, this));
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });
     showState();
@@ -113,17 +110,13 @@ QWidget* BulkUploadScreen::buildCard()
     auto* card = style::card(QStringLiteral("bulkUploadCard"));
     card->setMaximumWidth(620);
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(22, 18, 22, 22);
-    column->setSpacing(14);
+    auto* column = ui::column(card, {22, 18, 22, 22}, 14);
 
-    auto* head = new QHBoxLayout;
-    head->setSpacing(12);
+    auto* head = ui::row(nullptr, 12);
     auto* icon = new QLabel(card);
     icon->setPixmap(style::pixmap(style::Icon::Upload, style::kAccent, 30));
     icon->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(2);
+    auto* titles = ui::column(nullptr, 2);
     titles->addWidget(text(s.excelUploader(), 17, 700, style::kInk, card));
     titles->addWidget(text(QStringLiteral("Upload bulk inventory products quickly via Excel sheet (.xlsx)"),
         13, 400, style::kSlate, card));
@@ -135,15 +128,13 @@ QWidget* BulkUploadScreen::buildCard()
     line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(style::kBorder.name()));
     column->addWidget(line);
 
-    auto* step = new QHBoxLayout;
-    step->setSpacing(12);
+    auto* step = ui::row(nullptr, 12);
     auto* one = text(QStringLiteral("1"), 13, 700, Qt::white, card);
     one->setFixedSize(28, 28);
     one->setAlignment(Qt::AlignCenter);
     one->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 14px; font-weight: 700;")
                            .arg(style::kAccent.name()));
-    auto* stepTexts = new QVBoxLayout;
-    stepTexts->setSpacing(2);
+    auto* stepTexts = ui::column(nullptr, 2);
     stepTexts->addWidget(text(QStringLiteral("Need the standard template?"), 14, 600, style::kInk, card));
     stepTexts->addWidget(
         text(QStringLiteral("Download and fill in product names, prices, categories, and codes."), 12, 400,
@@ -168,8 +159,7 @@ QWidget* BulkUploadScreen::buildCard()
         QStringLiteral("#bulkDropArea { background: %1; border: 1.5px dashed %2; border-radius: 14px; }")
             .arg(style::kSurface.name(), style::css(style::tint(style::kAccent, 0.4))));
     drop->onClick = [this] { pickAndUploadFile(); };
-    auto* dropColumn = new QVBoxLayout(drop);
-    dropColumn->setSpacing(4);
+    auto* dropColumn = ui::column(drop, 4);
     auto* cloud = new QLabel(drop);
     cloud->setPixmap(style::pixmap(style::Icon::Cloud, style::kAccent, 38));
     cloud->setAlignment(Qt::AlignCenter);
@@ -189,14 +179,11 @@ QWidget* BulkUploadScreen::buildCard()
     fileRow->setStyleSheet(
         QStringLiteral("#bulkFileRow { background: %1; border: 1px solid %2; border-radius: 12px; }")
             .arg(style::css(style::tint(style::kGreen, 0.06)), style::css(style::tint(style::kGreen, 0.3))));
-    auto* fileLayout = new QHBoxLayout(fileRow);
-    fileLayout->setContentsMargins(12, 10, 10, 10);
-    fileLayout->setSpacing(12);
+    auto* fileLayout = ui::row(fileRow, {12, 10, 10, 10}, 12);
     auto* sheet = new QLabel(fileRow);
     sheet->setPixmap(style::pixmap(style::Icon::Sheet, style::kGreen, 28));
     sheet->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
-    auto* fileTexts = new QVBoxLayout;
-    fileTexts->setSpacing(2);
+    auto* fileTexts = ui::column(nullptr, 2);
     m_fileName = text(QString(), 14, 600, style::kInk, fileRow);
     m_fileName->setObjectName(QStringLiteral("bulkFileName"));
     m_fileName->setWordWrap(false);

@@ -3,6 +3,7 @@
 #include "core/navigation/navigator.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -58,12 +59,9 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
     ui::makeDigits(m_quantity);
     ui::makeNumeric(m_price);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = orvella::ui::column(this, {0, 0, 0, 0}, 0);
     auto* titleBar = new QWidget(this);
-    auto* titleRow = new QHBoxLayout(titleBar);
-    titleRow->setContentsMargins(24, 14, 16, 14);
+    auto* titleRow = orvella::ui::row(titleBar, {24, 14, 16, 14});
     auto* title = new QLabel(m_editing ? s.editProduct() : s.addProduct(), titleBar);
     title->setObjectName(QStringLiteral("comboItemTitle"));
     title->setFont(widget_colors::font(18, 600));
@@ -76,9 +74,7 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
     column->addWidget(ui::divider(this));
 
     auto* body = new QWidget;
-    auto* fields = new QVBoxLayout(body);
-    fields->setContentsMargins(24, 20, 24, 20);
-    fields->setSpacing(18);
+    auto* fields = orvella::ui::column(body, {24, 20, 24, 20}, 18);
 
     if (m_editing) {
         m_product = comboItem->product;
@@ -94,9 +90,7 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
             m_price->setText(numberText(m_stock->productPurchasePrice));
     } else {
         auto* searchBox = new QWidget;
-        auto* searchColumn = new QVBoxLayout(searchBox);
-        searchColumn->setContentsMargins(0, 0, 0, 0);
-        searchColumn->setSpacing(4);
+        auto* searchColumn = orvella::ui::column(searchBox, {0, 0, 0, 0}, 4);
         m_search = ui::lineEdit(QStringLiteral("comboSearchField"));
         auto* searchField = new ui::AddProductField(QString(), s.searchProduct(), m_search, searchBox);
         m_search->addAction(QIcon(ui::pixmap(ui::Icon::Search, ui::kSlate, 18)), QLineEdit::LeadingPosition);
@@ -135,14 +129,11 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
     fields->addStretch(1);
     body->setMaximumWidth(900);
     auto* centre = new QWidget;
-    auto* centred = new QHBoxLayout(centre);
-    centred->setContentsMargins(0, 0, 0, 0);
+    auto* centred = orvella::ui::row(centre, {0, 0, 0, 0});
     centred->addWidget(body);
     column->addWidget(ui::transparentScroll(centre, this), 1);
 
-    auto* footer = new QHBoxLayout;
-    footer->setContentsMargins(24, 12, 24, 20);
-    footer->setSpacing(14);
+    auto* footer = orvella::ui::row(nullptr, {24, 12, 24, 20}, 14);
     auto* cancelButton = ui::outlineButton(s.cancel(), this);
     cancelButton->setObjectName(QStringLiteral("comboItemCancel"));
     auto* saveButton = ui::primaryButton(s.save(), {}, this);

@@ -4,6 +4,7 @@
 #include "core/navigation/route.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -37,9 +38,7 @@ ComboProductForm::ComboProductForm(state::ProviderContainer& container, QLineEdi
 {
     setObjectName(QStringLiteral("comboProductForm"));
     const S& s = S::of(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = orvella::ui::column(this, {0, 0, 0, 0}, 12);
 
     auto* add = new QPushButton(QStringLiteral("+ ") + s.addProduct(), this);
     add->setObjectName(QStringLiteral("comboAddButton"));
@@ -53,9 +52,7 @@ ComboProductForm::ComboProductForm(state::ProviderContainer& container, QLineEdi
     column->addWidget(add, 0, Qt::AlignLeft);
 
     m_lineList = new QWidget(this);
-    m_lineColumn = new QVBoxLayout(m_lineList);
-    m_lineColumn->setContentsMargins(0, 0, 0, 0);
-    m_lineColumn->setSpacing(0);
+    m_lineColumn = orvella::ui::column(m_lineList, {0, 0, 0, 0}, 0);
     column->addWidget(m_lineList);
 
     auto* totalRow = new QHBoxLayout;
@@ -171,8 +168,7 @@ void ComboProductForm::showLines()
         const ComboItem& item = m_items.at(i);
         auto* tile = new QWidget(m_lineList);
         tile->setObjectName(QStringLiteral("comboLine"));
-        auto* row = new QHBoxLayout(tile);
-        row->setContentsMargins(0, 8, 0, 8);
+        auto* row = orvella::ui::row(tile, {0, 8, 0, 8});
         auto* texts = new QGridLayout;
         texts->setHorizontalSpacing(12);
         auto* title = new QLabel(comboItemTitle(item), tile);

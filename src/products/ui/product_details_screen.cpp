@@ -9,6 +9,7 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/picture_cache.h"
@@ -62,8 +63,7 @@ ProductDetailsScreen::ProductDetailsScreen(
     failedColumn->addWidget(m_errorText, 0, Qt::AlignCenter);
     m_state->addWidget(failed);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(m_state, m_container, this));
     m_watch = m_container.watch(fetchProductDetails(m_id), this, [this](const auto&) { showState(); });
     // The user's rights come with the business record.
@@ -106,9 +106,7 @@ QWidget* ProductDetailsScreen::buildContent(const Product& product)
 {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("productDetailsContent"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(content, {0, 0, 0, 0}, 0);
     column->addWidget(buildBar(product));
     column->addWidget(buildBody(product), 1);
     return content;
@@ -118,9 +116,7 @@ QWidget* ProductDetailsScreen::buildBar(const Product& product)
 {
     const S& s = S::of(this);
     auto* bar = new QWidget;
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(kSideMargin, 12, kSideMargin, 4);
-    row->setSpacing(10);
+    auto* row = ui::row(bar, {kSideMargin, 12, kSideMargin, 4}, 10);
     auto* title = new QLabel(s.productDetails(), bar);
     title->setObjectName(QStringLiteral("productDetailsTitle"));
     title->setStyleSheet(
@@ -163,8 +159,7 @@ QWidget* ProductDetailsScreen::buildBody(const Product& product)
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("productDetailsHolder"));
     holder->setStyleSheet(QStringLiteral("#productDetailsHolder { background: transparent; }"));
-    auto* margins = new QVBoxLayout(holder);
-    margins->setContentsMargins(kSideMargin, 12, kSideMargin, 30);
+    auto* margins = ui::column(holder, {kSideMargin, 12, kSideMargin, 30});
 
     m_columns = new QWidget(holder);
     m_columnsLayout = new QBoxLayout(QBoxLayout::TopToBottom, m_columns);
@@ -172,9 +167,7 @@ QWidget* ProductDetailsScreen::buildBody(const Product& product)
     m_columnsLayout->setSpacing(18);
     m_hero = details_sections::heroCard(product, symbol, m_pictures);
     auto* sections = new QWidget(m_columns);
-    auto* sectionColumn = new QVBoxLayout(sections);
-    sectionColumn->setContentsMargins(0, 0, 0, 0);
-    sectionColumn->setSpacing(16);
+    auto* sectionColumn = ui::column(sections, {0, 0, 0, 0}, 16);
     sectionColumn->addWidget(details_sections::generalInfoSection(product));
     sectionColumn->addWidget(details_sections::pricingAndTaxSection(product, symbol));
     sectionColumn->addWidget(details_sections::datesAndWarrantySection(product));

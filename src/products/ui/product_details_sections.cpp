@@ -1,6 +1,7 @@
 #include "products/ui/product_details_sections.h"
 
 #include "core/net/api_config.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/picture_url.h"
 #include "core/l10n/s.h"
@@ -39,11 +40,8 @@ QWidget* sectionContainer(const QString& name, style::Icon icon, const QString& 
     QLabel** titleLabel = nullptr)
 {
     auto* card = style::card(name);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(18, 14, 18, 16);
-    column->setSpacing(10);
-    auto* head = new QHBoxLayout;
-    head->setSpacing(8);
+    auto* column = ui::column(card, {18, 14, 18, 16}, 10);
+    auto* head = ui::row(nullptr, 8);
     auto* glyph = new QLabel(card);
     glyph->setPixmap(style::pixmap(icon, style::kAccent, 20));
     glyph->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
@@ -86,9 +84,7 @@ QWidget* heroCard(const Product& product, const QString& currency, PictureCache*
 {
     const S& s = S::current();
     auto* card = style::card(QStringLiteral("productHero"));
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 14, 14, 16);
-    column->setSpacing(12);
+    auto* column = ui::column(card, {14, 14, 14, 16}, 12);
 
     // The picture, fitted without cropping, or the placeholder.
     auto* picture = new QLabel(card);
@@ -133,10 +129,8 @@ QWidget* heroCard(const Product& product, const QString& currency, PictureCache*
     stockPanel->setStyleSheet(
         QStringLiteral("#heroStockPanel { background: %1; border-radius: 12px; border: none; }")
             .arg(style::kSurface.name()));
-    auto* stockRow = new QHBoxLayout(stockPanel);
-    stockRow->setContentsMargins(14, 10, 14, 10);
-    auto* stockTexts = new QVBoxLayout;
-    stockTexts->setSpacing(2);
+    auto* stockRow = ui::row(stockPanel, {14, 10, 14, 10});
+    auto* stockTexts = ui::column(nullptr, 2);
     stockTexts->addWidget(text(s.stock(), 12, 500, style::kSlate, stockPanel));
     const QString unit
         = product.unit && product.unit->unitName ? *product.unit->unitName : QStringLiteral("Units");
@@ -169,8 +163,7 @@ QWidget* heroCard(const Product& product, const QString& currency, PictureCache*
             QStringLiteral("#heroBanner { border-radius: 12px; border: none; background:"
                            " qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2); }")
                 .arg(style::kAccent.name(), style::kAccent.darker(150).name()));
-        auto* row = new QHBoxLayout(banner);
-        row->setContentsMargins(14, 12, 14, 12);
+        auto* row = ui::row(banner, {14, 12, 14, 12});
         row->addWidget(text(s.mrpOrSalePrice(), 13, 600, Qt::white, banner), 1);
         auto* amount = text(detailsAmount(currency, price), 18, 800, Qt::white, banner);
         amount->setObjectName(QStringLiteral("heroBannerPrice"));
@@ -256,11 +249,8 @@ QFrame* listRow(const QString& prefix, int position, const QString& name, const 
     row->setObjectName(id);
     row->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
                            .arg(id, style::kSurface.name(), style::kBorder.name()));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(14, 10, 10, 10);
-    layout->setSpacing(12);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(3);
+    auto* layout = ui::row(row, {14, 10, 10, 10}, 12);
+    auto* texts = ui::column(nullptr, 3);
     auto* title = text(name, 14, 700, style::kInk, row);
     title->setObjectName(QStringLiteral("%1Name-%2").arg(prefix).arg(position));
     auto* sub = text(line, 12, 400, style::kSlate, row);
@@ -268,8 +258,7 @@ QFrame* listRow(const QString& prefix, int position, const QString& name, const 
     texts->addWidget(title);
     texts->addWidget(sub);
     layout->addLayout(texts, 1);
-    auto* right = new QVBoxLayout;
-    right->setSpacing(4);
+    auto* right = ui::column(nullptr, 4);
     auto* amount = text(price, 14, 700, style::kAccent, row);
     amount->setObjectName(QStringLiteral("%1Price-%2").arg(prefix).arg(position));
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -283,9 +272,7 @@ QFrame* listRow(const QString& prefix, int position, const QString& name, const 
 QWidget* listContent(const QList<QFrame*>& rows, const QString& emptyName, const QString& emptyText)
 {
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = ui::column(content, {0, 0, 0, 0}, 10);
     if (rows.isEmpty()) {
         auto* empty = style::centredText(emptyText, content);
         empty->setObjectName(emptyName);

@@ -13,6 +13,7 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/delete_confirmation_dialog.h"
@@ -53,9 +54,7 @@ QWidget* notice(const QString& name, style::Icon glyph, int iconSize, QLabel* te
 {
     auto* page = new QWidget(parent);
     page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(50, 40, 50, 16);
-    column->setSpacing(10);
+    auto* column = ui::column(page, {50, 40, 50, 16}, 10);
     auto* icon = new QLabel(page);
     icon->setPixmap(style::pixmap(glyph, style::kSlate, iconSize));
     icon->setAlignment(Qt::AlignCenter);
@@ -83,14 +82,11 @@ ProductListScreen::ProductListScreen(AppContext& context, ProductScreenHooks hoo
 {
     setObjectName(QStringLiteral("productListScreen"));
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 12, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(page, {0, 12, 0, 0}, 0);
     column->addWidget(buildHeader());
     column->addWidget(buildBody(), 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(page, m_container, this));
 
     connect(m_refresh, &ProductListRefresh::refreshingChanged, this, [this](bool refreshing) {
@@ -110,17 +106,13 @@ QWidget* ProductListScreen::buildHeader()
 {
     const S& s = S::of(this);
     auto* holder = new QWidget;
-    auto* margins = new QVBoxLayout(holder);
-    margins->setContentsMargins(50, 0, 50, 0);
+    auto* margins = ui::column(holder, {50, 0, 50, 0});
     auto* card = style::card(QStringLiteral("productListHeader"), holder);
     card->setFixedHeight(136);
     margins->addWidget(card);
-    auto* lines = new QVBoxLayout(card);
-    lines->setContentsMargins(18, 14, 18, 14);
-    lines->setSpacing(8);
+    auto* lines = ui::column(card, {18, 14, 18, 14}, 8);
 
-    auto* first = new QHBoxLayout;
-    first->setSpacing(10);
+    auto* first = ui::row(nullptr, 10);
     auto* icon = new QLabel(card);
     icon->setPixmap(style::pixmap(style::Icon::Box, style::kAccent, 26));
     auto* title = new QLabel(s.productList(), card);
@@ -139,8 +131,7 @@ QWidget* ProductListScreen::buildHeader()
         = style::iconButton(style::Icon::Refresh, style::kAccent, QStringLiteral("Refresh"), 38, card);
     m_refreshButton->setObjectName(QStringLiteral("productRefreshButton"));
     connect(m_refreshButton, &QToolButton::clicked, m_refresh, &ProductListRefresh::refreshData);
-    auto* spinnerRow = new QHBoxLayout(m_refreshButton);
-    spinnerRow->setContentsMargins(0, 0, 0, 0);
+    auto* spinnerRow = ui::row(m_refreshButton, {0, 0, 0, 0});
     m_refreshSpinner = new ProductSpinner(18, style::kAccent, m_refreshButton);
     m_refreshSpinner->setObjectName(QStringLiteral("productRefreshSpinner"));
     m_refreshSpinner->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -158,8 +149,7 @@ QWidget* ProductListScreen::buildHeader()
     first->addWidget(m_optionsButton);
     lines->addLayout(first);
 
-    auto* second = new QHBoxLayout;
-    second->setSpacing(10);
+    auto* second = ui::row(nullptr, 10);
     m_searchField = new QLineEdit(card);
     m_searchField->setObjectName(QStringLiteral("productSearchField"));
     m_searchField->setPlaceholderText(s.searchH());
@@ -172,8 +162,7 @@ QWidget* ProductListScreen::buildHeader()
     m_searchClear->setAutoRaise(true);
     m_searchClear->setCursor(Qt::PointingHandCursor);
     m_searchClear->hide();
-    auto* fieldRow = new QHBoxLayout(m_searchField);
-    fieldRow->setContentsMargins(0, 0, 8, 0);
+    auto* fieldRow = ui::row(m_searchField, {0, 0, 8, 0});
     fieldRow->addStretch(1);
     fieldRow->addWidget(m_searchClear);
     connect(m_searchClear, &QToolButton::clicked, m_searchField, &QLineEdit::clear);
@@ -224,8 +213,7 @@ QWidget* ProductListScreen::buildBody()
     m_body->addWidget(notice(QStringLiteral("productListNoMatch"), style::Icon::Search, 44, noMatch, m_body));
 
     auto* gridPage = new QWidget(m_body);
-    auto* gridColumn = new QVBoxLayout(gridPage);
-    gridColumn->setContentsMargins(50, 0, 50, 0);
+    auto* gridColumn = ui::column(gridPage, {50, 0, 50, 0});
     const ProductTypeLabels labels { s.single(), s.variations(), s.combo() };
     m_grid = new ProductGridView(
         m_pictures,

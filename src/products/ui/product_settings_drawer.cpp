@@ -2,6 +2,7 @@
 
 #include "core/crud/error_text.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/retry_panel.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -66,9 +67,7 @@ ProductSettingsDrawer::ProductSettingsDrawer(
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#productSettingsDrawer { background: white; }"));
     const S& s = S::of(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 14, 18, 18);
-    column->setSpacing(8);
+    auto* column = orvella::ui::column(this, {18, 14, 18, 18}, 8);
 
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(s.productSetting(), this);
@@ -98,18 +97,13 @@ ProductSettingsDrawer::ProductSettingsDrawer(
     m_stack->addWidget(m_error);
 
     auto* page = new QWidget(m_stack);
-    auto* pageColumn = new QVBoxLayout(page);
-    pageColumn->setContentsMargins(0, 0, 0, 0);
-    pageColumn->setSpacing(8);
+    auto* pageColumn = orvella::ui::column(page, {0, 0, 0, 0}, 8);
     auto* rows = new QWidget;
-    auto* rowColumn = new QVBoxLayout(rows);
-    rowColumn->setContentsMargins(0, 0, 4, 0);
-    rowColumn->setSpacing(0);
+    auto* rowColumn = orvella::ui::column(rows, {0, 0, 4, 0}, 0);
     const auto& table = settings::productSettingSwitches();
     for (std::size_t i = 0; i < table.size(); ++i) {
         auto* row = new QWidget(rows);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 5, 0, 5);
+        auto* line = orvella::ui::row(row, {0, 5, 0, 5});
         auto* label = new QLabel(settings::productSettingLabel(s, i), row);
         label->setObjectName(QStringLiteral("settingLabel"));
         auto* toggle = new SettingSwitch(row);

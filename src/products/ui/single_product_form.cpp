@@ -3,6 +3,7 @@
 #include "catalogue/logic/catalogue_providers.h"
 #include "core/state/provider_container.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "products/ui/add_product_date_field.h"
 #include "products/ui/add_product_widgets.h"
 
@@ -43,9 +44,7 @@ SingleProductForm::SingleProductForm(
 {
     setObjectName(QStringLiteral("singleProductForm"));
     const S& s = S::of(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
+    auto* column = orvella::ui::column(this, {0, 0, 0, 0}, 20);
 
     auto* batchField = new ui::AddProductField(s.batchNo(), s.enterBatchNo(), m_batch);
     m_warehouseCombo = new ui::AddProductComboBox;

@@ -4,6 +4,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -80,12 +81,9 @@ VariantEditSheet::VariantEditSheet(state::ProviderContainer& container, StockDat
     setObjectName(QStringLiteral("variantEditSheet"));
     const S& s = S::of(this);
     auto* frame = new SheetFrame(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = orvella::ui::column(this, {0, 0, 0, 0});
     outer->addWidget(frame);
-    auto* column = new QVBoxLayout(frame);
-    column->setContentsMargins(24, 16, 24, 20);
-    column->setSpacing(12);
+    auto* column = orvella::ui::column(frame, {24, 16, 24, 20}, 12);
 
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(frame);
@@ -103,9 +101,7 @@ VariantEditSheet::VariantEditSheet(state::ProviderContainer& container, StockDat
     column->addWidget(ui::divider(frame));
 
     auto* body = new QWidget;
-    auto* fields = new QVBoxLayout(body);
-    fields->setContentsMargins(0, 4, 0, 4);
-    fields->setSpacing(16);
+    auto* fields = orvella::ui::column(body, {0, 4, 0, 4}, 16);
 
     m_warehouseCombo = new ui::AddProductComboBox;
     m_warehouseCombo->setObjectName(QStringLiteral("variantWarehouseCombo"));

@@ -3,6 +3,7 @@
 #include "catalogue/logic/catalogue_providers.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -43,9 +44,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setStyleSheet(sub ? QStringLiteral("#variantRow { background: #F7F8FA; }")
                           : QStringLiteral("#variantRow { background: transparent; }"));
-        auto* line = new QHBoxLayout(this);
-        line->setContentsMargins(sub ? 30 : 0, 8, 0, 8);
-        line->setSpacing(10);
+        auto* line = orvella::ui::row(this, {sub ? 30 : 0, 8, 0, 8}, 10);
         if (sub) {
             auto* arrow = new QLabel(this);
             arrow->setPixmap(ui::pixmap(ui::Icon::SubArrow, ui::kSlate, 20));
@@ -143,18 +142,12 @@ VariantProductForm::VariantProductForm(state::ProviderContainer& container, QLis
     , m_onVariationIdsChanged(std::move(onVariationIdsChanged))
 {
     setObjectName(QStringLiteral("variantProductForm"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    auto* column = orvella::ui::column(this, {0, 0, 0, 0}, 14);
 
     m_pickers = new QWidget;
-    m_pickerColumn = new QVBoxLayout(m_pickers);
-    m_pickerColumn->setContentsMargins(0, 0, 0, 0);
-    m_pickerColumn->setSpacing(12);
+    m_pickerColumn = orvella::ui::column(m_pickers, {0, 0, 0, 0}, 12);
     m_valuesGrid = new QWidget(m_pickers);
-    m_valuesLayout = new QGridLayout(m_valuesGrid);
-    m_valuesLayout->setContentsMargins(0, 0, 0, 0);
-    m_valuesLayout->setSpacing(8);
+    m_valuesLayout = orvella::ui::grid(m_valuesGrid, {0, 0, 0, 0}, 8);
     m_pickerColumn->addWidget(m_valuesGrid);
     m_area = new ui::ListSlot(m_pickers, QString(), this);
     m_area->errorLabel()->setAlignment(Qt::AlignCenter);
@@ -166,9 +159,7 @@ VariantProductForm::VariantProductForm(state::ProviderContainer& container, QLis
     m_rowsTitle->setFont(widget_colors::font(15, 600));
     column->addWidget(m_rowsTitle);
     m_rowList = new QWidget(this);
-    m_rowColumn = new QVBoxLayout(m_rowList);
-    m_rowColumn->setContentsMargins(0, 0, 0, 0);
-    m_rowColumn->setSpacing(0);
+    m_rowColumn = orvella::ui::column(m_rowList, {0, 0, 0, 0}, 0);
     column->addWidget(m_rowList);
 
     m_variationWatch = m_container.watch(catalogue::variationListProvider, this, [this](const auto&) { showVariations(); });

@@ -1,5 +1,6 @@
 #include "purchases/ui/add_and_update_purchase_screen.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/focus_ring.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
@@ -107,8 +108,7 @@ AddAndUpdatePurchaseScreen::AddAndUpdatePurchaseScreen(AppContext& context,
     m_stack->addWidget(m_businessError);
     m_stack->addWidget(buildPage());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(m_stack, m_container, this));
 
     // Every change of the paid amount, typed or summed from the payment rows, reaches the cart.
@@ -158,17 +158,14 @@ QWidget* AddAndUpdatePurchaseScreen::buildPage()
     auto* holder = new QWidget(scroll);
     holder->setObjectName(QStringLiteral("purchaseScreenHolder"));
     holder->setStyleSheet(QStringLiteral("#purchaseScreenHolder { background: transparent; }"));
-    auto* outer = new QHBoxLayout(holder);
-    outer->setContentsMargins(24, 12, 24, 24);
+    auto* outer = ui::row(holder, {24, 12, 24, 24});
     auto* content = new QWidget(holder);
     content->setMaximumWidth(kMaxWidth);
     m_form = content;
     outer->addStretch(1);
     outer->addWidget(content, 100);
     outer->addStretch(1);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = ui::column(content, {0, 0, 0, 0}, 10);
 
     auto* title = new QLabel(m_purchase ? QStringLiteral("Update Purchase") : s.addPurchase(), content);
     title->setObjectName(QStringLiteral("purchaseScreenTitle"));
@@ -188,8 +185,7 @@ QWidget* AddAndUpdatePurchaseScreen::buildPage()
     column->addWidget(m_summary);
 
     auto* paymentCard = st::card(QStringLiteral("purchasePaymentCard"), content);
-    auto* paymentColumn = new QVBoxLayout(paymentCard);
-    paymentColumn->setContentsMargins(18, 14, 18, 14);
+    auto* paymentColumn = ui::column(paymentCard, {18, 14, 18, 14});
     sales::MultiPaymentOptions options;
     options.showWalletOption = true;
     options.showChequeOption = false;
@@ -215,9 +211,7 @@ QWidget* AddAndUpdatePurchaseScreen::buildGeneral(QWidget* parent)
 {
     const S& s = S::of(this);
     auto* card = st::card(QStringLiteral("purchaseGeneralCard"), parent);
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(16, 10, 16, 10);
-    row->setSpacing(14);
+    auto* row = ui::row(card, {16, 10, 16, 10}, 14);
     m_invoice = readOnlyField("purchaseInvoiceField", s.inv(), nullptr, card);
     if (m_purchase)
         m_invoice->setText(m_purchase->invoiceNumber.value_or(QString()));
@@ -242,8 +236,7 @@ QWidget* AddAndUpdatePurchaseScreen::buildVendor(QWidget* parent)
 {
     const S& s = S::of(this);
     auto* card = st::card(QStringLiteral("purchaseVendorCard"), parent);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 12, 16, 10);
+    auto* column = ui::column(card, {16, 12, 16, 10});
     const QString symbol = orvella::currency();
     const QString due = m_supplier && m_supplier->due ? symbol + m_supplier->due->toString()
                                                       : symbol + QStringLiteral(" 0");
@@ -266,9 +259,7 @@ QWidget* AddAndUpdatePurchaseScreen::buildItems(QWidget* parent)
 {
     const S& s = S::of(this);
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = ui::column(box, {0, 0, 0, 0}, 8);
     m_items = new PurchaseItemsPanel(box);
     connect(
         m_items, &PurchaseItemsPanel::increase, this, [this](qsizetype i) { cart().quantityIncrease(i); });
@@ -302,8 +293,7 @@ QWidget* AddAndUpdatePurchaseScreen::buildButtons(QWidget* parent)
 {
     const S& s = S::of(this);
     auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 8, 0, 0);
+    auto* row = ui::row(box, {0, 8, 0, 0});
     row->addStretch(1);
     auto* cancel = st::secondaryButton(s.cancel(), box);
     cancel->setObjectName(QStringLiteral("purchaseCancel"));

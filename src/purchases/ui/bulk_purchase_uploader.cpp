@@ -16,6 +16,7 @@
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "products/logic/product_providers.h"
@@ -90,9 +91,7 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("bulkPurchaseUploader"));
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 12, 24, 24);
-    column->setSpacing(16);
+    auto* column = ui::column(body, {24, 12, 24, 24}, 16);
     auto* title = new QLabel(QStringLiteral("Excel Uploader"), body);
     title->setObjectName(QStringLiteral("bulkUploaderTitle"));
     title->setStyleSheet(
@@ -102,9 +101,7 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     auto* panel = st::card(QStringLiteral("bulkPanel"), body);
     panel->setMinimumWidth(460);
     panel->setMaximumWidth(560);
-    auto* panelColumn = new QVBoxLayout(panel);
-    panelColumn->setContentsMargins(28, 28, 28, 24);
-    panelColumn->setSpacing(16);
+    auto* panelColumn = ui::column(panel, {28, 28, 28, 24}, 16);
 
     m_fileArea = new QStackedWidget(panel);
     auto* none = new QLabel(m_fileArea);
@@ -117,8 +114,7 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     chosen->setStyleSheet(
         QStringLiteral("#bulkChosenFile { background: %1; border: 1px solid %2; border-radius: 12px; }")
             .arg(st::kSurface.name(), st::kBorder.name()));
-    auto* chosenRow = new QHBoxLayout(chosen);
-    chosenRow->setContentsMargins(14, 12, 14, 12);
+    auto* chosenRow = ui::row(chosen, {14, 12, 14, 12});
     auto* sheetIcon = new QLabel(chosen);
     sheetIcon->setPixmap(st::pixmap(st::Icon::Sheet, st::kGreen, 36));
     m_fileName = new QLabel(chosen);
@@ -165,8 +161,7 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     column->addWidget(panel, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
     showFile();
 }

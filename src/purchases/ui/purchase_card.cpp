@@ -1,6 +1,7 @@
 #include "purchases/ui/purchase_card.h"
 
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "purchases/logic/purchase_browse_rules.h"
 #include "purchases/ui/purchase_style.h"
 
@@ -28,9 +29,7 @@ QLabel* text(const QString& value, const char* name, const QString& style, QWidg
 QWidget* amountColumn(const QString& caption, const QColor& captionColor, QLabel* value, QWidget* parent)
 {
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(10, 6, 10, 6);
-    column->setSpacing(2);
+    auto* column = ui::column(box, {10, 6, 10, 6}, 2);
     auto* label = new QLabel(caption, box);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(
@@ -66,13 +65,10 @@ PurchaseCard::PurchaseCard(const PurchaseTransaction& purchase, const QString& c
         QStringLiteral("#purchaseCard { background: white; border: 1px solid %1; border-radius: 16px; }"
                        "#purchaseCardAmounts { background: %2; border-radius: 10px; }")
             .arg(st::kBorder.name(), st::kSurface.name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 14, 16, 12);
-    column->setSpacing(10);
+    auto* column = ui::column(this, {16, 14, 16, 12}, 10);
 
     // Header: avatar, supplier and invoice, date chip.
-    auto* header = new QHBoxLayout;
-    header->setSpacing(10);
+    auto* header = ui::row(nullptr, 10);
     auto* avatar = text(purchaseAvatarLetter(purchase), "purchaseCardAvatar",
         QStringLiteral("QLabel { color: white; background: %1; border-radius: 21px; font-size: 16px; "
                        "font-weight: 700; }")
@@ -81,8 +77,7 @@ PurchaseCard::PurchaseCard(const PurchaseTransaction& purchase, const QString& c
     avatar->setFixedSize(42, 42);
     avatar->setAlignment(Qt::AlignCenter);
     header->addWidget(avatar);
-    auto* names = new QVBoxLayout;
-    names->setSpacing(2);
+    auto* names = ui::column(nullptr, 2);
     auto* name = text(purchaseSupplierName(purchase), "purchaseCardName",
         QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(st::kInk.name()), this);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -119,9 +114,7 @@ PurchaseCard::PurchaseCard(const PurchaseTransaction& purchase, const QString& c
     // Amounts.
     auto* amounts = new QFrame(this);
     amounts->setObjectName(QStringLiteral("purchaseCardAmounts"));
-    auto* strip = new QHBoxLayout(amounts);
-    strip->setContentsMargins(0, 0, 0, 0);
-    strip->setSpacing(0);
+    auto* strip = ui::row(amounts, {0, 0, 0, 0}, 0);
     strip->addWidget(
         amountColumn(s.total(), st::kSlate,
             text(currency + u' ' + purchaseTotalText(purchase), "purchaseCardTotal",
@@ -151,8 +144,7 @@ PurchaseCard::PurchaseCard(const PurchaseTransaction& purchase, const QString& c
     column->addStretch(1);
 
     // Actions.
-    auto* row = new QHBoxLayout;
-    row->setSpacing(6);
+    auto* row = ui::row(nullptr, 6);
     const auto action = [&](st::Icon glyph, const QColor& color, const char* objectName, const QString& tip) {
         QToolButton* button = st::actionButton(glyph, color, this);
         button->setObjectName(QString::fromLatin1(objectName));

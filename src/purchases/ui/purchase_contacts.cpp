@@ -7,6 +7,7 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/picture_url.h"
 #include "core/widgets/retry_panel.h"
@@ -113,21 +114,16 @@ SupplierCard::SupplierCard(const parties::Party& party, const QString& currency,
                        "#supplierCardBottom { background: %3; border-bottom-left-radius: 16px;"
                        " border-bottom-right-radius: 16px; border-top: 1px solid %1; }")
             .arg(st::kBorder.name(), st::kAccent.name(), st::kSurface.name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(1, 1, 1, 1);
-    column->setSpacing(0);
+    auto* column = ui::column(this, {1, 1, 1, 1}, 0);
 
     auto* top = new QWidget(this);
-    auto* topRow = new QHBoxLayout(top);
-    topRow->setContentsMargins(14, 12, 14, 12);
-    topRow->setSpacing(12);
+    auto* topRow = ui::row(top, {14, 12, 14, 12}, 12);
     auto* avatar = new SupplierAvatar(party, top);
     auto* initials = new QLabel(avatar->initials(), top);
     initials->setObjectName(QStringLiteral("supplierCardInitials"));
     initials->hide(); // what the avatar shows, for readers of the card
     topRow->addWidget(avatar);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(4);
+    auto* texts = ui::column(nullptr, 4);
     const QString nameText = party.name && !party.name->isEmpty() ? *party.name : QStringLiteral("\u2014");
     auto* name = new QLabel(top);
     name->setObjectName(QStringLiteral("supplierCardName"));
@@ -150,10 +146,8 @@ SupplierCard::SupplierCard(const parties::Party& party, const QString& currency,
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("supplierCardBottom"));
     bottom->setAttribute(Qt::WA_StyledBackground);
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(14, 10, 14, 10);
-    auto* balanceColumn = new QVBoxLayout;
-    balanceColumn->setSpacing(2);
+    auto* bottomRow = ui::row(bottom, {14, 10, 14, 10});
+    auto* balanceColumn = ui::column(nullptr, 2);
     auto* balanceLabel = new QLabel(QStringLiteral("Balance"), bottom);
     balanceLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(st::kSlate.name()));
     auto* balance = new QLabel(currency + (party.due ? party.due->toString() : QStringLiteral("0")), bottom);
@@ -200,9 +194,7 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     m_page->addWidget(m_pageMessage);
 
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 12, 24, 12);
-    column->setSpacing(12);
+    auto* column = ui::column(body, {24, 12, 24, 12}, 12);
     auto* header = new QHBoxLayout;
     auto* icon = new QLabel(body);
     icon->setPixmap(st::pixmap(st::Icon::Store, st::kAccent, 26));
@@ -270,9 +262,7 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     listColumn->addWidget(m_count, 0, Qt::AlignLeft);
     m_gridHolder = new QWidget(holder);
     m_gridHolder->setObjectName(QStringLiteral("supplierGrid"));
-    m_grid = new QGridLayout(m_gridHolder);
-    m_grid->setContentsMargins(0, 0, 0, 0);
-    m_grid->setSpacing(16);
+    m_grid = ui::grid(m_gridHolder, {0, 0, 0, 0}, 16);
     m_grid->setColumnStretch(0, 1);
     m_grid->setColumnStretch(1, 1);
     listColumn->addWidget(m_gridHolder);
@@ -290,8 +280,7 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     body->installEventFilter(this);
     m_page->addWidget(new GlobalPopup(body, m_container, m_page));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(m_page);
 
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto&) { showState(); });

@@ -3,6 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "purchases/ui/purchase_style.h"
 
 #include <QHBoxLayout>
@@ -60,9 +61,7 @@ PurchaseItemsPanel::PurchaseItemsPanel(QWidget* parent)
     setStyleSheet(QStringLiteral(
         "#purchaseItemsPanel { background: white; border: 1px solid %1; border-radius: 14px; }")
                       .arg(st::kBorder.name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 8, 14, 10);
-    column->setSpacing(4);
+    auto* column = ui::column(this, {14, 8, 14, 10}, 4);
     m_header = new QToolButton(this);
     m_header->setObjectName(QStringLiteral("purchaseItemsHeader"));
     m_header->setText(S::of(this).itemAdded());
@@ -75,9 +74,7 @@ PurchaseItemsPanel::PurchaseItemsPanel(QWidget* parent)
     connect(m_header, &QToolButton::clicked, this, [this] { setOpen(!m_open); });
     column->addWidget(m_header, 0, Qt::AlignLeft);
     m_rowsBox = new QWidget(this);
-    m_rows = new QVBoxLayout(m_rowsBox);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(6);
+    m_rows = ui::column(m_rowsBox, {0, 0, 0, 0}, 6);
     column->addWidget(m_rowsBox);
     setOpen(true);
 }
@@ -126,11 +123,8 @@ QWidget* PurchaseItemsPanel::makeRow(qsizetype index, const CartProductModelPurc
                                       "#purchaseItem_%1:hover { background: %3; }")
                            .arg(n, st::kSurface.name(), st::css(st::tint(st::kAccent, 0.06))));
     row->onClick = [this, index] { emit editLine(index); };
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(12, 8, 10, 8);
-    layout->setSpacing(8);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    auto* layout = ui::row(row, {12, 8, 10, 8}, 8);
+    auto* texts = ui::column(nullptr, 2);
     auto* name = new QLabel(line.productName.value_or(QString()), row);
     name->setObjectName(QStringLiteral("purchaseItemName_") + n);
     name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(st::kInk.name()));

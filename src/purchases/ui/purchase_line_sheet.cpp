@@ -8,6 +8,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_date_picker.h"
@@ -43,9 +44,7 @@ constexpr int kMaxWidth = 940;
 QWidget* captioned(const QString& caption, QWidget* control, QWidget* parent)
 {
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 5, 0, 5);
-    column->setSpacing(4);
+    auto* column = ui::column(box, {0, 5, 0, 5}, 4);
     auto* label = new QLabel(caption, box);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 600; padding-left: 4px;")
                              .arg(st::kSlate.name()));
@@ -74,16 +73,13 @@ PurchaseLineSheet::PurchaseLineSheet(AppContext& context, LineSheetRequest reque
 {
     setObjectName(QStringLiteral("purchaseLineSheet"));
     const S& s = S::of(this);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(24, 16, 24, 20);
+    auto* outer = ui::row(this, {24, 16, 24, 20});
     auto* body = new QWidget(this);
     body->setMaximumWidth(kMaxWidth);
     outer->addStretch(1);
     outer->addWidget(body, 100);
     outer->addStretch(1);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = ui::column(body, {0, 0, 0, 0}, 8);
 
     auto* titleRow = new QHBoxLayout;
     auto* title = new QLabel(s.addVariantDetails(), body);
@@ -188,12 +184,9 @@ QWidget* PurchaseLineSheet::buildForm()
     const CartProductModelPurchase& line = m_request.cartItem;
     auto* form = new QWidget(m_stack);
     form->setObjectName(QStringLiteral("lineSheetForm"));
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto* column = ui::column(form, {0, 0, 0, 0}, 2);
     const auto row = [&](QList<QWidget*> widgets) {
-        auto* r = new QHBoxLayout;
-        r->setSpacing(14);
+        auto* r = ui::row(nullptr, 14);
         for (QWidget* w : widgets)
             r->addWidget(w, 1);
         column->addLayout(r);
@@ -255,8 +248,7 @@ QWidget* PurchaseLineSheet::buildForm()
     row({ dateField(Field::MfgDate, "lineMfgDate", s.manufactureDate(), form),
         dateField(Field::ExpireDate, "lineExpireDate", s.expDate(), form) });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 12, 0, 0);
+    auto* buttons = ui::row(nullptr, {0, 12, 0, 0});
     buttons->addStretch(1);
     auto* cancel = st::secondaryButton(s.cancel(), form);
     cancel->setObjectName(QStringLiteral("lineCancel"));

@@ -1,5 +1,6 @@
 #include "purchases/ui/purchase_list_screen.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/focus_ring.h"
 #include "core/crud/error_text.h"
 #include "core/documents/format/number_format.h"
@@ -60,12 +61,9 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("purchaseListScreen"));
     const S& s = S::of(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 12, 0, 0);
-    column->setSpacing(6);
+    auto* column = ui::column(body, {0, 12, 0, 0}, 6);
 
-    auto* titleRow = new QHBoxLayout;
-    titleRow->setContentsMargins(50, 0, 50, 0);
+    auto* titleRow = ui::row(nullptr, {50, 0, 50, 0});
     auto* icon = new QLabel(body);
     icon->setPixmap(st::pixmap(st::Icon::Cart, st::kAccent, 26));
     auto* title = new QLabel(s.purchaseList(), body);
@@ -89,8 +87,7 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     m_unreadable = new RetryPanel(RetryPanel::Style::Banner, QStringLiteral("purchaseListUnreadable"), body);
     m_unreadable->hide();
     connect(m_unreadable, &RetryPanel::retryRequested, this, &PurchaseListScreen::refreshData);
-    auto* bannerRow = new QHBoxLayout;
-    bannerRow->setContentsMargins(50, 0, 50, 0);
+    auto* bannerRow = ui::row(nullptr, {50, 0, 50, 0});
     bannerRow->addWidget(m_unreadable);
     column->addLayout(bannerRow);
 
@@ -127,10 +124,8 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     m_gridHolder = new QWidget(m_scroll);
     m_gridHolder->setObjectName(QStringLiteral("purchaseGridHolder"));
     m_gridHolder->setStyleSheet(QStringLiteral("#purchaseGridHolder { background: transparent; }"));
-    auto* holderColumn = new QVBoxLayout(m_gridHolder);
-    holderColumn->setContentsMargins(50, 20, 50, 20);
-    m_grid = new QGridLayout;
-    m_grid->setSpacing(16);
+    auto* holderColumn = ui::column(m_gridHolder, {50, 20, 50, 20});
+    m_grid = ui::grid(nullptr, 16);
     for (int c = 0; c < 3; ++c)
         m_grid->setColumnStretch(c, 1);
     holderColumn->addLayout(m_grid);
@@ -143,8 +138,7 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     m_area->addWidget(m_scroll);
     column->addWidget(m_area, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
     m_frame->refreshOnKey();

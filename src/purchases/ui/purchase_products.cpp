@@ -8,6 +8,7 @@
 #include "core/runtime/app_context.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/bar_code_button.h"
 #include "core/widgets/barcode_scanner_widget.h"
@@ -211,9 +212,7 @@ PurchaseProducts::PurchaseProducts(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("purchaseProducts"));
     const S& s = S::of(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 12, 24, 12);
-    column->setSpacing(12);
+    auto* column = ui::column(body, {24, 12, 24, 12}, 12);
 
     auto* title = new QLabel(s.productList(), body);
     title->setObjectName(QStringLiteral("purchaseProductsTitle"));
@@ -259,8 +258,7 @@ PurchaseProducts::PurchaseProducts(AppContext& context, QWidget* parent)
     m_area->addWidget(m_list);
     column->addWidget(m_area, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
     m_productsWatch

@@ -4,6 +4,7 @@
 #include "core/json/number_math.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/l10n/s.h"
 #include "purchases/logic/cart_notifier_purchase.h"
@@ -59,9 +60,7 @@ PurchaseSummaryCard::PurchaseSummaryCard(
     setStyleSheet(QStringLiteral(
         "#purchaseSummaryCard { background: white; border: 1px solid %1; border-radius: 14px; }")
                       .arg(st::kBorder.name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 14, 18, 14);
-    column->setSpacing(0);
+    auto* column = ui::column(this, {18, 14, 18, 14}, 0);
 
     m_subTotal = new QLabel(this);
     m_subTotal->setObjectName(QStringLiteral("purchaseSubTotal"));
@@ -75,8 +74,7 @@ PurchaseSummaryCard::PurchaseSummaryCard(
 
     // Discount: its type and its value.
     auto* discountBox = new QWidget(this);
-    auto* discountRow = new QHBoxLayout(discountBox);
-    discountRow->setContentsMargins(0, 0, 0, 0);
+    auto* discountRow = ui::row(discountBox, {0, 0, 0, 0});
     m_type = new QComboBox(discountBox);
     m_type->setObjectName(QStringLiteral("purchaseDiscountType"));
     m_type->addItem(s.flat(), QStringLiteral("Flat"));
@@ -97,8 +95,7 @@ PurchaseSummaryCard::PurchaseSummaryCard(
 
     // The invoice's VAT.
     auto* vatBox = new QWidget(this);
-    auto* vatRow = new QHBoxLayout(vatBox);
-    vatRow->setContentsMargins(0, 0, 0, 0);
+    auto* vatRow = ui::row(vatBox, {0, 0, 0, 0});
     m_vat = new QComboBox(vatBox);
     m_vat->setObjectName(QStringLiteral("purchaseVatChoice"));
     m_vat->setPlaceholderText(s.selectOne());
@@ -128,8 +125,7 @@ PurchaseSummaryCard::PurchaseSummaryCard(
     band->setObjectName(QStringLiteral("purchaseTotalBand"));
     band->setStyleSheet(QStringLiteral("#purchaseTotalBand { background: %1; border-radius: 10px; }")
                             .arg(st::css(st::tint(st::kAccent, 0.08))));
-    auto* bandRow = new QHBoxLayout(band);
-    bandRow->setContentsMargins(14, 10, 14, 10);
+    auto* bandRow = ui::row(band, {14, 10, 14, 10});
     auto* totalLabel = new QLabel(s.totalPayable(), band);
     totalLabel->setStyleSheet(
         QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(st::kInk.name()));
@@ -173,8 +169,7 @@ CartNotifierPurchase& PurchaseSummaryCard::cart() const
 QWidget* PurchaseSummaryCard::summaryRow(const QString& label, QWidget* value)
 {
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
+    auto* layout = ui::row(row, {0, 4, 0, 4});
     auto* caption = new QLabel(label, row);
     caption->setStyleSheet(
         QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(st::kSlate.name()));

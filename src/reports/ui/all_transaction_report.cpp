@@ -7,6 +7,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "parties/logic/party_providers.h"
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_rows.h"
@@ -65,9 +66,7 @@ AllTransactionReport::AllTransactionReport(AppContext& context, ReportHooks hook
     const S& s = S::current();
     // Kind and party, under the period row.
     auto* filters = new QWidget;
-    auto* filterRow = new QHBoxLayout(filters);
-    filterRow->setContentsMargins(0, 0, 0, 0);
-    filterRow->setSpacing(10);
+    auto* filterRow = ui::row(filters, {0, 0, 0, 0}, 10);
     m_kindBox = filterBox(QStringLiteral("transactionKind"));
     const QStringList labels{s.allTransaction(), s.sales(), s.purchase(), s.dueCollection(), s.income(),
                              s.expense(),        s.duePay(), s.bank(),    s.cash(),          s.cheque()};
@@ -94,9 +93,7 @@ AllTransactionReport::AllTransactionReport(AppContext& context, ReportHooks hook
     const auto [page, column] = reportPage();
     m_page = new QStackedWidget(page);
     auto* rowsPage = new QWidget(m_page);
-    auto* rowsColumn = new QVBoxLayout(rowsPage);
-    rowsColumn->setContentsMargins(0, 0, 0, 0);
-    rowsColumn->setSpacing(12);
+    auto* rowsColumn = ui::column(rowsPage, {0, 0, 0, 0}, 12);
     m_summary = transaction_list::summary(3, 108, rowsPage);
     rowsColumn->addWidget(m_summary);
     rowsColumn->addWidget(transaction_list::header(QStringLiteral("transactionHeader"), {s.name(), s.type(), s.amount()}, rowsPage));

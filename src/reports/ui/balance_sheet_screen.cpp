@@ -4,6 +4,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
@@ -165,9 +166,7 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
 
     m_empty = new QWidget(page);
     m_empty->setObjectName(QStringLiteral("balanceSheetEmpty"));
-    auto* empty = new QVBoxLayout(m_empty);
-    empty->setContentsMargins(12, 24, 12, 24);
-    empty->setSpacing(8);
+    auto* empty = ui::column(m_empty, {12, 24, 12, 24}, 8);
     auto* circle = new QLabel(m_empty);
     circle->setFixedSize(72, 72);
     circle->setAlignment(Qt::AlignCenter);
@@ -184,9 +183,7 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     auto* footer = new QFrame(page);
     footer->setObjectName(QStringLiteral("balanceSheetFooter"));
     footer->setStyleSheet(QStringLiteral("#balanceSheetFooter { background: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 12px; }"));
-    auto* footerRow = new QHBoxLayout(footer);
-    footerRow->setContentsMargins(16, 12, 16, 12);
-    footerRow->setSpacing(8);
+    auto* footerRow = ui::row(footer, {16, 12, 16, 12}, 8);
     auto* wallet = new QLabel(footer);
     wallet->setPixmap(report_glyphs::pixmap(Glyph::Wallet, 16, kSlate));
     footerRow->addWidget(wallet);

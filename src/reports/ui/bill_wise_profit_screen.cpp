@@ -6,6 +6,7 @@
 #include "core/report/ui/report_glyphs.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
 #include "reports/ui/list_report_support.h"
@@ -87,8 +88,7 @@ QWidget* summaryCard(const QString& title, const QString& ground, const QColor& 
     auto* card = new QFrame(parent);
     card->setObjectName(name + QStringLiteral("Box"));
     card->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 12px; }").arg(card->objectName(), ground));
-    auto* inside = new QVBoxLayout(card);
-    inside->setContentsMargins(16, 12, 16, 12);
+    auto* inside = ui::column(card, {16, 12, 16, 12});
     value = label(QString(), QStringLiteral("color: %1; font-size: 22px; font-weight: 700;").arg(accent.name()), card);
     value->setObjectName(name);
     inside->addWidget(value);
@@ -100,9 +100,7 @@ QWidget* summaryCard(const QString& title, const QString& ground, const QColor& 
 QWidget* detailsLine(const QStringList& texts, const QStringList& styles, const QString& cellName, QWidget* parent)
 {
     auto* line = new QWidget(parent);
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 6, 0, 6);
-    row->setSpacing(6);
+    auto* row = ui::row(line, {0, 6, 0, 6}, 6);
     for (qsizetype i = 0; i < texts.size(); ++i) {
         auto* cell = label(texts.at(i), styles.at(i), line);
         cell->setObjectName(cellName + QString::number(i));
@@ -197,9 +195,7 @@ TestModal::TestModal(const Bill& bill, QWidget* parent)
     setObjectName(QStringLiteral("testModal"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#testModal { background: white; border-top-left-radius: 16px; border-top-right-radius: 16px; }"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 20);
-    column->setSpacing(8);
+    auto* column = ui::column(this, {20, 16, 20, 20}, 8);
 
     auto* titleRow = new QHBoxLayout;
     auto* title = label(s.invoice() + QStringLiteral(": ") + bill.invoiceNumber.value_or(QStringLiteral("N/A"))
@@ -229,9 +225,7 @@ TestModal::TestModal(const Bill& bill, QWidget* parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* lines = new QWidget(scroll);
     lines->setObjectName(QStringLiteral("testModalLines"));
-    auto* linesColumn = new QVBoxLayout(lines);
-    linesColumn->setContentsMargins(0, 0, 0, 0);
-    linesColumn->setSpacing(0);
+    auto* linesColumn = ui::column(lines, {0, 0, 0, 0}, 0);
     for (const BillLine& item : bill.details) {
         const bill_wise::ProfitLossParts parts = bill_wise::profitLossParts(item.lossProfit);
         auto* line = detailsLine({item.productName.value_or(QStringLiteral("N/A")), QString::number(item.quantities.value_or(0)),
@@ -271,12 +265,9 @@ BillWiseProfitScreen::BillWiseProfitScreen(AppContext& context, ReportHooks hook
     const S& s = S::current();
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("billWiseProfitPage"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = ui::column(page, {0, 0, 0, 0}, 12);
 
-    auto* cards = new QHBoxLayout;
-    cards->setSpacing(14);
+    auto* cards = ui::row(nullptr, 14);
     cards->addWidget(summaryCard(s.profit(), QStringLiteral("#E7F8F0"), kGreen, m_profit, QStringLiteral("billWiseProfitCard"), page), 1);
     cards->addWidget(summaryCard(s.loss(), QStringLiteral("#FDECEC"), kRed, m_loss, QStringLiteral("billWiseLossCard"), page), 1);
     column->addLayout(cards);

@@ -3,6 +3,7 @@
 #include "core/report/ui/held_report_screen.h"
 #include "core/l10n/s.h"
 #include "core/report/ui/card_paint.h"
+#include "core/ui/layout_kit.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -52,17 +53,14 @@ QWidget* summaryStrip(const QString& prefix, const QList<SummaryCard>& cards, QW
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedHeight(104);
     auto* strip = new QWidget(scroll);
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(14);
+    auto* row = ui::row(strip, {0, 0, 0, 0}, 14);
     for (qsizetype i = 0; i < cards.size(); ++i) {
         auto* card = new QFrame(strip);
         card->setObjectName(prefix + QStringLiteral("CardBox%1").arg(i));
         card->setMinimumWidth(160);
         card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }")
                                 .arg(card->objectName()));
-        auto* inside = new QVBoxLayout(card);
-        inside->setContentsMargins(16, 12, 16, 12);
+        auto* inside = ui::column(card, {16, 12, 16, 12});
         auto* value = plainLabel(QString(), cards.at(i).valueStyle, card);
         value->setObjectName(prefix + QStringLiteral("Card%1").arg(i));
         inside->addWidget(value);
@@ -89,9 +87,7 @@ QWidget* iconSummaryStrip(const QString& prefix, const QList<IconCard>& cards, Q
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedHeight(96);
     auto* strip = new QWidget(scroll);
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    auto* row = ui::row(strip, {0, 0, 0, 0}, 12);
     for (qsizetype i = 0; i < cards.size(); ++i) {
         const IconCard& kind = cards.at(i);
         auto* card = new QFrame(strip);
@@ -99,11 +95,8 @@ QWidget* iconSummaryStrip(const QString& prefix, const QList<IconCard>& cards, Q
         card->setMinimumWidth(180);
         card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
                                 .arg(card->objectName(), tint(kind.color, 0.08).name(), tint(kind.color, 0.3).name()));
-        auto* inside = new QVBoxLayout(card);
-        inside->setContentsMargins(14, 10, 14, 10);
-        inside->setSpacing(4);
-        auto* top = new QHBoxLayout;
-        top->setSpacing(8);
+        auto* inside = ui::column(card, {14, 10, 14, 10}, 4);
+        auto* top = ui::row(nullptr, 8);
         auto* icon = new QLabel(card);
         icon->setObjectName(prefix + QStringLiteral("CardIcon%1").arg(i));
         icon->setPixmap(report_glyphs::pixmap(kind.icon, 18, kind.color));
@@ -125,8 +118,7 @@ QWidget* iconSummaryStrip(const QString& prefix, const QList<IconCard>& cards, Q
 QWidget* columnHeader(const QList<HeaderColumn>& columns, QWidget* parent, QList<QLabel*>* labels)
 {
     auto* header = new QWidget(parent);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(14, 0, 14, 0);
+    auto* row = ui::row(header, {14, 0, 14, 0});
     const QString style = QStringLiteral("color: #64748B; font-size: 12px; font-weight: 600;");
     for (const HeaderColumn& column : columns) {
         auto* title = plainLabel(column.title.toUpper(), style, header);
@@ -168,8 +160,7 @@ FooterBar footerBar(const QString& prefix, QWidget* parent)
     footer.bar = new QFrame(parent);
     footer.bar->setObjectName(prefix + QStringLiteral("Footer"));
     footer.bar->setStyleSheet(QStringLiteral("#%1 { background: #F8FAFC; border-radius: 12px; }").arg(footer.bar->objectName()));
-    auto* row = new QHBoxLayout(footer.bar);
-    row->setContentsMargins(16, 12, 16, 12);
+    auto* row = ui::row(footer.bar, {16, 12, 16, 12});
     footer.count = plainLabel(QString(), kInkStrong, footer.bar);
     footer.count->setObjectName(prefix + QStringLiteral("FooterCount"));
     row->addWidget(footer.count, 1);

@@ -5,6 +5,7 @@
 #include "core/platform/channels.h"
 #include "core/report/report_export.h"
 #include "core/report/ui/report_table.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/line_icon_painter.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/circle_avatar_widget.h"
@@ -110,8 +111,7 @@ ComboReportScreen::ComboReportScreen(AppContext& context, ReportHooks hooks, QWi
 {
     const S& s = S::current();
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = ui::column(page, {0, 0, 0, 0});
     m_table = new ReportTable({s.product(), s.type(), s.stock(), s.salePrice()}, ReportTable::RowHeight::Default, page);
     m_table->setObjectName(QStringLiteral("comboTable"));
     m_table->setAlternatingRowColors(true);

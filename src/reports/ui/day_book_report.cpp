@@ -6,6 +6,7 @@
 #include "core/report/ui/report_summary_cards.h"
 #include "core/runtime/app_context.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_rows.h"
 #include "reports/logic/transaction_report.h"
@@ -69,9 +70,7 @@ DayBookReport::DayBookReport(AppContext& context, ReportHooks hooks, QWidget* pa
     });
     m_page = new QStackedWidget(page);
     auto* rowsPage = new QWidget(m_page);
-    auto* rowsColumn = new QVBoxLayout(rowsPage);
-    rowsColumn->setContentsMargins(0, 0, 0, 0);
-    rowsColumn->setSpacing(0);
+    auto* rowsColumn = ui::column(rowsPage, {0, 0, 0, 0}, 0);
     QList<QLabel*> titles;
     QFrame* header = transaction_list::header(QStringLiteral("dayBookHeader"), {s.details(), s.type(), s.moneyIn()}, rowsPage, &titles);
     header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -7,6 +7,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "reports/logic/expense_report.h"
 
 #include <QLabel>
@@ -45,9 +46,7 @@ ExpenseReport::ExpenseReport(AppContext& context, ReportHooks hooks, bool isRepo
     Q_UNUSED(isReport); // the menu and the route open the same screen
     const S& s = S::current();
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    auto* column = ui::column(page, {0, 0, 0, 0}, 14);
     m_body = entry_report::buildBody(column, QStringLiteral("expense"),
                                      {s.expenseFor(), s.category(), s.date(), s.amount()}, QColor(0xEF, 0x44, 0x44),
                                      s.addExpense(), page);

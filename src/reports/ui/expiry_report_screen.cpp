@@ -4,6 +4,7 @@
 #include "core/platform/clock.h"
 #include "core/report/report_export.h"
 #include "core/report/ui/report_table.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
@@ -93,9 +94,7 @@ ExpiryFilterSheet::ExpiryFilterSheet(ExpiryFilter filter, QDateTime now, QWidget
         if (!m_filter.from)
             m_filter.from = m_now.addSecs(-kWeekSeconds);
     }
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(12);
+    auto* column = ui::column(this, {20, 16, 20, 16}, 12);
     auto* top = new QHBoxLayout;
     auto* title = plainLabel(s.filter(), this);
     title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700; color: #0F172A;"));
@@ -123,8 +122,7 @@ ExpiryFilterSheet::ExpiryFilterSheet(ExpiryFilter filter, QDateTime now, QWidget
     column->addWidget(m_warning);
 
     m_dates = new QWidget(this);
-    auto* dates = new QHBoxLayout(m_dates);
-    dates->setContentsMargins(0, 0, 0, 0);
+    auto* dates = ui::row(m_dates, {0, 0, 0, 0});
     auto dateField = [&](const QString& label, const char* name) {
         auto* box = new QVBoxLayout;
         box->addWidget(plainLabel(label, m_dates));
@@ -243,9 +241,7 @@ ExpiryReportScreen::ExpiryReportScreen(AppContext& context, ReportHooks hooks, Q
 {
     const S& s = S::current();
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = ui::column(page, {0, 0, 0, 0}, 10);
     auto* tools = new QHBoxLayout;
     tools->addStretch(1);
     auto* filterButton = new QPushButton(s.filter(), page);
@@ -277,8 +273,7 @@ ExpiryReportScreen::ExpiryReportScreen(AppContext& context, ReportHooks hooks, Q
     m_stockBar = new QWidget(page);
     m_stockBar->setObjectName(QStringLiteral("expiryStockBar"));
     m_stockBar->setStyleSheet(QStringLiteral("#expiryStockBar { background: #FEF2F2; border-radius: 8px; }"));
-    auto* bar = new QHBoxLayout(m_stockBar);
-    bar->setContentsMargins(16, 10, 16, 10);
+    auto* bar = ui::row(m_stockBar, {16, 10, 16, 10});
     auto* caption = plainLabel(s.stockValue(), m_stockBar);
     caption->setStyleSheet(QStringLiteral("font-weight: 600;"));
     bar->addWidget(caption, 1);

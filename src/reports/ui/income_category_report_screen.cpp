@@ -5,6 +5,7 @@
 #include "core/report/ui/report_table.h"
 #include "core/runtime/app_context.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "reports/logic/income_category_report.h"
 
 #include <QHeaderView>
@@ -45,9 +46,7 @@ IncomeCategoryReport::IncomeCategoryReport(AppContext& context, ReportHooks hook
 {
     const S& s = S::current();
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(18);
+    auto* column = ui::column(page, {0, 0, 0, 0}, 18);
     m_count = new QLabel(page);
     m_count->setObjectName(QStringLiteral("incomeCategoryCount"));
     m_count->setTextFormat(Qt::PlainText);

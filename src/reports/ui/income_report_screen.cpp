@@ -9,6 +9,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "reports/logic/income_report.h"
@@ -45,9 +46,7 @@ IncomeReport::IncomeReport(AppContext& context, ReportHooks hooks, bool isReport
 {
     const S& s = S::current();
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    auto* column = ui::column(page, {0, 0, 0, 0}, 14);
     ReportSummaryLayout cardsLayout;
     cardsLayout.columns = [](int width) { return width >= 650 ? 3 : 1; };
     cardsLayout.gap = [](int width) { return width >= 650 ? 14 : 12; };

@@ -3,6 +3,7 @@
 #include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/centred_empty_state.h"
 #include "core/l10n/s.h"
 #include "reports/logic/purchase_report_export.h"
@@ -107,14 +108,11 @@ ItemPurchaseReport::ItemPurchaseReport(AppContext& context, ReportHooks hooks, Q
     cardPainter().paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int) { paintRow(p, r, i, h); };
 
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 100);
+    auto* column = ui::column(page, {0, 0, 0, 100});
     auto* table = new QFrame(page);
     table->setObjectName(QStringLiteral("itemPurchaseTable"));
     table->setStyleSheet(QStringLiteral("#itemPurchaseTable { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }"));
-    auto* tableColumn = new QVBoxLayout(table);
-    tableColumn->setContentsMargins(1, 1, 1, 1);
-    tableColumn->setSpacing(0);
+    auto* tableColumn = ui::column(table, {1, 1, 1, 1}, 0);
     tableColumn->addWidget(new Heading(table));
     ReportCardLayout layout;
     layout.columns = [](int) { return 1; };

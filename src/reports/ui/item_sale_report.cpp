@@ -6,6 +6,7 @@
 #include "core/report/ui/report_summary_cards.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/centred_empty_state.h"
 #include "core/l10n/s.h"
 #include "reports/ui/list_report_support.h"
@@ -61,9 +62,7 @@ ItemSaleReport::ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* 
     cardPainter().paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int) { paintCard(p, r, i, h); };
 
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    auto* column = ui::column(page, {0, 0, 0, 0}, 14);
     ReportSummaryLayout summary;
     summary.columns = [](int width) { return width > 900 ? 4 : width > 550 ? 2 : 1; };
     summary.gap = [](int) { return 14; };
@@ -80,8 +79,7 @@ ItemSaleReport::ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* 
     auto* empty = new QFrame(page);
     empty->setObjectName(QStringLiteral("itemSaleEmpty"));
     empty->setStyleSheet(QStringLiteral("#itemSaleEmpty { border: 1px solid #E2E8F0; border-radius: 12px; }"));
-    auto* emptyColumn = new QVBoxLayout(empty);
-    emptyColumn->setContentsMargins(12, 24, 12, 24);
+    auto* emptyColumn = ui::column(empty, {12, 24, 12, 24});
     emptyColumn->addWidget(new CentredEmptyState(S::current().addSale(), empty), 0, Qt::AlignHCenter);
     m_empty = empty;
     column->addWidget(empty);

@@ -5,6 +5,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "reports/logic/loss_profit_export.h"
 #include "reports/logic/report_providers.h"
 
@@ -38,8 +39,7 @@ QLabel* label(const QString& text, const QString& style, QWidget* parent)
 QWidget* line(const QString& left, const QString& right, const QString& style, QWidget* parent)
 {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(14, 8, 14, 8);
+    auto* layout = ui::row(row, {14, 8, 14, 8});
     layout->addWidget(label(left, style, row), 1);
     auto* amount = label(right, style, row);
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -83,9 +83,7 @@ LossProfitScreen::LossProfitScreen(AppContext& context, ReportHooks hooks, QWidg
 {
     const S& s = S::current();
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    auto* column = ui::column(page, {0, 0, 0, 0}, 14);
 
     auto* cardsScroll = new QScrollArea(page);
     cardsScroll->setObjectName(QStringLiteral("lossProfitCards"));
@@ -94,9 +92,7 @@ LossProfitScreen::LossProfitScreen(AppContext& context, ReportHooks hooks, QWidg
     cardsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cardsScroll->setFixedHeight(104);
     auto* cardsRow = new QWidget(cardsScroll);
-    auto* cards = new QHBoxLayout(cardsRow);
-    cards->setContentsMargins(0, 0, 0, 0);
-    cards->setSpacing(14);
+    auto* cards = ui::row(cardsRow, {0, 0, 0, 0}, 14);
     const QList<std::pair<QString, QColor>> kinds{
         {s.grossProfit(), kGreen}, {s.expense(), kRed}, {s.netProfit(), kDark}};
     for (qsizetype i = 0; i < kinds.size(); ++i) {
@@ -105,8 +101,7 @@ LossProfitScreen::LossProfitScreen(AppContext& context, ReportHooks hooks, QWidg
         card->setMinimumWidth(160);
         card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }")
                                 .arg(card->objectName()));
-        auto* inside = new QVBoxLayout(card);
-        inside->setContentsMargins(16, 12, 16, 12);
+        auto* inside = ui::column(card, {16, 12, 16, 12});
         auto* value = label(QString(), QStringLiteral("color: %1; font-size: 22px; font-weight: 700;")
                                            .arg(kinds.at(i).second.name()), card);
         value->setObjectName(QStringLiteral("lossProfitCard%1").arg(i));
@@ -123,13 +118,10 @@ LossProfitScreen::LossProfitScreen(AppContext& context, ReportHooks hooks, QWidg
         box->setObjectName(name);
         box->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }")
                                .arg(name));
-        auto* inside = new QVBoxLayout(box);
-        inside->setContentsMargins(0, 4, 0, 4);
-        inside->setSpacing(0);
+        auto* inside = ui::column(box, {0, 4, 0, 4}, 0);
         inside->addWidget(line(title.toUpper(), s.amount(),
                                QStringLiteral("color: %1; font-size: 13px; font-weight: 700;").arg(color.name()), box));
-        rows = new QVBoxLayout;
-        rows->setSpacing(0);
+        rows = ui::column(nullptr, 0);
         inside->addLayout(rows);
         column->addWidget(box);
         return box;
@@ -140,8 +132,7 @@ LossProfitScreen::LossProfitScreen(AppContext& context, ReportHooks hooks, QWidg
     auto* bottom = new QFrame(page);
     bottom->setObjectName(QStringLiteral("lossProfitBottom"));
     bottom->setStyleSheet(QStringLiteral("#lossProfitBottom { background: #F8FAFC; border-radius: 12px; }"));
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(16, 12, 16, 12);
+    auto* bottomRow = ui::row(bottom, {16, 12, 16, 12});
     m_netLabel = label(s.netProfit() + QStringLiteral(" (") + s.income() + QStringLiteral(" - ") + s.expense()
                            + QStringLiteral(")"),
                        QStringLiteral("color: #1E293B; font-size: 15px; font-weight: 600;"), bottom);

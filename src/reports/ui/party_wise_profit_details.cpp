@@ -5,6 +5,7 @@
 #include "core/report/ui/held_report_screen.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/empty_widget.h"
 #include "core/l10n/s.h"
 #include "parties/logic/party_providers.h"
@@ -148,8 +149,7 @@ private:
         Line line;
         line.row = std::make_unique<QWidget>();
         line.row->setAttribute(Qt::WA_DontShowOnScreen);
-        auto* grid = new QGridLayout(line.row.get());
-        grid->setContentsMargins(0, 10, 0, 10);
+        auto* grid = ui::grid(line.row.get(), {0, 10, 0, 10});
         grid->setVerticalSpacing(4);
         const char* const styles[] = {kNameStyle, kPlainStyle, kPlainStyle, kPlainStyle, kLossStyle, kProfitStyle};
         for (int t = 0; t < 6; ++t) {
@@ -203,8 +203,7 @@ PartyWiseLossProfitDetails::PartyWiseLossProfitDetails(AppContext& context, part
     , m_reload(new RefreshGuard(std::chrono::seconds(1), clock(), this))
 {
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = ui::column(page, {0, 0, 0, 0});
 
     m_denied = deniedPanel(QStringLiteral("partyWiseDetailsDenied"), page);
     column->addWidget(m_denied);
@@ -214,15 +213,12 @@ PartyWiseLossProfitDetails::PartyWiseLossProfitDetails(AppContext& context, part
     column->addWidget(m_empty, 0, Qt::AlignHCenter);
 
     auto* holder = new QWidget(page);
-    auto* margins = new QVBoxLayout(holder);
-    margins->setContentsMargins(50, 20, 50, 20);
+    auto* margins = ui::column(holder, {50, 20, 50, 20});
     m_card = new QFrame(holder);
     m_card->setObjectName(QStringLiteral("partyWiseLines"));
     m_card->setStyleSheet(QStringLiteral("#partyWiseLines { background: white; border: 1px solid #E2E8F0;"
                                          " border-radius: 12px; }"));
-    auto* lines = new QVBoxLayout(m_card);
-    lines->setContentsMargins(16, 8, 16, 8);
-    lines->setSpacing(0);
+    auto* lines = ui::column(m_card, {16, 8, 16, 8}, 0);
     m_lines = new SoldLinesView(m_card);
     lines->addWidget(m_lines);
     margins->addWidget(m_card);

@@ -6,6 +6,7 @@
 #include "core/report/ui/held_report_screen.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/empty_widget.h"
 #include "core/l10n/s.h"
@@ -131,8 +132,7 @@ PartyWiseProfitScreen::PartyWiseProfitScreen(AppContext& context, ReportHooks ho
 {
     const S& s = S::current();
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = ui::column(page, {0, 0, 0, 0});
 
     m_denied = deniedPanel(QStringLiteral("partyWiseDenied"), page);
     column->addWidget(m_denied);

@@ -2,6 +2,7 @@
 
 #include "core/report/ui/held_report_screen.h"
 #include "core/report/ui/card_paint.h"
+#include "core/ui/layout_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -75,17 +76,13 @@ ProductHistoryTable::ProductHistoryTable(const QStringList& headers, QList<int> 
     , m_flex(std::move(flex))
     , m_painter(std::make_unique<Painter>(*this))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(this, {0, 0, 0, 0}, 0);
 
     auto* header = new QFrame(this);
     header->setObjectName(QStringLiteral("productHistoryHeader"));
     header->setStyleSheet(
         QStringLiteral("#productHistoryHeader { background: #F1F5F9; border-radius: 8px; }"));
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(kInset, 10, kInset, 10);
-    headerRow->setSpacing(0);
+    auto* headerRow = ui::row(header, {kInset, 10, kInset, 10}, 0);
     for (qsizetype i = 0; i < headers.size(); ++i)
         headerRow->addWidget(
             cellLabel(headers.at(i), QStringLiteral("color: #475569; font-size: 13px; font-weight: 600;"),
@@ -106,9 +103,7 @@ ProductHistoryTable::ProductHistoryTable(const QStringList& headers, QList<int> 
     totals->setObjectName(QStringLiteral("productHistoryTotals"));
     totals->setStyleSheet(
         QStringLiteral("#productHistoryTotals { background: #243642; border-radius: 10px; }"));
-    auto* totalsRow = new QHBoxLayout(totals);
-    totalsRow->setContentsMargins(kInset, 12, kInset, 12);
-    totalsRow->setSpacing(0);
+    auto* totalsRow = ui::row(totals, {kInset, 12, kInset, 12}, 0);
     for (qsizetype i = 0; i < headers.size(); ++i) {
         auto* cell = cellLabel(QString(), QStringLiteral("color: white; font-size: 14px; font-weight: 700;"),
             alignOf(int(i)), totals);
@@ -165,8 +160,7 @@ QWidget* productHistoryPage(const QStringList& headers, ProductHistoryTable*& ta
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("productHistoryPage"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = ui::column(page, {0, 0, 0, 0});
     table = new ProductHistoryTable(headers, {4, 2, 2, 2}, page);
     column->addWidget(table);
     column->addStretch(1);

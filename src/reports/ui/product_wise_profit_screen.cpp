@@ -6,6 +6,7 @@
 #include "core/report/ui/report_glyphs.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/empty_widget.h"
 #include "core/l10n/s.h"
 #include "reports/ui/list_report_support.h"
@@ -212,17 +213,13 @@ ProductWiseProfitScreen::ProductWiseProfitScreen(AppContext& context, ReportHook
     addToTopBar(note);
 
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(page, {0, 0, 0, 0}, 0);
 
     m_denied = deniedPanel(QStringLiteral("productWiseDenied"), page);
     column->addWidget(m_denied);
 
     m_content = new profit_widgets::ResizeArea([this] { layoutCards(); }, page);
-    auto* content = new QVBoxLayout(m_content);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(16);
+    auto* content = ui::column(m_content, {0, 0, 0, 0}, 16);
     m_cardGrid = new QGridLayout;
     content->addLayout(m_cardGrid);
     const QList<profit_widgets::MetricCardData> cards{

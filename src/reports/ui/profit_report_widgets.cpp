@@ -1,6 +1,7 @@
 #include "reports/ui/profit_report_widgets.h"
 
 #include "core/report/ui/report_glyphs.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/line_icon_painter.h"
 #include "core/widgets/elided_label.h"
 
@@ -83,8 +84,7 @@ QWidget* buildMetricCard(const MetricCardData& data, const QString& name, QWidge
     card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 14px; }")
                             .arg(card->objectName()));
     card->setMinimumWidth(0);
-    auto* grid = new QGridLayout(card);
-    grid->setContentsMargins(16, 14, 16, 14);
+    auto* grid = ui::grid(card, {16, 14, 16, 14});
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(10);
     icon = new QLabel(card);

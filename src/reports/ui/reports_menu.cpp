@@ -9,6 +9,7 @@
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/l10n/s.h"
@@ -230,8 +231,7 @@ Reports::Reports(AppContext& context, ReportHooks hooks, QWidget* parent)
         [] { return std::make_unique<navigation::MainHomeController>(); }, navigation::Registration::Permanent);
     const S& s = S::of(this);
     auto* body = new QWidget;
-    m_outer = new QVBoxLayout(body);
-    m_outer->setSpacing(14);
+    m_outer = ui::column(body, 14);
 
     auto* bar = new QHBoxLayout;
     auto* title = new QLabel(s.reports(), body);
@@ -261,17 +261,14 @@ Reports::Reports(AppContext& context, ReportHooks hooks, QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("reportsContent"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 4, 24);
-    column->setSpacing(14);
+    auto* column = ui::column(content, {0, 0, 4, 24}, 14);
 
     auto* searchBox = new QFrame(content);
     searchBox->setObjectName(QStringLiteral("reportsSearchBox"));
     searchBox->setFixedHeight(46);
     searchBox->setStyleSheet(QStringLiteral("#reportsSearchBox { background: white; border: 1px solid #E2E8F0;"
                                             " border-radius: 12px; } QLineEdit { border: none; font-size: 14px; }"));
-    auto* searchRow = new QHBoxLayout(searchBox);
-    searchRow->setContentsMargins(12, 0, 6, 0);
+    auto* searchRow = ui::row(searchBox, {12, 0, 6, 0});
     auto* icon = new QLabel(searchBox);
     icon->setPixmap(report_glyphs::pixmap(Glyph::Search, 18, QColor(0x64, 0x74, 0x8B)));
     searchRow->addWidget(icon);
@@ -301,17 +298,14 @@ Reports::Reports(AppContext& context, ReportHooks hooks, QWidget* parent)
     column->addWidget(chipScroll);
 
     m_results = new QWidget(content);
-    m_body = new QVBoxLayout(m_results);
-    m_body->setContentsMargins(0, 0, 0, 0);
-    m_body->setSpacing(12);
+    m_body = ui::column(m_results, {0, 0, 0, 0}, 12);
     column->addWidget(m_results);
     column->addStretch(1);
     scroll->setWidget(content);
     m_pages->addWidget(scroll);
     m_outer->addWidget(m_pages, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, *context.container, this));
 
     m_businessWatch = context.container->watch(businessInfoProvider, this, [this](const auto&) { rebuild(); });
@@ -421,9 +415,7 @@ void Reports::rebuild()
 QWidget* Reports::grid(const QList<ReportEntry>& entries, QWidget* parent)
 {
     auto* holder = new QWidget(parent);
-    auto* layout = new QGridLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto* layout = ui::grid(holder, {0, 0, 0, 0}, 12);
     const int columns = m_columns > 0 ? m_columns : 3;
     for (int c = 0; c < columns; ++c)
         layout->setColumnStretch(c, 1);
@@ -441,9 +433,7 @@ QWidget* Reports::card(const ReportEntry& entry, QWidget* parent)
     frame->setProperty("reportCard", true);
     frame->setProperty("accent", look.color.name().mid(1));
     frame->setFixedHeight(62);
-    auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
+    auto* row = ui::row(frame, {12, 10, 12, 10}, 10);
     auto* tile = new QLabel(frame);
     tile->setProperty("tile", look.color.name().mid(1));
     tile->setFixedSize(38, 38);
@@ -481,8 +471,7 @@ QWidget* Reports::sectionHeader(ReportSection section, int count, QWidget* paren
     const QColor color = sectionColor(section);
     auto* header = new QWidget(parent);
     header->setObjectName(QStringLiteral("reportsSection:") + sectionKey(section));
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 6, 0, 0);
+    auto* row = ui::row(header, {0, 6, 0, 0});
     auto* tile = new QLabel(header);
     tile->setFixedSize(30, 30);
     tile->setAlignment(Qt::AlignCenter);

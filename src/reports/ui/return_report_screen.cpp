@@ -5,6 +5,7 @@
 #include "core/report/ui/report_summary_cards.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/centred_empty_state.h"
 #include "core/l10n/s.h"
 #include "reports/logic/report_providers.h"
@@ -73,9 +74,7 @@ ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHoo
     }
 
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    auto* column = ui::column(page, {0, 0, 0, 0}, 16);
     ReportSummaryLayout summary;
     summary.columns = [](int) { return 2; };
     summary.gap = [](int) { return 16; };
@@ -97,8 +96,7 @@ ReturnReportScreen::ReturnReportScreen(AppContext& context, Kind kind, ReportHoo
     column->addWidget(m_grid);
     m_empty = new QWidget(page);
     m_empty->setObjectName(objectName() + QStringLiteral("Empty"));
-    m_emptyColumn = new QVBoxLayout(m_empty);
-    m_emptyColumn->setContentsMargins(0, 0, 0, 0);
+    m_emptyColumn = ui::column(m_empty, {0, 0, 0, 0});
     m_emptyColumn->addWidget(
         new CentredEmptyState(sales ? S::current().pleaseAddASalesReturn() : S::current().addNewPurchase(), m_empty), 0,
         Qt::AlignHCenter);

@@ -3,6 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/navigation/navigator.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/empty_widget.h"
 #include "core/l10n/s.h"
 #include "parties/logic/party_providers.h"
@@ -68,11 +69,8 @@ TopFivePartyScreen::TopFivePartyScreen(AppContext& context, Kind kind, ReportHoo
     , m_hooks(std::move(hooks))
 {
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    m_cards = new QVBoxLayout;
-    m_cards->setSpacing(12);
+    auto* column = ui::column(page, {0, 0, 0, 0}, 12);
+    m_cards = ui::column(nullptr, 12);
     column->addLayout(m_cards);
     m_empty = new EmptyWidget(S::current().noParty(), page);
     m_empty->setObjectName(QStringLiteral("topFivePartyEmpty"));
@@ -111,8 +109,7 @@ void TopFivePartyScreen::showRanking()
         card->setObjectName(QStringLiteral("topFivePartyCard%1").arg(i));
         card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }")
                                 .arg(card->objectName()));
-        auto* grid = new QGridLayout(card);
-        grid->setContentsMargins(16, 12, 16, 12);
+        auto* grid = ui::grid(card, {16, 12, 16, 12});
         grid->setVerticalSpacing(6);
         grid->addWidget(cell(party.name.value_or(QString()), QStringLiteral("color: #0F172A; font-size: 15px; font-weight: 700;"), card), 0, 0);
         grid->addWidget(cell(s.due() + QStringLiteral(": ") + orvella::currency() + formatPointNumber(numberOrZero(party.due), true),

@@ -1,6 +1,7 @@
 #include "reports/ui/top_five_product_screen.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/empty_widget.h"
 #include "core/l10n/s.h"
 #include "products/logic/product_providers.h"
@@ -38,8 +39,7 @@ TopFiveProductScreen::TopFiveProductScreen(AppContext& context, ReportHooks hook
 {
     const S& s = S::current();
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = ui::column(page, {0, 0, 0, 0});
     m_table = new QTableWidget(0, 4, page);
     m_table->setObjectName(QStringLiteral("topFiveProductTable"));
     m_table->setHorizontalHeaderLabels({s.product(), s.code(), s.totalSales(), s.totalAmount()});

@@ -2,6 +2,7 @@
 
 #include "core/report/ui/held_report_screen.h"
 #include "core/report/ui/report_summary_cards.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/centred_empty_state.h"
 #include "core/l10n/s.h"
 #include "core/report/ui/card_paint.h"
@@ -56,8 +57,7 @@ QFrame* header(const QString& objectName, const QStringList& titles, QWidget* pa
     band->setStyleSheet(QStringLiteral("#%1 { background: #F1F5F9; border-radius: 10px; }"
                                        " QLabel { color: #475569; font-size: 13px; font-weight: 600; }")
                             .arg(objectName));
-    auto* row = new QHBoxLayout(band);
-    row->setContentsMargins(12, 10, 12, 10);
+    auto* row = ui::row(band, {12, 10, 12, 10});
     const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     for (int c = 0; c < 3; ++c) {
         auto* label = new QLabel(titles.at(c), band);

@@ -1,4 +1,5 @@
 // The layout of the edit-sale screen: its sections, top to bottom.
+#include "core/ui/layout_kit.h"
 #include "sales/ui/add_sales_screen.h"
 
 #include "core/widgets/decimal_input_filter.h"
@@ -73,9 +74,7 @@ QLabel* valueLabel(const QString& name, QWidget* parent)
 QWidget* totalsRow(const QString& caption, QWidget* value, QVBoxLayout* column, QWidget* parent, QWidget* extra = nullptr)
 {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto* layout = ui::row(row, {0, 0, 0, 0}, 8);
     auto* label = new QLabel(caption, row);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ss::kSlate.name()));
     layout->addWidget(label, 1);
@@ -102,9 +101,7 @@ QWidget* AddSalesScreen::buildForm()
     content->setObjectName(QStringLiteral("editSaleContent"));
     m_content = content;
     content->setStyleSheet(QStringLiteral("#editSaleContent { background: transparent; }"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 4, 24, 20);
-    column->setSpacing(12);
+    auto* column = ui::column(content, {24, 4, 24, 20}, 12);
     column->addWidget(buildHeaderRow());
     column->addWidget(buildCustomerCard());
     column->addWidget(addItemsButton(QStringLiteral("editSaleAddItems"), content), 0, Qt::AlignRight);
@@ -125,9 +122,7 @@ QWidget* AddSalesScreen::buildHeaderRow()
 {
     const S& s = S::of(this);
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    auto* layout = ui::row(row, {0, 0, 0, 0}, 16);
     auto* invoice = field(QStringLiteral("editSaleInvoice"), s.inv(), QString(), true, nullptr, row);
     invoice->setText(m_sale.invoiceNumber.value_or(QString()));
     layout->addWidget(invoice, 1);
@@ -144,12 +139,9 @@ QWidget* AddSalesScreen::buildCustomerCard()
 {
     const S& s = S::of(this);
     auto* card = ss::card(QStringLiteral("editSaleCustomerCard"), this);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 12, 16, 10);
-    column->setSpacing(4);
+    auto* column = ui::column(card, {16, 12, 16, 10}, 4);
 
-    auto* title = new QHBoxLayout;
-    title->setSpacing(8);
+    auto* title = ui::row(nullptr, 8);
     auto* icon = new QLabel(card);
     icon->setPixmap(ss::pixmap(ss::Icon::Person, ss::kAccent, 20));
     title->addWidget(icon);
@@ -210,9 +202,7 @@ QWidget* AddSalesScreen::buildTotalsCard()
 {
     const S& s = S::of(this);
     auto* card = ss::card(QStringLiteral("editSaleTotalsCard"), this);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(8);
+    auto* column = ui::column(card, {16, 12, 16, 12}, 8);
     m_subTotal = valueLabel(QStringLiteral("editSaleSubTotal"), card);
     totalsRow(s.subTotal(), m_subTotal, column, card);
 
@@ -255,14 +245,11 @@ QWidget* AddSalesScreen::buildTotalsCard()
 QWidget* AddSalesScreen::buildPaymentCard()
 {
     auto* card = ss::card(QStringLiteral("editSalePaymentCard"), this);
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(16, 12, 16, 12);
-    row->setSpacing(12);
+    auto* row = ui::row(card, {16, 12, 16, 12}, 12);
     auto* icon = new QLabel(card);
     icon->setPixmap(ss::pixmap(ss::Icon::Payments, ss::kAccent, 26));
     row->addWidget(icon);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(0);
+    auto* texts = ui::column(nullptr, 0);
     auto* caption = new QLabel(QStringLiteral("Payment Method"), card);
     caption->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
     texts->addWidget(caption);
@@ -283,11 +270,8 @@ QWidget* AddSalesScreen::buildNoteAndPicture()
 {
     const S& s = S::of(this);
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
-    auto* noteBox = new QVBoxLayout;
-    noteBox->setSpacing(2);
+    auto* layout = ui::row(row, {0, 0, 0, 0}, 16);
+    auto* noteBox = ui::column(nullptr, 2);
     auto* noteLabel = new QLabel(s.note(), row);
     noteLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
     noteBox->addWidget(noteLabel);
@@ -300,8 +284,7 @@ QWidget* AddSalesScreen::buildNoteAndPicture()
                               .arg(ss::kBorder.name()));
     noteBox->addWidget(m_note);
     layout->addLayout(noteBox, 1);
-    auto* pictureBox = new QVBoxLayout;
-    pictureBox->setSpacing(2);
+    auto* pictureBox = ui::column(nullptr, 2);
     auto* pictureLabel = new QLabel(s.image(), row);
     pictureLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
     pictureBox->addWidget(pictureLabel);
@@ -321,9 +304,7 @@ QWidget* AddSalesScreen::buildButtons()
 {
     const S& s = S::of(this);
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 0);
-    layout->setSpacing(12);
+    auto* layout = ui::row(row, {0, 4, 0, 0}, 12);
     layout->addStretch(1);
     auto* cancelButton = ss::secondaryButton(s.cancel(), row);
     cancelButton->setObjectName(QStringLiteral("editSaleCancel"));

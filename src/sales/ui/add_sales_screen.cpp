@@ -14,6 +14,7 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/overlay_dialog.h"
@@ -85,9 +86,7 @@ AddSalesScreen::AddSalesScreen(AppContext& context, SalesTransactionModel sale, 
 {
     setObjectName(QStringLiteral("addSalesScreen"));
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 12, 0, 0);
-    column->setSpacing(8);
+    auto* column = ui::column(body, {0, 12, 0, 0}, 8);
     auto* title = ss::pageTitle(S::of(this).editSalesInvoice(), body);
     title->setObjectName(QStringLiteral("editSaleTitle"));
     title->setContentsMargins(24, 0, 24, 0);
@@ -104,8 +103,7 @@ AddSalesScreen::AddSalesScreen(AppContext& context, SalesTransactionModel sale, 
     m_area->addWidget(buildForm());
     column->addWidget(m_area, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
     start();

@@ -4,6 +4,7 @@
 #include "core/json/number_math.h"
 #include "core/session/session.h"
 #include "core/records/party_search.h"
+#include "core/ui/layout_kit.h"
 #include "sales/logic/sale_screen/customer_search.h"
 #include "core/widgets/clickable_frame.h"
 #include "sales/ui/widgets/sales_style.h"
@@ -50,12 +51,9 @@ ClickableFrame* partyRow(const QString& name, const parties::Party& party, const
     row->setCursor(Qt::PointingHandCursor);
     row->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 10px; }")
                            .arg(name, chosen ? ss::tint(ss::kAccent, 0.08).name(QColor::HexArgb) : QStringLiteral("transparent")));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(8, 6, 8, 6);
-    layout->setSpacing(10);
+    auto* layout = ui::row(row, {8, 6, 8, 6}, 10);
     layout->addWidget(initialAvatar(party, chosen, row));
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(1);
+    auto* texts = ui::column(nullptr, 1);
     auto* title = new QLabel(party.name.value_or(QString()), row);
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: %2;")
                              .arg(chosen ? ss::kAccent.name() : ss::kInk.name(), chosen ? QStringLiteral("700") : QStringLiteral("500")));
@@ -90,9 +88,7 @@ CustomerPickerBody::CustomerPickerBody(
     , m_suggestionRows(new QVBoxLayout(m_suggestions))
 {
     setObjectName(QStringLiteral("customerPicker"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 4, 0, 0);
-    column->setSpacing(8);
+    auto* column = ui::column(this, {0, 4, 0, 0}, 8);
 
     m_search->setObjectName(QStringLiteral("customerSearch"));
     m_search->setPlaceholderText(QStringLiteral("Search by name or phone..."));
@@ -115,9 +111,7 @@ CustomerPickerBody::CustomerPickerBody(
     auto* clear = new ClickableFrame(this);
     clear->setObjectName(QStringLiteral("walkInClear"));
     clear->setCursor(Qt::PointingHandCursor);
-    auto* clearRow = new QHBoxLayout(clear);
-    clearRow->setContentsMargins(8, 8, 8, 8);
-    clearRow->setSpacing(10);
+    auto* clearRow = ui::row(clear, {8, 8, 8, 8}, 10);
     clearRow->addWidget(iconLabel(ss::Icon::Person, ss::kAccent, clear));
     auto* clearText = new QLabel(QStringLiteral("Walk-in Customer (Clear Selection)"), clear);
     clearText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kAccent.name()));
@@ -132,9 +126,7 @@ CustomerPickerBody::CustomerPickerBody(
     auto* listHolder = new QWidget(scroll);
     listHolder->setObjectName(QStringLiteral("customerList"));
     listHolder->setStyleSheet(QStringLiteral("#customerList { background: white; }"));
-    auto* list = new QVBoxLayout(listHolder);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(0);
+    auto* list = ui::column(listHolder, {0, 0, 0, 0}, 0);
     for (int i = 0; i < m_parties.size(); ++i) {
         const parties::Party& party = m_parties.at(i);
         const bool isChosen = m_chosenId && party.id && *m_chosenId == *party.id;

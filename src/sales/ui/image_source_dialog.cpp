@@ -1,5 +1,6 @@
 #include "sales/ui/image_source_dialog.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
 #include "sales/ui/widgets/sales_style.h"
@@ -63,15 +64,12 @@ ImageSourceDialog::ImageSourceDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("imageSourceDialog"));
     const S& s = S::of(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 22, 24, 16);
-    column->setSpacing(16);
+    auto* column = ui::column(this, {24, 22, 24, 16}, 16);
     auto* title = new QLabel(s.uploadImage(), this);
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ss::kInk.name()));
     column->addWidget(title);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(14);
+    auto* row = ui::row(nullptr, 14);
     auto* gallery = sourceButton(QStringLiteral("imageSourceGallery"), ss::Icon::Gallery, s.useGallery(), this);
     auto* camera = sourceButton(QStringLiteral("imageSourceCamera"), ss::Icon::Camera, s.openCamera(), this);
     row->addWidget(gallery);

@@ -3,6 +3,7 @@
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
 #include "core/session/session.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/picture_url.h"
 #include "sales/logic/sale_screen/sale_product_rows.h"
 #include "sales/ui/widgets/sales_style.h"
@@ -60,9 +61,7 @@ ProductCard::ProductCard(const QString& productName, const JsonNumber& price, co
     setStyleSheet(QStringLiteral("#productCard { background: white; border: 1px solid %1; border-radius: 12px; }"
                                  "#productCard:focus { border: 1.5px solid %2; }")
                       .arg(ss::kBorder.name(), ss::kAccent.name()));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 14, 8);
-    row->setSpacing(12);
+    auto* row = ui::row(this, {12, 8, 14, 8}, 12);
 
     auto* picture = new QLabel(this);
     picture->setFixedSize(kPicture, kPicture);
@@ -77,8 +76,7 @@ ProductCard::ProductCard(const QString& productName, const JsonNumber& price, co
             });
     }
 
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(4);
+    auto* texts = ui::column(nullptr, 4);
     auto* name = new QLabel(productName, this);
     name->setObjectName(QStringLiteral("productCardName"));
     name->setWordWrap(true);

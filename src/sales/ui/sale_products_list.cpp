@@ -6,6 +6,7 @@
 #include "core/runtime/app_context.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/bar_code_button.h"
 #include "core/widgets/barcode_scanner_widget.h"
@@ -63,14 +64,11 @@ SaleProductsList::SaleProductsList(
 {
     setObjectName(QStringLiteral("saleProductsList"));
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 12, 24, 12);
-    column->setSpacing(10);
+    auto* column = ui::column(body, {24, 12, 24, 12}, 10);
     column->addWidget(buildTitleBar());
     column->addWidget(buildSearchRow());
     column->addWidget(buildArea(), 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
     m_productsWatch = m_container.watch(products::productProvider, this, [this](const auto&) { showState(); });
@@ -82,8 +80,7 @@ SaleProductsList::~SaleProductsList() = default;
 QWidget* SaleProductsList::buildTitleBar()
 {
     auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = ui::row(bar, {0, 0, 0, 0});
     auto* title = ss::pageTitle(S::of(this).addItems(), bar);
     title->setObjectName(QStringLiteral("saleProductsTitle"));
     row->addWidget(title);
@@ -99,9 +96,7 @@ QWidget* SaleProductsList::buildSearchRow()
 {
     const S& s = S::of(this);
     auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    auto* row = ui::row(bar, {0, 0, 0, 0}, 12);
     TextFieldOptions options;
     options.label = s.productCode();
     options.hint = s.scanCode();
@@ -137,10 +132,8 @@ QWidget* SaleProductsList::buildArea()
     auto* holder = new QWidget(m_scroll);
     holder->setObjectName(QStringLiteral("saleProductsHolder"));
     holder->setStyleSheet(QStringLiteral("#saleProductsHolder { background: transparent; }"));
-    auto* holderColumn = new QVBoxLayout(holder);
-    holderColumn->setContentsMargins(0, 0, 4, 0);
-    m_rows = new QVBoxLayout;
-    m_rows->setSpacing(8);
+    auto* holderColumn = ui::column(holder, {0, 0, 4, 0});
+    m_rows = ui::column(nullptr, 8);
     holderColumn->addLayout(m_rows);
     holderColumn->addStretch(1);
     m_scroll->setWidget(holder);

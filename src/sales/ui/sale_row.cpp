@@ -6,6 +6,7 @@
 #include "core/session/session.h"
 #include "core/session/ui/branch_prompt.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/circle_avatar_widget.h"
 #include "core/widgets/elided_label.h"
@@ -61,22 +62,17 @@ SaleRow::SaleRow(AppContext& context, SalesTransactionModel sale, BusinessInform
     if (m_hooks.invoiceDetails)
         setCursor(Qt::PointingHandCursor);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 12);
+    auto* outer = ui::column(this, {0, 0, 0, 12});
     auto* box = ss::card(QStringLiteral("saleRowCard"), this);
     outer->addWidget(box);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(14, 12, 14, 10);
-    column->setSpacing(8);
+    auto* column = ui::column(box, {14, 12, 14, 10}, 8);
 
     // Header: avatar, name and phone; invoice number and date at the end.
-    auto* header = new QHBoxLayout;
-    header->setSpacing(10);
+    auto* header = ui::row(nullptr, 10);
     auto* avatar = new CircleAvatarWidget(texts.avatarLetter, QSize(40, 40), box);
     avatar->setObjectName(QStringLiteral("saleRowAvatar"));
     header->addWidget(avatar);
-    auto* who = new QVBoxLayout;
-    who->setSpacing(1);
+    auto* who = ui::column(nullptr, 1);
     auto* name = new ElidedLabel(texts.name, box);
     name->setMinimumWidth(40);
     name->setObjectName(QStringLiteral("saleRowName"));
@@ -86,8 +82,7 @@ SaleRow::SaleRow(AppContext& context, SalesTransactionModel sale, BusinessInform
         who->addWidget(text(QStringLiteral("saleRowPhone"), texts.phone,
             QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()), box));
     header->addLayout(who, 1);
-    auto* where = new QVBoxLayout;
-    where->setSpacing(1);
+    auto* where = ui::column(nullptr, 1);
     auto* invoice = text(QStringLiteral("saleRowInvoice"), texts.invoice,
         QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ss::kInk.name()), box);
     invoice->setAlignment(Qt::AlignRight);
@@ -100,8 +95,7 @@ SaleRow::SaleRow(AppContext& context, SalesTransactionModel sale, BusinessInform
     column->addLayout(header);
 
     // The payment status and the returned tag.
-    auto* status = new QHBoxLayout;
-    status->setSpacing(0);
+    auto* status = ui::row(nullptr, 0);
     const double total = m_sale.totalAmount ? m_sale.totalAmount->toDouble() : 0.0;
     const double due = m_sale.dueAmount ? m_sale.dueAmount->toDouble() : 0.0;
     status->addWidget(getPaymentStatusBadge(due, total, box));
@@ -110,8 +104,7 @@ SaleRow::SaleRow(AppContext& context, SalesTransactionModel sale, BusinessInform
     column->addLayout(status);
 
     // The total, and what was paid while something is due.
-    auto* amounts = new QHBoxLayout;
-    amounts->setSpacing(4);
+    auto* amounts = ui::row(nullptr, 4);
     const QString amountStyle = QStringLiteral("color: %1; font-size: 13px;").arg(ss::kInk.name());
     amounts->addWidget(text(QStringLiteral("saleRowTotal"), texts.total, amountStyle, box));
     if (texts.paid)
@@ -125,9 +118,7 @@ QWidget* SaleRow::buildBottom(const QString& bottomText)
 {
     const S& s = S::of(this);
     auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = ui::row(bar, {0, 0, 0, 0}, 0);
     auto* figure = text(QStringLiteral("saleRowBottom"), bottomText,
         QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ss::kInk.name()), bar);
     figure->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "sales/ui/sale_sheet.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 
 #include <QFrame>
@@ -24,8 +25,7 @@ SaleSheet::SaleSheet(
 {
     setObjectName(QStringLiteral("saleSheet"));
     setAttribute(Qt::WA_TranslucentBackground);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = ui::row(this, {0, 0, 0, 0});
     outer->addStretch(1);
     m_panel->setObjectName(QStringLiteral("saleSheetPanel"));
     m_panel->setStyleSheet(QStringLiteral("#saleSheetPanel { background: white; border-top-left-radius: 18px;"
@@ -36,9 +36,7 @@ SaleSheet::SaleSheet(
     outer->addWidget(m_panel, 8);
     outer->addStretch(1);
 
-    auto* column = new QVBoxLayout(m_panel);
-    column->setContentsMargins(20, 8, 20, 16);
-    column->setSpacing(8);
+    auto* column = ui::column(m_panel, {20, 8, 20, 16}, 8);
     auto* handle = new QFrame(m_panel);
     handle->setFixedSize(40, 4);
     handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(ss::kBorder.name()));

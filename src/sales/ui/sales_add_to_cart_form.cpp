@@ -1,6 +1,7 @@
 #include "sales/ui/sales_add_to_cart_form.h"
 
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
@@ -51,11 +52,8 @@ SalesAddToCartForm::SalesAddToCartForm(state::ProviderContainer& container, Sale
     m_salePrice->setText(start.salePrice);
     m_discount->setText(start.discount);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 8, 0, 8);
-    column->setSpacing(0);
-    auto* pair = new QHBoxLayout;
-    pair->setSpacing(10);
+    auto* column = ui::column(this, {0, 8, 0, 8}, 0);
+    auto* pair = ui::row(nullptr, 10);
     pair->addWidget(m_quantity, 1);
     pair->addWidget(m_salePrice, 1);
     column->addLayout(pair);

@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
 #include "sales/logic/cart_provider.h"
@@ -29,13 +30,10 @@ SalesCartListWidget::SalesCartListWidget(state::ProviderContainer& container, QW
     , m_container(container)
 {
     setObjectName(QStringLiteral("salesCartList"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = ui::column(this, {0, 0, 0, 0});
     auto* box = ss::card(QStringLiteral("cartListBox"), this);
     outer->addWidget(box);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(12, 8, 12, 8);
-    column->setSpacing(4);
+    auto* column = ui::column(box, {12, 8, 12, 8}, 4);
     m_toggle = new QToolButton(box);
     m_toggle->setObjectName(QStringLiteral("cartListToggle"));
     m_toggle->setText(S::of(this).itemAdded());
@@ -48,9 +46,7 @@ SalesCartListWidget::SalesCartListWidget(state::ProviderContainer& container, QW
                                 .arg(ss::kInk.name()));
     column->addWidget(m_toggle);
     m_rows = new QWidget(box);
-    m_rowsLayout = new QVBoxLayout(m_rows);
-    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
-    m_rowsLayout->setSpacing(0);
+    m_rowsLayout = ui::column(m_rows, {0, 0, 0, 0}, 0);
     column->addWidget(m_rows);
     connect(m_toggle, &QToolButton::toggled, this, [this](bool open) {
         m_rows->setVisible(open);
@@ -75,17 +71,13 @@ void SalesCartListWidget::rebuild()
         row->setCursor(Qt::PointingHandCursor);
         row->setStyleSheet(QStringLiteral("#cartLine_%1 { border-top: 1px solid %2; }").arg(i).arg(ss::kBorder.name()));
         connect(row, &ClickableFrame::clicked, this, [this, i] { openLine(i); });
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(4, 8, 4, 8);
-        rowLayout->setSpacing(6);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
+        auto* rowLayout = ui::row(row, {4, 8, 4, 8}, 6);
+        auto* texts = ui::column(nullptr, 2);
         auto* name = new QLabel(line.productName.value_or(QString()), row);
         name->setObjectName(QStringLiteral("cartLineName_%1").arg(i));
         name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kInk.name()));
         texts->addWidget(name);
-        auto* subtitleRow = new QHBoxLayout;
-        subtitleRow->setSpacing(4);
+        auto* subtitleRow = ui::row(nullptr, 4);
         auto* subtitle = new QLabel(cartLineArithmetic(line), row);
         subtitle->setObjectName(QStringLiteral("cartLineSubtitle_%1").arg(i));
         subtitle->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));

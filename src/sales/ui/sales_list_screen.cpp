@@ -8,6 +8,7 @@
 #include "core/session/user_permission_notifier.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/retry_panel.h"
@@ -59,9 +60,7 @@ SalesListScreen::SalesListScreen(AppContext& context, SalesScreenHooks hooks, QW
 {
     setObjectName(QStringLiteral("salesListScreen"));
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 12, 24, 0);
-    column->setSpacing(14);
+    auto* column = ui::column(body, {24, 12, 24, 0}, 14);
     column->addWidget(buildTopBar());
     m_unreadable = new RetryPanel(RetryPanel::Style::Banner, QStringLiteral("salesListUnreadable"), body);
     m_unreadable->hide();
@@ -69,8 +68,7 @@ SalesListScreen::SalesListScreen(AppContext& context, SalesScreenHooks hooks, QW
     column->addWidget(m_unreadable);
     column->addWidget(buildArea(), 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
@@ -94,8 +92,7 @@ QWidget* SalesListScreen::buildTopBar()
     shadow->setOffset(0, 2);
     shadow->setColor(QColor(0, 0, 0, 22));
     bar->setGraphicsEffect(shadow);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(18, 12, 12, 12);
+    auto* row = ui::row(bar, {18, 12, 12, 12});
     auto* title = ss::pageTitle(S::of(this).saleList(), bar);
     title->setObjectName(QStringLiteral("salesListTitle"));
     row->addWidget(title);
@@ -131,8 +128,7 @@ QWidget* SalesListScreen::buildArea()
     auto* holder = new QWidget(m_scroll);
     holder->setObjectName(QStringLiteral("salesListGrid"));
     holder->setStyleSheet(QStringLiteral("#salesListGrid { background: transparent; }"));
-    auto* holderColumn = new QVBoxLayout(holder);
-    holderColumn->setContentsMargins(0, 0, 4, 12);
+    auto* holderColumn = ui::column(holder, {0, 0, 4, 12});
     m_grid = new QGridLayout;
     m_grid->setHorizontalSpacing(kCardGap);
     m_grid->setVerticalSpacing(0); // each card carries its own bottom margin

@@ -9,6 +9,7 @@
 #include "core/session/currency_methods.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -47,9 +48,7 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
 
     const S& s = S::of(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(body, {0, 0, 0, 0}, 0);
     QWidget* bar = style::titleBar(s.currency(), body);
     l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::currency);
     column->addWidget(bar);
@@ -80,15 +79,12 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
 
     QScrollArea* scroll = pageScroll(QStringLiteral("currencyScroll"));
     auto* content = new QWidget;
-    auto* contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(24, 8, 24, 16);
+    auto* contentColumn = ui::column(content, {24, 8, 24, 16});
     QWidget* card = style::panel(content);
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(16, 16, 16, 16);
+    auto* cardColumn = ui::column(card, {16, 16, 16, 16});
     m_grid = new QWidget(card);
     m_grid->setObjectName(QStringLiteral("currencyGrid"));
-    auto* grid = new QGridLayout(m_grid);
-    grid->setContentsMargins(0, 0, 0, 0);
+    auto* grid = ui::grid(m_grid, {0, 0, 0, 0});
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(12);
     cardColumn->addWidget(m_grid);
@@ -99,8 +95,7 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
     column->addWidget(m_pages, 1);
 
     auto* bottom = new QWidget(body);
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(24, 10, 24, 16);
+    auto* bottomRow = ui::row(bottom, {24, 10, 24, 16});
     bottomRow->addStretch(1);
     m_save = style::primaryButton(s.save(), bottom);
     m_save->setObjectName(QStringLiteral("currencySave"));

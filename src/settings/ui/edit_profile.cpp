@@ -6,6 +6,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/rounded_card.h"
@@ -56,9 +57,7 @@ PosModernTextField* textField(const QString& label, const QString& hint, const Q
 QWidget* withIcon(const QString& icon, QWidget* field)
 {
     auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    auto* row = ui::row(box, {0, 0, 0, 0}, 10);
     auto* badge = new QLabel(box);
     badge->setFixedSize(44, 44);
     badge->setAlignment(Qt::AlignCenter);
@@ -79,9 +78,7 @@ EditProfile::EditProfile(AppContext& context, BusinessInformationModel profile, 
 {
     setObjectName(QStringLiteral("editProfile"));
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(body, {0, 0, 0, 0}, 0);
     QWidget* bar = style::titleBar(S::of(this).updateProfile(), body);
     l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::updateProfile);
     column->addWidget(bar);
@@ -131,17 +128,13 @@ QWidget* EditProfile::buildForm()
     };
     QScrollArea* scroll = pageScroll(QStringLiteral("editProfileScroll"));
     auto* content = new QWidget;
-    auto* contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(24, 8, 24, 24);
-    contentColumn->setSpacing(16);
+    auto* contentColumn = ui::column(content, {24, 8, 24, 24}, 16);
 
     m_card = style::panel(content);
     m_card->setObjectName(QStringLiteral("editProfileCard"));
     m_card->setStyleSheet(
         m_card->styleSheet().replace(QStringLiteral("#settingsPanel"), QStringLiteral("#editProfileCard")));
-    auto* cardColumn = new QVBoxLayout(m_card);
-    cardColumn->setContentsMargins(20, 18, 20, 20);
-    cardColumn->setSpacing(14);
+    auto* cardColumn = ui::column(m_card, {20, 18, 20, 20}, 14);
     cardColumn->addWidget(style::label(QStringLiteral("Business Information"), 17, 700, style::kInk, m_card));
     auto* panels = new QBoxLayout(QBoxLayout::LeftToRight);
     panels->setSpacing(24);
@@ -149,9 +142,7 @@ QWidget* EditProfile::buildForm()
 
     // The logo panel.
     m_logoPanel = new QWidget(m_card);
-    auto* logoColumn = new QVBoxLayout(m_logoPanel);
-    logoColumn->setContentsMargins(0, 0, 0, 0);
-    logoColumn->setSpacing(8);
+    auto* logoColumn = ui::column(m_logoPanel, {0, 0, 0, 0}, 8);
     auto* logoHolder = new QWidget(m_logoPanel);
     logoHolder->setFixedSize(128, 128);
     m_logo = new LogoView(LogoView::Shape::Circle, QSize(120, 120), logoHolder);
@@ -189,19 +180,15 @@ QWidget* EditProfile::buildForm()
 
     // The fields panel.
     m_fieldsPanel = new QWidget(m_card);
-    auto* grid = new QGridLayout(m_fieldsPanel);
-    grid->setContentsMargins(0, 0, 0, 0);
+    auto* grid = ui::grid(m_fieldsPanel, {0, 0, 0, 0});
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(6);
     RoundedCard* pill = PosModernTextField::makePill(nullptr);
     auto* categoryHolder = new QWidget;
-    auto* holderColumn = new QVBoxLayout(categoryHolder);
-    holderColumn->setContentsMargins(0, 5, 0, 5);
+    auto* holderColumn = ui::column(categoryHolder, {0, 5, 0, 5});
     holderColumn->addWidget(pill);
     pill->setParent(categoryHolder);
-    auto* pillColumn = new QVBoxLayout(pill);
-    pillColumn->setContentsMargins(16, 6, 16, 10);
-    pillColumn->setSpacing(0);
+    auto* pillColumn = ui::column(pill, {16, 6, 16, 10}, 0);
     auto* caption = style::label(s.selectBusinessCategory(), 12, 500, style::kSlate, pill);
     l10n::bindText(caption, &S::selectBusinessCategory);
     pillColumn->addWidget(caption);

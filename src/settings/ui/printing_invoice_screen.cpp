@@ -6,6 +6,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "invoices/ui/templates/invoice_format_screens.h"
@@ -100,8 +101,7 @@ void selectKey(QComboBox* combo, const QString& key)
 QWidget* optionRow(l10n::Getter title, QWidget* control, QWidget* parent)
 {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(4, 6, 4, 6);
+    auto* layout = ui::row(row, {4, 6, 4, 6});
     auto* caption = style::label((S().*title)(), 15, 600, style::kInk, row);
     l10n::bindText(caption, title);
     layout->addWidget(caption, 1);
@@ -118,18 +118,14 @@ PrintingInvoiceScreen::PrintingInvoiceScreen(AppContext& context, QWidget* paren
 {
     setObjectName(QStringLiteral("printingInvoiceScreen"));
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(body, {0, 0, 0, 0}, 0);
     QWidget* bar = style::titleBar(S::of(this).printingInvoice(), body);
     l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::printingInvoice);
     column->addWidget(bar);
 
     QScrollArea* scroll = pageScroll(QStringLiteral("printingScroll"), body);
     auto* content = new QWidget;
-    auto* contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(24, 8, 24, 24);
-    contentColumn->setSpacing(16);
+    auto* contentColumn = ui::column(content, {24, 8, 24, 24}, 16);
     contentColumn->addWidget(buildForm());
     contentColumn->addWidget(buildLogos());
     contentColumn->addWidget(buildOptions());
@@ -208,8 +204,7 @@ QCheckBox* PrintingInvoiceScreen::switchBox(const QString& key, QWidget* parent)
 QWidget* PrintingInvoiceScreen::buildForm()
 {
     QWidget* box = style::panel(nullptr);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(16, 12, 16, 12);
+    auto* grid = ui::grid(box, {16, 12, 16, 12});
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(2);
     QWidget* previous = nullptr;
@@ -256,9 +251,7 @@ QWidget* PrintingInvoiceScreen::buildLogos()
 {
     const S s;
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    auto* layout = ui::row(row, {0, 0, 0, 0}, 16);
     struct Panel {
         l10n::Getter title; // null: a fixed text
         QString fixedTitle;
@@ -276,9 +269,7 @@ QWidget* PrintingInvoiceScreen::buildLogos()
     };
     for (const Panel& p : panels) {
         QWidget* box = style::panel(row);
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(14, 12, 14, 14);
-        column->setSpacing(10);
+        auto* column = ui::column(box, {14, 12, 14, 14}, 10);
         auto* head = new QHBoxLayout;
         auto* title = style::label(p.title ? (s.*p.title)() : p.fixedTitle, 14, 600, style::kInk, box);
         title->setWordWrap(true);
@@ -300,8 +291,7 @@ QWidget* PrintingInvoiceScreen::buildLogos()
             area->setStyleSheet(QStringLiteral(
                 "QPushButton { border: 1.5px dashed #CBD5E1; border-radius: 14px; background: #F8FAFC; }"
                 "QPushButton:focus, QPushButton:hover { border-color: #0077A3; }"));
-            auto* inner = new QVBoxLayout(area);
-            inner->setContentsMargins(6, 6, 6, 6);
+            auto* inner = ui::column(area, {6, 6, 6, 6});
             view->setParent(area);
             view->setAttribute(Qt::WA_TransparentForMouseEvents);
             inner->addWidget(view, 0, Qt::AlignCenter);
@@ -312,8 +302,7 @@ QWidget* PrintingInvoiceScreen::buildLogos()
             // The scanner logo cannot be uploaded: its stored picture is shown as it is.
             auto* area = new QWidget(box);
             area->setMinimumHeight(122);
-            auto* inner = new QVBoxLayout(area);
-            inner->setContentsMargins(6, 6, 6, 6);
+            auto* inner = ui::column(area, {6, 6, 6, 6});
             view->setParent(area);
             inner->addWidget(view, 0, Qt::AlignCenter);
             column->addWidget(area);
@@ -326,9 +315,7 @@ QWidget* PrintingInvoiceScreen::buildLogos()
 QWidget* PrintingInvoiceScreen::buildOptions()
 {
     QWidget* box = style::panel(nullptr);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(18, 10, 18, 14);
-    column->setSpacing(4);
+    auto* column = ui::column(box, {18, 10, 18, 14}, 4);
     m_print = new SwitchButton;
     m_print->setObjectName(QStringLiteral("printingPrintSwitch"));
     column->addWidget(optionRow(&S::printingOption, m_print, box));
@@ -350,16 +337,14 @@ QWidget* PrintingInvoiceScreen::buildOptions()
     column->addWidget(divider);
     column->addSpacing(6);
 
-    auto* formats = new QHBoxLayout;
-    formats->setSpacing(14);
+    auto* formats = ui::row(nullptr, 14);
     auto* icon = new QLabel(box);
     icon->setFixedSize(42, 42);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(settingsIcon(QStringLiteral("file"), style::kPrimary, 22));
     icon->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 10px;"));
     formats->addWidget(icon);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    auto* texts = ui::column(nullptr, 2);
     texts->addWidget(
         style::label(QStringLiteral("Invoice Design Formats (10 Layouts)"), 15, 600, style::kInk, box));
     texts->addWidget(

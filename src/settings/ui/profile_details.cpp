@@ -8,6 +8,7 @@
 #include "core/state/provider_container.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/painted_elided_label.h"
 #include "settings/ui/logo_view.h"
 #include "settings/ui/settings_icons.h"
@@ -52,17 +53,14 @@ QWidget* borderedTile(const QString& icon, const QString& label, const QString& 
     tile->setAttribute(Qt::WA_StyledBackground);
     tile->setStyleSheet(QStringLiteral(
         "#profileTile { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }"));
-    auto* row = new QHBoxLayout(tile);
-    row->setContentsMargins(14, 10, 14, 10);
-    row->setSpacing(12);
+    auto* row = ui::row(tile, {14, 10, 14, 10}, 12);
     auto* badge = new QLabel(tile);
     badge->setFixedSize(36, 36);
     badge->setAlignment(Qt::AlignCenter);
     badge->setPixmap(settingsIcon(icon, style::kPrimary, 18));
     badge->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 9px;"));
     row->addWidget(badge);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(1);
+    auto* texts = ui::column(nullptr, 1);
     texts->addWidget(new PaintedElidedLabel(label, style::font(12, 500), style::kSlate, PaintedElidedLabel::Fit::Stretch, tile));
     auto* shown = new PaintedElidedLabel(value, style::font(15, bold ? 700 : 500), style::kInk, PaintedElidedLabel::Fit::Stretch, tile);
     shown->setObjectName(name);
@@ -74,9 +72,7 @@ QWidget* borderedTile(const QString& icon, const QString& label, const QString& 
 QWidget* section(const QString& heading, QWidget* parent, QBoxLayout*& content)
 {
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = ui::column(box, {0, 0, 0, 0}, 8);
     column->addWidget(sectionHeader(heading, box));
     content = column;
     return box;
@@ -95,9 +91,7 @@ ProfileDetails::ProfileDetails(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("profileDetails"));
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(body, {0, 0, 0, 0}, 0);
     auto* edit = new QToolButton;
     edit->setObjectName(QStringLiteral("profileEdit"));
     l10n::bindToolTip(edit, &S::edit);
@@ -205,9 +199,7 @@ QWidget* ProfileDetails::buildLeftSidebar(const std::optional<BusinessInfoData>&
     box->setObjectName(QStringLiteral("profileSidebar"));
     box->setStyleSheet(
         box->styleSheet().replace(QStringLiteral("#settingsPanel"), QStringLiteral("#profileSidebar")));
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(20, 24, 20, 24);
-    column->setSpacing(12);
+    auto* column = ui::column(box, {20, 24, 20, 24}, 12);
     auto* logo = new LogoView(LogoView::Shape::Circle, QSize(120, 120), box);
     logo->setObjectName(QStringLiteral("profileLogo"));
     logo->setPicture(QString(), record ? record->pictureUrl.value_or(QString()) : QString());
@@ -238,14 +230,11 @@ QWidget* ProfileDetails::buildRightContent(const std::optional<BusinessInfoData>
     };
     const QString symbol = m_context.session ? m_context.session->currency() : QStringLiteral("$");
     auto* content = new QWidget(m_page);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
+    auto* column = ui::column(content, {0, 0, 0, 0}, 20);
 
     QBoxLayout* contact = nullptr;
     column->addWidget(section(QStringLiteral("Contact Information"), content, contact));
-    auto* pair = new QHBoxLayout;
-    pair->setSpacing(12);
+    auto* pair = ui::row(nullptr, 12);
     pair->addWidget(borderedTile(QStringLiteral("user"), s.name(), value(&BusinessInfoData::companyName),
         QStringLiteral("profileName"), content));
     pair->addWidget(borderedTile(QStringLiteral("phone"), s.phone(), value(&BusinessInfoData::phoneNumber),
@@ -256,8 +245,7 @@ QWidget* ProfileDetails::buildRightContent(const std::optional<BusinessInfoData>
 
     QBoxLayout* money = nullptr;
     column->addWidget(section(QStringLiteral("Financials"), content, money));
-    auto* balances = new QHBoxLayout;
-    balances->setSpacing(12);
+    auto* balances = ui::row(nullptr, 12);
     balances->addWidget(borderedTile(QStringLiteral("wallet"), s.shopOpeningBalance(),
         symbol + QLatin1Char(' ') + balance(record ? record->shopOpeningBalance : std::nullopt),
         QStringLiteral("profileOpeningBalance"), content, true));
@@ -266,8 +254,7 @@ QWidget* ProfileDetails::buildRightContent(const std::optional<BusinessInfoData>
         QStringLiteral("profileRemainingBalance"), content, true));
     money->addLayout(balances);
 
-    auto* lastRow = new QHBoxLayout;
-    lastRow->setSpacing(12);
+    auto* lastRow = ui::row(nullptr, 12);
     QBoxLayout* tax = nullptr;
     QWidget* taxBox = section(QStringLiteral("Tax & Legal"), content, tax);
     const QString vatLabel = record && record->vatName && !record->vatName->isEmpty()
@@ -286,9 +273,7 @@ QWidget* ProfileDetails::buildRightContent(const std::optional<BusinessInfoData>
         QStringLiteral("QPushButton { background: white; border: 1px solid #E2E8F0; border-radius: 12px;"
                        " text-align: left; }"
                        "QPushButton:hover, QPushButton:focus { border-color: #0077A3; }"));
-    auto* changeRow = new QHBoxLayout(change);
-    changeRow->setContentsMargins(14, 8, 14, 8);
-    changeRow->setSpacing(12);
+    auto* changeRow = ui::row(change, {14, 8, 14, 8}, 12);
     auto* lock = new QLabel(change);
     lock->setFixedSize(36, 36);
     lock->setAlignment(Qt::AlignCenter);

@@ -8,6 +8,7 @@
 #include "core/state/provider_container.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "sales/logic/amount_rounding.h"
 #include "settings/logic/business_update_repository.h"
 #include "settings/ui/screen_support.h"
@@ -29,26 +30,20 @@ SalesSettingsScreen::SalesSettingsScreen(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("salesSettingsScreen"));
     const S& s = S::of(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(body, {0, 0, 0, 0}, 0);
     QWidget* bar = style::titleBar(s.salesSetting(), body);
     l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::salesSetting);
     column->addWidget(bar);
 
     auto* content = new QWidget(body);
-    auto* contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(24, 8, 24, 16);
-    contentColumn->setSpacing(12);
+    auto* contentColumn = ui::column(content, {24, 8, 24, 16}, 12);
     auto* heading
         = style::label(s.amountRoundingMethod() + QStringLiteral(":"), 16, 600, style::kInk, content);
     l10n::followLanguage(
         heading, [heading] { heading->setText(S().amountRoundingMethod() + QStringLiteral(":")); });
     contentColumn->addWidget(heading);
     QWidget* card = style::panel(content);
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(18, 14, 18, 18);
-    cardColumn->setSpacing(6);
+    auto* cardColumn = ui::column(card, {18, 14, 18, 18}, 6);
     auto* caption = style::label(s.amountRoundingMethod(), 12, 500, style::kSlate, card);
     l10n::bindText(caption, &S::amountRoundingMethod);
     cardColumn->addWidget(caption);
@@ -67,8 +62,7 @@ SalesSettingsScreen::SalesSettingsScreen(AppContext& context, QWidget* parent)
 
     auto* bottom = new QWidget(body);
     bottom->setObjectName(QStringLiteral("salesSettingsBottom"));
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(24, 10, 24, 16);
+    auto* bottomRow = ui::row(bottom, {24, 10, 24, 16});
     bottomRow->addStretch(1);
     m_save = style::primaryButton(s.save(), bottom);
     m_save->setObjectName(QStringLiteral("salesSettingsSave"));

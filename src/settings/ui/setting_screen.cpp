@@ -8,6 +8,7 @@
 #include "core/session/session_context.h"
 #include "core/session/user_permission_notifier.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -33,9 +34,7 @@ QWidget* currencyTrailing(const QString& symbol)
 {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("settingsCurrencyTrailing"));
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = ui::row(box, {0, 0, 0, 0}, 0);
     auto* text
         = style::label(QStringLiteral("(") + symbol + QStringLiteral(")  "), 14, 600, style::kInk, box);
     text->setObjectName(QStringLiteral("settingsCurrencySymbol"));
@@ -87,21 +86,15 @@ SettingScreen::SettingScreen(AppContext& context, SettingsHooks hooks, QWidget* 
 {
     setObjectName(QStringLiteral("settingScreen"));
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(body, {0, 0, 0, 0}, 0);
     column->addWidget(style::titleBar(S::of(this).setting(), body));
 
     QScrollArea* scroll = pageScroll(QStringLiteral("settingsScroll"), body);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
-    auto* contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(24, 8, 24, 24);
-    contentColumn->setSpacing(18);
+    auto* contentColumn = ui::column(content, {24, 8, 24, 24}, 18);
     m_groups = new QWidget(content);
-    auto* groupsColumn = new QVBoxLayout(m_groups);
-    groupsColumn->setContentsMargins(0, 0, 0, 0);
-    groupsColumn->setSpacing(18);
+    ui::column(m_groups, {0, 0, 0, 0}, 18);
     contentColumn->addWidget(m_groups);
 
     m_logOut = style::outlinedButton(S::of(this).logOut(), content);
@@ -247,9 +240,7 @@ QWidget* SettingScreen::buildGroup(
         }
     }
     auto* group = new QWidget;
-    auto* column = new QVBoxLayout(group);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = ui::column(group, {0, 0, 0, 0}, 8);
     if (tiles.isEmpty()) {
         group->hide();
         return group;
@@ -260,9 +251,7 @@ QWidget* SettingScreen::buildGroup(
     title->setFont(f);
     column->addWidget(title);
     QWidget* box = style::panel(group);
-    auto* boxColumn = new QVBoxLayout(box);
-    boxColumn->setContentsMargins(4, 4, 4, 4);
-    boxColumn->setSpacing(0);
+    auto* boxColumn = ui::column(box, {4, 4, 4, 4}, 0);
     for (qsizetype i = 0; i < tiles.size(); ++i)
         addTile(boxColumn, box, tiles.at(i), i + 1 == tiles.size());
     column->addWidget(box);
@@ -278,9 +267,7 @@ void SettingScreen::addTile(QVBoxLayout* column, QWidget* panel, const PageNavig
     if (item.type == PageNavigationListTileType::expansion) {
         children = new QWidget(panel);
         children->setObjectName(QStringLiteral("settingsChildren:") + item.svgIconPath);
-        auto* childColumn = new QVBoxLayout(children);
-        childColumn->setContentsMargins(0, 0, 0, 4);
-        childColumn->setSpacing(0);
+        auto* childColumn = ui::column(children, {0, 0, 0, 4}, 0);
         for (const PageNavigationNavTile& child : item.children) {
             auto* sub
                 = new SettingsTile(child.svgIconPath, child.title, child.subtitle, nullptr, true, children);

@@ -2,6 +2,7 @@
 
 #include "core/navigation/navigator.h"
 #include "core/shell/global_popup.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
 #include "core/widgets/page_escape.h"
 #include "core/widgets/page_keys.h"
@@ -37,8 +38,7 @@ QWidget* titleBar(const QString& title, QWidget* parent, QWidget* trailing)
     auto* bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("settingsTitleBar"));
     bar->setFixedHeight(56);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(24, 8, 24, 8);
+    auto* row = ui::row(bar, {24, 8, 24, 8});
     auto* heading = label(title, 20, 700, kInk, bar);
     heading->setObjectName(QStringLiteral("settingsTitle"));
     row->addWidget(heading);
@@ -121,8 +121,7 @@ QWidget* loadingPage(const char* name)
 
 void installBody(QWidget* page, QWidget* body, state::ProviderContainer* container)
 {
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = ui::column(page, {0, 0, 0, 0});
     if (container)
         outer->addWidget(new GlobalPopup(body, *container, page));
     else

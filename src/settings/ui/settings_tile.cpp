@@ -1,5 +1,6 @@
 #include "settings/ui/settings_tile.h"
 
+#include "core/ui/layout_kit.h"
 #include "settings/ui/settings_icons.h"
 #include "settings/ui/settings_style.h"
 
@@ -38,9 +39,7 @@ SettingsTile::SettingsTile(const QString& iconKey, const QString& title, const Q
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
     const QColor accent = iconAccent(iconKey);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(subTile ? 36 : 16, 12, 16, 12);
-    row->setSpacing(14);
+    auto* row = ui::row(this, {subTile ? 36 : 16, 12, 16, 12}, 14);
 
     const int square = subTile ? 36 : 42;
     auto* icon = new QLabel(this);
@@ -53,8 +52,7 @@ SettingsTile::SettingsTile(const QString& iconKey, const QString& title, const Q
         QStringLiteral("background: %1; border-radius: 10px;").arg(tint.name(QColor::HexArgb)));
     row->addWidget(icon);
 
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    auto* texts = ui::column(nullptr, 2);
     m_title = style::label(title, subTile ? 14 : 15, 600, style::kInk, this);
     m_title->setObjectName(QStringLiteral("settingsTileTitle"));
     m_subtitle = style::label(subtitle, 12, 400, style::kSlate, this);

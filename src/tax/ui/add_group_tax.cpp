@@ -5,6 +5,7 @@
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -39,8 +40,7 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("addGroupTax"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     const QString heading = (isEditing() ? s.edit() : s.add()) + u' ' + s.taxWithSingleMultipleTaxType();
     m_frame = new TaxFormFrame(isEditing() ? s.editTaxGroup() : s.addTaxGroup(), heading, kMaxCardWidth, this);
     layout->addWidget(m_frame);
@@ -70,8 +70,7 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
     box->setObjectName(QStringLiteral("membersBox"));
     box->setStyleSheet(QStringLiteral("QFrame#membersBox { background: #F8FAFC; border: 1px dashed %1; border-radius: 12px; }")
                            .arg(tax_style::kSlate.name()));
-    auto* boxColumn = new QVBoxLayout(box);
-    boxColumn->setContentsMargins(12, 10, 12, 10);
+    auto* boxColumn = ui::column(box, {12, 10, 12, 10});
     m_noneLabel = new QLabel(box);
     m_noneLabel->setObjectName(QStringLiteral("noSubTaxLabel"));
     m_noneLabel->setText(s.noSubTaxSelected());
@@ -173,9 +172,7 @@ void AddGroupTax::showSelection()
         chip->setObjectName(QStringLiteral("memberChip"));
         chip->setStyleSheet(QStringLiteral("QFrame#memberChip { background: #E6F4F9; border: 1px solid %1; border-radius: 14px; }")
                                 .arg(tax_style::kPrimary.name()));
-        auto* row = new QHBoxLayout(chip);
-        row->setContentsMargins(10, 3, 4, 3);
-        row->setSpacing(2);
+        auto* row = ui::row(chip, {10, 3, 4, 3}, 2);
         auto* text = new QLabel(memberChipText(tax.name, tax.rate), chip);
         text->setObjectName(QStringLiteral("memberChipText"));
         text->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(tax_style::kInk.name()));

@@ -4,6 +4,7 @@
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -27,8 +28,7 @@ CreateSingleTax::CreateSingleTax(AppContext& context, std::optional<VatModel> ta
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("createSingleTax"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     m_frame = new TaxFormFrame(isEditing() ? s.editTax() : s.addTax(), isEditing() ? s.editTax() : s.addNewTax(),
                                kMaxCardWidth, this);
     layout->addWidget(m_frame);

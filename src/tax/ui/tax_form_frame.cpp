@@ -2,6 +2,7 @@
 
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "tax/ui/tax_icons.h"
 #include "tax/ui/tax_style.h"
 #include "tax/ui/toggle_switch.h"
@@ -31,8 +32,7 @@ TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int max
     m_outer->setSpacing(12);
 
     auto* bar = new QWidget(this);
-    auto* barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(0, 8, 0, 0);
+    auto* barRow = ui::row(bar, {0, 8, 0, 0});
     auto* barIcon = new QLabel(bar);
     barIcon->setPixmap(taxIconPixmap(TaxIcon::Percent, tax_style::kPrimary, 24));
     auto* titleLabel = new QLabel(title, bar);
@@ -62,9 +62,7 @@ TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int max
     holderRow->addStretch();
     holderRow->addWidget(card, 1);
     holderRow->addStretch();
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(10);
+    auto* column = ui::column(card, {24, 20, 24, 20}, 10);
 
     auto* headingRow = new QHBoxLayout;
     auto* headingIcon = new QLabel(card);

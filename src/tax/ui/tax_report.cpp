@@ -9,6 +9,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -80,8 +81,7 @@ TaxReport::TaxReport(AppContext& context, QWidget* parent)
     connect(businessFailed.retry, &QPushButton::clicked, this, [this] { m_container.refresh(businessInfoProvider); });
 
     auto* page = new QWidget(m_outer);
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pageLayout = ui::column(page, {0, 0, 0, 0});
     pageLayout->addWidget(buildTitleBar());
     m_body = new QStackedWidget(page);
     m_body->addWidget(tax_style::progressIndicator(m_body));
@@ -116,8 +116,7 @@ QWidget* TaxReport::buildTitleBar()
     const S& s = S::of(this);
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("taxTitleBar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 8, 0, 8);
+    auto* row = ui::row(bar, {0, 8, 0, 8});
     auto* icon = new QLabel(bar);
     icon->setPixmap(taxIconPixmap(TaxIcon::Percent, tax_style::kPrimary, 24));
     auto* title = new QLabel(s.taxRates(), bar);
@@ -148,9 +147,7 @@ QWidget* TaxReport::buildContent()
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 16);
-    column->setSpacing(12);
+    auto* column = ui::column(content, {0, 0, 0, 16}, 12);
 
     auto* searchRow = new QHBoxLayout;
     m_search = new QLineEdit(content);
@@ -199,14 +196,11 @@ QWidget* TaxReport::buildSectionHeader(bool groups)
 {
     const S& s = S::of(this);
     auto* header = new QWidget(this);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = ui::row(header, {0, 0, 0, 0});
     auto* icon = new QLabel(header);
     icon->setPixmap(taxIconPixmap(groups ? TaxIcon::Group : TaxIcon::Percent, tax_style::kPrimary, 22));
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(0);
-    auto* titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
+    auto* texts = ui::column(nullptr, 0);
+    auto* titleRow = ui::row(nullptr, 8);
     auto* title = new QLabel(groups ? s.taxGroup() : s.taxRates(), header);
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(tax_style::kInk.name()));
     auto* count = tax_style::badge(QStringLiteral("0"), tax_style::kPrimary, header);

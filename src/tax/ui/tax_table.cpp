@@ -2,6 +2,7 @@
 
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "tax/logic/tax_rate_text.h"
 #include "tax/ui/flow_layout.h"
 #include "tax/ui/tax_icons.h"
@@ -30,8 +31,7 @@ QLabel* headerLabel(const QString& text, QWidget* parent)
 QWidget* nameCell(TaxIcon icon, const QString& name, QWidget* parent)
 {
     auto* cell = new QWidget(parent);
-    auto* row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = ui::row(cell, {0, 0, 0, 0});
     auto* picture = new QLabel(cell);
     picture->setPixmap(taxIconPixmap(icon, tax_style::kPrimary, 18));
     auto* label = new QLabel(name, cell);
@@ -61,8 +61,7 @@ TaxTable::TaxTable(Kind kind, QWidget* parent)
     , m_kind(kind)
     , m_stack(new QStackedWidget(this))
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(m_stack);
 
     auto* empty = new QFrame(m_stack);
@@ -110,8 +109,7 @@ void TaxTable::setRecords(const QList<VatModel>& records)
     m_rows->setMinimumWidth(kMinimumWidth);
     m_rows->setStyleSheet(QStringLiteral("QWidget#tableRows { background: white; border: 1px solid %1; border-radius: 12px; }")
                               .arg(tax_style::kBorder.name()));
-    m_grid = new QGridLayout(m_rows);
-    m_grid->setContentsMargins(16, 12, 16, 12);
+    m_grid = ui::grid(m_rows, {16, 12, 16, 12});
     m_grid->setHorizontalSpacing(16);
     m_grid->setVerticalSpacing(10);
     m_grid->setColumnStretch(0, 3);
@@ -173,9 +171,7 @@ void TaxTable::addRow(int index, const VatModel& record)
     }
 
     auto* actions = new QWidget(m_rows);
-    auto* buttons = new QHBoxLayout(actions);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(2);
+    auto* buttons = ui::row(actions, {0, 0, 0, 0}, 2);
     auto* edit = actionButton(TaxIcon::Edit, tax_style::kPrimary, QStringLiteral("editButton"), s.edit(), actions);
     auto* remove = actionButton(TaxIcon::Delete, tax_style::kError, QStringLiteral("deleteButton"), s.delete_(), actions);
     buttons->addStretch();

@@ -1,5 +1,6 @@
 #include "tax/ui/taxes_modal_sheet.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -32,8 +33,7 @@ TaxesSheet::TaxesSheet(QList<VatModel> selection, QList<VatModel> taxes, QWidget
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#taxesSheet { background: white; border-top-left-radius: 18px;"
                                  " border-top-right-radius: 18px; }"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
+    auto* column = ui::column(this, {20, 16, 20, 16});
 
     auto* header = new QHBoxLayout;
     auto* icon = new QLabel(this);
@@ -105,8 +105,7 @@ void TaxesSheet::showRows()
         const VatModel& tax = m_taxes.at(i);
         auto* row = new ClickableFrame;
         row->setObjectName(QStringLiteral("taxRow"));
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(12, 8, 12, 8);
+        auto* line = ui::row(row, {12, 8, 12, 8});
         auto* check = new QCheckBox(row);
         check->setObjectName(QStringLiteral("taxRowCheck"));
         check->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -4,6 +4,7 @@
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
 #include "users/ui/users_style.h"
@@ -47,9 +48,7 @@ QLabel* fieldLabel(const QString& text, QWidget* parent)
 QWidget* labelled(const QString& label, QWidget* field, QWidget* parent, QLabel* below = nullptr)
 {
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = ui::column(box, {0, 0, 0, 0}, 6);
     column->addWidget(fieldLabel(label, box));
     field->setParent(box);
     column->addWidget(field);
@@ -112,8 +111,7 @@ AddAndEditBranch::AddAndEditBranch(
     auto* page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("branchFormPage"));
     page->setStyleSheet(QStringLiteral("#branchFormPage { background: %1; }").arg(style::kSurface.name()));
-    auto* pageColumn = new QVBoxLayout(page);
-    pageColumn->setContentsMargins(24, 24, 24, 24);
+    auto* pageColumn = ui::column(page, {24, 24, 24, 24});
 
     auto* card = new QWidget(page);
     card->setObjectName(QStringLiteral("branchFormCard"));
@@ -123,9 +121,7 @@ AddAndEditBranch::AddAndEditBranch(
         QStringLiteral("#branchFormCard { background: white; border: 1px solid %1; border-radius: 16px; }")
             .arg(style::kBorder.name())
         + fieldStyle());
-    auto* form = new QVBoxLayout(card);
-    form->setContentsMargins(28, 24, 28, 24);
-    form->setSpacing(16);
+    auto* form = ui::column(card, {28, 24, 28, 24}, 16);
 
     form->addLayout(style::headingRow(style::Icon::Business, 26, title, QStringLiteral("branchFormTitle"), card));
 
@@ -140,8 +136,7 @@ AddAndEditBranch::AddAndEditBranch(
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     m_email = lineField("branchEmailField", s.hintEmail(), style::Icon::Mail, card);
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    auto* pair = new QHBoxLayout;
-    pair->setSpacing(16);
+    auto* pair = ui::row(nullptr, 16);
     pair->addWidget(labelled(s.phone(), m_phone, card), 1);
     pair->addWidget(labelled(s.email(), m_email, card), 1);
     form->addLayout(pair);
@@ -194,8 +189,7 @@ AddAndEditBranch::AddAndEditBranch(
         m_description->setPlainText(m_branch->description.value_or(QString()));
     }
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
     setFocusProxy(m_name);
 }

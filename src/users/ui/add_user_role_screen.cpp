@@ -6,6 +6,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
 #include "users/logic/branch_list_provider.h"
@@ -87,8 +88,7 @@ AddUserRoleScreen::AddUserRoleScreen(
     bottom->setStyleSheet(
         QStringLiteral("#addUserRoleBottomBar { background: white; border-top: 1px solid %1; }")
             .arg(style::kBorder.name()));
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(24, 10, 24, 10);
+    auto* bottomRow = ui::row(bottom, {24, 10, 24, 10});
     bottomRow->addStretch(1);
     m_save = style::primaryButton(isEdit() ? s.update() : s.create(), bottom);
     m_save->setObjectName(QStringLiteral("userRoleSaveButton"));
@@ -97,8 +97,7 @@ AddUserRoleScreen::AddUserRoleScreen(
     bottomRow->addWidget(m_save);
     column->addWidget(bottom);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
     if (m_user) {
@@ -120,17 +119,12 @@ QWidget* AddUserRoleScreen::buildForm()
     m_form->setObjectName(QStringLiteral("addUserRoleFormPage"));
     m_form->setStyleSheet(
         QStringLiteral("#addUserRoleFormPage { background: %1; }").arg(style::kSurface.name()));
-    auto* column = new QVBoxLayout(m_form);
-    column->setContentsMargins(24, 20, 24, 24);
-    column->setSpacing(14);
+    auto* column = ui::column(m_form, {24, 20, 24, 24}, 14);
 
-    auto* fields = new QHBoxLayout;
-    fields->setSpacing(16);
+    auto* fields = ui::row(nullptr, 16);
 
     m_branchBox = new QWidget(m_form);
-    auto* branchColumn = new QVBoxLayout(m_branchBox);
-    branchColumn->setContentsMargins(0, 0, 0, 0);
-    branchColumn->setSpacing(4);
+    auto* branchColumn = ui::column(m_branchBox, {0, 0, 0, 0}, 4);
     branchColumn->addWidget(caption(s.branch(), m_branchBox));
     m_branchStack = new QStackedWidget(m_branchBox);
     auto* branchLoading = new QProgressBar(m_branchStack);
@@ -224,8 +218,7 @@ QWidget* AddUserRoleScreen::buildForm()
     showEye();
     column->addLayout(fields);
 
-    auto* selectRow = new QHBoxLayout;
-    selectRow->setSpacing(4);
+    auto* selectRow = ui::row(nullptr, 4);
     selectRow->addStretch(1);
     m_selectAllBox = new QCheckBox(m_form);
     m_selectAllBox->setObjectName(QStringLiteral("selectAllBox"));
@@ -252,8 +245,7 @@ QWidget* AddUserRoleScreen::buildForm()
     card->setStyleSheet(
         QStringLiteral("#permissionCard { background: white; border: 1px solid %1; border-radius: 14px; }")
             .arg(style::kBorder.name()));
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(0, 0, 0, 0);
+    auto* cardColumn = ui::column(card, {0, 0, 0, 0});
     m_grid = new PermissionGrid(card);
     connect(m_grid, &PermissionGrid::toggled, this, [this](const QString& module, int action, bool ticked) {
         m_matrix.togglePermission(module, action, ticked);

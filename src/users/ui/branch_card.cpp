@@ -1,5 +1,6 @@
 #include "users/ui/branch_card.h"
 
+#include "core/ui/layout_kit.h"
 #include "users/ui/users_style.h"
 
 #include <QHBoxLayout>
@@ -35,9 +36,7 @@ BranchCard::BranchCard(const BranchData& branch, bool isCurrent, const QStringLi
                                  "#branchCard:focus { background: #F0F9FF; }")
                       .arg(frame));
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 12, 10, 12);
-    row->setSpacing(14);
+    auto* row = ui::row(this, {16, 12, 10, 12}, 14);
 
     auto* badge = new QLabel(this);
     badge->setObjectName(QStringLiteral("branchCardIcon"));
@@ -51,10 +50,8 @@ BranchCard::BranchCard(const BranchData& branch, bool isCurrent, const QStringLi
     badge->setPixmap(style::pixmap(isCurrent ? style::Icon::CheckCircle : style::Icon::Shop, tone, 24));
     row->addWidget(badge, 0, Qt::AlignTop);
 
-    auto* texts_ = new QVBoxLayout;
-    texts_->setSpacing(3);
-    auto* nameRow = new QHBoxLayout;
-    nameRow->setSpacing(8);
+    auto* texts_ = ui::column(nullptr, 3);
+    auto* nameRow = ui::row(nullptr, 8);
     auto* name = style::plainLabel(branch.name.value_or(QString::fromLatin1(kNoName)), this);
     name->setObjectName(QStringLiteral("branchCardName"));
     name->setStyleSheet(

@@ -1,5 +1,6 @@
 #include "users/ui/branch_details_sheet.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/key_value_row.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
@@ -28,9 +29,7 @@ BranchDetailsSheet::BranchDetailsSheet(const BranchData& branch, QWidget* parent
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#branchDetailsSheet { background: white; border-top-left-radius: 18px;"
                                  " border-top-right-radius: 18px; }"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 16, 24, 24);
-    column->setSpacing(10);
+    auto* column = ui::column(this, {24, 16, 24, 24}, 10);
 
     QHBoxLayout* header
         = style::headingRow(style::Icon::Shop, 24, s.viewDetails(), QStringLiteral("branchDetailsTitle"), this);

@@ -3,6 +3,7 @@
 #include "core/navigation/navigator.h"
 #include "core/shell/global_popup.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "users/ui/add_and_edit_branch.h"
 #include "users/ui/branch_list_widget.h"
 #include "users/ui/question_dialog.h"
@@ -36,8 +37,7 @@ BranchListScreen::BranchListScreen(state::ProviderContainer& container, QWidget*
     bar->layout()->addWidget(create);
     column->addWidget(bar);
 
-    auto* content = new QVBoxLayout;
-    content->setContentsMargins(24, 16, 24, 8);
+    auto* content = ui::column(nullptr, {24, 16, 24, 8});
     column->addLayout(content, 1);
 
     m_search = new QLineEdit;
@@ -58,8 +58,7 @@ BranchListScreen::BranchListScreen(state::ProviderContainer& container, QWidget*
     m_list = new BranchListWidget(m_container, std::move(options), body);
     content->addWidget(m_list, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 }
 

@@ -7,6 +7,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
@@ -71,8 +72,7 @@ BranchListWidget::BranchListWidget(state::ProviderContainer& container, Options 
     , m_options(std::move(options))
 {
     setObjectName(QStringLiteral("branchListWidget"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(buildArea());
 
     auto* pull = new PullToRefresh(this, m_scroll);
@@ -127,9 +127,7 @@ QWidget* BranchListWidget::buildArea()
     auto* holder = new QWidget(m_scroll);
     holder->setObjectName(QStringLiteral("branchListHolder"));
     holder->setStyleSheet(QStringLiteral("#branchListHolder { background: transparent; }"));
-    auto* column = new QVBoxLayout(holder);
-    column->setContentsMargins(2, 2, 6, 12);
-    column->setSpacing(12);
+    auto* column = ui::column(holder, {2, 2, 6, 12}, 12);
 
     if (QLineEdit* field = m_options.searchController) {
         field->setParent(holder);
@@ -149,8 +147,7 @@ QWidget* BranchListWidget::buildArea()
         m_clear->setAutoRaise(true);
         m_clear->setCursor(Qt::PointingHandCursor);
         m_clear->setToolTip(QStringLiteral("Clear"));
-        auto* fieldRow = new QHBoxLayout(field);
-        fieldRow->setContentsMargins(0, 0, 8, 0);
+        auto* fieldRow = ui::row(field, {0, 0, 8, 0});
         fieldRow->addStretch(1);
         fieldRow->addWidget(m_clear);
         connect(field, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -168,9 +165,7 @@ QWidget* BranchListWidget::buildArea()
 
     m_cardsHolder = new QWidget(holder);
     m_cardsHolder->setObjectName(QStringLiteral("branchCards"));
-    m_cardsColumn = new QVBoxLayout(m_cardsHolder);
-    m_cardsColumn->setContentsMargins(0, 0, 0, 0);
-    m_cardsColumn->setSpacing(10);
+    m_cardsColumn = ui::column(m_cardsHolder, {0, 0, 0, 0}, 10);
     column->addWidget(m_cardsHolder);
 
     m_empty = new QWidget(holder);

@@ -3,6 +3,7 @@
 #include "core/navigation/navigator.h"
 #include "core/shell/global_popup.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "users/ui/branch_list_screen.h"
 #include "users/ui/user_role_screen.h"
 #include "users/ui/users_style.h"
@@ -33,9 +34,7 @@ public:
                                      "#%1:focus, #%1:hover { border: 1.5px solid %3; }")
                           .arg(name, style::kBorder.name(), accent.name()));
         setMinimumHeight(92);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(20, 16, 20, 16);
-        row->setSpacing(16);
+        auto* row = ui::row(this, {20, 16, 20, 16}, 16);
         auto* badge = new QLabel(this);
         badge->setFixedSize(56, 56);
         badge->setAlignment(Qt::AlignCenter);
@@ -45,8 +44,7 @@ public:
             QStringLiteral("background: %1; border-radius: 14px;").arg(tint.name(QColor::HexArgb)));
         badge->setPixmap(style::pixmap(icon, accent, 28));
         row->addWidget(badge);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(4);
+        auto* texts = ui::column(nullptr, 4);
         auto* heading = style::plainLabel(title, this);
         heading->setObjectName(QStringLiteral("navigationCardTitle"));
         heading->setStyleSheet(
@@ -112,9 +110,7 @@ BranchScreen::BranchScreen(state::ProviderContainer& container, BranchScreenHook
     auto [body, column] = style::pageBody(QStringLiteral("branchHubBody"));
     column->addWidget(style::titleBar(style::Icon::Shop, s.branch(), body));
 
-    auto* cards = new QVBoxLayout;
-    cards->setContentsMargins(24, 24, 24, 24);
-    cards->setSpacing(14);
+    auto* cards = ui::column(nullptr, {24, 24, 24, 24}, 14);
     cards->addWidget(new NavigationCard(
         QStringLiteral("branchListCard"), style::Icon::Shop, style::kBlue, s.branchList(),
         QStringLiteral("View and manage all branch locations"),
@@ -130,8 +126,7 @@ BranchScreen::BranchScreen(state::ProviderContainer& container, BranchScreenHook
     cards->addStretch(1);
     column->addLayout(cards, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/session/permission_template.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "users/ui/users_style.h"
 
 #include <QCheckBox>
@@ -20,8 +21,7 @@ PermissionGrid::PermissionGrid(QWidget* parent)
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("permissionGrid"));
-    m_layout = new QGridLayout(this);
-    m_layout->setContentsMargins(16, 8, 16, 8);
+    m_layout = ui::grid(this, {16, 8, 16, 8});
     m_layout->setHorizontalSpacing(12);
     m_layout->setVerticalSpacing(0);
     const QStringList headings { s.sNo(), s.feature(), s.read(), s.create(), s.update(), s.delete_(),

@@ -1,5 +1,6 @@
 #include "users/ui/question_dialog.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 
 #include <QHBoxLayout>
@@ -18,9 +19,7 @@ QuestionDialog::QuestionDialog(const Question& question, QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 16px; }").arg(objectName()));
     setFixedWidth(400);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 20);
-    column->setSpacing(12);
+    auto* column = ui::column(this, {24, 24, 24, 20}, 12);
 
     auto* badge = new QLabel(this);
     badge->setFixedSize(64, 64);
@@ -47,8 +46,7 @@ QuestionDialog::QuestionDialog(const Question& question, QWidget* parent)
     text->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(style::kSlate.name()));
     column->addWidget(text);
 
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
+    auto* row = ui::row(nullptr, 12);
     auto* cancel = style::secondaryButton(question.cancel, this);
     cancel->setObjectName(question.name + QStringLiteral("Cancel"));
     QPushButton* confirm = question.accent == style::kRed ? style::dangerButton(question.confirm, this)

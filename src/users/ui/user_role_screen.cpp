@@ -9,6 +9,7 @@
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/centred_page.h"
 #include "core/widgets/overlay_dialog.h"
@@ -55,10 +56,8 @@ public:
             QStringLiteral("#userRoleCard { background: white; border: 1px solid %1; border-radius: 14px; }")
                 .arg(style::kBorder.name()));
         setMinimumHeight(84);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 12, 8, 12);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(4);
+        auto* row = ui::row(this, {16, 12, 8, 12});
+        auto* texts = ui::column(nullptr, 4);
         const QString nameText = user.name.value_or(QString());
         auto* name = style::plainLabel(nameText, this);
         name->setObjectName(QStringLiteral("userRoleName"));
@@ -74,8 +73,7 @@ public:
         texts->addWidget(role);
         texts->addStretch(1);
         row->addLayout(texts, 1);
-        auto* buttons = new QHBoxLayout;
-        buttons->setSpacing(2);
+        auto* buttons = ui::row(nullptr, 2);
         if (canEdit) {
             edit = new QToolButton(this);
             edit->setObjectName(QStringLiteral("userRoleEdit"));
@@ -112,8 +110,7 @@ UserRoleScreen::UserRoleScreen(state::ProviderContainer& container, QWidget* par
     setObjectName(QStringLiteral("userRoleScreen"));
     auto [body, column] = style::pageBody(QStringLiteral("userRoleBody"));
     column->addWidget(style::titleBar(style::Icon::Admin, s.roleAndPermission(), body));
-    auto* content = new QVBoxLayout;
-    content->setContentsMargins(24, 16, 24, 8);
+    auto* content = ui::column(nullptr, {24, 16, 24, 8});
     content->addWidget(buildArea(), 1);
     column->addLayout(content, 1);
 
@@ -123,8 +120,7 @@ UserRoleScreen::UserRoleScreen(state::ProviderContainer& container, QWidget* par
     bottom->setStyleSheet(
         QStringLiteral("#userRoleBottomBar { background: white; border-top: 1px solid %1; }")
             .arg(style::kBorder.name()));
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(24, 10, 24, 10);
+    auto* bottomRow = ui::row(bottom, {24, 10, 24, 10});
     bottomRow->addStretch(1);
     m_add = style::primaryButton(s.addUserRole(), bottom);
     m_add->setObjectName(QStringLiteral("addUserRoleButton"));
@@ -133,8 +129,7 @@ UserRoleScreen::UserRoleScreen(state::ProviderContainer& container, QWidget* par
     bottomRow->addWidget(m_add);
     column->addWidget(bottom);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
     auto* pull = new PullToRefresh(this, m_scroll);
@@ -180,10 +175,8 @@ QWidget* UserRoleScreen::buildArea()
     m_gridHolder = new QWidget(m_scroll);
     m_gridHolder->setObjectName(QStringLiteral("userRoleGridHolder"));
     m_gridHolder->setStyleSheet(QStringLiteral("#userRoleGridHolder { background: transparent; }"));
-    auto* holderColumn = new QVBoxLayout(m_gridHolder);
-    holderColumn->setContentsMargins(0, 0, 4, 12);
-    m_grid = new QGridLayout;
-    m_grid->setSpacing(14);
+    auto* holderColumn = ui::column(m_gridHolder, {0, 0, 4, 12});
+    m_grid = ui::grid(nullptr, 14);
     for (int c = 0; c < kColumns; ++c)
         m_grid->setColumnStretch(c, 1);
     holderColumn->addLayout(m_grid);

@@ -1,5 +1,6 @@
 #include "users/ui/users_style.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/outline_icon.h"
 
 #include <QHBoxLayout>
@@ -126,9 +127,7 @@ QWidget* titleBar(Icon which, const QString& title, QWidget* parent, QLabel** ti
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("#usersTitleBar { background: white; border-bottom: 1px solid %1; }")
                            .arg(kBorder.name()));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(20, 10, 20, 10);
-    row->setSpacing(10);
+    auto* row = ui::row(bar, {20, 10, 20, 10}, 10);
     auto* glyph = new QLabel(bar);
     glyph->setPixmap(pixmap(which, kPrimary, 24));
     row->addWidget(glyph);
@@ -169,9 +168,7 @@ PageBody pageBody(const QString& objectName)
     body->setObjectName(objectName);
     body->setAttribute(Qt::WA_StyledBackground);
     body->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(objectName, kSurface.name()));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = ui::column(body, {0, 0, 0, 0}, 0);
     return { body, column };
 }
 

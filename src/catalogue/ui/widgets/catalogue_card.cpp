@@ -1,5 +1,6 @@
 #include "catalogue/ui/widgets/catalogue_card.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/elided_label.h"
 
 #include <QHBoxLayout>
@@ -38,9 +39,7 @@ CatalogueCard::CatalogueCard(
     setStyleSheet(
         QStringLiteral("#catalogueCard { background:white; border:1px solid #E2E8F0; border-radius:10px; }"));
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 8, 8);
-    row->setSpacing(10);
+    auto* row = ui::row(this, {12, 8, 8, 8}, 10);
 
     auto* iconLabel = new QLabel(icon, this);
     iconLabel->setObjectName(QStringLiteral("cardIcon"));
@@ -50,15 +49,13 @@ CatalogueCard::CatalogueCard(
         QStringLiteral("background:#E6F1F6; color:#0077A3; border-radius:18px; font-size:16px;"));
     row->addWidget(iconLabel);
 
-    auto* column = new QVBoxLayout;
-    column->setSpacing(2);
+    auto* column = ui::column(nullptr, 2);
     m_title = new ElidedLabel(data.title, this);
     m_title->setObjectName(QStringLiteral("cardTitle"));
     m_title->setStyleSheet(QStringLiteral("font-weight:600; color:#1E293B;"));
     column->addWidget(m_title);
     if (data.subtitle) {
-        auto* statusRow = new QHBoxLayout;
-        statusRow->setSpacing(6);
+        auto* statusRow = ui::row(nullptr, 6);
         if (data.dotActive)
             statusRow->addWidget(dot(*data.dotActive, this));
         m_subtitle = new ElidedLabel(*data.subtitle, this);

@@ -1,4 +1,5 @@
 #include "catalogue/ui/widgets/catalogue_form_frame.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/page_keys.h"
 
 #include <QFrame>
@@ -19,9 +20,7 @@ CatalogueFormFrame::CatalogueFormFrame(
     setObjectName(QStringLiteral("catalogueFormPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#catalogueFormPage { background:#F8FAFC; }"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = ui::column(this, {0, 0, 0, 0}, 0);
 
     auto* titleBar = new QLabel(title, this);
     m_titleBar = titleBar;
@@ -41,8 +40,7 @@ CatalogueFormFrame::CatalogueFormFrame(
     holder->setObjectName(QStringLiteral("formHolder"));
     holder->setStyleSheet(QStringLiteral("#formHolder { background:#F8FAFC; }"));
     scroll->viewport()->setAutoFillBackground(false);
-    auto* holderLayout = new QVBoxLayout(holder);
-    holderLayout->setContentsMargins(20, 20, 20, 20);
+    auto* holderLayout = ui::column(holder, {20, 20, 20, 20});
     auto* card = new QFrame(holder);
     card->setObjectName(QStringLiteral("formCard"));
     card->setMaximumWidth(580);
@@ -53,21 +51,17 @@ CatalogueFormFrame::CatalogueFormFrame(
     scroll->setWidget(holder);
     layout->addWidget(scroll, 1);
 
-    auto* cardLayout = new QVBoxLayout(card);
-    cardLayout->setContentsMargins(20, 20, 20, 20);
-    cardLayout->setSpacing(10);
+    auto* cardLayout = ui::column(card, {20, 20, 20, 20}, 10);
     card->setMinimumWidth(420);
 
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(12);
+    auto* heading = ui::row(nullptr, 12);
     auto* iconLabel = new QLabel(icon, card);
     iconLabel->setAlignment(Qt::AlignCenter);
     iconLabel->setFixedSize(44, 44);
     iconLabel->setStyleSheet(
         QStringLiteral("background:#E6F1F6; color:#0077A3; border-radius:10px; font-size:20px;"));
     heading->addWidget(iconLabel);
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(2);
+    auto* titles = ui::column(nullptr, 2);
     auto* headingTitle = new QLabel(title, card);
     m_heading = headingTitle;
     headingTitle->setObjectName(QStringLiteral("formHeading"));
@@ -87,12 +81,10 @@ CatalogueFormFrame::CatalogueFormFrame(
     divider->setStyleSheet(QStringLiteral("color:#E2E8F0;"));
     cardLayout->addWidget(divider);
 
-    m_rows = new QVBoxLayout;
-    m_rows->setSpacing(8);
+    m_rows = ui::column(nullptr, 8);
     cardLayout->addLayout(m_rows);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    auto* buttons = ui::row(nullptr, 12);
     m_secondary = new QPushButton(card);
     m_secondary->setObjectName(QStringLiteral("formCancelButton"));
     m_secondary->setMinimumHeight(40);

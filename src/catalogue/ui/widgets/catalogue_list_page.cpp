@@ -1,6 +1,7 @@
 #include "catalogue/ui/widgets/catalogue_list_page.h"
 
 #include "catalogue/ui/widgets/catalogue_grid.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/l10n/locale_change_notifier.h"
 #include "core/l10n/s.h"
@@ -47,9 +48,7 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     setObjectName(QStringLiteral("catalogueListPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#catalogueListPage { background:#F8FAFC; }"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = ui::column(this, {0, 0, 0, 0}, 0);
 
     if (m_options.texts)
         m_options.texts(m_options);
@@ -61,15 +60,11 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
                        " font-size:18px; font-weight:600; color:#1E293B;"));
     layout->addWidget(titleBar);
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(20, 16, 20, 16);
-    body->setSpacing(16);
+    auto* body = ui::column(nullptr, {20, 16, 20, 16}, 16);
     layout->addLayout(body, 1);
 
     m_toolRow = new QWidget(this);
-    auto* tools = new QHBoxLayout(m_toolRow);
-    tools->setContentsMargins(0, 0, 0, 0);
-    tools->setSpacing(12);
+    auto* tools = ui::row(m_toolRow, {0, 0, 0, 0}, 12);
     m_search = new QLineEdit(m_toolRow);
     m_search->setObjectName(QStringLiteral("catalogueSearchField"));
     m_search->setPlaceholderText(m_options.searchHint);
@@ -143,8 +138,7 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     gridHolder->setObjectName(QStringLiteral("catalogueGridHolder"));
     gridHolder->setAutoFillBackground(false);
     gridHolder->setStyleSheet(QStringLiteral("#catalogueGridHolder { background:transparent; }"));
-    auto* gridLayout = new QVBoxLayout(gridHolder);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
+    auto* gridLayout = ui::column(gridHolder, {0, 0, 0, 0});
     m_grid = new CatalogueGrid(m_options.maxCardWidth, m_options.cardHeight, m_options.gap, gridHolder);
     m_grid->setObjectName(QStringLiteral("catalogueGrid"));
     gridLayout->addWidget(m_grid);

@@ -1,5 +1,6 @@
 #include "catalogue/ui/widgets/chip_wrap.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/row_wrap.h"
 
 #include <QHBoxLayout>
@@ -33,9 +34,7 @@ void ChipWrap::setChips(const QStringList& texts)
         chip->setObjectName(QStringLiteral("chip"));
         chip->setProperty("chipText", texts.at(i));
         chip->setStyleSheet(QStringLiteral("#chip { background:#E6F1F6; border-radius:14px; }"));
-        auto* row = new QHBoxLayout(chip);
-        row->setContentsMargins(10, 4, 4, 4);
-        row->setSpacing(6);
+        auto* row = ui::row(chip, {10, 4, 4, 4}, 6);
         row->addWidget(new QLabel(m_icon + QStringLiteral("  ") + texts.at(i), chip));
         auto* close = new QToolButton(chip);
         close->setObjectName(QStringLiteral("chipClose"));

@@ -1,5 +1,7 @@
 #include "core/crud/ui/unconfirmed_notice.h"
 
+#include "core/ui/layout_kit.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -31,9 +33,7 @@ UnconfirmedNotice::UnconfirmedNotice(QWidget* parent)
                        "#unconfirmedWriteText { color: #7C2D12; font-size: 13px; font-weight: 600; }"
                        "#unconfirmedWriteDismiss { background: white; color: #7C2D12;"
                        " border: 1px solid #F59E0B; border-radius: 6px; padding: 4px 12px; }"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 8, 8);
-    row->setSpacing(10);
+    auto* row = ui::row(this, {12, 8, 8, 8}, 10);
     auto* mark = new QLabel(QStringLiteral("⚠"), this);
     mark->setStyleSheet(QStringLiteral("color: #B45309; font-size: 16px;"));
     mark->setAlignment(Qt::AlignTop);

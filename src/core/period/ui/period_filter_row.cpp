@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/platform/clock.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/filter_dropdown_button.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/pos_date_picker.h"
@@ -78,9 +79,7 @@ PeriodFilterRow::PeriodFilterRow(PeriodFilter& filter, QList<PeriodLabel> labels
     , m_clock(clock)
 {
     setObjectName(QStringLiteral("periodFilterRow"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    auto* row = ui::row(this, {0, 0, 0, 0}, 12);
 
     auto* box = new QFrame(this);
     box->setObjectName(QStringLiteral("periodDateBox"));
@@ -90,9 +89,7 @@ PeriodFilterRow::PeriodFilterRow(PeriodFilter& filter, QList<PeriodLabel> labels
                            .arg(kBorder.name())
                            .arg(height / 2)
                            .arg(kInk.name()));
-    auto* inside = new QHBoxLayout(box);
-    inside->setContentsMargins(height / 3, 0, height / 3, 0);
-    inside->setSpacing(6);
+    auto* inside = ui::row(box, {height / 3, 0, height / 3, 0}, 6);
     auto* icon = new QLabel(box);
     icon->setPixmap(line_icons::calendar(18, kInk));
     inside->addWidget(icon);

@@ -2,6 +2,7 @@
 
 #include "core/report/report_export.h"
 #include "core/runtime/app_context.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/l10n/s.h"
 
@@ -51,9 +52,7 @@ ReportPage reportPage(const QString& objectName)
     page.page = new QWidget;
     if (!objectName.isEmpty())
         page.page->setObjectName(objectName);
-    page.column = new QVBoxLayout(page.page);
-    page.column->setContentsMargins(0, 0, 0, 0);
-    page.column->setSpacing(12);
+    page.column = ui::column(page.page, {0, 0, 0, 0}, 12);
     return page;
 }
 
@@ -61,8 +60,7 @@ QWidget* deniedPanel(const QString& objectName, QWidget* parent)
 {
     auto* panel = new QWidget(parent);
     panel->setObjectName(objectName);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 40, 0, 40);
+    auto* column = ui::column(panel, {0, 40, 0, 40});
     column->addWidget(new PermitDenyWidget(panel), 0, Qt::AlignHCenter);
     return panel;
 }

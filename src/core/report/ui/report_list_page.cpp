@@ -1,5 +1,6 @@
 #include "core/report/ui/report_list_page.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/centred_empty_state.h"
 
 #include <QStackedWidget>
@@ -16,13 +17,10 @@ enum Page { CardsPage = 0, EmptyPage = 1 };
 ReportListPage::ReportListPage(const ReportCardPainter& painter, const ReportListPageLayout& layout, QWidget* parent)
     : QWidget(parent)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = ui::column(this, {0, 0, 0, 0});
     m_pages = new QStackedWidget(this);
     auto* cardsPage = new QWidget(m_pages);
-    auto* cardsColumn = new QVBoxLayout(cardsPage);
-    cardsColumn->setContentsMargins(0, 0, 0, 0);
-    cardsColumn->setSpacing(14);
+    auto* cardsColumn = ui::column(cardsPage, {0, 0, 0, 0}, 14);
     m_summary = new ReportSummaryCards(layout.summary, cardsPage);
     cardsColumn->addWidget(m_summary);
     m_grid = new ReportCardGrid(painter, layout.cards, cardsPage);
@@ -30,8 +28,7 @@ ReportListPage::ReportListPage(const ReportCardPainter& painter, const ReportLis
     m_pages->addWidget(cardsPage);
     auto* emptyPage = new QWidget(m_pages);
     emptyPage->setObjectName(layout.emptyName);
-    m_emptyColumn = new QVBoxLayout(emptyPage);
-    m_emptyColumn->setContentsMargins(0, 0, 0, 0);
+    m_emptyColumn = ui::column(emptyPage, {0, 0, 0, 0});
     m_emptyColumn->addWidget(new CentredEmptyState(layout.emptyCaption, emptyPage), 0, Qt::AlignHCenter);
     if (layout.emptyAtTop)
         m_emptyColumn->addStretch();

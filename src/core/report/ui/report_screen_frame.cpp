@@ -11,6 +11,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
@@ -50,8 +51,7 @@ QWidget* centred(QWidget* child, const QString& name, QWidget* parent, bool full
 {
     auto* page = new QWidget(parent);
     page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 40, 0, 40);
+    auto* column = ui::column(page, {0, 40, 0, 40});
     column->addStretch(1);
     if (fullWidth)
         column->addWidget(child); // a wrapping text: as wide as the page, as tall as its lines need
@@ -89,8 +89,7 @@ ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec,
 
     m_body = new QWidget;
     m_body->setObjectName(QStringLiteral("reportFrame"));
-    m_bodyLayout = new QVBoxLayout(m_body);
-    m_bodyLayout->setSpacing(14);
+    m_bodyLayout = ui::column(m_body, 14);
     m_bodyLayout->addWidget(buildTopBar(m_body));
 
     if (m_spec.period) {
@@ -109,17 +108,13 @@ ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec,
     auto* content = new QWidget(m_scroll);
     content->setObjectName(QStringLiteral("reportContent"));
     content->setStyleSheet(QStringLiteral("#reportContent { background: transparent; }"));
-    m_contentLayout = new QVBoxLayout(content);
-    m_contentLayout->setContentsMargins(0, 0, 4, 36);
-    m_contentLayout->setSpacing(14);
+    m_contentLayout = ui::column(content, {0, 0, 4, 36}, 14);
     if (m_periodRow && !m_spec.periodInTopBar)
         m_contentLayout->addWidget(m_periodRow);
     m_denied = centred(new PermitDenyWidget(content), QStringLiteral("reportDenied"), content);
     m_contentLayout->addWidget(m_denied);
     m_gated = new QWidget(content);
-    auto* gated = new QVBoxLayout(m_gated);
-    gated->setContentsMargins(0, 0, 0, 0);
-    gated->setSpacing(14);
+    auto* gated = ui::column(m_gated, {0, 0, 0, 0}, 14);
     if (m_spec.search != ReportScreenSpec::Search::None)
         gated->addWidget(buildSearch(m_gated));
     m_states = new QStackedWidget(m_gated);
@@ -137,9 +132,7 @@ ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec,
     m_errorText->setStyleSheet(QStringLiteral("color: #DC2626; font-size: 15px;"));
     // Every failed read offers Retry, which reads again what the screen shows.
     auto* errorBox = new QWidget(m_states);
-    auto* errorColumn = new QVBoxLayout(errorBox);
-    errorColumn->setContentsMargins(0, 0, 0, 0);
-    errorColumn->setSpacing(12);
+    auto* errorColumn = ui::column(errorBox, {0, 0, 0, 0}, 12);
     errorColumn->addWidget(m_errorText);
     m_retry = new QToolButton(errorBox);
     m_retry->setObjectName(QStringLiteral("reportErrorRetry"));
@@ -165,8 +158,7 @@ ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec,
     auto* pull = new PullToRefresh(this, m_scroll);
     connect(pull, &PullToRefresh::pulled, this, [this] { refreshPeriod(); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(m_body, m_container, this));
     updateMargins();
 
@@ -193,9 +185,7 @@ QWidget* ReportScreenFrame::buildTopBar(QWidget* parent)
     shadow->setOffset(0, 2);
     shadow->setColor(QColor(0, 0, 0, 22));
     bar->setGraphicsEffect(shadow);
-    auto* column = new QVBoxLayout(bar);
-    column->setContentsMargins(18, 12, 12, 12);
-    column->setSpacing(10);
+    auto* column = ui::column(bar, {18, 12, 12, 12}, 10);
     auto* row = new QHBoxLayout;
     auto* title = new QLabel(m_spec.title, bar);
     title->setObjectName(QStringLiteral("reportTitle"));
@@ -244,9 +234,7 @@ QWidget* ReportScreenFrame::buildSearch(QWidget* parent)
 {
     auto* line = new QWidget(parent);
     line->setObjectName(QStringLiteral("reportSearchRow"));
-    m_searchRow = new QHBoxLayout(line);
-    m_searchRow->setContentsMargins(0, 0, 0, 0);
-    m_searchRow->setSpacing(0);
+    m_searchRow = ui::row(line, {0, 0, 0, 0}, 0);
     auto* box = new QFrame(line);
     m_searchRow->addWidget(box, 1);
     box->setObjectName(QStringLiteral("reportSearchBox"));
@@ -255,8 +243,7 @@ QWidget* ReportScreenFrame::buildSearch(QWidget* parent)
                                       "#reportSearchBox QLineEdit { border: none; background: transparent;"
                                       " font-size: 14px; color: %2; }")
                            .arg(wc::kBorder.name(), wc::kInk.name()));
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 0, 6, 0);
+    auto* row = ui::row(box, {12, 0, 6, 0});
     auto* icon = new QLabel(box);
     icon->setPixmap(report_glyphs::pixmap(report_glyphs::Glyph::Search, 18, wc::kSlate));
     row->addWidget(icon);

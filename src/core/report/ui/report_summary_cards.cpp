@@ -1,5 +1,7 @@
 #include "core/report/ui/report_summary_cards.h"
 
+#include "core/ui/layout_kit.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,15 +38,12 @@ void ReportSummaryCards::setCards(const QList<ReportSummaryCard>& cards)
             frame->setObjectName(QStringLiteral("summaryCard%1").arg(i));
             if (m_layout.cardHeight > 0)
                 frame->setFixedHeight(m_layout.cardHeight);
-            auto* row = new QHBoxLayout(frame);
-            row->setContentsMargins(14, 12, 14, 12);
-            row->setSpacing(12);
+            auto* row = ui::row(frame, {14, 12, 14, 12}, 12);
             auto* icon = new QLabel(frame);
             icon->setFixedSize(46, 46);
             icon->setAlignment(Qt::AlignCenter);
             row->addWidget(icon, 0, Qt::AlignVCenter);
-            auto* texts = new QVBoxLayout;
-            texts->setSpacing(2);
+            auto* texts = ui::column(nullptr, 2);
             auto* title = new QLabel(frame);
             title->setObjectName(QStringLiteral("summaryTitle%1").arg(i));
             title->setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #include "core/session/ui/branch_prompt_sheet.h"
 
 #include "core/session/branch_check.h"
+#include "core/ui/layout_kit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -23,9 +24,7 @@ BranchPromptSheet::BranchPromptSheet(BranchPromptHost host, QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#branchPromptSheet { background: white; border-top-left-radius: 18px;"
                                  " border-top-right-radius: 18px; }"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 10, 16, 16);
-    layout->setSpacing(12);
+    auto* layout = ui::column(this, {16, 10, 16, 16}, 12);
 
     auto* handle = new QFrame(this);
     handle->setObjectName(QStringLiteral("dragHandle"));

@@ -9,6 +9,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session_context.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/row_wrap.h"
 #include "invoices/logic/invoice_format_rules.h"
@@ -172,8 +173,7 @@ InvoiceFormatView::~InvoiceFormatView() = default;
 
 void InvoiceFormatView::buildPages()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     m_pages = new QStackedWidget(this);
     layout->addWidget(m_pages);
 
@@ -215,9 +215,7 @@ void InvoiceFormatView::buildPages()
     m_content = new QStackedWidget(m_pages);
     auto* modes = static_cast<QStackedWidget*>(m_content);
     auto* wide = new QWidget(modes);
-    m_contentLayout = new QHBoxLayout(wide);
-    m_contentLayout->setContentsMargins(16, 16, 16, 16);
-    m_contentLayout->setSpacing(16);
+    m_contentLayout = ui::row(wide, {16, 16, 16, 16}, 16);
     m_leftScroll = new QScrollArea(wide);
     m_leftScroll->setObjectName(QStringLiteral("invoiceFormatListScroll"));
     m_leftScroll->setWidgetResizable(true);
@@ -234,9 +232,7 @@ void InvoiceFormatView::buildPages()
     m_columnScroll->setWidgetResizable(true);
     m_columnScroll->setFrameShape(QFrame::NoFrame);
     auto* column = new QWidget(m_columnScroll);
-    auto* columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(16, 16, 16, 16);
-    columnLayout->setSpacing(20);
+    auto* columnLayout = ui::column(column, {16, 16, 16, 16}, 20);
     columnLayout->addStretch();
     m_columnScroll->setWidget(column);
     modes->addWidget(m_columnScroll);
@@ -252,19 +248,15 @@ void InvoiceFormatView::buildPages()
 QWidget* InvoiceFormatView::buildLeftPanel()
 {
     auto* panel = card(nullptr);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(12);
+    auto* layout = ui::column(panel, {16, 16, 16, 16}, 12);
     auto* header = new QHBoxLayout;
     header->addWidget(label(QStringLiteral("\u25A6"), panel));
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(2);
+    auto* titles = ui::column(nullptr, 2);
     titles->addWidget(label(QStringLiteral("Invoice Formats"), panel, nullptr, true));
     titles->addWidget(label(QStringLiteral("Select format to preview"), panel));
     header->addLayout(titles, 1);
     layout->addLayout(header);
-    m_rows = new QVBoxLayout;
-    m_rows->setSpacing(8);
+    m_rows = ui::column(nullptr, 8);
     layout->addLayout(m_rows);
     layout->addStretch();
     return panel;
@@ -273,13 +265,10 @@ QWidget* InvoiceFormatView::buildLeftPanel()
 QWidget* InvoiceFormatView::buildRightPanel()
 {
     auto* panel = new QWidget;
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    auto* layout = ui::column(panel, {0, 0, 0, 0}, 16);
 
     auto* previewCard = card(panel);
-    auto* previewLayout = new QVBoxLayout(previewCard);
-    previewLayout->setContentsMargins(16, 16, 16, 16);
+    auto* previewLayout = ui::column(previewCard, {16, 16, 16, 16});
     auto* previewHeader = new QHBoxLayout;
     previewHeader->addWidget(label(QStringLiteral("\U0001F441"), previewCard));
     m_previewTitle = label(QString(), previewCard, "invoiceFormatPreviewTitle", true);
@@ -294,9 +283,7 @@ QWidget* InvoiceFormatView::buildRightPanel()
     layout->addWidget(previewCard);
 
     auto* shareCard = card(panel);
-    auto* shareLayout = new QVBoxLayout(shareCard);
-    shareLayout->setContentsMargins(16, 16, 16, 16);
-    shareLayout->setSpacing(12);
+    auto* shareLayout = ui::column(shareCard, {16, 16, 16, 16}, 12);
     auto* shareHeader = new QHBoxLayout;
     shareHeader->addWidget(label(QStringLiteral("\U0001F517"), shareCard));
     shareHeader->addWidget(label(QStringLiteral("Invoice Share Link"), shareCard, nullptr, true), 1);

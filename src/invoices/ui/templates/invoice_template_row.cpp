@@ -1,5 +1,6 @@
 #include "invoices/ui/templates/invoice_template_row.h"
 
+#include "core/ui/layout_kit.h"
 #include "invoices/logic/invoice_format_rules.h"
 
 #include <QHBoxLayout>
@@ -27,15 +28,12 @@ InvoiceTemplateRow::InvoiceTemplateRow(const InvoiceTemplateItem& item, QWidget*
         "QLabel#invoiceFormatDefaultBadge { background: #16A34A; color: white; border-radius: 4px;"
         " padding: 1px 6px; font-size: 10px; font-weight: bold; }"
         "QLabel#invoiceFormatCheck { color: palette(highlight); font-weight: bold; font-size: 16px; }"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->setSpacing(10);
+    auto* layout = ui::row(this, {12, 10, 12, 10}, 10);
     auto* badge = new QLabel(templateBadge(item.id), this);
     badge->setObjectName(QStringLiteral("invoiceFormatBadge"));
     badge->setAlignment(Qt::AlignCenter);
     layout->addWidget(badge);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    auto* texts = ui::column(nullptr, 2);
     m_name = new QLabel(item.name, this);
     m_name->setObjectName(QStringLiteral("invoiceFormatName"));
     m_name->setMinimumWidth(40);

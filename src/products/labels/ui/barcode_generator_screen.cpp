@@ -7,6 +7,7 @@
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
@@ -102,9 +103,7 @@ BarcodeGeneratorScreen::BarcodeGeneratorScreen(AppContext& context, LabelScreenH
     const S& s = S::of(this);
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("labelGeneratorBody"));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 12, 24, 12);
-    column->setSpacing(12);
+    auto* column = ui::column(body, {24, 12, 24, 12}, 12);
     auto* title = ls::titleLabel(s.barcodeGenerator(), body);
     title->setObjectName(QStringLiteral("labelGeneratorTitle"));
     column->addWidget(title);
@@ -118,8 +117,7 @@ BarcodeGeneratorScreen::BarcodeGeneratorScreen(AppContext& context, LabelScreenH
     column->addWidget(m_body, 1);
     column->addWidget(buildActions());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 
     m_productsWatch = m_container.watch(productProvider, this, [this](const auto&) { showProducts(); });
@@ -135,9 +133,7 @@ QWidget* BarcodeGeneratorScreen::buildContent()
     const S& s = S::of(this);
     auto* content = new QWidget(m_body);
     content->setObjectName(QStringLiteral("labelGeneratorContent"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = ui::column(content, {0, 0, 0, 0}, 12);
     SuggestionTexts texts { s.code(), s.batch(), s.inStock(), s.outOfStock() };
     m_search = new ProductSearchBox(std::move(texts), s.searchProduct(), this, content);
     connect(m_search, &ProductSearchBox::picked, this, [this](const Product& product) { pick(product); });
@@ -164,8 +160,7 @@ QWidget* BarcodeGeneratorScreen::buildActions()
     m_actionsError = errorText(m_actions, "labelBusinessError");
     m_actions->addWidget(m_actionsError);
     auto* buttons = new QWidget(m_actions);
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = ui::row(buttons, {0, 0, 0, 0});
     row->addStretch(1);
     auto* preview = ls::actionButton(QStringLiteral("Preview / Download"), ls::Icon::Eye, buttons);
     preview->setObjectName(QStringLiteral("labelPreviewButton"));

@@ -1,6 +1,7 @@
 #include "products/labels/ui/label_options_panel.h"
 
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "products/labels/ui/label_style.h"
 
 #include <QCheckBox>
@@ -25,9 +26,7 @@ LabelOptionsPanel::LabelOptionsPanel(const S& s, QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#labelOptionsPanel { background: white; border: 1px solid %1; border-radius: 12px; }")
                       .arg(ls::kBorder.name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 8, 14, 8);
-    column->setSpacing(8);
+    auto* column = ui::column(this, {14, 8, 14, 8}, 8);
 
     m_header = new QToolButton(this);
     m_header->setObjectName(QStringLiteral("labelOptionsHeader"));
@@ -49,8 +48,7 @@ LabelOptionsPanel::LabelOptionsPanel(const S& s, QWidget* parent)
 
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("labelOptionsContent"));
-    auto* grid = new QGridLayout(m_content);
-    grid->setContentsMargins(0, 4, 0, 6);
+    auto* grid = ui::grid(m_content, {0, 4, 0, 6});
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(12);
     grid->addWidget(entry(s.showCode(), "Code", m_code), 0, 0);
@@ -75,8 +73,7 @@ LabelOptionsPanel::LabelOptionsPanel(const S& s, QWidget* parent)
     auto* arrow = new QLabel(m_labelSize);
     arrow->setPixmap(ls::pixmap(ls::Icon::ChevronDown, ls::kSlate, 18));
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* arrowRow = new QHBoxLayout(m_labelSize);
-    arrowRow->setContentsMargins(0, 0, 10, 0);
+    auto* arrowRow = ui::row(m_labelSize, {0, 0, 10, 0});
     arrowRow->addStretch(1);
     arrowRow->addWidget(arrow);
     m_labelSize->addItem(s.labelRoleLabelSize2Inch(), QString::fromLatin1(kRollLabel80x40));
@@ -103,9 +100,7 @@ LabelOptionsPanel::LabelOptionsPanel(const S& s, QWidget* parent)
 QWidget* LabelOptionsPanel::entry(const QString& label, const char* name, Entry& out)
 {
     auto* box = new QWidget(m_content);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = ui::column(box, {0, 0, 0, 0}, 6);
     // A checkbox takes "&" for a shortcut mark: "Company & Business Name" keeps its own.
     out.shown = new QCheckBox(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")), box);
     out.shown->setObjectName(QStringLiteral("labelShow") + QLatin1String(name));
@@ -114,9 +109,7 @@ QWidget* LabelOptionsPanel::entry(const QString& label, const char* name, Entry&
     column->addWidget(out.shown);
 
     auto* field = new QWidget(box);
-    auto* row = new QHBoxLayout(field);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto* row = ui::row(field, {0, 0, 0, 0}, 8);
     auto* prefix = new QLabel(S::of(this).size(), field);
     prefix->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(ls::kSlate.name()));
     out.size = new QLineEdit(field);

@@ -1,6 +1,7 @@
 #include "products/labels/ui/label_rows_table.h"
 
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "products/labels/logic/label_selection.h"
 #include "products/labels/ui/label_style.h"
 
@@ -27,8 +28,7 @@ QWidget* centredCell(QWidget* child, int width, QWidget* parent)
 {
     auto* cell = new QWidget(parent);
     cell->setFixedWidth(width);
-    auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::row(cell, {0, 0, 0, 0});
     layout->addWidget(child, 0, Qt::AlignCenter);
     return cell;
 }
@@ -69,16 +69,13 @@ LabelRowsTable::LabelRowsTable(const S& s, QWidget* parent)
     table->setAttribute(Qt::WA_StyledBackground);
     table->setStyleSheet(QStringLiteral("#labelRowsCard { background: white; border: 1px solid %1; border-radius: 12px; }")
                              .arg(ls::kBorder.name()));
-    auto* tableColumn = new QVBoxLayout(table);
-    tableColumn->setContentsMargins(0, 0, 0, 0);
-    tableColumn->setSpacing(0);
+    auto* tableColumn = ui::column(table, {0, 0, 0, 0}, 0);
     auto* header = new QWidget(table);
     header->setObjectName(QStringLiteral("labelRowsHeader"));
     header->setStyleSheet(QStringLiteral("#labelRowsHeader { background: %1; border-top-left-radius: 12px;"
                                          " border-top-right-radius: 12px; }")
                               .arg(ls::kSurface.name()));
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(16, 10, 16, 10);
+    auto* headerRow = ui::row(header, {16, 10, 16, 10});
     headerRow->addWidget(headerCell(s.name(), header), 1);
     auto* quantity = headerCell(s.quantity(), header);
     quantity->setFixedWidth(kQuantityWidth);
@@ -98,9 +95,7 @@ LabelRowsTable::LabelRowsTable(const S& s, QWidget* parent)
     m_rowsHolder = new QWidget(scroll);
     m_rowsHolder->setObjectName(QStringLiteral("labelRowsHolder"));
     m_rowsHolder->setStyleSheet(QStringLiteral("#labelRowsHolder { background: white; }"));
-    m_rowsLayout = new QVBoxLayout(m_rowsHolder);
-    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
-    m_rowsLayout->setSpacing(0);
+    m_rowsLayout = ui::column(m_rowsHolder, {0, 0, 0, 0}, 0);
     m_rowsLayout->addStretch(1);
     scroll->setWidget(m_rowsHolder);
     tableColumn->addWidget(scroll, 1);
@@ -114,11 +109,9 @@ QWidget* LabelRowsTable::rowWidget(const SelectedProduct& row, int index)
     line->setObjectName(QStringLiteral("labelRow"));
     line->setAttribute(Qt::WA_StyledBackground);
     line->setStyleSheet(QStringLiteral("#labelRow { border-bottom: 1px solid %1; }").arg(ls::kBorder.name()));
-    auto* layout = new QHBoxLayout(line);
-    layout->setContentsMargins(16, 8, 16, 8);
+    auto* layout = ui::row(line, {16, 8, 16, 8});
 
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    auto* texts = ui::column(nullptr, 2);
     auto* name = new QLabel(row.product.productName.value_or(QStringLiteral("N/A")), line);
     name->setObjectName(QStringLiteral("labelRowName"));
     name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ls::kInk.name()));

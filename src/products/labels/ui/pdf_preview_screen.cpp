@@ -7,6 +7,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
@@ -46,9 +47,7 @@ PdfPreviewScreen::PdfPreviewScreen(AppContext& context, QByteArray pdf, QString 
     setObjectName(QStringLiteral("labelPreviewScreen"));
     const S& s = S::of(this);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 12, 24, 12);
-    column->setSpacing(12);
+    auto* column = ui::column(body, {24, 12, 24, 12}, 12);
     auto* title = ls::titleLabel(s.printBarCode(), body);
     title->setObjectName(QStringLiteral("labelPreviewTitle"));
     column->addWidget(title);
@@ -70,8 +69,7 @@ PdfPreviewScreen::PdfPreviewScreen(AppContext& context, QByteArray pdf, QString 
     buttons->addWidget(print);
     column->addLayout(buttons);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
 }
 

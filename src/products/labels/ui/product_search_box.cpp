@@ -1,5 +1,6 @@
 #include "products/labels/ui/product_search_box.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/picture_cache.h"
 #include "products/labels/ui/label_style.h"
 #include "products/labels/ui/product_suggestion_delegate.h"
@@ -26,8 +27,7 @@ ProductSearchBox::ProductSearchBox(SuggestionTexts texts, const QString& hint, Q
     : QWidget(parent)
     , m_host(overlayHost)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("labelProductSearch"));
     m_field->setPlaceholderText(hint);

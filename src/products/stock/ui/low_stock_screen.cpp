@@ -1,6 +1,7 @@
 #include "products/stock/ui/low_stock_screen.h"
 
 #include "core/runtime/app_context.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/empty_widget.h"
 #include "core/l10n/s.h"
@@ -29,13 +30,10 @@ QWidget* LowStockScreen::buildContent()
 {
     const S& s = S::of(this);
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(50, 12, 50, 16);
-    column->setSpacing(12);
+    auto* column = ui::column(content, {50, 12, 50, 16}, 12);
 
     auto* bar = new QWidget(content);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 4, 0, 4);
+    auto* row = ui::row(bar, {0, 4, 0, 4});
     auto* title = new QLabel(s.lowStock(), bar);
     title->setObjectName(QStringLiteral("lowStockTitle"));
     title->setStyleSheet(

@@ -1,5 +1,6 @@
 #include "products/stock/ui/stock_filter_sheet.h"
 
+#include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
 #include "products/stock/logic/stock_list_view.h"
@@ -51,9 +52,7 @@ StockFilterSheet::StockFilterSheet(const StockFilterChoice& current, QWidget* pa
     setStyleSheet(QStringLiteral("#stockFilterSheet { background: white; border-top-left-radius: 18px;"
                                  " border-top-right-radius: 18px; }"));
     const S& s = S::of(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 16, 24, 24);
-    column->setSpacing(12);
+    auto* column = ui::column(this, {24, 16, 24, 24}, 12);
 
     auto* head = new QHBoxLayout;
     auto* title = new QLabel(s.filter(), this);
@@ -98,8 +97,7 @@ StockFilterSheet::StockFilterSheet(const StockFilterChoice& current, QWidget* pa
         [this](int index) { m_pending.expiryWindow = m_range->itemData(index).toString(); });
     column->addWidget(m_range);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    auto* buttons = ui::row(nullptr, 12);
     auto* cancel = style::outlinedButton(s.cancel(), this);
     cancel->setObjectName(QStringLiteral("stockFilterCancel"));
     connect(cancel, &QPushButton::clicked, this, &StockFilterSheet::cancelled);

@@ -2,6 +2,7 @@
 
 #include "core/session/permission_service.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
 #include "products/stock/logic/stock_rules.h"
 #include "products/ui/widgets/product_style.h"
 
@@ -98,9 +99,7 @@ StockInVariantList::StockInVariantList(
     m_model = new StockBatchModel(product.stocks.value_or(QList<Stock> {}), showCost, now,
         { s.batch(), s.stock(), s.cost(), s.expiry() }, this);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(50, 16, 50, 24);
-    column->setSpacing(14);
+    auto* column = ui::column(this, {50, 16, 50, 24}, 14);
     auto* title = new QLabel(s.viewStock(), this);
     title->setObjectName(QStringLiteral("stockBatchTitle"));
     title->setStyleSheet(

@@ -1,6 +1,7 @@
 #include "products/stock/ui/stock_list_screen.h"
 
 #include "core/runtime/app_context.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -41,9 +42,7 @@ QWidget* StockListScreen::buildContent()
     const S& s = S::of(this);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("stockListContent"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(50, 12, 50, 16);
-    column->setSpacing(12);
+    auto* column = ui::column(content, {50, 12, 50, 16}, 12);
     column->addWidget(buildTitleBar());
     column->addWidget(buildSearchRow());
 
@@ -69,9 +68,7 @@ QWidget* StockListScreen::buildTitleBar()
 {
     const S& s = S::of(this);
     auto* bar = new QWidget;
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(10);
+    auto* row = ui::row(bar, {0, 4, 0, 4}, 10);
     auto* icon = new QLabel(bar);
     icon->setPixmap(style::pixmap(style::Icon::Stock, style::kAccent, 26));
     auto* title = new QLabel(s.stockList(), bar);
@@ -108,9 +105,7 @@ QWidget* StockListScreen::buildSearchRow()
     frame->setStyleSheet(
         QStringLiteral("#stockSearchRow { background: white; border: 1px solid %1; border-radius: 12px; }")
             .arg(style::kBorder.name()));
-    auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(4, 0, 6, 0);
-    row->setSpacing(6);
+    auto* row = ui::row(frame, {4, 0, 6, 0}, 6);
     m_searchField = makeSearchField(QStringLiteral("stockSearchField"));
     m_searchField->setStyleSheet(
         QStringLiteral("QLineEdit { background: transparent; border: none; font-size: 14px; }"));

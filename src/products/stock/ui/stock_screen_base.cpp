@@ -10,6 +10,7 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/l10n/s.h"
 #include "products/logic/product_providers.h"
@@ -63,8 +64,7 @@ void StockScreenBase::setUp(QWidget* content)
     m_contentLayout = qobject_cast<QVBoxLayout*>(content->layout());
     m_state->addWidget(content);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(m_state, m_container, this));
 
     if (m_table) {
@@ -148,8 +148,7 @@ QWidget* StockScreenBase::makeTable(int kind, const QStringList& headers, int ro
 QWidget* StockScreenBase::makeValueBar()
 {
     auto* bar = style::card(QStringLiteral("stockValueBar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(18, 12, 18, 12);
+    auto* row = ui::row(bar, {18, 12, 18, 12});
     auto* label = new QLabel(S::of(this).stockValue(), bar);
     label->setStyleSheet(
         QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(style::kInk.name()));

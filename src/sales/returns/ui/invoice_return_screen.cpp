@@ -10,6 +10,7 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
@@ -77,9 +78,7 @@ InvoiceReturnScreen::InvoiceReturnScreen(AppContext& context, ReturnInvoice invo
 
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("returnBody"));
-    auto* page = new QVBoxLayout(body);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    auto* page = ui::column(body, {0, 0, 0, 0}, 0);
 
     auto* title = ss::pageTitle(m_invoice.isSale ? s.salesReturn() : s.purchaseReturn(), body);
     title->setObjectName(QStringLiteral("returnScreenTitle"));
@@ -94,9 +93,7 @@ InvoiceReturnScreen::InvoiceReturnScreen(AppContext& context, ReturnInvoice invo
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("returnContent"));
     content->setStyleSheet(QStringLiteral("#returnContent { background: transparent; }"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 4, 24, 16);
-    column->setSpacing(14);
+    auto* column = ui::column(content, {24, 4, 24, 16}, 14);
     column->addWidget(buildHeader());
     if (!m_invoice.lines.isEmpty())
         column->addWidget(buildLines());
@@ -113,8 +110,7 @@ InvoiceReturnScreen::InvoiceReturnScreen(AppContext& context, ReturnInvoice invo
     options.lockPaymentType = false;
     m_payments = new MultiPaymentWidget(m_container, m_totalField, std::move(options), content);
     auto* paymentCard = ss::card(QStringLiteral("returnPaymentCard"), content);
-    auto* paymentColumn = new QVBoxLayout(paymentCard);
-    paymentColumn->setContentsMargins(16, 14, 16, 14);
+    auto* paymentColumn = ui::column(paymentCard, {16, 14, 16, 14});
     paymentColumn->addWidget(m_payments);
     column->addWidget(paymentCard);
     column->addStretch(1);
@@ -122,8 +118,7 @@ InvoiceReturnScreen::InvoiceReturnScreen(AppContext& context, ReturnInvoice invo
     page->addWidget(scroll, 1);
     page->addWidget(buildBottomBar());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
     showTotals();
 }
@@ -134,11 +129,8 @@ QWidget* InvoiceReturnScreen::buildHeader()
 {
     const S& s = S::of(this);
     auto* box = new QWidget(this);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(20);
+    auto* column = ui::column(box, {0, 0, 0, 0}, 4);
+    auto* row = ui::row(nullptr, 20);
     row->addWidget(readOnlyField(QStringLiteral("returnInvoiceNumber"), s.invoiceNumber(), m_invoice.invoiceNumber, box), 1);
     row->addWidget(readOnlyField(QStringLiteral("returnDate"), s.date(), invoiceDateText(m_invoice.date), box), 1);
     column->addLayout(row);
@@ -150,9 +142,7 @@ QWidget* InvoiceReturnScreen::buildLines()
 {
     const S& s = S::of(this);
     auto* box = ss::card(QStringLiteral("returnLines"), this);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(16, 12, 16, 8);
-    column->setSpacing(0);
+    auto* column = ui::column(box, {16, 12, 16, 8}, 0);
     auto* header = new QHBoxLayout;
     auto* added = new QLabel(s.itemAdded(), box);
     added->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ss::kInk.name()));
@@ -184,9 +174,7 @@ QWidget* InvoiceReturnScreen::buildTotals()
 {
     const S& s = S::of(this);
     auto* box = ss::card(QStringLiteral("returnTotals"), this);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(8);
+    auto* column = ui::column(box, {16, 12, 16, 12}, 8);
     const auto line = [&](const QString& caption, QLabel* value) {
         auto* row = new QHBoxLayout;
         auto* label = new QLabel(caption + u':', box);
@@ -211,9 +199,7 @@ QWidget* InvoiceReturnScreen::buildBottomBar()
     bar->setObjectName(QStringLiteral("returnBottomBar"));
     bar->setStyleSheet(QStringLiteral("#returnBottomBar { background: white; border-top: 1px solid %1; }")
                            .arg(ss::kBorder.name()));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(24, 12, 24, 12);
-    row->setSpacing(12);
+    auto* row = ui::row(bar, {24, 12, 24, 12}, 12);
     auto* cancel = ss::secondaryButton(s.cancel(), bar);
     cancel->setObjectName(QStringLiteral("returnCancel"));
     m_confirm = ss::primaryButton(s.confirmReturn(), bar);

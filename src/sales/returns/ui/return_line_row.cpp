@@ -1,6 +1,7 @@
 #include "sales/returns/ui/return_line_row.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/l10n/s.h"
 #include "sales/ui/widgets/sales_style.h"
@@ -23,8 +24,7 @@ ReturnLineRow::ReturnLineRow(int index, const ReturnLine& line, QWidget* parent)
     , m_field(new QLineEdit(this))
 {
     const S& s = S::of(this);
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 8, 0, 8);
+    auto* grid = ui::grid(this, {0, 8, 0, 8});
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(6);
 
@@ -37,9 +37,7 @@ ReturnLineRow::ReturnLineRow(int index, const ReturnLine& line, QWidget* parent)
     if (line.batchTag) {
         // Two lines of one product from two batches are told apart by their batch.
         auto* nameBox = new QWidget(this);
-        auto* nameRow = new QHBoxLayout(nameBox);
-        nameRow->setContentsMargins(0, 0, 0, 0);
-        nameRow->setSpacing(6);
+        auto* nameRow = ui::row(nameBox, {0, 0, 0, 0}, 6);
         name->setParent(nameBox);
         nameRow->addWidget(name, 1);
         auto* batch = new QLabel(*line.batchTag, nameBox);
@@ -61,9 +59,7 @@ ReturnLineRow::ReturnLineRow(int index, const ReturnLine& line, QWidget* parent)
 
     auto* stepper = new QWidget(this);
     stepper->setFixedWidth(100);
-    auto* row = new QHBoxLayout(stepper);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    auto* row = ui::row(stepper, {0, 0, 0, 0}, 5);
     auto* minus = ss::stepButton(ss::Icon::Minus, QStringLiteral("returnMinus_%1").arg(index), stepper, 20, 10);
     auto* plus = ss::stepButton(ss::Icon::Plus, QStringLiteral("returnPlus_%1").arg(index), stepper, 20, 10);
     m_field->setParent(stepper);
