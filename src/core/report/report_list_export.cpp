@@ -71,6 +71,16 @@ ReportPdfSpec datedReportPdf(const QString& title, PeriodLine periodLine, const 
     return spec;
 }
 
+ReportPdfSpec undatedReportPdf(const QString& title)
+{
+    ReportPdfSpec spec;
+    spec.title = title;
+    spec.periodLine = PeriodLine::None;
+    spec.bodyGap = 16;
+    spec.cellMargin = 8;
+    return spec;
+}
+
 std::optional<ReportPdfSpec> reportSpecOrError(const DocumentServices& services,
                                                const std::function<ReportPdfSpec()>& make)
 {

@@ -33,6 +33,9 @@ QString durationRow(const std::optional<QDateTime>& from, const std::optional<QD
 ReportPdfSpec datedReportPdf(const QString& title, PeriodLine periodLine, const std::optional<QDateTime>& from,
                              const std::optional<QDateTime>& to);
 
+// A list's PDF under title without a period line: the body 16 under the header, cells 8 in.
+ReportPdfSpec undatedReportPdf(const QString& title);
+
 // Runs make for a report's PDF layout: a failure shows "Error: <error>" and logs "Error during
 // PDF generation: <error>", and gives nothing.
 std::optional<ReportPdfSpec> reportSpecOrError(const DocumentServices& services,

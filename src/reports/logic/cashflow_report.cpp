@@ -1,6 +1,7 @@
 #include "reports/logic/cashflow_report.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/report/report_list_export.h"
 #include "core/documents/format/server_date.h"
 #include "core/json/json_error.h"
 #include "core/json/strict.h"
@@ -126,11 +127,7 @@ QList<double> cashflowRunningCash(const CashflowModel& model)
 
 ReportPdfSpec cashflowPdfSpec(const CashflowModel& model)
 {
-    ReportPdfSpec spec;
-    spec.title = QStringLiteral("Cash Flow");
-    spec.periodLine = PeriodLine::None;
-    spec.bodyGap = 16;
-    spec.cellMargin = 8;
+    ReportPdfSpec spec = undatedReportPdf(QStringLiteral("Cash Flow"));
     const QStringList titles{QStringLiteral("SL."),     QStringLiteral("Date"),     QStringLiteral("Invoice"),
                              QStringLiteral("Name"),    QStringLiteral("Type"),     QStringLiteral("Cash In"),
                              QStringLiteral("Cash Out"), QStringLiteral("Running Cash"), QStringLiteral("Payment")};

@@ -1,6 +1,7 @@
 #include "reports/logic/combo_report.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/report/report_list_export.h"
 
 namespace orvella::reports {
 
@@ -28,11 +29,7 @@ std::vector<qsizetype> filterCombos(const QList<products::Product>& products, co
 
 ReportPdfSpec comboPdfSpec(const QList<products::Product>& combos)
 {
-    ReportPdfSpec spec;
-    spec.title = QStringLiteral("Combo Product Report");
-    spec.periodLine = PeriodLine::None;
-    spec.bodyGap = 16;
-    spec.cellMargin = 8;
+    ReportPdfSpec spec = undatedReportPdf(QStringLiteral("Combo Product Report"));
     spec.columns = {{QStringLiteral("SL"), 1, ReportAlign::Centre},    {QStringLiteral("Product Name"), 3, ReportAlign::Centre},
                     {QStringLiteral("Code"), 2, ReportAlign::Centre},  {QStringLiteral("Product"), 2, ReportAlign::Centre},
                     {QStringLiteral("Unit"), 2, ReportAlign::Centre},  {QStringLiteral("Price"), 2, ReportAlign::Centre}};

@@ -4,7 +4,7 @@
 #include "core/json/number_math.h"
 #include "reports/logic/sale_report_rows.h"
 #include "core/report/report_list_export.h"
-#include "reports/logic/purchase_report_export.h"
+#include "reports/logic/payment_list_document.h"
 
 #include <algorithm>
 
@@ -12,27 +12,12 @@ namespace orvella::reports {
 
 namespace {
 
-QString partyName(const dues::DueCollection& c)
+const PaymentListLayout& dueLayout()
 {
-    return c.party && c.party->name ? *c.party->name : QStringLiteral("n/a");
-}
-
-struct Totals
-{
-    double total = 0;
-    double paid = 0;
-    double due = 0;
-};
-
-Totals totalsOf(const QList<dues::DueCollection>& list)
-{
-    Totals totals;
-    for (const dues::DueCollection& c : list) {
-        totals.total += amountOf(c.totalDue);
-        totals.paid += amountOf(c.payDueAmount);
-        totals.due += amountOf(c.dueAmountAfterPay);
-    }
-    return totals;
+    static const PaymentListLayout layout{QStringLiteral("Due Report"), QStringLiteral("Due Report"),
+                                          QStringLiteral("Due Report"), QStringLiteral("Name"),
+                                          PeriodLine::ScreenDates,      {4, 5, 4, 3, 4, 4, 4}};
+    return layout;
 }
 
 } // namespace
@@ -90,45 +75,31 @@ std::vector<int> matchingDues(const QList<dues::DueCollection>& list, const QStr
     return out;
 }
 
+namespace {
+
+std::vector<PaymentLine> paymentLines(const QList<dues::DueCollection>& list)
+{
+    std::vector<PaymentLine> lines;
+    lines.reserve(std::size_t(list.size()));
+    for (const dues::DueCollection& d : list) {
+        lines.push_back({d.invoiceNumber, d.paymentDate, d.party ? d.party->name : std::nullopt, getDueStatus(d),
+                         d.totalDue, d.payDueAmount, d.dueAmountAfterPay});
+    }
+    return lines;
+}
+
+} // namespace
+
 ReportPdfSpec dueReportPdfSpec(const QList<dues::DueCollection>& list, const std::optional<QDateTime>& from,
                                const std::optional<QDateTime>& to)
 {
-    ReportPdfSpec spec = datedReportPdf(QStringLiteral("Due Report"), PeriodLine::ScreenDates, from, to);
-    const auto c = ReportAlign::Centre;
-    spec.columns = {{QStringLiteral("Reference"), 4, c}, {QStringLiteral("Date"), 5, c}, {QStringLiteral("Name"), 4, c},
-                    {QStringLiteral("Status"), 3, c},    {QStringLiteral("Total"), 4, c}, {QStringLiteral("Paid"), 4, c},
-                    {QStringLiteral("Due"), 4, c}};
-    spec.rows.reserve(std::size_t(list.size()));
-    for (const dues::DueCollection& d : list) {
-        spec.rows.push_back({textOrNa(d.invoiceNumber), documentDateCell(d.paymentDate), partyName(d), getDueStatus(d), sentAmount(d.totalDue),
-                             sentAmount(d.payDueAmount), sentAmount(d.dueAmountAfterPay)});
-    }
-    const Totals totals = totalsOf(list);
-    spec.totals = {{QStringLiteral("Total")}, {}, {}, {}, {formatPointNumber(totals.total)},
-                   {formatPointNumber(totals.paid)}, {formatPointNumber(totals.due)}};
-    return spec;
+    return paymentListPdfSpec(dueLayout(), paymentLines(list), from, to);
 }
 
 ReportSheetSpec dueReportSheetSpec(const QList<dues::DueCollection>& list, const std::optional<QDateTime>& from,
                                    const std::optional<QDateTime>& to)
 {
-    ReportSheetSpec sheet;
-    sheet.sheetName = QStringLiteral("Due Report");
-    sheet.title = QStringLiteral("Due Report");
-    sheet.periodRow = durationRow(from, to);
-    sheet.header = {QStringLiteral("Reference"), QStringLiteral("Date"),  QStringLiteral("Name"),
-                    QStringLiteral("Status"),    QStringLiteral("Total"), QStringLiteral("Paid"),
-                    QStringLiteral("Due")};
-    sheet.rows.reserve(std::size_t(list.size()));
-    for (const dues::DueCollection& d : list) {
-        sheet.rows.push_back({textOrNa(d.invoiceNumber), strictDocumentDate(d.paymentDate), partyName(d), getDueStatus(d),
-                              toFixed2(amountOf(d.totalDue)), toFixed2(amountOf(d.payDueAmount)),
-                              toFixed2(amountOf(d.dueAmountAfterPay))});
-    }
-    const Totals totals = totalsOf(list);
-    sheet.totals = {QStringLiteral("Total"), QString(), QString(), QString(), toFixed2(totals.total),
-                    toFixed2(totals.paid), toFixed2(totals.due)};
-    return sheet;
+    return paymentListSheetSpec(dueLayout(), paymentLines(list), from, to);
 }
 
 QCoro::Task<void> generateDueReportPdf(DocumentServices services, QPointer<QObject> caller,

@@ -51,6 +51,25 @@ DueSums dueSums(const QList<dues::DueCollection>& list, const std::vector<int>& 
 // The rows whose user's name or invoice number holds the search (trimmed, lower-cased).
 std::vector<int> matchingDues(const QList<dues::DueCollection>& list, const QString& search);
 
+// The search index of a period's collections as a list report holds it: the rows matchingDues
+// keeps and their dueSums.
+class DueSearchIndex final
+{
+public:
+    DueSearchIndex() = default;
+    explicit DueSearchIndex(const QList<dues::DueCollection>& list)
+        : m_list(list)
+    {
+    }
+
+    qsizetype size() const { return m_list.size(); }
+    std::vector<int> matching(const QString& search) const { return matchingDues(m_list, search); }
+    DueSums sums(const std::vector<int>& indexes) const { return dueSums(m_list, indexes); }
+
+private:
+    QList<dues::DueCollection> m_list;
+};
+
 // "Due Report": Reference, Date, Name, Status, Total, Paid, Due; amounts as sent, totals with
 // formatPointNumber; the period line always there (empty without a from date).
 ReportPdfSpec dueReportPdfSpec(const QList<dues::DueCollection>& list, const std::optional<QDateTime>& from,

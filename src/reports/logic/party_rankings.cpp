@@ -1,6 +1,7 @@
 #include "reports/logic/party_rankings.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/report/report_list_export.h"
 
 #include <algorithm>
 
@@ -61,16 +62,6 @@ QString plain(const std::optional<JsonNumber>& value)
     return formatPointNumber(numberOrZero(value));
 }
 
-ReportPdfSpec rankingSpec(const QString& title)
-{
-    ReportPdfSpec spec;
-    spec.title = title;
-    spec.periodLine = PeriodLine::None;
-    spec.bodyGap = 16;
-    spec.cellMargin = 8;
-    return spec;
-}
-
 } // namespace
 
 bool isRankedCustomer(const Party& party)
@@ -95,7 +86,7 @@ QList<Party> getTopFiveSuppliers(const QList<Party>& parties)
 
 ReportPdfSpec topFiveCustomerPdfSpec(const QList<Party>& ranked)
 {
-    ReportPdfSpec spec = rankingSpec(QStringLiteral("Top 5 Customers"));
+    ReportPdfSpec spec = undatedReportPdf(QStringLiteral("Top 5 Customers"));
     spec.columns = {{QStringLiteral("Customer Name"), 4, ReportAlign::Left},
                     {QStringLiteral("Phone"), 4, ReportAlign::Left},
                     {QStringLiteral("Email"), 4, ReportAlign::Left},
@@ -107,7 +98,7 @@ ReportPdfSpec topFiveCustomerPdfSpec(const QList<Party>& ranked)
 
 ReportPdfSpec topFiveSupplierPdfSpec(const QList<Party>& ranked)
 {
-    ReportPdfSpec spec = rankingSpec(QStringLiteral("Top 5 Supplier"));
+    ReportPdfSpec spec = undatedReportPdf(QStringLiteral("Top 5 Supplier"));
     spec.columns = {{QStringLiteral("Supplier Name"), 4, ReportAlign::Left},
                     {QStringLiteral("Phone"), 4, ReportAlign::Left},
                     {QStringLiteral("Email"), 4, ReportAlign::Left},

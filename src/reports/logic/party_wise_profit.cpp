@@ -1,6 +1,7 @@
 #include "reports/logic/party_wise_profit.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/report/report_list_export.h"
 
 #include <cmath>
 
@@ -83,11 +84,7 @@ PartyWiseTotals partyWiseTotals(const QList<Party>& parties)
 
 ReportPdfSpec partyWisePdfSpec(const QList<Party>& parties)
 {
-    ReportPdfSpec spec;
-    spec.title = QStringLiteral("Party Wise Loss & Profit");
-    spec.periodLine = PeriodLine::None;
-    spec.bodyGap = 16;
-    spec.cellMargin = 8;
+    ReportPdfSpec spec = undatedReportPdf(QStringLiteral("Party Wise Loss & Profit"));
     spec.columns = {{QStringLiteral("SL."), 2, ReportAlign::Centre},
                     {QStringLiteral("Party Name"), 5, ReportAlign::Centre},
                     {QStringLiteral("Sale Amount"), 4, ReportAlign::Centre},

@@ -1,6 +1,7 @@
 #include "reports/logic/product_rankings.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/report/report_list_export.h"
 
 #include <algorithm>
 
@@ -38,11 +39,7 @@ QList<products::Product> topFiveProducts(const QList<products::Product>& product
 
 ReportPdfSpec topFiveProductPdfSpec(const QList<products::Product>& ranked)
 {
-    ReportPdfSpec spec;
-    spec.title = QStringLiteral("Top 5 Product Report");
-    spec.periodLine = PeriodLine::None;
-    spec.bodyGap = 16;
-    spec.cellMargin = 8;
+    ReportPdfSpec spec = undatedReportPdf(QStringLiteral("Top 5 Product Report"));
     spec.columns = {{QStringLiteral("SL"), 1, ReportAlign::Centre},
                     {QStringLiteral("Product Name"), 3, ReportAlign::Centre},
                     {QStringLiteral("Product Code"), 2, ReportAlign::Centre},

@@ -1,6 +1,7 @@
 #include "reports/logic/product_wise_profit.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/report/report_list_export.h"
 
 #include <cmath>
 
@@ -75,11 +76,7 @@ ProductWiseTotals productWiseTotals(const QList<products::Product>& products)
 
 ReportPdfSpec productWisePdfSpec(const QList<products::Product>& products)
 {
-    ReportPdfSpec spec;
-    spec.title = QStringLiteral("Product Wise Loss & Profit");
-    spec.periodLine = PeriodLine::None;
-    spec.bodyGap = 16;
-    spec.cellMargin = 8;
+    ReportPdfSpec spec = undatedReportPdf(QStringLiteral("Product Wise Loss & Profit"));
     spec.columns = {{QStringLiteral("SL."), 2, ReportAlign::Centre},
                     {QStringLiteral("Product Name"), 3, ReportAlign::Centre},
                     {QStringLiteral("Product Code"), 2, ReportAlign::Centre},

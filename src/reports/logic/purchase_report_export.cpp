@@ -15,86 +15,44 @@ QString supplierOf(const purchases::PurchaseTransaction& purchase)
     return purchase.party && purchase.party->name ? *purchase.party->name : QStringLiteral("n/a");
 }
 
-QString paidText(const purchases::PurchaseTransaction& purchase)
+const PaymentListLayout& purchaseLayout()
 {
-    return purchase.isPaid.value_or(false) ? QStringLiteral("Paid") : QStringLiteral("Unpaid");
+    static const PaymentListLayout layout{QStringLiteral("Purchase Report"), QStringLiteral("Purchase Report"),
+                                          QStringLiteral("Purchase Report"), QStringLiteral("Supplier"),
+                                          PeriodLine::ScreenDatesIfStart,    {4, 5, 4, 3, 4, 4, 4}};
+    return layout;
 }
 
-struct Totals
+std::vector<PaymentLine> paymentLines(const QList<purchases::PurchaseTransaction>& purchases)
 {
-    double total = 0;
-    double paid = 0;
-    double due = 0;
-};
-
-Totals totalsOf(const QList<purchases::PurchaseTransaction>& purchases)
-{
-    Totals totals;
+    std::vector<PaymentLine> lines;
+    lines.reserve(std::size_t(purchases.size()));
     for (const purchases::PurchaseTransaction& p : purchases) {
-        totals.total += amountOf(p.totalAmount);
-        totals.paid += amountOf(p.paidAmount);
-        totals.due += amountOf(p.dueAmount);
+        lines.push_back({p.invoiceNumber, p.purchaseDate, p.party ? p.party->name : std::nullopt,
+                         p.isPaid.value_or(false) ? QStringLiteral("Paid") : QStringLiteral("Unpaid"), p.totalAmount,
+                         p.paidAmount, p.dueAmount});
     }
-    return totals;
-}
-
-ReportPdfSpec purchaseFrame(const QString& title, const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
-{
-    return datedReportPdf(title, PeriodLine::ScreenDatesIfStart, from, to);
+    return lines;
 }
 
 } // namespace
 
-QString sentAmount(const std::optional<JsonNumber>& amount)
-{
-    return amount ? amount->toString() : QStringLiteral("0");
-}
-
 ReportPdfSpec purchaseReportPdfSpec(const QList<purchases::PurchaseTransaction>& purchases,
                                     const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
 {
-    ReportPdfSpec spec = purchaseFrame(QStringLiteral("Purchase Report"), from, to);
-    const auto c = ReportAlign::Centre;
-    spec.columns = {{QStringLiteral("Reference"), 4, c}, {QStringLiteral("Date"), 5, c}, {QStringLiteral("Supplier"), 4, c},
-                    {QStringLiteral("Status"), 3, c},    {QStringLiteral("Total"), 4, c}, {QStringLiteral("Paid"), 4, c},
-                    {QStringLiteral("Due"), 4, c}};
-    spec.rows.reserve(std::size_t(purchases.size()));
-    for (const purchases::PurchaseTransaction& p : purchases) {
-        spec.rows.push_back({textOrNa(p.invoiceNumber), documentDateCell(p.purchaseDate), supplierOf(p), paidText(p),
-                             sentAmount(p.totalAmount), sentAmount(p.paidAmount), sentAmount(p.dueAmount)});
-    }
-    const Totals totals = totalsOf(purchases);
-    spec.totals = {{QStringLiteral("Total")}, {}, {}, {}, {formatPointNumber(totals.total)},
-                   {formatPointNumber(totals.paid)}, {formatPointNumber(totals.due)}};
-    return spec;
+    return paymentListPdfSpec(purchaseLayout(), paymentLines(purchases), from, to);
 }
 
 ReportSheetSpec purchaseReportSheetSpec(const QList<purchases::PurchaseTransaction>& purchases,
                                         const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
 {
-    ReportSheetSpec sheet;
-    sheet.sheetName = QStringLiteral("Purchase Report");
-    sheet.title = QStringLiteral("Purchase Report");
-    sheet.periodRow = durationRow(from, to);
-    sheet.header = {QStringLiteral("Reference"), QStringLiteral("Date"),  QStringLiteral("Supplier"),
-                    QStringLiteral("Status"),    QStringLiteral("Total"), QStringLiteral("Paid"),
-                    QStringLiteral("Due")};
-    sheet.rows.reserve(std::size_t(purchases.size()));
-    for (const purchases::PurchaseTransaction& p : purchases) {
-        sheet.rows.push_back({textOrNa(p.invoiceNumber), strictDocumentDate(p.purchaseDate), supplierOf(p), paidText(p),
-                              toFixed2(amountOf(p.totalAmount)), toFixed2(amountOf(p.paidAmount)),
-                              toFixed2(amountOf(p.dueAmount))});
-    }
-    const Totals totals = totalsOf(purchases);
-    sheet.totals = {QStringLiteral("Total"), QString(), QString(), QString(), toFixed2(totals.total),
-                    toFixed2(totals.paid), toFixed2(totals.due)};
-    return sheet;
+    return paymentListSheetSpec(purchaseLayout(), paymentLines(purchases), from, to);
 }
 
 ReportPdfSpec productPurchasePdfSpec(const QList<purchases::PurchaseTransaction>& purchases,
                                      const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
 {
-    ReportPdfSpec spec = purchaseFrame(QStringLiteral("Product Wise Purchase Report"), from, to);
+    ReportPdfSpec spec = datedReportPdf(QStringLiteral("Product Wise Purchase Report"), PeriodLine::ScreenDatesIfStart, from, to);
     const auto c = ReportAlign::Centre;
     spec.columns = {{QStringLiteral("Reference"), 2, c},    {QStringLiteral("Date"), 3, c},
                     {QStringLiteral("Supplier"), 3, c},     {QStringLiteral("Product Name"), 3, c},

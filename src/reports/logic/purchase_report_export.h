@@ -4,6 +4,7 @@
 #include "core/report/report_document.h"
 #include "core/report/report_sheet.h"
 #include "core/records/purchase_transaction.h"
+#include "reports/logic/payment_list_document.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -17,9 +18,6 @@
 // document frame: pure functions of the period's whole list (never the searched part) and the
 // screen's two dates.
 namespace orvella::reports {
-
-// The text of an amount as the server sent it (1500, 1500.0, 1500.5); "0" when missing.
-QString sentAmount(const std::optional<JsonNumber>& amount);
 
 // "Purchase Report": Reference, Date, Supplier, Status (from "isPaid"), Total, Paid, Due,
 // every column centred; row amounts as sent, totals with formatPointNumber; the period line

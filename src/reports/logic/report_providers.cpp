@@ -26,6 +26,16 @@ QList<R> wholePeriod(RecordList<R> list, const char* one, const char* many)
     return std::move(list.records);
 }
 
+// A period report's computation: asks the report repository's get for the filter's period.
+template<class Model>
+auto fromReportRepo(QCoro::Task<Model> (ReportRepo::*get)(ClientSession&, FilterModel) const)
+{
+    return [get](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<Model> {
+        auto fetch = (reportRepo().*get)(crud::requireClientSession(ref), filter);
+        co_return co_await fetch;
+    };
+}
+
 } // namespace
 
 const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterModel> filteredSaleProvider{
@@ -38,25 +48,13 @@ const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterMod
     state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<LossProfitModel, FilterModel> filteredLossProfitProvider{
-    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<LossProfitModel> {
-        auto fetch = reportRepo().getLossProfit(crud::requireClientSession(ref), filter);
-        co_return co_await fetch;
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch};
+    fromReportRepo(&ReportRepo::getLossProfit), state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<CashflowModel, FilterModel> filteredCashflowProvider{
-    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<CashflowModel> {
-        auto fetch = reportRepo().getCashflow(crud::requireClientSession(ref), filter);
-        co_return co_await fetch;
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch};
+    fromReportRepo(&ReportRepo::getCashflow), state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<TaxReportModel, FilterModel> filteredTaxReportProvider{
-    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<TaxReportModel> {
-        auto fetch = reportRepo().getTaxReport(crud::requireClientSession(ref), filter);
-        co_return co_await fetch;
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch};
+    fromReportRepo(&ReportRepo::getTaxReport), state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterModel> filterPurchaseProvider{
     [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<purchases::PurchaseTransaction>> {
@@ -103,25 +101,13 @@ const state::FutureProviderFamily<TransactionModel, TransactionFilteredModel> fi
 
 const state::FutureProviderFamily<bill_wise::BillWiseLossProfitReportModel, FilterModel>
     filteredBillWiseLossProfitReportProvider{
-        [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<bill_wise::BillWiseLossProfitReportModel> {
-            auto fetch = reportRepo().getBillWiseLossProfitReport(crud::requireClientSession(ref), filter);
-            co_return co_await fetch;
-        },
-        state::Lifetime::AutoDispose, state::Scope::Branch};
+    fromReportRepo(&ReportRepo::getBillWiseLossProfitReport), state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<ProductHistoryListModel, FilterModel> filteredProductSaleHistoryReportProvider{
-    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<ProductHistoryListModel> {
-        auto fetch = reportRepo().getProductSaleHistoryReport(crud::requireClientSession(ref), filter);
-        co_return co_await fetch;
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch};
+    fromReportRepo(&ReportRepo::getProductSaleHistoryReport), state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<BalanceSheetModel, FilterModel> filteredBalanceSheetProvider{
-    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<BalanceSheetModel> {
-        auto fetch = reportRepo().getBalanceSheet(crud::requireClientSession(ref), filter);
-        co_return co_await fetch;
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch};
+    fromReportRepo(&ReportRepo::getBalanceSheet), state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<ProductHistoryDetailsModel, ProductHistoryKey>
     filteredProductSaleHistoryReportDetailsProvider{

@@ -4,48 +4,29 @@
 #include "core/documents/document_feedback.h"
 #include "core/documents/documents_log.h"
 #include "core/documents/format/number_format.h"
-#include "core/documents/format/server_date.h"
-#include "core/period/request_date.h"
 #include "core/report/report_export.h"
+#include "core/report/report_list_export.h"
+#include "reports/logic/payment_list_document.h"
 #include "reports/logic/sale_report_rows.h"
-
-#include <stdexcept>
 
 namespace orvella::reports {
 
 namespace {
-
-QString orNa(const std::optional<QString>& text)
-{
-    return text ? *text : QStringLiteral("n/a");
-}
 
 QString paidText(const sales::SalesTransactionModel& sale)
 {
     return sale.isPaid.value_or(false) ? QStringLiteral("Paid") : QStringLiteral("Unpaid");
 }
 
-struct Totals
+std::vector<PaymentLine> paymentLines(const QList<sales::SalesTransactionModel>& sales)
 {
-    double total = 0;
-    double paid = 0;
-    double due = 0;
-};
-
-Totals totalsOf(const QList<sales::SalesTransactionModel>& sales)
-{
-    Totals totals;
+    std::vector<PaymentLine> lines;
+    lines.reserve(std::size_t(sales.size()));
     for (const sales::SalesTransactionModel& sale : sales) {
-        totals.total += amountOf(sale.totalAmount);
-        totals.paid += amountOf(sale.paidAmount);
-        totals.due += amountOf(sale.dueAmount);
+        lines.push_back({sale.invoiceNumber, sale.saleDate, sale.party.name, paidText(sale), sale.totalAmount,
+                         sale.paidAmount, sale.dueAmount});
     }
-    return totals;
-}
-
-QString optionalDate(const std::optional<QDateTime>& date)
-{
-    return date ? documentDate(date->date()) : QString();
+    return lines;
 }
 
 } // namespace
@@ -70,45 +51,20 @@ ReportPdfSpec saleReportPdfSpec(const QList<sales::SalesTransactionModel>& sales
                     {QStringLiteral("Due"), 4, ReportAlign::Right}};
     spec.rows.reserve(std::size_t(sales.size()));
     for (const sales::SalesTransactionModel& sale : sales) {
-        QString date = QStringLiteral("n/a");
-        if (sale.saleDate) {
-            const std::optional<QDateTime> parsed = parseServerDate(*sale.saleDate);
-            date = parsed ? documentDate(parsed->date()) : *sale.saleDate;
-        }
-        spec.rows.push_back({orNa(sale.invoiceNumber), date, sale.party.name.value_or(QStringLiteral("Walk-in Customer")),
+        spec.rows.push_back({textOrNa(sale.invoiceNumber), documentDateCell(sale.saleDate), sale.party.name.value_or(QStringLiteral("Walk-in Customer")),
                              paidText(sale), formatPointNumber(amountOf(sale.totalAmount)),
                              formatPointNumber(amountOf(sale.paidAmount)), formatPointNumber(amountOf(sale.dueAmount))});
     }
-    const Totals totals = totalsOf(sales);
-    spec.totals = {{QStringLiteral("Total")}, {}, {}, {}, {formatPointNumber(totals.total)},
-                   {formatPointNumber(totals.paid)}, {formatPointNumber(totals.due)}};
+    spec.totals = paymentPdfTotals(paymentLines(sales));
     return spec;
 }
 
 ReportSheetSpec saleReportSheetSpec(const QList<sales::SalesTransactionModel>& sales,
                                     const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
 {
-    ReportSheetSpec sheet;
-    sheet.sheetName = QStringLiteral("Sales Report");
-    sheet.title = QStringLiteral("Sales Report");
-    sheet.periodRow = QStringLiteral("Duration: ") + optionalDate(from) + QStringLiteral(" to ") + optionalDate(to);
-    sheet.header = {QStringLiteral("Reference"), QStringLiteral("Date"),  QStringLiteral("Customer"),
-                    QStringLiteral("Status"),    QStringLiteral("Total"), QStringLiteral("Paid"),
-                    QStringLiteral("Due")};
-    sheet.rows.reserve(std::size_t(sales.size()));
-    for (const sales::SalesTransactionModel& sale : sales) {
-        const std::optional<QDateTime> date = parseServerDate(sale.saleDate);
-        if (!date)
-            throw std::runtime_error(
-                QStringLiteral("FormatException: Invalid date format (%1)").arg(sale.saleDate.value_or(QStringLiteral("null"))).toStdString());
-        sheet.rows.push_back({orNa(sale.invoiceNumber), documentDate(date->date()), orNa(sale.party.name), paidText(sale),
-                              toFixed2(amountOf(sale.totalAmount)), toFixed2(amountOf(sale.paidAmount)),
-                              toFixed2(amountOf(sale.dueAmount))});
-    }
-    const Totals totals = totalsOf(sales);
-    sheet.totals = {QStringLiteral("Total"), QString(), QString(), QString(), toFixed2(totals.total),
-                    toFixed2(totals.paid), toFixed2(totals.due)};
-    return sheet;
+    static const PaymentListLayout layout{QStringLiteral("Sales Report"), QStringLiteral("Sales Report"),
+                                          QStringLiteral("Sales Report"), QStringLiteral("Customer")};
+    return paymentListSheetSpec(layout, paymentLines(sales), from, to);
 }
 
 QCoro::Task<void> generateSaleReportPdf(DocumentServices services, QPointer<QObject> caller,

@@ -1,6 +1,7 @@
 #include "reports/logic/transaction_report.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/report/report_list_export.h"
 #include "core/documents/format/server_date.h"
 #include "core/json/number_math.h"
 #include "reports/logic/sale_report_rows.h"
@@ -72,11 +73,7 @@ TransactionLine transactionLine(const TransactionModelData& row)
 
 ReportPdfSpec allTransactionPdfSpec(const TransactionModel& model)
 {
-    ReportPdfSpec spec;
-    spec.title = QStringLiteral("All Transaction Report");
-    spec.periodLine = PeriodLine::None;
-    spec.bodyGap = 16;
-    spec.cellMargin = 8;
+    ReportPdfSpec spec = undatedReportPdf(QStringLiteral("All Transaction Report"));
     const auto c = ReportAlign::Centre;
     spec.columns = {{QStringLiteral("SL."), 2, c},
                     {QStringLiteral("Date"), 5, c},
@@ -125,11 +122,7 @@ double getMoneyOut(const TransactionModelData& row)
 
 ReportPdfSpec dayBookPdfSpec(const TransactionModel& model)
 {
-    ReportPdfSpec spec;
-    spec.title = QStringLiteral("Day Book Report");
-    spec.periodLine = PeriodLine::None;
-    spec.bodyGap = 16;
-    spec.cellMargin = 8;
+    ReportPdfSpec spec = undatedReportPdf(QStringLiteral("Day Book Report"));
     const auto c = ReportAlign::Centre;
     spec.columns = {{QStringLiteral("Reference"), 4, c}, {QStringLiteral("Name"), 5, c},
                     {QStringLiteral("Date"), 4, c},      {QStringLiteral("Type"), 3, c},

@@ -200,21 +200,11 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     // The PDF button's icon is orange.
     if (auto* button = findChild<QToolButton*>(QStringLiteral("balanceSheetPdf")))
         button->setIcon(report_glyphs::icon(Glyph::Pdf, 20, kOrange));
-    setExportRun(0, [this] {
-        exportHeldPdf([this](const BalanceSheetModel& model) {
-            return balanceSheetPdfSpec(model, periodFilter().periodStart(), periodFilter().periodEnd());
-        });
-    });
-    bindPeriod(filteredBalanceSheetProvider);
-    start();
+    holdPeriod(filteredBalanceSheetProvider, balanceSheetPdfSpec);
 }
 
 BalanceSheetScreen::~BalanceSheetScreen() = default;
 
-void BalanceSheetScreen::showState()
-{
-    showHeld(container().read(filteredBalanceSheetProvider(periodKey())));
-}
 
 void BalanceSheetScreen::showModel(const BalanceSheetModel& model)
 {

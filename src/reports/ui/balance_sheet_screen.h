@@ -32,7 +32,6 @@ public:
     ReportCardGrid* rows() const { return m_grid; }
 
 protected:
-    void showState() override;
     void showModel(const BalanceSheetModel& model) override;
     void showRows() override;
     bool listEmpty(const BalanceSheetModel& model) const override { return model.assetDatas.isEmpty(); }

@@ -284,22 +284,12 @@ BillWiseProfitScreen::BillWiseProfitScreen(AppContext& context, ReportHooks hook
     column->addStretch(1);
     setDataPage(page);
 
-    setExportRun(0, [this] {
-        exportHeldPdf([this](const BillWiseLossProfitReportModel& model) {
-            return bill_wise::billWiseProfitPdfSpec(model, periodFilter().periodStart(), periodFilter().periodEnd());
-        });
-    });
     setExportRun(1, [this] { exportExcel(); });
-    bindPeriod(filteredBillWiseLossProfitReportProvider);
-    start();
+    holdPeriod(filteredBillWiseLossProfitReportProvider, bill_wise::billWiseProfitPdfSpec);
 }
 
 BillWiseProfitScreen::~BillWiseProfitScreen() = default;
 
-void BillWiseProfitScreen::showState()
-{
-    showHeld(container().read(filteredBillWiseLossProfitReportProvider(periodKey())));
-}
 
 void BillWiseProfitScreen::showModel(const BillWiseLossProfitReportModel& model)
 {

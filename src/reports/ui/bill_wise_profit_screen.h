@@ -66,7 +66,6 @@ public:
     QList<BillFigure> cardFigures(int index) const;
 
 protected:
-    void showState() override;
     void showModel(const bill_wise::BillWiseLossProfitReportModel& model) override;
     bool listEmpty(const bill_wise::BillWiseLossProfitReportModel& model) const override { return model.data.isEmpty(); }
 

@@ -82,17 +82,11 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
     m_body = card_list::cardListBody(column, QStringLiteral("cashflow"), m_painter, QString(), page);
     setDataPage(page);
 
-    setExportRun(0, [this] { exportHeldPdf(cashflowPdfSpec); });
-    bindPeriod(filteredCashflowProvider);
-    start();
+    holdPeriod(filteredCashflowProvider, cashflowPdfSpec);
 }
 
 CashflowScreen::~CashflowScreen() = default;
 
-void CashflowScreen::showState()
-{
-    showHeld(container().read(filteredCashflowProvider(periodKey())));
-}
 
 void CashflowScreen::showModel(const CashflowModel& model)
 {

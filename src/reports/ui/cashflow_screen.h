@@ -30,7 +30,6 @@ public:
     QString selectedType() const { return m_type; }
 
 protected:
-    void showState() override;
     void showModel(const CashflowModel& model) override;
     void showRows() override;
     bool listEmpty(const CashflowModel& model) const override { return model.data.isEmpty(); }

@@ -47,30 +47,23 @@ QString partyName(const dues::DueCollection& due)
 } // namespace
 
 DueReportScreen::DueReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, dueReportSpec(S::current()), parent)
+    : PeriodCardListScreen(context, dueReportSpec(S::current()), parent)
     , m_hooks(std::move(hooks))
 {
-    m_painter.countFn = [this] { return int(m_shown.size()); };
-    m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintRow(p, r, i, h, a); };
+    cardPainter().paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintRow(p, r, i, h, a); };
     setInvoiceButtons(
-        m_painter, this, [this] { return business() != nullptr; },
+        cardPainter(), this, [this] { return business() != nullptr; },
         [](const QRect& rect, int button) { return invoiceActionRect(rect, button, kInvoiceButtons, kActionInset); });
 
-    m_page = new ReportListPage(m_painter,
-                                {.summary = {.columns = [](int) { return 2; }, .gap = [](int) { return 12; }},
-                                 .cards = {.columns = [](int) { return 1; }, .gap = 1, .cardHeight = 120},
-                                 .emptyName = QStringLiteral("dueReportEmpty"),
-                                 .emptyCaption = S::current().collectDues()});
-    setDataPage(m_page);
+    setCardPage({.summary = {.columns = [](int) { return 2; }, .gap = [](int) { return 12; }},
+                 .cards = {.columns = [](int) { return 1; }, .gap = 1, .cardHeight = 120},
+                 .emptyName = QStringLiteral("dueReportEmpty"),
+                 .emptyCaption = S::current().collectDues()});
 
-    connect(m_page->grid(), &ReportCardGrid::actionClicked, this, &DueReportScreen::runAction);
-    connect(m_page->grid(), &ReportCardGrid::cardClicked, this, &DueReportScreen::openReceipt);
-    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
-        generateDueReportPdf(services, this, m_dues, shop, periodFilter().periodStart(), periodFilter().periodEnd());
-    });
-    setDocumentExport(1, [this](const DocumentServices& services, const ReportBusiness& shop) {
-        generateDueReportExcel(services, m_dues, shop, periodFilter().periodStart(), periodFilter().periodEnd());
-    });
+    connect(cards(), &ReportCardGrid::actionClicked, this, &DueReportScreen::runAction);
+    connect(cards(), &ReportCardGrid::cardClicked, this, &DueReportScreen::openReceipt);
+    setListExport(0, generateDueReportPdf);
+    setListExport(1, generateDueReportExcel);
     bindPeriod(filteredDueProvider);
     start();
 }
@@ -79,7 +72,7 @@ DueReportScreen::~DueReportScreen() = default;
 
 QStringList DueReportScreen::rowTexts(int index) const
 {
-    const dues::DueCollection& due = m_dues.at(m_shown.at(std::size_t(index)));
+    const dues::DueCollection& due = records().shownAt(index);
     const S& s = S::of(this);
     const DueRowFigures figures = dueRowFigures(due);
     const QString date = screenDate(due.paymentDate, QStringLiteral("MMM d, yyyy"));
@@ -94,20 +87,12 @@ QStringList DueReportScreen::rowTexts(int index) const
 
 void DueReportScreen::showState()
 {
-    const auto dues = readPeriod(filteredDueProvider);
-    if (!dues)
+    if (!readList(filteredDueProvider, [](const auto& dues) { return DueSearchIndex(dues); }))
         return;
-    m_dues = *dues;
-    m_shown = matchingDues(m_dues, searchText());
-    setExportsAvailable(business() != nullptr, m_dues.isEmpty());
-    if (m_shown.empty()) {
-        m_page->showEmpty();
-        return;
-    }
-    const DueSums sums = dueSums(m_dues, m_shown);
+    const DueSums sums = records().sums();
     const S& s = S::of(this);
-    m_page->showCards({{s.customerPay(), reportMoney(sums.customer), kReportGreen, Glyph::Money},
-                       {s.supplerPay(), reportMoney(sums.supplier), kReportOrange, Glyph::Receipt}});
+    showCards({{s.customerPay(), reportMoney(sums.customer), kReportGreen, Glyph::Money},
+               {s.supplerPay(), reportMoney(sums.supplier), kReportOrange, Glyph::Receipt}});
 }
 
 void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, bool hovered, int action) const
@@ -121,7 +106,7 @@ void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, 
     auto line = [&](int row) { return QRect(inner.left(), inner.top() + row * 24, inner.width(), 22); };
     cp::text(painter, line(0), texts.at(0), cp::font(14, QFont::Bold), cp::kInk);
     cp::text(painter, line(0), texts.at(1), cp::font(13), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
-    const bool paid = dueFullyPaid(m_dues.at(m_shown.at(std::size_t(index))));
+    const bool paid = dueFullyPaid(records().shownAt(index));
     const QColor status = paid ? kReportGreen : kReportRed;
     cp::chip(painter, line(1), texts.at(2), status, cp::faded(status, 26), false);
     cp::text(painter, line(1), texts.at(3), cp::font(12), cp::kMuted, Qt::AlignRight | Qt::AlignVCenter);
@@ -131,32 +116,25 @@ void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, 
     amount(line(2), s.total() + QStringLiteral(" : "), texts.at(4), Qt::AlignLeft);
     amount(line(2), s.paid() + QStringLiteral(" : "), texts.at(5), Qt::AlignRight);
     amount(line(3), s.due() + QStringLiteral(": "), texts.at(6), Qt::AlignLeft);
-    paintInvoiceButtons(painter, m_painter, this, rect, index, action, business() != nullptr);
+    paintInvoiceButtons(painter, cardPainter(), this, rect, index, action, business() != nullptr);
 }
 
 void DueReportScreen::runAction(int index, int action)
 {
-    const BusinessInformationModel* record = business();
-    if (!record || index < 0 || index >= int(m_shown.size()))
-        return;
-    if (action == Print) {
+    actOnShown(index, [this, action](const dues::DueCollection& due, const BusinessInformationModel& shop) {
         // The receipt printer is reached from here only on the mobile target.
-        return;
-    }
-    if (!m_hooks.dueInvoicePdf)
-        return;
-    const dues::DueCollection due = m_dues.at(m_shown.at(std::size_t(index)));
-    m_hooks.dueInvoicePdf(this, due, *record, invoicePdfAction(action, ReportPdfAction::Preview));
+        if (action == Print || !m_hooks.dueInvoicePdf)
+            return;
+        m_hooks.dueInvoicePdf(this, due, shop, invoicePdfAction(action, ReportPdfAction::Preview));
+    });
 }
 
 void DueReportScreen::openReceipt(int index)
 {
-    const BusinessInformationModel* record = business();
-    if (!record || index < 0 || index >= int(m_shown.size()))
-        return;
-    const dues::DueCollection due = m_dues.at(m_shown.at(std::size_t(index)));
-    QWidget* page = m_hooks.dueInvoice ? m_hooks.dueInvoice(due, *record) : nullptr;
-    pushReportPage(this, page ? page : reportPlaceholder(m_hooks, QStringLiteral("Due Invoice")));
+    actOnShown(index, [this](const dues::DueCollection& due, const BusinessInformationModel& shop) {
+        pushInvoicePage(this, m_hooks, m_hooks.dueInvoice ? m_hooks.dueInvoice(due, shop) : nullptr,
+                        QStringLiteral("Due Invoice"));
+    });
 }
 
 } // namespace orvella::reports

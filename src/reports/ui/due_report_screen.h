@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/report/ui/report_list_page.h"
-#include "core/report/ui/report_screen_frame.h"
+#include "core/report/ui/period_card_list_screen.h"
 #include "core/records/due_collection.h"
+#include "reports/logic/due_report_rules.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
 
@@ -21,7 +21,7 @@ namespace orvella::reports {
 // Object names: "dueReportScreen", "dueReportPdf", "dueReportExcel", "dueReportEmpty", the
 // frame's and the summary's names, the rows "reportCards". Row buttons, in order: Print
 // (nothing on the desktop), PDF preview, Download, Share.
-class DueReportScreen final : public ReportScreenFrame
+class DueReportScreen final : public PeriodCardListScreen<dues::DueCollection, DueSearchIndex>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DueReportScreen)
@@ -31,12 +31,11 @@ public:
     DueReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent = nullptr);
     ~DueReportScreen() override;
 
-    int shownCount() const { return int(m_shown.size()); }
+    int shownCount() const { return records().shownCount(); }
     // A shown row's texts as drawn: name (with " [S]"), "#invoice", badge, date, total, paid,
     // due.
     QStringList rowTexts(int index) const;
-    ReportSummaryCards* summary() const { return m_page->summary(); }
-    ReportCardGrid* rows() const { return m_page->grid(); }
+    ReportCardGrid* rows() const { return cards(); }
 
 protected:
     void showState() override;
@@ -47,10 +46,6 @@ private:
     void openReceipt(int index);
 
     ReportHooks m_hooks;
-    QList<dues::DueCollection> m_dues;
-    std::vector<int> m_shown;
-    FunctionCardPainter m_painter;
-    ReportListPage* m_page = nullptr;
 };
 
 } // namespace orvella::reports

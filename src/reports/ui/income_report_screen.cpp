@@ -121,46 +121,40 @@ QCoro::Task<void> IncomeReport::addIncome()
         refreshPeriod();
 }
 
-bool IncomeReport::mayExport()
+void IncomeReport::exportEntries(const QList<cash_bank::Income>& entries,
+                                 const std::function<void(const DocumentServices&, const ReportBusiness&)>& make)
 {
-    if (permitted())
-        return true;
-    ui::TolvaneCustomSnackBar::show(this, false, S::of(this).incomeReportPermission());
-    return false;
+    if (!permitted()) {
+        ui::TolvaneCustomSnackBar::show(this, false, S::of(this).incomeReportPermission());
+        return;
+    }
+    const std::optional<DocumentServices> services = context().documentServices();
+    const BusinessInformationModel* record = business();
+    if (!services || !record)
+        return;
+    if (entries.isEmpty()) {
+        context().overlay->showInfo(S::of(this).genPdfWarn());
+        return;
+    }
+    make(*services, reportBusiness(*record));
 }
 
 void IncomeReport::exportPdf()
 {
-    if (!mayExport())
-        return;
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    if (m_incomes.isEmpty()) {
-        context().overlay->showInfo(S::of(this).genPdfWarn());
-        return;
-    }
-    entry_report::exportPdf(this, *services, reportBusiness(*record), [this] { return incomeReportPdfSpec(m_incomes, reportPeriod()); });
+    exportEntries(m_incomes, [this](const DocumentServices& services, const ReportBusiness& shop) {
+        entry_report::exportPdf(this, services, shop, [this] { return incomeReportPdfSpec(m_incomes, reportPeriod()); });
+    });
 }
 
 void IncomeReport::exportExcel()
 {
-    if (!mayExport())
-        return;
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
     // The spreadsheet holds the listed entries only.
     const QList<cash_bank::Income> listed = shownIncomes();
-    if (listed.isEmpty()) {
-        context().overlay->showInfo(S::of(this).genPdfWarn());
-        return;
-    }
-    const QDateTime now = clock() ? clock()->now() : QDateTime::currentDateTime();
-    entry_report::exportExcel(*services, reportBusiness(*record), QStringLiteral("Income_Report"),
-                              [this, &listed, &now] { return incomeReportSheetSpec(listed, reportPeriod(), now); });
+    exportEntries(listed, [this, &listed](const DocumentServices& services, const ReportBusiness& shop) {
+        const QDateTime now = clock() ? clock()->now() : QDateTime::currentDateTime();
+        entry_report::exportExcel(services, shop, QStringLiteral("Income_Report"),
+                                  [this, &listed, &now] { return incomeReportSheetSpec(listed, reportPeriod(), now); });
+    });
 }
 
 } // namespace orvella::reports

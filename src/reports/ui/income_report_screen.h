@@ -40,8 +40,11 @@ protected:
 
 private:
     QCoro::Task<void> addIncome();
+    // Runs make once the user holds the right (else the refusal), the document services and the
+    // business record are at hand and entries is not empty (else genPdfWarn).
+    void exportEntries(const QList<cash_bank::Income>& entries,
+                       const std::function<void(const DocumentServices&, const ReportBusiness&)>& make);
     void exportPdf();
-    bool mayExport();
     void exportExcel();
 
     ReportHooks m_hooks;

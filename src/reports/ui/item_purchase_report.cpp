@@ -102,11 +102,10 @@ private:
 } // namespace
 
 ItemPurchaseReport::ItemPurchaseReport(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, itemPurchaseSpec(S::current()), parent)
+    : PeriodListScreen(context, itemPurchaseSpec(S::current()), parent)
     , m_hooks(std::move(hooks))
 {
-    m_painter.countFn = [this] { return m_purchases.shownCount(); };
-    m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int) { paintRow(p, r, i, h); };
+    cardPainter().paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int) { paintRow(p, r, i, h); };
 
     auto* page = new QWidget;
     auto* column = ui::column(page, {0, 0, 0, 100});
@@ -119,7 +118,7 @@ ItemPurchaseReport::ItemPurchaseReport(AppContext& context, ReportHooks hooks, Q
     layout.columns = [](int) { return 1; };
     layout.gap = 0;
     layout.cardHeight = kRowHeight;
-    m_grid = new ReportCardGrid(m_painter, layout, table);
+    m_grid = new ReportCardGrid(cardPainter(), layout, table);
     tableColumn->addWidget(m_grid);
     m_table = table;
     column->addWidget(table);
@@ -132,10 +131,7 @@ ItemPurchaseReport::ItemPurchaseReport(AppContext& context, ReportHooks hooks, Q
     setDataPage(page);
 
     connect(m_grid, &ReportCardGrid::cardClicked, this, &ItemPurchaseReport::openPurchase);
-    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
-        generateProductPurchaseReport(services, this, m_purchases.all(), shop, periodFilter().periodStart(),
-                                      periodFilter().periodEnd());
-    });
+    setListExport(0, generateProductPurchaseReport);
     bindPeriod(filterPurchaseProvider);
     start();
 }
@@ -144,7 +140,7 @@ ItemPurchaseReport::~ItemPurchaseReport() = default;
 
 QStringList ItemPurchaseReport::rowCells(int index) const
 {
-    const purchases::PurchaseTransaction& p = m_purchases.shownAt(index);
+    const purchases::PurchaseTransaction& p = records().shownAt(index);
     const ItemPurchaseRow line = itemPurchaseRow(p);
     return {line.product,
             QStringLiteral("#") + p.invoiceNumber.value_or(QString()),
@@ -156,14 +152,10 @@ QStringList ItemPurchaseReport::rowCells(int index) const
 
 void ItemPurchaseReport::showState()
 {
-    const auto list = readPeriod(filterPurchaseProvider);
-    if (!list)
+    if (!readList(filterPurchaseProvider, [](const auto& purchases) { return UserInvoiceIndex(purchases); }))
         return;
-    m_purchases.take(*list, [](const auto& purchases) { return UserInvoiceIndex(purchases); });
-    m_purchases.search(searchText());
-    setExportsAvailable(business() != nullptr, m_purchases.all().isEmpty());
-    m_table->setVisible(!m_purchases.shown().empty());
-    m_empty->setVisible(m_purchases.shown().empty());
+    m_table->setVisible(!records().shown().empty());
+    m_empty->setVisible(records().shown().empty());
     m_grid->reload();
 }
 
@@ -181,12 +173,9 @@ void ItemPurchaseReport::paintRow(QPainter& painter, const QRect& rect, int inde
 
 void ItemPurchaseReport::openPurchase(int index)
 {
-    const BusinessInformationModel* record = business();
-    if (!record || !m_purchases.isShown(index))
-        return;
-    const purchases::PurchaseTransaction purchase = m_purchases.shownAt(index);
-    QWidget* page = m_hooks.purchaseInvoice ? m_hooks.purchaseInvoice(purchase, *record) : nullptr;
-    pushReportPage(this, page ? page : reportPlaceholder(m_hooks, QStringLiteral("Invoice")));
+    actOnShown(index, [this](const purchases::PurchaseTransaction& purchase, const BusinessInformationModel& shop) {
+        pushInvoicePage(this, m_hooks, m_hooks.purchaseInvoice ? m_hooks.purchaseInvoice(purchase, shop) : nullptr);
+    });
 }
 
 } // namespace orvella::reports

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/report/report_list.h"
+#include "core/report/ui/period_list_screen.h"
 #include "core/report/ui/report_card_grid.h"
-#include "core/report/ui/report_screen_frame.h"
 #include "reports/logic/purchase_report_rows.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
@@ -18,7 +17,7 @@ namespace orvella::reports {
 //
 // Object names: "itemPurchaseReport", "itemPurchaseReportPdf", "itemPurchaseTable" (the
 // heading "itemPurchaseHeading" and the rows "reportCards"), "itemPurchaseEmpty".
-class ItemPurchaseReport final : public ReportScreenFrame
+class ItemPurchaseReport final : public PeriodListScreen<purchases::PurchaseTransaction, UserInvoiceIndex>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ItemPurchaseReport)
@@ -28,7 +27,7 @@ public:
 
     // The cells of shown row index, in column order.
     QStringList rowCells(int index) const;
-    int shownCount() const { return m_purchases.shownCount(); }
+    int shownCount() const { return records().shownCount(); }
     ReportCardGrid* rows() const { return m_grid; }
 
 protected:
@@ -39,8 +38,6 @@ private:
     void openPurchase(int index);
 
     ReportHooks m_hooks;
-    ReportList<purchases::PurchaseTransaction, UserInvoiceIndex> m_purchases;
-    FunctionCardPainter m_painter;
     QWidget* m_table = nullptr;
     QWidget* m_empty = nullptr;
     ReportCardGrid* m_grid = nullptr;

@@ -56,11 +56,10 @@ ReportScreenSpec itemSaleSpec(const S& s)
 } // namespace
 
 ItemSaleReport::ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, itemSaleSpec(S::current()), parent)
+    : PeriodListScreen(context, itemSaleSpec(S::current()), parent)
     , m_hooks(std::move(hooks))
 {
-    m_painter.countFn = [this] { return m_sales.shownCount(); };
-    m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int) { paintCard(p, r, i, h); };
+    cardPainter().paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int) { paintCard(p, r, i, h); };
 
     auto* page = new QWidget;
     auto* column = ui::column(page, {0, 0, 0, 0}, 14);
@@ -75,7 +74,7 @@ ItemSaleReport::ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* 
     layout.columns = [](int width) { return width >= 1100 ? 3 : width >= 650 ? 2 : 1; };
     layout.gap = 12;
     layout.cardHeight = 148;
-    m_grid = new ReportCardGrid(m_painter, layout, page);
+    m_grid = new ReportCardGrid(cardPainter(), layout, page);
     column->addWidget(m_grid);
     auto* empty = new QFrame(page);
     empty->setObjectName(QStringLiteral("itemSaleEmpty"));
@@ -87,10 +86,7 @@ ItemSaleReport::ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* 
     setDataPage(page);
 
     connect(m_grid, &ReportCardGrid::cardClicked, this, &ItemSaleReport::openSale);
-    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
-        generateSaleReportPdf(services, this, m_sales.all(), shop, periodFilter().periodStart(),
-                              periodFilter().periodEnd());
-    });
+    setListExport(0, generateSaleReportPdf);
     bindPeriod(filteredSaleProvider);
     start();
 }
@@ -100,30 +96,22 @@ ItemSaleReport::~ItemSaleReport() = default;
 ItemSaleCard ItemSaleReport::card(int index) const
 {
     const QDate today = clock() ? clock()->now().date() : QDate::currentDate();
-    return itemSaleCard(m_sales.shownAt(index), orvella::currency(), today);
-}
-
-QList<sales::SalesTransactionModel> ItemSaleReport::shownSales() const
-{
-    return m_sales.shownRecords();
+    return itemSaleCard(records().shownAt(index), orvella::currency(), today);
 }
 
 void ItemSaleReport::showState()
 {
-    const auto sales = readPeriod(filteredSaleProvider);
-    if (!sales)
+    if (!readList(filteredSaleProvider,
+                  [](const auto& list) { return SaleSearchIndex(list, SaleSearch::SellerInvoiceOrProducts); }))
         return;
-    m_sales.take(*sales, [](const auto& list) { return SaleSearchIndex(list, SaleSearch::SellerInvoiceOrProducts); });
-    m_sales.search(searchText());
-    const SaleSearchIndex::Sums sums = m_sales.sums();
-    setExportsAvailable(business() != nullptr, m_sales.all().isEmpty());
+    const SaleSearchIndex::Sums sums = records().sums();
     const S& s = S::of(this);
     m_summary->setCards({{s.totalSales(), reportMoney(sums.total), kGreen, Glyph::Money},
                          {s.balanceDue(), reportMoney(sums.due), kAmber, Glyph::Receipt},
                          {QStringLiteral("Total Transactions"), QString::number(sums.count), kIndigo, Glyph::Analytics},
                          {QStringLiteral("Total Sale Qty"), plainQuantity(sums.quantity), kViolet, Glyph::Box}});
-    m_grid->setVisible(!m_sales.shown().empty());
-    m_empty->setVisible(m_sales.shown().empty());
+    m_grid->setVisible(!records().shown().empty());
+    m_empty->setVisible(records().shown().empty());
     m_grid->reload();
 }
 
@@ -169,12 +157,9 @@ void ItemSaleReport::paintCard(QPainter& painter, const QRect& rect, int index, 
 
 void ItemSaleReport::openSale(int index)
 {
-    const BusinessInformationModel* record = business();
-    if (!record || !m_sales.isShown(index))
-        return;
-    const sales::SalesTransactionModel sale = m_sales.shownAt(index);
-    QWidget* page = m_hooks.saleInvoice ? m_hooks.saleInvoice(sale, *record) : nullptr;
-    pushReportPage(this, page ? page : reportPlaceholder(m_hooks, QStringLiteral("Invoice")));
+    actOnShown(index, [this](const sales::SalesTransactionModel& sale, const BusinessInformationModel& shop) {
+        pushInvoicePage(this, m_hooks, m_hooks.saleInvoice ? m_hooks.saleInvoice(sale, shop) : nullptr);
+    });
 }
 
 } // namespace orvella::reports

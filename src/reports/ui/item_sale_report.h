@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/report/report_list.h"
+#include "core/report/ui/period_list_screen.h"
 #include "core/report/ui/report_card_grid.h"
-#include "core/report/ui/report_screen_frame.h"
 #include "core/runtime/core_fwd.h"
 #include "reports/logic/sale_report_rows.h"
 #include "reports/ui/list_report_support.h"
@@ -19,7 +18,7 @@ namespace orvella::reports {
 // the moment the screen opens.
 //
 // Object names: "itemSaleReport", "itemSaleReportPdf", "itemSaleEmpty", and the frame's.
-class ItemSaleReport final : public ReportScreenFrame
+class ItemSaleReport final : public PeriodListScreen<sales::SalesTransactionModel, SaleSearchIndex>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ItemSaleReport)
@@ -27,7 +26,7 @@ public:
     ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* parent = nullptr);
     ~ItemSaleReport() override;
 
-    QList<sales::SalesTransactionModel> shownSales() const;
+    QList<sales::SalesTransactionModel> shownSales() const { return shownRecords(); }
     ReportSummaryCards* summary() const { return m_summary; }
     ReportCardGrid* cards() const { return m_grid; }
     // The texts of shown card index, as painted.
@@ -41,8 +40,6 @@ private:
     void openSale(int index);
 
     ReportHooks m_hooks;
-    ReportList<sales::SalesTransactionModel, SaleSearchIndex> m_sales;
-    FunctionCardPainter m_painter;
     ReportSummaryCards* m_summary = nullptr;
     ReportCardGrid* m_grid = nullptr;
     QWidget* m_empty = nullptr;

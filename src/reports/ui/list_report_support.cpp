@@ -9,4 +9,9 @@ ReportPdfAction invoicePdfAction(int button, ReportPdfAction pdf)
                                     : pdf;
 }
 
+void pushInvoicePage(QWidget* from, const ReportHooks& hooks, QWidget* page, const QString& title)
+{
+    pushReportPage(from, page ? page : reportPlaceholder(hooks, title));
+}
+
 } // namespace orvella::reports

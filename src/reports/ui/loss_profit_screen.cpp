@@ -140,13 +140,7 @@ LossProfitScreen::LossProfitScreen(AppContext& context, ReportHooks hooks, QWidg
     column->addWidget(bottom);
     setDataPage(page);
 
-    setExportRun(0, [this] {
-        exportHeldPdf([this](const LossProfitModel& model) {
-            return lossProfitPdfSpec(model, periodFilter().periodStart(), periodFilter().periodEnd());
-        });
-    });
-    bindPeriod(filteredLossProfitProvider);
-    start();
+    holdPeriod(filteredLossProfitProvider, lossProfitPdfSpec);
 }
 
 LossProfitScreen::~LossProfitScreen() = default;
@@ -157,7 +151,7 @@ void LossProfitScreen::showState()
         setExportsAvailable(false, true);
         return;
     }
-    showHeld(container().read(filteredLossProfitProvider(periodKey())));
+    HeldReportScreen::showState();
 }
 
 bool LossProfitScreen::listEmpty(const LossProfitModel& model) const

@@ -37,8 +37,7 @@ ProductHistoryReportDetails::ProductHistoryReportDetails(AppContext& context, Pr
     setDataPage(productHistoryPage(headers, m_table));
 
     setExportRun(0, [this] { exportPdf(); });
-    bindPeriod(family(), [this] { return requestKey(); });
-    start();
+    holdPeriod(family(), [this] { return requestKey(); }, {});
 }
 
 ProductHistoryReportDetails::~ProductHistoryReportDetails() = default;
@@ -50,10 +49,6 @@ ProductHistoryReportDetails::family() const
                                                   : filteredProductSaleHistoryReportDetailsProvider;
 }
 
-void ProductHistoryReportDetails::showState()
-{
-    showHeld(container().read(family()(requestKey())));
-}
 
 void ProductHistoryReportDetails::showModel(const ProductHistoryDetailsModel& details)
 {

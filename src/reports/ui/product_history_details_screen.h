@@ -36,7 +36,6 @@ public:
     ProductHistoryTable* table() const { return m_table; }
 
 protected:
-    void showState() override;
     void showModel(const ProductHistoryDetailsModel& details) override;
     bool listEmpty(const ProductHistoryDetailsModel& details) const override { return details.items.isEmpty(); }
 

@@ -31,21 +31,13 @@ ProductHistoryReportList::ProductHistoryReportList(
     setDataPage(productHistoryPage({ s.name(), s.purchase(), s.sold(), s.remaining() }, m_table));
     connect(m_table, &ProductHistoryTable::rowClicked, this, &ProductHistoryReportList::openLine);
 
-    setExportRun(0, [this] {
-        exportHeldPdf([this](const ProductHistoryListModel& list) {
-            return productHistoryListPdfSpec(list, m_kind, periodFilter().periodStart(), periodFilter().periodEnd());
-        });
+    holdPeriod(filteredProductSaleHistoryReportProvider, [this](const ProductHistoryListModel& list) {
+        return productHistoryListPdfSpec(list, m_kind, periodFilter().periodStart(), periodFilter().periodEnd());
     });
-    bindPeriod(filteredProductSaleHistoryReportProvider);
-    start();
 }
 
 ProductHistoryReportList::~ProductHistoryReportList() = default;
 
-void ProductHistoryReportList::showState()
-{
-    showHeld(container().read(filteredProductSaleHistoryReportProvider(periodKey())));
-}
 
 void ProductHistoryReportList::showModel(const ProductHistoryListModel& list)
 {

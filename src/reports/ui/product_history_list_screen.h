@@ -30,7 +30,6 @@ public:
     void openLine(int index);
 
 protected:
-    void showState() override;
     void showModel(const ProductHistoryListModel& list) override;
     bool listEmpty(const ProductHistoryListModel& list) const override { return list.items.isEmpty(); }
 

@@ -35,64 +35,42 @@ ReportScreenSpec purchaseReportSpec(const S& s)
 } // namespace
 
 PurchaseReportScreen::PurchaseReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, purchaseReportSpec(S::current()), parent)
+    : PeriodCardListScreen(context, purchaseReportSpec(S::current()), parent)
     , m_hooks(std::move(hooks))
 {
-    m_painter.countFn = [this] { return m_purchases.shownCount(); };
-    m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintCard(p, r, i, h, a); };
+    cardPainter().paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintCard(p, r, i, h, a); };
     setInvoiceButtons(
-        m_painter, this, [this] { return business() != nullptr; },
+        cardPainter(), this, [this] { return business() != nullptr; },
         [](const QRect& rect, int button) { return invoiceActionRect(rect, button); });
 
     // The cards flow as the grid's default has them.
-    m_page = new ReportListPage(m_painter,
-                                {.summary = {.columns = [](int) { return 2; }, .gap = [](int) { return 16; }},
-                                 .cards = {.cardHeight = 168},
-                                 .emptyName = QStringLiteral("purchaseReportEmpty"),
-                                 .emptyCaption = S::current().addPurchase()});
-    setDataPage(m_page);
+    setCardPage({.summary = {.columns = [](int) { return 2; }, .gap = [](int) { return 16; }},
+                 .cards = {.cardHeight = 168},
+                 .emptyName = QStringLiteral("purchaseReportEmpty"),
+                 .emptyCaption = S::current().addPurchase()});
 
-    connect(m_page->grid(), &ReportCardGrid::actionClicked, this, &PurchaseReportScreen::runAction);
-    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
-        generatePurchaseReport(services, this, m_purchases.all(), shop, periodFilter().periodStart(),
-                               periodFilter().periodEnd());
-    });
-    setDocumentExport(1, [this](const DocumentServices& services, const ReportBusiness& shop) {
-        generatePurchaseReportExcel(services, m_purchases.all(), shop, periodFilter().periodStart(),
-                                    periodFilter().periodEnd());
-    });
+    connect(cards(), &ReportCardGrid::actionClicked, this, &PurchaseReportScreen::runAction);
+    setListExport(0, generatePurchaseReport);
+    setListExport(1, generatePurchaseReportExcel);
     bindPeriod(filterPurchaseProvider);
     start();
 }
 
 PurchaseReportScreen::~PurchaseReportScreen() = default;
 
-QList<purchases::PurchaseTransaction> PurchaseReportScreen::shownPurchases() const
-{
-    return m_purchases.shownRecords();
-}
-
 void PurchaseReportScreen::showState()
 {
-    const auto list = readPeriod(filterPurchaseProvider);
-    if (!list)
+    if (!readList(filterPurchaseProvider, [](const auto& purchases) { return UserInvoiceIndex(purchases); }))
         return;
-    m_purchases.take(*list, [](const auto& purchases) { return UserInvoiceIndex(purchases); });
-    m_purchases.search(searchText());
-    setExportsAvailable(business() != nullptr, m_purchases.all().isEmpty());
-    if (m_purchases.shown().empty()) {
-        m_page->showEmpty();
-        return;
-    }
-    const UserInvoiceIndex::Sums sums = m_purchases.sums();
+    const UserInvoiceIndex::Sums sums = records().sums();
     const S& s = S::of(this);
-    m_page->showCards({{s.totalPurchase(), reportMoney(sums.total), QColor(16, 185, 129), Glyph::Money},
-                       {s.balanceDue(), reportMoney(sums.due), kReportOrange, Glyph::Receipt}});
+    showCards({{s.totalPurchase(), reportMoney(sums.total), QColor(16, 185, 129), Glyph::Money},
+               {s.balanceDue(), reportMoney(sums.due), kReportOrange, Glyph::Receipt}});
 }
 
 void PurchaseReportScreen::paintCard(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const
 {
-    const purchases::PurchaseTransaction& p = m_purchases.shownAt(index);
+    const purchases::PurchaseTransaction& p = records().shownAt(index);
     const PurchaseCardFigures figures = purchaseCardFigures(p);
     const S& s = S::of(this);
     cp::cardBox(painter, rect, cardHovered);
@@ -113,22 +91,17 @@ void PurchaseReportScreen::paintCard(QPainter& painter, const QRect& rect, int i
     amountRow(1, s.paid(), symbol + formatPointNumber(figures.shownPaid), kReportGreen);
     if (figures.due > 0)
         amountRow(2, s.due(), symbol + formatPointNumber(figures.due), kReportOrange);
-    paintInvoiceButtons(painter, m_painter, this, rect, index, hovered, business() != nullptr);
+    paintInvoiceButtons(painter, cardPainter(), this, rect, index, hovered, business() != nullptr);
 }
 
 void PurchaseReportScreen::runAction(int index, int action)
 {
-    const BusinessInformationModel* record = business();
-    if (!record || !m_purchases.isShown(index))
-        return;
-    const purchases::PurchaseTransaction purchase = m_purchases.shownAt(index);
-    if (action == Print) {
+    actOnShown(index, [this, action](const purchases::PurchaseTransaction& purchase, const BusinessInformationModel& shop) {
         // The receipt printer is reached from here only on the mobile target.
-        return;
-    }
-    if (!m_hooks.purchaseInvoicePdf)
-        return;
-    m_hooks.purchaseInvoicePdf(this, purchase, *record, invoicePdfAction(action, ReportPdfAction::Open));
+        if (action == Print || !m_hooks.purchaseInvoicePdf)
+            return;
+        m_hooks.purchaseInvoicePdf(this, purchase, shop, invoicePdfAction(action, ReportPdfAction::Open));
+    });
 }
 
 } // namespace orvella::reports

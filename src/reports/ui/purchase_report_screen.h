@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/report/report_list.h"
-#include "core/report/ui/report_list_page.h"
-#include "core/report/ui/report_screen_frame.h"
+#include "core/report/ui/period_card_list_screen.h"
 #include "reports/logic/purchase_report_rows.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
@@ -18,7 +16,7 @@ namespace orvella::reports {
 // Object names: "purchaseReportScreen", "purchaseReportPdf", "purchaseReportExcel",
 // "purchaseReportEmpty", the frame's and the summary's names, the cards "reportCards". Card
 // buttons, in order: Print (nothing on the desktop), PDF, Download, Share.
-class PurchaseReportScreen final : public ReportScreenFrame
+class PurchaseReportScreen final : public PeriodCardListScreen<purchases::PurchaseTransaction, UserInvoiceIndex>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PurchaseReportScreen)
@@ -28,9 +26,7 @@ public:
     PurchaseReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent = nullptr);
     ~PurchaseReportScreen() override;
 
-    QList<purchases::PurchaseTransaction> shownPurchases() const;
-    ReportSummaryCards* summary() const { return m_page->summary(); }
-    ReportCardGrid* cards() const { return m_page->grid(); }
+    QList<purchases::PurchaseTransaction> shownPurchases() const { return shownRecords(); }
 
 protected:
     void showState() override;
@@ -40,9 +36,6 @@ private:
     void runAction(int index, int action);
 
     ReportHooks m_hooks;
-    ReportList<purchases::PurchaseTransaction, UserInvoiceIndex> m_purchases;
-    FunctionCardPainter m_painter;
-    ReportListPage* m_page = nullptr;
 };
 
 } // namespace orvella::reports

@@ -281,7 +281,7 @@ void ReturnReportScreen::open(int index)
         page = m_hooks.saleInvoice ? m_hooks.saleInvoice(m_sales.shownAt(index), *record) : nullptr;
     else
         page = m_hooks.purchaseInvoice ? m_hooks.purchaseInvoice(m_purchases.shownAt(index), *record) : nullptr;
-    pushReportPage(this, page ? page : reportPlaceholder(m_hooks, QStringLiteral("Invoice")));
+    pushInvoicePage(this, m_hooks, page);
 }
 
 } // namespace orvella::reports

@@ -43,70 +43,49 @@ ReportScreenSpec salesReportSpec(const S& s)
 } // namespace
 
 SalesReportScreen::SalesReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : ReportScreenFrame(context, salesReportSpec(S::current()), parent)
+    : PeriodCardListScreen(context, salesReportSpec(S::current()), parent)
     , m_hooks(std::move(hooks))
 {
-    m_painter.countFn = [this] { return m_sales.shownCount(); };
-    m_painter.paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintCard(p, r, i, h, a); };
-    m_painter.actionCountFn = [this](int) { return business() ? 4 : 0; };
-    m_painter.actionRectFn = [](const QRect& rect, int, int action) { return invoiceActionRect(rect, action); };
-    m_painter.tooltipFn = [](int, int action) {
+    cardPainter().paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintCard(p, r, i, h, a); };
+    cardPainter().actionCountFn = [this](int) { return business() ? 4 : 0; };
+    cardPainter().actionRectFn = [](const QRect& rect, int, int action) { return invoiceActionRect(rect, action); };
+    cardPainter().tooltipFn = [](int, int action) {
         static const char* tips[] = {"PDF Invoice", "Print Invoice", "Share", "View Details"};
         return QString::fromLatin1(tips[action]);
     };
     // The summary and the cards flow as their defaults have them.
-    m_page = new ReportListPage(m_painter, {.cards = {.cardHeight = 196},
-                                            .emptyName = QStringLiteral("salesReportEmpty"),
-                                            .emptyCaption = S::current().addSale(),
-                                            .emptyAtTop = false});
-    setDataPage(m_page);
+    setCardPage({.cards = {.cardHeight = 196},
+                 .emptyName = QStringLiteral("salesReportEmpty"),
+                 .emptyCaption = S::current().addSale(),
+                 .emptyAtTop = false});
 
-    connect(m_page->grid(), &ReportCardGrid::cardClicked, this, [this](int index) { openSale(index, ViewDetails); });
-    connect(m_page->grid(), &ReportCardGrid::actionClicked, this, &SalesReportScreen::openSale);
-    setDocumentExport(0, [this](const DocumentServices& services, const ReportBusiness& shop) {
-        generateSaleReportPdf(services, this, m_sales.all(), shop, periodFilter().periodStart(),
-                              periodFilter().periodEnd());
-    });
-    setDocumentExport(1, [this](const DocumentServices& services, const ReportBusiness& shop) {
-        generateSaleReportExcel(services, m_sales.all(), shop, periodFilter().periodStart(),
-                                periodFilter().periodEnd());
-    });
+    connect(cards(), &ReportCardGrid::cardClicked, this, [this](int index) { openSale(index, ViewDetails); });
+    connect(cards(), &ReportCardGrid::actionClicked, this, &SalesReportScreen::openSale);
+    setListExport(0, generateSaleReportPdf);
+    setListExport(1, generateSaleReportExcel);
     bindPeriod(filteredSaleProvider);
     start();
 }
 
 SalesReportScreen::~SalesReportScreen() = default;
 
-QList<sales::SalesTransactionModel> SalesReportScreen::shownSales() const
-{
-    return m_sales.shownRecords();
-}
-
 void SalesReportScreen::showState()
 {
-    const auto sales = readPeriod(filteredSaleProvider);
-    if (!sales)
+    if (!readList(filteredSaleProvider, [](const auto& list) { return SaleSearchIndex(list, SaleSearch::SellerOrInvoice); }))
         return;
-    m_sales.take(*sales, [](const auto& list) { return SaleSearchIndex(list, SaleSearch::SellerOrInvoice); });
-    m_sales.search(searchText());
-    const SaleSearchIndex::Sums sums = m_sales.sums();
-    setExportsAvailable(business() != nullptr, m_sales.all().isEmpty());
-    if (m_sales.shown().empty()) {
-        m_page->showEmpty();
-        return;
-    }
+    const SaleSearchIndex::Sums sums = records().sums();
     const S& s = S::of(this);
-    m_page->showCards({{s.totalSales(), reportMoney(sums.total), kGreen, Glyph::Money},
-                       {s.paidAmount(), reportMoney(sums.paid), kBlue, Glyph::Wallet},
-                       {s.balanceDue(), reportMoney(sums.due), kAmber, Glyph::Receipt},
-                       {s.salesList(), QString::number(sums.count), kViolet, Glyph::Analytics}});
+    showCards({{s.totalSales(), reportMoney(sums.total), kGreen, Glyph::Money},
+               {s.paidAmount(), reportMoney(sums.paid), kBlue, Glyph::Wallet},
+               {s.balanceDue(), reportMoney(sums.due), kAmber, Glyph::Receipt},
+               {s.salesList(), QString::number(sums.count), kViolet, Glyph::Analytics}});
 }
 
 // One sale per card: customer line, date and status line, the amounts box and the footer with
 // the item count and the invoice buttons.
 void SalesReportScreen::paintCard(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const
 {
-    const sales::SalesTransactionModel& s = m_sales.shownAt(index);
+    const sales::SalesTransactionModel& s = records().shownAt(index);
     const S& texts = S::of(this);
     cp::cardBox(painter, rect, cardHovered);
     const QRect inner = rect.adjusted(14, 12, -14, -12);
@@ -170,29 +149,26 @@ void SalesReportScreen::paintCard(QPainter& painter, const QRect& rect, int inde
     if (s.salesDetails && !s.salesDetails->isEmpty())
         cp::text(painter, footer, QStringLiteral("%1 Items").arg(s.salesDetails->size()), cp::font(12), cp::kMuted);
     static const Glyph glyphs[] = {Glyph::Pdf, Glyph::Print, Glyph::Share, Glyph::Eye};
-    for (int a = 0; a < m_painter.actionCount(index); ++a)
-        cp::iconButton(painter, m_painter.actionRect(rect, index, a), glyphs[a], hovered == a);
+    for (int a = 0; a < cardPainter().actionCount(index); ++a)
+        cp::iconButton(painter, cardPainter().actionRect(rect, index, a), glyphs[a], hovered == a);
 }
 
 void SalesReportScreen::openSale(int shownIndex, int action)
 {
-    const BusinessInformationModel* record = business();
-    if (!record || !m_sales.isShown(shownIndex))
-        return;
-    const sales::SalesTransactionModel sale = m_sales.shownAt(shownIndex);
-    const BusinessInformationModel businessCopy = *record;
-    switch (CardAction(action)) {
-    case PdfInvoice:
-    case Share:
-        if (m_hooks.saleInvoicePdf)
-            m_hooks.saleInvoicePdf(this, sale, businessCopy, action == Share);
-        return;
-    case PrintInvoice:
-    case ViewDetails:
-        break;
-    }
-    QWidget* page = m_hooks.saleInvoice ? m_hooks.saleInvoice(sale, businessCopy) : nullptr;
-    pushReportPage(this, page ? page : reportPlaceholder(m_hooks, QStringLiteral("Invoice")));
+    actOnShown(shownIndex, [this, action](const sales::SalesTransactionModel& sale, const BusinessInformationModel& shop) {
+        const BusinessInformationModel businessCopy = shop;
+        switch (CardAction(action)) {
+        case PdfInvoice:
+        case Share:
+            if (m_hooks.saleInvoicePdf)
+                m_hooks.saleInvoicePdf(this, sale, businessCopy, action == Share);
+            return;
+        case PrintInvoice:
+        case ViewDetails:
+            break;
+        }
+        pushInvoicePage(this, m_hooks, m_hooks.saleInvoice ? m_hooks.saleInvoice(sale, businessCopy) : nullptr);
+    });
 }
 
 } // namespace orvella::reports

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/report/report_list.h"
-#include "core/report/ui/report_list_page.h"
-#include "core/report/ui/report_screen_frame.h"
+#include "core/report/ui/period_card_list_screen.h"
 #include "reports/logic/sale_report_rows.h"
 #include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
@@ -18,7 +16,7 @@ namespace orvella::reports {
 // Object names: "salesReportScreen", "salesReportPdf", "salesReportExcel", "salesReportEmpty",
 // the frame's and the summary's names, the card grid "reportCards". Card buttons, in order:
 // "PDF Invoice", "Print Invoice", "Share", "View Details".
-class SalesReportScreen final : public ReportScreenFrame
+class SalesReportScreen final : public PeriodCardListScreen<sales::SalesTransactionModel, SaleSearchIndex>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalesReportScreen)
@@ -29,9 +27,7 @@ public:
     ~SalesReportScreen() override;
 
     // The sales shown (after the search), in the server's order.
-    QList<sales::SalesTransactionModel> shownSales() const;
-    ReportSummaryCards* summary() const { return m_page->summary(); }
-    ReportCardGrid* cards() const { return m_page->grid(); }
+    QList<sales::SalesTransactionModel> shownSales() const { return shownRecords(); }
 
 protected:
     void showState() override;
@@ -41,9 +37,6 @@ private:
     void openSale(int shownIndex, int action);
 
     ReportHooks m_hooks;
-    ReportList<sales::SalesTransactionModel, SaleSearchIndex> m_sales;
-    FunctionCardPainter m_painter;
-    ReportListPage* m_page = nullptr;
 };
 
 } // namespace orvella::reports

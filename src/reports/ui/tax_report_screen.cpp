@@ -83,21 +83,13 @@ TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget
                                      QStringLiteral("No tax records found for the selected duration"), page);
     setDataPage(page);
 
-    setExportRun(0, [this] {
-        exportHeldPdf([this](const TaxReportModel& model) {
-            return taxReportPdfSpec(model, m_side, periodFilter().periodStart(), periodFilter().periodEnd());
-        });
+    holdPeriod(filteredTaxReportProvider, [this](const TaxReportModel& model) {
+        return taxReportPdfSpec(model, m_side, periodFilter().periodStart(), periodFilter().periodEnd());
     });
-    bindPeriod(filteredTaxReportProvider);
-    start();
 }
 
 TaxReportScreen::~TaxReportScreen() = default;
 
-void TaxReportScreen::showState()
-{
-    showHeld(container().read(filteredTaxReportProvider(periodKey())));
-}
 
 void TaxReportScreen::showModel(const TaxReportModel& model)
 {

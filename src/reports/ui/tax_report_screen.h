@@ -29,7 +29,6 @@ public:
     TaxSide side() const { return m_side; }
 
 protected:
-    void showState() override;
     void showModel(const TaxReportModel& model) override;
     // The selected side's cards and the invoices the search finds.
     void showRows() override;

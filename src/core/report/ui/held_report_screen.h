@@ -5,6 +5,7 @@
 #include "core/report/ui/report_screen_frame.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -96,7 +97,7 @@ private:
 // nothing again, unless the search changed since the rows were listed: then only the rows are
 // listed again.
 //
-//   void showState() override { showHeld(container().read(filteredCashflowProvider(periodKey()))); }
+//   holdPeriod(filteredCashflowProvider, cashflowPdfSpec);   // ends the constructor
 //   void showModel(const CashflowModel& model) override { ...cards...; showRows(); }
 //   void showRows() override { m_listed = cashflowListed(*held(), m_type, listedSearch()); ... }
 //   bool listEmpty(const CashflowModel& model) const override { return model.data.isEmpty(); }
@@ -106,7 +107,44 @@ class HeldReportScreen : public ReportScreenFrame
 public:
     using ReportScreenFrame::ReportScreenFrame;
 
+    // The held model's PDF, from the model alone or from the model and the period's two dates.
+    using ModelPdf = std::function<ReportPdfSpec(const Model&)>;
+    using DatedPdf = ReportPdfSpec (*)(const Model&, const std::optional<QDateTime>&, const std::optional<QDateTime>&);
+
 protected:
+    // Ends the subclass's constructor: the period's value of family (read with key, the request
+    // key) is watched for the period, held and shown on every change; export button 0 makes
+    // the held model's PDF as pdf lays it out (without pdf: as the subclass set it); the
+    // first state shows.
+    template<typename Family, typename KeyFn>
+    void holdPeriod(const Family& family, KeyFn key, ModelPdf pdf)
+    {
+        m_readHeld = [this, &family, key] { showHeld(container().read(family(key()))); };
+        if (pdf)
+            setExportRun(0, [this, pdf = std::move(pdf)] { exportHeldPdf(pdf); });
+        bindPeriod(family, key);
+        start();
+    }
+    template<typename Family>
+    void holdPeriod(const Family& family, ModelPdf pdf)
+    {
+        holdPeriod(family, [this] { return periodKey(); }, std::move(pdf));
+    }
+    template<typename Family>
+    void holdPeriod(const Family& family, DatedPdf pdf)
+    {
+        holdPeriod(family, [this, pdf](const Model& model) {
+            return pdf(model, periodFilter().periodStart(), periodFilter().periodEnd());
+        });
+    }
+
+    // Shows the held value of holdPeriod's family.
+    void showState() override
+    {
+        if (m_readHeld)
+            m_readHeld();
+    }
+
     // Fills what the model shows (cards, tab counts) once it is held, then lists its rows.
     virtual void showModel(const Model& model) = 0;
     // Lists the held model's rows for listedSearch() (a report without search lists them in
@@ -150,6 +188,7 @@ protected:
 private:
     std::optional<Model> m_held;
     QString m_listedSearch;
+    std::function<void()> m_readHeld;
 };
 
 // A report screen that ranks a list the whole app holds (parties, products). The list is
