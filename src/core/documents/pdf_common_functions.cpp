@@ -7,6 +7,7 @@
 #include "core/documents/image_fetcher.h"
 #include "core/platform/share_service.h"
 #include "core/platform/standard_paths.h"
+#include "core/state/provider_error.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
@@ -23,17 +24,6 @@
 namespace orvella {
 
 namespace {
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
 
 const std::array<const char*, 20> kUnits = { "",        "One",     "Two",       "Three",    "Four",
                                              "Five",    "Six",     "Seven",     "Eight",    "Nine",
@@ -193,7 +183,8 @@ QCoro::Task<PdfSaveResult> PDFCommonFunctions::savePdfAndShowPdf(DocumentService
         }
     } catch (...) {
         services.feedback.dismiss();
-        services.feedback.showError(QStringLiteral("Error generating PDF: ") + errorText(std::current_exception()));
+        services.feedback.showError(
+            QStringLiteral("Error generating PDF: ") + state::describeException(std::current_exception()));
         result.outcome = PdfSaveResult::Outcome::Failed;
     }
     co_return result;
@@ -263,7 +254,8 @@ QCoro::Task<std::optional<NetworkImage>> PDFCommonFunctions::getNetworkImage(QSt
         }
         qCInfo(lcDocuments).noquote() << QStringLiteral("Unsupported image type: ") + type;
     } catch (...) {
-        qCInfo(lcDocuments).noquote() << QStringLiteral("Error loading image: ") + errorText(std::current_exception());
+        qCInfo(lcDocuments).noquote()
+            << QStringLiteral("Error loading image: ") + state::describeException(std::current_exception());
     }
     co_return std::nullopt;
 }
