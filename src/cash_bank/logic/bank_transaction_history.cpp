@@ -2,12 +2,9 @@
 
 #include "cash_bank/logic/transaction_kinds.h"
 #include "core/crud/client_session_provider.h"
+#include "core/crud/session_http.h"
 #include "core/json/record_io.h"
 #include "core/json/strict.h"
-#include "core/net/api_config.h"
-#include "core/net/api_error.h"
-#include "core/net/custom_http_client_get.h"
-#include "core/net/http_client.h"
 #include "core/net/url_query.h"
 
 namespace orvella::cash_bank {
@@ -18,27 +15,18 @@ constexpr std::string_view kList = "TransactionHistoryListModel";
 
 TransactionHistoryListModel TransactionHistoryListModel::fromJson(JsonView json)
 {
-    strict::requireObject(json, kList);
     TransactionHistoryListModel list;
-    records::checkTexts(json, { "message" }, kList);
-    list.data = records::list<TransactionData>(json, "data", kList);
+    list.data = records::answerRows<TransactionData>(json, kList);
     return list;
 }
 
 QCoro::Task<TransactionHistoryListModel> BankTransactionHistoryRepo::fetchHistory(
     ClientSession& session, qint64 id) const
 {
-    HttpClient http;
-    CustomHttpClientGet client(http, session);
-    const QString url = withQuery(APIConfig::url() + QStringLiteral("/bank-transactions"),
-        { { QStringLiteral("bank_id"), QString::number(id) } });
-    auto fetched = client.get(url);
-    const HttpResponse response = co_await fetched;
-    if (response.statusCode != 200)
-        throw ApiError(QStringLiteral("Failed to fetch transaction history. Status: ")
-                + QString::number(response.statusCode),
-            response.statusCode);
-    const Json body = parseJson(response.bodyBytes);
+    const QString path
+        = withQuery(QStringLiteral("/bank-transactions"), { { QStringLiteral("bank_id"), QString::number(id) } });
+    auto fetched = crud::http::fetchAnswer(&session, path, QStringLiteral("Failed to fetch transaction history. Status: "));
+    const Json body = co_await fetched;
     co_return TransactionHistoryListModel::fromJson(body);
 }
 

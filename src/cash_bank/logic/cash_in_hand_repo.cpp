@@ -4,11 +4,11 @@
 #include "cash_bank/logic/reported_delete.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
 #include "core/net/custom_http_client.h"
-#include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
 #include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
@@ -103,14 +103,8 @@ FormFields CashTransactionRepo::updateFields(const CashTransferInput& input)
 QCoro::Task<CashTransactionModel> CashTransactionRepo::fetchCashTransactions(ClientSession& session) const
 {
     try {
-        HttpClient http;
-        CustomHttpClientGet client(http, session);
-        auto fetched = client.get(cashesUrl());
-        const HttpResponse response = co_await fetched;
-        if (response.statusCode != 200)
-            throw ApiError(QStringLiteral("Failed to load cash data: ") + QString::number(response.statusCode),
-                response.statusCode);
-        const Json body = parseJson(response.bodyBytes);
+        auto fetched = crud::http::fetchAnswer(&session, QStringLiteral("/cashes"), QStringLiteral("Failed to load cash data: "));
+        const Json body = co_await fetched;
         co_return CashTransactionModel::fromJson(body);
     } catch (const std::exception& error) {
         throw ApiError(QStringLiteral("Network Error: ") + crud::errorText(error));

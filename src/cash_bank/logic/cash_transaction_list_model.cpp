@@ -11,11 +11,9 @@ constexpr std::string_view kModel = "CashTransactionModel";
 
 CashTransactionModel CashTransactionModel::fromJson(JsonView json)
 {
-    strict::requireObject(json, kModel);
     CashTransactionModel model;
-    records::checkTexts(json, { "message" }, kModel);
-    model.data = records::list<TransactionData>(json, "data", kModel,
-        [](JsonView row) { return TransactionData::fromJson(row, kCashRows); });
+    model.data = records::answerRows<TransactionData>(
+        json, kModel, [](JsonView row) { return TransactionData::fromJson(row, kCashRows); });
     model.totalBalance = strict::jsonNumber(json, "total_balance", kModel);
     return model;
 }

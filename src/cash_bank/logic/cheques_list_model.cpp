@@ -2,13 +2,13 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
-#include "core/json/record_io.h"
+#include "core/json/record_fields.h"
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
 #include "core/net/custom_http_client.h"
-#include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
 #include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
@@ -20,6 +20,15 @@ constexpr std::string_view kMeta = "ChequeMeta";
 constexpr std::string_view kData = "ChequeTransactionData";
 constexpr std::string_view kModel = "ChequeTransactionModel";
 constexpr char kDepositRight[] = "cheque_deposit_permit";
+
+constexpr auto kMetaFields = std::tuple { records::field("cheque_number", &ChequeMeta::chequeNumber),
+    records::field("status", &ChequeMeta::status) };
+// The members before the user, who is read as the cash rows read theirs.
+constexpr auto kDataFields = std::tuple { records::field("id", &ChequeTransactionData::id),
+    records::field("platform", &ChequeTransactionData::platform), records::field("type", &ChequeTransactionData::type),
+    records::field("amount", &ChequeTransactionData::amount), records::field("date", &ChequeTransactionData::date),
+    records::field("invoice_no", &ChequeTransactionData::invoiceNo),
+    records::field("meta", &ChequeTransactionData::meta) };
 
 void invalidateAfterWrite(state::ProviderContainer& container)
 {
@@ -45,11 +54,7 @@ QCoro::Task<HttpResponse> postForm(state::ProviderContainer& container, QString 
 
 ChequeMeta ChequeMeta::fromJson(JsonView json)
 {
-    strict::requireObject(json, kMeta);
-    ChequeMeta meta;
-    meta.chequeNumber = strict::text(json, "cheque_number", kMeta);
-    meta.status = strict::text(json, "status", kMeta);
-    return meta;
+    return records::readRecord<ChequeMeta>(json, kMeta, kMetaFields);
 }
 
 bool ChequeTransactionData::isOpen() const
@@ -59,15 +64,7 @@ bool ChequeTransactionData::isOpen() const
 
 ChequeTransactionData ChequeTransactionData::fromJson(JsonView json)
 {
-    strict::requireObject(json, kData);
-    ChequeTransactionData cheque;
-    cheque.id = strict::integer(json, "id", kData);
-    cheque.platform = strict::text(json, "platform", kData);
-    cheque.type = strict::text(json, "type", kData);
-    cheque.amount = strict::jsonNumber(json, "amount", kData);
-    cheque.date = strict::text(json, "date", kData);
-    cheque.invoiceNo = strict::text(json, "invoice_no", kData);
-    cheque.meta = records::nested<ChequeMeta>(json, "meta", kData);
+    ChequeTransactionData cheque = records::readRecord<ChequeTransactionData>(json, kData, kDataFields);
     cheque.user = records::nested<TransactionUser>(json, "user", kData,
         [](JsonView user) { return TransactionUser::fromJson(user, kCashRows); });
     cheque.paymentType = records::nested<BankData>(json, "payment_type", kData);
@@ -78,10 +75,8 @@ ChequeTransactionData ChequeTransactionData::fromJson(JsonView json)
 
 ChequeTransactionModel ChequeTransactionModel::fromJson(JsonView json)
 {
-    strict::requireObject(json, kModel);
     ChequeTransactionModel model;
-    records::checkTexts(json, { "message" }, kModel);
-    model.data = records::list<ChequeTransactionData>(json, "data", kModel);
+    model.data = records::answerRows<ChequeTransactionData>(json, kModel);
     return model;
 }
 
@@ -146,14 +141,8 @@ const BankData& cashOption()
 QCoro::Task<ChequeTransactionModel> ChequeRepository::fetchChequeList(ClientSession& session) const
 {
     try {
-        HttpClient http;
-        CustomHttpClientGet client(http, session);
-        auto fetched = client.get(APIConfig::url() + QStringLiteral("/cheques"));
-        const HttpResponse response = co_await fetched;
-        if (response.statusCode != 200)
-            throw ApiError(QStringLiteral("Failed to load cheques: ") + QString::number(response.statusCode),
-                response.statusCode);
-        const Json body = parseJson(response.bodyBytes);
+        auto fetched = crud::http::fetchAnswer(&session, QStringLiteral("/cheques"), QStringLiteral("Failed to load cheques: "));
+        const Json body = co_await fetched;
         co_return ChequeTransactionModel::fromJson(body);
     } catch (const std::exception& error) {
         throw ApiError(QStringLiteral("Network Error: ") + crud::errorText(error));

@@ -1,8 +1,7 @@
 #include "cash_bank/logic/transaction_data.h"
 
 #include "cash_bank/logic/transaction_kinds.h"
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::cash_bank {
 
@@ -15,6 +14,14 @@ std::optional<qint64> readId(JsonView json, const TransactionReading& reading, s
     const std::optional<JsonNumber> id = strict::jsonNumber(json, "id", record);
     return id ? std::optional<qint64>(id->toInteger()) : std::nullopt;
 }
+
+// The row's members after its id, before its user.
+constexpr auto kRowFields = std::tuple { records::field("platform", &TransactionData::platform),
+    records::field("transaction_type", &TransactionData::transactionType),
+    records::field("type", &TransactionData::type), records::field("amount", &TransactionData::amount),
+    records::field("date", &TransactionData::date), records::field("from_bank", &TransactionData::fromBank),
+    records::field("to_bank", &TransactionData::toBank), records::field("invoice_no", &TransactionData::invoiceNo),
+    records::field("image", &TransactionData::image), records::field("note", &TransactionData::note) };
 
 } // namespace
 
@@ -39,16 +46,7 @@ TransactionData TransactionData::fromJson(JsonView json, const TransactionReadin
     strict::requireObject(json, record);
     TransactionData row;
     row.id = readId(json, reading, record);
-    row.platform = strict::text(json, "platform", record);
-    row.transactionType = strict::text(json, "transaction_type", record);
-    row.type = strict::text(json, "type", record);
-    row.amount = strict::jsonNumber(json, "amount", record);
-    row.date = strict::text(json, "date", record);
-    row.fromBank = strict::jsonNumber(json, "from_bank", record);
-    row.toBank = strict::jsonNumber(json, "to_bank", record);
-    row.invoiceNo = strict::text(json, "invoice_no", record);
-    row.image = strict::text(json, "image", record);
-    row.note = strict::text(json, "note", record);
+    records::readFields(json, record, row, kRowFields);
     row.user = records::nested<TransactionUser>(json, "user", record,
         [&reading](JsonView user) { return TransactionUser::fromJson(user, reading); });
     return row;

@@ -7,27 +7,13 @@
 #include "core/platform/clock.h"
 #include "core/platform/file_opener.h"
 #include "core/platform/standard_paths.h"
+#include "core/state/provider_error.h"
 
 #include <QDir>
 
 #include <stdexcept>
 
 namespace orvella {
-
-namespace {
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
-} // namespace
 
 std::optional<QString> ExcelFileHelper::saveAndOpenExcel(const DocumentServices& services,
                                                          const std::optional<QString>& companyName,
@@ -46,7 +32,7 @@ std::optional<QString> ExcelFileHelper::saveAndOpenExcel(const DocumentServices&
         openFile(services, path);
         return path;
     } catch (...) {
-        const QString text = errorText(std::current_exception());
+        const QString text = state::describeException(std::current_exception());
         services.feedback.showError(QStringLiteral("Error: ") + text);
         qCInfo(lcDocuments).noquote() << QStringLiteral("Excel Save/Open Error: ") + text;
         return std::nullopt;
@@ -79,7 +65,7 @@ bool ExcelFileHelper::tryOpeners(const DocumentServices& services, const QString
         return false;
     } catch (...) {
         qCInfo(lcDocuments).noquote() << QStringLiteral("File open fallback exception: ")
-                + errorText(std::current_exception());
+                + state::describeException(std::current_exception());
         try {
             FileOpener& retry = services.fallbackOpener ? *services.fallbackOpener : services.opener;
             return retry.open(path);

@@ -7,6 +7,8 @@
 #include "core/documents/image_fetcher.h"
 #include "core/platform/share_service.h"
 #include "core/platform/standard_paths.h"
+#include "core/platform/task_race.h"
+#include "core/state/provider_error.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
@@ -24,16 +26,6 @@ namespace orvella {
 
 namespace {
 
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
 
 const std::array<const char*, 20> kUnits = { "",        "One",     "Two",       "Three",    "Four",
                                              "Five",    "Six",     "Seven",     "Eight",    "Nine",
@@ -86,11 +78,10 @@ bool sameId(const nlohmann::ordered_json& value, qint64 id)
     return false;
 }
 
-// The meeting point of a fetch and its time limit: whichever comes first ends the wait. It
-// holds the fetch, which may end long after the wait did.
-class FetchRace final : public QObject
+// The race of a fetch and its time limit, with the fetch's bytes. It holds the fetch, which
+// may end long after the wait did.
+class FetchRace final : public TaskRace
 {
-    Q_OBJECT
 public:
     explicit FetchRace(QCoro::Task<QByteArray> fetch)
         : fetch(std::move(fetch))
@@ -100,31 +91,15 @@ public:
 
     void finish(std::optional<QByteArray> bytes, std::exception_ptr error)
     {
-        if (m_over)
+        if (isOver())
             return;
-        m_over = true;
         m_bytes = std::move(bytes);
-        m_error = std::move(error);
-        Q_EMIT over();
+        TaskRace::finish(std::move(error));
     }
-    void expire()
-    {
-        if (m_over)
-            return;
-        m_over = true;
-        Q_EMIT over();
-    }
-    bool isOver() const { return m_over; }
     std::optional<QByteArray> take() { return std::move(m_bytes); }
-    std::exception_ptr error() const { return m_error; }
-
-Q_SIGNALS:
-    void over();
 
 private:
-    bool m_over = false;
     std::optional<QByteArray> m_bytes;
-    std::exception_ptr m_error;
 };
 
 QCoro::Task<void> runInto(std::shared_ptr<FetchRace> race)
@@ -150,7 +125,7 @@ QCoro::Task<std::optional<QByteArray>> within(QCoro::Task<QByteArray> fetch, std
         // Queued: the wait ends from the event loop, not inside the timer's own signal (this
         // frame, the timer with it, is gone once the wait ends).
         QObject::connect(&timer, &QTimer::timeout, race.get(), [r = race.get()] { r->expire(); }, Qt::QueuedConnection);
-        auto over = qCoro(race.get(), &FetchRace::over);
+        auto over = qCoro(race.get(), &TaskRace::over);
         timer.start(limit);
         co_await std::move(over);
     }
@@ -193,7 +168,7 @@ QCoro::Task<PdfSaveResult> PDFCommonFunctions::savePdfAndShowPdf(DocumentService
         }
     } catch (...) {
         services.feedback.dismiss();
-        services.feedback.showError(QStringLiteral("Error generating PDF: ") + errorText(std::current_exception()));
+        services.feedback.showError(QStringLiteral("Error generating PDF: ") + state::describeException(std::current_exception()));
         result.outcome = PdfSaveResult::Outcome::Failed;
     }
     co_return result;
@@ -263,7 +238,7 @@ QCoro::Task<std::optional<NetworkImage>> PDFCommonFunctions::getNetworkImage(QSt
         }
         qCInfo(lcDocuments).noquote() << QStringLiteral("Unsupported image type: ") + type;
     } catch (...) {
-        qCInfo(lcDocuments).noquote() << QStringLiteral("Error loading image: ") + errorText(std::current_exception());
+        qCInfo(lcDocuments).noquote() << QStringLiteral("Error loading image: ") + state::describeException(std::current_exception());
     }
     co_return std::nullopt;
 }
@@ -304,5 +279,3 @@ double PDFCommonFunctions::getProductQuantity(qint64 detailsId, const nlohmann::
 }
 
 } // namespace orvella
-
-#include "pdf_common_functions.moc"

@@ -6,9 +6,11 @@
 #include "core/json/record_io.h"
 #include "core/json/strict.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +27,9 @@
 //   }
 //
 // Each member is read by the strict reader of its kind (JsonNumber: jsonNumber, QString:
-// text, bool: boolean, qint64: integer), in the order of the table, so the first member of
-// another kind is the one the error names; the writer puts them in the same order, an empty
+// text, bool: boolean, qint64: integer; a record with its own fromJson(JsonView): nested, a
+// QList of such records: list), in the order of the table, so the first member of another
+// kind is the one the error names; the writer puts the plain ones in the same order, an empty
 // member as null.
 namespace orvella::records {
 
@@ -63,6 +66,24 @@ inline void readMember(
     JsonView json, std::string_view key, std::string_view record, std::optional<qint64>& out)
 {
     out = strict::integer(json, key, record);
+}
+
+// A record that reads itself from a JSON object.
+template <typename T>
+concept JsonRecord = requires(JsonView json) {
+    { T::fromJson(json) } -> std::same_as<T>;
+};
+
+template <JsonRecord T>
+void readMember(JsonView json, std::string_view key, std::string_view record, std::optional<T>& out)
+{
+    out = nested<T>(json, key, record);
+}
+
+template <JsonRecord T>
+void readMember(JsonView json, std::string_view key, std::string_view record, std::optional<QList<T>>& out)
+{
+    out = list<T>(json, key, record);
 }
 
 inline Json writeMember(const std::optional<bool>& value)

@@ -58,6 +58,13 @@ std::optional<QList<T>> list(JsonView object, std::string_view key, std::string_
     return list<T>(object, key, record, [](JsonView element) { return T::fromJson(element); });
 }
 
+// The rows of a list answer ({"message": a text, "data": [records]}): throws unless json is an
+// object (named record) whose "message" is a text or null or absent, then reads "data" as list
+// does (absent or null: no list).
+template <typename T, typename Read>
+std::optional<QList<T>> answerRows(JsonView json, std::string_view record, Read read);
+template <typename T> std::optional<QList<T>> answerRows(JsonView json, std::string_view record);
+
 // Members a record reads for their kind only: each must be a number (or text) or null.
 inline void checkNumbers(
     JsonView object, std::initializer_list<std::string_view> keys, std::string_view record)
@@ -70,6 +77,18 @@ inline void checkTexts(JsonView object, std::initializer_list<std::string_view> 
 {
     for (const std::string_view key : keys)
         (void)strict::text(object, key, record);
+}
+
+template <typename T, typename Read>
+std::optional<QList<T>> answerRows(JsonView json, std::string_view record, Read read)
+{
+    strict::requireObject(json, record);
+    checkTexts(json, { "message" }, record);
+    return list<T>(json, "data", record, read);
+}
+template <typename T> std::optional<QList<T>> answerRows(JsonView json, std::string_view record)
+{
+    return answerRows<T>(json, record, [](JsonView element) { return T::fromJson(element); });
 }
 
 // A field as a writer puts it: its value, or null when it is empty.

@@ -199,7 +199,7 @@ std::unique_ptr<Route> Navigator::wrap(QWidget* page, RouteSettings settings) co
     return std::make_unique<Route>(std::move(settings), page, true);
 }
 
-QCoro::Task<std::any> Navigator::pushRoute(std::unique_ptr<Route> route)
+QCoro::Task<std::any> Navigator::putOnTop(std::unique_ptr<Route> route)
 {
     const Route* previous = currentRoute();
     Route& pushed = *route;
@@ -208,6 +208,12 @@ QCoro::Task<std::any> Navigator::pushRoute(std::unique_ptr<Route> route)
     auto result = pushed.result();
     for (const auto& observer : observersSnapshot())
         observer->didPush(pushed, previous);
+    return result;
+}
+
+QCoro::Task<std::any> Navigator::pushRoute(std::unique_ptr<Route> route)
+{
+    auto result = putOnTop(std::move(route));
     emit stackChanged();
     return result;
 }
@@ -231,13 +237,7 @@ QCoro::Task<std::any> Navigator::replaceTop(std::unique_ptr<Route> route)
 
 QCoro::Task<std::any> Navigator::pushAndRemove(std::unique_ptr<Route> route, const RoutePredicate& keep)
 {
-    const Route* previous = currentRoute();
-    Route& pushed = *route;
-    m_routes.push_back(std::move(route));
-    show(pushed);
-    auto result = pushed.result();
-    for (const auto& observer : observersSnapshot())
-        observer->didPush(pushed, previous);
+    auto result = putOnTop(std::move(route));
 
     // Remove below the new route, top down, until keep says stop.
     while (m_routes.size() > 1) {

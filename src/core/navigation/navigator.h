@@ -107,6 +107,8 @@ protected:
 private:
     std::unique_ptr<Route> build(const QString& name, std::any arguments, bool byValue = false) const;
     std::unique_ptr<Route> wrap(QWidget* page, RouteSettings settings) const;
+    // Pushes and shows the route and tells the observers, without announcing the new stack.
+    QCoro::Task<std::any> putOnTop(std::unique_ptr<Route> route);
     QCoro::Task<std::any> pushRoute(std::unique_ptr<Route> route);
     QCoro::Task<std::any> replaceTop(std::unique_ptr<Route> route);
     QCoro::Task<std::any> pushAndRemove(std::unique_ptr<Route> route, const RoutePredicate& keep);

@@ -44,7 +44,7 @@ std::optional<bool> SettingsPreferences::boolean(const QString& key) const
     return std::nullopt;
 }
 
-void SettingsPreferences::setString(const QString& key, const QString& value)
+void SettingsPreferences::store(const QString& key, const QVariant& value)
 {
     m_settings->setValue(key, value);
     m_settings->sync();
@@ -52,12 +52,14 @@ void SettingsPreferences::setString(const QString& key, const QString& value)
         qCWarning(lcPreferences) << "preference not saved:" << key;
 }
 
+void SettingsPreferences::setString(const QString& key, const QString& value)
+{
+    store(key, value);
+}
+
 void SettingsPreferences::setBool(const QString& key, bool value)
 {
-    m_settings->setValue(key, value);
-    m_settings->sync();
-    if (m_settings->status() != QSettings::NoError)
-        qCWarning(lcPreferences) << "preference not saved:" << key;
+    store(key, value);
 }
 
 void SettingsPreferences::remove(const QString& key)

@@ -31,6 +31,9 @@ public:
     QString fileName() const { return m_settings->fileName(); }
 
 private:
+    // Writes one value, flushes the store and logs a write that did not reach it.
+    void store(const QString& key, const QVariant& value);
+
     std::unique_ptr<QSettings> m_settings;
 };
 

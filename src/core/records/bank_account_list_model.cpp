@@ -13,6 +13,11 @@ constexpr auto kMetaFields = std::tuple { records::field("account_number", &Bank
     records::field("ifsc_code", &BankMeta::ifscCode), records::field("upi_id", &BankMeta::upiId),
     records::field("bank_name", &BankMeta::bankName),
     records::field("account_holder", &BankMeta::accountHolder) };
+constexpr auto kDataFields = std::tuple { records::field("id", &BankData::id), records::field("name", &BankData::name),
+    records::field("meta", &BankData::meta), records::field("show_in_invoice", &BankData::showInInvoice),
+    records::field("opening_date", &BankData::openingDate),
+    records::field("opening_balance", &BankData::openingBalance), records::field("balance", &BankData::balance),
+    records::field("status", &BankData::status) };
 } // namespace
 
 BankMeta BankMeta::fromJson(JsonView json)
@@ -32,25 +37,13 @@ bool BankData::showsInInvoice() const
 
 BankData BankData::fromJson(JsonView json)
 {
-    strict::requireObject(json, kData);
-    BankData bank;
-    bank.id = strict::jsonNumber(json, "id", kData);
-    bank.name = strict::text(json, "name", kData);
-    bank.meta = records::nested<BankMeta>(json, "meta", kData);
-    bank.showInInvoice = strict::jsonNumber(json, "show_in_invoice", kData);
-    bank.openingDate = strict::text(json, "opening_date", kData);
-    bank.openingBalance = strict::jsonNumber(json, "opening_balance", kData);
-    bank.balance = strict::jsonNumber(json, "balance", kData);
-    bank.status = strict::jsonNumber(json, "status", kData);
-    return bank;
+    return records::readRecord<BankData>(json, kData, kDataFields);
 }
 
 BankListModel BankListModel::fromJson(JsonView json)
 {
-    strict::requireObject(json, kList);
     BankListModel list;
-    records::checkTexts(json, { "message" }, kList);
-    list.data = records::list<BankData>(json, "data", kList);
+    list.data = records::answerRows<BankData>(json, kList);
     return list;
 }
 

@@ -1,11 +1,8 @@
 #include "core/records/bank_account_provider.h"
 
 #include "core/crud/client_session_provider.h"
+#include "core/crud/session_http.h"
 #include "core/json/json.h"
-#include "core/net/api_config.h"
-#include "core/net/api_error.h"
-#include "core/net/custom_http_client_get.h"
-#include "core/net/http_client.h"
 
 namespace orvella::cash_bank {
 
@@ -17,14 +14,8 @@ constexpr char kFetchFailed[] = "Failed to fetch bank list. Status: ";
 // than 200, JsonError when the answer does not read.
 QCoro::Task<BankListModel> fetchAllBanks(ClientSession& session)
 {
-    HttpClient http;
-    CustomHttpClientGet client(http, session);
-    auto fetched = client.get(APIConfig::url() + QStringLiteral("/banks"));
-    const HttpResponse response = co_await fetched;
-    if (response.statusCode != 200)
-        throw ApiError(
-            QString::fromLatin1(kFetchFailed) + QString::number(response.statusCode), response.statusCode);
-    const Json body = parseJson(response.bodyBytes);
+    auto fetched = crud::http::fetchAnswer(&session, QStringLiteral("/banks"), QString::fromLatin1(kFetchFailed));
+    const Json body = co_await fetched;
     co_return BankListModel::fromJson(body);
 }
 

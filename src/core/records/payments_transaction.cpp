@@ -20,7 +20,13 @@ constexpr auto kPaymentTypeMetaFields
           records::field("account_holder", &PaymentTypeMeta::accountHolder),
           records::field("bank_name", &PaymentTypeMeta::bankName) };
 constexpr auto kPaymentTypeFields
-    = std::tuple { records::field("id", &PaymentType::id), records::field("name", &PaymentType::name) };
+    = std::tuple { records::field("id", &PaymentType::id), records::field("name", &PaymentType::name),
+          records::field("meta", &PaymentType::meta) };
+constexpr auto kTransactionFields = std::tuple { records::field("id", &PaymentsTransaction::id),
+    records::field("transaction_type", &PaymentsTransaction::transactionType),
+    records::field("payment_type_id", &PaymentsTransaction::paymentTypeId),
+    records::field("meta", &PaymentsTransaction::meta),
+    records::field("payment_type", &PaymentsTransaction::paymentType) };
 } // namespace
 
 TransactionMeta TransactionMeta::fromJson(JsonView json)
@@ -43,21 +49,14 @@ PaymentTypeMeta PaymentTypeMeta::fromJson(JsonView json)
 
 PaymentType PaymentType::fromJson(JsonView json)
 {
-    PaymentType type = records::readRecord<PaymentType>(json, kPaymentType, kPaymentTypeFields);
-    type.meta = records::nested<PaymentTypeMeta>(json, "meta", kPaymentType);
-    return type;
+    return records::readRecord<PaymentType>(json, kPaymentType, kPaymentTypeFields);
 }
 
 PaymentsTransaction PaymentsTransaction::fromJson(JsonView json)
 {
-    strict::requireObject(json, kTransaction);
-    PaymentsTransaction payment;
-    payment.id = strict::jsonNumber(json, "id", kTransaction);
-    payment.transactionType = strict::text(json, "transaction_type", kTransaction);
-    payment.amount = lenient::optJsonNumber(json, "amount");
-    payment.paymentTypeId = strict::jsonNumber(json, "payment_type_id", kTransaction);
-    payment.meta = records::nested<TransactionMeta>(json, "meta", kTransaction);
-    payment.paymentType = records::nested<PaymentType>(json, "payment_type", kTransaction);
+    PaymentsTransaction payment
+        = records::readRecord<PaymentsTransaction>(json, kTransaction, kTransactionFields);
+    payment.amount = lenient::optJsonNumber(json, "amount"); // lenient: it never fails the record
     records::checkTexts(json, { "platform", "date", "invoice_no" }, kTransaction);
     records::checkNumbers(json, { "reference_id" }, kTransaction);
     return payment;

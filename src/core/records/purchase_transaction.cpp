@@ -2,8 +2,7 @@
 
 #include "core/json/json_list_reader.h"
 #include "core/json/lenient.h"
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 #include <atomic>
 
@@ -25,41 +24,41 @@ std::optional<qint64> wholeNumberFromText(JsonView json, std::string_view key)
         return std::nullopt;
     return value;
 }
+// Every member but the payment type's id, which is read from its text form.
+constexpr auto kFields = std::tuple { records::field("id", &PurchaseTransaction::id),
+    records::field("party_id", &PurchaseTransaction::partyId),
+    records::field("business_id", &PurchaseTransaction::businessId),
+    records::field("user_id", &PurchaseTransaction::userId),
+    records::field("discountAmount", &PurchaseTransaction::discountAmount),
+    records::field("discount_percent", &PurchaseTransaction::discountPercent),
+    records::field("shipping_charge", &PurchaseTransaction::shippingCharge),
+    records::field("discount_type", &PurchaseTransaction::discountType),
+    records::field("dueAmount", &PurchaseTransaction::dueAmount),
+    records::field("change_amount", &PurchaseTransaction::changeAmount),
+    records::field("vat_amount", &PurchaseTransaction::vatAmount),
+    records::field("vat_percent", &PurchaseTransaction::vatPercent),
+    records::field("vat_id", &PurchaseTransaction::vatId),
+    records::field("paidAmount", &PurchaseTransaction::paidAmount),
+    records::field("totalAmount", &PurchaseTransaction::totalAmount),
+    records::field("invoiceNumber", &PurchaseTransaction::invoiceNumber),
+    records::field("isPaid", &PurchaseTransaction::isPaid),
+    records::field("vat", &PurchaseTransaction::vat),
+    records::field("purchaseDate", &PurchaseTransaction::purchaseDate),
+    records::field("created_at", &PurchaseTransaction::createdAt),
+    records::field("updated_at", &PurchaseTransaction::updatedAt),
+    records::field("payment_type", &PurchaseTransaction::paymentType),
+    records::field("branch", &PurchaseTransaction::branch),
+    records::field("user", &PurchaseTransaction::user),
+    records::field("party", &PurchaseTransaction::party),
+    records::field("details", &PurchaseTransaction::details),
+    records::field("purchase_returns", &PurchaseTransaction::purchaseReturns),
+    records::field("transactions", &PurchaseTransaction::transactions) };
 } // namespace
 
 PurchaseTransaction PurchaseTransaction::fromJson(JsonView json)
 {
-    strict::requireObject(json, kRecord);
-    PurchaseTransaction purchase;
-    purchase.id = strict::jsonNumber(json, "id", kRecord);
-    purchase.partyId = strict::jsonNumber(json, "party_id", kRecord);
-    purchase.businessId = strict::jsonNumber(json, "business_id", kRecord);
-    purchase.userId = strict::jsonNumber(json, "user_id", kRecord);
-    purchase.discountAmount = strict::jsonNumber(json, "discountAmount", kRecord);
-    purchase.discountPercent = strict::jsonNumber(json, "discount_percent", kRecord);
-    purchase.shippingCharge = strict::jsonNumber(json, "shipping_charge", kRecord);
-    purchase.discountType = strict::text(json, "discount_type", kRecord);
-    purchase.dueAmount = strict::jsonNumber(json, "dueAmount", kRecord);
-    purchase.changeAmount = strict::jsonNumber(json, "change_amount", kRecord);
-    purchase.vatAmount = strict::jsonNumber(json, "vat_amount", kRecord);
-    purchase.vatPercent = strict::jsonNumber(json, "vat_percent", kRecord);
-    purchase.vatId = strict::jsonNumber(json, "vat_id", kRecord);
-    purchase.paidAmount = strict::jsonNumber(json, "paidAmount", kRecord);
-    purchase.totalAmount = strict::jsonNumber(json, "totalAmount", kRecord);
-    purchase.invoiceNumber = strict::text(json, "invoiceNumber", kRecord);
-    purchase.isPaid = strict::boolean(json, "isPaid", kRecord);
-    purchase.paymentTypeId = wholeNumberFromText(json, "payment_type_id");
-    purchase.vat = records::nested<PurchaseVat>(json, "vat", kRecord);
-    purchase.purchaseDate = strict::text(json, "purchaseDate", kRecord);
-    purchase.createdAt = strict::text(json, "created_at", kRecord);
-    purchase.updatedAt = strict::text(json, "updated_at", kRecord);
-    purchase.paymentType = records::nested<PaymentType>(json, "payment_type", kRecord);
-    purchase.branch = records::nested<Branch>(json, "branch", kRecord);
-    purchase.user = records::nested<User>(json, "user", kRecord);
-    purchase.party = records::nested<Party>(json, "party", kRecord);
-    purchase.details = records::list<PurchaseDetails>(json, "details", kRecord);
-    purchase.purchaseReturns = records::list<PurchaseReturn>(json, "purchase_returns", kRecord);
-    purchase.transactions = records::list<sales::PaymentsTransaction>(json, "transactions", kRecord);
+    PurchaseTransaction purchase = records::readRecord<PurchaseTransaction>(json, kRecord, kFields);
+    purchase.paymentTypeId = wholeNumberFromText(json, "payment_type_id"); // never fails the record
     return purchase;
 }
 

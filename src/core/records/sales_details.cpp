@@ -1,7 +1,7 @@
 #include "core/records/sales_details.h"
 
 #include "core/json/lenient.h"
-#include "core/json/record_io.h"
+#include "core/json/record_fields.h"
 #include "core/json/strict.h"
 #include "core/records/sale_reading.h"
 
@@ -11,6 +11,13 @@ namespace {
 constexpr std::string_view kStock = "SalesStock";
 constexpr std::string_view kWarranty = "WarrantyGuaranteeInfo";
 constexpr std::string_view kDetails = "SalesDetails";
+
+// The line's own strict members, before the ones it reads leniently.
+constexpr auto kDetailsFields = std::tuple { records::field("id", &SalesDetails::id),
+    records::field("product_id", &SalesDetails::productId), records::field("price", &SalesDetails::price),
+    records::field("discount", &SalesDetails::discount), records::field("lossProfit", &SalesDetails::lossProfit),
+    records::field("quantities", &SalesDetails::quantities),
+    records::field("productPurchasePrice", &SalesDetails::productPurchasePrice) };
 
 // The rate of the line's VAT, when it has one with a rate.
 void fallBackToVatRate(SalesDetails& line)
@@ -43,15 +50,7 @@ WarrantyGuaranteeInfo WarrantyGuaranteeInfo::fromJson(JsonView json)
 
 SalesDetails SalesDetails::fromJson(JsonView json)
 {
-    strict::requireObject(json, kDetails);
-    SalesDetails line;
-    line.id = strict::jsonNumber(json, "id", kDetails);
-    line.productId = strict::jsonNumber(json, "product_id", kDetails);
-    line.price = strict::jsonNumber(json, "price", kDetails);
-    line.discount = strict::jsonNumber(json, "discount", kDetails);
-    line.lossProfit = strict::jsonNumber(json, "lossProfit", kDetails);
-    line.quantities = strict::jsonNumber(json, "quantities", kDetails);
-    line.productPurchasePrice = strict::jsonNumber(json, "productPurchasePrice", kDetails);
+    SalesDetails line = records::readRecord<SalesDetails>(json, kDetails, kDetailsFields);
     line.vatRate = lenient::optJsonNumber(json, "vat_rate");
     line.vatAmount = lenient::optJsonNumber(json, "vat_amount");
     line.cgstRate = lenient::optJsonNumber(json, "cgst_rate");

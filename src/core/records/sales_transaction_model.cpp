@@ -1,8 +1,7 @@
 #include "core/records/sales_transaction_model.h"
 
 #include "core/json/lenient.h"
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::sales {
 
@@ -14,40 +13,44 @@ JsonNumber numberOrZero(JsonView json, std::string_view key)
 {
     return lenient::optJsonNumber(json, key).value_or(JsonNumber());
 }
+
+// The strict members up to the user, and those after the party (which is never empty: a guest
+// when the sale names none).
+constexpr auto kHeadFields = std::tuple { records::field("id", &SalesTransactionModel::id),
+    records::field("discountAmount", &SalesTransactionModel::discountAmount),
+    records::field("dueAmount", &SalesTransactionModel::dueAmount),
+    records::field("isPaid", &SalesTransactionModel::isPaid),
+    records::field("vat_amount", &SalesTransactionModel::vatAmount),
+    records::field("paidAmount", &SalesTransactionModel::paidAmount),
+    records::field("change_amount", &SalesTransactionModel::changeAmount),
+    records::field("totalAmount", &SalesTransactionModel::totalAmount),
+    records::field("payment_type", &SalesTransactionModel::paymentType),
+    records::field("branch", &SalesTransactionModel::branch),
+    records::field("discount_type", &SalesTransactionModel::discountType),
+    records::field("invoiceNumber", &SalesTransactionModel::invoiceNumber),
+    records::field("saleDate", &SalesTransactionModel::saleDate),
+    records::field("created_at", &SalesTransactionModel::createdAt),
+    records::field("user", &SalesTransactionModel::user) };
+constexpr auto kTailFields = std::tuple { records::field("meta", &SalesTransactionModel::meta),
+    records::field("vat", &SalesTransactionModel::vat),
+    records::field("details", &SalesTransactionModel::salesDetails),
+    records::field("sale_returns", &SalesTransactionModel::salesReturns),
+    records::field("transactions", &SalesTransactionModel::transactions),
+    records::field("image", &SalesTransactionModel::image) };
 } // namespace
 
 SalesTransactionModel SalesTransactionModel::fromJson(JsonView json)
 {
-    strict::requireObject(json, kRecord);
-    SalesTransactionModel sale;
-    sale.id = strict::jsonNumber(json, "id", kRecord);
-    sale.discountAmount = strict::jsonNumber(json, "discountAmount", kRecord);
+    SalesTransactionModel sale = records::readRecord<SalesTransactionModel>(json, kRecord, kHeadFields);
+    if (auto party = records::nested<SalesParty>(json, "party", kRecord))
+        sale.party = std::move(*party);
+    records::readFields(json, kRecord, sale, kTailFields);
+    // Read leniently: they never fail the sale.
     sale.discountPercent = numberOrZero(json, "discount_percent");
     sale.shippingCharge = numberOrZero(json, "shipping_charge");
-    sale.dueAmount = strict::jsonNumber(json, "dueAmount", kRecord);
-    sale.isPaid = strict::boolean(json, "isPaid", kRecord);
-    sale.vatAmount = strict::jsonNumber(json, "vat_amount", kRecord);
-    sale.paidAmount = strict::jsonNumber(json, "paidAmount", kRecord);
-    sale.changeAmount = strict::jsonNumber(json, "change_amount", kRecord);
-    sale.totalAmount = strict::jsonNumber(json, "totalAmount", kRecord);
     sale.roundingAmount = numberOrZero(json, "rounding_amount");
     sale.actualTotalAmount = numberOrZero(json, "actual_total_amount");
     sale.roundingOption = lenient::optText(json, "rounding_option").value_or(QStringLiteral("null"));
-    sale.paymentType = records::nested<PaymentType>(json, "payment_type", kRecord);
-    sale.branch = records::nested<Branch>(json, "branch", kRecord);
-    sale.discountType = strict::text(json, "discount_type", kRecord);
-    sale.invoiceNumber = strict::text(json, "invoiceNumber", kRecord);
-    sale.saleDate = strict::text(json, "saleDate", kRecord);
-    sale.createdAt = strict::text(json, "created_at", kRecord);
-    sale.user = records::nested<User>(json, "user", kRecord);
-    if (auto party = records::nested<SalesParty>(json, "party", kRecord))
-        sale.party = std::move(*party);
-    sale.meta = records::nested<Meta>(json, "meta", kRecord);
-    sale.vat = records::nested<SalesVat>(json, "vat", kRecord);
-    sale.salesDetails = records::list<SalesDetails>(json, "details", kRecord);
-    sale.salesReturns = records::list<SalesReturn>(json, "sale_returns", kRecord);
-    sale.transactions = records::list<PaymentsTransaction>(json, "transactions", kRecord);
-    sale.image = strict::text(json, "image", kRecord);
     records::checkNumbers(json, { "business_id", "user_id", "vat_percent", "vat_id", "lossProfit" }, kRecord);
     records::checkTexts(json, { "updated_at" }, kRecord);
     return sale;

@@ -1,7 +1,6 @@
 #include "home/logic/banner_model.h"
 
-#include "core/json/strict.h"
-#include "home/logic/json_write.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::home {
 
@@ -9,29 +8,20 @@ namespace {
 
 constexpr std::string_view kBanner = "Banner";
 
+constexpr auto kBannerFields = std::tuple { records::field("id", &Banner::id),
+    records::field("imageUrl", &Banner::imageUrl), records::field("status", &Banner::status),
+    records::field("created_at", &Banner::createdAt), records::field("updated_at", &Banner::updatedAt) };
+
 } // namespace
 
 Banner Banner::fromJson(const Json& json)
 {
-    strict::requireObject(json, kBanner);
-    Banner banner;
-    banner.id = strict::jsonNumber(json, "id", kBanner);
-    banner.imageUrl = strict::text(json, "imageUrl", kBanner);
-    banner.status = strict::jsonNumber(json, "status", kBanner);
-    banner.createdAt = strict::text(json, "created_at", kBanner);
-    banner.updatedAt = strict::text(json, "updated_at", kBanner);
-    return banner;
+    return records::readRecord<Banner>(json, kBanner, kBannerFields);
 }
 
 Json Banner::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = json_write::number(id);
-    json["imageUrl"] = json_write::text(imageUrl);
-    json["status"] = json_write::number(status);
-    json["created_at"] = json_write::text(createdAt);
-    json["updated_at"] = json_write::text(updatedAt);
-    return json;
+    return records::writeRecord(*this, kBannerFields);
 }
 
 QList<Banner> bannersFromJson(const Json& json)

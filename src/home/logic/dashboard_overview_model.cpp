@@ -1,5 +1,6 @@
 #include "home/logic/dashboard_overview_model.h"
 
+#include "core/json/record_fields.h"
 #include "core/json/strict.h"
 #include "home/logic/json_write.h"
 #include "home/logic/message_answer.h"
@@ -11,6 +12,9 @@ namespace {
 constexpr std::string_view kPoint = "DashboardPoint";
 constexpr std::string_view kData = "Data";
 constexpr std::string_view kModel = "DashboardOverviewModel";
+
+constexpr auto kPointFields
+    = std::tuple { records::field("date", &DashboardPoint::date), records::field("amount", &DashboardPoint::amount) };
 
 // The first key that is present and not null.
 std::optional<JsonNumber> numberEither(const Json& json, std::string_view key, std::string_view fallback)
@@ -54,19 +58,12 @@ Json seriesJson(const QList<DashboardPoint>& points)
 
 DashboardPoint DashboardPoint::fromJson(const Json& json)
 {
-    strict::requireObject(json, kPoint);
-    DashboardPoint point;
-    point.date = strict::text(json, "date", kPoint);
-    point.amount = strict::jsonNumber(json, "amount", kPoint);
-    return point;
+    return records::readRecord<DashboardPoint>(json, kPoint, kPointFields);
 }
 
 Json DashboardPoint::toJson() const
 {
-    Json json = Json::object();
-    json["date"] = json_write::text(date);
-    json["amount"] = json_write::number(amount);
-    return json;
+    return records::writeRecord(*this, kPointFields);
 }
 
 DashboardOverviewModel::Data DashboardOverviewModel::Data::fromJson(const Json& json)

@@ -1,6 +1,6 @@
 #include "home/logic/todays_summary_model.h"
 
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 #include "home/logic/json_write.h"
 #include "home/logic/message_answer.h"
 
@@ -11,27 +11,21 @@ namespace {
 constexpr std::string_view kData = "Data";
 constexpr std::string_view kModel = "TodaysSummaryModel";
 
+constexpr auto kDataFields = std::tuple { records::field("sales", &TodaysSummaryModel::Data::sales),
+    records::field("income", &TodaysSummaryModel::Data::income),
+    records::field("expense", &TodaysSummaryModel::Data::expense),
+    records::field("purchase", &TodaysSummaryModel::Data::purchase) };
+
 } // namespace
 
 TodaysSummaryModel::Data TodaysSummaryModel::Data::fromJson(const Json& json)
 {
-    strict::requireObject(json, kData);
-    Data data;
-    data.sales = strict::jsonNumber(json, "sales", kData);
-    data.income = strict::jsonNumber(json, "income", kData);
-    data.expense = strict::jsonNumber(json, "expense", kData);
-    data.purchase = strict::jsonNumber(json, "purchase", kData);
-    return data;
+    return records::readRecord<Data>(json, kData, kDataFields);
 }
 
 Json TodaysSummaryModel::Data::toJson() const
 {
-    Json json = Json::object();
-    json["sales"] = json_write::number(sales);
-    json["income"] = json_write::number(income);
-    json["expense"] = json_write::number(expense);
-    json["purchase"] = json_write::number(purchase);
-    return json;
+    return records::writeRecord(*this, kDataFields);
 }
 
 TodaysSummaryModel TodaysSummaryModel::fromJson(const Json& json)

@@ -6,6 +6,7 @@
 #include "core/net/client_session.h"
 #include "core/net/http_client.h"
 #include "core/net/url_query.h"
+#include "core/state/provider_error.h"
 #include "invoices/logic/invoices_log.h"
 
 #include <QUrl>
@@ -98,7 +99,7 @@ QCoro::Task<std::optional<Record>> quietRead(ClientSession* session, QString url
         }
         log.lines << QStringLiteral("Error: ") + extractErrorMessage(response.text()).value_or(failure);
     } catch (...) {
-        log.lines << QStringLiteral("Exception: ") + errorText(std::current_exception());
+        log.lines << QStringLiteral("Exception: ") + state::describeException(std::current_exception());
     }
     co_return std::nullopt;
 }
@@ -136,7 +137,7 @@ InvoiceApiRepo::getSingleInvoiceHtml(qint64 saleId, bool showLoading, std::optio
         if (overlay)
             overlay->showOverlayNotice(false, message);
     } catch (...) {
-        const QString error = errorText(std::current_exception());
+        const QString error = state::describeException(std::current_exception());
         log.lines << QStringLiteral("Exception: ") + error;
         if (overlay) {
             overlay->dismissBusy();
@@ -210,7 +211,7 @@ QCoro::Task<bool> InvoiceApiRepo::updateInvoiceSettings(QString invoiceSize)
             m_overlay->showOverlayNotice(saved, text);
         }
     } catch (...) {
-        const QString error = errorText(std::current_exception());
+        const QString error = state::describeException(std::current_exception());
         log.lines << QStringLiteral("Exception: ") + error;
         saved = false;
         if (m_overlay) {

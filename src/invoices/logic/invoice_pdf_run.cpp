@@ -2,6 +2,7 @@
 
 #include "core/documents/document_feedback.h"
 #include "core/platform/print_dialog.h"
+#include "core/state/provider_error.h"
 #include "invoices/logic/invoice_texts.h"
 #include "invoices/logic/invoices_log.h"
 
@@ -47,7 +48,7 @@ QCoro::Task<PdfSaveResult> runInvoicePdf(InvoicePdfServices services, const Busi
             co_return result;
         }
     } catch (...) {
-        const QString error = errorText(std::current_exception());
+        const QString error = state::describeException(std::current_exception());
         qCWarning(lcInvoices).noquote() << QStringLiteral("Invoice PDF error: ") + error;
         feedback.dismiss();
         feedback.showError(QStringLiteral("Error generating PDF: ") + error);

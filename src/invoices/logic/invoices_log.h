@@ -11,8 +11,4 @@ namespace orvella::invoices {
 // document failures. Never a header or the session token.
 Q_DECLARE_LOGGING_CATEGORY(lcInvoices)
 
-// The text of a caught error, as the notices and the log show it ("Unknown error" for one
-// that is no std::exception).
-QString errorText(std::exception_ptr error);
-
 } // namespace orvella::invoices

@@ -1,31 +1,24 @@
 #include "tax/logic/sub_vat.h"
 
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::tax {
 
 namespace {
 constexpr std::string_view kRecord = "SubVat";
+
+constexpr auto kFields = std::tuple { records::field("id", &SubVat::id), records::field("name", &SubVat::name),
+    records::field("rate", &SubVat::rate) };
 } // namespace
 
-SubVat SubVat::fromJson(const Json& json)
+SubVat SubVat::fromJson(JsonView json)
 {
-    strict::requireObject(json, kRecord);
-    SubVat vat;
-    vat.id = strict::jsonNumber(json, "id", kRecord);
-    vat.name = strict::text(json, "name", kRecord);
-    vat.rate = strict::jsonNumber(json, "rate", kRecord);
-    return vat;
+    return records::readRecord<SubVat>(json, kRecord, kFields);
 }
 
 Json SubVat::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["name"] = records::write(name);
-    json["rate"] = records::write(rate);
-    return json;
+    return records::writeRecord(*this, kFields);
 }
 
 } // namespace orvella::tax

@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/json/json_view.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ struct SubVat
 
     // Strict: "id" and "rate" must be JSON numbers, "name" a text (each may be null or
     // absent). Throws JsonError otherwise.
-    static SubVat fromJson(const Json& json);
+    static SubVat fromJson(JsonView json);
     // {"id", "name", "rate"} with nulls where a field is empty.
     Json toJson() const;
 

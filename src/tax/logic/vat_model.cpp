@@ -1,47 +1,34 @@
 #include "tax/logic/vat_model.h"
 
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::tax {
 
 namespace {
 constexpr std::string_view kRecord = "VatModel";
+
+// The members before and after the list of the group's rates ("sub_vat"), which is written
+// only when there is one.
+constexpr auto kHeadFields = std::tuple { records::field("id", &VatModel::id), records::field("name", &VatModel::name),
+    records::field("business_id", &VatModel::businessId), records::field("rate", &VatModel::rate) };
+constexpr auto kTailFields = std::tuple { records::field("status", &VatModel::status),
+    records::field("created_at", &VatModel::createdAt), records::field("updated_at", &VatModel::updatedAt) };
 } // namespace
 
 VatModel VatModel::fromJson(const Json& json)
 {
-    strict::requireObject(json, kRecord);
-    VatModel vat;
-    vat.id = strict::jsonNumber(json, "id", kRecord);
-    vat.name = strict::text(json, "name", kRecord);
-    vat.businessId = strict::jsonNumber(json, "business_id", kRecord);
-    vat.rate = strict::jsonNumber(json, "rate", kRecord);
-    if (const Json* members = strict::array(json, "sub_vat", kRecord)) {
-        QList<SubVat> list;
-        list.reserve(qsizetype(members->size()));
-        for (const Json& member : *members)
-            list.append(SubVat::fromJson(member));
-        vat.subVat = std::move(list);
-    }
-    vat.status = strict::boolean(json, "status", kRecord);
-    vat.createdAt = strict::text(json, "created_at", kRecord);
-    vat.updatedAt = strict::text(json, "updated_at", kRecord);
+    VatModel vat = records::readRecord<VatModel>(json, kRecord, kHeadFields);
+    vat.subVat = records::list<SubVat>(json, "sub_vat", kRecord);
+    records::readFields(json, kRecord, vat, kTailFields);
     return vat;
 }
 
 Json VatModel::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["name"] = records::write(name);
-    json["business_id"] = records::write(businessId);
-    json["rate"] = records::write(rate);
+    Json json = records::writeRecord(*this, kHeadFields);
     if (subVat)
         json["sub_vat"] = records::writeList(*subVat);
-    json["status"] = status ? Json(*status) : Json(nullptr);
-    json["created_at"] = records::write(createdAt);
-    json["updated_at"] = records::write(updatedAt);
+    records::writeFields(json, *this, kTailFields);
     return json;
 }
 

@@ -1,6 +1,6 @@
 #include "users/logic/branch_list_model.h"
 
-#include "core/json/record_io.h"
+#include "core/json/record_fields.h"
 #include "core/json/strict.h"
 
 namespace orvella::users {
@@ -8,6 +8,18 @@ namespace orvella::users {
 namespace {
 constexpr std::string_view kData = "BranchData";
 constexpr std::string_view kList = "BranchListModel";
+
+constexpr auto kDataFields = std::tuple { records::field("id", &BranchData::id),
+    records::field("business_id", &BranchData::businessId), records::field("name", &BranchData::name),
+    records::field("phone", &BranchData::phone), records::field("email", &BranchData::email),
+    records::field("address", &BranchData::address), records::field("description", &BranchData::description),
+    records::field("status", &BranchData::status), records::field("is_main", &BranchData::isMain),
+    records::field("branchOpeningBalance", &BranchData::branchOpeningBalance),
+    records::field("branchRemainingBalance", &BranchData::branchRemainingBalance),
+    records::field("deleted_at", &BranchData::deletedAt), records::field("created_at", &BranchData::createdAt),
+    records::field("updated_at", &BranchData::updatedAt) };
+constexpr auto kListFields = std::tuple { records::field("message", &BranchListModel::message),
+    records::field("data", &BranchListModel::data) };
 
 bool holds(const std::optional<QString>& text, const QString& query)
 {
@@ -22,52 +34,17 @@ bool BranchData::isBranch(const std::optional<JsonNumber>& branchId) const
 
 BranchData BranchData::fromJson(JsonView json)
 {
-    strict::requireObject(json, kData);
-    BranchData branch;
-    branch.id = strict::jsonNumber(json, "id", kData);
-    branch.businessId = strict::jsonNumber(json, "business_id", kData);
-    branch.name = strict::text(json, "name", kData);
-    branch.phone = strict::text(json, "phone", kData);
-    branch.email = strict::text(json, "email", kData);
-    branch.address = strict::text(json, "address", kData);
-    branch.description = strict::text(json, "description", kData);
-    branch.status = strict::jsonNumber(json, "status", kData);
-    branch.isMain = strict::jsonNumber(json, "is_main", kData);
-    branch.branchOpeningBalance = strict::jsonNumber(json, "branchOpeningBalance", kData);
-    branch.branchRemainingBalance = strict::jsonNumber(json, "branchRemainingBalance", kData);
-    branch.deletedAt = strict::text(json, "deleted_at", kData);
-    branch.createdAt = strict::text(json, "created_at", kData);
-    branch.updatedAt = strict::text(json, "updated_at", kData);
-    return branch;
+    return records::readRecord<BranchData>(json, kData, kDataFields);
 }
 
 Json BranchData::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["business_id"] = records::write(businessId);
-    json["name"] = records::write(name);
-    json["phone"] = records::write(phone);
-    json["email"] = records::write(email);
-    json["address"] = records::write(address);
-    json["description"] = records::write(description);
-    json["status"] = records::write(status);
-    json["is_main"] = records::write(isMain);
-    json["branchOpeningBalance"] = records::write(branchOpeningBalance);
-    json["branchRemainingBalance"] = records::write(branchRemainingBalance);
-    json["deleted_at"] = records::write(deletedAt);
-    json["created_at"] = records::write(createdAt);
-    json["updated_at"] = records::write(updatedAt);
-    return json;
+    return records::writeRecord(*this, kDataFields);
 }
 
 BranchListModel BranchListModel::fromJson(JsonView json)
 {
-    strict::requireObject(json, kList);
-    BranchListModel list;
-    list.message = strict::text(json, "message", kList);
-    list.data = records::list<BranchData>(json, "data", kList);
-    return list;
+    return records::readRecord<BranchListModel>(json, kList, kListFields);
 }
 
 Json BranchListModel::toJson() const

@@ -1,7 +1,6 @@
 #include "users/logic/staff_user_record.h"
 
-#include "core/json/record_io.h"
-#include "core/json/strict.h"
+#include "core/json/record_fields.h"
 #include "core/session/permission_template.h"
 
 namespace orvella::users {
@@ -11,6 +10,13 @@ namespace {
 constexpr std::string_view kBranch = "Branch";
 constexpr std::string_view kPermission = "Permission";
 constexpr std::string_view kUser = "StaffUser";
+
+constexpr auto kBranchFields
+    = std::tuple { records::field("id", &Branch::id), records::field("name", &Branch::name) };
+// The user's own members, before the permission matrix.
+constexpr auto kUserFields = std::tuple { records::field("id", &StaffUser::id),
+    records::field("branch_id", &StaffUser::branchId), records::field("email", &StaffUser::email),
+    records::field("name", &StaffUser::name), records::field("role", &StaffUser::role) };
 
 namespace pt = permission_template;
 
@@ -57,16 +63,12 @@ PermissionMatrix readVisibility(JsonView json)
 
 Branch Branch::fromJson(JsonView json)
 {
-    strict::requireObject(json, kBranch);
-    return { strict::jsonNumber(json, "id", kBranch), strict::text(json, "name", kBranch) };
+    return records::readRecord<Branch>(json, kBranch, kBranchFields);
 }
 
 Json Branch::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["name"] = records::write(name);
-    return json;
+    return records::writeRecord(*this, kBranchFields);
 }
 
 Permission Permission::copyWith(int action, const QString& value) const
@@ -175,13 +177,7 @@ QList<QPair<QString, QString>> PermissionModules::formFields() const
 
 StaffUser StaffUser::fromJson(JsonView json)
 {
-    strict::requireObject(json, kUser);
-    StaffUser user;
-    user.id = strict::jsonNumber(json, "id", kUser);
-    user.branchId = strict::integer(json, "branch_id", kUser);
-    user.email = strict::text(json, "email", kUser);
-    user.name = strict::text(json, "name", kUser);
-    user.role = strict::text(json, "role", kUser);
+    StaffUser user = records::readRecord<StaffUser>(json, kUser, kUserFields);
     user.visibility = readVisibility(json);
     (void)strict::integer(json, "business_id", kUser);
     (void)strict::integer(json, "active_branch_id", kUser);

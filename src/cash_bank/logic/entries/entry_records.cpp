@@ -1,7 +1,7 @@
 #include "cash_bank/logic/entries/entry_records.h"
 
 #include "core/json/json_error.h"
-#include "core/json/record_io.h"
+#include "core/json/record_fields.h"
 #include "core/json/strict.h"
 
 namespace orvella::cash_bank {
@@ -12,28 +12,25 @@ constexpr std::string_view kIncome = "Income";
 constexpr std::string_view kExpense = "Expense";
 constexpr std::string_view kEntryCategory = "IncomeCategory";
 
-Json writeBool(const std::optional<bool>& value)
-{
-    return value ? Json(*value) : Json(nullptr);
-}
+constexpr auto kCategoryFields = std::tuple { records::field("id", &EntryCategory::id),
+    records::field("categoryName", &EntryCategory::categoryName) };
+constexpr auto kEntryCategoryFields = std::tuple { records::field("id", &IncomeCategory::id),
+    records::field("categoryName", &IncomeCategory::categoryName),
+    records::field("business_id", &IncomeCategory::businessId),
+    records::field("categoryDescription", &IncomeCategory::categoryDescription),
+    records::field("status", &IncomeCategory::status), records::field("created_at", &IncomeCategory::createdAt),
+    records::field("updated_at", &IncomeCategory::updatedAt) };
 
 } // namespace
 
 EntryCategory EntryCategory::fromJson(JsonView json)
 {
-    strict::requireObject(json, kCategory);
-    EntryCategory category;
-    category.id = strict::jsonNumber(json, "id", kCategory);
-    category.categoryName = strict::text(json, "categoryName", kCategory);
-    return category;
+    return records::readRecord<EntryCategory>(json, kCategory, kCategoryFields);
 }
 
 Json EntryCategory::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["categoryName"] = records::write(categoryName);
-    return json;
+    return records::writeRecord(*this, kCategoryFields);
 }
 
 namespace {
@@ -143,29 +140,12 @@ Json Expense::toJson() const
 
 IncomeCategory IncomeCategory::fromJson(JsonView json)
 {
-    strict::requireObject(json, kEntryCategory);
-    IncomeCategory category;
-    category.id = strict::jsonNumber(json, "id", kEntryCategory);
-    category.categoryName = strict::text(json, "categoryName", kEntryCategory);
-    category.businessId = strict::jsonNumber(json, "business_id", kEntryCategory);
-    category.categoryDescription = strict::text(json, "categoryDescription", kEntryCategory);
-    category.status = strict::boolean(json, "status", kEntryCategory);
-    category.createdAt = strict::text(json, "created_at", kEntryCategory);
-    category.updatedAt = strict::text(json, "updated_at", kEntryCategory);
-    return category;
+    return records::readRecord<IncomeCategory>(json, kEntryCategory, kEntryCategoryFields);
 }
 
 Json IncomeCategory::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["categoryName"] = records::write(categoryName);
-    json["business_id"] = records::write(businessId);
-    json["categoryDescription"] = records::write(categoryDescription);
-    json["status"] = writeBool(status);
-    json["created_at"] = records::write(createdAt);
-    json["updated_at"] = records::write(updatedAt);
-    return json;
+    return records::writeRecord(*this, kEntryCategoryFields);
 }
 
 QList<qsizetype> searchCategories(const QList<IncomeCategory>& categories, const QString& query)

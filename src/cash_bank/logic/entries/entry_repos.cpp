@@ -1,11 +1,10 @@
 #include "cash_bank/logic/entries/entry_repos.h"
 
 #include "core/crud/client_session_provider.h"
+#include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
 #include "core/net/api_config.h"
-#include "core/net/api_error.h"
 #include "core/net/custom_http_client.h"
-#include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
 #include "core/period/period_query.h"
 #include "core/state/provider_container.h"
@@ -49,17 +48,11 @@ template <typename T>
 QCoro::Task<QList<T>> fetchEntries(ClientSession& session, QString path, std::optional<QString> fromDate,
     std::optional<QString> toDate, QString duration, std::string_view record)
 {
-    HttpClient http;
-    CustomHttpClientGet client(http, session);
     const FilterModel period { duration, fromDate, toDate };
-    const QString url = periodUrl(APIConfig::url() + path, period, {}, CustomDates::EachGiven);
-    qDebug().noquote() << "Request URI: " + url;
-    auto fetched = client.get(url);
-    const HttpResponse response = co_await fetched;
-    if (response.statusCode != 200)
-        throw ApiError(QStringLiteral("Failed to load entries. Status: ") + QString::number(response.statusCode),
-            response.statusCode);
-    const Json body = parseJson(response.bodyBytes);
+    const QString query = periodUrl(path, period, {}, CustomDates::EachGiven);
+    qDebug().noquote() << "Request URI: " + APIConfig::url() + query;
+    auto fetched = crud::http::fetchAnswer(&session, query, QStringLiteral("Failed to load entries. Status: "));
+    const Json body = co_await fetched;
     co_return listOfData<T>(body, record);
 }
 
@@ -194,15 +187,9 @@ const state::FutureProvider<QList<ExpenseCategory>> expanseCategoryProvider {
 
 QCoro::Task<QList<IncomeCategory>> CategoryRepo::fetchAll(ClientSession& session) const
 {
-    HttpClient http;
-    CustomHttpClientGet client(http, session);
     const QString path = m_income ? QStringLiteral("/income-categories") : QStringLiteral("/expense-categories");
-    auto fetched = client.get(APIConfig::url() + path);
-    const HttpResponse response = co_await fetched;
-    if (response.statusCode != 200)
-        throw ApiError(QStringLiteral("Failed to fetch categories: ") + QString::number(response.statusCode),
-            response.statusCode);
-    const Json body = parseJson(response.bodyBytes);
+    auto fetched = crud::http::fetchAnswer(&session, path, QStringLiteral("Failed to fetch categories: "));
+    const Json body = co_await fetched;
     co_return listOfData<IncomeCategory>(body, "Category list");
 }
 

@@ -2,11 +2,6 @@
 
 namespace orvella::fakes {
 
-FakeAppLifecycle::FakeAppLifecycle(QObject* parent)
-    : AppLifecycle(parent)
-{
-}
-
 void FakeAppLifecycle::setState(State state)
 {
     m_state = state;

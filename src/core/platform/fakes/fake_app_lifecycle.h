@@ -10,7 +10,7 @@ class FakeAppLifecycle final : public AppLifecycle
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakeAppLifecycle)
 public:
-    explicit FakeAppLifecycle(QObject* parent = nullptr);
+    using AppLifecycle::AppLifecycle;
     State state() const override { return m_state; }
     void setState(State state);
 

@@ -2,11 +2,6 @@
 
 namespace orvella::fakes {
 
-FakeCameraFrames::FakeCameraFrames(QObject* parent)
-    : CameraFrames(parent)
-{
-}
-
 void FakeCameraFrames::start()
 {
     ++startCount;

@@ -10,7 +10,7 @@ class FakeCameraFrames final : public CameraFrames
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakeCameraFrames)
 public:
-    explicit FakeCameraFrames(QObject* parent = nullptr);
+    using CameraFrames::CameraFrames;
 
     bool isAvailable() const override { return available; }
     bool isActive() const override { return m_active; }

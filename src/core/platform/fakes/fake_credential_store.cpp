@@ -2,11 +2,6 @@
 
 namespace orvella::fakes {
 
-FakeCredentialStore::FakeCredentialStore(QObject* parent)
-    : CredentialStore(parent)
-{
-}
-
 QCoro::Task<std::optional<QString>> FakeCredentialStore::read(QString key)
 {
     ++readCount;

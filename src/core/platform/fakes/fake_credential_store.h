@@ -12,7 +12,7 @@ class FakeCredentialStore final : public CredentialStore
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakeCredentialStore)
 public:
-    explicit FakeCredentialStore(QObject* parent = nullptr);
+    using CredentialStore::CredentialStore;
 
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<bool> write(QString key, QString value) override;

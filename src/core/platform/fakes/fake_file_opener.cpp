@@ -2,11 +2,6 @@
 
 namespace orvella::fakes {
 
-FakeFileOpener::FakeFileOpener(QObject* parent)
-    : FileOpener(parent)
-{
-}
-
 bool FakeFileOpener::open(const QString& path)
 {
     opened.append(path);

@@ -12,7 +12,7 @@ class FakeFileOpener final : public FileOpener
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakeFileOpener)
 public:
-    explicit FakeFileOpener(QObject* parent = nullptr);
+    using FileOpener::FileOpener;
     bool open(const QString& path) override;
     bool openFolder(const QString& folder) override;
 

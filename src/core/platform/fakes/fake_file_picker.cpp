@@ -2,11 +2,6 @@
 
 namespace orvella::fakes {
 
-FakeFilePicker::FakeFilePicker(QObject* parent)
-    : FilePicker(parent)
-{
-}
-
 QCoro::Task<std::optional<QString>> FakeFilePicker::pickFile(QStringList extensions)
 {
     requests.append(extensions);

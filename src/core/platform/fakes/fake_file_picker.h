@@ -12,7 +12,7 @@ class FakeFilePicker final : public FilePicker
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakeFilePicker)
 public:
-    explicit FakeFilePicker(QObject* parent = nullptr);
+    using FilePicker::FilePicker;
     QCoro::Task<std::optional<QString>> pickFile(QStringList extensions) override;
 
     std::optional<QString> answer;

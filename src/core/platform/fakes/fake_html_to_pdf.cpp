@@ -4,11 +4,6 @@
 
 namespace orvella::fakes {
 
-FakeHtmlToPdf::FakeHtmlToPdf(QObject* parent)
-    : HtmlToPdf(parent)
-{
-}
-
 QCoro::Task<QByteArray> FakeHtmlToPdf::render(QString html, QPageLayout layout, QUrl allowedOrigin)
 {
     documents.append(html);

@@ -15,7 +15,7 @@ class FakeHtmlToPdf final : public HtmlToPdf
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakeHtmlToPdf)
 public:
-    explicit FakeHtmlToPdf(QObject* parent = nullptr);
+    using HtmlToPdf::HtmlToPdf;
     QCoro::Task<QByteArray> render(QString html, QPageLayout layout, QUrl allowedOrigin = {}) override;
 
     QStringList documents;

@@ -2,11 +2,6 @@
 
 namespace orvella::fakes {
 
-FakeImagePicker::FakeImagePicker(QObject* parent)
-    : ImagePicker(parent)
-{
-}
-
 QCoro::Task<std::optional<QString>> FakeImagePicker::pickImage()
 {
     ++requestCount;

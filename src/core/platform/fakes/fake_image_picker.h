@@ -10,7 +10,7 @@ class FakeImagePicker final : public ImagePicker
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakeImagePicker)
 public:
-    explicit FakeImagePicker(QObject* parent = nullptr);
+    using ImagePicker::ImagePicker;
     QCoro::Task<std::optional<QString>> pickImage() override;
 
     std::optional<QString> answer;

@@ -9,7 +9,7 @@ class FakePackageInfo final : public PackageInfo
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakePackageInfo)
 public:
-    explicit FakePackageInfo(QObject* parent = nullptr);
+    using PackageInfo::PackageInfo;
     QString appName() const override { return name; }
     QString version() const override { return versionText; }
 

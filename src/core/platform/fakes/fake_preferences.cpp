@@ -2,11 +2,6 @@
 
 namespace orvella::fakes {
 
-FakePreferences::FakePreferences(QObject* parent)
-    : Preferences(parent)
-{
-}
-
 std::optional<QString> FakePreferences::string(const QString& key) const
 {
     const auto it = values.constFind(key);

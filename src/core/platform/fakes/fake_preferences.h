@@ -13,7 +13,7 @@ class FakePreferences final : public Preferences
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakePreferences)
 public:
-    explicit FakePreferences(QObject* parent = nullptr);
+    using Preferences::Preferences;
 
     std::optional<QString> string(const QString& key) const override;
     std::optional<bool> boolean(const QString& key) const override;

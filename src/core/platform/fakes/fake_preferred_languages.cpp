@@ -2,11 +2,6 @@
 
 namespace orvella::fakes {
 
-FakePreferredLanguages::FakePreferredLanguages(QObject* parent)
-    : PreferredLanguages(parent)
-{
-}
-
 void FakePreferredLanguages::setLanguages(const QStringList& languages)
 {
     if (languages == m_languages)

@@ -10,7 +10,7 @@ class FakePreferredLanguages final : public PreferredLanguages
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakePreferredLanguages)
 public:
-    explicit FakePreferredLanguages(QObject* parent = nullptr);
+    using PreferredLanguages::PreferredLanguages;
     QStringList languages() const override { return m_languages; }
     void setLanguages(const QStringList& languages);
 

@@ -2,11 +2,6 @@
 
 namespace orvella::fakes {
 
-FakePrintDialog::FakePrintDialog(QObject* parent)
-    : PrintDialog(parent)
-{
-}
-
 bool FakePrintDialog::printPdf(const QByteArray& pdf, const QString& jobName)
 {
     jobs.append({pdf, jobName});

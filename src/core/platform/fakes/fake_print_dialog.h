@@ -17,7 +17,7 @@ public:
         QByteArray pdf;
         QString jobName;
     };
-    explicit FakePrintDialog(QObject* parent = nullptr);
+    using PrintDialog::PrintDialog;
     bool printPdf(const QByteArray& pdf, const QString& jobName) override;
 
     QList<Job> jobs;

@@ -2,11 +2,6 @@
 
 namespace orvella::fakes {
 
-FakeReachability::FakeReachability(QObject* parent)
-    : Reachability(parent)
-{
-}
-
 QCoro::Task<bool> FakeReachability::check()
 {
     ++m_checks;

@@ -11,7 +11,7 @@ class FakeReachability final : public Reachability
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakeReachability)
 public:
-    explicit FakeReachability(QObject* parent = nullptr);
+    using Reachability::Reachability;
 
     bool isOnline() const override { return m_online; }
     QCoro::Task<bool> check() override;

@@ -2,11 +2,6 @@
 
 namespace orvella::fakes {
 
-FakeShareService::FakeShareService(QObject* parent)
-    : ShareService(parent)
-{
-}
-
 ShareOutcome FakeShareService::shareFile(const QString& path, const QString& mimeType, const QString& subject)
 {
     files.append({path, mimeType, subject});

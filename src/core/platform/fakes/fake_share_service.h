@@ -24,7 +24,7 @@ public:
         QString subject;
     };
 
-    explicit FakeShareService(QObject* parent = nullptr);
+    using ShareService::ShareService;
     ShareOutcome shareFile(const QString& path, const QString& mimeType, const QString& subject) override;
     bool shareText(const QString& text, const QString& subject) override;
 

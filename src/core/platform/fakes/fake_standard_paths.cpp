@@ -4,11 +4,6 @@
 
 namespace orvella::fakes {
 
-FakeStandardPaths::FakeStandardPaths(QObject* parent)
-    : StandardPaths(parent)
-{
-}
-
 QString FakeStandardPaths::sub(const QString& name) const
 {
     const QString path = QDir(m_dir.path()).filePath(name);

@@ -12,7 +12,7 @@ class FakeStandardPaths final : public StandardPaths
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakeStandardPaths)
 public:
-    explicit FakeStandardPaths(QObject* parent = nullptr);
+    using StandardPaths::StandardPaths;
     QString documents() const override;
     QString appData() const override;
     QString temporary() const override;

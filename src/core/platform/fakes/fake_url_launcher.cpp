@@ -2,11 +2,6 @@
 
 namespace orvella::fakes {
 
-FakeUrlLauncher::FakeUrlLauncher(QObject* parent)
-    : UrlLauncher(parent)
-{
-}
-
 bool FakeUrlLauncher::launch(const QUrl& url)
 {
     launched.append(url);

@@ -12,7 +12,7 @@ class FakeUrlLauncher final : public UrlLauncher
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FakeUrlLauncher)
 public:
-    explicit FakeUrlLauncher(QObject* parent = nullptr);
+    using UrlLauncher::UrlLauncher;
     bool launch(const QUrl& url) override;
 
     QList<QUrl> launched;

@@ -11,6 +11,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session_context.h"
 #include "core/state/provider_container.h"
+#include "core/state/provider_error.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/row_wrap.h"
 #include "invoices/logic/invoice_format_rules.h"
@@ -116,7 +117,7 @@ QCoro::Task<void> InvoiceFormatView::fetchInitialData()
         }
     } catch (...) {
         if (self)
-            m_errorMessage = errorText(std::current_exception());
+            m_errorMessage = state::describeException(std::current_exception());
     }
     if (!self)
         co_return;
@@ -164,7 +165,7 @@ QCoro::Task<void> InvoiceFormatView::loadTemplateData(QString id)
         }
     } catch (...) {
         qCWarning(lcInvoices).noquote() << QStringLiteral("Error loading template info for ") + id + QStringLiteral(": ")
-                + errorText(std::current_exception());
+                + state::describeException(std::current_exception());
     }
 }
 
@@ -204,7 +205,7 @@ QCoro::Task<void> InvoiceFormatView::printSelectedInvoice()
             co_await std::move(printing);
         }
     } catch (...) {
-        const QString error = errorText(std::current_exception());
+        const QString error = state::describeException(std::current_exception());
         qCWarning(lcInvoices).noquote() << QStringLiteral("Error printing invoice: ") + error;
         if (self)
             showNotice(false, QStringLiteral("Print error: ") + error);

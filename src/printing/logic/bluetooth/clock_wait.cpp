@@ -1,6 +1,7 @@
 #include "printing/logic/bluetooth/clock_wait.h"
 
 #include "core/platform/clock.h"
+#include "core/platform/task_race.h"
 
 #include <QCoroSignal>
 #include <QPointer>
@@ -12,40 +13,7 @@ namespace orvella::printing {
 
 namespace {
 
-// The meeting point of a task and its time limit: whichever comes first ends the wait.
-class Race final : public QObject {
-    Q_OBJECT
-public:
-    void finish(std::exception_ptr failure)
-    {
-        if (m_over)
-            return;
-        m_over = true;
-        m_finished = true;
-        m_error = std::move(failure);
-        Q_EMIT over();
-    }
-    void expire()
-    {
-        if (m_over)
-            return;
-        m_over = true;
-        Q_EMIT over();
-    }
-    bool isOver() const { return m_over; }
-    bool finished() const { return m_finished; }
-    std::exception_ptr error() const { return m_error; }
-
-Q_SIGNALS:
-    void over();
-
-private:
-    bool m_over = false;
-    bool m_finished = false;
-    std::exception_ptr m_error;
-};
-
-QCoro::Task<void> runInto(QCoro::Task<void> task, std::shared_ptr<Race> race)
+QCoro::Task<void> runInto(QCoro::Task<void> task, std::shared_ptr<TaskRace> race)
 {
     std::exception_ptr failure;
     try {
@@ -80,12 +48,12 @@ QCoro::Task<void> sleepFor(Clock& clock, std::chrono::milliseconds duration, boo
 
 QCoro::Task<bool> finishesWithin(QCoro::Task<void> task, Clock& clock, std::chrono::milliseconds limit)
 {
-    auto race = std::make_shared<Race>();
+    auto race = std::make_shared<TaskRace>();
     auto running = runInto(std::move(task), race);
     if (!race->isOver()) {
         ClockTimer* timer = clock.createTimer(race.get());
         QObject::connect(timer, &ClockTimer::timeout, race.get(), [r = race.get()] { r->expire(); });
-        auto over = qCoro(race.get(), &Race::over);
+        auto over = qCoro(race.get(), &TaskRace::over);
         timer->start(limit);
         co_await std::move(over);
         timer->stop();
@@ -98,5 +66,3 @@ QCoro::Task<bool> finishesWithin(QCoro::Task<void> task, Clock& clock, std::chro
 }
 
 } // namespace orvella::printing
-
-#include "clock_wait.moc"

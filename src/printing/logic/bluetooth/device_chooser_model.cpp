@@ -3,6 +3,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/signal_or_timeout.h"
 #include "core/l10n/s.h"
+#include "core/state/provider_error.h"
 #include "printing/logic/bluetooth/clock_wait.h"
 #include "printing/logic/bluetooth/thermal_printer.h"
 #include "printing/logic/engine/printing_log.h"
@@ -85,7 +86,7 @@ QCoro::Task<void> DeviceChooserModel::startUp()
     try {
         co_await scan(m_printer, true);
     } catch (...) {
-        problem = printerErrorText(std::current_exception());
+        problem = state::describeException(std::current_exception());
         qCWarning(lcPrinting).noquote() << "macOS Bluetooth scan error:" << *problem;
     }
     if (!self || m_closed)
@@ -110,7 +111,7 @@ QCoro::Task<void> DeviceChooserModel::rescan()
         co_await scan(m_printer, false);
     } catch (...) {
         // The list keeps what it has; the reason is shown, and the user may scan again.
-        problem = printerErrorText(std::current_exception());
+        problem = state::describeException(std::current_exception());
         qCWarning(lcPrinting).noquote() << "macOS Bluetooth scan error:" << *problem;
     }
     if (!self || m_closed || !problem)

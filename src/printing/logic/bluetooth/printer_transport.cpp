@@ -2,17 +2,6 @@
 
 namespace orvella::printing {
 
-QString printerErrorText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("Unknown error");
-}
-
 QString toString(BleAdapterState state)
 {
     switch (state) {

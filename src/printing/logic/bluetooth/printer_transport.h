@@ -66,10 +66,6 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
-// The text of a failed printer step: the error's own message (a Bluetooth or a receipt error,
-// or any other exception), else "Unknown error".
-QString printerErrorText(const std::exception_ptr& error);
-
 // The Bluetooth LE client the printer service talks to: the adapter state, scans, the link to
 // one device at a time, service discovery and characteristic writes. The host's printer
 // plug-ins publish the Qt Bluetooth one; tests use a fake that they script.

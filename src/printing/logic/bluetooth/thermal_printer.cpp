@@ -4,6 +4,7 @@
 #include "core/platform/preferences.h"
 #include "core/platform/system_clock.h"
 #include "core/l10n/language_tables.h"
+#include "core/state/provider_error.h"
 #include "printing/logic/bluetooth/clock_wait.h"
 #include "printing/logic/bluetooth/unavailable_transport.h"
 #include "printing/logic/engine/printing_log.h"
@@ -199,7 +200,7 @@ QCoro::Task<bool> ThermalPrinter::setConnect(BleDevice device)
         notifyListeners();
         co_return true;
     } catch (...) {
-        const QString error = printerErrorText(std::current_exception());
+        const QString error = state::describeException(std::current_exception());
         if (!self)
             co_return false;
         qCWarning(lcPrinting).noquote() << "macOS connect error:" << error;
@@ -240,7 +241,7 @@ QCoro::Task<bool> ThermalPrinter::writeBytes(QByteArray bytes)
                 chunk, withoutResponse);
         }
     } catch (...) {
-        qCWarning(lcPrinting).noquote() << "Global write error:" << printerErrorText(std::current_exception());
+        qCWarning(lcPrinting).noquote() << "Global write error:" << state::describeException(std::current_exception());
         co_return false;
     }
     qCInfo(lcPrinting).noquote()
@@ -310,7 +311,7 @@ QCoro::Task<void> ThermalPrinter::runReceiptJob(
     try {
         co_await runJob(context, true, std::move(handOver));
     } catch (...) {
-        const QString error = printerErrorText(std::current_exception());
+        const QString error = state::describeException(std::current_exception());
         qCWarning(lcPrinting).noquote() << "Print error:" << error;
         if (self && feedback)
             feedback->showError(QStringLiteral("Print error: ") + error);
@@ -380,7 +381,7 @@ QByteArray ThermalPrinter::customPrintTicket(const QString& text, const PrintPur
         return escpos::CustomTicket::customPrintTicket(text, header);
     } catch (...) {
         qCWarning(lcPrinting).noquote()
-            << "Error generating print ticket:" << printerErrorText(std::current_exception());
+            << "Error generating print ticket:" << state::describeException(std::current_exception());
         throw;
     }
 }
@@ -456,7 +457,7 @@ QCoro::Task<void> ThermalPrinter::printBarcodeDocumentNow(
     try {
         co_await runJob(context, true, std::move(handOver));
     } catch (...) {
-        const QString error = printerErrorText(std::current_exception());
+        const QString error = state::describeException(std::current_exception());
         qCWarning(lcPrinting).noquote() << "Barcode print error:" << error;
         if (self && feedback)
             feedback->showError(QStringLiteral("Print error: ") + error);
