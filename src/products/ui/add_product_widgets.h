@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/theme_roles.h"
 #include "core/widgets/widget_colors.h"
 
 #include <QColor>
@@ -27,14 +28,6 @@ class InputDecorator;
 // Colours, icons and the small building blocks of the add and edit product page, its kind
 // parts, sheets and drawer.
 namespace orvella::products::add_product_ui {
-
-inline const QColor kAccent { 0xFF243642 };
-using orvella::widget_colors::kInk;
-using orvella::widget_colors::kSlate;
-using orvella::widget_colors::kBorder;
-using orvella::widget_colors::kSurface;
-inline const QColor kDanger { 0xFFDC2626 };
-inline const QColor kHint { 0xFF828282 };
 
 enum class Icon {
     Box,

@@ -19,7 +19,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 namespace {
 
@@ -40,10 +40,10 @@ public:
         row->setContentsMargins(14, 0, 14, 0);
         auto* text = new QLabel(label, this);
         text->setObjectName(QStringLiteral("multiSelectRowLabel"));
-        text->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ui::kInk.name()));
+        text->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ui::role::kInk.name()));
         row->addWidget(text, 1);
         check = new QLabel(this);
-        check->setPixmap(ui::pixmap(ui::Icon::CheckCircle, ui::kAccent, 20));
+        check->setPixmap(ap::pixmap(ap::Icon::CheckCircle, ui::role::kAccent, 20));
         check->setStyleSheet(QStringLiteral("background: transparent;"));
         check->hide();
         row->addWidget(check);
@@ -71,7 +71,7 @@ MultiSelectMenu::MultiSelectMenu(BrindelMultiSelectDropdown* owner)
 {
     setObjectName(QStringLiteral("multiSelectMenu"));
     setStyleSheet(QStringLiteral("#multiSelectMenu { background: white; border: 1px solid %1; border-radius: 6px; }")
-                      .arg(ui::kBorder.name()));
+                      .arg(ui::role::kBorder.name()));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(4, 4, 4, 4);
@@ -85,10 +85,10 @@ MultiSelectMenu::MultiSelectMenu(BrindelMultiSelectDropdown* owner)
     if (owner->items().isEmpty()) {
         auto* none = new QLabel(S::of(owner).noItemFound(), content);
         none->setContentsMargins(14, 14, 14, 14);
-        none->setStyleSheet(QStringLiteral("color: %1;").arg(ui::kSlate.name()));
+        none->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));
         column->addWidget(none);
     }
-    auto* scroll = ui::transparentScroll(content, this);
+    auto* scroll = ap::transparentScroll(content, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(scroll);
@@ -143,9 +143,9 @@ BrindelMultiSelectDropdown::BrindelMultiSelectDropdown(QList<MultiSelectDropdown
     hintRow->setContentsMargins(2, 0, 0, 0);
     auto* hintLabel = new QLabel(hint.isEmpty() ? S::of(this).selectItems() : hint, hintFace);
     hintLabel->setObjectName(QStringLiteral("multiSelectHint"));
-    hintLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::kHint.name()));
+    hintLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::role::kHint.name()));
     auto* arrow = new QLabel(hintFace);
-    arrow->setPixmap(ui::pixmap(ui::Icon::ChevronDown, ui::kAccent, 20));
+    arrow->setPixmap(ap::pixmap(ap::Icon::ChevronDown, ui::role::kAccent, 20));
     hintRow->addWidget(hintLabel, 1);
     hintRow->addWidget(arrow);
     m_face->addWidget(hintFace);
@@ -161,7 +161,7 @@ BrindelMultiSelectDropdown::BrindelMultiSelectDropdown(QList<MultiSelectDropdown
     m_chipScroll->setFrameShape(QFrame::NoFrame);
     m_chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui::makeTransparent(m_chipScroll);
+    ap::makeTransparent(m_chipScroll);
     m_chips->setAutoFillBackground(false);
     m_chipScroll->setFixedHeight(30);
     QScroller::grabGesture(m_chipScroll->viewport(), QScroller::LeftMouseButtonGesture);
@@ -243,12 +243,13 @@ void BrindelMultiSelectDropdown::showSelection()
         row->setContentsMargins(8, 3, 5, 3);
         row->setSpacing(4);
         auto* text = new QLabel(m_items.at(index).label, chip);
-        text->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; background: transparent;").arg(ui::kInk.name()));
+        text->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; background: transparent;")
+                                .arg(ui::role::kInk.name()));
         auto* remove = new QPushButton(chip);
         remove->setObjectName(QStringLiteral("chipRemove"));
         remove->setCursor(Qt::PointingHandCursor);
         remove->setFixedSize(16, 16);
-        remove->setIcon(ui::icon(ui::Icon::Close, ui::kSlate));
+        remove->setIcon(ap::icon(ap::Icon::Close, ui::role::kMuted));
         remove->setIconSize(QSize(12, 12));
         remove->setFocusPolicy(Qt::NoFocus);
         remove->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));

@@ -72,7 +72,7 @@ BulkUploadScreen::BulkUploadScreen(AppContext& context, QWidget* parent)
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(50, 16, 50, 24);
     column->setSpacing(16);
-    auto* title = text(s.excelUploader(), 20, 700, style::kInk, page);
+    auto* title = text(s.excelUploader(), 20, 700, ui::role::kInk, page);
     title->setObjectName(QStringLiteral("bulkUploadTitle"));
     column->addWidget(title);
 
@@ -120,19 +120,19 @@ QWidget* BulkUploadScreen::buildCard()
     auto* head = new QHBoxLayout;
     head->setSpacing(12);
     auto* icon = new QLabel(card);
-    icon->setPixmap(style::pixmap(style::Icon::Upload, style::kAccent, 30));
+    icon->setPixmap(style::pixmap(style::Icon::Upload, ui::role::kAccent, 30));
     icon->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(text(s.excelUploader(), 17, 700, style::kInk, card));
+    titles->addWidget(text(s.excelUploader(), 17, 700, ui::role::kInk, card));
     titles->addWidget(text(QStringLiteral("Upload bulk inventory products quickly via Excel sheet (.xlsx)"),
-        13, 400, style::kSlate, card));
+        13, 400, ui::role::kMuted, card));
     head->addWidget(icon);
     head->addLayout(titles, 1);
     column->addLayout(head);
     auto* line = new QFrame(card);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(style::kBorder.name()));
+    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(ui::role::kBorder.name()));
     column->addWidget(line);
 
     auto* step = new QHBoxLayout;
@@ -141,16 +141,16 @@ QWidget* BulkUploadScreen::buildCard()
     one->setFixedSize(28, 28);
     one->setAlignment(Qt::AlignCenter);
     one->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 14px; font-weight: 700;")
-                           .arg(style::kAccent.name()));
+                           .arg(ui::role::kAccent.name()));
     auto* stepTexts = new QVBoxLayout;
     stepTexts->setSpacing(2);
-    stepTexts->addWidget(text(QStringLiteral("Need the standard template?"), 14, 600, style::kInk, card));
+    stepTexts->addWidget(text(QStringLiteral("Need the standard template?"), 14, 600, ui::role::kInk, card));
     stepTexts->addWidget(
         text(QStringLiteral("Download and fill in product names, prices, categories, and codes."), 12, 400,
-            style::kSlate, card));
+            ui::role::kMuted, card));
     auto* download = style::outlinedButton(s.downloadExcelFormat(), card);
     download->setObjectName(QStringLiteral("bulkDownloadButton"));
-    download->setIcon(style::icon(style::Icon::Download, style::kAccent));
+    download->setIcon(style::icon(style::Icon::Download, ui::role::kAccent));
     connect(download, &QPushButton::clicked, this, [this] { downloadTemplate(); });
     step->addWidget(one, 0, Qt::AlignTop);
     step->addLayout(stepTexts, 1);
@@ -158,7 +158,7 @@ QWidget* BulkUploadScreen::buildCard()
     column->addLayout(step);
 
     column->addWidget(
-        text(QStringLiteral("Step 2: Choose and upload filled Excel file"), 14, 600, style::kInk, card));
+        text(QStringLiteral("Step 2: Choose and upload filled Excel file"), 14, 600, ui::role::kInk, card));
 
     auto* drop = new DropArea(card);
     drop->setObjectName(QStringLiteral("bulkDropArea"));
@@ -166,19 +166,20 @@ QWidget* BulkUploadScreen::buildCard()
     drop->setMinimumHeight(130);
     drop->setStyleSheet(
         QStringLiteral("#bulkDropArea { background: %1; border: 1.5px dashed %2; border-radius: 14px; }")
-            .arg(style::kSurface.name(), style::css(style::tint(style::kAccent, 0.4))));
+            .arg(ui::role::kSurface.name(), ui::css(ui::tint(ui::role::kAccent, 0.4))));
     drop->onClick = [this] { pickAndUploadFile(); };
     auto* dropColumn = new QVBoxLayout(drop);
     dropColumn->setSpacing(4);
     auto* cloud = new QLabel(drop);
-    cloud->setPixmap(style::pixmap(style::Icon::Cloud, style::kAccent, 38));
+    cloud->setPixmap(style::pixmap(style::Icon::Cloud, ui::role::kAccent, 38));
     cloud->setAlignment(Qt::AlignCenter);
     cloud->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
     dropColumn->addWidget(cloud);
-    auto* browse = text(QStringLiteral("Click to browse Excel file"), 14, 600, style::kInk, drop);
+    auto* browse = text(QStringLiteral("Click to browse Excel file"), 14, 600, ui::role::kInk, drop);
     browse->setAlignment(Qt::AlignCenter);
     dropColumn->addWidget(browse);
-    auto* formats = text(QStringLiteral("Supports .xlsx, .xls, .csv format"), 12, 400, style::kSlate, drop);
+    auto* formats
+        = text(QStringLiteral("Supports .xlsx, .xls, .csv format"), 12, 400, ui::role::kMuted, drop);
     formats->setAlignment(Qt::AlignCenter);
     dropColumn->addWidget(formats);
     m_dropArea = drop;
@@ -188,24 +189,24 @@ QWidget* BulkUploadScreen::buildCard()
     fileRow->setObjectName(QStringLiteral("bulkFileRow"));
     fileRow->setStyleSheet(
         QStringLiteral("#bulkFileRow { background: %1; border: 1px solid %2; border-radius: 12px; }")
-            .arg(style::css(style::tint(style::kGreen, 0.06)), style::css(style::tint(style::kGreen, 0.3))));
+            .arg(ui::css(ui::tint(ui::role::kSuccess, 0.06)), ui::css(ui::tint(ui::role::kSuccess, 0.3))));
     auto* fileLayout = new QHBoxLayout(fileRow);
     fileLayout->setContentsMargins(12, 10, 10, 10);
     fileLayout->setSpacing(12);
     auto* sheet = new QLabel(fileRow);
-    sheet->setPixmap(style::pixmap(style::Icon::Sheet, style::kGreen, 28));
+    sheet->setPixmap(style::pixmap(style::Icon::Sheet, ui::role::kSuccess, 28));
     sheet->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
     auto* fileTexts = new QVBoxLayout;
     fileTexts->setSpacing(2);
-    m_fileName = text(QString(), 14, 600, style::kInk, fileRow);
+    m_fileName = text(QString(), 14, 600, ui::role::kInk, fileRow);
     m_fileName->setObjectName(QStringLiteral("bulkFileName"));
     m_fileName->setWordWrap(false);
     m_fileName->setMinimumWidth(0);
-    m_fileSize = text(QString(), 12, 400, style::kSlate, fileRow);
+    m_fileSize = text(QString(), 12, 400, ui::role::kMuted, fileRow);
     m_fileSize->setObjectName(QStringLiteral("bulkFileSize"));
     fileTexts->addWidget(m_fileName);
     fileTexts->addWidget(m_fileSize);
-    auto* clear = style::iconButton(style::Icon::Close, style::kRed, QString(), 32, fileRow);
+    auto* clear = style::iconButton(style::Icon::Close, ui::role::kDanger, QString(), 32, fileRow);
     clear->setObjectName(QStringLiteral("bulkFileClear"));
     connect(clear, &QToolButton::clicked, this, [this] {
         m_selectedFile.reset();

@@ -24,7 +24,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 namespace {
 
@@ -35,7 +35,7 @@ QString numberText(const std::optional<JsonNumber>& number)
 
 QLineEdit* readOnly(const char* name)
 {
-    QLineEdit* edit = ui::lineEdit(QString::fromLatin1(name));
+    QLineEdit* edit = ap::lineEdit(QString::fromLatin1(name));
     edit->setReadOnly(true);
     return edit;
 }
@@ -46,17 +46,17 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
     : QWidget(parent)
     , m_container(container)
     , m_editing(comboItem.has_value())
-    , m_quantity(ui::lineEdit(QStringLiteral("comboQuantityField")))
+    , m_quantity(ap::lineEdit(QStringLiteral("comboQuantityField")))
     , m_units(readOnly("comboUnitsField"))
-    , m_price(ui::lineEdit(QStringLiteral("comboPriceField")))
+    , m_price(ap::lineEdit(QStringLiteral("comboPriceField")))
     , m_total(readOnly("comboTotalField"))
 {
     setObjectName(QStringLiteral("addOrEditComboItem"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#addOrEditComboItem { background: white; }"));
     const S& s = S::of(this);
-    ui::makeDigits(m_quantity);
-    ui::makeNumeric(m_price);
+    ap::makeDigits(m_quantity);
+    ap::makeNumeric(m_price);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -67,13 +67,13 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
     auto* title = new QLabel(m_editing ? s.editProduct() : s.addProduct(), titleBar);
     title->setObjectName(QStringLiteral("comboItemTitle"));
     title->setFont(widget_colors::font(18, 600));
-    auto* closeButton = ui::iconButton(ui::Icon::Close, ui::kInk, QString(), titleBar);
+    auto* closeButton = ap::iconButton(ap::Icon::Close, ui::role::kInk, QString(), titleBar);
     closeButton->setObjectName(QStringLiteral("comboItemClose"));
     connect(closeButton, &QPushButton::clicked, this, &AddOrEditComboItem::cancel);
     titleRow->addWidget(title, 1);
     titleRow->addWidget(closeButton);
     column->addWidget(titleBar);
-    column->addWidget(ui::divider(this));
+    column->addWidget(ap::divider(this));
 
     auto* body = new QWidget;
     auto* fields = new QVBoxLayout(body);
@@ -85,7 +85,7 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
         m_stock = comboItem->stock;
         m_productField = readOnly("comboProductField");
         m_productField->setText(comboChoiceText(*m_product, &*m_stock));
-        fields->addWidget(new ui::AddProductField(s.product(), QString(), m_productField, body));
+        fields->addWidget(new ap::AddProductField(s.product(), QString(), m_productField, body));
         m_quantity->setText(QString::number(comboItem->quantity));
         m_units->setText(comboUnitText(*m_product));
         if (comboItem->ownPurchasePrice)
@@ -97,10 +97,11 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
         auto* searchColumn = new QVBoxLayout(searchBox);
         searchColumn->setContentsMargins(0, 0, 0, 0);
         searchColumn->setSpacing(4);
-        m_search = ui::lineEdit(QStringLiteral("comboSearchField"));
-        auto* searchField = new ui::AddProductField(QString(), s.searchProduct(), m_search, searchBox);
-        m_search->addAction(QIcon(ui::pixmap(ui::Icon::Search, ui::kSlate, 18)), QLineEdit::LeadingPosition);
-        auto* clear = ui::iconButton(ui::Icon::Close, ui::kSlate, QString(), searchBox);
+        m_search = ap::lineEdit(QStringLiteral("comboSearchField"));
+        auto* searchField = new ap::AddProductField(QString(), s.searchProduct(), m_search, searchBox);
+        m_search->addAction(
+            QIcon(ap::pixmap(ap::Icon::Search, ui::role::kMuted, 18)), QLineEdit::LeadingPosition);
+        auto* clear = ap::iconButton(ap::Icon::Close, ui::role::kMuted, QString(), searchBox);
         clear->setObjectName(QStringLiteral("comboSearchClear"));
         connect(clear, &QPushButton::clicked, this, &AddOrEditComboItem::clearChoice);
         searchField->addTrailing(clear);
@@ -109,11 +110,11 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
         m_suggestions->setMaximumHeight(280);
         m_suggestions->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: 8px; }"
                                                     "QListWidget::item { padding: 6px 10px; }")
-                                         .arg(ui::kBorder.name()));
+                                         .arg(ui::role::kBorder.name()));
         m_suggestions->hide();
         searchColumn->addWidget(searchField);
         searchColumn->addWidget(m_suggestions);
-        m_searchSlot = new ui::ListSlot(searchBox, QString(), body);
+        m_searchSlot = new ap::ListSlot(searchBox, QString(), body);
         m_searchSlot->errorLabel()->setObjectName(QStringLiteral("comboSearchError"));
         fields->addWidget(m_searchSlot);
         connect(m_search, &QLineEdit::textEdited, this, &AddOrEditComboItem::search);
@@ -124,13 +125,13 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
         m_search->installEventFilter(this);
     }
 
-    auto* quantityRow = new ui::AddProductFieldRow(14, body);
-    quantityRow->addField(new ui::AddProductField(s.quantity(), QStringLiteral("Ex: 1"), m_quantity));
-    quantityRow->addField(new ui::AddProductField(s.units(), QString(), m_units));
+    auto* quantityRow = new ap::AddProductFieldRow(14, body);
+    quantityRow->addField(new ap::AddProductField(s.quantity(), QStringLiteral("Ex: 1"), m_quantity));
+    quantityRow->addField(new ap::AddProductField(s.units(), QString(), m_units));
     fields->addWidget(quantityRow);
-    auto* priceRow = new ui::AddProductFieldRow(14, body);
-    priceRow->addField(new ui::AddProductField(s.purchasePrice(), QStringLiteral("Ex: 20"), m_price));
-    priceRow->addField(new ui::AddProductField(s.total(), QString(), m_total));
+    auto* priceRow = new ap::AddProductFieldRow(14, body);
+    priceRow->addField(new ap::AddProductField(s.purchasePrice(), QStringLiteral("Ex: 20"), m_price));
+    priceRow->addField(new ap::AddProductField(s.total(), QString(), m_total));
     fields->addWidget(priceRow);
     fields->addStretch(1);
     body->setMaximumWidth(900);
@@ -138,14 +139,14 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
     auto* centred = new QHBoxLayout(centre);
     centred->setContentsMargins(0, 0, 0, 0);
     centred->addWidget(body);
-    column->addWidget(ui::transparentScroll(centre, this), 1);
+    column->addWidget(ap::transparentScroll(centre, this), 1);
 
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(24, 12, 24, 20);
     footer->setSpacing(14);
-    auto* cancelButton = ui::outlineButton(s.cancel(), this);
+    auto* cancelButton = ap::outlineButton(s.cancel(), this);
     cancelButton->setObjectName(QStringLiteral("comboItemCancel"));
-    auto* saveButton = ui::primaryButton(s.save(), {}, this);
+    auto* saveButton = ap::primaryButton(s.save(), {}, this);
     saveButton->setObjectName(QStringLiteral("comboItemSave"));
     footer->addWidget(cancelButton, 1);
     footer->addWidget(saveButton, 1);

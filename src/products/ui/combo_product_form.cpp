@@ -22,7 +22,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 ComboProductForm::ComboProductForm(state::ProviderContainer& container, QLineEdit* marginField,
     QLineEdit* salePriceField, QLineEdit* netTotalField, QList<ComboProductModel> initialComponents,
@@ -48,7 +48,7 @@ ComboProductForm::ComboProductForm(state::ProviderContainer& container, QLineEdi
     add->setStyleSheet(QStringLiteral("QPushButton { background: #EEF2F5; color: %1; border: 1px dashed %2;"
                                       " border-radius: 10px; font-weight: 600; padding: 6px 16px; }"
                                       "QPushButton:hover { background: #E2E8F0; }")
-                           .arg(ui::kAccent.name(), ui::kSlate.name()));
+                           .arg(ui::role::kAccent.name(), ui::role::kMuted.name()));
     connect(add, &QPushButton::clicked, this, [this] { openProductForm(); });
     column->addWidget(add, 0, Qt::AlignLeft);
 
@@ -64,17 +64,18 @@ ComboProductForm::ComboProductForm(state::ProviderContainer& container, QLineEdi
     m_netTotalLabel = new QLabel(this);
     m_netTotalLabel->setObjectName(QStringLiteral("comboNetTotal"));
     m_netTotalLabel->setFont(widget_colors::font(15, 700));
-    m_netTotalLabel->setStyleSheet(QStringLiteral("color: %1;").arg(ui::kAccent.name()));
+    m_netTotalLabel->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kAccent.name()));
     totalRow->addWidget(totalLabel);
     totalRow->addStretch(1);
     totalRow->addWidget(m_netTotalLabel);
     column->addLayout(totalRow);
 
-    auto* prices = new ui::AddProductFieldRow(14, this);
-    ui::makeNumeric(m_margin);
-    ui::makeNumeric(m_sale);
-    prices->addField(new ui::AddProductField(s.profitMargin() + QStringLiteral(" (%)"), QStringLiteral("Ex: 25%"), m_margin));
-    prices->addField(new ui::AddProductField(s.defaultSellingPrice(), QStringLiteral("Ex: 150"), m_sale));
+    auto* prices = new ap::AddProductFieldRow(14, this);
+    ap::makeNumeric(m_margin);
+    ap::makeNumeric(m_sale);
+    prices->addField(new ap::AddProductField(
+        s.profitMargin() + QStringLiteral(" (%)"), QStringLiteral("Ex: 25%"), m_margin));
+    prices->addField(new ap::AddProductField(s.defaultSellingPrice(), QStringLiteral("Ex: 150"), m_sale));
     column->addWidget(prices);
     connect(m_margin, &QLineEdit::textEdited, this, [this] { calculateValues(ComboSource::Margin); });
     connect(m_sale, &QLineEdit::textEdited, this, [this] { calculateValues(ComboSource::Sale); });
@@ -119,9 +120,9 @@ void ComboProductForm::calculateValues(ComboSource source)
 {
     ComboFields fields { m_netTotal->text(), m_margin->text(), m_sale->text() };
     calculateComboValues(fields, m_items, source);
-    ui::setTextIfChanged(m_netTotal, fields.netTotal);
-    ui::setTextIfChanged(m_margin, fields.margin);
-    ui::setTextIfChanged(m_sale, fields.sale);
+    ap::setTextIfChanged(m_netTotal, fields.netTotal);
+    ap::setTextIfChanged(m_margin, fields.margin);
+    ap::setTextIfChanged(m_sale, fields.sale);
     m_netTotalLabel->setText(netTotalText());
     if (m_onChanged)
         m_onChanged(comboModels(m_items));
@@ -186,7 +187,7 @@ void ComboProductForm::showLines()
                 + QStringLiteral(", ") + s.batchNo() + QStringLiteral(": ") + item.stock.batchNo.value_or(QStringLiteral("n/a")),
             tile);
         subtitle->setObjectName(QStringLiteral("comboLineSubtitle"));
-        subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(ui::kSlate.name()));
+        subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));
         auto* total = new QLabel(money + realQString(item.lineTotal()), tile);
         total->setObjectName(QStringLiteral("comboLineTotal"));
         total->setFont(widget_colors::font(14, 600));
@@ -196,12 +197,12 @@ void ComboProductForm::showLines()
         texts->addWidget(total, 1, 1, Qt::AlignRight);
         texts->setColumnStretch(0, 1);
         row->addLayout(texts, 1);
-        auto* more = ui::iconButton(ui::Icon::More, ui::kSlate, QString(), tile);
+        auto* more = ap::iconButton(ap::Icon::More, ui::role::kMuted, QString(), tile);
         more->setObjectName(QStringLiteral("comboLineMenu"));
         auto* menu = new QMenu(more);
         QAction* edit = menu->addAction(s.edit());
         edit->setObjectName(QStringLiteral("edit"));
-        QAction* remove = menu->addAction(QIcon(line_icons::trash(16, ui::kDanger)), s.delete_());
+        QAction* remove = menu->addAction(QIcon(line_icons::trash(16, ui::role::kDanger)), s.delete_());
         remove->setObjectName(QStringLiteral("delete"));
         connect(edit, &QAction::triggered, this, [this, i] {
             if (i < m_items.size())
@@ -211,7 +212,7 @@ void ComboProductForm::showLines()
         connect(more, &QPushButton::clicked, menu, [menu, more] { menu->popup(more->mapToGlobal(QPoint(0, more->height()))); });
         row->addWidget(more);
         m_lineColumn->addWidget(tile);
-        m_lineColumn->addWidget(ui::divider(m_lineList));
+        m_lineColumn->addWidget(ap::divider(m_lineList));
     }
     m_lineList->setVisible(!m_items.isEmpty());
 }

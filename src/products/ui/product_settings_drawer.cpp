@@ -24,7 +24,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 SettingSwitch::SettingSwitch(QWidget* parent)
     : QAbstractButton(parent)
@@ -39,8 +39,8 @@ void SettingSwitch::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(1, 3, -1, -3);
-    painter.setPen(hasFocus() ? QPen(ui::kAccent, 1.5) : Qt::NoPen);
-    painter.setBrush(isChecked() ? ui::kAccent : QColor(0xFFCBD5E1));
+    painter.setPen(hasFocus() ? QPen(ui::role::kAccent, 1.5) : Qt::NoPen);
+    painter.setBrush(isChecked() ? ui::role::kAccent : QColor(0xFFCBD5E1));
     painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     const qreal d = height() - 6;
     const qreal x = isChecked() ? width() - d - 3 : 3;
@@ -74,13 +74,13 @@ ProductSettingsDrawer::ProductSettingsDrawer(
     auto* title = new QLabel(s.productSetting(), this);
     title->setObjectName(QStringLiteral("settingsDrawerTitle"));
     title->setFont(widget_colors::font(17, 700));
-    auto* close = ui::iconButton(ui::Icon::Close, ui::kInk, QString(), this);
+    auto* close = ap::iconButton(ap::Icon::Close, ui::role::kInk, QString(), this);
     close->setObjectName(QStringLiteral("settingsDrawerClose"));
     connect(close, &QPushButton::clicked, this, &ProductSettingsDrawer::closeRequested);
     header->addWidget(title, 1);
     header->addWidget(close);
     column->addLayout(header);
-    column->addWidget(ui::divider(this));
+    column->addWidget(ap::divider(this));
 
     m_stack = new QStackedWidget(this);
     auto* loading = new QWidget(m_stack);
@@ -123,10 +123,10 @@ ProductSettingsDrawer::ProductSettingsDrawer(
         m_buttons.append(toggle);
     }
     rowColumn->addStretch(1);
-    pageColumn->addWidget(ui::transparentScroll(rows, page), 1);
-    pageColumn->addWidget(ui::divider(page));
+    pageColumn->addWidget(ap::transparentScroll(rows, page), 1);
+    pageColumn->addWidget(ap::divider(page));
     pageColumn->addSpacing(16);
-    m_save = ui::primaryButton(s.saveSetting(), {}, page);
+    m_save = ap::primaryButton(s.saveSetting(), {}, page);
     m_save->setObjectName(QStringLiteral("saveSettingsButton"));
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     pageColumn->addWidget(m_save);

@@ -23,7 +23,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 namespace {
 
@@ -48,12 +48,12 @@ public:
         line->setSpacing(10);
         if (sub) {
             auto* arrow = new QLabel(this);
-            arrow->setPixmap(ui::pixmap(ui::Icon::SubArrow, ui::kSlate, 20));
+            arrow->setPixmap(ap::pixmap(ap::Icon::SubArrow, ui::role::kMuted, 20));
             arrow->setFixedSize(28, 28);
             arrow->setAlignment(Qt::AlignCenter);
             line->addWidget(arrow);
         } else {
-            auto* add = ui::iconButton(ui::Icon::PlusCircle, ui::kAccent, s.addSubVariation(), this);
+            auto* add = ap::iconButton(ap::Icon::PlusCircle, ui::role::kAccent, s.addSubVariation(), this);
             add->setObjectName(QStringLiteral("addSubVariation"));
             connect(add, &QPushButton::clicked, form, [form, index] { form->addSubVariation(index); });
             line->addWidget(add);
@@ -75,12 +75,12 @@ public:
         auto* batch = new QLabel(s.batchNo() + QStringLiteral(": ") + row.batchNo.value_or(QStringLiteral("N/A")), this);
         batch->setObjectName(QStringLiteral("variantRowBatch"));
         batch->setFont(small);
-        batch->setStyleSheet(QStringLiteral("color: %1;").arg(ui::kSlate.name()));
+        batch->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));
         batch->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto* sale = new QLabel(s.sale() + QStringLiteral(": ") + currency() + row.productSalePrice.value_or(QString()), this);
         sale->setObjectName(QStringLiteral("variantRowSale"));
         sale->setFont(small);
-        sale->setStyleSheet(QStringLiteral("color: %1;").arg(ui::kSlate.name()));
+        sale->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));
         texts->addWidget(name, 0, 0);
         texts->addWidget(stock, 0, 1, Qt::AlignRight);
         texts->addWidget(batch, 1, 0);
@@ -88,7 +88,7 @@ public:
         texts->setColumnStretch(0, 1);
         line->addLayout(texts, 1);
 
-        auto* more = ui::iconButton(ui::Icon::More, ui::kSlate, QString(), this);
+        auto* more = ap::iconButton(ap::Icon::More, ui::role::kMuted, QString(), this);
         more->setObjectName(QStringLiteral("variantRowMenu"));
         auto* menu = new QMenu(more);
         QAction* edit = menu->addAction(s.edit());
@@ -156,7 +156,7 @@ VariantProductForm::VariantProductForm(state::ProviderContainer& container, QLis
     m_valuesLayout->setContentsMargins(0, 0, 0, 0);
     m_valuesLayout->setSpacing(8);
     m_pickerColumn->addWidget(m_valuesGrid);
-    m_area = new ui::ListSlot(m_pickers, QString(), this);
+    m_area = new ap::ListSlot(m_pickers, QString(), this);
     m_area->errorLabel()->setAlignment(Qt::AlignCenter);
     m_area->errorLabel()->setObjectName(QStringLiteral("variationsError"));
     column->addWidget(m_area);
@@ -321,7 +321,7 @@ void VariantProductForm::showRows()
     m_rowsTitle->setText(S::of(this).selectVariations() + QStringLiteral(" (%1)").arg(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         if (i > 0)
-            m_rowColumn->addWidget(ui::divider(m_rowList));
+            m_rowColumn->addWidget(ap::divider(m_rowList));
         m_rowColumn->addWidget(new VariantRowWidget(rows.at(i), i, this, m_rowList));
     }
     m_rowList->setVisible(!rows.isEmpty());

@@ -47,7 +47,7 @@ QToolButton* roundButton(st::Icon glyph, const QColor& color, const QString& nam
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 15px; }"
                                          "QToolButton:hover { background: %2; }")
-                              .arg(st::css(st::tint(color, 0.10)), st::css(st::tint(color, 0.20))));
+                              .arg(ui::css(ui::tint(color, 0.10)), ui::css(ui::tint(color, 0.20))));
     return button;
 }
 
@@ -59,7 +59,7 @@ PurchaseItemsPanel::PurchaseItemsPanel(QWidget* parent)
     setObjectName(QStringLiteral("purchaseItemsPanel"));
     setStyleSheet(QStringLiteral(
         "#purchaseItemsPanel { background: white; border: 1px solid %1; border-radius: 14px; }")
-                      .arg(st::kBorder.name()));
+                      .arg(ui::role::kBorder.name()));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 8, 14, 10);
     column->setSpacing(4);
@@ -71,7 +71,7 @@ PurchaseItemsPanel::PurchaseItemsPanel(QWidget* parent)
     m_header->setCursor(Qt::PointingHandCursor);
     m_header->setStyleSheet(
         QStringLiteral("QToolButton { color: %1; font-size: 15px; font-weight: 700; border: none; }")
-            .arg(st::kInk.name()));
+            .arg(ui::role::kInk.name()));
     connect(m_header, &QToolButton::clicked, this, [this] { setOpen(!m_open); });
     column->addWidget(m_header, 0, Qt::AlignLeft);
     m_rowsBox = new QWidget(this);
@@ -87,7 +87,7 @@ void PurchaseItemsPanel::setOpen(bool open)
     m_open = open;
     m_rowsBox->setVisible(open);
     m_header->setIcon(
-        QIcon(st::pixmap(open ? st::Icon::ChevronDown : st::Icon::ChevronRight, st::kSlate, 18)));
+        QIcon(st::pixmap(open ? st::Icon::ChevronDown : st::Icon::ChevronRight, ui::role::kMuted, 18)));
 }
 
 QString PurchaseItemsPanel::subtitle(const CartProductModelPurchase& line)
@@ -124,7 +124,7 @@ QWidget* PurchaseItemsPanel::makeRow(qsizetype index, const CartProductModelPurc
     row->setCursor(Qt::PointingHandCursor);
     row->setStyleSheet(QStringLiteral("#purchaseItem_%1 { background: %2; border-radius: 10px; }"
                                       "#purchaseItem_%1:hover { background: %3; }")
-                           .arg(n, st::kSurface.name(), st::css(st::tint(st::kAccent, 0.06))));
+                           .arg(n, ui::role::kSurface.name(), ui::css(ui::tint(ui::role::kAccent, 0.06))));
     row->onClick = [this, index] { emit editLine(index); };
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(12, 8, 10, 8);
@@ -133,26 +133,29 @@ QWidget* PurchaseItemsPanel::makeRow(qsizetype index, const CartProductModelPurc
     texts->setSpacing(2);
     auto* name = new QLabel(line.productName.value_or(QString()), row);
     name->setObjectName(QStringLiteral("purchaseItemName_") + n);
-    name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(st::kInk.name()));
+    name->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
     texts->addWidget(name);
     if (showPrices) {
         auto* sub = new QLabel(subtitle(line), row);
         sub->setObjectName(QStringLiteral("purchaseItemSubtitle_") + n);
-        sub->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(st::kSlate.name()));
+        sub->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));
         texts->addWidget(sub);
     }
     layout->addLayout(texts, 1);
-    auto* minus = roundButton(st::Icon::Minus, st::kAccent, QStringLiteral("purchaseItemMinus_") + n, row);
+    auto* minus
+        = roundButton(st::Icon::Minus, ui::role::kAccent, QStringLiteral("purchaseItemMinus_") + n, row);
     connect(minus, &QToolButton::clicked, this, [this, index] { emit decrease(index); });
     auto* quantity = new QLabel(plain(line.quantities), row);
     quantity->setObjectName(QStringLiteral("purchaseItemQuantity_") + n);
     quantity->setAlignment(Qt::AlignCenter);
     quantity->setMinimumWidth(36);
     quantity->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kInk.name()));
-    auto* plus = roundButton(st::Icon::Plus, st::kAccent, QStringLiteral("purchaseItemPlus_") + n, row);
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* plus = roundButton(st::Icon::Plus, ui::role::kAccent, QStringLiteral("purchaseItemPlus_") + n, row);
     connect(plus, &QToolButton::clicked, this, [this, index] { emit increase(index); });
-    auto* remove = roundButton(st::Icon::Delete, st::kRed, QStringLiteral("purchaseItemDelete_") + n, row);
+    auto* remove
+        = roundButton(st::Icon::Delete, ui::role::kDanger, QStringLiteral("purchaseItemDelete_") + n, row);
     connect(remove, &QToolButton::clicked, this, [this, index] { emit this->remove(index); });
     layout->addWidget(minus);
     layout->addWidget(quantity);

@@ -100,7 +100,8 @@ QWidget* SalesListScreen::buildTopBar()
     title->setObjectName(QStringLiteral("salesListTitle"));
     row->addWidget(title);
     row->addStretch(1);
-    auto* refresh = ss::iconButton(ss::Icon::Refresh, ss::kAccent, QStringLiteral("Refresh (F5)"), bar, 20);
+    auto* refresh
+        = ss::iconButton(ss::Icon::Refresh, ui::role::kAccent, QStringLiteral("Refresh (F5)"), bar, 20);
     refresh->setObjectName(QStringLiteral("salesListRefresh"));
     connect(refresh, &QToolButton::clicked, this, &SalesListScreen::refreshData);
     row->addWidget(refresh);
@@ -113,7 +114,7 @@ QWidget* SalesListScreen::buildArea()
     m_area = new QStackedWidget(this);
     m_area->setObjectName(QStringLiteral("salesListArea"));
 
-    m_area->addWidget(ss::loadingPage(QStringLiteral("salesListLoading"), m_area));
+    m_area->addWidget(ui::loadingPage(QStringLiteral("salesListLoading"), m_area));
 
     m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("salesListError"), m_area);
     m_error->setTitle(QStringLiteral("The sales could not be loaded."));

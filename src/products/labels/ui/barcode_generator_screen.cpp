@@ -76,7 +76,7 @@ QLabel* errorText(QWidget* parent, const char* name)
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ls::kDanger.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ui::role::kDanger.name()));
     return label;
 }
 

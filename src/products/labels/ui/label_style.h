@@ -15,14 +15,6 @@ class QWidget;
 // Colours, icons and buttons of the barcode label screens.
 namespace orvella::products::labels::label_style {
 
-using ui::role::kAccent;
-using ui::role::kBorder;
-using ui::role::kDanger;
-using ui::role::kInk;
-inline constexpr QColor kSlate = ui::role::kMuted;
-inline constexpr QColor kSurface = ui::role::kSunken;
-inline constexpr QColor kInStock = ui::role::kSuccess;
-
 enum class Icon { Search, Settings, ChevronDown, ChevronUp, Delete, Eye, Print, Download, Box, Picture };
 QPixmap pixmap(Icon icon, const QColor& color, int size);
 QIcon icon(Icon icon, const QColor& color);

@@ -39,8 +39,9 @@ QWidget* LowStockScreen::buildContent()
     auto* title = new QLabel(s.lowStock(), bar);
     title->setObjectName(QStringLiteral("lowStockTitle"));
     title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
-    auto* pdf = style::iconButton(style::Icon::Pdf, style::kOrange, QStringLiteral("PDF Report"), 40, bar);
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* pdf
+        = style::iconButton(style::Icon::Pdf, ui::role::kWarning, QStringLiteral("PDF Report"), 40, bar);
     pdf->setObjectName(QStringLiteral("lowStockPdfButton"));
     connect(pdf, &QToolButton::clicked, this, &LowStockScreen::exportPdf);
     row->addWidget(title);

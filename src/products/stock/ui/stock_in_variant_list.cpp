@@ -68,7 +68,7 @@ QVariant StockBatchModel::data(const QModelIndex& index, int role) const
             return {};
         }
     case Qt::ForegroundRole:
-        return isExpired(index.row()) ? style::kRed : style::kInk;
+        return isExpired(index.row()) ? ui::role::kDanger : ui::role::kInk;
     case Qt::TextAlignmentRole:
         return column == Batch ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
     default:
@@ -104,7 +104,7 @@ StockInVariantList::StockInVariantList(
     auto* title = new QLabel(s.viewStock(), this);
     title->setObjectName(QStringLiteral("stockBatchTitle"));
     title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
     column->addWidget(title);
 
     auto* table = new QTableView(this);
@@ -128,7 +128,7 @@ StockInVariantList::StockInVariantList(
                        "QHeaderView::section { background: %2; color: %3; border: none;"
                        " border-bottom: 1px solid %1; padding: 0 12px; font-size: 13px;"
                        " font-weight: 700; }")
-            .arg(style::kBorder.name(), style::kSurface.name(), style::kInk.name()));
+            .arg(ui::role::kBorder.name(), ui::role::kSurface.name(), ui::role::kInk.name()));
     column->addWidget(table, 1);
 }
 
