@@ -8,6 +8,7 @@
 #include "core/session/user_permission_notifier.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/centred_page.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/retry_panel.h"
@@ -37,17 +38,6 @@ namespace ss = sales_style;
 namespace {
 
 enum AreaPage { Loading, Failed, Empty, Denied, Cards };
-
-QWidget* centred(QWidget* child, const QString& name, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    column->addStretch(1);
-    column->addWidget(child, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    return page;
-}
 
 } // namespace
 
@@ -121,8 +111,8 @@ QWidget* SalesListScreen::buildArea()
     connect(m_error, &RetryPanel::retryRequested, this, &SalesListScreen::refreshData);
     m_area->addWidget(m_error);
 
-    m_area->addWidget(centred(new EmptyWidget(s.addSale(), m_area), QStringLiteral("salesListEmpty"), m_area));
-    m_area->addWidget(centred(new PermitDenyWidget(m_area), QStringLiteral("salesListDenied"), m_area));
+    m_area->addWidget(centredPage(new EmptyWidget(s.addSale(), m_area), QStringLiteral("salesListEmpty"), m_area));
+    m_area->addWidget(centredPage(new PermitDenyWidget(m_area), QStringLiteral("salesListDenied"), m_area));
 
     m_scroll = new QScrollArea(m_area);
     m_scroll->setObjectName(QStringLiteral("salesListCards"));
