@@ -96,4 +96,12 @@ void makeTransparent(QScrollArea* scroll)
     scroll->viewport()->setStyleSheet(QStringLiteral("#transparentViewport { background: transparent; }"));
 }
 
+QFrame* divider(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(role::kBorder.name()));
+    return line;
+}
+
 } // namespace orvella::ui

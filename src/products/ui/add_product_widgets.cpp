@@ -450,12 +450,4 @@ QScrollArea* transparentScroll(QWidget* content, QWidget* parent)
     return scroll;
 }
 
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(ui::role::kBorder.name()));
-    return line;
-}
-
 } // namespace orvella::products::add_product_ui

@@ -208,7 +208,5 @@ QLabel* errorText(const QString& text, QWidget* parent = nullptr);
 // A scroll area that lets the page behind it show.
 void makeTransparent(QScrollArea* scroll);
 QScrollArea* transparentScroll(QWidget* content, QWidget* parent = nullptr);
-// A thin light-grey line.
-QFrame* divider(QWidget* parent = nullptr);
 
 } // namespace orvella::products::add_product_ui

@@ -130,10 +130,7 @@ QWidget* BulkUploadScreen::buildCard()
     head->addWidget(icon);
     head->addLayout(titles, 1);
     column->addLayout(head);
-    auto* line = new QFrame(card);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(ui::role::kBorder.name()));
-    column->addWidget(line);
+    column->addWidget(ui::divider(card));
 
     auto* step = new QHBoxLayout;
     step->setSpacing(12);

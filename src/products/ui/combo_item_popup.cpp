@@ -3,6 +3,7 @@
 #include "core/navigation/navigator.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/style_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -73,7 +74,7 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
     titleRow->addWidget(title, 1);
     titleRow->addWidget(closeButton);
     column->addWidget(titleBar);
-    column->addWidget(ap::divider(this));
+    column->addWidget(ui::divider(this));
 
     auto* body = new QWidget;
     auto* fields = new QVBoxLayout(body);

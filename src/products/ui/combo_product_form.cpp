@@ -4,6 +4,7 @@
 #include "core/navigation/route.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/style_kit.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -212,7 +213,7 @@ void ComboProductForm::showLines()
         connect(more, &QPushButton::clicked, menu, [menu, more] { menu->popup(more->mapToGlobal(QPoint(0, more->height()))); });
         row->addWidget(more);
         m_lineColumn->addWidget(tile);
-        m_lineColumn->addWidget(ap::divider(m_lineList));
+        m_lineColumn->addWidget(ui::divider(m_lineList));
     }
     m_lineList->setVisible(!m_items.isEmpty());
 }

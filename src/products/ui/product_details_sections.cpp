@@ -53,10 +53,7 @@ QWidget* sectionContainer(const QString& name, style::Icon icon, const QString& 
     head->addWidget(glyph);
     head->addWidget(heading, 1);
     column->addLayout(head);
-    auto* line = new QFrame(card);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(ui::role::kBorder.name()));
-    column->addWidget(line);
+    column->addWidget(ui::divider(card));
     content->setParent(card);
     column->addWidget(content);
     return card;

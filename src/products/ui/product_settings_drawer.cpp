@@ -2,6 +2,7 @@
 
 #include "core/crud/error_text.h"
 #include "core/state/provider_container.h"
+#include "core/ui/style_kit.h"
 #include "core/widgets/retry_panel.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -80,7 +81,7 @@ ProductSettingsDrawer::ProductSettingsDrawer(
     header->addWidget(title, 1);
     header->addWidget(close);
     column->addLayout(header);
-    column->addWidget(ap::divider(this));
+    column->addWidget(ui::divider(this));
 
     m_stack = new QStackedWidget(this);
     auto* loading = new QWidget(m_stack);
@@ -124,7 +125,7 @@ ProductSettingsDrawer::ProductSettingsDrawer(
     }
     rowColumn->addStretch(1);
     pageColumn->addWidget(ap::transparentScroll(rows, page), 1);
-    pageColumn->addWidget(ap::divider(page));
+    pageColumn->addWidget(ui::divider(page));
     pageColumn->addSpacing(16);
     m_save = ap::primaryButton(s.saveSetting(), {}, page);
     m_save->setObjectName(QStringLiteral("saveSettingsButton"));

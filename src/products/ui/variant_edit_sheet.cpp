@@ -4,6 +4,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
+#include "core/ui/style_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -100,7 +101,7 @@ VariantEditSheet::VariantEditSheet(state::ProviderContainer& container, StockDat
     header->addWidget(title, 1);
     header->addWidget(close);
     column->addLayout(header);
-    column->addWidget(ap::divider(frame));
+    column->addWidget(ui::divider(frame));
 
     auto* body = new QWidget;
     auto* fields = new QVBoxLayout(body);

@@ -3,6 +3,7 @@
 #include "catalogue/logic/catalogue_providers.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/style_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -321,7 +322,7 @@ void VariantProductForm::showRows()
     m_rowsTitle->setText(S::of(this).selectVariations() + QStringLiteral(" (%1)").arg(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         if (i > 0)
-            m_rowColumn->addWidget(ap::divider(m_rowList));
+            m_rowColumn->addWidget(ui::divider(m_rowList));
         m_rowColumn->addWidget(new VariantRowWidget(rows.at(i), i, this, m_rowList));
     }
     m_rowList->setVisible(!rows.isEmpty());
