@@ -11,6 +11,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/tap_frame.h"
 #include "core/l10n/s.h"
 #include "products/ui/bulk_upload_repo.h"
 #include "products/ui/widgets/product_spinner.h"
@@ -19,7 +20,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -43,21 +43,6 @@ QLabel* text(const QString& value, int size, int weight, const QColor& color, QW
             .arg(weight));
     return label;
 }
-
-// The dashed area that opens the file chooser when clicked.
-class DropArea final : public QFrame {
-public:
-    using QFrame::QFrame;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-            onClick();
-        QFrame::mouseReleaseEvent(event);
-    }
-};
 
 } // namespace
 
@@ -157,7 +142,8 @@ QWidget* BulkUploadScreen::buildCard()
     column->addWidget(
         text(QStringLiteral("Step 2: Choose and upload filled Excel file"), 14, 600, ui::role::kInk, card));
 
-    auto* drop = new DropArea(card);
+    // The dashed area that opens the file chooser when clicked.
+    auto* drop = new TapFrame(card);
     drop->setObjectName(QStringLiteral("bulkDropArea"));
     drop->setCursor(Qt::PointingHandCursor);
     drop->setMinimumHeight(130);

@@ -2,12 +2,12 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
+#include "core/widgets/tap_frame.h"
 #include "core/l10n/s.h"
 #include "purchases/ui/purchase_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,21 +21,6 @@ QString plain(const std::optional<JsonNumber>& value)
 {
     return value ? value->toString() : QStringLiteral("0");
 }
-
-// A row that reports clicks outside its buttons.
-class LineRow final : public QFrame {
-public:
-    using QFrame::QFrame;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-            onClick();
-        QFrame::mouseReleaseEvent(event);
-    }
-};
 
 QToolButton* roundButton(st::Icon glyph, const QColor& color, const QString& name, QWidget* parent)
 {
@@ -119,7 +104,8 @@ void PurchaseItemsPanel::setLines(const QList<CartProductModelPurchase>& lines, 
 QWidget* PurchaseItemsPanel::makeRow(qsizetype index, const CartProductModelPurchase& line, bool showPrices)
 {
     const QString n = QString::number(index);
-    auto* row = new LineRow(m_rowsBox);
+    // A row that reports clicks outside its buttons.
+    auto* row = new TapFrame(m_rowsBox);
     row->setObjectName(QStringLiteral("purchaseItem_") + n);
     row->setCursor(Qt::PointingHandCursor);
     row->setStyleSheet(QStringLiteral("#purchaseItem_%1 { background: %2; border-radius: 10px; }"
