@@ -104,4 +104,12 @@ QFrame* divider(QWidget* parent)
     return line;
 }
 
+QLabel* pageTitle(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* title = new QLabel(text, parent);
+    title->setObjectName(name);
+    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(role::kInk.name()));
+    return title;
+}
+
 } // namespace orvella::ui

@@ -121,10 +121,7 @@ QWidget* ProductDetailsScreen::buildBar(const Product& product)
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(kSideMargin, 12, kSideMargin, 4);
     row->setSpacing(10);
-    auto* title = new QLabel(s.productDetails(), bar);
-    title->setObjectName(QStringLiteral("productDetailsTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* title = ui::pageTitle(s.productDetails(), QStringLiteral("productDetailsTitle"), bar);
     auto* type = style::badge(product.productType ? product.productType->toUpper() : QStringLiteral("SINGLE"),
         ui::role::kAccent, bar);
     type->setObjectName(QStringLiteral("productTypeBadge"));

@@ -123,10 +123,7 @@ QWidget* ProductListScreen::buildHeader()
     first->setSpacing(10);
     auto* icon = new QLabel(card);
     icon->setPixmap(style::pixmap(style::Icon::Box, ui::role::kAccent, 26));
-    auto* title = new QLabel(s.productList(), card);
-    title->setObjectName(QStringLiteral("productListTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* title = ui::pageTitle(s.productList(), QStringLiteral("productListTitle"), card);
     auto* excel = style::outlinedButton(s.excelUploader(), card);
     excel->setObjectName(QStringLiteral("excelUploaderButton"));
     excel->setIcon(style::icon(style::Icon::Upload, ui::role::kAccent));

@@ -93,10 +93,7 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(24, 12, 24, 24);
     column->setSpacing(16);
-    auto* title = new QLabel(QStringLiteral("Excel Uploader"), body);
-    title->setObjectName(QStringLiteral("bulkUploaderTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* title = ui::pageTitle(QStringLiteral("Excel Uploader"), QStringLiteral("bulkUploaderTitle"), body);
     column->addWidget(title);
 
     auto* panel = st::card(QStringLiteral("bulkPanel"), body);

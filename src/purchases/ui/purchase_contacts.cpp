@@ -207,10 +207,7 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     auto* header = new QHBoxLayout;
     auto* icon = new QLabel(body);
     icon->setPixmap(st::pixmap(st::Icon::Store, ui::role::kAccent, 26));
-    auto* title = new QLabel(s.chooseSupplier(), body);
-    title->setObjectName(QStringLiteral("purchaseContactsTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* title = ui::pageTitle(s.chooseSupplier(), QStringLiteral("purchaseContactsTitle"), body);
     header->addWidget(icon);
     header->addWidget(title);
     header->addStretch(1);

@@ -68,10 +68,7 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     titleRow->setContentsMargins(50, 0, 50, 0);
     auto* icon = new QLabel(body);
     icon->setPixmap(st::pixmap(st::Icon::Cart, ui::role::kAccent, 26));
-    auto* title = new QLabel(s.purchaseList(), body);
-    title->setObjectName(QStringLiteral("purchaseListTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* title = ui::pageTitle(s.purchaseList(), QStringLiteral("purchaseListTitle"), body);
     auto* refresh = new QToolButton(body);
     refresh->setObjectName(QStringLiteral("purchaseListRefresh"));
     refresh->setIcon(st::icon(st::Icon::Refresh, ui::role::kAccent));

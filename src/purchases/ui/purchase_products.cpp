@@ -215,10 +215,7 @@ PurchaseProducts::PurchaseProducts(AppContext& context, QWidget* parent)
     column->setContentsMargins(24, 12, 24, 12);
     column->setSpacing(12);
 
-    auto* title = new QLabel(s.productList(), body);
-    title->setObjectName(QStringLiteral("purchaseProductsTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* title = ui::pageTitle(s.productList(), QStringLiteral("purchaseProductsTitle"), body);
     column->addWidget(title);
 
     auto* searchRow = new QHBoxLayout;

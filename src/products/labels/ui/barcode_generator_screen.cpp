@@ -8,6 +8,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/style_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
 #include "products/labels/logic/label_checks.h"
@@ -105,8 +106,7 @@ BarcodeGeneratorScreen::BarcodeGeneratorScreen(AppContext& context, LabelScreenH
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(24, 12, 24, 12);
     column->setSpacing(12);
-    auto* title = ls::titleLabel(s.barcodeGenerator(), body);
-    title->setObjectName(QStringLiteral("labelGeneratorTitle"));
+    auto* title = ui::pageTitle(s.barcodeGenerator(), QStringLiteral("labelGeneratorTitle"), body);
     column->addWidget(title);
 
     m_body = new QStackedWidget(body);

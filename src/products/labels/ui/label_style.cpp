@@ -2,7 +2,6 @@
 
 #include "core/widgets/outline_icon.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace orvella::products::labels::label_style {
@@ -46,14 +45,6 @@ QPixmap pixmap(Icon icon, const QColor& color, int size)
 QIcon icon(Icon icon, const QColor& color)
 {
     return QIcon(pixmap(icon, color, 24));
-}
-
-QLabel* titleLabel(const QString& text, QWidget* parent)
-{
-    auto* title = new QLabel(text, parent);
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
-    return title;
 }
 
 QPushButton* actionButton(const QString& text, Icon glyph, QWidget* parent)

@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QString>
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -19,8 +18,6 @@ enum class Icon { Search, Settings, ChevronDown, ChevronUp, Delete, Eye, Print, 
 QPixmap pixmap(Icon icon, const QColor& color, int size);
 QIcon icon(Icon icon, const QColor& color);
 
-// The title of a screen, as its bar shows it.
-QLabel* titleLabel(const QString& text, QWidget* parent = nullptr);
 // The filled accent button with an icon ("Preview / Download", "Print", "Download").
 QPushButton* actionButton(const QString& text, Icon icon, QWidget* parent = nullptr);
 // A line edit's look: white, rounded, with a thin border.

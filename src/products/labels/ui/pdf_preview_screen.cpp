@@ -8,6 +8,7 @@
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/style_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
 #include "products/labels/ui/label_pdf_view.h"
@@ -49,8 +50,7 @@ PdfPreviewScreen::PdfPreviewScreen(AppContext& context, QByteArray pdf, QString 
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(24, 12, 24, 12);
     column->setSpacing(12);
-    auto* title = ls::titleLabel(s.printBarCode(), body);
-    title->setObjectName(QStringLiteral("labelPreviewTitle"));
+    auto* title = ui::pageTitle(s.printBarCode(), QStringLiteral("labelPreviewTitle"), body);
     column->addWidget(title);
 
     m_view = new LabelPdfView(body);

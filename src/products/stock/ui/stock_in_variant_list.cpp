@@ -101,10 +101,7 @@ StockInVariantList::StockInVariantList(
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(50, 16, 50, 24);
     column->setSpacing(14);
-    auto* title = new QLabel(s.viewStock(), this);
-    title->setObjectName(QStringLiteral("stockBatchTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* title = ui::pageTitle(s.viewStock(), QStringLiteral("stockBatchTitle"), this);
     column->addWidget(title);
 
     auto* table = new QTableView(this);

@@ -74,10 +74,7 @@ QWidget* StockListScreen::buildTitleBar()
     row->setSpacing(10);
     auto* icon = new QLabel(bar);
     icon->setPixmap(style::pixmap(style::Icon::Stock, ui::role::kAccent, 26));
-    auto* title = new QLabel(s.stockList(), bar);
-    title->setObjectName(QStringLiteral("stockListTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* title = ui::pageTitle(s.stockList(), QStringLiteral("stockListTitle"), bar);
     m_count = style::badge(QStringLiteral("0"), ui::role::kAccent, bar);
     m_count->setObjectName(QStringLiteral("stockListCount"));
     row->addWidget(icon);
