@@ -96,4 +96,20 @@ void makeTransparent(QScrollArea* scroll)
     scroll->viewport()->setStyleSheet(QStringLiteral("#transparentViewport { background: transparent; }"));
 }
 
+QFrame* divider(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(role::kBorder.name()));
+    return line;
+}
+
+QLabel* pageTitle(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* title = new QLabel(text, parent);
+    title->setObjectName(name);
+    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(role::kInk.name()));
+    return title;
+}
+
 } // namespace orvella::ui

@@ -51,4 +51,10 @@ QLabel* centredMessage(const QString& name, QWidget* parent = nullptr);
 // A scroll area without a frame that lets the page behind it show.
 void makeTransparent(QScrollArea* scroll);
 
+// A thin line across in the border role, one pixel high, between a header and its body.
+QFrame* divider(QWidget* parent = nullptr);
+
+// The title of a page or sheet, in the ink role at 20 pixels and bold, named name.
+QLabel* pageTitle(const QString& text, const QString& name, QWidget* parent = nullptr);
+
 } // namespace orvella::ui

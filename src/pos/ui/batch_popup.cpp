@@ -43,7 +43,7 @@ OverlayDialog* showBatchPopup(QWidget* context, sales::CartNotifier& cart, const
     auto* column = ui::column(card, {16, 16, 16, 16}, 10);
 
     auto* title = new QHBoxLayout;
-    auto* name = ps::label(QString(), 16, 700, ps::kInk, card);
+    auto* name = ps::label(QString(), 16, 700, ui::role::kInk, card);
     name->setText(name->fontMetrics().elidedText(product.productName.value_or(QString()), Qt::ElideRight, 380));
     title->addWidget(name, 1);
     auto* close = ps::iconButton(ps::Icon::Close, QStringLiteral("Close"), card, 30);
@@ -54,10 +54,10 @@ OverlayDialog* showBatchPopup(QWidget* context, sales::CartNotifier& cart, const
     auto* search = new QLineEdit(card);
     search->setObjectName(QStringLiteral("posBatchSearch"));
     search->setPlaceholderText(s.searchBatchNo());
-    search->addAction(ps::icon(ps::Icon::Search, ps::kSlate), QLineEdit::LeadingPosition);
+    search->addAction(ps::icon(ps::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
     search->setFixedHeight(36);
     search->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 10px; padding: 0 8px; }")
-                              .arg(ps::kBorder.name()));
+                              .arg(ui::role::kBorder.name()));
     column->addWidget(search);
 
     auto* scroll = ui::scrollArea(card);
@@ -74,14 +74,14 @@ OverlayDialog* showBatchPopup(QWidget* context, sales::CartNotifier& cart, const
         auto* left = ui::column(nullptr, 2);
         if (popup->showsBatchDetails()) {
             left->addWidget(ps::label(s.batch() + QStringLiteral(": ") + batch.batchNo.value_or(QStringLiteral("N/A")), 13, 600,
-                                      ps::kInk, row));
+                                      ui::role::kInk, row));
             left->addWidget(ps::label(s.stock() + QStringLiteral(": ")
                                           + (batch.productStock ? batch.productStock->toString() : QStringLiteral("0")),
-                                      11, 500, ps::kPaidGreen, row));
+                                      11, 500, ui::role::kSuccess, row));
         }
         line->addLayout(left, 1);
         line->addWidget(ps::label(money + (batch.productSalePrice ? batch.productSalePrice->toString() : QStringLiteral("0")),
-                                  13, 600, ps::kAccent, row));
+                                  13, 600, ui::role::kAccent, row));
         auto* minus = ps::iconButton(ps::Icon::Minus, QStringLiteral("One less"), row, 30);
         minus->setObjectName(QStringLiteral("posBatchMinus-%1").arg(i));
         auto* field = new QLineEdit(popup->quantityText(i), row);
@@ -109,7 +109,7 @@ OverlayDialog* showBatchPopup(QWidget* context, sales::CartNotifier& cart, const
         });
         auto* divider = new QWidget(list);
         divider->setFixedHeight(1);
-        divider->setStyleSheet(QStringLiteral("background: %1;").arg(ps::kBorder.name()));
+        divider->setStyleSheet(QStringLiteral("background: %1;").arg(ui::role::kBorder.name()));
         rows->addWidget(row);
         rows->addWidget(divider);
         rowWidgets.append(row);

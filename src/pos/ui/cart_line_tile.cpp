@@ -23,30 +23,30 @@ CartLineTile::CartLineTile(QWidget* parent)
     setObjectName(QStringLiteral("posCartLine"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#posCartLine { background: white; border: 1px solid %1; border-radius: 12px; }")
-                      .arg(ps::kBorder.name()));
+                      .arg(ui::role::kBorder.name()));
     auto* row = ui::row(this, {10, 8, 8, 8}, 8);
 
     auto* details = ui::column(nullptr, 3);
-    m_name = ps::label(QString(), 13, 700, ps::kInk, this);
+    m_name = ps::label(QString(), 13, 700, ui::role::kInk, this);
     m_name->setObjectName(QStringLiteral("posLineName"));
     m_name->setWordWrap(true);
     m_name->setMaximumHeight(36);
     details->addWidget(m_name);
-    m_hsn = ps::label(QString(), 11, 400, ps::kSlate, this);
+    m_hsn = ps::label(QString(), 11, 400, ui::role::kMuted, this);
     m_hsn->setObjectName(QStringLiteral("posLineHsn"));
     details->addWidget(m_hsn);
-    m_batch = ps::label(QString(), 11, 400, ps::kSlate, this);
+    m_batch = ps::label(QString(), 11, 400, ui::role::kMuted, this);
     m_batch->setObjectName(QStringLiteral("posLineBatch"));
     details->addWidget(m_batch);
 
     m_addTax = new QPushButton(QStringLiteral("Add Tax"), this);
     m_addTax->setObjectName(QStringLiteral("posLineAddTax"));
-    m_addTax->setIcon(ps::icon(ps::Icon::Plus, ps::kAccent));
+    m_addTax->setIcon(ps::icon(ps::Icon::Plus, ui::role::kAccent));
     m_addTax->setIconSize(QSize(11, 11));
     m_addTax->setCursor(Qt::PointingHandCursor);
     m_addTax->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 1px dashed %1; border-radius: 8px;"
                                            " padding: 1px 8px; font-size: 11px; font-weight: 600; }")
-                                .arg(ps::kAccent.name(), ps::kSurface.name()));
+                                .arg(ui::role::kAccent.name(), ui::role::kSurface.name()));
     connect(m_addTax, &QPushButton::clicked, this, [this] { emit taxRequested(m_index); });
     auto* addTaxRow = new QHBoxLayout;
     addTaxRow->addWidget(m_addTax);
@@ -61,7 +61,7 @@ CartLineTile::CartLineTile(QWidget* parent)
     badgeRow->addWidget(m_badge);
     badgeRow->addStretch(1);
     details->addLayout(badgeRow);
-    m_breakdown = ps::label(QString(), 10, 400, ps::kSlate, this);
+    m_breakdown = ps::label(QString(), 10, 400, ui::role::kMuted, this);
     m_breakdown->setObjectName(QStringLiteral("posLineTaxBreakdown"));
     m_breakdown->setWordWrap(true);
     details->addWidget(m_breakdown);
@@ -75,14 +75,14 @@ CartLineTile::CartLineTile(QWidget* parent)
     stepper->setObjectName(QStringLiteral("posLineStepper"));
     stepper->setAttribute(Qt::WA_StyledBackground);
     stepper->setStyleSheet(QStringLiteral("#posLineStepper { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                               .arg(ps::kSurface.name(), ps::kBorder.name()));
+                               .arg(ui::role::kSurface.name(), ui::role::kBorder.name()));
     stepper->setFixedHeight(26);
     auto* steps = ui::row(stepper, {0, 0, 0, 0}, 0);
     auto* minus = ps::iconButton(ps::Icon::Minus, QStringLiteral("One less"), stepper, 26);
     minus->setObjectName(QStringLiteral("posLineMinus"));
     connect(minus, &QToolButton::clicked, this, [this] { emit decreaseRequested(m_index); });
     steps->addWidget(minus);
-    m_quantity = ps::label(QString(), 12, 700, ps::kInk, stepper);
+    m_quantity = ps::label(QString(), 12, 700, ui::role::kInk, stepper);
     m_quantity->setObjectName(QStringLiteral("posLineQuantity"));
     m_quantity->setAlignment(Qt::AlignCenter);
     m_quantity->setMinimumWidth(26);
@@ -95,7 +95,7 @@ CartLineTile::CartLineTile(QWidget* parent)
 
     auto* remove = ps::iconButton(ps::Icon::Trash, QStringLiteral("Remove"), this, 28);
     remove->setObjectName(QStringLiteral("posLineDelete"));
-    remove->setIcon(ps::icon(ps::Icon::Trash, ps::kDanger));
+    remove->setIcon(ps::icon(ps::Icon::Trash, ui::role::kDanger));
     connect(remove, &QToolButton::clicked, this, [this] { emit deleteRequested(m_index); });
     row->addWidget(remove, 0, Qt::AlignVCenter);
 }
@@ -130,14 +130,15 @@ void CartLineTile::setLine(const sales::SaleCartModel& line, int index)
         m_badge->setText(taxBadgeText(*line.vat, total, line.vatType, money));
         m_badge->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 1px 6px;"
                                               " font-size: 11px; font-weight: 600; }")
-                                   .arg(tone.name(), ps::css(ps::tint(tone, 0.12))));
+                                   .arg(tone.name(), ui::css(ui::tint(tone, 0.12))));
         m_breakdown->setText(taxBreakdownText(*line.vat, lineVat(total, line.vat, line.vatType), money));
     }
     const double price = line.unitPrice ? line.unitPrice->toDouble() : 0;
-    m_amounts->setText(QStringLiteral("<span style='color:%1;font-size:12px'>%2 × %3 = </span>"
-                                      "<span style='color:%4;font-size:13px;font-weight:700'>%5</span>")
-                           .arg(ps::kSlate.name(), amountText(money, price).toHtmlEscaped(), line.quantity.toString(),
-                                ps::kAccent.name(), amountText(money, total).toHtmlEscaped()));
+    m_amounts->setText(
+        QStringLiteral("<span style='color:%1;font-size:12px'>%2 × %3 = </span>"
+                       "<span style='color:%4;font-size:13px;font-weight:700'>%5</span>")
+            .arg(ui::role::kMuted.name(), amountText(money, price).toHtmlEscaped(), line.quantity.toString(),
+                ui::role::kAccent.name(), amountText(money, total).toHtmlEscaped()));
     m_amounts->setAccessibleName(amountText(money, price) + QStringLiteral(" \u00d7 ") + line.quantity.toString()
                                  + QStringLiteral(" = ") + amountText(money, total));
     m_quantity->setText(line.quantity.toString());

@@ -37,7 +37,7 @@ QString fieldStyle()
                           " padding: 6px 10px; color: %2; min-height: 24px; }"
                           "QLineEdit:focus, QComboBox:focus { border: 1.5px solid %3; }"
                           "QComboBox::drop-down { border: none; width: 24px; }")
-        .arg(ps::kBorder.name(), ps::kInk.name(), ps::kAccent.name());
+        .arg(ui::role::kBorder.name(), ui::role::kInk.name(), ui::role::kAccent.name());
 }
 
 } // namespace
@@ -49,7 +49,7 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     setObjectName(QStringLiteral("posCataloguePanel"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#posCataloguePanel { background: %1; border: 1px solid %2; border-radius: 16px; }")
-                      .arg(ps::css(ps::tint(Qt::white, 0.55)), ps::kBorder.name()));
+                      .arg(ui::css(ui::tint(Qt::white, 0.55)), ui::role::kBorder.name()));
     const S& s = S::of(this);
     auto* column = ui::column(this, {14, 14, 14, 8}, 10);
 
@@ -62,7 +62,7 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("posSearchField"));
     m_search->setPlaceholderText(QStringLiteral("Search your products here..."));
-    m_search->addAction(ps::icon(ps::Icon::Search, ps::kSlate), QLineEdit::LeadingPosition);
+    m_search->addAction(ps::icon(ps::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
     m_search->setClearButtonEnabled(true);
     m_search->setStyleSheet(fieldStyle());
     m_search->installEventFilter(this);
@@ -84,14 +84,14 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
 
     auto* reset = ps::outlinedButton(QStringLiteral("Reset"), this);
     reset->setObjectName(QStringLiteral("posResetButton"));
-    reset->setIcon(ps::icon(ps::Icon::Refresh, ps::kAccent));
+    reset->setIcon(ps::icon(ps::Icon::Refresh, ui::role::kAccent));
     connect(reset, &QPushButton::clicked, this, [this] { m_state.resetFilters(); });
     top->addWidget(reset);
 
     m_refresh = ps::outlinedButton(QString(), this);
     m_refresh->setObjectName(QStringLiteral("posRefreshButton"));
     m_refresh->setToolTip(QStringLiteral("Refresh products, taxes and categories (F5)"));
-    m_refresh->setIcon(ps::icon(ps::Icon::Refresh, ps::kAccent));
+    m_refresh->setIcon(ps::icon(ps::Icon::Refresh, ui::role::kAccent));
     m_refresh->setFixedWidth(40);
     connect(m_refresh, &QPushButton::clicked, this, &CataloguePanel::refreshRequested);
     top->addWidget(m_refresh);
@@ -137,10 +137,10 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     auto* emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch(1);
     auto* emptyIcon = new QLabel(empty);
-    emptyIcon->setPixmap(ps::pixmap(ps::Icon::SearchOff, ps::kMuted, 48));
+    emptyIcon->setPixmap(ps::pixmap(ps::Icon::SearchOff, ui::role::kFaint, 48));
     emptyIcon->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(emptyIcon);
-    auto* emptyText = ps::label(s.noMatched(), 14, 500, ps::kSlate, empty);
+    auto* emptyText = ps::label(s.noMatched(), 14, 500, ui::role::kMuted, empty);
     emptyText->setObjectName(QStringLiteral("posNoProductsText"));
     emptyText->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(emptyText);

@@ -69,16 +69,16 @@ void CategoryPill::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(mix(ps::kBorder, ps::kAccent, m_fill), 1));
-    painter.setBrush(mix(Qt::white, ps::kAccent, m_fill));
+    painter.setPen(QPen(mix(ui::role::kBorder, ui::role::kAccent, m_fill), 1));
+    painter.setBrush(mix(Qt::white, ui::role::kAccent, m_fill));
     painter.drawRoundedRect(box, 16, 16);
     if (hasFocus()) {
-        painter.setPen(QPen(ps::kAccent, 2));
+        painter.setPen(QPen(ui::role::kAccent, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), 15, 15);
     }
 
-    const QColor text = mix(ps::kInk, Qt::white, m_fill);
+    const QColor text = mix(ui::role::kInk, Qt::white, m_fill);
     const QFont labelFont = pillFont(font(), m_selected);
     painter.setFont(labelFont);
     painter.setPen(text);
@@ -90,7 +90,7 @@ void CategoryPill::paintEvent(QPaintEvent*)
     const int countWidth = QFontMetrics(countFont).horizontalAdvance(count) + 12;
     const QRectF countBox(14 + labelWidth + 8, 7, countWidth, 18);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_selected ? ps::tint(Qt::white, 0.22) : ps::kSurface);
+    painter.setBrush(m_selected ? ui::tint(Qt::white, 0.22) : ui::role::kSurface);
     painter.drawRoundedRect(countBox, 9, 9);
     painter.setFont(countFont);
     painter.setPen(text);

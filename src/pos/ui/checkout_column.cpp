@@ -34,9 +34,10 @@ namespace {
 QLabel* totalRow(QVBoxLayout* column, QWidget* parent, const QString& caption, const QString& name, int size, int weight)
 {
     auto* row = new QHBoxLayout;
-    row->addWidget(ps::label(caption, size, weight == 700 ? 700 : 500, weight == 700 ? ps::kInk : ps::kSlate, parent));
+    row->addWidget(ps::label(
+        caption, size, weight == 700 ? 700 : 500, weight == 700 ? ui::role::kInk : ui::role::kMuted, parent));
     row->addStretch(1);
-    QLabel* value = ps::label(QString(), size, weight, ps::kInk, parent);
+    QLabel* value = ps::label(QString(), size, weight, ui::role::kInk, parent);
     value->setObjectName(name);
     row->addWidget(value);
     column->addLayout(row);
@@ -45,13 +46,14 @@ QLabel* totalRow(QVBoxLayout* column, QWidget* parent, const QString& caption, c
 
 void styleSegment(QPushButton* button, bool selected, const QColor& tone, bool greyed)
 {
-    const QColor text = greyed && !selected ? ps::kMuted : (selected ? tone : ps::kSlate);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: %3px solid %4; border-radius: 8px;"
-                                         " padding: 4px 18px; font-weight: %5; }")
-                              .arg(text.name(), selected ? ps::css(ps::tint(tone, 0.1)) : QStringLiteral("white"))
-                              .arg(selected ? 2 : 1)
-                              .arg(selected ? tone.name() : ps::kBorder.name())
-                              .arg(selected ? 700 : 500));
+    const QColor text = greyed && !selected ? ui::role::kFaint : (selected ? tone : ui::role::kMuted);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: %2; border: %3px solid %4; border-radius: 8px;"
+                       " padding: 4px 18px; font-weight: %5; }")
+            .arg(text.name(), selected ? ui::css(ui::tint(tone, 0.1)) : QStringLiteral("white"))
+            .arg(selected ? 2 : 1)
+            .arg(selected ? tone.name() : ui::role::kBorder.name())
+            .arg(selected ? 700 : 500));
 }
 
 } // namespace
@@ -63,7 +65,7 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     setObjectName(QStringLiteral("posCheckoutColumn"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#posCheckoutColumn { background: %1; border: 1px solid %2; border-radius: 16px; }")
-                      .arg(ps::css(ps::tint(Qt::white, 0.8)), ps::kBorder.name()));
+                      .arg(ui::css(ui::tint(Qt::white, 0.8)), ui::role::kBorder.name()));
     // Every part keeps its natural height; a column taller than the room it is given scrolls
     // as a whole (small windows), while in a tall one the cart list takes the free height.
     auto* frame = ui::column(this, {1, 1, 1, 1});
@@ -83,7 +85,7 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     column->addWidget(m_customer);
 
     auto* header = ui::row(nullptr, 6);
-    m_title = ps::label(QString(), 15, 700, ps::kInk, this);
+    m_title = ps::label(QString(), 15, 700, ui::role::kInk, this);
     m_title->setObjectName(QStringLiteral("posOrderTitle"));
     header->addWidget(m_title, 1);
     m_shipping = ps::iconButton(ps::Icon::Truck, QStringLiteral("Shipping Charge"), this, 28);
@@ -91,7 +93,7 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     m_shipping->setAutoRaise(false);
     connect(m_shipping, &QToolButton::clicked, this, &CheckoutColumn::shippingRequested);
     header->addWidget(m_shipping);
-    m_clear = ps::textButton(QStringLiteral("Clear"), ps::kDanger, this);
+    m_clear = ps::textButton(QStringLiteral("Clear"), ui::role::kDanger, this);
     m_clear->setObjectName(QStringLiteral("posClearCart"));
     connect(m_clear, &QPushButton::clicked, this, [this] { m_state.resetCartState(); });
     header->addWidget(m_clear);
@@ -117,13 +119,15 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     auto* picture = new QLabel(empty);
     picture->setFixedSize(140, 140);
     picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(ps::pixmap(ps::Icon::Cart, ps::kMuted, 64));
-    picture->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 70px; }").arg(ps::kSurface.name()));
+    picture->setPixmap(ps::pixmap(ps::Icon::Cart, ui::role::kFaint, 64));
+    picture->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; border-radius: 70px; }").arg(ui::role::kSurface.name()));
     emptyColumn->addWidget(picture, 0, Qt::AlignHCenter);
-    auto* emptyTitle = ps::label(QStringLiteral("Your Cart is Empty"), 15, 700, ps::kInk, empty);
+    auto* emptyTitle = ps::label(QStringLiteral("Your Cart is Empty"), 15, 700, ui::role::kInk, empty);
     emptyTitle->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(emptyTitle);
-    auto* emptyHint = ps::label(QStringLiteral("Select items from the catalog to build order"), 12, 400, ps::kSlate, empty);
+    auto* emptyHint = ps::label(
+        QStringLiteral("Select items from the catalog to build order"), 12, 400, ui::role::kMuted, empty);
     emptyHint->setAlignment(Qt::AlignCenter);
     emptyHint->setWordWrap(true);
     emptyColumn->addWidget(emptyHint);
@@ -164,40 +168,43 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     auto* dueColumn = ui::column(m_dueSection, {0, 0, 0, 0}, 6);
     auto* dueRow = ui::row(nullptr, 8);
     auto* paidColumn = ui::column(nullptr, 3);
-    paidColumn->addWidget(ps::label(QStringLiteral("Paid Amount (Now)"), 11, 600, ps::kSlate, m_dueSection));
+    paidColumn->addWidget(
+        ps::label(QStringLiteral("Paid Amount (Now)"), 11, 600, ui::role::kMuted, m_dueSection));
     m_paid = new QLineEdit(m_dueSection);
     m_paid->setObjectName(QStringLiteral("posPaidAmount"));
     m_paid->setPlaceholderText(QStringLiteral("0.00"));
     m_paid->setFixedHeight(36);
     m_paid->setValidator(new DecimalInputFilter(m_paid));
     m_paid->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    auto* symbol = ps::label(orvella::currency(), 13, 600, ps::kSlate, m_paid);
+    auto* symbol = ps::label(orvella::currency(), 13, 600, ui::role::kMuted, m_paid);
     symbol->adjustSize();
     symbol->move(9, (36 - symbol->height()) / 2);
     m_paid->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 8px;"
                                          " padding: 0 8px 0 %3px; }QLineEdit:focus { border: 1.5px solid %2; }")
-                              .arg(ps::kBorder.name(), ps::kAccent.name())
+                              .arg(ui::role::kBorder.name(), ui::role::kAccent.name())
                               .arg(14 + symbol->width()));
     bindText(m_paid, m_state.partialPaymentController);
     paidColumn->addWidget(m_paid);
     dueRow->addLayout(paidColumn, 1);
     auto* remainingColumn = ui::column(nullptr, 3);
-    remainingColumn->addWidget(ps::label(QStringLiteral("Remaining Due"), 11, 600, ps::kDueOrange, m_dueSection));
-    m_remaining = ps::label(QString(), 14, 700, ps::kDueOrange, m_dueSection);
+    remainingColumn->addWidget(
+        ps::label(QStringLiteral("Remaining Due"), 11, 600, ui::role::kWarning, m_dueSection));
+    m_remaining = ps::label(QString(), 14, 700, ui::role::kWarning, m_dueSection);
     m_remaining->setObjectName(QStringLiteral("posRemainingDue"));
     m_remaining->setFixedHeight(36);
     m_remaining->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    m_remaining->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 0 10px; }")
-                                   .arg(ps::kDueOrange.name(), ps::css(ps::tint(ps::kDueOrange, 0.08))));
+    m_remaining->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 0 10px; }")
+            .arg(ui::role::kWarning.name(), ui::css(ui::tint(ui::role::kWarning, 0.08))));
     remainingColumn->addWidget(m_remaining);
     dueRow->addLayout(remainingColumn, 1);
     dueColumn->addLayout(dueRow);
     auto* shortcuts = new QHBoxLayout;
-    auto* fullDue = ps::outlinedButton(QStringLiteral("Full Due (Pay 0)"), m_dueSection, ps::kDueOrange);
+    auto* fullDue = ps::outlinedButton(QStringLiteral("Full Due (Pay 0)"), m_dueSection, ui::role::kWarning);
     m_dueShortcuts.append(fullDue);
     fullDue->setObjectName(QStringLiteral("posFullDue"));
     connect(fullDue, &QPushButton::clicked, this, [this] { m_state.partialPaymentController.setText(QStringLiteral("0")); });
-    auto* payFull = ps::outlinedButton(QStringLiteral("Pay Full"), m_dueSection, ps::kPaidGreen);
+    auto* payFull = ps::outlinedButton(QStringLiteral("Pay Full"), m_dueSection, ui::role::kSuccess);
     m_dueShortcuts.append(payFull);
     payFull->setObjectName(QStringLiteral("posPayFull"));
     connect(payFull, &QPushButton::clicked, this, [this] {
@@ -274,11 +281,11 @@ void CheckoutColumn::refreshCart()
     m_subTotal->setText(amountText(money, cart.subTotal.toDouble()));
     m_total->setText(amountText(money, cart.totalPayableAmount.toDouble()));
     const bool shipped = cart.shippingCharge.toDouble() > 0;
-    const QColor tone = shipped ? ps::kAccent : ps::kMuted;
+    const QColor tone = shipped ? ui::role::kAccent : ui::role::kFaint;
     m_shipping->setIcon(ps::icon(ps::Icon::Truck, tone));
     m_shipping->setStyleSheet(QStringLiteral("QToolButton { border: %1px solid %2; border-radius: 8px; background: white; }")
                                   .arg(shipped ? 2 : 1)
-                                  .arg(shipped ? ps::kAccent.name() : ps::kBorder.name()));
+                                  .arg(shipped ? ui::role::kAccent.name() : ui::role::kBorder.name()));
     refreshCheckout();
 }
 
@@ -306,8 +313,8 @@ void CheckoutColumn::refreshCheckout()
 {
     m_title->setText(m_state.orderTitle());
     const bool due = m_state.paymentMode() == PaymentMode::Due;
-    styleSegment(m_cash, !due, ps::kAccent, false);
-    styleSegment(m_due, due, ps::kDanger, !m_state.selectedCustomer());
+    styleSegment(m_cash, !due, ui::role::kAccent, false);
+    styleSegment(m_due, due, ui::role::kDanger, !m_state.selectedCustomer());
     m_dueSection->setVisible(due);
     const QString money = orvella::currency();
     const double total = m_state.cart().totalPayableAmount.toDouble();
@@ -330,7 +337,7 @@ void CheckoutColumn::refreshCheckout()
     m_checkout->setEnabled(m_state.canCheckout());
     m_checkout->setText(processing ? QString() : m_state.checkoutLabel(money));
     m_ring->setVisible(processing);
-    ps::styleFilled(m_checkout, due ? ps::kDanger : ps::kAccent, 10);
+    ps::styleFilled(m_checkout, due ? ui::role::kDanger : ui::role::kAccent, 10);
 }
 
 } // namespace orvella::pos

@@ -23,10 +23,12 @@ namespace {
 
 QString fieldStyle(const QColor& border)
 {
-    return QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 8px; padding: 0 8px;"
-                          " color: %2; }"
-                          "QLineEdit:focus { border: 1.5px solid %3; }")
-        .arg(border.name(), ps::kInk.name(), border == ps::kDanger ? ps::kDanger.name() : ps::kAccent.name());
+    return QStringLiteral(
+        "QLineEdit { background: white; border: 1px solid %1; border-radius: 8px; padding: 0 8px;"
+        " color: %2; }"
+        "QLineEdit:focus { border: 1.5px solid %3; }")
+        .arg(border.name(), ui::role::kInk.name(),
+            border == ui::role::kDanger ? ui::role::kDanger.name() : ui::role::kAccent.name());
 }
 
 } // namespace
@@ -43,20 +45,21 @@ CustomerCard::CustomerCard(PosSaleState& state, QWidget* parent)
     m_icon = new QLabel(this);
     m_icon->setFixedSize(30, 30);
     m_icon->setAlignment(Qt::AlignCenter);
-    m_icon->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 15px; }").arg(ps::kSurface.name()));
+    m_icon->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; border-radius: 15px; }").arg(ui::role::kSurface.name()));
     top->addWidget(m_icon);
-    m_title = ps::label(QString(), 14, 700, ps::kInk, this);
+    m_title = ps::label(QString(), 14, 700, ui::role::kInk, this);
     m_title->setObjectName(QStringLiteral("posCustomerTitle"));
     m_title->setMinimumWidth(40);
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_title->installEventFilter(this);
     top->addWidget(m_title, 1);
-    m_type = ps::badge(QString(), ps::kAccent, this);
+    m_type = ps::badge(QString(), ui::role::kAccent, this);
     m_type->setObjectName(QStringLiteral("posCustomerType"));
     top->addWidget(m_type);
-    m_clear = ps::textButton(QStringLiteral("Clear"), ps::kDanger, this);
+    m_clear = ps::textButton(QStringLiteral("Clear"), ui::role::kDanger, this);
     m_clear->setObjectName(QStringLiteral("posCustomerClear"));
-    m_clear->setIcon(ps::icon(ps::Icon::Close, ps::kDanger));
+    m_clear->setIcon(ps::icon(ps::Icon::Close, ui::role::kDanger));
     m_clear->setIconSize(QSize(12, 12));
     connect(m_clear, &QPushButton::clicked, this, [this] { m_state.clearCustomer(); });
     top->addWidget(m_clear);
@@ -75,8 +78,8 @@ CustomerCard::CustomerCard(PosSaleState& state, QWidget* parent)
     m_name->setObjectName(QStringLiteral("posCustomerName"));
     m_name->setPlaceholderText(QStringLiteral("Customer Name"));
     m_name->setFixedHeight(36);
-    m_name->addAction(ps::icon(ps::Icon::Person, ps::kSlate), QLineEdit::LeadingPosition);
-    m_name->setStyleSheet(fieldStyle(ps::kBorder));
+    m_name->addAction(ps::icon(ps::Icon::Person, ui::role::kMuted), QLineEdit::LeadingPosition);
+    m_name->setStyleSheet(fieldStyle(ui::role::kBorder));
     bindText(m_name, m_state.customerNameController);
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
         // Words start with a capital.
@@ -97,7 +100,7 @@ CustomerCard::CustomerCard(PosSaleState& state, QWidget* parent)
     m_phone->setObjectName(QStringLiteral("posCustomerPhone"));
     m_phone->setPlaceholderText(QStringLiteral("Phone (10 Digits)"));
     m_phone->setFixedHeight(36);
-    m_phone->addAction(ps::icon(ps::Icon::Phone, ps::kSlate), QLineEdit::LeadingPosition);
+    m_phone->addAction(ps::icon(ps::Icon::Phone, ui::role::kMuted), QLineEdit::LeadingPosition);
     // Typing admits digits only, at most 10; a phone filled in from a party stays as stored.
     m_phone->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), m_phone));
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
@@ -115,7 +118,7 @@ CustomerCard::CustomerCard(PosSaleState& state, QWidget* parent)
 void CustomerCard::refresh()
 {
     const std::optional<parties::Party>& party = m_state.selectedCustomer();
-    m_icon->setPixmap(ps::pixmap(party ? ps::Icon::PersonFilled : ps::Icon::Person, ps::kAccent, 18));
+    m_icon->setPixmap(ps::pixmap(party ? ps::Icon::PersonFilled : ps::Icon::Person, ui::role::kAccent, 18));
     const QString title = party ? party->name.value_or(QStringLiteral("Customer")) : QStringLiteral("Customer Details");
     m_title->setToolTip(title);
     m_title->setText(m_title->fontMetrics().elidedText(title, Qt::ElideRight, qMax(40, m_title->width())));
@@ -125,22 +128,23 @@ void CustomerCard::refresh()
     m_clear->setVisible(m_state.customerCardHasEntry());
     setStyleSheet(QStringLiteral("#posCustomerCard { background: white; border: %1px solid %2; border-radius: 14px; }")
                       .arg(party ? 2 : 1)
-                      .arg(party ? ps::kAccent.name() : ps::kBorder.name()));
+                      .arg(party ? ui::role::kAccent.name() : ui::role::kBorder.name()));
 
     const QString phone = m_phone->text();
     const PhoneCount count = phoneCount(phone);
     const bool wrongLength = count == PhoneCount::Short || count == PhoneCount::Long;
-    m_phone->setStyleSheet(fieldStyle(wrongLength ? ps::kDanger : ps::kBorder)
+    m_phone->setStyleSheet(fieldStyle(wrongLength ? ui::role::kDanger : ui::role::kBorder)
                            + QStringLiteral("QLineEdit { padding-right: 40px; }"));
     if (count == PhoneCount::Complete) {
-        m_count->setPixmap(ps::pixmap(ps::Icon::Check, ps::kPaidGreen, 16));
+        m_count->setPixmap(ps::pixmap(ps::Icon::Check, ui::role::kSuccess, 16));
         m_count->setText(QString());
     } else if (count == PhoneCount::Empty) {
         m_count->clear();
     } else {
         m_count->setPixmap(QPixmap());
         m_count->setText(QString::number(phone.size()) + QStringLiteral("/10"));
-        m_count->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 11px; font-weight: 600; }").arg(ps::kDanger.name()));
+        m_count->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 11px; font-weight: 600; }")
+                                   .arg(ui::role::kDanger.name()));
     }
     m_count->setVisible(count != PhoneCount::Empty);
     placeCount();

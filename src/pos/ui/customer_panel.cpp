@@ -24,7 +24,7 @@ CustomerPanel::CustomerPanel(AppContext& context, PosSaleState& state, QWidget* 
     setObjectName(QStringLiteral("posCustomerPanel"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#posCustomerPanel { background: white; border: 1px solid %1; border-radius: 16px; }")
-                      .arg(ps::kBorder.name()));
+                      .arg(ui::role::kBorder.name()));
     auto* column = ui::column(this, {12, 12, 12, 12}, 10);
 
     auto* header = ui::row(nullptr, 6);
@@ -33,9 +33,9 @@ CustomerPanel::CustomerPanel(AppContext& context, PosSaleState& state, QWidget* 
     connect(m_back, &QToolButton::clicked, this, [this] { m_state.setShowAddCustomerForm(false); });
     header->addWidget(m_back);
     auto* icon = new QLabel(this);
-    icon->setPixmap(ps::pixmap(ps::Icon::Person, ps::kAccent, 20));
+    icon->setPixmap(ps::pixmap(ps::Icon::Person, ui::role::kAccent, 20));
     header->addWidget(icon);
-    m_title = ps::label(QString(), 15, 700, ps::kInk, this);
+    m_title = ps::label(QString(), 15, 700, ui::role::kInk, this);
     m_title->setObjectName(QStringLiteral("posCustomerPanelTitle"));
     header->addWidget(m_title, 1);
     auto* close = ps::iconButton(ps::Icon::Close, QStringLiteral("Close"), this, 30);

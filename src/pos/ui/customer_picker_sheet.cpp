@@ -23,8 +23,10 @@ CustomerPickerSheet::Look sheetLook()
     look.margins = QMargins(16, 8, 16, 16);
     look.handleSize = QSize(44, 5);
     look.divider = CustomerPickerSheet::Look::Divider::Bar;
-    look.icon = ps::pixmap(ps::Icon::People, ps::kAccent, 20);
-    look.title = [](const QString& text, QWidget* parent) { return ps::label(text, 16, 700, ps::kInk, parent); };
+    look.icon = ps::pixmap(ps::Icon::People, ui::role::kAccent, 20);
+    look.title = [](const QString& text, QWidget* parent) {
+        return ps::label(text, 16, 700, ui::role::kInk, parent);
+    };
     look.closeButton = [](QWidget* parent) {
         auto* close = ps::iconButton(ps::Icon::Close, QStringLiteral("Close"), parent, 30);
         close->setObjectName(QStringLiteral("posCustomerSheetClose"));

@@ -39,13 +39,13 @@ QPixmap initialAvatar(const QString& letter)
     QPainter painter(&out);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ps::tint(ps::kAccent, 0.12));
+    painter.setBrush(ui::tint(ui::role::kAccent, 0.12));
     painter.drawEllipse(QRectF(0, 0, 64, 64));
     QFont font = painter.font();
     font.setPixelSize(28);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(ps::kAccent);
+    painter.setPen(ui::role::kAccent);
     painter.drawText(QRectF(0, 0, 64, 64), Qt::AlignCenter, letter);
     painter.end();
     out.setDevicePixelRatio(2);
@@ -81,11 +81,11 @@ CustomerSearchBody::CustomerSearchBody(PosSaleState& state, bool follow,
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("posCustomerSearch"));
     m_search->setPlaceholderText(QStringLiteral("Search by name or phone..."));
-    m_search->addAction(ps::icon(ps::Icon::Search, ps::kSlate), QLineEdit::LeadingPosition);
+    m_search->addAction(ps::icon(ps::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
     m_search->setFixedHeight(38);
     m_search->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 10px;"
                                            " padding: 0 8px; }QLineEdit:focus { border: 1.5px solid %2; }")
-                                .arg(ps::kBorder.name(), ps::kAccent.name()));
+                                .arg(ui::role::kBorder.name(), ui::role::kAccent.name()));
     m_search->installEventFilter(this);
     bindText(m_search, m_state.customerSearchController);
     connect(m_search, &QLineEdit::textChanged, this, &CustomerSearchBody::showSuggestions);
@@ -107,13 +107,13 @@ CustomerSearchBody::CustomerSearchBody(PosSaleState& state, bool follow,
     auto* failed = new QWidget(m_status);
     failed->setObjectName(QStringLiteral("posCustomersError"));
     auto* failedRow = ui::row(failed, {8, 4, 4, 4});
-    m_error = ps::label(QString(), 12, 500, ps::kDanger, failed);
+    m_error = ps::label(QString(), 12, 500, ui::role::kDanger, failed);
     m_error->setObjectName(QStringLiteral("posCustomersErrorText"));
     m_error->setWordWrap(true);
     failedRow->addWidget(m_error, 1);
-    auto* retry = ps::outlinedButton(QStringLiteral("Retry"), failed, ps::kDanger);
+    auto* retry = ps::outlinedButton(QStringLiteral("Retry"), failed, ui::role::kDanger);
     retry->setObjectName(QStringLiteral("posCustomersRetry"));
-    retry->setIcon(ps::icon(ps::Icon::Refresh, ps::kDanger));
+    retry->setIcon(ps::icon(ps::Icon::Refresh, ui::role::kDanger));
     connect(retry, &QPushButton::clicked, this, [this] {
         m_state.reloadParties();
         readParties();
@@ -127,28 +127,32 @@ CustomerSearchBody::CustomerSearchBody(PosSaleState& state, bool follow,
     m_list->setIconSize(QSize(32, 32));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setUniformItemSizes(true);
-    m_list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"
-                                         "QListWidget::item { padding: 6px; border-bottom: 1px solid %1; color: %2; }"
-                                         "QListWidget::item:selected { background: %3; color: %2; }")
-                              .arg(ps::kBorder.name(), ps::kInk.name(), ps::css(ps::tint(ps::kAccent, 0.08))));
+    m_list->setStyleSheet(
+        QStringLiteral("QListWidget { background: transparent; }"
+                       "QListWidget::item { padding: 6px; border-bottom: 1px solid %1; color: %2; }"
+                       "QListWidget::item:selected { background: %3; color: %2; }")
+            .arg(
+                ui::role::kBorder.name(), ui::role::kInk.name(), ui::css(ui::tint(ui::role::kAccent, 0.08))));
     connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { choose(m_list->row(item)); });
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose(m_list->row(item)); });
     column->addWidget(m_list, 1);
 
     auto* walkIn = new QPushButton(QStringLiteral("Walk-in Customer (Default)"), this);
     walkIn->setObjectName(QStringLiteral("posWalkInRow"));
-    walkIn->setIcon(ps::icon(ps::Icon::Person, ps::kAccent));
+    walkIn->setIcon(ps::icon(ps::Icon::Person, ui::role::kAccent));
     walkIn->setCursor(Qt::PointingHandCursor);
     walkIn->setFixedHeight(40);
-    walkIn->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 10px; background: %1; border: 1px solid %2;"
-                                         " border-radius: 10px; color: %3; font-weight: 600; }")
-                              .arg(ps::kSurface.name(), ps::kBorder.name(), ps::kInk.name()));
+    walkIn->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { text-align: left; padding: 0 10px; background: %1; border: 1px solid %2;"
+            " border-radius: 10px; color: %3; font-weight: 600; }")
+            .arg(ui::role::kSurface.name(), ui::role::kBorder.name(), ui::role::kInk.name()));
     connect(walkIn, &QPushButton::clicked, this, [this] { m_onChosen(std::nullopt); });
     column->addWidget(walkIn);
 
     auto* create = ps::outlinedButton(QStringLiteral("Create New Customer"), this);
     create->setObjectName(QStringLiteral("posCreateCustomer"));
-    create->setIcon(ps::icon(ps::Icon::PersonAdd, ps::kAccent));
+    create->setIcon(ps::icon(ps::Icon::PersonAdd, ui::role::kAccent));
     create->setFixedHeight(40);
     connect(create, &QPushButton::clicked, this, &CustomerSearchBody::createRequested);
     column->addWidget(create);

@@ -36,7 +36,7 @@ void DashedDivider::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(pos_style::kMuted);
+    painter.setBrush(ui::role::kFaint);
     const qreal y = height() / 2.0 - 0.5;
     for (const qreal x : dashStarts(width()))
         painter.drawRoundedRect(QRectF(x, y, 4, 1), 0.5, 0.5);

@@ -36,9 +36,9 @@ void styleChoice(QPushButton* button, bool selected, const QColor& tone)
 {
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 14px;"
                                          " padding: 4px 12px; font-weight: %4; }")
-                              .arg(selected ? QStringLiteral("white") : ps::kInk.name(),
+                              .arg(selected ? QStringLiteral("white") : ui::role::kInk.name(),
                                    selected ? tone.name() : QStringLiteral("white"),
-                                   selected ? tone.name() : ps::kBorder.name())
+                                   selected ? tone.name() : ui::role::kBorder.name())
                               .arg(selected ? 700 : 500));
 }
 
@@ -60,13 +60,13 @@ OverlayDialog* showItemTaxSheet(QWidget* context, PosSaleState& state, int index
     auto* column = ui::column(card, {18, 14, 18, 18}, 10);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(ps::label(QStringLiteral("Tax & GST Settings"), 16, 700, ps::kInk, card), 1);
+    header->addWidget(ps::label(QStringLiteral("Tax & GST Settings"), 16, 700, ui::role::kInk, card), 1);
     auto* close = ps::iconButton(ps::Icon::Close, QStringLiteral("Close"), card, 30);
     close->setObjectName(QStringLiteral("posTaxSheetClose"));
     header->addWidget(close);
     column->addLayout(header);
 
-    column->addWidget(ps::label(QStringLiteral("Tax Calculation Type"), 12, 600, ps::kSlate, card));
+    column->addWidget(ps::label(QStringLiteral("Tax Calculation Type"), 12, 600, ui::role::kMuted, card));
     auto* types = new QHBoxLayout;
     auto* inclusive = new QPushButton(QStringLiteral("Inclusive (Tax Included)"), card);
     inclusive->setObjectName(QStringLiteral("posTaxInclusive"));
@@ -76,7 +76,8 @@ OverlayDialog* showItemTaxSheet(QWidget* context, PosSaleState& state, int index
     types->addWidget(exclusive, 1);
     column->addLayout(types);
 
-    column->addWidget(ps::label(QStringLiteral("Select Tax (GST / IGST / VAT)"), 12, 600, ps::kSlate, card));
+    column->addWidget(
+        ps::label(QStringLiteral("Select Tax (GST / IGST / VAT)"), 12, 600, ui::role::kMuted, card));
     auto* chips = new WrapBox(8, card);
     QWidget* chipsHolder = chips;
     QList<QPair<QPushButton*, std::optional<tax::VatModel>>> chipButtons;
@@ -98,11 +99,11 @@ OverlayDialog* showItemTaxSheet(QWidget* context, PosSaleState& state, int index
     column->addWidget(apply);
 
     const auto redraw = [choice, inclusive, exclusive, chipButtons] {
-        styleChoice(inclusive, choice->type == QLatin1StringView("inclusive"), ps::kAccent);
-        styleChoice(exclusive, choice->type == QLatin1StringView("exclusive"), ps::kAccent);
+        styleChoice(inclusive, choice->type == QLatin1StringView("inclusive"), ui::role::kAccent);
+        styleChoice(exclusive, choice->type == QLatin1StringView("exclusive"), ui::role::kAccent);
         for (const auto& [button, vat] : chipButtons) {
             const bool selected = vat ? sameTaxChoice(*vat, choice->selected) : !choice->selected;
-            styleChoice(button, selected, vat && isIgst(vat->name) ? ps::kIgstPurple : ps::kAccent);
+            styleChoice(button, selected, vat && isIgst(vat->name) ? ps::kIgstPurple : ui::role::kAccent);
         }
     };
     for (QPushButton* button : {inclusive, exclusive}) {

@@ -43,11 +43,14 @@ void MobileTabs::refresh()
     int index = 0;
     for (QPushButton* tab : {m_products, m_cart}) {
         const bool on = index == selected;
-        tab->setIcon(ps::icon(index == 0 ? ps::Icon::Grid : ps::Icon::Cart, on ? QColor(Qt::white) : ps::kAccent));
-        tab->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px;"
-                                          " font-weight: 600; }")
-                               .arg(on ? QStringLiteral("white") : ps::kAccent.name(), on ? ps::kAccent.name() : QStringLiteral("white"),
-                                    on ? ps::kAccent.name() : ps::kBorder.name()));
+        tab->setIcon(ps::icon(
+            index == 0 ? ps::Icon::Grid : ps::Icon::Cart, on ? QColor(Qt::white) : ui::role::kAccent));
+        tab->setStyleSheet(QStringLiteral(
+            "QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px;"
+            " font-weight: 600; }")
+                               .arg(on ? QStringLiteral("white") : ui::role::kAccent.name(),
+                                   on ? ui::role::kAccent.name() : QStringLiteral("white"),
+                                   on ? ui::role::kAccent.name() : ui::role::kBorder.name()));
         ++index;
     }
 }

@@ -27,7 +27,7 @@ PosHeaderBar::PosHeaderBar(PosSaleState& state, QWidget* parent)
     setObjectName(QStringLiteral("posHeaderBar"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#posHeaderBar { background: white; border: 1px solid %1; border-radius: 16px; }")
-                      .arg(ps::kBorder.name()));
+                      .arg(ui::role::kBorder.name()));
     auto* row = ui::row(this, {14, 10, 14, 10}, 12);
 
     m_picture = new QLabel(this);
@@ -37,7 +37,7 @@ PosHeaderBar::PosHeaderBar(PosSaleState& state, QWidget* parent)
     row->addWidget(m_picture);
 
     auto* names = ui::column(nullptr, 2);
-    m_name = ps::label(QString(), 15, 700, ps::kInk, this);
+    m_name = ps::label(QString(), 15, 700, ui::role::kInk, this);
     m_name->setObjectName(QStringLiteral("posBusinessName"));
     names->addWidget(m_name);
     m_branchRow = new QWidget(this);
@@ -46,13 +46,13 @@ PosHeaderBar::PosHeaderBar(PosSaleState& state, QWidget* parent)
     m_branchRow->installEventFilter(this);
     auto* branchLine = ui::row(m_branchRow, {0, 0, 0, 0}, 4);
     auto* branchIcon = new QLabel(m_branchRow);
-    branchIcon->setPixmap(ps::pixmap(ps::Icon::Branch, ps::kSlate, 14));
+    branchIcon->setPixmap(ps::pixmap(ps::Icon::Branch, ui::role::kMuted, 14));
     branchLine->addWidget(branchIcon);
-    m_branch = ps::label(QString(), 12, 500, ps::kSlate, m_branchRow);
+    m_branch = ps::label(QString(), 12, 500, ui::role::kMuted, m_branchRow);
     m_branch->setObjectName(QStringLiteral("posBranchName"));
     branchLine->addWidget(m_branch);
     auto* arrow = new QLabel(m_branchRow);
-    arrow->setPixmap(ps::pixmap(ps::Icon::ChevronDown, ps::kSlate, 14));
+    arrow->setPixmap(ps::pixmap(ps::Icon::ChevronDown, ui::role::kMuted, 14));
     branchLine->addWidget(arrow);
     branchLine->addStretch(1);
     names->addWidget(m_branchRow);
@@ -61,17 +61,18 @@ PosHeaderBar::PosHeaderBar(PosSaleState& state, QWidget* parent)
     auto* chip = new QWidget(this);
     chip->setObjectName(QStringLiteral("posCartChip"));
     chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(QStringLiteral("#posCartChip { background: %1; border-radius: 10px; }").arg(ps::kSurface.name()));
+    chip->setStyleSheet(QStringLiteral("#posCartChip { background: %1; border-radius: 10px; }")
+                            .arg(ui::role::kSurface.name()));
     chip->setFixedSize(48, 38);
     auto* cartIcon = new QLabel(chip);
-    cartIcon->setPixmap(ps::pixmap(ps::Icon::Cart, ps::kAccent, 22));
+    cartIcon->setPixmap(ps::pixmap(ps::Icon::Cart, ui::role::kAccent, 22));
     cartIcon->setGeometry(10, 8, 22, 22);
     m_badge = new QLabel(chip);
     m_badge->setObjectName(QStringLiteral("posCartBadge"));
     m_badge->setAlignment(Qt::AlignCenter);
     m_badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 8px; font-size: 10px;"
                                           " font-weight: 700; }")
-                               .arg(ps::kDanger.name()));
+                               .arg(ui::role::kDanger.name()));
     m_badge->setGeometry(28, 2, 18, 16);
     row->addWidget(chip);
 
@@ -108,7 +109,7 @@ void PosHeaderBar::refresh()
     const QString picture = data && data->pictureUrl ? *data->pictureUrl : QString();
     if (picture != m_pictureUrl || m_picture->pixmap().isNull()) {
         m_pictureUrl = picture;
-        m_picture->setPixmap(ps::pixmap(ps::Icon::Store, ps::kAccent, 30));
+        m_picture->setPixmap(ps::pixmap(ps::Icon::Store, ui::role::kAccent, 30));
         if (!picture.isEmpty()) {
             fetchPicture(threadNetworkManager(), serverPictureUrl(picture, APIConfig::domain()), this,
                          [this](const QImage& image) {

@@ -108,7 +108,7 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     bar->setFixedSize(180, 6);
     loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
     m_body->addWidget(loading);
-    m_error = ps::label(QString(), 14, 500, ps::kDanger, m_body);
+    m_error = ps::label(QString(), 14, 500, ui::role::kDanger, m_body);
     m_error->setObjectName(QStringLiteral("posError"));
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);

@@ -99,7 +99,7 @@ void styleFilled(QPushButton* button, const QColor& color, int radius)
                                          "QPushButton:disabled { background: #CBD5E1; color: white; }")
                               .arg(color.name(), color.lighter(115).name())
                               .arg(radius)
-                              .arg(css(tint(Qt::white, 0.7))));
+                              .arg(ui::css(ui::tint(Qt::white, 0.7))));
 }
 
 void styleOutlined(QPushButton* button, const QColor& color, int radius)
@@ -109,7 +109,7 @@ void styleOutlined(QPushButton* button, const QColor& color, int radius)
                                          " border-radius: %3px; padding: 6px 14px; font-weight: 600; }"
                                          "QPushButton:hover { background: %2; }"
                                          "QPushButton:focus { border: 2px solid %1; }")
-                              .arg(color.name(), css(tint(color, 0.08)))
+                              .arg(color.name(), ui::css(ui::tint(color, 0.08)))
                               .arg(radius));
 }
 
@@ -135,7 +135,7 @@ QPushButton* textButton(const QString& text, const QColor& color, QWidget* paren
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; font-weight: 600;"
                                          " padding: 2px 6px; }"
                                          "QPushButton:hover { background: %2; border-radius: 6px; }")
-                              .arg(color.name(), css(tint(color, 0.08))));
+                              .arg(color.name(), ui::css(ui::tint(color, 0.08))));
     return button;
 }
 
@@ -144,7 +144,7 @@ QToolButton* iconButton(Icon which, const QString& tooltip, QWidget* parent, int
     auto* button = new QToolButton(parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(tooltip);
-    button->setIcon(icon(which, kAccent));
+    button->setIcon(icon(which, ui::role::kAccent));
     button->setIconSize(QSize(size - 10, size - 10));
     button->setFixedSize(size, size);
     button->setAutoRaise(true);
@@ -175,7 +175,7 @@ QWidget* card(const QString& objectName, QWidget* parent, int radius)
     frame->setObjectName(objectName);
     frame->setAttribute(Qt::WA_StyledBackground);
     frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
-                             .arg(objectName, kBorder.name())
+                             .arg(objectName, ui::role::kBorder.name())
                              .arg(radius));
     return frame;
 }

@@ -17,17 +17,8 @@ class QWidget;
 // Colours, icons and small building blocks of the point-of-sale screen.
 namespace orvella::pos::pos_style {
 
-using ui::role::kAccent;
-using ui::role::kBorder;
-using ui::role::kInk;
-using ui::role::kSurface;
-inline constexpr QColor kSlate = ui::role::kMuted;
-inline constexpr QColor kMuted = ui::role::kFaint;
+// The white of the screen's cards and tiles.
 inline constexpr QColor kCard = ui::role::rgb(0xFFFFFFFF);
-inline constexpr QColor kDanger = ui::role::kDanger;
-inline constexpr QColor kDueOrange = ui::role::kWarning;
-inline constexpr QColor kPaidGreen = ui::role::kSuccess;
-inline constexpr QColor kComboBlue = ui::role::kInfo;
 // The tax lines' own colours.
 inline constexpr QColor kIgstPurple = ui::role::rgb(0xFF7C3AED);
 inline constexpr QColor kTaxAmber = ui::role::rgb(0xFFB45309);
@@ -66,13 +57,11 @@ enum class Icon {
 QPixmap pixmap(Icon icon, const QColor& color, int size);
 QIcon icon(Icon icon, const QColor& color);
 
-// The shared helpers, as every screen has them (core/ui/style_kit.h).
-using ui::css;
-using ui::tint;
-
 // The filled button in a colour (the accent by default) and the outlined one.
-QPushButton* filledButton(const QString& text, QWidget* parent = nullptr, const QColor& color = kAccent);
-QPushButton* outlinedButton(const QString& text, QWidget* parent = nullptr, const QColor& color = kAccent);
+QPushButton* filledButton(
+    const QString& text, QWidget* parent = nullptr, const QColor& color = ui::role::kAccent);
+QPushButton* outlinedButton(
+    const QString& text, QWidget* parent = nullptr, const QColor& color = ui::role::kAccent);
 void styleFilled(QPushButton* button, const QColor& color, int radius = 10);
 void styleOutlined(QPushButton* button, const QColor& color, int radius = 10);
 // A flat text button in a colour ("Clear").

@@ -42,7 +42,8 @@ OverlayDialog* showProductDetailSheet(QWidget* context, PosSaleState& state, con
     top->addStretch(1);
     auto* handle = new QWidget(card);
     handle->setFixedSize(44, 5);
-    handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(ps::kBorder.name()));
+    handle->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 2px;").arg(ui::role::kBorder.name()));
     top->addWidget(handle, 0, Qt::AlignVCenter);
     top->addStretch(1);
     auto* close = ps::iconButton(ps::Icon::Close, QStringLiteral("Close"), card, 30);
@@ -54,8 +55,9 @@ OverlayDialog* showProductDetailSheet(QWidget* context, PosSaleState& state, con
     auto* picture = new QLabel(card);
     picture->setFixedSize(100, 100);
     picture->setAlignment(Qt::AlignCenter);
-    picture->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 14px; }").arg(ps::kSurface.name()));
-    picture->setPixmap(ps::pixmap(ps::Icon::Box, ps::kMuted, 40));
+    picture->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; border-radius: 14px; }").arg(ui::role::kSurface.name()));
+    picture->setPixmap(ps::pixmap(ps::Icon::Box, ui::role::kFaint, 40));
     if (product.productPicture && !product.productPicture->isEmpty()) {
         QPointer<QLabel> target(picture);
         fetchPicture(threadNetworkManager(), serverPictureUrl(*product.productPicture, APIConfig::domain()), picture,
@@ -68,26 +70,27 @@ OverlayDialog* showProductDetailSheet(QWidget* context, PosSaleState& state, con
     head->addWidget(picture, 0, Qt::AlignTop);
     auto* info = ui::column(nullptr, 6);
     auto* badges = ui::row(nullptr, 6);
-    auto* category = ps::badge(QStringLiteral("\u25CF ") + sheet->categoryName(), ps::kPaidGreen, card);
+    auto* category = ps::badge(QStringLiteral("\u25CF ") + sheet->categoryName(), ui::role::kSuccess, card);
     category->setObjectName(QStringLiteral("posSheetCategory"));
     badges->addWidget(category);
     if (sheet->showsMultipleBatches()) {
-        auto* several = ps::badge(QStringLiteral("Multiple Batches"), ps::kComboBlue, card);
+        auto* several = ps::badge(QStringLiteral("Multiple Batches"), ui::role::kInfo, card);
         several->setObjectName(QStringLiteral("posSheetMultipleBatches"));
         badges->addWidget(several);
     }
     badges->addStretch(1);
     info->addLayout(badges);
     auto* nameRow = new QHBoxLayout;
-    auto* name = ps::label(product.productName.value_or(QStringLiteral("Product")), 17, 700, ps::kInk, card);
+    auto* name
+        = ps::label(product.productName.value_or(QStringLiteral("Product")), 17, 700, ui::role::kInk, card);
     name->setObjectName(QStringLiteral("posSheetName"));
     name->setWordWrap(true);
     nameRow->addWidget(name, 1);
-    auto* price = ps::label(QString(), 17, 700, ps::kAccent, card);
+    auto* price = ps::label(QString(), 17, 700, ui::role::kAccent, card);
     price->setObjectName(QStringLiteral("posSheetPrice"));
     nameRow->addWidget(price, 0, Qt::AlignTop);
     info->addLayout(nameRow);
-    auto* details = ps::label(sheet->detailLine(), 12, 400, ps::kSlate, card);
+    auto* details = ps::label(sheet->detailLine(), 12, 400, ui::role::kMuted, card);
     details->setObjectName(QStringLiteral("posSheetDetails"));
     details->setWordWrap(true);
     details->setMaximumHeight(details->fontMetrics().lineSpacing() * 2 + 2);
@@ -98,7 +101,7 @@ OverlayDialog* showProductDetailSheet(QWidget* context, PosSaleState& state, con
 
     QList<QPushButton*> choices;
     if (sheet->severalBatches()) {
-        column->addWidget(ps::label(QStringLiteral("Select Batch"), 12, 600, ps::kSlate, card));
+        column->addWidget(ps::label(QStringLiteral("Select Batch"), 12, 600, ui::role::kMuted, card));
         auto* wrap = new WrapBox(8, card);
         wrap->setObjectName(QStringLiteral("posSheetBatches"));
         for (qsizetype i = 0; i < product.stocks->size(); ++i) {
@@ -114,7 +117,7 @@ OverlayDialog* showProductDetailSheet(QWidget* context, PosSaleState& state, con
     auto* bottom = new QHBoxLayout;
     auto* minus = ps::iconButton(ps::Icon::Minus, QStringLiteral("One less"), card, 36);
     minus->setObjectName(QStringLiteral("posSheetMinus"));
-    auto* quantity = ps::label(QString(), 16, 700, ps::kInk, card);
+    auto* quantity = ps::label(QString(), 16, 700, ui::role::kInk, card);
     quantity->setObjectName(QStringLiteral("posSheetQuantity"));
     quantity->setMinimumWidth(40);
     quantity->setAlignment(Qt::AlignCenter);
@@ -140,9 +143,9 @@ OverlayDialog* showProductDetailSheet(QWidget* context, PosSaleState& state, con
             choices.at(i)->setStyleSheet(
                 QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 12px;"
                                " padding: 4px 10px; font-weight: %4; }")
-                    .arg(selected ? QStringLiteral("white") : ps::kInk.name(),
-                         selected ? ps::kAccent.name() : QStringLiteral("white"),
-                         selected ? ps::kAccent.name() : ps::kBorder.name())
+                    .arg(selected ? QStringLiteral("white") : ui::role::kInk.name(),
+                         selected ? ui::role::kAccent.name() : QStringLiteral("white"),
+                         selected ? ui::role::kAccent.name() : ui::role::kBorder.name())
                     .arg(selected ? 700 : 500));
         }
     };

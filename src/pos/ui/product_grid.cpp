@@ -160,13 +160,14 @@ void ProductCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(inCart || focused ? ps::kAccent : ps::kBorder, inCart ? 1.5 : (focused ? 2 : 1)));
+    painter->setPen(
+        QPen(inCart || focused ? ui::role::kAccent : ui::role::kBorder, inCart ? 1.5 : (focused ? 2 : 1)));
     painter->setBrush(Qt::white);
     painter->drawRoundedRect(QRectF(g.card).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 
     // Picture area.
     painter->setPen(Qt::NoPen);
-    painter->setBrush(ps::kSurface);
+    painter->setBrush(ui::role::kSurface);
     painter->drawRoundedRect(g.picture, 10, 10);
     const QPixmap picture = m_pictures.picture(product.productPicture.value_or(QString()), g.picture.size());
     if (!picture.isNull()) {
@@ -175,7 +176,7 @@ void ProductCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawPixmap(target, picture);
     } else {
-        const QPixmap box = ps::pixmap(ps::Icon::Box, ps::kMuted, 34);
+        const QPixmap box = ps::pixmap(ps::Icon::Box, ui::role::kFaint, 34);
         painter->drawPixmap(g.picture.center() - QPoint(17, 17), box);
     }
     const QFont base = option.font;
@@ -184,11 +185,11 @@ void ProductCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const QFont font = sized(base, 10, 700);
         const int width = QFontMetrics(font).horizontalAdvance(caption) + 12;
         const QRect badge(g.picture.right() - width - 4, g.picture.top() + 4, width, 18);
-        drawPill(painter, badge, combo ? ps::kComboBlue : ps::kDanger, Qt::white, caption, font);
+        drawPill(painter, badge, combo ? ui::role::kInfo : ui::role::kDanger, Qt::white, caption, font);
     }
 
     // Name and category.
-    painter->setPen(ps::kInk);
+    painter->setPen(ui::role::kInk);
     painter->setFont(sized(base, 13, 600));
     const QString name = product.productName.value_or(QStringLiteral("Product"));
     const QFontMetrics nameMetrics(painter->font());
@@ -196,7 +197,7 @@ void ProductCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (nameMetrics.boundingRect(g.name, Qt::TextWordWrap, name).height() > g.name.height())
         shownName = nameMetrics.elidedText(name, Qt::ElideRight, g.name.width() * 2 - 12);
     painter->drawText(g.name, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, shownName);
-    painter->setPen(ps::kSlate);
+    painter->setPen(ui::role::kMuted);
     painter->setFont(sized(base, 11, 400));
     const QString category = product.category && product.category->categoryName ? *product.category->categoryName
                                                                                  : QStringLiteral("General");
@@ -204,22 +205,24 @@ void ProductCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                       QFontMetrics(painter->font()).elidedText(category, Qt::ElideRight, g.category.width()));
 
     // Price and action.
-    painter->setPen(ps::kAccent);
+    painter->setPen(ui::role::kAccent);
     painter->setFont(sized(base, 14, 700));
     painter->drawText(g.price, Qt::AlignLeft | Qt::AlignVCenter,
                       orvella::currency() + toFixed2(m_state.cardPrice(product).toDouble()));
     if (inCart) {
-        painter->setPen(QPen(ps::kBorder, 1));
-        painter->setBrush(ps::kSurface);
+        painter->setPen(QPen(ui::role::kBorder, 1));
+        painter->setBrush(ui::role::kSurface);
         painter->drawRoundedRect(QRect(g.minus.topLeft(), g.plus.bottomRight()), 8, 8);
-        painter->drawPixmap(g.minus.center() - QPoint(7, 7), ps::pixmap(ps::Icon::Minus, ps::kAccent, 14));
-        painter->drawPixmap(g.plus.center() - QPoint(7, 7), ps::pixmap(ps::Icon::Plus, ps::kAccent, 14));
-        painter->setPen(ps::kInk);
+        painter->drawPixmap(
+            g.minus.center() - QPoint(7, 7), ps::pixmap(ps::Icon::Minus, ui::role::kAccent, 14));
+        painter->drawPixmap(
+            g.plus.center() - QPoint(7, 7), ps::pixmap(ps::Icon::Plus, ui::role::kAccent, 14));
+        painter->setPen(ui::role::kInk);
         painter->setFont(sized(base, 13, 700));
         painter->drawText(g.quantity, Qt::AlignCenter, lines.at(line).quantity.toString());
     } else {
-        const QColor fill = outOfStock ? QColor(0xFFE2E8F0) : ps::kAccent;
-        const QColor text = outOfStock ? ps::kSlate : QColor(Qt::white);
+        const QColor fill = outOfStock ? QColor(0xFFE2E8F0) : ui::role::kAccent;
+        const QColor text = outOfStock ? ui::role::kMuted : QColor(Qt::white);
         painter->setPen(Qt::NoPen);
         painter->setBrush(fill);
         painter->drawRoundedRect(g.add, 8, 8);

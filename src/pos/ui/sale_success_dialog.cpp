@@ -26,13 +26,14 @@ namespace {
 void summaryRow(QVBoxLayout* column, QWidget* parent, const QString& caption, QWidget* value)
 {
     auto* row = new QHBoxLayout;
-    row->addWidget(ps::label(caption, 12, 500, ps::kSlate, parent));
+    row->addWidget(ps::label(caption, 12, 500, ui::role::kMuted, parent));
     row->addStretch(1);
     row->addWidget(value);
     column->addLayout(row);
 }
 
-QLabel* valueLabel(const QString& text, const QString& name, QWidget* parent, const QColor& color = ps::kInk)
+QLabel* valueLabel(
+    const QString& text, const QString& name, QWidget* parent, const QColor& color = ui::role::kInk)
 {
     QLabel* label = ps::label(text, 12, 700, color, parent);
     label->setObjectName(name);
@@ -46,7 +47,7 @@ OverlayDialog* showSaleSuccessDialog(QWidget* context, const CompletedSale& done
 {
     const SaleSuccessSummary summary = SaleSuccessSummary::of(done.sale, done.customer);
     const QString money = orvella::currency();
-    const QColor tone = summary.isDue ? ps::kDueOrange : ps::kPaidGreen;
+    const QColor tone = summary.isDue ? ui::role::kWarning : ui::role::kSuccess;
 
     auto* dialog = new OverlayDialog(context, false);
     dialog->setObjectName(QStringLiteral("posSaleSuccess"));
@@ -68,24 +69,26 @@ OverlayDialog* showSaleSuccessDialog(QWidget* context, const CompletedSale& done
     badge->setPixmap(ps::pixmap(summary.isDue ? ps::Icon::Warning : ps::Icon::Check, Qt::white, 34));
     badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 32px; }").arg(tone.name()));
     column->addWidget(badge, 0, Qt::AlignHCenter);
-    auto* title = ps::label(summary.title(), 19, 700, ps::kInk, card);
+    auto* title = ps::label(summary.title(), 19, 700, ui::role::kInk, card);
     title->setObjectName(QStringLiteral("posSuccessTitle"));
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    auto* invoice = ps::badge(QStringLiteral("Invoice: ") + summary.invoice, ps::kAccent, card);
+    auto* invoice = ps::badge(QStringLiteral("Invoice: ") + summary.invoice, ui::role::kAccent, card);
     invoice->setObjectName(QStringLiteral("posSuccessInvoice"));
     column->addWidget(invoice, 0, Qt::AlignHCenter);
 
     auto* box = new QWidget(card);
     box->setObjectName(QStringLiteral("posSuccessSummary"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#posSuccessSummary { background: %1; border-radius: 14px; }").arg(ps::kSurface.name()));
+    box->setStyleSheet(QStringLiteral("#posSuccessSummary { background: %1; border-radius: 14px; }")
+                           .arg(ui::role::kSurface.name()));
     auto* boxColumn = ui::column(box, {16, 14, 16, 14}, 8);
-    auto* amountLabel = ps::label(summary.amountLabel(), 12, 600, ps::kSlate, box);
+    auto* amountLabel = ps::label(summary.amountLabel(), 12, 600, ui::role::kMuted, box);
     amountLabel->setObjectName(QStringLiteral("posSuccessAmountLabel"));
     amountLabel->setAlignment(Qt::AlignCenter);
     boxColumn->addWidget(amountLabel);
-    auto* amount = ps::label(amountText(money, summary.shownAmount()), 28, 800, summary.isDue ? ps::kDueOrange : ps::kInk, box);
+    auto* amount = ps::label(amountText(money, summary.shownAmount()), 28, 800,
+        summary.isDue ? ui::role::kWarning : ui::role::kInk, box);
     amount->setObjectName(QStringLiteral("posSuccessAmount"));
     amount->setAlignment(Qt::AlignCenter);
     boxColumn->addWidget(amount);
@@ -98,7 +101,8 @@ OverlayDialog* showSaleSuccessDialog(QWidget* context, const CompletedSale& done
     summaryRow(boxColumn, box, QStringLiteral("Payment Status"), status);
     if (summary.isPartial)
         summaryRow(boxColumn, box, QStringLiteral("Amount Paid (Now)"),
-                   valueLabel(amountText(money, summary.paid), QStringLiteral("posSuccessPaidNow"), box, ps::kPaidGreen));
+            valueLabel(amountText(money, summary.paid), QStringLiteral("posSuccessPaidNow"), box,
+                ui::role::kSuccess));
     summaryRow(boxColumn, box, QStringLiteral("Items Purchased"),
                valueLabel(QString::number(summary.items) + QStringLiteral(" items"), QStringLiteral("posSuccessItems"), box));
     summaryRow(boxColumn, box, QStringLiteral("Date & Time"),
@@ -112,7 +116,7 @@ OverlayDialog* showSaleSuccessDialog(QWidget* context, const CompletedSale& done
     if (hooks.viewInvoice) {
         auto* view = ps::outlinedButton(QStringLiteral("View Invoice"), card);
         view->setObjectName(QStringLiteral("posSuccessViewInvoice"));
-        view->setIcon(ps::icon(ps::Icon::Receipt, ps::kAccent));
+        view->setIcon(ps::icon(ps::Icon::Receipt, ui::role::kAccent));
         view->setFixedHeight(44);
         const auto open = hooks.viewInvoice;
         QObject::connect(view, &QPushButton::clicked, dialog, [guard, screen, open, done] {
@@ -145,7 +149,7 @@ OverlayDialog* showSaleSuccessDialog(QWidget* context, const CompletedSale& done
         column->addLayout(actions);
     else
         delete actions;
-    auto* again = ps::textButton(QStringLiteral("Start New Sale"), ps::kAccent, card);
+    auto* again = ps::textButton(QStringLiteral("Start New Sale"), ui::role::kAccent, card);
     again->setObjectName(QStringLiteral("posSuccessNewSale"));
     again->setFixedHeight(36);
     column->addWidget(again);

@@ -34,9 +34,9 @@ OverlayDialog* showShippingDialog(QWidget* context, PosSaleState& state)
     auto* column = ui::column(card, {20, 18, 20, 18}, 12);
     auto* header = new QHBoxLayout;
     auto* icon = new QLabel(card);
-    icon->setPixmap(ps::pixmap(ps::Icon::Truck, ps::kAccent, 24));
+    icon->setPixmap(ps::pixmap(ps::Icon::Truck, ui::role::kAccent, 24));
     header->addWidget(icon);
-    header->addWidget(ps::label(QStringLiteral("Shipping Charge"), 16, 700, ps::kInk, card), 1);
+    header->addWidget(ps::label(QStringLiteral("Shipping Charge"), 16, 700, ui::role::kInk, card), 1);
     column->addLayout(header);
 
     auto* field = new QLineEdit(card);
@@ -46,18 +46,19 @@ OverlayDialog* showShippingDialog(QWidget* context, PosSaleState& state)
     field->setValidator(new DecimalInputFilter(field));
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     auto* symbol = new QLabel(orvella::currency() + u' ', field);
-    symbol->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: 600; }").arg(ps::kSlate.name()));
+    symbol->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; font-weight: 600; }").arg(ui::role::kMuted.name()));
     symbol->adjustSize();
     symbol->move(10, (40 - symbol->height()) / 2);
     field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 10px; padding-left: %3px; }"
                                         "QLineEdit:focus { border: 1.5px solid %2; }")
-                             .arg(ps::kBorder.name(), ps::kAccent.name())
+                             .arg(ui::role::kBorder.name(), ui::role::kAccent.name())
                              .arg(14 + symbol->width()));
     bindText(field, state.shippingController);
     column->addWidget(field);
 
     auto* buttons = new QHBoxLayout;
-    auto* remove = ps::outlinedButton(QStringLiteral("Remove"), card, ps::kDanger);
+    auto* remove = ps::outlinedButton(QStringLiteral("Remove"), card, ui::role::kDanger);
     remove->setObjectName(QStringLiteral("posShippingRemove"));
     auto* apply = ps::filledButton(QStringLiteral("Apply"), card);
     apply->setObjectName(QStringLiteral("posShippingApply"));

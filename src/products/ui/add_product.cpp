@@ -37,7 +37,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 namespace {
 
@@ -66,8 +66,8 @@ AddProduct::AddProduct(AppContext& context, AddProductArguments arguments, QWidg
     , m_initialCode(std::move(arguments.initialCode))
 {
     setObjectName(QStringLiteral("addProduct"));
-    m_comboMargin = ui::lineEdit(QStringLiteral("comboMarginField"));
-    m_comboSale = ui::lineEdit(QStringLiteral("comboSalePriceField"));
+    m_comboMargin = ap::lineEdit(QStringLiteral("comboMarginField"));
+    m_comboSale = ap::lineEdit(QStringLiteral("comboSalePriceField"));
 
     SingleProductFormCallbacks callbacks;
     callbacks.onWarehouseChanged = [this](const std::optional<catalogue::WarehouseData>& warehouse) {
@@ -329,7 +329,8 @@ void AddProduct::showKindPart()
             m_combo = new ComboProductForm(m_container, m_comboMargin, m_comboSale,
                 m_single->purchaseExclusivePrice(), m_comboItems, [this](const QList<ComboProductModel>& items) {
                     m_comboItems = items;
-                    ui::setTextIfChanged(m_single->purchaseInclusivePrice(), m_single->purchaseExclusivePrice()->text());
+                    ap::setTextIfChanged(
+                        m_single->purchaseInclusivePrice(), m_single->purchaseExclusivePrice()->text());
                 });
             m_kindSection->body()->addWidget(m_combo);
         }
@@ -461,10 +462,10 @@ void AddProduct::calculatePurchaseAndMrp(PriceSource source)
         m_single->profitMargin()->text(), m_single->salePrice()->text() };
     products::calculatePurchaseAndMrp(fields, rate, m_vatType, source);
     // Written without typing: nothing here starts the calculator again.
-    ui::setTextIfChanged(m_single->purchaseExclusivePrice(), fields.exclusivePrice);
-    ui::setTextIfChanged(m_single->purchaseInclusivePrice(), fields.inclusivePrice);
-    ui::setTextIfChanged(m_single->profitMargin(), fields.profitMargin);
-    ui::setTextIfChanged(m_single->salePrice(), fields.salePrice);
+    ap::setTextIfChanged(m_single->purchaseExclusivePrice(), fields.exclusivePrice);
+    ap::setTextIfChanged(m_single->purchaseInclusivePrice(), fields.inclusivePrice);
+    ap::setTextIfChanged(m_single->profitMargin(), fields.profitMargin);
+    ap::setTextIfChanged(m_single->salePrice(), fields.salePrice);
 }
 
 } // namespace orvella::products

@@ -15,8 +15,8 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
-using ui::AddProductField;
+namespace ap = add_product_ui;
+using ap::AddProductField;
 
 QDate todayFor(const QWidget* widget)
 {
@@ -30,8 +30,8 @@ QDate todayFor(const QWidget* widget)
 AddProductDateField::AddProductDateField(const QString& name, const QString& label, const QString& hint,
     std::function<void(const QString&)> onPicked, QWidget* parent)
     : QWidget(parent)
-    , m_edit(ui::lineEdit(name))
-    , m_button(ui::iconButton(ui::Icon::Calendar, ui::kAccent, QString()))
+    , m_edit(ap::lineEdit(name))
+    , m_button(ap::iconButton(ap::Icon::Calendar, ui::role::kAccent, QString()))
     , m_onPicked(std::move(onPicked))
 {
     m_edit->setReadOnly(true);

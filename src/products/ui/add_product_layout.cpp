@@ -25,7 +25,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 namespace {
 
@@ -61,17 +61,17 @@ private:
     std::function<void()> m_onOpen;
 };
 
-ui::ListSlot* listSlot(QWidget* field, const QString& errorName)
+ap::ListSlot* listSlot(QWidget* field, const QString& errorName)
 {
-    auto* slot = new ui::ListSlot(field, QStringLiteral("Error"));
+    auto* slot = new ap::ListSlot(field, QStringLiteral("Error"));
     slot->errorLabel()->setObjectName(errorName);
     slot->keepControlHeight();
     return slot;
 }
 
-ui::AddProductComboBox* unitCombo(const char* name, const S& s)
+ap::AddProductComboBox* unitCombo(const char* name, const S& s)
 {
-    auto* combo = new ui::AddProductComboBox;
+    auto* combo = new ap::AddProductComboBox;
     combo->setObjectName(QString::fromLatin1(name));
     combo->setPlaceholderText(s.select());
     combo->addItem(s.days(), QStringLiteral("Days"));
@@ -94,12 +94,13 @@ void AddProduct::buildPage()
     auto* titleBar = new QWidget(body);
     auto* titleRow = orvella::ui::row(titleBar, {24, 14, 24, 10});
     auto* titleIcon = new QLabel(titleBar);
-    titleIcon->setPixmap(ui::pixmap(isEditing() ? ui::Icon::Check : ui::Icon::PlusCircle, ui::kAccent, 24));
+    titleIcon->setPixmap(
+        ap::pixmap(isEditing() ? ap::Icon::Check : ap::Icon::PlusCircle, ui::role::kAccent, 24));
     m_title = new QLabel(isEditing() ? s.updateProduct() : s.addNewProduct(), titleBar);
     m_title->setObjectName(QStringLiteral("addProductTitle"));
     m_title->setFont(widget_colors::font(20, 700));
-    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(ui::kInk.name()));
-    m_settingsButton = ui::iconButton(ui::Icon::Gear, ui::kAccent, s.openSetting(), titleBar);
+    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kInk.name()));
+    m_settingsButton = ap::iconButton(ap::Icon::Gear, ui::role::kAccent, s.openSetting(), titleBar);
     m_settingsButton->setObjectName(QStringLiteral("openSettingsButton"));
     m_settingsButton->setFixedSize(36, 36);
     connect(m_settingsButton, &QPushButton::clicked, this, [this] { openSettings(); });
@@ -113,11 +114,11 @@ void AddProduct::buildPage()
     auto* loading = new QWidget;
     auto* loadingColumn = new QVBoxLayout(loading);
     loadingColumn->addStretch(1);
-    auto* bar = ui::loadingBar(loading);
+    auto* bar = ap::loadingBar(loading);
     bar->setFixedWidth(160);
     loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
     loadingColumn->addStretch(1);
-    m_settingsError = ui::errorText(QString());
+    m_settingsError = ap::errorText(QString());
     m_settingsError->setObjectName(QStringLiteral("settingsError"));
     m_settingsError->setAlignment(Qt::AlignCenter);
     m_pages->addWidget(loading);
@@ -140,7 +141,7 @@ QWidget* AddProduct::buildForm()
     column->addWidget(buildCategory());
     column->addWidget(buildStock());
 
-    m_kindSection = new ui::AddProductSection(ui::Icon::Price, s.price(), content);
+    m_kindSection = new ap::AddProductSection(ap::Icon::Price, s.price(), content);
     m_kindSection->setObjectName(QStringLiteral("kindSection"));
     m_kindSection->body()->addWidget(m_single);
     column->addWidget(m_kindSection);
@@ -148,8 +149,8 @@ QWidget* AddProduct::buildForm()
 
     auto* footer = new QHBoxLayout;
     footer->addStretch(1);
-    m_saveButton = ui::primaryButton(isEditing() ? s.update() : s.saveNPublish(),
-        ui::icon(isEditing() ? ui::Icon::Check : ui::Icon::Save, Qt::white), content);
+    m_saveButton = ap::primaryButton(isEditing() ? s.update() : s.saveNPublish(),
+        ap::icon(isEditing() ? ap::Icon::Check : ap::Icon::Save, Qt::white), content);
     m_saveButton->setObjectName(QStringLiteral("saveProductButton"));
     m_saveButton->setMinimumWidth(200);
     connect(m_saveButton, &QPushButton::clicked, this, [this] { save(); });
@@ -162,31 +163,31 @@ QWidget* AddProduct::buildForm()
     auto* centre = orvella::ui::row(frame, {0, 0, 0, 0});
     content->setMaximumWidth(1180);
     centre->addWidget(content);
-    return ui::transparentScroll(frame);
+    return ap::transparentScroll(frame);
 }
 
 QWidget* AddProduct::buildDetails()
 {
     const S& s = S::of(this);
-    m_details = new ui::AddProductSection(ui::Icon::Box, s.productDetails());
+    m_details = new ap::AddProductSection(ap::Icon::Box, s.productDetails());
     m_details->setObjectName(QStringLiteral("detailsSection"));
     auto* line = orvella::ui::row(nullptr, 20);
     auto* fields = orvella::ui::column(nullptr, 14);
 
-    m_name = ui::lineEdit(QStringLiteral("productNameField"));
-    m_nameField = new ui::AddProductField(s.productName(), s.enterProductName(), m_name);
+    m_name = ap::lineEdit(QStringLiteral("productNameField"));
+    m_nameField = new ap::AddProductField(s.productName(), s.enterProductName(), m_name);
     fields->addWidget(m_nameField);
 
-    auto* codeRow = new ui::AddProductFieldRow(14);
-    m_code = ui::lineEdit(QStringLiteral("productCodeField"));
-    auto* codeField = new ui::AddProductField(s.sku(), s.enterProductCode(), m_code);
-    auto* scan = ui::iconButton(ui::Icon::Scan, ui::kAccent, QString(), codeField);
+    auto* codeRow = new ap::AddProductFieldRow(14);
+    m_code = ap::lineEdit(QStringLiteral("productCodeField"));
+    auto* codeField = new ap::AddProductField(s.sku(), s.enterProductCode(), m_code);
+    auto* scan = ap::iconButton(ap::Icon::Scan, ui::role::kAccent, QString(), codeField);
     scan->setObjectName(QStringLiteral("scanCodeButton"));
     connect(scan, &QPushButton::clicked, this, [this] { scanCode(); });
     codeField->addTrailing(scan);
     m_codeField = codeField;
-    m_hsn = ui::lineEdit(QStringLiteral("hsnCodeField"));
-    m_hsnField = new ui::AddProductField(QStringLiteral("HSN Code"), QStringLiteral("Enter HSN Code"), m_hsn);
+    m_hsn = ap::lineEdit(QStringLiteral("hsnCodeField"));
+    m_hsnField = new ap::AddProductField(QStringLiteral("HSN Code"), QStringLiteral("Enter HSN Code"), m_hsn);
     codeRow->addField(m_codeField);
     codeRow->addField(m_hsnField);
     fields->addWidget(codeRow);
@@ -195,7 +196,8 @@ QWidget* AddProduct::buildDetails()
     m_pictureBox = new QWidget;
     auto* pictureColumn = orvella::ui::column(m_pictureBox, {0, 0, 0, 0}, 6);
     auto* caption = new QLabel(s.image(), m_pictureBox);
-    caption->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(ui::kSlate.name()));
+    caption->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(ui::role::kMuted.name()));
     m_picture = new AddProductPicture(m_context, m_pictureBox);
     pictureColumn->addWidget(caption);
     pictureColumn->addWidget(m_picture);
@@ -209,9 +211,9 @@ QWidget* AddProduct::pickerField(Picker picker, const QString& name, const QStri
 {
     auto* edit = new PickerLineEdit([this, picker] { pick(picker); });
     edit->setObjectName(name);
-    auto* field = new ui::AddProductField(label, hint, edit);
+    auto* field = new ap::AddProductField(label, hint, edit);
     auto* arrow = new QLabel(field);
-    arrow->setPixmap(ui::pixmap(ui::Icon::ChevronDown, ui::kAccent, 18));
+    arrow->setPixmap(ap::pixmap(ap::Icon::ChevronDown, ui::role::kAccent, 18));
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     field->addTrailing(arrow);
     switch (picker) {
@@ -234,7 +236,7 @@ QWidget* AddProduct::pickerField(Picker picker, const QString& name, const QStri
 QWidget* AddProduct::buildCategory()
 {
     const S& s = S::of(this);
-    m_categorySection = new ui::AddProductSection(ui::Icon::Layers, s.category());
+    m_categorySection = new ap::AddProductSection(ap::Icon::Layers, s.category());
     m_categorySection->setObjectName(QStringLiteral("categorySection"));
 
     QVBoxLayout* rows = m_categorySection->body();
@@ -243,12 +245,13 @@ QWidget* AddProduct::buildCategory()
     QWidget* brand = pickerField(Picker::Brand, QStringLiteral("brandField"), s.brand(), s.selectABrand());
     m_categoryRows.add(rows, { { category, "show_product_category" }, { brand, "show_product_brand" } });
 
-    m_rackCombo = new ui::AddProductComboBox;
+    m_rackCombo = new ap::AddProductComboBox;
     m_rackCombo->setObjectName(QStringLiteral("rackCombo"));
-    m_rackSlot = listSlot(new ui::AddProductField(s.rack(), s.selectRack(), m_rackCombo), QStringLiteral("rackError"));
-    m_shelfCombo = new ui::AddProductComboBox;
+    m_rackSlot = listSlot(
+        new ap::AddProductField(s.rack(), s.selectRack(), m_rackCombo), QStringLiteral("rackError"));
+    m_shelfCombo = new ap::AddProductComboBox;
     m_shelfCombo->setObjectName(QStringLiteral("shelfCombo"));
-    auto* shelf = new ui::AddProductField(s.shelf(), s.selectShelf(), m_shelfCombo);
+    auto* shelf = new ap::AddProductField(s.shelf(), s.selectShelf(), m_shelfCombo);
     m_categoryRows.add(rows, { { m_rackSlot, "show_rack" }, { shelf, "show_shelf" } });
     connect(m_rackCombo, &QComboBox::activated, this, [this](int index) {
         const auto racks = m_container.read(catalogue::rackListProvider);
@@ -275,30 +278,30 @@ QWidget* AddProduct::buildCategory()
 QWidget* AddProduct::buildStock()
 {
     const S& s = S::of(this);
-    m_stockSection = new ui::AddProductSection(ui::Icon::Tag, s.stock());
+    m_stockSection = new ap::AddProductSection(ap::Icon::Tag, s.stock());
     m_stockSection->setObjectName(QStringLiteral("stockSection"));
 
-    m_lowStock = ui::lineEdit(QStringLiteral("lowStockField"));
-    ui::makeNumeric(m_lowStock);
-    auto* lowStock = new ui::AddProductField(s.lowStock(), s.enLowStock(), m_lowStock);
-    m_kindCombo = new ui::AddProductComboBox;
+    m_lowStock = ap::lineEdit(QStringLiteral("lowStockField"));
+    ap::makeNumeric(m_lowStock);
+    auto* lowStock = new ap::AddProductField(s.lowStock(), s.enLowStock(), m_lowStock);
+    m_kindCombo = new ap::AddProductComboBox;
     m_kindCombo->setObjectName(QStringLiteral("productKindCombo"));
-    auto* kindField = new ui::AddProductField(s.select(), s.select(), m_kindCombo);
+    auto* kindField = new ap::AddProductField(s.select(), s.select(), m_kindCombo);
     m_stockRows.add(m_stockSection->body(), { { lowStock, "show_alert_qty" }, { kindField, nullptr } });
     connect(m_kindCombo, &QComboBox::activated, this, [this](int index) {
         if (!isEditing() && index >= 0)
             setProductType(ProductType(m_kindCombo->itemData(index).toInt()));
     });
 
-    m_taxTypeCombo = new ui::AddProductComboBox;
+    m_taxTypeCombo = new ap::AddProductComboBox;
     m_taxTypeCombo->setObjectName(QStringLiteral("taxTypeCombo"));
     m_taxTypeCombo->addItem(QStringLiteral("inclusive"), QStringLiteral("inclusive"));
     m_taxTypeCombo->addItem(QStringLiteral("exclusive"), QStringLiteral("exclusive"));
-    auto* taxType = new ui::AddProductField(s.taxType(), s.typeSelect(), m_taxTypeCombo);
-    m_taxCombo = new ui::AddProductComboBox;
+    auto* taxType = new ap::AddProductField(s.taxType(), s.typeSelect(), m_taxTypeCombo);
+    m_taxCombo = new ap::AddProductComboBox;
     m_taxCombo->setObjectName(QStringLiteral("taxCombo"));
-    auto* taxField = new ui::AddProductField(s.selectTax(), s.selectTax(), m_taxCombo);
-    m_taxClear = ui::clearButton(QStringLiteral("taxClear"), taxField);
+    auto* taxField = new ap::AddProductField(s.selectTax(), s.selectTax(), m_taxCombo);
+    m_taxClear = ap::clearButton(QStringLiteral("taxClear"), taxField);
     m_taxClear->hide();
     taxField->addTrailing(m_taxClear);
     m_taxSlot = listSlot(taxField, QStringLiteral("taxError"));
@@ -329,14 +332,14 @@ QWidget* AddProduct::buildStock()
 QWidget* AddProduct::buildWarranty()
 {
     const S& s = S::of(this);
-    m_warrantySection = new ui::AddProductSection(ui::Icon::Shield, s.warranty());
+    m_warrantySection = new ap::AddProductSection(ap::Icon::Shield, s.warranty());
     m_warrantySection->setObjectName(QStringLiteral("warrantySection"));
-    m_warranty = ui::lineEdit(QStringLiteral("warrantyField"));
-    auto* warrantyField = new ui::AddProductField(s.warranty(), QStringLiteral("Ex 30"), m_warranty);
+    m_warranty = ap::lineEdit(QStringLiteral("warrantyField"));
+    auto* warrantyField = new ap::AddProductField(s.warranty(), QStringLiteral("Ex 30"), m_warranty);
     m_warrantyUnitCombo = unitCombo("warrantyUnitCombo", s);
     warrantyField->addTrailing(m_warrantyUnitCombo);
-    m_guarantee = ui::lineEdit(QStringLiteral("guaranteeField"));
-    auto* guaranteeField = new ui::AddProductField(s.guarantee(), QStringLiteral("Ex 30"), m_guarantee);
+    m_guarantee = ap::lineEdit(QStringLiteral("guaranteeField"));
+    auto* guaranteeField = new ap::AddProductField(s.guarantee(), QStringLiteral("Ex 30"), m_guarantee);
     m_guaranteeUnitCombo = unitCombo("guaranteeUnitCombo", s);
     guaranteeField->addTrailing(m_guaranteeUnitCombo);
     m_warrantyRows.add(

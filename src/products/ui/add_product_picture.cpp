@@ -28,7 +28,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 namespace {
 
@@ -39,7 +39,7 @@ CameraFrames* cameraOf(const AppContext& context)
 }
 
 // One choice of the picture dialog: an icon over its name.
-QPushButton* choiceButton(const QString& name, ui::Icon icon, const QString& text, QWidget* parent)
+QPushButton* choiceButton(const QString& name, ap::Icon icon, const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
@@ -47,7 +47,7 @@ QPushButton* choiceButton(const QString& name, ui::Icon icon, const QString& tex
     button->setFixedSize(120, 100);
     auto* column = new QVBoxLayout(button);
     auto* picture = new QLabel(button);
-    picture->setPixmap(ui::pixmap(icon, ui::kAccent, 34));
+    picture->setPixmap(ap::pixmap(icon, ui::role::kAccent, 34));
     picture->setAlignment(Qt::AlignCenter);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* label = new QLabel(text, button);
@@ -55,9 +55,10 @@ QPushButton* choiceButton(const QString& name, ui::Icon icon, const QString& tex
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(picture);
     column->addWidget(label);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 12px; }"
-                                         "QPushButton:hover { border-color: %3; }")
-                              .arg(ui::kSurface.name(), ui::kBorder.name(), ui::kAccent.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 12px; }"
+                       "QPushButton:hover { border-color: %3; }")
+            .arg(ui::role::kSurface.name(), ui::role::kBorder.name(), ui::role::kAccent.name()));
     return button;
 }
 
@@ -71,16 +72,16 @@ public:
         setObjectName(QStringLiteral("pictureCapture"));
         setAttribute(Qt::WA_StyledBackground);
         setStyleSheet(QStringLiteral("#pictureCapture { background: white; border-radius: 16px; }"));
-        auto* column = orvella::ui::column(this, {18, 18, 18, 18});
+        auto* column = ui::column(this, {18, 18, 18, 18});
         m_view = new QLabel(this);
         m_view->setFixedSize(320, 240);
         m_view->setAlignment(Qt::AlignCenter);
         m_view->setStyleSheet(QStringLiteral("background: black; border-radius: 8px;"));
         column->addWidget(m_view);
         auto* buttons = new QHBoxLayout;
-        cancel = ui::outlineButton(S::of(this).cancel(), this);
+        cancel = ap::outlineButton(S::of(this).cancel(), this);
         cancel->setObjectName(QStringLiteral("captureCancel"));
-        take = ui::primaryButton(S::of(this).camera(), ui::icon(ui::Icon::Camera, Qt::white), this);
+        take = ap::primaryButton(S::of(this).camera(), ap::icon(ap::Icon::Camera, Qt::white), this);
         take->setObjectName(QStringLiteral("captureTake"));
         take->setEnabled(false);
         buttons->addWidget(cancel);
@@ -118,7 +119,7 @@ AddProductPicture::AddProductPicture(AppContext& context, QWidget* parent)
     setFixedSize(kSize, kSize);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    auto* remove = ui::clearButton(QStringLiteral("pictureRemove"), this);
+    auto* remove = ap::clearButton(QStringLiteral("pictureRemove"), this);
     remove->move(kSize - remove->width() - 4, 4);
     connect(remove, &QPushButton::clicked, this, &AddProductPicture::removePicked);
     m_remove = remove;
@@ -175,19 +176,20 @@ void AddProductPicture::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(3, 3, -3, -3);
     if (showsUploadTile()) {
-        QPen dash(ui::kSlate, 1.5, Qt::DashLine, Qt::RoundCap);
+        QPen dash(ui::role::kMuted, 1.5, Qt::DashLine, Qt::RoundCap);
         painter.setPen(dash);
-        painter.setBrush(ui::kSurface);
+        painter.setBrush(ui::role::kSurface);
         painter.drawRoundedRect(box, 12, 12);
-        painter.drawPixmap(QPointF(box.center().x() - 16, box.center().y() - 26), ui::pixmap(ui::Icon::Image, ui::kSlate, 32));
-        painter.setPen(ui::kSlate);
+        painter.drawPixmap(QPointF(box.center().x() - 16, box.center().y() - 26),
+            ap::pixmap(ap::Icon::Image, ui::role::kMuted, 32));
+        painter.setPen(ui::role::kMuted);
         painter.setFont(widget_colors::font(13, 500));
         painter.drawText(box.adjusted(0, 40, 0, 0), Qt::AlignCenter, S::of(this).upload());
         return;
     }
     QPainterPath clip;
     clip.addRoundedRect(box, 12, 12);
-    painter.fillPath(clip, ui::kSurface);
+    painter.fillPath(clip, ui::role::kSurface);
     const QImage& picture = m_picked ? m_pickedImage : m_storedImage;
     if (!picture.isNull()) {
         const QSizeF scaled = QSizeF(picture.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
@@ -198,9 +200,10 @@ void AddProductPicture::paintEvent(QPaintEvent*)
         painter.drawImage(target, picture);
         painter.restore();
     } else {
-        painter.drawPixmap(QPointF(box.center().x() - 16, box.center().y() - 16), ui::pixmap(ui::Icon::Image, ui::kBorder, 32));
+        painter.drawPixmap(QPointF(box.center().x() - 16, box.center().y() - 16),
+            ap::pixmap(ap::Icon::Image, ui::role::kBorder, 32));
     }
-    painter.setPen(QPen(ui::kBorder, 1));
+    painter.setPen(QPen(ui::role::kBorder, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(clip);
 }
@@ -232,10 +235,10 @@ QCoro::Task<void> AddProductPicture::uploadImageDialog()
     content->setObjectName(QStringLiteral("pictureDialog"));
     content->setAttribute(Qt::WA_StyledBackground);
     content->setStyleSheet(QStringLiteral("#pictureDialog { background: white; border-radius: 16px; }"));
-    auto* column = orvella::ui::column(content, {20, 12, 12, 22});
+    auto* column = ui::column(content, {20, 12, 12, 22});
     auto* top = new QHBoxLayout;
     top->addStretch(1);
-    auto* close = ui::iconButton(ui::Icon::Close, ui::kInk, QString(), content);
+    auto* close = ap::iconButton(ap::Icon::Close, ui::role::kInk, QString(), content);
     close->setObjectName(QStringLiteral("pictureDialogClose"));
     top->addWidget(close);
     column->addLayout(top);
@@ -243,12 +246,12 @@ QCoro::Task<void> AddProductPicture::uploadImageDialog()
     title->setAlignment(Qt::AlignCenter);
     title->setFont(widget_colors::font(17, 600));
     column->addWidget(title);
-    auto* choices = orvella::ui::row(nullptr, {8, 12, 8, 0}, 16);
-    auto* gallery = choiceButton(QStringLiteral("pictureGallery"), ui::Icon::Gallery, s.gallery(), content);
+    auto* choices = ui::row(nullptr, {8, 12, 8, 0}, 16);
+    auto* gallery = choiceButton(QStringLiteral("pictureGallery"), ap::Icon::Gallery, s.gallery(), content);
     choices->addWidget(gallery);
     connect(gallery, &QPushButton::clicked, this, [this, dialog] { pick(dialog, Source::Gallery); });
     if (cameraOf(m_context)) {
-        auto* camera = choiceButton(QStringLiteral("pictureCamera"), ui::Icon::Camera, s.camera(), content);
+        auto* camera = choiceButton(QStringLiteral("pictureCamera"), ap::Icon::Camera, s.camera(), content);
         choices->addWidget(camera);
         connect(camera, &QPushButton::clicked, this, [this, dialog] { pick(dialog, Source::Camera); });
     }

@@ -122,7 +122,7 @@ AddProductField::AddProductField(const QString& label, const QString& hint, QWid
         edit->setFrame(false);
         edit->setPlaceholderText(hint);
         edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; color: %1; }")
-                                .arg(kInk.name()));
+                                .arg(ui::role::kInk.name()));
         QPalette pal = edit->palette();
         pal.setColor(QPalette::PlaceholderText, look.hintColor);
         edit->setPalette(pal);
@@ -141,7 +141,8 @@ AddProductField::AddProductField(const QString& label, const QString& hint, QWid
     m_decorator = new InputDecorator(look, m_box, this);
 
     m_error->setObjectName(QStringLiteral("fieldError"));
-    m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; padding-left: 12px;").arg(kDanger.name()));
+    m_error->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px; padding-left: 12px;").arg(ui::role::kDanger.name()));
     m_error->hide();
 
     auto* column = ui::column(this, {0, 0, 0, 0}, 2);
@@ -215,12 +216,13 @@ void AddProductComboBox::paintEvent(QPaintEvent*)
     const bool hint = currentIndex() < 0 && m_value.isEmpty();
     if (currentIndex() < 0)
         option.currentText = m_value.isEmpty() ? placeholderText() : m_value;
-    painter.setPen(hint ? kHint : (isEnabled() ? kInk : kSlate));
+    painter.setPen(hint ? ui::role::kHint : (isEnabled() ? ui::role::kInk : ui::role::kMuted));
     const QRect text = rect().adjusted(2, 0, m_arrow ? -24 : -2, 0);
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
         fontMetrics().elidedText(option.currentText, Qt::ElideRight, text.width()));
     if (m_arrow) {
-        const QPixmap arrow = pixmap(Icon::ChevronDown, isEnabled() ? kAccent : kBorder, 18);
+        const QPixmap arrow
+            = pixmap(Icon::ChevronDown, isEnabled() ? ui::role::kAccent : ui::role::kBorder, 18);
         painter.drawPixmap(width() - 20, (height() - 18) / 2, arrow);
     }
 }
@@ -234,7 +236,7 @@ QPushButton* clearButton(const QString& name, QWidget* parent)
     button->setIcon(icon(Icon::Close, Qt::white));
     button->setIconSize(QSize(12, 12));
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 11px; }")
-                              .arg(kDanger.name()));
+                              .arg(ui::role::kDanger.name()));
     return button;
 }
 
@@ -248,7 +250,7 @@ QPushButton* iconButton(Icon which, const QColor& color, const QString& tooltip,
     button->setToolTip(tooltip);
     button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 14px; }"
                                          "QPushButton:hover { background: %1; }")
-                              .arg(kBorder.name()));
+                              .arg(ui::role::kBorder.name()));
     return button;
 }
 
@@ -265,11 +267,11 @@ AddProductSection::AddProductSection(Icon which, const QString& title, QWidget* 
     auto* badge = new QLabel;
     badge->setFixedSize(34, 34);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(pixmap(which, kAccent, 18));
+    badge->setPixmap(pixmap(which, ui::role::kAccent, 18));
     badge->setStyleSheet(QStringLiteral("background: #EEF2F5; border-radius: 17px;"));
     m_title->setObjectName(QStringLiteral("sectionTitle"));
     m_title->setFont(widget_colors::font(16, 600));
-    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(kInk.name()));
+    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kInk.name()));
     header->addWidget(badge);
     header->addWidget(m_title, 1);
     column->addLayout(header);
@@ -282,7 +284,7 @@ void AddProductSection::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kBorder, 1));
+    painter.setPen(QPen(ui::role::kBorder, 1));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
 }
@@ -383,7 +385,7 @@ QPushButton* primaryButton(const QString& text, const QIcon& icon, QWidget* pare
                                          " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
                                          "QPushButton:hover { background: #2F4756; }"
                                          "QPushButton:disabled { background: #7C8B94; color: white; }")
-                              .arg(kAccent.name()));
+                              .arg(ui::role::kAccent.name()));
     return button;
 }
 
@@ -392,10 +394,11 @@ QPushButton* outlineButton(const QString& text, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(44);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
-                                         " border-radius: 10px; padding: 8px 22px; font-weight: 600; }"
-                                         "QPushButton:hover { background: %3; }")
-                              .arg(kInk.name(), kBorder.name(), kSurface.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
+                       " border-radius: 10px; padding: 8px 22px; font-weight: 600; }"
+                       "QPushButton:hover { background: %3; }")
+            .arg(ui::role::kInk.name(), ui::role::kBorder.name(), ui::role::kSurface.name()));
     return button;
 }
 
@@ -408,7 +411,7 @@ QProgressBar* loadingBar(QWidget* parent)
     bar->setFixedHeight(4);
     bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 2px; }"
                                       "QProgressBar::chunk { background: %2; border-radius: 2px; }")
-                           .arg(kBorder.name(), kAccent.name()));
+                           .arg(ui::role::kBorder.name(), ui::role::kAccent.name()));
     return bar;
 }
 
@@ -417,7 +420,7 @@ QLabel* errorText(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setObjectName(QStringLiteral("loadError"));
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(kDanger.name()));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kDanger.name()));
     return label;
 }
 
@@ -437,14 +440,6 @@ QScrollArea* transparentScroll(QWidget* content, QWidget* parent)
     content->setAutoFillBackground(false);
     scroll->setWidget(content);
     return scroll;
-}
-
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(kBorder.name()));
-    return line;
 }
 
 } // namespace orvella::products::add_product_ui

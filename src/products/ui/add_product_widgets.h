@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/runtime/core_fwd.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/widget_colors.h"
 
 #include <QColor>
@@ -24,14 +25,6 @@ class QVBoxLayout;
 // Colours, icons and the small building blocks of the add and edit product page, its kind
 // parts, sheets and drawer.
 namespace orvella::products::add_product_ui {
-
-inline const QColor kAccent { 0xFF243642 };
-using orvella::widget_colors::kInk;
-using orvella::widget_colors::kSlate;
-using orvella::widget_colors::kBorder;
-using orvella::widget_colors::kSurface;
-inline const QColor kDanger { 0xFFDC2626 };
-inline const QColor kHint { 0xFF828282 };
 
 enum class Icon {
     Box,
@@ -212,7 +205,5 @@ QLabel* errorText(const QString& text, QWidget* parent = nullptr);
 // A scroll area that lets the page behind it show.
 void makeTransparent(QScrollArea* scroll);
 QScrollArea* transparentScroll(QWidget* content, QWidget* parent = nullptr);
-// A thin light-grey line.
-QFrame* divider(QWidget* parent = nullptr);
 
 } // namespace orvella::products::add_product_ui

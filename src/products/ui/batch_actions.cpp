@@ -33,7 +33,7 @@ QFrame* divider(QWidget* parent)
 {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: %1;").arg(style::kBorder.name()));
+    line->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
     return line;
 }
 
@@ -41,7 +41,7 @@ QLabel* heading(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(style::kInk.name()));
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
     return label;
 }
 
@@ -64,7 +64,7 @@ BatchViewSheet::BatchViewSheet(const Product& product, int position, const QStri
         = batch ? batch->variantName.value_or(QStringLiteral("Variant")) : QStringLiteral("Variant");
     auto* title = heading(name + QStringLiteral(" Details"), this);
     title->setObjectName(QStringLiteral("batchSheetTitle"));
-    auto* close = style::iconButton(style::Icon::Close, style::kSlate, QString(), 32, this);
+    auto* close = style::iconButton(style::Icon::Close, ui::role::kMuted, QString(), 32, this);
     close->setObjectName(QStringLiteral("batchSheetClose"));
     connect(close, &QToolButton::clicked, this, &BatchViewSheet::closeRequested);
     head->addWidget(title, 1);
@@ -117,7 +117,7 @@ AddStockDialog::AddStockDialog(const QString& salePrice, QWidget* parent)
     auto* column = ui::column(this, {22, 16, 22, 20}, 10);
     auto* head = new QHBoxLayout;
     head->addWidget(heading(s.addStock(), this), 1);
-    auto* close = style::iconButton(style::Icon::Close, style::kSlate, QString(), 32, this);
+    auto* close = style::iconButton(style::Icon::Close, ui::role::kMuted, QString(), 32, this);
     close->setObjectName(QStringLiteral("addStockClose"));
     connect(close, &QToolButton::clicked, this, &AddStockDialog::closeRequested);
     head->addWidget(close);
@@ -127,12 +127,12 @@ AddStockDialog::AddStockDialog(const QString& salePrice, QWidget* parent)
     auto label = [this](const QString& text) {
         auto* l = new QLabel(text, this);
         l->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(style::kInk.name()));
+            QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ui::role::kInk.name()));
         return l;
     };
     column->addWidget(label(s.stock()));
     auto* stepper = new QHBoxLayout;
-    auto* minus = style::iconButton(style::Icon::Minus, style::kAccent, QString(), 44, this);
+    auto* minus = style::iconButton(style::Icon::Minus, ui::role::kAccent, QString(), 44, this);
     minus->setObjectName(QStringLiteral("addStockMinus"));
     m_quantity = new QLineEdit(QStringLiteral("1"), this);
     m_quantity->setObjectName(QStringLiteral("addStockQuantity"));
@@ -142,7 +142,7 @@ AddStockDialog::AddStockDialog(const QString& salePrice, QWidget* parent)
     m_quantity->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_quantity));
     style::styleSearchField(m_quantity);
-    auto* plus = style::iconButton(style::Icon::Plus, style::kAccent, QString(), 44, this);
+    auto* plus = style::iconButton(style::Icon::Plus, ui::role::kAccent, QString(), 44, this);
     plus->setObjectName(QStringLiteral("addStockPlus"));
     connect(minus, &QToolButton::clicked, this, [this] {
         const int n = quantityOrOne();
@@ -157,7 +157,7 @@ AddStockDialog::AddStockDialog(const QString& salePrice, QWidget* parent)
     column->addLayout(stepper);
     m_error = new QLabel(s.stockWarn(), this);
     m_error->setObjectName(QStringLiteral("addStockError"));
-    m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(style::kRed.name()));
+    m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kDanger.name()));
     m_error->hide();
     column->addWidget(m_error);
 
@@ -313,16 +313,16 @@ DeleteBatchDialog::DeleteBatchDialog(QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setFixedSize(64, 64);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(style::pixmap(style::Icon::Delete, style::kRed, 30));
+    icon->setPixmap(style::pixmap(style::Icon::Delete, ui::role::kDanger, 30));
     icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 32px;")
-                            .arg(style::css(style::tint(style::kRed, 0.1))));
+                            .arg(ui::css(ui::tint(ui::role::kDanger, 0.1))));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     auto* question = new QLabel(s.deleteBatchWarn(), this);
     question->setObjectName(QStringLiteral("deleteBatchQuestion"));
     question->setAlignment(Qt::AlignCenter);
     question->setWordWrap(true);
     question->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(style::kInk.name()));
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(ui::role::kInk.name()));
     column->addWidget(question);
     auto* buttons = ui::row(nullptr, 12);
     auto* cancel = style::outlinedButton(s.cancel(), this);

@@ -22,18 +22,18 @@ BatchInfoTile::BatchInfoTile(const QString& name, const QString& label, const QS
     setProperty("infoTile", true);
     setStyleSheet(QStringLiteral(
         "QFrame[infoTile=\"true\"] { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                      .arg(highlight ? style::css(style::tint(style::kAccent, 0.08)) : style::kSurface.name(),
-                          highlight ? style::css(style::tint(style::kAccent, 0.25)) : style::kBorder.name()));
+                      .arg(highlight ? ui::css(ui::tint(ui::role::kAccent, 0.08)) : ui::role::kSurface.name(),
+                          highlight ? ui::css(ui::tint(ui::role::kAccent, 0.25)) : ui::role::kBorder.name()));
     auto* column = ui::column(this, {12, 9, 12, 9}, 3);
     auto* caption = new QLabel(label, this);
     caption->setStyleSheet(
         QStringLiteral("color: %1; font-size: 12px; border: none; background: transparent;")
-            .arg(style::kSlate.name()));
+            .arg(ui::role::kMuted.name()));
     m_valueLabel = new QLabel(value, this);
     m_valueLabel->setObjectName(name + QStringLiteral("Value"));
     m_valueLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: %2; border: none;"
                                                " background: transparent;")
-                                    .arg(highlight ? style::kAccent.name() : style::kInk.name(),
+                                    .arg(highlight ? ui::role::kAccent.name() : ui::role::kInk.name(),
                                         highlight ? QStringLiteral("800") : QStringLiteral("600")));
     m_valueLabel->setToolTip(value);
     column->addWidget(caption);

@@ -20,7 +20,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 namespace {
 
@@ -37,13 +37,13 @@ public:
         setCursor(Qt::PointingHandCursor);
         setStyleSheet(QStringLiteral("#multiSelectRow { background: transparent; border-radius: 6px; }"
                                      "#multiSelectRow:hover { background: rgba(36, 54, 66, 64); }"));
-        auto* row = orvella::ui::row(this, {14, 0, 14, 0});
+        auto* row = ui::row(this, {14, 0, 14, 0});
         auto* text = new QLabel(label, this);
         text->setObjectName(QStringLiteral("multiSelectRowLabel"));
-        text->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ui::kInk.name()));
+        text->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ui::role::kInk.name()));
         row->addWidget(text, 1);
         check = new QLabel(this);
-        check->setPixmap(ui::pixmap(ui::Icon::CheckCircle, ui::kAccent, 20));
+        check->setPixmap(ap::pixmap(ap::Icon::CheckCircle, ui::role::kAccent, 20));
         check->setStyleSheet(QStringLiteral("background: transparent;"));
         check->hide();
         row->addWidget(check);
@@ -71,9 +71,9 @@ MultiSelectMenu::MultiSelectMenu(BrindelMultiSelectDropdown* owner)
 {
     setObjectName(QStringLiteral("multiSelectMenu"));
     setStyleSheet(QStringLiteral("#multiSelectMenu { background: white; border: 1px solid %1; border-radius: 6px; }")
-                      .arg(ui::kBorder.name()));
+                      .arg(ui::role::kBorder.name()));
     auto* content = new QWidget;
-    auto* column = orvella::ui::column(content, {4, 4, 4, 4}, 0);
+    auto* column = ui::column(content, {4, 4, 4, 4}, 0);
     for (int i = 0; i < owner->items().size(); ++i) {
         auto* row = new MenuRow(owner->items().at(i).label, [owner, i] { owner->toggle(i); }, content);
         column->addWidget(row);
@@ -83,11 +83,11 @@ MultiSelectMenu::MultiSelectMenu(BrindelMultiSelectDropdown* owner)
     if (owner->items().isEmpty()) {
         auto* none = new QLabel(S::of(owner).noItemFound(), content);
         none->setContentsMargins(14, 14, 14, 14);
-        none->setStyleSheet(QStringLiteral("color: %1;").arg(ui::kSlate.name()));
+        none->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));
         column->addWidget(none);
     }
-    auto* scroll = ui::transparentScroll(content, this);
-    auto* layout = orvella::ui::column(this, {1, 1, 1, 1});
+    auto* scroll = ap::transparentScroll(content, this);
+    auto* layout = ui::column(this, {1, 1, 1, 1});
     layout->addWidget(scroll);
     const int height = qMin(300, content->sizeHint().height() + 4);
     setFixedHeight(height);
@@ -136,23 +136,23 @@ BrindelMultiSelectDropdown::BrindelMultiSelectDropdown(QList<MultiSelectDropdown
     m_face = new QStackedWidget;
     m_face->setMinimumHeight(30);
     auto* hintFace = new QWidget;
-    auto* hintRow = orvella::ui::row(hintFace, {2, 0, 0, 0});
+    auto* hintRow = ui::row(hintFace, {2, 0, 0, 0});
     auto* hintLabel = new QLabel(hint.isEmpty() ? S::of(this).selectItems() : hint, hintFace);
     hintLabel->setObjectName(QStringLiteral("multiSelectHint"));
-    hintLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::kHint.name()));
+    hintLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::role::kHint.name()));
     auto* arrow = new QLabel(hintFace);
-    arrow->setPixmap(ui::pixmap(ui::Icon::ChevronDown, ui::kAccent, 20));
+    arrow->setPixmap(ap::pixmap(ap::Icon::ChevronDown, ui::role::kAccent, 20));
     hintRow->addWidget(hintLabel, 1);
     hintRow->addWidget(arrow);
     m_face->addWidget(hintFace);
 
     m_chips = new QWidget;
-    m_chipRow = orvella::ui::row(m_chips, {0, 0, 0, 0}, 10);
-    m_chipScroll = orvella::ui::scrollArea(nullptr, QStringLiteral("multiSelectChips"));
+    m_chipRow = ui::row(m_chips, {0, 0, 0, 0}, 10);
+    m_chipScroll = ui::scrollArea(nullptr, QStringLiteral("multiSelectChips"));
     m_chipScroll->setWidget(m_chips);
     m_chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui::makeTransparent(m_chipScroll);
+    ap::makeTransparent(m_chipScroll);
     m_chips->setAutoFillBackground(false);
     m_chipScroll->setFixedHeight(30);
     QScroller::grabGesture(m_chipScroll->viewport(), QScroller::LeftMouseButtonGesture);
@@ -162,7 +162,7 @@ BrindelMultiSelectDropdown::BrindelMultiSelectDropdown(QList<MultiSelectDropdown
     m_chipScroll->viewport()->installEventFilter(this);
 
     auto* decorator = new InputDecorator(kInputDecoration().withLabel(labelText), m_face, this);
-    auto* layout = orvella::ui::column(this, {0, 0, 0, 0});
+    auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(decorator);
     showSelection();
 }
@@ -229,14 +229,15 @@ void BrindelMultiSelectDropdown::showSelection()
         chip->setObjectName(QStringLiteral("multiSelectChip"));
         chip->setAttribute(Qt::WA_StyledBackground);
         chip->setStyleSheet(QStringLiteral("#multiSelectChip { background: #EEF2F5; border-radius: 6px; }"));
-        auto* row = orvella::ui::row(chip, {8, 3, 5, 3}, 4);
+        auto* row = ui::row(chip, {8, 3, 5, 3}, 4);
         auto* text = new QLabel(m_items.at(index).label, chip);
-        text->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; background: transparent;").arg(ui::kInk.name()));
+        text->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; background: transparent;")
+                                .arg(ui::role::kInk.name()));
         auto* remove = new QPushButton(chip);
         remove->setObjectName(QStringLiteral("chipRemove"));
         remove->setCursor(Qt::PointingHandCursor);
         remove->setFixedSize(16, 16);
-        remove->setIcon(ui::icon(ui::Icon::Close, ui::kSlate));
+        remove->setIcon(ap::icon(ap::Icon::Close, ui::role::kMuted));
         remove->setIconSize(QSize(12, 12));
         remove->setFocusPolicy(Qt::NoFocus);
         remove->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));

@@ -12,6 +12,7 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/tap_frame.h"
 #include "core/l10n/s.h"
 #include "products/ui/bulk_upload_repo.h"
 #include "products/ui/widgets/product_spinner.h"
@@ -20,7 +21,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -45,21 +45,6 @@ QLabel* text(const QString& value, int size, int weight, const QColor& color, QW
     return label;
 }
 
-// The dashed area that opens the file chooser when clicked.
-class DropArea final : public QFrame {
-public:
-    using QFrame::QFrame;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-            onClick();
-        QFrame::mouseReleaseEvent(event);
-    }
-};
-
 } // namespace
 
 BulkUploadScreen::BulkUploadScreen(AppContext& context, QWidget* parent)
@@ -71,7 +56,7 @@ BulkUploadScreen::BulkUploadScreen(AppContext& context, QWidget* parent)
     const S& s = S::of(this);
     auto* page = new QWidget;
     auto* column = ui::column(page, {50, 16, 50, 24}, 16);
-    auto* title = text(s.excelUploader(), 20, 700, style::kInk, page);
+    auto* title = text(s.excelUploader(), 20, 700, ui::role::kInk, page);
     title->setObjectName(QStringLiteral("bulkUploadTitle"));
     column->addWidget(title);
 
@@ -114,34 +99,31 @@ QWidget* BulkUploadScreen::buildCard()
 
     auto* head = ui::row(nullptr, 12);
     auto* icon = new QLabel(card);
-    icon->setPixmap(style::pixmap(style::Icon::Upload, style::kAccent, 30));
+    icon->setPixmap(style::pixmap(style::Icon::Upload, ui::role::kAccent, 30));
     icon->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
     auto* titles = ui::column(nullptr, 2);
-    titles->addWidget(text(s.excelUploader(), 17, 700, style::kInk, card));
+    titles->addWidget(text(s.excelUploader(), 17, 700, ui::role::kInk, card));
     titles->addWidget(text(QStringLiteral("Upload bulk inventory products quickly via Excel sheet (.xlsx)"),
-        13, 400, style::kSlate, card));
+        13, 400, ui::role::kMuted, card));
     head->addWidget(icon);
     head->addLayout(titles, 1);
     column->addLayout(head);
-    auto* line = new QFrame(card);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(style::kBorder.name()));
-    column->addWidget(line);
+    column->addWidget(ui::divider(card));
 
     auto* step = ui::row(nullptr, 12);
     auto* one = text(QStringLiteral("1"), 13, 700, Qt::white, card);
     one->setFixedSize(28, 28);
     one->setAlignment(Qt::AlignCenter);
     one->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 14px; font-weight: 700;")
-                           .arg(style::kAccent.name()));
+                           .arg(ui::role::kAccent.name()));
     auto* stepTexts = ui::column(nullptr, 2);
-    stepTexts->addWidget(text(QStringLiteral("Need the standard template?"), 14, 600, style::kInk, card));
+    stepTexts->addWidget(text(QStringLiteral("Need the standard template?"), 14, 600, ui::role::kInk, card));
     stepTexts->addWidget(
         text(QStringLiteral("Download and fill in product names, prices, categories, and codes."), 12, 400,
-            style::kSlate, card));
+            ui::role::kMuted, card));
     auto* download = style::outlinedButton(s.downloadExcelFormat(), card);
     download->setObjectName(QStringLiteral("bulkDownloadButton"));
-    download->setIcon(style::icon(style::Icon::Download, style::kAccent));
+    download->setIcon(style::icon(style::Icon::Download, ui::role::kAccent));
     connect(download, &QPushButton::clicked, this, [this] { downloadTemplate(); });
     step->addWidget(one, 0, Qt::AlignTop);
     step->addLayout(stepTexts, 1);
@@ -149,26 +131,28 @@ QWidget* BulkUploadScreen::buildCard()
     column->addLayout(step);
 
     column->addWidget(
-        text(QStringLiteral("Step 2: Choose and upload filled Excel file"), 14, 600, style::kInk, card));
+        text(QStringLiteral("Step 2: Choose and upload filled Excel file"), 14, 600, ui::role::kInk, card));
 
-    auto* drop = new DropArea(card);
+    // The dashed area that opens the file chooser when clicked.
+    auto* drop = new TapFrame(card);
     drop->setObjectName(QStringLiteral("bulkDropArea"));
     drop->setCursor(Qt::PointingHandCursor);
     drop->setMinimumHeight(130);
     drop->setStyleSheet(
         QStringLiteral("#bulkDropArea { background: %1; border: 1.5px dashed %2; border-radius: 14px; }")
-            .arg(style::kSurface.name(), style::css(style::tint(style::kAccent, 0.4))));
+            .arg(ui::role::kSurface.name(), ui::css(ui::tint(ui::role::kAccent, 0.4))));
     drop->onClick = [this] { pickAndUploadFile(); };
     auto* dropColumn = ui::column(drop, 4);
     auto* cloud = new QLabel(drop);
-    cloud->setPixmap(style::pixmap(style::Icon::Cloud, style::kAccent, 38));
+    cloud->setPixmap(style::pixmap(style::Icon::Cloud, ui::role::kAccent, 38));
     cloud->setAlignment(Qt::AlignCenter);
     cloud->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
     dropColumn->addWidget(cloud);
-    auto* browse = text(QStringLiteral("Click to browse Excel file"), 14, 600, style::kInk, drop);
+    auto* browse = text(QStringLiteral("Click to browse Excel file"), 14, 600, ui::role::kInk, drop);
     browse->setAlignment(Qt::AlignCenter);
     dropColumn->addWidget(browse);
-    auto* formats = text(QStringLiteral("Supports .xlsx, .xls, .csv format"), 12, 400, style::kSlate, drop);
+    auto* formats
+        = text(QStringLiteral("Supports .xlsx, .xls, .csv format"), 12, 400, ui::role::kMuted, drop);
     formats->setAlignment(Qt::AlignCenter);
     dropColumn->addWidget(formats);
     m_dropArea = drop;
@@ -178,21 +162,21 @@ QWidget* BulkUploadScreen::buildCard()
     fileRow->setObjectName(QStringLiteral("bulkFileRow"));
     fileRow->setStyleSheet(
         QStringLiteral("#bulkFileRow { background: %1; border: 1px solid %2; border-radius: 12px; }")
-            .arg(style::css(style::tint(style::kGreen, 0.06)), style::css(style::tint(style::kGreen, 0.3))));
+            .arg(ui::css(ui::tint(ui::role::kSuccess, 0.06)), ui::css(ui::tint(ui::role::kSuccess, 0.3))));
     auto* fileLayout = ui::row(fileRow, {12, 10, 10, 10}, 12);
     auto* sheet = new QLabel(fileRow);
-    sheet->setPixmap(style::pixmap(style::Icon::Sheet, style::kGreen, 28));
+    sheet->setPixmap(style::pixmap(style::Icon::Sheet, ui::role::kSuccess, 28));
     sheet->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
     auto* fileTexts = ui::column(nullptr, 2);
-    m_fileName = text(QString(), 14, 600, style::kInk, fileRow);
+    m_fileName = text(QString(), 14, 600, ui::role::kInk, fileRow);
     m_fileName->setObjectName(QStringLiteral("bulkFileName"));
     m_fileName->setWordWrap(false);
     m_fileName->setMinimumWidth(0);
-    m_fileSize = text(QString(), 12, 400, style::kSlate, fileRow);
+    m_fileSize = text(QString(), 12, 400, ui::role::kMuted, fileRow);
     m_fileSize->setObjectName(QStringLiteral("bulkFileSize"));
     fileTexts->addWidget(m_fileName);
     fileTexts->addWidget(m_fileSize);
-    auto* clear = style::iconButton(style::Icon::Close, style::kRed, QString(), 32, fileRow);
+    auto* clear = style::iconButton(style::Icon::Close, ui::role::kDanger, QString(), 32, fileRow);
     clear->setObjectName(QStringLiteral("bulkFileClear"));
     connect(clear, &QToolButton::clicked, this, [this] {
         m_selectedFile.reset();

@@ -4,6 +4,7 @@
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -25,7 +26,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 namespace {
 
@@ -36,7 +37,7 @@ QString numberText(const std::optional<JsonNumber>& number)
 
 QLineEdit* readOnly(const char* name)
 {
-    QLineEdit* edit = ui::lineEdit(QString::fromLatin1(name));
+    QLineEdit* edit = ap::lineEdit(QString::fromLatin1(name));
     edit->setReadOnly(true);
     return edit;
 }
@@ -47,25 +48,25 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
     : QWidget(parent)
     , m_container(container)
     , m_editing(comboItem.has_value())
-    , m_quantity(ui::lineEdit(QStringLiteral("comboQuantityField")))
+    , m_quantity(ap::lineEdit(QStringLiteral("comboQuantityField")))
     , m_units(readOnly("comboUnitsField"))
-    , m_price(ui::lineEdit(QStringLiteral("comboPriceField")))
+    , m_price(ap::lineEdit(QStringLiteral("comboPriceField")))
     , m_total(readOnly("comboTotalField"))
 {
     setObjectName(QStringLiteral("addOrEditComboItem"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#addOrEditComboItem { background: white; }"));
     const S& s = S::of(this);
-    ui::makeDigits(m_quantity);
-    ui::makeNumeric(m_price);
+    ap::makeDigits(m_quantity);
+    ap::makeNumeric(m_price);
 
-    auto* column = orvella::ui::column(this, {0, 0, 0, 0}, 0);
+    auto* column = ui::column(this, {0, 0, 0, 0}, 0);
     auto* titleBar = new QWidget(this);
-    auto* titleRow = orvella::ui::row(titleBar, {24, 14, 16, 14});
+    auto* titleRow = ui::row(titleBar, {24, 14, 16, 14});
     auto* title = new QLabel(m_editing ? s.editProduct() : s.addProduct(), titleBar);
     title->setObjectName(QStringLiteral("comboItemTitle"));
     title->setFont(widget_colors::font(18, 600));
-    auto* closeButton = ui::iconButton(ui::Icon::Close, ui::kInk, QString(), titleBar);
+    auto* closeButton = ap::iconButton(ap::Icon::Close, ui::role::kInk, QString(), titleBar);
     closeButton->setObjectName(QStringLiteral("comboItemClose"));
     connect(closeButton, &QPushButton::clicked, this, &AddOrEditComboItem::cancel);
     titleRow->addWidget(title, 1);
@@ -74,14 +75,14 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
     column->addWidget(ui::divider(this));
 
     auto* body = new QWidget;
-    auto* fields = orvella::ui::column(body, {24, 20, 24, 20}, 18);
+    auto* fields = ui::column(body, {24, 20, 24, 20}, 18);
 
     if (m_editing) {
         m_product = comboItem->product;
         m_stock = comboItem->stock;
         m_productField = readOnly("comboProductField");
         m_productField->setText(comboChoiceText(*m_product, &*m_stock));
-        fields->addWidget(new ui::AddProductField(s.product(), QString(), m_productField, body));
+        fields->addWidget(new ap::AddProductField(s.product(), QString(), m_productField, body));
         m_quantity->setText(QString::number(comboItem->quantity));
         m_units->setText(comboUnitText(*m_product));
         if (comboItem->ownPurchasePrice)
@@ -90,11 +91,12 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
             m_price->setText(numberText(m_stock->productPurchasePrice));
     } else {
         auto* searchBox = new QWidget;
-        auto* searchColumn = orvella::ui::column(searchBox, {0, 0, 0, 0}, 4);
-        m_search = ui::lineEdit(QStringLiteral("comboSearchField"));
-        auto* searchField = new ui::AddProductField(QString(), s.searchProduct(), m_search, searchBox);
-        m_search->addAction(QIcon(ui::pixmap(ui::Icon::Search, ui::kSlate, 18)), QLineEdit::LeadingPosition);
-        auto* clear = ui::iconButton(ui::Icon::Close, ui::kSlate, QString(), searchBox);
+        auto* searchColumn = ui::column(searchBox, {0, 0, 0, 0}, 4);
+        m_search = ap::lineEdit(QStringLiteral("comboSearchField"));
+        auto* searchField = new ap::AddProductField(QString(), s.searchProduct(), m_search, searchBox);
+        m_search->addAction(
+            QIcon(ap::pixmap(ap::Icon::Search, ui::role::kMuted, 18)), QLineEdit::LeadingPosition);
+        auto* clear = ap::iconButton(ap::Icon::Close, ui::role::kMuted, QString(), searchBox);
         clear->setObjectName(QStringLiteral("comboSearchClear"));
         connect(clear, &QPushButton::clicked, this, &AddOrEditComboItem::clearChoice);
         searchField->addTrailing(clear);
@@ -103,11 +105,11 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
         m_suggestions->setMaximumHeight(280);
         m_suggestions->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: 8px; }"
                                                     "QListWidget::item { padding: 6px 10px; }")
-                                         .arg(ui::kBorder.name()));
+                                         .arg(ui::role::kBorder.name()));
         m_suggestions->hide();
         searchColumn->addWidget(searchField);
         searchColumn->addWidget(m_suggestions);
-        m_searchSlot = new ui::ListSlot(searchBox, QString(), body);
+        m_searchSlot = new ap::ListSlot(searchBox, QString(), body);
         m_searchSlot->errorLabel()->setObjectName(QStringLiteral("comboSearchError"));
         fields->addWidget(m_searchSlot);
         connect(m_search, &QLineEdit::textEdited, this, &AddOrEditComboItem::search);
@@ -118,25 +120,25 @@ AddOrEditComboItem::AddOrEditComboItem(state::ProviderContainer& container, std:
         m_search->installEventFilter(this);
     }
 
-    auto* quantityRow = new ui::AddProductFieldRow(14, body);
-    quantityRow->addField(new ui::AddProductField(s.quantity(), QStringLiteral("Ex: 1"), m_quantity));
-    quantityRow->addField(new ui::AddProductField(s.units(), QString(), m_units));
+    auto* quantityRow = new ap::AddProductFieldRow(14, body);
+    quantityRow->addField(new ap::AddProductField(s.quantity(), QStringLiteral("Ex: 1"), m_quantity));
+    quantityRow->addField(new ap::AddProductField(s.units(), QString(), m_units));
     fields->addWidget(quantityRow);
-    auto* priceRow = new ui::AddProductFieldRow(14, body);
-    priceRow->addField(new ui::AddProductField(s.purchasePrice(), QStringLiteral("Ex: 20"), m_price));
-    priceRow->addField(new ui::AddProductField(s.total(), QString(), m_total));
+    auto* priceRow = new ap::AddProductFieldRow(14, body);
+    priceRow->addField(new ap::AddProductField(s.purchasePrice(), QStringLiteral("Ex: 20"), m_price));
+    priceRow->addField(new ap::AddProductField(s.total(), QString(), m_total));
     fields->addWidget(priceRow);
     fields->addStretch(1);
     body->setMaximumWidth(900);
     auto* centre = new QWidget;
-    auto* centred = orvella::ui::row(centre, {0, 0, 0, 0});
+    auto* centred = ui::row(centre, {0, 0, 0, 0});
     centred->addWidget(body);
-    column->addWidget(ui::transparentScroll(centre, this), 1);
+    column->addWidget(ap::transparentScroll(centre, this), 1);
 
-    auto* footer = orvella::ui::row(nullptr, {24, 12, 24, 20}, 14);
-    auto* cancelButton = ui::outlineButton(s.cancel(), this);
+    auto* footer = ui::row(nullptr, {24, 12, 24, 20}, 14);
+    auto* cancelButton = ap::outlineButton(s.cancel(), this);
     cancelButton->setObjectName(QStringLiteral("comboItemCancel"));
-    auto* saveButton = ui::primaryButton(s.save(), {}, this);
+    auto* saveButton = ap::primaryButton(s.save(), {}, this);
     saveButton->setObjectName(QStringLiteral("comboItemSave"));
     footer->addWidget(cancelButton, 1);
     footer->addWidget(saveButton, 1);

@@ -5,6 +5,7 @@
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -23,7 +24,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 ComboProductForm::ComboProductForm(state::ProviderContainer& container, QLineEdit* marginField,
     QLineEdit* salePriceField, QLineEdit* netTotalField, QList<ComboProductModel> initialComponents,
@@ -38,7 +39,7 @@ ComboProductForm::ComboProductForm(state::ProviderContainer& container, QLineEdi
 {
     setObjectName(QStringLiteral("comboProductForm"));
     const S& s = S::of(this);
-    auto* column = orvella::ui::column(this, {0, 0, 0, 0}, 12);
+    auto* column = ui::column(this, {0, 0, 0, 0}, 12);
 
     auto* add = new QPushButton(QStringLiteral("+ ") + s.addProduct(), this);
     add->setObjectName(QStringLiteral("comboAddButton"));
@@ -47,12 +48,12 @@ ComboProductForm::ComboProductForm(state::ProviderContainer& container, QLineEdi
     add->setStyleSheet(QStringLiteral("QPushButton { background: #EEF2F5; color: %1; border: 1px dashed %2;"
                                       " border-radius: 10px; font-weight: 600; padding: 6px 16px; }"
                                       "QPushButton:hover { background: #E2E8F0; }")
-                           .arg(ui::kAccent.name(), ui::kSlate.name()));
+                           .arg(ui::role::kAccent.name(), ui::role::kMuted.name()));
     connect(add, &QPushButton::clicked, this, [this] { openProductForm(); });
     column->addWidget(add, 0, Qt::AlignLeft);
 
     m_lineList = new QWidget(this);
-    m_lineColumn = orvella::ui::column(m_lineList, {0, 0, 0, 0}, 0);
+    m_lineColumn = ui::column(m_lineList, {0, 0, 0, 0}, 0);
     column->addWidget(m_lineList);
 
     auto* totalRow = new QHBoxLayout;
@@ -61,17 +62,18 @@ ComboProductForm::ComboProductForm(state::ProviderContainer& container, QLineEdi
     m_netTotalLabel = new QLabel(this);
     m_netTotalLabel->setObjectName(QStringLiteral("comboNetTotal"));
     m_netTotalLabel->setFont(widget_colors::font(15, 700));
-    m_netTotalLabel->setStyleSheet(QStringLiteral("color: %1;").arg(ui::kAccent.name()));
+    m_netTotalLabel->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kAccent.name()));
     totalRow->addWidget(totalLabel);
     totalRow->addStretch(1);
     totalRow->addWidget(m_netTotalLabel);
     column->addLayout(totalRow);
 
-    auto* prices = new ui::AddProductFieldRow(14, this);
-    ui::makeNumeric(m_margin);
-    ui::makeNumeric(m_sale);
-    prices->addField(new ui::AddProductField(s.profitMargin() + QStringLiteral(" (%)"), QStringLiteral("Ex: 25%"), m_margin));
-    prices->addField(new ui::AddProductField(s.defaultSellingPrice(), QStringLiteral("Ex: 150"), m_sale));
+    auto* prices = new ap::AddProductFieldRow(14, this);
+    ap::makeNumeric(m_margin);
+    ap::makeNumeric(m_sale);
+    prices->addField(new ap::AddProductField(
+        s.profitMargin() + QStringLiteral(" (%)"), QStringLiteral("Ex: 25%"), m_margin));
+    prices->addField(new ap::AddProductField(s.defaultSellingPrice(), QStringLiteral("Ex: 150"), m_sale));
     column->addWidget(prices);
     connect(m_margin, &QLineEdit::textEdited, this, [this] { calculateValues(ComboSource::Margin); });
     connect(m_sale, &QLineEdit::textEdited, this, [this] { calculateValues(ComboSource::Sale); });
@@ -116,9 +118,9 @@ void ComboProductForm::calculateValues(ComboSource source)
 {
     ComboFields fields { m_netTotal->text(), m_margin->text(), m_sale->text() };
     calculateComboValues(fields, m_items, source);
-    ui::setTextIfChanged(m_netTotal, fields.netTotal);
-    ui::setTextIfChanged(m_margin, fields.margin);
-    ui::setTextIfChanged(m_sale, fields.sale);
+    ap::setTextIfChanged(m_netTotal, fields.netTotal);
+    ap::setTextIfChanged(m_margin, fields.margin);
+    ap::setTextIfChanged(m_sale, fields.sale);
     m_netTotalLabel->setText(netTotalText());
     if (m_onChanged)
         m_onChanged(comboModels(m_items));
@@ -168,7 +170,7 @@ void ComboProductForm::showLines()
         const ComboItem& item = m_items.at(i);
         auto* tile = new QWidget(m_lineList);
         tile->setObjectName(QStringLiteral("comboLine"));
-        auto* row = orvella::ui::row(tile, {0, 8, 0, 8});
+        auto* row = ui::row(tile, {0, 8, 0, 8});
         auto* texts = new QGridLayout;
         texts->setHorizontalSpacing(12);
         auto* title = new QLabel(comboItemTitle(item), tile);
@@ -182,7 +184,7 @@ void ComboProductForm::showLines()
                 + QStringLiteral(", ") + s.batchNo() + QStringLiteral(": ") + item.stock.batchNo.value_or(QStringLiteral("n/a")),
             tile);
         subtitle->setObjectName(QStringLiteral("comboLineSubtitle"));
-        subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(ui::kSlate.name()));
+        subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));
         auto* total = new QLabel(money + realQString(item.lineTotal()), tile);
         total->setObjectName(QStringLiteral("comboLineTotal"));
         total->setFont(widget_colors::font(14, 600));
@@ -192,12 +194,12 @@ void ComboProductForm::showLines()
         texts->addWidget(total, 1, 1, Qt::AlignRight);
         texts->setColumnStretch(0, 1);
         row->addLayout(texts, 1);
-        auto* more = ui::iconButton(ui::Icon::More, ui::kSlate, QString(), tile);
+        auto* more = ap::iconButton(ap::Icon::More, ui::role::kMuted, QString(), tile);
         more->setObjectName(QStringLiteral("comboLineMenu"));
         auto* menu = new QMenu(more);
         QAction* edit = menu->addAction(s.edit());
         edit->setObjectName(QStringLiteral("edit"));
-        QAction* remove = menu->addAction(QIcon(line_icons::trash(16, ui::kDanger)), s.delete_());
+        QAction* remove = menu->addAction(QIcon(line_icons::trash(16, ui::role::kDanger)), s.delete_());
         remove->setObjectName(QStringLiteral("delete"));
         connect(edit, &QAction::triggered, this, [this, i] {
             if (i < m_items.size())

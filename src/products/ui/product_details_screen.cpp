@@ -117,16 +117,13 @@ QWidget* ProductDetailsScreen::buildBar(const Product& product)
     const S& s = S::of(this);
     auto* bar = new QWidget;
     auto* row = ui::row(bar, {kSideMargin, 12, kSideMargin, 4}, 10);
-    auto* title = new QLabel(s.productDetails(), bar);
-    title->setObjectName(QStringLiteral("productDetailsTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
-    auto* type = style::badge(
-        product.productType ? product.productType->toUpper() : QStringLiteral("SINGLE"), style::kAccent, bar);
+    auto* title = ui::pageTitle(s.productDetails(), QStringLiteral("productDetailsTitle"), bar);
+    auto* type = style::badge(product.productType ? product.productType->toUpper() : QStringLiteral("SINGLE"),
+        ui::role::kAccent, bar);
     type->setObjectName(QStringLiteral("productTypeBadge"));
     auto* edit = style::outlinedButton(s.edit(), bar);
     edit->setObjectName(QStringLiteral("productDetailsEdit"));
-    edit->setIcon(style::icon(style::Icon::Edit, style::kAccent));
+    edit->setIcon(style::icon(style::Icon::Edit, ui::role::kAccent));
     connect(edit, &QPushButton::clicked, this, [this] { editProduct(); });
     auto* remove = style::dangerButton(s.delete_(), bar);
     remove->setObjectName(QStringLiteral("productDetailsDelete"));
@@ -155,7 +152,7 @@ QWidget* ProductDetailsScreen::buildBody(const Product& product)
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("productDetailsScroll"));
     scroll->setWidgetResizable(true);
-    style::makeTransparent(scroll);
+    ui::makeTransparent(scroll);
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("productDetailsHolder"));
     holder->setStyleSheet(QStringLiteral("#productDetailsHolder { background: transparent; }"));

@@ -43,18 +43,15 @@ QWidget* sectionContainer(const QString& name, style::Icon icon, const QString& 
     auto* column = ui::column(card, {18, 14, 18, 16}, 10);
     auto* head = ui::row(nullptr, 8);
     auto* glyph = new QLabel(card);
-    glyph->setPixmap(style::pixmap(icon, style::kAccent, 20));
+    glyph->setPixmap(style::pixmap(icon, ui::role::kAccent, 20));
     glyph->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
-    auto* heading = text(title, 16, 700, style::kInk, card);
+    auto* heading = text(title, 16, 700, ui::role::kInk, card);
     if (titleLabel)
         *titleLabel = heading;
     head->addWidget(glyph);
     head->addWidget(heading, 1);
     column->addLayout(head);
-    auto* line = new QFrame(card);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(style::kBorder.name()));
-    column->addWidget(line);
+    column->addWidget(ui::divider(card));
     content->setParent(card);
     column->addWidget(content);
     return card;
@@ -92,8 +89,8 @@ QWidget* heroCard(const Product& product, const QString& currency, PictureCache*
     picture->setFixedHeight(220);
     picture->setAlignment(Qt::AlignCenter);
     picture->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 12px; border: none;").arg(style::kSurface.name()));
-    picture->setPixmap(style::pixmap(style::Icon::Box, style::tint(style::kSlate, 0.5), 72));
+        QStringLiteral("background: %1; border-radius: 12px; border: none;").arg(ui::role::kSurface.name()));
+    picture->setPixmap(style::pixmap(style::Icon::Box, ui::tint(ui::role::kMuted, 0.5), 72));
     if (product.productPicture && !product.productPicture->isEmpty() && pictures) {
         const QUrl url = serverPictureUrl(*product.productPicture, APIConfig::domain());
         QPointer<QLabel> target(picture);
@@ -106,8 +103,8 @@ QWidget* heroCard(const Product& product, const QString& currency, PictureCache*
     }
     column->addWidget(picture);
 
-    auto* name
-        = text(product.productName.value_or(QStringLiteral("Unnamed Product")), 20, 700, style::kInk, card);
+    auto* name = text(
+        product.productName.value_or(QStringLiteral("Unnamed Product")), 20, 700, ui::role::kInk, card);
     name->setObjectName(QStringLiteral("heroName"));
     name->setWordWrap(true);
     column->addWidget(name);
@@ -115,12 +112,13 @@ QWidget* heroCard(const Product& product, const QString& currency, PictureCache*
     auto* badges = new BatchTileWrap(8, card);
     badges->setObjectName(QStringLiteral("heroBadges"));
     if (product.category && product.category->categoryName)
-        badges->add(
-            pill(QStringLiteral("heroCategory"), *product.category->categoryName, style::kAccent, nullptr));
+        badges->add(pill(
+            QStringLiteral("heroCategory"), *product.category->categoryName, ui::role::kAccent, nullptr));
     if (product.brand && product.brand->brandName)
-        badges->add(pill(QStringLiteral("heroBrand"), *product.brand->brandName, style::kOrange, nullptr));
+        badges->add(
+            pill(QStringLiteral("heroBrand"), *product.brand->brandName, ui::role::kWarning, nullptr));
     if (product.unit && product.unit->unitName)
-        badges->add(pill(QStringLiteral("heroUnit"), *product.unit->unitName, style::kGreen, nullptr));
+        badges->add(pill(QStringLiteral("heroUnit"), *product.unit->unitName, ui::role::kSuccess, nullptr));
     column->addWidget(badges);
 
     // The stock and its status; the total is a decimal ("2.5" is in stock).
@@ -128,27 +126,27 @@ QWidget* heroCard(const Product& product, const QString& currency, PictureCache*
     stockPanel->setObjectName(QStringLiteral("heroStockPanel"));
     stockPanel->setStyleSheet(
         QStringLiteral("#heroStockPanel { background: %1; border-radius: 12px; border: none; }")
-            .arg(style::kSurface.name()));
+            .arg(ui::role::kSurface.name()));
     auto* stockRow = ui::row(stockPanel, {14, 10, 14, 10});
     auto* stockTexts = ui::column(nullptr, 2);
-    stockTexts->addWidget(text(s.stock(), 12, 500, style::kSlate, stockPanel));
+    stockTexts->addWidget(text(s.stock(), 12, 500, ui::role::kMuted, stockPanel));
     const QString unit
         = product.unit && product.unit->unitName ? *product.unit->unitName : QStringLiteral("Units");
     auto* total = text(plainNumber(product.stocksSumProductStock) + QLatin1Char(' ') + unit, 18, 700,
-        detailsIsLow(product) ? style::kRed : style::kGreen, stockPanel);
+        detailsIsLow(product) ? ui::role::kDanger : ui::role::kSuccess, stockPanel);
     total->setObjectName(QStringLiteral("heroStock"));
     stockTexts->addWidget(total);
     stockRow->addLayout(stockTexts, 1);
     QString status = QStringLiteral("In Stock");
-    QColor statusColor = style::kGreen;
+    QColor statusColor = ui::role::kSuccess;
     switch (detailsStockStatus(product)) {
     case StockStatus::OutOfStock:
         status = QStringLiteral("Out of Stock");
-        statusColor = style::kRed;
+        statusColor = ui::role::kDanger;
         break;
     case StockStatus::LowStock:
         status = QStringLiteral("Low Stock");
-        statusColor = style::kOrange;
+        statusColor = ui::role::kWarning;
         break;
     case StockStatus::InStock:
         break;
@@ -162,7 +160,7 @@ QWidget* heroCard(const Product& product, const QString& currency, PictureCache*
         banner->setStyleSheet(
             QStringLiteral("#heroBanner { border-radius: 12px; border: none; background:"
                            " qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2); }")
-                .arg(style::kAccent.name(), style::kAccent.darker(150).name()));
+                .arg(ui::role::kAccent.name(), ui::role::kAccent.darker(150).name()));
         auto* row = ui::row(banner, {14, 12, 14, 12});
         row->addWidget(text(s.mrpOrSalePrice(), 13, 600, Qt::white, banner), 1);
         auto* amount = text(detailsAmount(currency, price), 18, 800, Qt::white, banner);
@@ -248,18 +246,18 @@ QFrame* listRow(const QString& prefix, int position, const QString& name, const 
     const QString id = QStringLiteral("%1Row-%2").arg(prefix).arg(position);
     row->setObjectName(id);
     row->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-                           .arg(id, style::kSurface.name(), style::kBorder.name()));
+                           .arg(id, ui::role::kSurface.name(), ui::role::kBorder.name()));
     auto* layout = ui::row(row, {14, 10, 10, 10}, 12);
     auto* texts = ui::column(nullptr, 3);
-    auto* title = text(name, 14, 700, style::kInk, row);
+    auto* title = text(name, 14, 700, ui::role::kInk, row);
     title->setObjectName(QStringLiteral("%1Name-%2").arg(prefix).arg(position));
-    auto* sub = text(line, 12, 400, style::kSlate, row);
+    auto* sub = text(line, 12, 400, ui::role::kMuted, row);
     sub->setObjectName(QStringLiteral("%1Line-%2").arg(prefix).arg(position));
     texts->addWidget(title);
     texts->addWidget(sub);
     layout->addLayout(texts, 1);
     auto* right = ui::column(nullptr, 4);
-    auto* amount = text(price, 14, 700, style::kAccent, row);
+    auto* amount = text(price, 14, 700, ui::role::kAccent, row);
     amount->setObjectName(QStringLiteral("%1Price-%2").arg(prefix).arg(position));
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     right->addWidget(amount, 0, Qt::AlignRight);
@@ -299,7 +297,7 @@ QWidget* variantsSection(const Product& product, const QString& currency,
         const double stock = batch.quantity();
         auto* badge = pill(QStringLiteral("batchStock-%1").arg(i),
             s.stock() + QStringLiteral(": ") + plainNumber(batch.productStock),
-            stock <= 0 ? style::kRed : style::kGreen, nullptr);
+            stock <= 0 ? ui::role::kDanger : ui::role::kSuccess, nullptr);
         QFrame* row = listRow(QStringLiteral("batch"), position,
             batch.variantName.value_or(QStringLiteral("Variant %1").arg(i + 1)),
             s.batch() + QStringLiteral(": ") + orNotAvailable(batch.batchNo) + QStringLiteral(" \u2022 Exp: ")
@@ -307,7 +305,7 @@ QWidget* variantsSection(const Product& product, const QString& currency,
             detailsAmount(currency, batch.productSalePrice), badge);
         auto* more = new QToolButton(row);
         more->setObjectName(QStringLiteral("batchMenu-%1").arg(i));
-        more->setIcon(style::icon(style::Icon::MoreVertical, style::kInk));
+        more->setIcon(style::icon(style::Icon::MoreVertical, ui::role::kInk));
         more->setAutoRaise(true);
         more->setCursor(Qt::PointingHandCursor);
         more->setFixedSize(32, 32);
@@ -342,7 +340,7 @@ QWidget* comboSection(const Product& product, const QString& currency)
             + QStringLiteral(" \u2022 ") + s.batchNo() + QStringLiteral(": ")
             + (batch ? orNotAvailable(batch->batchNo) : QStringLiteral("N/A"));
         auto* badge = pill(QStringLiteral("comboQty-%1").arg(i),
-            s.qty() + QStringLiteral(": ") + plainNumber(component.quantity), style::kSlate, nullptr);
+            s.qty() + QStringLiteral(": ") + plainNumber(component.quantity), ui::role::kMuted, nullptr);
         rows.append(listRow(QStringLiteral("combo"), int(i), name.trimmed(), line,
             detailsAmount(currency, batch ? batch->productSalePrice : std::nullopt), badge));
     }

@@ -207,7 +207,7 @@ void ProductGridView::paintCard(
     painter.save();
     QPainterPath outline;
     outline.addRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-    painter.setPen(QPen(hovered ? style::kAccent : style::kBorder, hovered ? 1.5 : 1));
+    painter.setPen(QPen(hovered ? ui::role::kAccent : ui::role::kBorder, hovered ? 1.5 : 1));
     painter.setBrush(Qt::white);
     painter.drawPath(outline);
 
@@ -216,7 +216,7 @@ void ProductGridView::paintCard(
     QPainterPath pictureClip;
     pictureClip.addRoundedRect(pictureBox, 10, 10);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(style::kSurface);
+    painter.setBrush(ui::role::kSurface);
     painter.drawPath(pictureClip);
     const QImage* image = card.picture.isEmpty() ? nullptr : picture(card.picture);
     if (image) {
@@ -229,9 +229,9 @@ void ProductGridView::paintCard(
         painter.restore();
     } else {
         const QRect letter(pictureBox.center().x() - 17, pictureBox.center().y() - 17, 34, 34);
-        painter.setBrush(style::tint(style::kAccent, 0.12));
+        painter.setBrush(ui::tint(ui::role::kAccent, 0.12));
         painter.drawRoundedRect(letter, 9, 9);
-        painter.setPen(style::kAccent);
+        painter.setPen(ui::role::kAccent);
         painter.setFont(pixelFont(base, 16, QFont::Bold));
         painter.drawText(letter, Qt::AlignCenter, QString(card.initial));
     }
@@ -243,7 +243,7 @@ void ProductGridView::paintCard(
         const QRect badge(pictureBox.left() + 8, pictureBox.top() + 8,
             qMin(pictureBox.width() / 2, metrics.horizontalAdvance(card.typeBadge) + 16), 22);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(style::kAccent);
+        painter.setBrush(ui::role::kAccent);
         painter.drawRoundedRect(badge, 11, 11);
         painter.setPen(Qt::white);
         painter.setFont(small);
@@ -251,11 +251,11 @@ void ProductGridView::paintCard(
             badge, Qt::AlignCenter, metrics.elidedText(card.typeBadge, Qt::ElideRight, badge.width() - 8));
     }
     const QRect more(box.right() - 14 - kMenuButton, box.top() + 14, kMenuButton, kMenuButton);
-    painter.setPen(QPen(style::kBorder, 1));
+    painter.setPen(QPen(ui::role::kBorder, 1));
     painter.setBrush(Qt::white);
     painter.drawEllipse(more);
     painter.drawPixmap(
-        more.adjusted(6, 6, -6, -6), style::pixmap(style::Icon::MoreVertical, style::kInk, 16));
+        more.adjusted(6, 6, -6, -6), style::pixmap(style::Icon::MoreVertical, ui::role::kInk, 16));
 
     // Name, code, then price and stock at the bottom.
     const int inner = box.width() - 24;
@@ -263,7 +263,7 @@ void ProductGridView::paintCard(
     const QFont nameFont = pixelFont(base, 13, QFont::Bold);
     const QFontMetrics nameMetrics(nameFont);
     painter.setFont(nameFont);
-    painter.setPen(style::kInk);
+    painter.setPen(ui::role::kInk);
     for (const QString& line : wrapped(card.name, nameMetrics, inner, 2)) {
         painter.drawText(
             QRect(box.left() + 12, y, inner, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
@@ -273,19 +273,19 @@ void ProductGridView::paintCard(
         const QFont codeFont = pixelFont(base, 11, QFont::Normal);
         const QFontMetrics codeMetrics(codeFont);
         painter.setFont(codeFont);
-        painter.setPen(style::kSlate);
+        painter.setPen(ui::role::kMuted);
         painter.drawText(QRect(box.left() + 12, y + 1, inner, codeMetrics.height()),
             Qt::AlignLeft | Qt::AlignVCenter, codeMetrics.elidedText(card.code, Qt::ElideRight, inner));
     }
 
     const int bottom = box.bottom() - 10;
-    const QColor tone = card.inStock ? style::kGreen : style::kRed;
+    const QColor tone = card.inStock ? ui::role::kSuccess : ui::role::kDanger;
     const QFont pillFont = pixelFont(base, 11, QFont::DemiBold);
     const QFontMetrics pillMetrics(pillFont);
     const int pillWidth = qMin(inner / 2 + 10, pillMetrics.horizontalAdvance(card.stock) + 26);
     const QRect pill(box.right() - 12 - pillWidth, bottom - 22, pillWidth, 22);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(style::tint(tone, 0.12));
+    painter.setBrush(ui::tint(tone, 0.12));
     painter.drawRoundedRect(pill, 11, 11);
     painter.setBrush(tone);
     painter.drawEllipse(QPoint(pill.left() + 10, pill.center().y() + 1), 3, 3);
@@ -296,7 +296,7 @@ void ProductGridView::paintCard(
     const QFont priceFont = pixelFont(base, 14, QFont::Bold);
     const QFontMetrics priceMetrics(priceFont);
     painter.setFont(priceFont);
-    painter.setPen(style::kInk);
+    painter.setPen(ui::role::kInk);
     const int priceWidth = qMax(0, pill.left() - 6 - (box.left() + 12));
     painter.drawText(QRect(box.left() + 12, bottom - 22, priceWidth, 22), Qt::AlignLeft | Qt::AlignVCenter,
         priceMetrics.elidedText(card.price, Qt::ElideRight, priceWidth));

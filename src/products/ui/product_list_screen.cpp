@@ -56,7 +56,7 @@ QWidget* notice(const QString& name, style::Icon glyph, int iconSize, QLabel* te
     page->setObjectName(name);
     auto* column = ui::column(page, {50, 40, 50, 16}, 10);
     auto* icon = new QLabel(page);
-    icon->setPixmap(style::pixmap(glyph, style::kSlate, iconSize));
+    icon->setPixmap(style::pixmap(glyph, ui::role::kMuted, iconSize));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     text->setParent(page);
@@ -90,7 +90,7 @@ ProductListScreen::ProductListScreen(AppContext& context, ProductScreenHooks hoo
     layout->addWidget(new GlobalPopup(page, m_container, this));
 
     connect(m_refresh, &ProductListRefresh::refreshingChanged, this, [this](bool refreshing) {
-        m_refreshButton->setIcon(refreshing ? QIcon() : style::icon(style::Icon::Refresh, style::kAccent));
+        m_refreshButton->setIcon(refreshing ? QIcon() : style::icon(style::Icon::Refresh, ui::role::kAccent));
         m_refreshSpinner->setVisible(refreshing);
     });
     auto* pull = new PullToRefresh(this, m_grid);
@@ -114,31 +114,28 @@ QWidget* ProductListScreen::buildHeader()
 
     auto* first = ui::row(nullptr, 10);
     auto* icon = new QLabel(card);
-    icon->setPixmap(style::pixmap(style::Icon::Box, style::kAccent, 26));
-    auto* title = new QLabel(s.productList(), card);
-    title->setObjectName(QStringLiteral("productListTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
+    icon->setPixmap(style::pixmap(style::Icon::Box, ui::role::kAccent, 26));
+    auto* title = ui::pageTitle(s.productList(), QStringLiteral("productListTitle"), card);
     auto* excel = style::outlinedButton(s.excelUploader(), card);
     excel->setObjectName(QStringLiteral("excelUploaderButton"));
-    excel->setIcon(style::icon(style::Icon::Upload, style::kAccent));
+    excel->setIcon(style::icon(style::Icon::Upload, ui::role::kAccent));
     connect(excel, &QPushButton::clicked, this, [this] { openBulkUpload(); });
     auto* add = style::primaryButton(s.addProduct(), card);
     add->setObjectName(QStringLiteral("addProductButton"));
     add->setIcon(style::icon(style::Icon::Plus, Qt::white));
     connect(add, &QPushButton::clicked, this, [this] { addProduct(); });
     m_refreshButton
-        = style::iconButton(style::Icon::Refresh, style::kAccent, QStringLiteral("Refresh"), 38, card);
+        = style::iconButton(style::Icon::Refresh, ui::role::kAccent, QStringLiteral("Refresh"), 38, card);
     m_refreshButton->setObjectName(QStringLiteral("productRefreshButton"));
     connect(m_refreshButton, &QToolButton::clicked, m_refresh, &ProductListRefresh::refreshData);
     auto* spinnerRow = ui::row(m_refreshButton, {0, 0, 0, 0});
-    m_refreshSpinner = new ProductSpinner(18, style::kAccent, m_refreshButton);
+    m_refreshSpinner = new ProductSpinner(18, ui::role::kAccent, m_refreshButton);
     m_refreshSpinner->setObjectName(QStringLiteral("productRefreshSpinner"));
     m_refreshSpinner->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_refreshSpinner->hide();
     spinnerRow->addWidget(m_refreshSpinner, 0, Qt::AlignCenter);
-    m_optionsButton
-        = style::iconButton(style::Icon::More, style::kAccent, QStringLiteral("Product Options"), 38, card);
+    m_optionsButton = style::iconButton(
+        style::Icon::More, ui::role::kAccent, QStringLiteral("Product Options"), 38, card);
     m_optionsButton->setObjectName(QStringLiteral("productOptionsButton"));
     connect(m_optionsButton, &QToolButton::clicked, this, &ProductListScreen::openOptions);
     first->addWidget(icon);
@@ -153,12 +150,12 @@ QWidget* ProductListScreen::buildHeader()
     m_searchField = new QLineEdit(card);
     m_searchField->setObjectName(QStringLiteral("productSearchField"));
     m_searchField->setPlaceholderText(s.searchH());
-    m_searchField->addAction(style::icon(style::Icon::Search, style::kSlate), QLineEdit::LeadingPosition);
+    m_searchField->addAction(style::icon(style::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
     style::styleSearchField(m_searchField);
     m_searchField->setFixedHeight(44);
     m_searchClear = new QToolButton(m_searchField);
     m_searchClear->setObjectName(QStringLiteral("productSearchClear"));
-    m_searchClear->setIcon(style::icon(style::Icon::Close, style::kSlate));
+    m_searchClear->setIcon(style::icon(style::Icon::Close, ui::role::kMuted));
     m_searchClear->setAutoRaise(true);
     m_searchClear->setCursor(Qt::PointingHandCursor);
     m_searchClear->hide();
@@ -172,7 +169,7 @@ QWidget* ProductListScreen::buildHeader()
         showGrid();
     });
     auto* scan
-        = style::iconButton(style::Icon::Scan, style::kAccent, QStringLiteral("Scan Barcode"), 44, card);
+        = style::iconButton(style::Icon::Scan, ui::role::kAccent, QStringLiteral("Scan Barcode"), 44, card);
     scan->setObjectName(QStringLiteral("scanBarcodeButton"));
     connect(scan, &QToolButton::clicked, this, [this] { scanBarcode(); });
     second->addWidget(m_searchField, 1);
@@ -207,7 +204,7 @@ QWidget* ProductListScreen::buildBody()
     addText->setWordWrap(true);
     addText->setMaximumHeight(2 * addText->fontMetrics().lineSpacing() + 8);
     addText->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(style::kInk.name()));
+        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(ui::role::kInk.name()));
     m_body->addWidget(notice(QStringLiteral("productListNoProducts"), style::Icon::Box, 48, addText, m_body));
     auto* noMatch = style::centredText(s.noProductMatchYourSearch());
     m_body->addWidget(notice(QStringLiteral("productListNoMatch"), style::Icon::Search, 44, noMatch, m_body));
@@ -237,7 +234,7 @@ QWidget* ProductListScreen::buildBody()
     m_fab->setToolTip(s.addProduct());
     m_fab->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 28px; }"
                                         "QToolButton:hover { background: %2; }")
-                             .arg(style::kAccent.name(), style::kAccent.lighter(125).name()));
+                             .arg(ui::role::kAccent.name(), ui::role::kAccent.lighter(125).name()));
     connect(m_fab, &QToolButton::clicked, this, [this] { addProduct(); });
     // The body gets its size from the screen's layout after the screen's own resize: the button
     // follows the body's corner.

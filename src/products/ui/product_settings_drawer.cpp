@@ -3,6 +3,7 @@
 #include "core/crud/error_text.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
 #include "core/widgets/retry_panel.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -25,7 +26,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 SettingSwitch::SettingSwitch(QWidget* parent)
     : QAbstractButton(parent)
@@ -40,8 +41,8 @@ void SettingSwitch::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(1, 3, -1, -3);
-    painter.setPen(hasFocus() ? QPen(ui::kAccent, 1.5) : Qt::NoPen);
-    painter.setBrush(isChecked() ? ui::kAccent : QColor(0xFFCBD5E1));
+    painter.setPen(hasFocus() ? QPen(ui::role::kAccent, 1.5) : Qt::NoPen);
+    painter.setBrush(isChecked() ? ui::role::kAccent : QColor(0xFFCBD5E1));
     painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     const qreal d = height() - 6;
     const qreal x = isChecked() ? width() - d - 3 : 3;
@@ -67,13 +68,13 @@ ProductSettingsDrawer::ProductSettingsDrawer(
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#productSettingsDrawer { background: white; }"));
     const S& s = S::of(this);
-    auto* column = orvella::ui::column(this, {18, 14, 18, 18}, 8);
+    auto* column = ui::column(this, {18, 14, 18, 18}, 8);
 
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(s.productSetting(), this);
     title->setObjectName(QStringLiteral("settingsDrawerTitle"));
     title->setFont(widget_colors::font(17, 700));
-    auto* close = ui::iconButton(ui::Icon::Close, ui::kInk, QString(), this);
+    auto* close = ap::iconButton(ap::Icon::Close, ui::role::kInk, QString(), this);
     close->setObjectName(QStringLiteral("settingsDrawerClose"));
     connect(close, &QPushButton::clicked, this, &ProductSettingsDrawer::closeRequested);
     header->addWidget(title, 1);
@@ -97,13 +98,13 @@ ProductSettingsDrawer::ProductSettingsDrawer(
     m_stack->addWidget(m_error);
 
     auto* page = new QWidget(m_stack);
-    auto* pageColumn = orvella::ui::column(page, {0, 0, 0, 0}, 8);
+    auto* pageColumn = ui::column(page, {0, 0, 0, 0}, 8);
     auto* rows = new QWidget;
-    auto* rowColumn = orvella::ui::column(rows, {0, 0, 4, 0}, 0);
+    auto* rowColumn = ui::column(rows, {0, 0, 4, 0}, 0);
     const auto& table = settings::productSettingSwitches();
     for (std::size_t i = 0; i < table.size(); ++i) {
         auto* row = new QWidget(rows);
-        auto* line = orvella::ui::row(row, {0, 5, 0, 5});
+        auto* line = ui::row(row, {0, 5, 0, 5});
         auto* label = new QLabel(settings::productSettingLabel(s, i), row);
         label->setObjectName(QStringLiteral("settingLabel"));
         auto* toggle = new SettingSwitch(row);
@@ -117,10 +118,10 @@ ProductSettingsDrawer::ProductSettingsDrawer(
         m_buttons.append(toggle);
     }
     rowColumn->addStretch(1);
-    pageColumn->addWidget(ui::transparentScroll(rows, page), 1);
+    pageColumn->addWidget(ap::transparentScroll(rows, page), 1);
     pageColumn->addWidget(ui::divider(page));
     pageColumn->addSpacing(16);
-    m_save = ui::primaryButton(s.saveSetting(), {}, page);
+    m_save = ap::primaryButton(s.saveSetting(), {}, page);
     m_save->setObjectName(QStringLiteral("saveSettingsButton"));
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     pageColumn->addWidget(m_save);

@@ -16,14 +16,14 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 namespace {
 
 QWidget* numberField(QLineEdit* edit, const QString& label, const QString& hint)
 {
-    ui::makeNumeric(edit);
-    return new ui::AddProductField(label, hint, edit);
+    ap::makeNumeric(edit);
+    return new ap::AddProductField(label, hint, edit);
 }
 
 } // namespace
@@ -33,28 +33,28 @@ SingleProductForm::SingleProductForm(
     : QWidget(parent)
     , m_container(container)
     , m_callbacks(std::move(callbacks))
-    , m_batch(ui::lineEdit(QStringLiteral("batchNumberField")))
-    , m_stock(ui::lineEdit(QStringLiteral("stockField")))
-    , m_exclusive(ui::lineEdit(QStringLiteral("purchaseExclusiveField")))
-    , m_inclusive(ui::lineEdit(QStringLiteral("purchaseInclusiveField")))
-    , m_margin(ui::lineEdit(QStringLiteral("profitMarginField")))
-    , m_sale(ui::lineEdit(QStringLiteral("salePriceField")))
-    , m_wholesale(ui::lineEdit(QStringLiteral("wholeSalePriceField")))
-    , m_dealer(ui::lineEdit(QStringLiteral("dealerPriceField")))
+    , m_batch(ap::lineEdit(QStringLiteral("batchNumberField")))
+    , m_stock(ap::lineEdit(QStringLiteral("stockField")))
+    , m_exclusive(ap::lineEdit(QStringLiteral("purchaseExclusiveField")))
+    , m_inclusive(ap::lineEdit(QStringLiteral("purchaseInclusiveField")))
+    , m_margin(ap::lineEdit(QStringLiteral("profitMarginField")))
+    , m_sale(ap::lineEdit(QStringLiteral("salePriceField")))
+    , m_wholesale(ap::lineEdit(QStringLiteral("wholeSalePriceField")))
+    , m_dealer(ap::lineEdit(QStringLiteral("dealerPriceField")))
 {
     setObjectName(QStringLiteral("singleProductForm"));
     const S& s = S::of(this);
     auto* column = orvella::ui::column(this, {0, 0, 0, 0}, 20);
 
-    auto* batchField = new ui::AddProductField(s.batchNo(), s.enterBatchNo(), m_batch);
-    m_warehouseCombo = new ui::AddProductComboBox;
+    auto* batchField = new ap::AddProductField(s.batchNo(), s.enterBatchNo(), m_batch);
+    m_warehouseCombo = new ap::AddProductComboBox;
     m_warehouseCombo->setObjectName(QStringLiteral("warehouseCombo"));
-    auto* warehouseField = new ui::AddProductField(s.warehouse(), s.selectWarehouse(), m_warehouseCombo);
-    auto* clear = ui::clearButton(QStringLiteral("warehouseClear"));
+    auto* warehouseField = new ap::AddProductField(s.warehouse(), s.selectWarehouse(), m_warehouseCombo);
+    auto* clear = ap::clearButton(QStringLiteral("warehouseClear"));
     m_warehouseClear = clear;
     warehouseField->addTrailing(clear);
     clear->hide();
-    m_warehouseSlot = new ui::ListSlot(warehouseField, QStringLiteral("Warehouse Load Error"));
+    m_warehouseSlot = new ap::ListSlot(warehouseField, QStringLiteral("Warehouse Load Error"));
     m_warehouseSlot->setObjectName(QStringLiteral("warehouseField"));
     m_warehouseSlot->errorLabel()->setObjectName(QStringLiteral("warehouseError"));
     m_warehouseSlot->keepControlHeight();

@@ -5,6 +5,7 @@
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -26,7 +27,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 namespace {
 
@@ -48,9 +49,9 @@ protected:
 
 QLineEdit* sheetEdit(const char* name, const std::optional<QString>& text, bool number)
 {
-    QLineEdit* edit = ui::lineEdit(QString::fromLatin1(name));
+    QLineEdit* edit = ap::lineEdit(QString::fromLatin1(name));
     if (number)
-        ui::makeNumeric(edit);
+        ap::makeNumeric(edit);
     edit->setText(text.value_or(QString()));
     return edit;
 }
@@ -81,9 +82,9 @@ VariantEditSheet::VariantEditSheet(state::ProviderContainer& container, StockDat
     setObjectName(QStringLiteral("variantEditSheet"));
     const S& s = S::of(this);
     auto* frame = new SheetFrame(this);
-    auto* outer = orvella::ui::column(this, {0, 0, 0, 0});
+    auto* outer = ui::column(this, {0, 0, 0, 0});
     outer->addWidget(frame);
-    auto* column = orvella::ui::column(frame, {24, 16, 24, 20}, 12);
+    auto* column = ui::column(frame, {24, 16, 24, 20}, 12);
 
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(frame);
@@ -92,7 +93,7 @@ VariantEditSheet::VariantEditSheet(state::ProviderContainer& container, StockDat
     const QString titleText = s.edit() + QLatin1Char(' ') + m_row.variantName.value_or(QString());
     title->setText(title->fontMetrics().elidedText(titleText, Qt::ElideRight, 560));
     title->setToolTip(titleText);
-    auto* close = ui::iconButton(ui::Icon::Close, ui::kInk, QString(), frame);
+    auto* close = ap::iconButton(ap::Icon::Close, ui::role::kInk, QString(), frame);
     close->setObjectName(QStringLiteral("variantSheetClose"));
     connect(close, &QPushButton::clicked, this, &VariantEditSheet::closeRequested);
     header->addWidget(title, 1);
@@ -101,12 +102,13 @@ VariantEditSheet::VariantEditSheet(state::ProviderContainer& container, StockDat
     column->addWidget(ui::divider(frame));
 
     auto* body = new QWidget;
-    auto* fields = orvella::ui::column(body, {0, 4, 0, 4}, 16);
+    auto* fields = ui::column(body, {0, 4, 0, 4}, 16);
 
-    m_warehouseCombo = new ui::AddProductComboBox;
+    m_warehouseCombo = new ap::AddProductComboBox;
     m_warehouseCombo->setObjectName(QStringLiteral("variantWarehouseCombo"));
-    m_warehouseSlot = new ui::ListSlot(new ui::AddProductField(s.warehouse(), s.selectWarehouse(), m_warehouseCombo),
-        QStringLiteral("Failed to load warehouse"), body);
+    m_warehouseSlot
+        = new ap::ListSlot(new ap::AddProductField(s.warehouse(), s.selectWarehouse(), m_warehouseCombo),
+            QStringLiteral("Failed to load warehouse"), body);
     m_warehouseSlot->keepControlHeight();
     fields->addWidget(m_warehouseSlot);
     connect(m_warehouseCombo, &QComboBox::activated, this, [this](int index) {
@@ -115,26 +117,27 @@ VariantEditSheet::VariantEditSheet(state::ProviderContainer& container, StockDat
     });
 
     const bool priceRight = PermissionService(m_container).hasPermission(QStringLiteral("products.price"));
-    ui::SettingFieldRows rows(12);
+    ap::SettingFieldRows rows(12);
     rows.add(fields,
-        { { new ui::AddProductField(s.batchNo(), QStringLiteral("Ex: B-001"), m_batch), "show_batch_no" },
-            { new ui::AddProductField(s.stock(), QStringLiteral("Ex: 50"), m_stock), "show_product_stock" } },
+        { { new ap::AddProductField(s.batchNo(), QStringLiteral("Ex: B-001"), m_batch), "show_batch_no" },
+            { new ap::AddProductField(s.stock(), QStringLiteral("Ex: 50"), m_stock), "show_product_stock" } },
         body);
-    auto* exclusive = new ui::AddProductField(s.purchaseEx(), QStringLiteral("Ex: 100.00"), m_exclusive);
-    auto* inclusive = new ui::AddProductField(s.purchaseIn(), QStringLiteral("Ex: 115.00"), m_inclusive);
+    auto* exclusive = new ap::AddProductField(s.purchaseEx(), QStringLiteral("Ex: 100.00"), m_exclusive);
+    auto* inclusive = new ap::AddProductField(s.purchaseIn(), QStringLiteral("Ex: 115.00"), m_inclusive);
     rows.add(fields,
         { { .widget = exclusive, .key = "show_exclusive_price", .priced = true },
             { .widget = inclusive, .key = "show_inclusive_price", .priced = true } },
         body);
-    auto* margin = new ui::AddProductField(s.profitMargin(), QStringLiteral("Ex: 20%"), m_margin);
+    auto* margin = new ap::AddProductField(s.profitMargin(), QStringLiteral("Ex: 20%"), m_margin);
     rows.add(fields,
         { { .widget = margin, .key = "show_profit_percent", .priced = true },
-            { new ui::AddProductField(s.mrp(), QStringLiteral("Ex: 150.00"), m_sale), "show_product_sale_price" } },
+            { new ap::AddProductField(s.mrp(), QStringLiteral("Ex: 150.00"), m_sale),
+                "show_product_sale_price" } },
         body);
     rows.add(fields,
-        { { new ui::AddProductField(s.wholeSalePrice(), QStringLiteral("Ex: 130.00"), m_wholesale),
+        { { new ap::AddProductField(s.wholeSalePrice(), QStringLiteral("Ex: 130.00"), m_wholesale),
               "show_product_wholesale_price" },
-            { new ui::AddProductField(s.dealerPrice(), QStringLiteral("Ex: 120.00"), m_dealer),
+            { new ap::AddProductField(s.dealerPrice(), QStringLiteral("Ex: 120.00"), m_dealer),
                 "show_product_dealer_price" } },
         body);
     const QLocale locale = messageLocale();
@@ -154,11 +157,11 @@ VariantEditSheet::VariantEditSheet(state::ProviderContainer& container, StockDat
     rows.apply(settings, priceRight);
     fields->addStretch(1);
 
-    auto* scroll = ui::transparentScroll(body, frame);
+    auto* scroll = ap::transparentScroll(body, frame);
     scroll->setMinimumHeight(qMin(body->sizeHint().height(), 420));
     column->addWidget(scroll, 1);
 
-    auto* saveButton = ui::primaryButton(s.saveVariant(), {}, frame);
+    auto* saveButton = ap::primaryButton(s.saveVariant(), {}, frame);
     saveButton->setObjectName(QStringLiteral("variantSaveButton"));
     saveButton->setFixedHeight(50);
     connect(saveButton, &QPushButton::clicked, this, &VariantEditSheet::save);
@@ -199,10 +202,10 @@ void VariantEditSheet::calculate(const char* from)
     PriceFields fields { m_exclusive->text(), m_inclusive->text(), m_margin->text(), m_sale->text() };
     calculateVariantPrices(fields, m_vatRate, m_vatType, priceSourceFromWord(QString::fromLatin1(from)));
     // Written without typing: the calculator does not run again.
-    ui::setTextIfChanged(m_exclusive, fields.exclusivePrice);
-    ui::setTextIfChanged(m_inclusive, fields.inclusivePrice);
-    ui::setTextIfChanged(m_margin, fields.profitMargin);
-    ui::setTextIfChanged(m_sale, fields.salePrice);
+    ap::setTextIfChanged(m_exclusive, fields.exclusivePrice);
+    ap::setTextIfChanged(m_inclusive, fields.inclusivePrice);
+    ap::setTextIfChanged(m_margin, fields.profitMargin);
+    ap::setTextIfChanged(m_sale, fields.salePrice);
 }
 
 void VariantEditSheet::save()

@@ -4,6 +4,7 @@
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -24,7 +25,7 @@
 
 namespace orvella::products {
 
-namespace ui = add_product_ui;
+namespace ap = add_product_ui;
 
 namespace {
 
@@ -44,15 +45,15 @@ public:
         setCursor(Qt::PointingHandCursor);
         setStyleSheet(sub ? QStringLiteral("#variantRow { background: #F7F8FA; }")
                           : QStringLiteral("#variantRow { background: transparent; }"));
-        auto* line = orvella::ui::row(this, {sub ? 30 : 0, 8, 0, 8}, 10);
+        auto* line = ui::row(this, {sub ? 30 : 0, 8, 0, 8}, 10);
         if (sub) {
             auto* arrow = new QLabel(this);
-            arrow->setPixmap(ui::pixmap(ui::Icon::SubArrow, ui::kSlate, 20));
+            arrow->setPixmap(ap::pixmap(ap::Icon::SubArrow, ui::role::kMuted, 20));
             arrow->setFixedSize(28, 28);
             arrow->setAlignment(Qt::AlignCenter);
             line->addWidget(arrow);
         } else {
-            auto* add = ui::iconButton(ui::Icon::PlusCircle, ui::kAccent, s.addSubVariation(), this);
+            auto* add = ap::iconButton(ap::Icon::PlusCircle, ui::role::kAccent, s.addSubVariation(), this);
             add->setObjectName(QStringLiteral("addSubVariation"));
             connect(add, &QPushButton::clicked, form, [form, index] { form->addSubVariation(index); });
             line->addWidget(add);
@@ -74,12 +75,12 @@ public:
         auto* batch = new QLabel(s.batchNo() + QStringLiteral(": ") + row.batchNo.value_or(QStringLiteral("N/A")), this);
         batch->setObjectName(QStringLiteral("variantRowBatch"));
         batch->setFont(small);
-        batch->setStyleSheet(QStringLiteral("color: %1;").arg(ui::kSlate.name()));
+        batch->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));
         batch->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto* sale = new QLabel(s.sale() + QStringLiteral(": ") + currency() + row.productSalePrice.value_or(QString()), this);
         sale->setObjectName(QStringLiteral("variantRowSale"));
         sale->setFont(small);
-        sale->setStyleSheet(QStringLiteral("color: %1;").arg(ui::kSlate.name()));
+        sale->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));
         texts->addWidget(name, 0, 0);
         texts->addWidget(stock, 0, 1, Qt::AlignRight);
         texts->addWidget(batch, 1, 0);
@@ -87,7 +88,7 @@ public:
         texts->setColumnStretch(0, 1);
         line->addLayout(texts, 1);
 
-        auto* more = ui::iconButton(ui::Icon::More, ui::kSlate, QString(), this);
+        auto* more = ap::iconButton(ap::Icon::More, ui::role::kMuted, QString(), this);
         more->setObjectName(QStringLiteral("variantRowMenu"));
         auto* menu = new QMenu(more);
         QAction* edit = menu->addAction(s.edit());
@@ -142,14 +143,14 @@ VariantProductForm::VariantProductForm(state::ProviderContainer& container, QLis
     , m_onVariationIdsChanged(std::move(onVariationIdsChanged))
 {
     setObjectName(QStringLiteral("variantProductForm"));
-    auto* column = orvella::ui::column(this, {0, 0, 0, 0}, 14);
+    auto* column = ui::column(this, {0, 0, 0, 0}, 14);
 
     m_pickers = new QWidget;
-    m_pickerColumn = orvella::ui::column(m_pickers, {0, 0, 0, 0}, 12);
+    m_pickerColumn = ui::column(m_pickers, {0, 0, 0, 0}, 12);
     m_valuesGrid = new QWidget(m_pickers);
-    m_valuesLayout = orvella::ui::grid(m_valuesGrid, {0, 0, 0, 0}, 8);
+    m_valuesLayout = ui::grid(m_valuesGrid, {0, 0, 0, 0}, 8);
     m_pickerColumn->addWidget(m_valuesGrid);
-    m_area = new ui::ListSlot(m_pickers, QString(), this);
+    m_area = new ap::ListSlot(m_pickers, QString(), this);
     m_area->errorLabel()->setAlignment(Qt::AlignCenter);
     m_area->errorLabel()->setObjectName(QStringLiteral("variationsError"));
     column->addWidget(m_area);
@@ -159,7 +160,7 @@ VariantProductForm::VariantProductForm(state::ProviderContainer& container, QLis
     m_rowsTitle->setFont(widget_colors::font(15, 600));
     column->addWidget(m_rowsTitle);
     m_rowList = new QWidget(this);
-    m_rowColumn = orvella::ui::column(m_rowList, {0, 0, 0, 0}, 0);
+    m_rowColumn = ui::column(m_rowList, {0, 0, 0, 0}, 0);
     column->addWidget(m_rowList);
 
     m_variationWatch = m_container.watch(catalogue::variationListProvider, this, [this](const auto&) { showVariations(); });

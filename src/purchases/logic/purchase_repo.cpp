@@ -2,7 +2,9 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/record_fetch.h"
 #include "core/crud/write_failure.h"
+#include "core/crud/sent_write.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
 #include "core/json/json_error.h"
@@ -13,8 +15,6 @@
 #include "core/net/body_quote.h"
 #include "core/net/api_error.h"
 #include "core/period/period_query.h"
-#include "core/net/custom_http_client_get.h"
-#include "core/net/http_client.h"
 #include "core/net/url_query.h"
 #include "purchases/logic/purchase_providers.h"
 
@@ -108,37 +108,12 @@ QCoro::Task<Ready> readyToWrite(
     co_return ready;
 }
 
-// The answer of one write, or the failure text when none came. Unconfirmed: the request went
-// out and nothing came back, so the server may have recorded it.
-struct Sent {
-    std::optional<HttpResponse> response;
-    PurchaseWriteStatus failure = PurchaseWriteStatus::Failed;
-    QString failureText;
-};
-
-template <typename Send> QCoro::Task<Sent> sendOnce(Send send)
+// Sends a purchase write once; a failure reads "An error occurred: <error>".
+template <typename Send> QCoro::Task<crud::SentWrite> sendOnce(Send send)
 {
-    Sent out;
-    try {
-        auto sending = send();
-        out.response = co_await sending;
-    } catch (const ApiError& error) {
-        out.failure = error.status() == 0 ? PurchaseWriteStatus::Unconfirmed : PurchaseWriteStatus::Failed;
-        out.failureText = QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error);
-    } catch (const std::exception& error) {
-        out.failureText = QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error);
-    }
-    co_return out;
-}
-
-// Tells a write that got no answer: one that may have been recorded keeps its sentence (in
-// the words of the write) on the page until the user acts; any other shows in the error bar.
-void showUnanswered(crud::WriteFeedback& feedback, const Sent& sent, const QString& unconfirmed)
-{
-    if (sent.failure == PurchaseWriteStatus::Unconfirmed)
-        crud::showUnconfirmedWrite(feedback, HttpClient::unconfirmedWriteText(sent.failureText, unconfirmed));
-    else
-        crud::showWriteError(feedback, sent.failureText);
+    return crud::sendOnce(std::move(send), [](const std::exception& error) {
+        return QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error);
+    });
 }
 
 void logAnswer(const HttpResponse& response)
@@ -165,38 +140,22 @@ QCoro::Task<PurchaseList> PurchaseRepo::fetchPurchaseList(ClientSession& session
 {
     const QString url = purchaseListUrl(type, fromDate, toDate, salesReturn);
     qCDebug(lcPurchaseRepo).noquote() << "Purchase list:" << url;
-    HttpClient http;
-    CustomHttpClientGet client(http, session);
-    auto fetched = client.get(url);
-    const HttpResponse response = co_await fetched;
-    if (response.statusCode != 200)
-        throw ApiError(
-            QString::fromLatin1(kListFailed) + QString::number(response.statusCode), response.statusCode);
-    const ListAnswer answer = parseListAnswer(response.bodyBytes);
+    auto fetched = crud::http::fetchListAnswer(&session, url, QString::fromLatin1(kListFailed));
+    const ListAnswer answer = co_await fetched;
     PurchaseList purchases = purchaseListFromJson(answer.document.root());
     co_return purchases;
 }
 
 QCoro::Task<PurchaseTransaction> PurchaseRepo::getSinglePurchase(ClientSession& session, qint64 id) const
 {
-    QString failure;
-    int status = 0;
-    try {
-        auto fetched = crud::http::get(&session, QStringLiteral("/purchase/") + QString::number(id));
-        const HttpResponse response = co_await fetched;
-        status = response.statusCode;
-        qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Status:" << response.statusCode;
-        qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Body:" << quoteBody(response.text(1024));
-        if (response.statusCode != 200)
-            throw ApiError(QString::fromLatin1(kPurchaseFailed), response.statusCode);
-        const Json body = parseJson(response.bodyBytes);
-        PurchaseTransaction purchase
-            = PurchaseTransaction::fromJson(strict::object(JsonView(body), "data", "purchase answer"));
-        co_return purchase;
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
-    throw ApiError(QString::fromLatin1(kPurchaseError) + failure, status);
+    auto fetched = crud::http::fetchDataRecord<PurchaseTransaction>(&session,
+        QStringLiteral("/purchase/") + QString::number(id), QString::fromLatin1(kPurchaseFailed),
+        QString::fromLatin1(kPurchaseError), "purchase answer", [](const HttpResponse& response) {
+            qCDebug(lcPurchaseRepo).noquote() << "Fetch Single Purchase Status:" << response.statusCode;
+            qCDebug(lcPurchaseRepo).noquote()
+                << "Fetch Single Purchase Body:" << quoteBody(response.text(1024));
+        });
+    co_return co_await fetched;
 }
 
 Json PurchaseRepo::createBody(const PurchaseRequest& request)
@@ -233,10 +192,10 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
     qCDebug(lcPurchaseRepo).noquote() << "Purchase Posted data :" << json;
     auto sending
         = sendOnce([&] { return crud::http::plainPostJson(session, QStringLiteral("/purchase"), json); });
-    const Sent sent = co_await sending;
+    const crud::SentWrite sent = co_await sending;
     if (!sent.response) {
         outcome.status = sent.failure;
-        showUnanswered(*feedback, sent, QString::fromLatin1(kCreateUnconfirmed));
+        crud::showUnanswered(*feedback, sent, QString::fromLatin1(kCreateUnconfirmed));
         co_return outcome;
     }
     const HttpResponse& response = *sent.response;
@@ -279,9 +238,9 @@ QCoro::Task<PurchaseWriteStatus> PurchaseRepo::updatePurchase(
     const QString json = toQString(toJsonText(updateBody(request)));
     const QString path = QStringLiteral("/purchase/") + id.toString();
     auto sending = sendOnce([&] { return crud::http::postJson(session, path, json); });
-    const Sent sent = co_await sending;
+    const crud::SentWrite sent = co_await sending;
     if (!sent.response) {
-        showUnanswered(*feedback, sent, QString::fromLatin1(kUpdateUnconfirmed));
+        crud::showUnanswered(*feedback, sent, QString::fromLatin1(kUpdateUnconfirmed));
         co_return sent.failure;
     }
     logAnswer(*sent.response);

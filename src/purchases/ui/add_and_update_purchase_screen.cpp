@@ -103,8 +103,8 @@ AddAndUpdatePurchaseScreen::AddAndUpdatePurchaseScreen(AppContext& context,
     }
 
     m_stack = new QStackedWidget;
-    m_stack->addWidget(st::loadingPage(QStringLiteral("purchaseScreenLoading"), m_stack));
-    m_businessError = st::centredMessage(QStringLiteral("purchaseScreenError"), m_stack);
+    m_stack->addWidget(ui::loadingPage(QStringLiteral("purchaseScreenLoading"), m_stack));
+    m_businessError = ui::centredMessage(QStringLiteral("purchaseScreenError"), m_stack);
     m_stack->addWidget(m_businessError);
     m_stack->addWidget(buildPage());
 
@@ -154,7 +154,7 @@ QWidget* AddAndUpdatePurchaseScreen::buildPage()
     const S& s = S::of(this);
     auto* scroll = new QScrollArea(m_stack);
     scroll->setWidgetResizable(true);
-    st::makeTransparent(scroll);
+    ui::makeTransparent(scroll);
     auto* holder = new QWidget(scroll);
     holder->setObjectName(QStringLiteral("purchaseScreenHolder"));
     holder->setStyleSheet(QStringLiteral("#purchaseScreenHolder { background: transparent; }"));
@@ -170,7 +170,7 @@ QWidget* AddAndUpdatePurchaseScreen::buildPage()
     auto* title = new QLabel(m_purchase ? QStringLiteral("Update Purchase") : s.addPurchase(), content);
     title->setObjectName(QStringLiteral("purchaseScreenTitle"));
     title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 22px; font-weight: 700;").arg(st::kInk.name()));
+        QStringLiteral("color: %1; font-size: 22px; font-weight: 700;").arg(ui::role::kInk.name()));
     column->addWidget(title);
 
     column->addWidget(st::heading(QStringLiteral("General Informations"), content));
@@ -217,11 +217,11 @@ QWidget* AddAndUpdatePurchaseScreen::buildGeneral(QWidget* parent)
         m_invoice->setText(m_purchase->invoiceNumber.value_or(QString()));
     auto* pick = new QToolButton;
     pick->setObjectName(QStringLiteral("purchaseDatePick"));
-    pick->setIcon(st::icon(st::Icon::Calendar, st::kAccent));
+    pick->setIcon(st::icon(st::Icon::Calendar, ui::role::kAccent));
     pick->setIconSize(QSize(18, 18));
     pick->setAutoRaise(true);
     pick->setCursor(Qt::PointingHandCursor);
-    FocusRing::attach(pick, st::kBlue, 8);
+    FocusRing::attach(pick, ui::role::kInfo, 8);
     m_date = readOnlyField("purchaseDateField", s.date(), pick, card);
     m_date->setText(
         m_purchase ? m_purchase->purchaseDate.value_or(QString()).left(10) : dateText(m_selectedDate));
@@ -243,10 +243,10 @@ QWidget* AddAndUpdatePurchaseScreen::buildVendor(QWidget* parent)
     auto* dueLabel = new QLabel(card);
     dueLabel->setObjectName(QStringLiteral("purchaseSupplierDue"));
     dueLabel->setTextFormat(Qt::RichText);
-    dueLabel->setText(
-        QStringLiteral("<span style='color:%1; font-weight:600;'>%2</span>"
-                       "<span style='color:%3; font-weight:700;'>%4</span>")
-            .arg(st::kSlate.name(), s.dueAmount().toHtmlEscaped(), st::kOrange.name(), due.toHtmlEscaped()));
+    dueLabel->setText(QStringLiteral("<span style='color:%1; font-weight:600;'>%2</span>"
+                                     "<span style='color:%3; font-weight:700;'>%4</span>")
+                          .arg(ui::role::kMuted.name(), s.dueAmount().toHtmlEscaped(),
+                              ui::role::kWarning.name(), due.toHtmlEscaped()));
     column->addWidget(dueLabel);
     auto* name = readOnlyField("purchaseSupplierName", s.customerName(), nullptr, card);
     name->setText(m_supplier && m_supplier->name && !m_supplier->name->isEmpty() ? *m_supplier->name
@@ -275,11 +275,11 @@ QWidget* AddAndUpdatePurchaseScreen::buildItems(QWidget* parent)
     add->setIcon(st::icon(st::Icon::Cart, Qt::white));
     connect(add, &QPushButton::clicked, this,
         [this] { openPage(this, new PurchaseProducts(m_context), S::of(this).productList()); });
-    auto* upload = st::actionButton(st::Icon::Upload, st::kAccent, box);
+    auto* upload = st::actionButton(st::Icon::Upload, ui::role::kAccent, box);
     upload->setObjectName(QStringLiteral("purchaseBulkUpload"));
     upload->setFixedSize(42, 42);
     upload->setIconSize(QSize(20, 20));
-    upload->setIcon(QIcon(st::pixmap(st::Icon::Upload, st::kAccent, 20)));
+    upload->setIcon(QIcon(st::pixmap(st::Icon::Upload, ui::role::kAccent, 20)));
     upload->setToolTip(QStringLiteral("Excel Uploader"));
     connect(upload, &QToolButton::clicked, this,
         [this] { openPage(this, new BulkPurchaseUploader(m_context), QStringLiteral("Excel Uploader")); });

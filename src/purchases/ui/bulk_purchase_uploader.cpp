@@ -92,10 +92,7 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("bulkPurchaseUploader"));
     auto* body = new QWidget;
     auto* column = ui::column(body, {24, 12, 24, 24}, 16);
-    auto* title = new QLabel(QStringLiteral("Excel Uploader"), body);
-    title->setObjectName(QStringLiteral("bulkUploaderTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
+    auto* title = ui::pageTitle(QStringLiteral("Excel Uploader"), QStringLiteral("bulkUploaderTitle"), body);
     column->addWidget(title);
 
     auto* panel = st::card(QStringLiteral("bulkPanel"), body);
@@ -107,29 +104,29 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     auto* none = new QLabel(m_fileArea);
     none->setObjectName(QStringLiteral("bulkNoFile"));
     none->setAlignment(Qt::AlignCenter);
-    none->setPixmap(st::pixmap(st::Icon::FileUpload, st::kSlate, 100));
+    none->setPixmap(st::pixmap(st::Icon::FileUpload, ui::role::kMuted, 100));
     m_fileArea->addWidget(none);
     auto* chosen = new QFrame(m_fileArea);
     chosen->setObjectName(QStringLiteral("bulkChosenFile"));
     chosen->setStyleSheet(
         QStringLiteral("#bulkChosenFile { background: %1; border: 1px solid %2; border-radius: 12px; }")
-            .arg(st::kSurface.name(), st::kBorder.name()));
+            .arg(ui::role::kSurface.name(), ui::role::kBorder.name()));
     auto* chosenRow = ui::row(chosen, {14, 12, 14, 12});
     auto* sheetIcon = new QLabel(chosen);
-    sheetIcon->setPixmap(st::pixmap(st::Icon::Sheet, st::kGreen, 36));
+    sheetIcon->setPixmap(st::pixmap(st::Icon::Sheet, ui::role::kSuccess, 36));
     m_fileName = new QLabel(chosen);
     m_fileName->setObjectName(QStringLiteral("bulkChosenFileName"));
     m_fileName->setWordWrap(true);
     m_fileName->setMaximumHeight(44); // two lines at most
     m_fileName->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(st::kInk.name()));
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
     auto* remove = new QPushButton(QStringLiteral("Remove"), chosen);
     remove->setObjectName(QStringLiteral("bulkRemoveFile"));
     remove->setFlat(true);
     remove->setCursor(Qt::PointingHandCursor);
     remove->setStyleSheet(QStringLiteral(
         "QPushButton { color: %1; border: none; font-weight: 600; text-decoration: underline; }")
-                              .arg(st::kRed.name()));
+                              .arg(ui::role::kDanger.name()));
     connect(remove, &QPushButton::clicked, this, [this] {
         m_file.reset();
         showFile();
@@ -154,8 +151,8 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     download->setObjectName(QStringLiteral("bulkDownloadTemplate"));
     download->setFlat(true);
     download->setCursor(Qt::PointingHandCursor);
-    download->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: none; font-weight: 600; }").arg(st::kBlue.name()));
+    download->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; font-weight: 600; }")
+                                .arg(ui::role::kInfo.name()));
     connect(download, &QPushButton::clicked, this, [this] { createExcelFile(); });
     panelColumn->addWidget(download, 0, Qt::AlignHCenter);
     column->addWidget(panel, 0, Qt::AlignHCenter);

@@ -45,7 +45,7 @@ QFrame* separator(QWidget* parent)
 {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::VLine);
-    line->setStyleSheet(QStringLiteral("color: %1;").arg(st::kBorder.name()));
+    line->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
     return line;
 }
 
@@ -64,7 +64,7 @@ PurchaseCard::PurchaseCard(const PurchaseTransaction& purchase, const QString& c
     setStyleSheet(
         QStringLiteral("#purchaseCard { background: white; border: 1px solid %1; border-radius: 16px; }"
                        "#purchaseCardAmounts { background: %2; border-radius: 10px; }")
-            .arg(st::kBorder.name(), st::kSurface.name()));
+            .arg(ui::role::kBorder.name(), ui::role::kSurface.name()));
     auto* column = ui::column(this, {16, 14, 16, 12}, 10);
 
     // Header: avatar, supplier and invoice, date chip.
@@ -72,24 +72,24 @@ PurchaseCard::PurchaseCard(const PurchaseTransaction& purchase, const QString& c
     auto* avatar = text(purchaseAvatarLetter(purchase), "purchaseCardAvatar",
         QStringLiteral("QLabel { color: white; background: %1; border-radius: 21px; font-size: 16px; "
                        "font-weight: 700; }")
-            .arg(st::kAccent.name()),
+            .arg(ui::role::kAccent.name()),
         this);
     avatar->setFixedSize(42, 42);
     avatar->setAlignment(Qt::AlignCenter);
     header->addWidget(avatar);
     auto* names = ui::column(nullptr, 2);
     auto* name = text(purchaseSupplierName(purchase), "purchaseCardName",
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(st::kInk.name()), this);
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()), this);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     names->addWidget(name);
     names->addWidget(text(purchaseInvoiceText(purchase), "purchaseCardInvoice",
-        QStringLiteral("color: %1; font-size: 12px;").arg(st::kSlate.name()), this));
+        QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()), this));
     header->addLayout(names, 1);
     header->addWidget(
         text(purchaseDateChip(purchase, locale), "purchaseCardDate",
             QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 3px 8px;"
                            " font-size: 11px; font-weight: 600; }")
-                .arg(st::kSlate.name(), st::kSurface.name()),
+                .arg(ui::role::kMuted.name(), ui::role::kSurface.name()),
             this),
         0, Qt::AlignTop);
     column->addLayout(header);
@@ -97,13 +97,13 @@ PurchaseCard::PurchaseCard(const PurchaseTransaction& purchase, const QString& c
     // Status.
     const bool paid = isPurchasePaid(purchase);
     auto* status = new QHBoxLayout;
-    auto* paidBadge = st::badge(
-        paid ? QStringLiteral("\u25CF ") + s.paid() : s.unPaid(), paid ? st::kGreen : st::kRed, this);
+    auto* paidBadge = ui::badge(paid ? QStringLiteral("\u25CF ") + s.paid() : s.unPaid(),
+        paid ? ui::role::kSuccess : ui::role::kDanger, this);
     paidBadge->setObjectName(QStringLiteral("purchaseCardPaidBadge"));
     paidBadge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     status->addWidget(paidBadge);
     if (hasPurchaseReturns(purchase)) {
-        auto* returned = st::badge(s.returned(), st::kOrange, this);
+        auto* returned = ui::badge(s.returned(), ui::role::kWarning, this);
         returned->setObjectName(QStringLiteral("purchaseCardReturnedBadge"));
         returned->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         status->addWidget(returned);
@@ -116,25 +116,25 @@ PurchaseCard::PurchaseCard(const PurchaseTransaction& purchase, const QString& c
     amounts->setObjectName(QStringLiteral("purchaseCardAmounts"));
     auto* strip = ui::row(amounts, {0, 0, 0, 0}, 0);
     strip->addWidget(
-        amountColumn(s.total(), st::kSlate,
+        amountColumn(s.total(), ui::role::kMuted,
             text(currency + u' ' + purchaseTotalText(purchase), "purchaseCardTotal",
-                QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kInk.name()),
+                QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ui::role::kInk.name()),
                 amounts),
             amounts),
         1);
     strip->addWidget(separator(amounts));
-    strip->addWidget(
-        amountColumn(QStringLiteral("Paid"), st::kGreen,
-            text(currency + u' ' + purchasePaidText(purchase), "purchaseCardPaid",
-                QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kGreen.name()),
-                amounts),
-            amounts),
+    strip->addWidget(amountColumn(QStringLiteral("Paid"), ui::role::kSuccess,
+                         text(currency + u' ' + purchasePaidText(purchase), "purchaseCardPaid",
+                             QStringLiteral("color: %1; font-size: 14px; font-weight: 700;")
+                                 .arg(ui::role::kSuccess.name()),
+                             amounts),
+                         amounts),
         1);
     if (!paid) {
         strip->addWidget(separator(amounts));
-        QWidget* due = amountColumn(QStringLiteral("Due"), st::kRed,
+        QWidget* due = amountColumn(QStringLiteral("Due"), ui::role::kDanger,
             text(currency + u' ' + purchaseDueText(purchase), "purchaseCardDue",
-                QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kRed.name()),
+                QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ui::role::kDanger.name()),
                 amounts),
             amounts);
         due->setObjectName(QStringLiteral("purchaseCardDueColumn"));
@@ -153,7 +153,7 @@ PurchaseCard::PurchaseCard(const PurchaseTransaction& purchase, const QString& c
         return button;
     };
     if (actions.pdf) {
-        connect(action(st::Icon::Pdf, st::kRed, "purchaseCardPdf", QStringLiteral("PDF")),
+        connect(action(st::Icon::Pdf, ui::role::kDanger, "purchaseCardPdf", QStringLiteral("PDF")),
             &QToolButton::clicked, this, [this] { emit pdfRequested(0); });
     }
     if (actions.invoice) {
@@ -161,22 +161,23 @@ PurchaseCard::PurchaseCard(const PurchaseTransaction& purchase, const QString& c
             &QToolButton::clicked, this, [this] { emit viewRequested(); });
     }
     if (actions.pdf) {
-        connect(action(st::Icon::Download, st::kGreen, "purchaseCardDownload", QStringLiteral("Download")),
+        connect(action(st::Icon::Download, ui::role::kSuccess, "purchaseCardDownload",
+                    QStringLiteral("Download")),
             &QToolButton::clicked, this, [this] { emit pdfRequested(1); });
-        connect(action(st::Icon::Share, st::kBlue, "purchaseCardShare", QStringLiteral("Share")),
+        connect(action(st::Icon::Share, ui::role::kInfo, "purchaseCardShare", QStringLiteral("Share")),
             &QToolButton::clicked, this, [this] { emit pdfRequested(2); });
     }
     row->addStretch(1);
     if (!hasPurchaseReturns(purchase)) {
-        connect(action(st::Icon::Edit, st::kGrey, "purchaseCardEdit", QStringLiteral("Edit")),
+        connect(action(st::Icon::Edit, ui::role::kNeutral, "purchaseCardEdit", QStringLiteral("Edit")),
             &QToolButton::clicked, this, [this] { emit editRequested(); });
     }
     if (actions.purchaseReturn) {
-        m_menu = action(st::Icon::More, st::kGrey, "purchaseCardMenu", QStringLiteral("More"));
+        m_menu = action(st::Icon::More, ui::role::kNeutral, "purchaseCardMenu", QStringLiteral("More"));
         auto* menu = new QMenu(this);
         menu->setObjectName(QStringLiteral("purchaseCardMenuPopup"));
         QAction* entry
-            = menu->addAction(st::icon(st::Icon::Return, st::kInk), QStringLiteral("Purchase return"));
+            = menu->addAction(st::icon(st::Icon::Return, ui::role::kInk), QStringLiteral("Purchase return"));
         entry->setObjectName(QStringLiteral("purchaseReturnAction"));
         connect(entry, &QAction::triggered, this, [this] { emit returnRequested(); });
         connect(m_menu, &QToolButton::clicked, this,

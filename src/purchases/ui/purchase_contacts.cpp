@@ -83,9 +83,9 @@ protected:
             return;
         }
         painter.setPen(Qt::NoPen);
-        painter.setBrush(st::tint(st::kAccent, 0.12));
+        painter.setBrush(ui::tint(ui::role::kAccent, 0.12));
         painter.drawEllipse(circle);
-        painter.setPen(st::kAccent);
+        painter.setPen(ui::role::kAccent);
         QFont font = painter.font();
         font.setPixelSize(16);
         font.setBold(true);
@@ -113,7 +113,7 @@ SupplierCard::SupplierCard(const parties::Party& party, const QString& currency,
                        "#supplierCard:hover, #supplierCard:focus { border: 1.5px solid %2; }"
                        "#supplierCardBottom { background: %3; border-bottom-left-radius: 16px;"
                        " border-bottom-right-radius: 16px; border-top: 1px solid %1; }")
-            .arg(st::kBorder.name(), st::kAccent.name(), st::kSurface.name()));
+            .arg(ui::role::kBorder.name(), ui::role::kAccent.name(), ui::role::kSurface.name()));
     auto* column = ui::column(this, {1, 1, 1, 1}, 0);
 
     auto* top = new QWidget(this);
@@ -131,15 +131,16 @@ SupplierCard::SupplierCard(const parties::Party& party, const QString& currency,
     name->setToolTip(nameText);
     name->setMinimumWidth(40);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    name->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(st::kInk.name()));
+    name->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
     texts->addWidget(name);
     auto* badgeRow = new QHBoxLayout;
-    badgeRow->addWidget(st::badge(s.supplier(), st::kBlue, top));
+    badgeRow->addWidget(ui::badge(s.supplier(), ui::role::kInfo, top));
     badgeRow->addStretch(1);
     texts->addLayout(badgeRow);
     topRow->addLayout(texts, 1);
     auto* arrow = new QLabel(top);
-    arrow->setPixmap(st::pixmap(st::Icon::ChevronRight, st::kSlate, 20));
+    arrow->setPixmap(st::pixmap(st::Icon::ChevronRight, ui::role::kMuted, 20));
     topRow->addWidget(arrow);
     column->addWidget(top);
 
@@ -149,16 +150,16 @@ SupplierCard::SupplierCard(const parties::Party& party, const QString& currency,
     auto* bottomRow = ui::row(bottom, {14, 10, 14, 10});
     auto* balanceColumn = ui::column(nullptr, 2);
     auto* balanceLabel = new QLabel(QStringLiteral("Balance"), bottom);
-    balanceLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(st::kSlate.name()));
+    balanceLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(ui::role::kMuted.name()));
     auto* balance = new QLabel(currency + (party.due ? party.due->toString() : QStringLiteral("0")), bottom);
     balance->setObjectName(QStringLiteral("supplierCardBalance"));
     balance->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(st::kInk.name()));
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
     balanceColumn->addWidget(balanceLabel);
     balanceColumn->addWidget(balance);
     bottomRow->addLayout(balanceColumn, 1);
     const bool due = supplierHasDue(party);
-    auto* chip = st::badge(due ? s.due() : s.noDue(), due ? st::kOrange : st::kGreen, bottom);
+    auto* chip = ui::badge(due ? s.due() : s.noDue(), due ? ui::role::kWarning : ui::role::kSuccess, bottom);
     chip->setObjectName(QStringLiteral("supplierCardChip"));
     bottomRow->addWidget(chip, 0, Qt::AlignVCenter);
     column->addWidget(bottom);
@@ -189,19 +190,16 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     const S& s = S::of(this);
 
     m_page = new QStackedWidget;
-    m_page->addWidget(st::loadingPage(QStringLiteral("purchaseContactsBusinessLoading"), m_page));
-    m_pageMessage = st::centredMessage(QStringLiteral("purchaseContactsBusinessError"), m_page);
+    m_page->addWidget(ui::loadingPage(QStringLiteral("purchaseContactsBusinessLoading"), m_page));
+    m_pageMessage = ui::centredMessage(QStringLiteral("purchaseContactsBusinessError"), m_page);
     m_page->addWidget(m_pageMessage);
 
     auto* body = new QWidget;
     auto* column = ui::column(body, {24, 12, 24, 12}, 12);
     auto* header = new QHBoxLayout;
     auto* icon = new QLabel(body);
-    icon->setPixmap(st::pixmap(st::Icon::Store, st::kAccent, 26));
-    auto* title = new QLabel(s.chooseSupplier(), body);
-    title->setObjectName(QStringLiteral("purchaseContactsTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
+    icon->setPixmap(st::pixmap(st::Icon::Store, ui::role::kAccent, 26));
+    auto* title = ui::pageTitle(s.chooseSupplier(), QStringLiteral("purchaseContactsTitle"), body);
     header->addWidget(icon);
     header->addWidget(title);
     header->addStretch(1);
@@ -209,7 +207,7 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("purchaseContactsArea"));
-    m_area->addWidget(st::loadingPage(QStringLiteral("purchaseContactsLoading"), m_area));
+    m_area->addWidget(ui::loadingPage(QStringLiteral("purchaseContactsLoading"), m_area));
     m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("purchaseContactsError"), m_area);
     connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(parties::partiesProvider); });
     m_area->addWidget(m_error);
@@ -220,7 +218,7 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     auto* scroll = new QScrollArea(m_area);
     scroll->setObjectName(QStringLiteral("purchaseContactsList"));
     scroll->setWidgetResizable(true);
-    st::makeTransparent(scroll);
+    ui::makeTransparent(scroll);
     auto* holder = new QWidget(scroll);
     holder->setObjectName(QStringLiteral("supplierListHolder"));
     holder->setStyleSheet(QStringLiteral("#supplierListHolder { background: transparent; }"));
@@ -230,12 +228,12 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     m_searchField = new QLineEdit(holder);
     m_searchField->setObjectName(QStringLiteral("supplierSearch"));
     m_searchField->setPlaceholderText(s.search());
-    m_searchField->addAction(st::icon(st::Icon::Search, st::kSlate), QLineEdit::LeadingPosition);
+    m_searchField->addAction(st::icon(st::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
     st::styleInput(m_searchField);
     m_searchField->setMinimumHeight(42);
     m_clear = new QToolButton(m_searchField);
     m_clear->setObjectName(QStringLiteral("supplierSearchClear"));
-    m_clear->setIcon(st::icon(st::Icon::Close, st::kSlate));
+    m_clear->setIcon(st::icon(st::Icon::Close, ui::role::kMuted));
     m_clear->setAutoRaise(true);
     m_clear->setCursor(Qt::PointingHandCursor);
     m_clear->hide();
@@ -258,7 +256,7 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     m_count->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: %2; border-radius: 10px; padding: 4px 12px;"
                        " font-size: 12px; font-weight: 600; }")
-            .arg(st::kAccent.name(), st::css(st::tint(st::kAccent, 0.08))));
+            .arg(ui::role::kAccent.name(), ui::css(ui::tint(ui::role::kAccent, 0.08))));
     listColumn->addWidget(m_count, 0, Qt::AlignLeft);
     m_gridHolder = new QWidget(holder);
     m_gridHolder->setObjectName(QStringLiteral("supplierGrid"));

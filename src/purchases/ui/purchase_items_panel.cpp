@@ -2,13 +2,13 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
-#include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/widgets/tap_frame.h"
+#include "core/l10n/s.h"
 #include "purchases/ui/purchase_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,21 +23,6 @@ QString plain(const std::optional<JsonNumber>& value)
     return value ? value->toString() : QStringLiteral("0");
 }
 
-// A row that reports clicks outside its buttons.
-class LineRow final : public QFrame {
-public:
-    using QFrame::QFrame;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-            onClick();
-        QFrame::mouseReleaseEvent(event);
-    }
-};
-
 QToolButton* roundButton(st::Icon glyph, const QColor& color, const QString& name, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -48,7 +33,7 @@ QToolButton* roundButton(st::Icon glyph, const QColor& color, const QString& nam
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 15px; }"
                                          "QToolButton:hover { background: %2; }")
-                              .arg(st::css(st::tint(color, 0.10)), st::css(st::tint(color, 0.20))));
+                              .arg(ui::css(ui::tint(color, 0.10)), ui::css(ui::tint(color, 0.20))));
     return button;
 }
 
@@ -60,7 +45,7 @@ PurchaseItemsPanel::PurchaseItemsPanel(QWidget* parent)
     setObjectName(QStringLiteral("purchaseItemsPanel"));
     setStyleSheet(QStringLiteral(
         "#purchaseItemsPanel { background: white; border: 1px solid %1; border-radius: 14px; }")
-                      .arg(st::kBorder.name()));
+                      .arg(ui::role::kBorder.name()));
     auto* column = ui::column(this, {14, 8, 14, 10}, 4);
     m_header = new QToolButton(this);
     m_header->setObjectName(QStringLiteral("purchaseItemsHeader"));
@@ -70,7 +55,7 @@ PurchaseItemsPanel::PurchaseItemsPanel(QWidget* parent)
     m_header->setCursor(Qt::PointingHandCursor);
     m_header->setStyleSheet(
         QStringLiteral("QToolButton { color: %1; font-size: 15px; font-weight: 700; border: none; }")
-            .arg(st::kInk.name()));
+            .arg(ui::role::kInk.name()));
     connect(m_header, &QToolButton::clicked, this, [this] { setOpen(!m_open); });
     column->addWidget(m_header, 0, Qt::AlignLeft);
     m_rowsBox = new QWidget(this);
@@ -84,7 +69,7 @@ void PurchaseItemsPanel::setOpen(bool open)
     m_open = open;
     m_rowsBox->setVisible(open);
     m_header->setIcon(
-        QIcon(st::pixmap(open ? st::Icon::ChevronDown : st::Icon::ChevronRight, st::kSlate, 18)));
+        QIcon(st::pixmap(open ? st::Icon::ChevronDown : st::Icon::ChevronRight, ui::role::kMuted, 18)));
 }
 
 QString PurchaseItemsPanel::subtitle(const CartProductModelPurchase& line)
@@ -116,37 +101,41 @@ void PurchaseItemsPanel::setLines(const QList<CartProductModelPurchase>& lines, 
 QWidget* PurchaseItemsPanel::makeRow(qsizetype index, const CartProductModelPurchase& line, bool showPrices)
 {
     const QString n = QString::number(index);
-    auto* row = new LineRow(m_rowsBox);
+    // A row that reports clicks outside its buttons.
+    auto* row = new TapFrame(m_rowsBox);
     row->setObjectName(QStringLiteral("purchaseItem_") + n);
     row->setCursor(Qt::PointingHandCursor);
     row->setStyleSheet(QStringLiteral("#purchaseItem_%1 { background: %2; border-radius: 10px; }"
                                       "#purchaseItem_%1:hover { background: %3; }")
-                           .arg(n, st::kSurface.name(), st::css(st::tint(st::kAccent, 0.06))));
+                           .arg(n, ui::role::kSurface.name(), ui::css(ui::tint(ui::role::kAccent, 0.06))));
     row->onClick = [this, index] { emit editLine(index); };
     auto* layout = ui::row(row, {12, 8, 10, 8}, 8);
     auto* texts = ui::column(nullptr, 2);
     auto* name = new QLabel(line.productName.value_or(QString()), row);
     name->setObjectName(QStringLiteral("purchaseItemName_") + n);
-    name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(st::kInk.name()));
+    name->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
     texts->addWidget(name);
     if (showPrices) {
         auto* sub = new QLabel(subtitle(line), row);
         sub->setObjectName(QStringLiteral("purchaseItemSubtitle_") + n);
-        sub->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(st::kSlate.name()));
+        sub->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));
         texts->addWidget(sub);
     }
     layout->addLayout(texts, 1);
-    auto* minus = roundButton(st::Icon::Minus, st::kAccent, QStringLiteral("purchaseItemMinus_") + n, row);
+    auto* minus
+        = roundButton(st::Icon::Minus, ui::role::kAccent, QStringLiteral("purchaseItemMinus_") + n, row);
     connect(minus, &QToolButton::clicked, this, [this, index] { emit decrease(index); });
     auto* quantity = new QLabel(plain(line.quantities), row);
     quantity->setObjectName(QStringLiteral("purchaseItemQuantity_") + n);
     quantity->setAlignment(Qt::AlignCenter);
     quantity->setMinimumWidth(36);
     quantity->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(st::kInk.name()));
-    auto* plus = roundButton(st::Icon::Plus, st::kAccent, QStringLiteral("purchaseItemPlus_") + n, row);
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* plus = roundButton(st::Icon::Plus, ui::role::kAccent, QStringLiteral("purchaseItemPlus_") + n, row);
     connect(plus, &QToolButton::clicked, this, [this, index] { emit increase(index); });
-    auto* remove = roundButton(st::Icon::Delete, st::kRed, QStringLiteral("purchaseItemDelete_") + n, row);
+    auto* remove
+        = roundButton(st::Icon::Delete, ui::role::kDanger, QStringLiteral("purchaseItemDelete_") + n, row);
     connect(remove, &QToolButton::clicked, this, [this, index] { emit this->remove(index); });
     layout->addWidget(minus);
     layout->addWidget(quantity);

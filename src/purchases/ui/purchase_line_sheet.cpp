@@ -47,7 +47,7 @@ QWidget* captioned(const QString& caption, QWidget* control, QWidget* parent)
     auto* column = ui::column(box, {0, 5, 0, 5}, 4);
     auto* label = new QLabel(caption, box);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 600; padding-left: 4px;")
-                             .arg(st::kSlate.name()));
+                             .arg(ui::role::kMuted.name()));
     column->addWidget(label);
     control->setParent(box);
     column->addWidget(control);
@@ -85,10 +85,10 @@ PurchaseLineSheet::PurchaseLineSheet(AppContext& context, LineSheetRequest reque
     auto* title = new QLabel(s.addVariantDetails(), body);
     title->setObjectName(QStringLiteral("lineSheetTitle"));
     title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(st::kInk.name()));
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
     auto* close = new QToolButton(body);
     close->setObjectName(QStringLiteral("lineSheetClose"));
-    close->setIcon(st::icon(st::Icon::Close, st::kSlate));
+    close->setIcon(st::icon(st::Icon::Close, ui::role::kMuted));
     close->setIconSize(QSize(20, 20));
     close->setAutoRaise(true);
     close->setCursor(Qt::PointingHandCursor);
@@ -99,13 +99,13 @@ PurchaseLineSheet::PurchaseLineSheet(AppContext& context, LineSheetRequest reque
     column->addLayout(titleRow);
     auto* divider = new QFrame(body);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(st::kBorder.name()));
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
     column->addWidget(divider);
 
     m_stack = new QStackedWidget(body);
-    m_stack->addWidget(st::loadingPage(QStringLiteral("lineSheetLoading"), m_stack));
-    m_error = st::centredMessage(QStringLiteral("lineSheetError"), m_stack);
-    m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(st::kRed.name()));
+    m_stack->addWidget(ui::loadingPage(QStringLiteral("lineSheetLoading"), m_stack));
+    m_error = ui::centredMessage(QStringLiteral("lineSheetError"), m_stack);
+    m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::role::kDanger.name()));
     m_stack->addWidget(m_error);
     m_stack->addWidget(buildForm());
     column->addWidget(m_stack);
@@ -161,7 +161,7 @@ QWidget* PurchaseLineSheet::dateField(Field field, const char* name, const QStri
     const S& s = S::of(this);
     auto* pick = new QToolButton;
     pick->setObjectName(QString::fromLatin1(name) + QStringLiteral("Pick"));
-    pick->setIcon(st::icon(st::Icon::Calendar, st::kAccent));
+    pick->setIcon(st::icon(st::Icon::Calendar, ui::role::kAccent));
     pick->setIconSize(QSize(18, 18));
     pick->setAutoRaise(true);
     pick->setCursor(Qt::PointingHandCursor);

@@ -65,19 +65,16 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
 
     auto* titleRow = ui::row(nullptr, {50, 0, 50, 0});
     auto* icon = new QLabel(body);
-    icon->setPixmap(st::pixmap(st::Icon::Cart, st::kAccent, 26));
-    auto* title = new QLabel(s.purchaseList(), body);
-    title->setObjectName(QStringLiteral("purchaseListTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
+    icon->setPixmap(st::pixmap(st::Icon::Cart, ui::role::kAccent, 26));
+    auto* title = ui::pageTitle(s.purchaseList(), QStringLiteral("purchaseListTitle"), body);
     auto* refresh = new QToolButton(body);
     refresh->setObjectName(QStringLiteral("purchaseListRefresh"));
-    refresh->setIcon(st::icon(st::Icon::Refresh, st::kAccent));
+    refresh->setIcon(st::icon(st::Icon::Refresh, ui::role::kAccent));
     refresh->setIconSize(QSize(20, 20));
     refresh->setAutoRaise(true);
     refresh->setCursor(Qt::PointingHandCursor);
     refresh->setToolTip(QStringLiteral("Refresh (F5)"));
-    FocusRing::attach(refresh, st::kBlue, 8);
+    FocusRing::attach(refresh, ui::role::kInfo, 8);
     connect(refresh, &QToolButton::clicked, this, &PurchaseListScreen::refreshData);
     titleRow->addWidget(icon);
     titleRow->addWidget(title);
@@ -97,7 +94,7 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     m_frame->setRefresh([this] { m_container.refresh(purchaseTransactionProvider); },
                         std::chrono::milliseconds(kRefreshGuardMs));
     m_frame->setOnFailure([this] { m_unreadable->hide(); });
-    QWidget* loading = st::loadingPage(QStringLiteral("purchaseListLoading"), m_area);
+    QWidget* loading = ui::loadingPage(QStringLiteral("purchaseListLoading"), m_area);
     m_area->addWidget(loading);
     m_frame->setLoadingPage(loading);
     auto* error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("purchaseListError"), m_area);
@@ -120,7 +117,7 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     m_scroll = new QScrollArea(m_area);
     m_scroll->setObjectName(QStringLiteral("purchaseListGrid"));
     m_scroll->setWidgetResizable(true);
-    st::makeTransparent(m_scroll);
+    ui::makeTransparent(m_scroll);
     m_gridHolder = new QWidget(m_scroll);
     m_gridHolder->setObjectName(QStringLiteral("purchaseGridHolder"));
     m_gridHolder->setStyleSheet(QStringLiteral("#purchaseGridHolder { background: transparent; }"));

@@ -142,8 +142,8 @@ public:
         const bool hovered = option.state & QStyle::State_MouseOver;
         QPainterPath box;
         box.addRoundedRect(row, 12, 12);
-        painter->fillPath(box, hovered ? st::kSurface : QColor(Qt::white));
-        painter->setPen(QPen(st::kBorder, 1));
+        painter->fillPath(box, hovered ? ui::role::kSurface : QColor(Qt::white));
+        painter->setPen(QPen(ui::role::kBorder, 1));
         painter->drawPath(box);
 
         const QRectF circle(row.left() + 12, row.center().y() - 25, 50, 50);
@@ -162,7 +162,7 @@ public:
             painter->setPen(Qt::NoPen);
             painter->setBrush(QColor(0xFFFEF0F1));
             painter->drawEllipse(circle);
-            painter->setPen(st::kAccent);
+            painter->setPen(ui::role::kAccent);
             QFont initials = option.font;
             initials.setPixelSize(16);
             initials.setBold(true);
@@ -182,7 +182,7 @@ public:
         const qreal stockWidth = std::max(boldMetrics.horizontalAdvance(stockLabel), qreal(60));
         const QRectF nameBox(left, row.top() + 8, right - left - stockWidth - 12, row.height() / 2 + 4);
         painter->setFont(bold);
-        painter->setPen(st::kInk);
+        painter->setPen(ui::role::kInk);
         QString shown = name;
         if (boldMetrics.horizontalAdvance(shown) > nameBox.width() * 2 - 10)
             shown = boldMetrics.elidedText(shown, Qt::ElideRight, nameBox.width() * 2 - 10);
@@ -190,7 +190,7 @@ public:
         painter->drawText(QRectF(right - stockWidth, row.top() + 8, stockWidth, 20),
             Qt::AlignRight | Qt::AlignTop, stockLabel);
         painter->setFont(small);
-        painter->setPen(st::kSlate);
+        painter->setPen(ui::role::kMuted);
         const QRectF lower(left, row.bottom() - 26, right - left, 18);
         painter->drawText(lower, Qt::AlignLeft | Qt::AlignVCenter,
             QFontMetricsF(small).elidedText(index.data(PurchaseProductModel::BrandRole).toString(),
@@ -214,10 +214,7 @@ PurchaseProducts::PurchaseProducts(AppContext& context, QWidget* parent)
     auto* body = new QWidget;
     auto* column = ui::column(body, {24, 12, 24, 12}, 12);
 
-    auto* title = new QLabel(s.productList(), body);
-    title->setObjectName(QStringLiteral("purchaseProductsTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(st::kInk.name()));
+    auto* title = ui::pageTitle(s.productList(), QStringLiteral("purchaseProductsTitle"), body);
     column->addWidget(title);
 
     auto* searchRow = new QHBoxLayout;
@@ -237,7 +234,7 @@ PurchaseProducts::PurchaseProducts(AppContext& context, QWidget* parent)
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("purchaseProductsArea"));
-    m_area->addWidget(st::loadingPage(QStringLiteral("purchaseProductsLoading"), m_area));
+    m_area->addWidget(ui::loadingPage(QStringLiteral("purchaseProductsLoading"), m_area));
     m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("purchaseProductsError"), m_area);
     connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(products::productProvider); });
     m_area->addWidget(m_error);

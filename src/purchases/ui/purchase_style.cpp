@@ -93,7 +93,7 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
                        " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
                        "QPushButton:hover { background: %2; }"
                        "QPushButton:disabled { background: %3; color: white; }")
-            .arg(kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
+            .arg(ui::role::kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
     // The keyboard focus shows (Tab, Backtab): the style sheet draws no focus of its own.
     FocusRing::attach(button, kFocusRing, 10);
     return button;
@@ -108,7 +108,7 @@ QPushButton* secondaryButton(const QString& text, QWidget* parent)
         QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
                        " border-radius: 10px; padding: 8px 22px; font-weight: 600; font-size: 14px; }"
                        "QPushButton:hover { background: %3; }")
-            .arg(kInk.name(), kBorder.name(), kSurface.name()));
+            .arg(ui::role::kInk.name(), ui::role::kBorder.name(), ui::role::kSurface.name()));
     // The keyboard focus shows (Tab, Backtab): the style sheet draws no focus of its own.
     FocusRing::attach(button, kFocusRing, 10);
     return button;
@@ -125,7 +125,8 @@ QToolButton* actionButton(Icon glyph, const QColor& color, QWidget* parent)
         "QToolButton { background: %1; border: 1px solid %2; border-radius: 8px; padding: 7px; }"
         "QToolButton:hover { background: %3; }"
         "QToolButton::menu-indicator { image: none; }")
-                              .arg(css(tint(color, 0.10)), css(tint(color, 0.20)), css(tint(color, 0.18))));
+                              .arg(ui::css(ui::tint(color, 0.10)), ui::css(ui::tint(color, 0.20)),
+                                  ui::css(ui::tint(color, 0.18))));
     // The keyboard focus shows (Tab, Backtab): the style sheet draws no focus of its own.
     FocusRing::attach(button, kFocusRing, 8);
     return button;
@@ -134,8 +135,8 @@ QToolButton* actionButton(Icon glyph, const QColor& color, QWidget* parent)
 QLabel* heading(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 16px; font-weight: 700; padding-top: 6px;").arg(kInk.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700; padding-top: 6px;")
+                             .arg(ui::role::kInk.name()));
     return label;
 }
 
@@ -152,7 +153,8 @@ void styleInput(QLineEdit* edit)
         " font-size: 14px; color: %2; }"
         "QLineEdit:focus { border: 1.5px solid %3; }"
         "QLineEdit:read-only { background: %4; }")
-                            .arg(kBorder.name(), kInk.name(), kAccent.name(), kSurface.name()));
+                            .arg(ui::role::kBorder.name(), ui::role::kInk.name(), ui::role::kAccent.name(),
+                                ui::role::kSurface.name()));
 }
 
 void styleCombo(QComboBox* combo)
@@ -162,7 +164,7 @@ void styleCombo(QComboBox* combo)
         "QComboBox { background: white; border: 1px solid %1; border-radius: 10px; padding: 0 10px;"
         " font-size: 14px; color: %2; }"
         "QComboBox:focus { border: 1.5px solid %3; }")
-                             .arg(kBorder.name(), kInk.name(), kAccent.name()));
+                             .arg(ui::role::kBorder.name(), ui::role::kInk.name(), ui::role::kAccent.name()));
 }
 
 } // namespace orvella::purchases::purchase_style

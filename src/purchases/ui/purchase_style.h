@@ -20,17 +20,8 @@ class QWidget;
 // Colours, icons and small building blocks of the purchase screens.
 namespace orvella::purchases::purchase_style {
 
-using ui::role::kAccent;
-using ui::role::kBorder;
-using ui::role::kInk;
-using ui::role::kSurface;
-inline constexpr QColor kSlate = ui::role::kMuted;
-inline constexpr QColor kGreen = ui::role::kSuccess;
-inline constexpr QColor kRed = ui::role::kDanger;
-inline constexpr QColor kOrange = ui::role::kWarning;
-inline constexpr QColor kBlue = ui::role::kInfo;
+// The dark slate of a card's "View" action.
 inline constexpr QColor kDarkSlate = ui::role::rgb(0xFF334155);
-inline constexpr QColor kGrey = ui::role::kNeutral;
 
 enum class Icon {
     Cart,
@@ -71,12 +62,5 @@ QFrame* card(const QString& name, QWidget* parent = nullptr);
 // The look of plain inputs and drop-downs of these screens.
 void styleInput(QLineEdit* edit);
 void styleCombo(QComboBox* combo);
-// The shared helpers, as every screen has them (core/ui/style_kit.h).
-using ui::badge;
-using ui::centredMessage;
-using ui::css;
-using ui::loadingPage;
-using ui::makeTransparent;
-using ui::tint;
 
 } // namespace orvella::purchases::purchase_style

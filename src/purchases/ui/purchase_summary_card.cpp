@@ -59,17 +59,17 @@ PurchaseSummaryCard::PurchaseSummaryCard(
     setObjectName(QStringLiteral("purchaseSummaryCard"));
     setStyleSheet(QStringLiteral(
         "#purchaseSummaryCard { background: white; border: 1px solid %1; border-radius: 14px; }")
-                      .arg(st::kBorder.name()));
+                      .arg(ui::role::kBorder.name()));
     auto* column = ui::column(this, {18, 14, 18, 14}, 0);
 
     m_subTotal = new QLabel(this);
     m_subTotal->setObjectName(QStringLiteral("purchaseSubTotal"));
     m_subTotal->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(st::kInk.name()));
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
     column->addWidget(summaryRow(s.subTotal(), m_subTotal));
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(st::kBorder.name()));
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
     column->addWidget(divider);
 
     // Discount: its type and its value.
@@ -124,15 +124,15 @@ PurchaseSummaryCard::PurchaseSummaryCard(
     auto* band = new QFrame(this);
     band->setObjectName(QStringLiteral("purchaseTotalBand"));
     band->setStyleSheet(QStringLiteral("#purchaseTotalBand { background: %1; border-radius: 10px; }")
-                            .arg(st::css(st::tint(st::kAccent, 0.08))));
+                            .arg(ui::css(ui::tint(ui::role::kAccent, 0.08))));
     auto* bandRow = ui::row(band, {14, 10, 14, 10});
     auto* totalLabel = new QLabel(s.totalPayable(), band);
     totalLabel->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(st::kInk.name()));
+        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(ui::role::kInk.name()));
     m_total = new QLabel(band);
     m_total->setObjectName(QStringLiteral("purchaseTotalPayable"));
     m_total->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 800;").arg(st::kInk.name()));
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 800;").arg(ui::role::kInk.name()));
     bandRow->addWidget(totalLabel);
     bandRow->addStretch(1);
     bandRow->addWidget(m_total);
@@ -142,12 +142,12 @@ PurchaseSummaryCard::PurchaseSummaryCard(
 
     m_paid = amountField("purchasePaidField", this);
     m_paid->setStyleSheet(m_paid->styleSheet()
-        + QStringLiteral("QLineEdit { color: %1; font-weight: 700; }").arg(st::kGreen.name()));
+        + QStringLiteral("QLineEdit { color: %1; font-weight: 700; }").arg(ui::role::kSuccess.name()));
     column->addWidget(summaryRow(s.paidAmount(), m_paid));
     m_change = new QLabel(this);
     m_change->setObjectName(QStringLiteral("purchaseChangeAmount"));
     m_change->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(st::kBlue.name()));
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInfo.name()));
     m_changeRow = summaryRow(s.changeAmount(), m_change);
     m_changeRow->setObjectName(QStringLiteral("purchaseChangeRow"));
     column->addWidget(m_changeRow);
@@ -172,7 +172,7 @@ QWidget* PurchaseSummaryCard::summaryRow(const QString& label, QWidget* value)
     auto* layout = ui::row(row, {0, 4, 0, 4});
     auto* caption = new QLabel(label, row);
     caption->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(st::kSlate.name()));
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(ui::role::kMuted.name()));
     layout->addWidget(caption);
     layout->addStretch(1);
     value->setParent(row);
@@ -221,8 +221,9 @@ void PurchaseSummaryCard::show(const CartNotifierPurchase& cart)
     m_changeRow->setVisible(cart.changeAmount > JsonNumber());
     m_change->setText(money(cart.changeAmount));
     m_due->setText(money(cart.dueAmount));
-    m_due->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;")
-                             .arg((cart.dueAmount > JsonNumber() ? st::kRed : st::kGreen).name()));
+    m_due->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;")
+            .arg((cart.dueAmount > JsonNumber() ? ui::role::kDanger : ui::role::kSuccess).name()));
 }
 
 } // namespace orvella::purchases

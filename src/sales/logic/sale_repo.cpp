@@ -2,6 +2,8 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/record_fetch.h"
+#include "core/crud/sent_write.h"
 #include "core/crud/write_failure.h"
 #include "core/crud/write_report.h"
 #include "core/documents/format/number_format.h"
@@ -13,7 +15,6 @@
 #include "core/net/api_error.h"
 #include "core/period/period_query.h"
 #include "core/net/custom_http_client.h"
-#include "core/net/custom_http_client_get.h"
 #include "core/net/http_client.h"
 #include "core/net/multipart.h"
 #include "core/state/provider_container.h"
@@ -82,19 +83,27 @@ QString reasonPhrase(int status)
 }
 
 // The outcome of one multipart post: the answer, or what went wrong on the way.
-struct Submitted {
-    std::optional<HttpResponse> response;
-    SaleWriteStatus failure = SaleWriteStatus::Failed;
-    QString failureText;
-};
+
+// The multipart post of a sale through the write client, the picture (when given) under "image".
+QCoro::Task<HttpResponse> upload(ClientSession* session, QString url, FormFields fields, std::optional<QString> file)
+{
+    HttpClient http;
+    CustomHttpClient client(http, *session);
+    UploadOptions options;
+    options.file = std::move(file);
+    options.fileFieldName = QStringLiteral("image");
+    options.contentType = QStringLiteral("multipart/form-data"); // the encoder adds its boundary
+    auto sent = client.uploadFile(std::move(url), std::move(fields), std::move(options));
+    co_return co_await sent;
+}
 
 // Posts the fields (and the picture under "image") once. Failures before anything is sent
 // (no session, a picture that cannot be read) are Failed; a transport failure once the
 // request is on its way is Unconfirmed, since the server may have recorded it.
-QCoro::Task<Submitted> submit(
+QCoro::Task<crud::SentWrite> submit(
     state::ProviderContainer& container, QString url, FormFields fields, std::optional<QString> file)
 {
-    Submitted out;
+    crud::SentWrite out;
     ClientSession* session = nullptr;
     try {
         session = &crud::requireClientSession(container);
@@ -109,32 +118,10 @@ QCoro::Task<Submitted> submit(
         co_return out;
     }
 
-    try {
-        HttpClient http;
-        CustomHttpClient client(http, *session);
-        UploadOptions options;
-        options.file = file;
-        options.fileFieldName = QStringLiteral("image");
-        options.contentType = QStringLiteral("multipart/form-data"); // the encoder adds its boundary
-        auto sent = client.uploadFile(std::move(url), std::move(fields), std::move(options));
-        out.response = co_await sent;
-    } catch (const ApiError& error) {
-        out.failure = error.status() == 0 ? SaleWriteStatus::Unconfirmed : SaleWriteStatus::Failed;
-        out.failureText = crud::withoutExceptionPrefix(crud::errorText(error));
-    } catch (const std::exception& error) {
-        out.failureText = crud::withoutExceptionPrefix(crud::errorText(error));
-    }
-    co_return out;
-}
-
-// Tells a write that got no answer: when it may have been recorded, the page keeps the
-// sentence (in the words of the sale) until the user acts; else the error bar.
-void showFailure(crud::WriteFeedback& feedback, const Submitted& submitted, const QString& unconfirmed)
-{
-    if (submitted.failure == SaleWriteStatus::Unconfirmed)
-        crud::showUnconfirmedWrite(feedback, HttpClient::unconfirmedWriteText(submitted.failureText, unconfirmed));
-    else
-        crud::showWriteError(feedback, submitted.failureText);
+    auto sending = crud::sendOnce(
+        [&] { return upload(session, std::move(url), std::move(fields), std::move(file)); },
+        [](const std::exception& error) { return crud::withoutExceptionPrefix(crud::errorText(error)); });
+    co_return co_await sending;
 }
 
 // The sale as it was sent, for a created sale whose answer could not be read.
@@ -204,37 +191,18 @@ QCoro::Task<SalesList> SaleRepo::fetchSalesList(ClientSession& session,
     std::optional<QString> type, std::optional<QString> fromDate, std::optional<QString> toDate,
     bool salesReturn) const
 {
-    HttpClient http;
-    CustomHttpClientGet client(http, session);
-    auto fetched = client.get(salesListUrl(type, fromDate, toDate, salesReturn));
-    const HttpResponse response = co_await fetched;
-    if (response.statusCode != 200)
-        throw ApiError(
-            QString::fromLatin1(kListFailed) + QString::number(response.statusCode), response.statusCode);
-    const ListAnswer answer = parseListAnswer(response.bodyBytes);
+    auto fetched = crud::http::fetchListAnswer(
+        &session, salesListUrl(type, fromDate, toDate, salesReturn), QString::fromLatin1(kListFailed));
+    const ListAnswer answer = co_await fetched;
     co_return salesListFromJson(answer.document.root());
 }
 
 QCoro::Task<SalesTransactionModel> SaleRepo::getSingleSale(ClientSession& session, JsonNumber id) const
 {
-    QString failure;
-    int status = 0;
-    try {
-        HttpClient http;
-        CustomHttpClientGet client(http, session);
-        auto fetched = client.get(saleUrl(id));
-        const HttpResponse response = co_await fetched;
-        status = response.statusCode;
-        if (response.statusCode != 200)
-            throw ApiError(QString::fromLatin1(kSaleFailed), response.statusCode);
-        const Json body = parseJson(response.bodyBytes);
-        SalesTransactionModel sale
-            = SalesTransactionModel::fromJson(strict::object(JsonView(body), "data", "sale answer"));
-        co_return sale;
-    } catch (const std::exception& error) {
-        failure = crud::errorText(error);
-    }
-    throw ApiError(QString::fromLatin1(kSaleError) + failure, status);
+    auto fetched = crud::http::fetchDataRecord<SalesTransactionModel>(&session,
+        QStringLiteral("/sales/") + id.toString(), QString::fromLatin1(kSaleFailed),
+        QString::fromLatin1(kSaleError), "sale answer");
+    co_return co_await fetched;
 }
 
 FormFields SaleRepo::buildCommonFields(const SaleRequest& r)
@@ -323,10 +291,10 @@ QCoro::Task<SaleCreateOutcome> SaleRepo::createSale(Feedback feedback, state::Pr
         }
     }
     auto sending = submit(container, salesUrl(), std::move(fields), std::nullopt);
-    const Submitted submitted = co_await sending;
+    const crud::SentWrite submitted = co_await sending;
     if (!submitted.response) {
         outcome.status = submitted.failure;
-        showFailure(*feedback, submitted, QString::fromLatin1(kCreateUnconfirmed));
+        crud::showUnanswered(*feedback, submitted, QString::fromLatin1(kCreateUnconfirmed));
         co_return outcome;
     }
     const HttpResponse& response = *submitted.response;
@@ -365,9 +333,9 @@ QCoro::Task<SaleWriteStatus> SaleRepo::updateSale(Feedback feedback, state::Prov
             co_return SaleWriteStatus::NotSent;
     }
     auto sending = submit(container, saleUrl(id), std::move(fields), std::move(image));
-    const Submitted submitted = co_await sending;
+    const crud::SentWrite submitted = co_await sending;
     if (!submitted.response) {
-        showFailure(*feedback, submitted, QString::fromLatin1(kUpdateUnconfirmed));
+        crud::showUnanswered(*feedback, submitted, QString::fromLatin1(kUpdateUnconfirmed));
         co_return submitted.failure;
     }
     if (submitted.response->statusCode != 200) {

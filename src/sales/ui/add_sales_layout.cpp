@@ -56,7 +56,7 @@ QLineEdit* amountField(const QString& name, QWidget* parent)
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 6px;"
                                        " padding: 0 6px; }")
-                            .arg(ss::kBorder.name()));
+                            .arg(ui::role::kBorder.name()));
     return edit;
 }
 
@@ -65,7 +65,8 @@ QLabel* valueLabel(const QString& name, QWidget* parent)
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kInk.name()));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
     return label;
 }
 
@@ -76,7 +77,7 @@ QWidget* totalsRow(const QString& caption, QWidget* value, QVBoxLayout* column, 
     auto* row = new QWidget(parent);
     auto* layout = ui::row(row, {0, 0, 0, 0}, 8);
     auto* label = new QLabel(caption, row);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ss::kSlate.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::role::kMuted.name()));
     layout->addWidget(label, 1);
     if (extra) {
         extra->setParent(row);
@@ -123,7 +124,7 @@ QWidget* AddSalesScreen::buildHeaderRow()
     auto* invoice = field(QStringLiteral("editSaleInvoice"), s.inv(), QString(), true, nullptr, row);
     invoice->setText(m_sale.invoiceNumber.value_or(QString()));
     layout->addWidget(invoice, 1);
-    auto* calendar = ss::iconButton(ss::Icon::Calendar, ss::kAccent, s.date(), nullptr, 20);
+    auto* calendar = ss::iconButton(ss::Icon::Calendar, ui::role::kAccent, s.date(), nullptr, 20);
     calendar->setObjectName(QStringLiteral("editSaleDateButton"));
     m_date = field(QStringLiteral("editSaleDate"), s.date(), QString(), true, calendar, row);
     connect(calendar, &QToolButton::clicked, this, [this] { pickDate(); });
@@ -140,22 +141,24 @@ QWidget* AddSalesScreen::buildCustomerCard()
 
     auto* title = ui::row(nullptr, 8);
     auto* icon = new QLabel(card);
-    icon->setPixmap(ss::pixmap(ss::Icon::Person, ss::kAccent, 20));
+    icon->setPixmap(ss::pixmap(ss::Icon::Person, ui::role::kAccent, 20));
     title->addWidget(icon);
     auto* caption = new QLabel(QStringLiteral("Customer Details"), card);
-    caption->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ss::kInk.name()));
+    caption->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
     title->addWidget(caption);
     title->addStretch(1);
     m_dueBadge = ss::badge(QString(), ss::kOrange, card);
     m_dueBadge->setObjectName(QStringLiteral("editSaleDueBadge"));
     m_dueBadge->hide();
     title->addWidget(m_dueBadge);
-    auto* select = new QPushButton(ss::icon(ss::Icon::People, ss::kAccent, 16), s.select(), card);
+    auto* select = new QPushButton(ss::icon(ss::Icon::People, ui::role::kAccent, 16), s.select(), card);
     select->setObjectName(QStringLiteral("editSaleSelectCustomer"));
     select->setCursor(Qt::PointingHandCursor);
-    select->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 14px;"
-                                         " padding: 5px 12px; font-weight: 600; }")
-                              .arg(ss::kAccent.name(), ss::tint(ss::kAccent, 0.08).name(QColor::HexArgb)));
+    select->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 14px;"
+                       " padding: 5px 12px; font-weight: 600; }")
+            .arg(ui::role::kAccent.name(), ui::tint(ui::role::kAccent, 0.08).name(QColor::HexArgb)));
     connect(select, &QPushButton::clicked, this, &AddSalesScreen::showCustomerPickerBottomSheet);
     title->addWidget(select);
     auto* add = new QToolButton(card);
@@ -164,8 +167,8 @@ QWidget* AddSalesScreen::buildCustomerCard()
     add->setFixedSize(28, 28);
     add->setCursor(Qt::PointingHandCursor);
     add->setToolTip(s.addCustomer());
-    add->setStyleSheet(
-        QStringLiteral("QToolButton { background: %1; border: none; border-radius: 8px; }").arg(ss::kAccent.name()));
+    add->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 8px; }")
+                           .arg(ui::role::kAccent.name()));
     connect(add, &QToolButton::clicked, this, [this] { addCustomer(); });
     title->addWidget(add);
     column->addLayout(title);
@@ -213,7 +216,7 @@ QWidget* AddSalesScreen::buildTotalsCard()
     m_discountTypeBox->setStyleSheet(QStringLiteral("QComboBox { background: white; border: 1px solid %1; border-radius: 6px;"
                                                     " padding: 0 8px; }"
                                                     "QComboBox::drop-down { border: none; width: 18px; }")
-                                         .arg(ss::kBorder.name()));
+                                         .arg(ui::role::kBorder.name()));
     m_discount = amountField(QStringLiteral("editSaleDiscount"), card);
     totalsRow(s.discount(), m_discount, column, card, m_discountTypeBox);
 
@@ -244,18 +247,19 @@ QWidget* AddSalesScreen::buildPaymentCard()
     auto* card = ss::card(QStringLiteral("editSalePaymentCard"), this);
     auto* row = ui::row(card, {16, 12, 16, 12}, 12);
     auto* icon = new QLabel(card);
-    icon->setPixmap(ss::pixmap(ss::Icon::Payments, ss::kAccent, 26));
+    icon->setPixmap(ss::pixmap(ss::Icon::Payments, ui::role::kAccent, 26));
     row->addWidget(icon);
     auto* texts = ui::column(nullptr, 0);
     auto* caption = new QLabel(QStringLiteral("Payment Method"), card);
-    caption->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
+    caption->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));
     texts->addWidget(caption);
     // One line per payment the update keeps (showPayments).
     m_payments = new QLabel(card);
     m_payments->setObjectName(QStringLiteral("editSalePayments"));
     m_payments->setTextFormat(Qt::PlainText);
     m_payments->setWordWrap(true);
-    m_payments->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ss::kInk.name()));
+    m_payments->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
     texts->addWidget(m_payments);
     row->addLayout(texts, 1);
     auto* selected = ss::badge(QStringLiteral("\u2713 Selected"), ss::kGreen, card);
@@ -270,7 +274,7 @@ QWidget* AddSalesScreen::buildNoteAndPicture()
     auto* layout = ui::row(row, {0, 0, 0, 0}, 16);
     auto* noteBox = ui::column(nullptr, 2);
     auto* noteLabel = new QLabel(s.note(), row);
-    noteLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
+    noteLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));
     noteBox->addWidget(noteLabel);
     m_note = new QPlainTextEdit(row);
     m_note->setObjectName(QStringLiteral("editSaleNote"));
@@ -278,12 +282,12 @@ QWidget* AddSalesScreen::buildNoteAndPicture()
     m_note->setFixedHeight(m_note->fontMetrics().lineSpacing() * 3 + 14);
     m_note->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: 1px solid %1; border-radius: 10px;"
                                          " padding: 2px 6px; }")
-                              .arg(ss::kBorder.name()));
+                              .arg(ui::role::kBorder.name()));
     noteBox->addWidget(m_note);
     layout->addLayout(noteBox, 1);
     auto* pictureBox = ui::column(nullptr, 2);
     auto* pictureLabel = new QLabel(s.image(), row);
-    pictureLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
+    pictureLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));
     pictureBox->addWidget(pictureLabel);
     m_picture = new SalePictureBox(m_sale.image, row);
     connect(m_picture, &SalePictureBox::tapped, this, &AddSalesScreen::showImagePickerDialog);

@@ -94,7 +94,7 @@ AddSalesScreen::AddSalesScreen(AppContext& context, SalesTransactionModel sale, 
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("editSaleArea"));
-    m_area->addWidget(ss::loadingPage(QStringLiteral("editSaleLoading"), m_area));
+    m_area->addWidget(ui::loadingPage(QStringLiteral("editSaleLoading"), m_area));
     m_error = new QLabel(m_area);
     m_error->setObjectName(QStringLiteral("editSaleError"));
     m_error->setAlignment(Qt::AlignCenter);

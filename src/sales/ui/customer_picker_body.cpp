@@ -30,9 +30,10 @@ QLabel* initialAvatar(const parties::Party& party, bool filled, QWidget* parent)
     auto* avatar = new QLabel(customerInitial(party), parent);
     avatar->setFixedSize(36, 36);
     avatar->setAlignment(Qt::AlignCenter);
-    avatar->setStyleSheet(QStringLiteral("QLabel { border-radius: 18px; background: %1; color: %2; font-weight: 700; }")
-                              .arg(filled ? ss::kAccent.name() : ss::tint(ss::kAccent, 0.10).name(QColor::HexArgb),
-                                  filled ? QStringLiteral("white") : ss::kAccent.name()));
+    avatar->setStyleSheet(
+        QStringLiteral("QLabel { border-radius: 18px; background: %1; color: %2; font-weight: 700; }")
+            .arg(filled ? ui::role::kAccent.name() : ui::tint(ui::role::kAccent, 0.10).name(QColor::HexArgb),
+                filled ? QStringLiteral("white") : ui::role::kAccent.name()));
     return avatar;
 }
 
@@ -50,16 +51,19 @@ ClickableFrame* partyRow(const QString& name, const parties::Party& party, const
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
     row->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 10px; }")
-                           .arg(name, chosen ? ss::tint(ss::kAccent, 0.08).name(QColor::HexArgb) : QStringLiteral("transparent")));
+                           .arg(name,
+                               chosen ? ui::tint(ui::role::kAccent, 0.08).name(QColor::HexArgb)
+                                      : QStringLiteral("transparent")));
     auto* layout = ui::row(row, {8, 6, 8, 6}, 10);
     layout->addWidget(initialAvatar(party, chosen, row));
     auto* texts = ui::column(nullptr, 1);
     auto* title = new QLabel(party.name.value_or(QString()), row);
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: %2;")
-                             .arg(chosen ? ss::kAccent.name() : ss::kInk.name(), chosen ? QStringLiteral("700") : QStringLiteral("500")));
+                             .arg(chosen ? ui::role::kAccent.name() : ui::role::kInk.name(),
+                                 chosen ? QStringLiteral("700") : QStringLiteral("500")));
     texts->addWidget(title);
     auto* line = new QLabel(subtitle, row);
-    line->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
+    line->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));
     texts->addWidget(line);
     layout->addLayout(texts, 1);
     if (trailing) {
@@ -92,18 +96,18 @@ CustomerPickerBody::CustomerPickerBody(
 
     m_search->setObjectName(QStringLiteral("customerSearch"));
     m_search->setPlaceholderText(QStringLiteral("Search by name or phone..."));
-    m_search->addAction(ss::icon(ss::Icon::Search, ss::kSlate), QLineEdit::LeadingPosition);
+    m_search->addAction(ss::icon(ss::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
     m_search->setMinimumHeight(40);
     m_search->setText(searchText);
     m_search->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 10px; padding: 0 8px;"
                                            " font-size: 14px; }")
-                                .arg(ss::kBorder.name()));
+                                .arg(ui::role::kBorder.name()));
     column->addWidget(m_search);
 
     m_suggestions->setObjectName(QStringLiteral("customerSuggestions"));
     m_suggestions->setStyleSheet(QStringLiteral("#customerSuggestions { background: white; border: 1px solid %1;"
                                                 " border-radius: 10px; }")
-                                     .arg(ss::kBorder.name()));
+                                     .arg(ui::role::kBorder.name()));
     m_suggestionRows->setContentsMargins(4, 4, 4, 4);
     m_suggestionRows->setSpacing(0);
     column->addWidget(m_suggestions);
@@ -112,9 +116,10 @@ CustomerPickerBody::CustomerPickerBody(
     clear->setObjectName(QStringLiteral("walkInClear"));
     clear->setCursor(Qt::PointingHandCursor);
     auto* clearRow = ui::row(clear, {8, 8, 8, 8}, 10);
-    clearRow->addWidget(iconLabel(ss::Icon::Person, ss::kAccent, clear));
+    clearRow->addWidget(iconLabel(ss::Icon::Person, ui::role::kAccent, clear));
     auto* clearText = new QLabel(QStringLiteral("Walk-in Customer (Clear Selection)"), clear);
-    clearText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kAccent.name()));
+    clearText->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kAccent.name()));
     clearRow->addWidget(clearText, 1);
     connect(clear, &ClickableFrame::clicked, this, [this] { emit chosen(std::nullopt); });
     column->addWidget(clear);
@@ -130,12 +135,12 @@ CustomerPickerBody::CustomerPickerBody(
         const bool isChosen = m_chosenId && party.id && *m_chosenId == *party.id;
         const QString subtitle = party.phone.value_or(QStringLiteral("No phone")) + dueText(party);
         auto* row = partyRow(QStringLiteral("customerRow_%1").arg(i), party, subtitle, isChosen,
-            isChosen ? iconLabel(ss::Icon::Check, ss::kAccent, nullptr) : nullptr, listHolder);
+            isChosen ? iconLabel(ss::Icon::Check, ui::role::kAccent, nullptr) : nullptr, listHolder);
         connect(row, &ClickableFrame::clicked, this, [this, party] { emit chosen(party); });
         if (i > 0) {
             auto* divider = new QFrame(listHolder);
             divider->setFrameShape(QFrame::HLine);
-            divider->setStyleSheet(QStringLiteral("color: %1;").arg(ss::kBorder.name()));
+            divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
             list->addWidget(divider);
         }
         list->addWidget(row);
@@ -168,7 +173,7 @@ void CustomerPickerBody::showSuggestions()
         const QString subtitle = party.phone.value_or(QStringLiteral("No phone")) + QStringLiteral(" \u2022 ")
             + party.type.value_or(QStringLiteral("Retailer")) + dueText(party);
         auto* row = partyRow(QStringLiteral("customerSuggestion_%1").arg(i), party, subtitle, false,
-            iconLabel(ss::Icon::ChevronRight, ss::kSlate, nullptr), m_suggestions);
+            iconLabel(ss::Icon::ChevronRight, ui::role::kMuted, nullptr), m_suggestions);
         connect(row, &ClickableFrame::clicked, this, [this, party] { emit chosen(party); });
         m_suggestionRows->addWidget(row);
     }
@@ -186,15 +191,16 @@ CustomerPickerSheet::Look customerPickerLook()
     look.handleSize = QSize(40, 4);
     look.divider = CustomerPickerSheet::Look::Divider::Line;
     look.growsWithBody = true;
-    look.icon = ss::pixmap(ss::Icon::People, ss::kAccent, 22);
+    look.icon = ss::pixmap(ss::Icon::People, ui::role::kAccent, 22);
     look.title = [](const QString& text, QWidget* parent) {
         auto* caption = new QLabel(text, parent);
         caption->setObjectName(QStringLiteral("saleSheetTitle"));
-        caption->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ss::kInk.name()));
+        caption->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ui::role::kInk.name()));
         return caption;
     };
     look.closeButton = [](QWidget* parent) {
-        auto* close = ss::iconButton(ss::Icon::Close, ss::kSlate, QStringLiteral("Close"), parent, 20);
+        auto* close = ss::iconButton(ss::Icon::Close, ui::role::kMuted, QStringLiteral("Close"), parent, 20);
         close->setObjectName(QStringLiteral("saleSheetClose"));
         return close;
     };

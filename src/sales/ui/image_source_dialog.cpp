@@ -26,15 +26,16 @@ QToolButton* sourceButton(const QString& name, ss::Icon glyph, const QString& te
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(text);
-    button->setIcon(ss::icon(glyph, ss::kAccent, 36));
+    button->setIcon(ss::icon(glyph, ui::role::kAccent, 36));
     button->setIconSize(QSize(36, 36));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumSize(120, 90);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 12px; background: white;"
-                                         " color: %2; font-size: 13px; padding: 8px; }"
-                                         "QToolButton:hover { background: %3; }")
-                              .arg(ss::kBorder.name(), ss::kInk.name(), ss::kSurface.name()));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 12px; background: white;"
+                       " color: %2; font-size: 13px; padding: 8px; }"
+                       "QToolButton:hover { background: %3; }")
+            .arg(ui::role::kBorder.name(), ui::role::kInk.name(), ui::role::kSurface.name()));
     return button;
 }
 
@@ -67,7 +68,8 @@ ImageSourceDialog::ImageSourceDialog(QWidget* parent)
     auto* column = ui::column(this, {24, 22, 24, 16}, 16);
     auto* title = new QLabel(s.uploadImage(), this);
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ss::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
     column->addWidget(title);
     auto* row = ui::row(nullptr, 14);
     auto* gallery = sourceButton(QStringLiteral("imageSourceGallery"), ss::Icon::Gallery, s.useGallery(), this);

@@ -36,8 +36,8 @@ QPixmap roundPicture(const QImage& image)
     clip.addEllipse(QRectF(0, 0, kPicture, kPicture));
     p.setClipPath(clip);
     if (image.isNull()) {
-        p.fillPath(clip, ss::kSurface);
-        const QPixmap icon = ss::pixmap(ss::Icon::Image, ss::kSlate, 24);
+        p.fillPath(clip, ui::role::kSurface);
+        const QPixmap icon = ss::pixmap(ss::Icon::Image, ui::role::kMuted, 24);
         p.drawPixmap(QPointF((kPicture - 24) / 2.0, (kPicture - 24) / 2.0), icon);
     } else {
         const QImage fitted = image.scaled(QSize(kPicture, kPicture) * 2, Qt::KeepAspectRatioByExpanding,
@@ -60,7 +60,7 @@ ProductCard::ProductCard(const QString& productName, const JsonNumber& price, co
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QStringLiteral("#productCard { background: white; border: 1px solid %1; border-radius: 12px; }"
                                  "#productCard:focus { border: 1.5px solid %2; }")
-                      .arg(ss::kBorder.name(), ss::kAccent.name()));
+                      .arg(ui::role::kBorder.name(), ui::role::kAccent.name()));
     auto* row = ui::row(this, {12, 8, 14, 8}, 12);
 
     auto* picture = new QLabel(this);
@@ -84,7 +84,8 @@ ProductCard::ProductCard(const QString& productName, const JsonNumber& price, co
     // The name takes the row's free width (a wrapped label alone would ask for very little).
     name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     name->setMinimumWidth(120);
-    name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kInk.name()));
+    name->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
     texts->addWidget(name);
     QLabel* stock = nullptr;
     switch (stockLabelTone(stockText)) {
@@ -92,11 +93,11 @@ ProductCard::ProductCard(const QString& productName, const JsonNumber& price, co
         stock = ss::badge(stockText, ss::kDanger, this);
         break;
     case StockLabelTone::Combo:
-        stock = ss::badge(stockText, ss::kBlue, this);
+        stock = ss::badge(stockText, ui::role::kInfo, this);
         break;
     case StockLabelTone::Plain:
         stock = new QLabel(stockText, this);
-        stock->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
+        stock->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));
         break;
     }
     stock->setObjectName(QStringLiteral("productCardStock"));
@@ -107,7 +108,8 @@ ProductCard::ProductCard(const QString& productName, const JsonNumber& price, co
     auto* amount = new QLabel(orvella::currency() + plainPriceText(price), this);
     amount->setObjectName(QStringLiteral("productCardPrice"));
     amount->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    amount->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ss::kAccent.name()));
+    amount->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kAccent.name()));
     row->addWidget(amount);
 }
 

@@ -85,15 +85,15 @@ void SalePictureBox::paintEvent(QPaintEvent*)
         p.drawImage(QRectF(QPointF((width() - logical.width()) / 2, (height() - logical.height()) / 2), logical), fitted);
         p.setClipping(false);
     } else if (shown() == Shown::Placeholder) {
-        const QPixmap icon = ss::pixmap(ss::Icon::Image, ss::kSlate, 20);
+        const QPixmap icon = ss::pixmap(ss::Icon::Image, ui::role::kMuted, 20);
         const QString caption = S::of(this).image();
         const int textWidth = fontMetrics().horizontalAdvance(caption);
         const qreal left = (width() - (20 + 8 + textWidth)) / 2.0;
         p.drawPixmap(QPointF(left, (height() - 20) / 2.0), icon);
-        p.setPen(ss::kSlate);
+        p.setPen(ui::role::kMuted);
         p.drawText(QRectF(left + 28, 0, textWidth + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, caption);
     }
-    p.setPen(QPen(ss::kBorder, 1));
+    p.setPen(QPen(ui::role::kBorder, 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(clip);
 }

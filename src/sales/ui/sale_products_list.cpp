@@ -48,7 +48,7 @@ QLabel* centredText(const QString& name, QWidget* parent)
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ss::kSlate.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ui::role::kMuted.name()));
     return label;
 }
 
@@ -85,7 +85,7 @@ QWidget* SaleProductsList::buildTitleBar()
     title->setObjectName(QStringLiteral("saleProductsTitle"));
     row->addWidget(title);
     row->addStretch(1);
-    auto* close = ss::iconButton(ss::Icon::Close, ss::kInk, S::of(this).cancel(), bar, 22);
+    auto* close = ss::iconButton(ss::Icon::Close, ui::role::kInk, S::of(this).cancel(), bar, 22);
     close->setObjectName(QStringLiteral("saleProductsClose"));
     connect(close, &QToolButton::clicked, this, &SaleProductsList::closePicker);
     row->addWidget(close);
@@ -117,7 +117,7 @@ QWidget* SaleProductsList::buildArea()
 {
     m_area = new QStackedWidget(this);
     m_area->setObjectName(QStringLiteral("saleProductsArea"));
-    m_area->addWidget(ss::loadingPage(QStringLiteral("saleProductsLoading"), m_area));
+    m_area->addWidget(ui::loadingPage(QStringLiteral("saleProductsLoading"), m_area));
     m_error = centredText(QStringLiteral("saleProductsError"), m_area);
     m_area->addWidget(m_error);
     auto* empty = centredText(QStringLiteral("saleProductsEmpty"), m_area);

@@ -76,18 +76,19 @@ SaleRow::SaleRow(AppContext& context, SalesTransactionModel sale, BusinessInform
     auto* name = new ElidedLabel(texts.name, box);
     name->setMinimumWidth(40);
     name->setObjectName(QStringLiteral("saleRowName"));
-    name->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 14px; font-weight: 600; }").arg(ss::kInk.name()));
+    name->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 14px; font-weight: 600; }")
+                            .arg(ui::role::kInk.name()));
     who->addWidget(name);
     if (!texts.phone.isEmpty())
         who->addWidget(text(QStringLiteral("saleRowPhone"), texts.phone,
-            QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()), box));
+            QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()), box));
     header->addLayout(who, 1);
     auto* where = ui::column(nullptr, 1);
     auto* invoice = text(QStringLiteral("saleRowInvoice"), texts.invoice,
-        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ss::kInk.name()), box);
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ui::role::kInk.name()), box);
     invoice->setAlignment(Qt::AlignRight);
     auto* date = text(QStringLiteral("saleRowDate"), texts.date,
-        QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()), box);
+        QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()), box);
     date->setAlignment(Qt::AlignRight);
     where->addWidget(invoice);
     where->addWidget(date);
@@ -105,7 +106,7 @@ SaleRow::SaleRow(AppContext& context, SalesTransactionModel sale, BusinessInform
 
     // The total, and what was paid while something is due.
     auto* amounts = ui::row(nullptr, 4);
-    const QString amountStyle = QStringLiteral("color: %1; font-size: 13px;").arg(ss::kInk.name());
+    const QString amountStyle = QStringLiteral("color: %1; font-size: 13px;").arg(ui::role::kInk.name());
     amounts->addWidget(text(QStringLiteral("saleRowTotal"), texts.total, amountStyle, box));
     if (texts.paid)
         amounts->addWidget(text(QStringLiteral("saleRowPaid"), *texts.paid, amountStyle, box));
@@ -120,7 +121,7 @@ QWidget* SaleRow::buildBottom(const QString& bottomText)
     auto* bar = new QWidget(this);
     auto* row = ui::row(bar, {0, 0, 0, 0}, 0);
     auto* figure = text(QStringLiteral("saleRowBottom"), bottomText,
-        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ss::kInk.name()), bar);
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ui::role::kInk.name()), bar);
     figure->setWordWrap(true);
     figure->setMaximumHeight(figure->fontMetrics().lineSpacing() * 2 + 4);
     row->addWidget(figure, 1);
@@ -141,24 +142,25 @@ QWidget* SaleRow::buildBottom(const QString& bottomText)
         };
     };
     add("saleRowPdf", ss::Icon::Pdf, ss::kDanger, QStringLiteral("PDF Invoice"), pdf, makePdf(SalePdfAction::Open));
-    add("saleRowPrint", ss::Icon::Printer, ss::kInk, QStringLiteral("Print Invoice"), bool(m_hooks.invoiceDetails),
-        [this] { openInvoice(); });
+    add("saleRowPrint", ss::Icon::Printer, ui::role::kInk, QStringLiteral("Print Invoice"),
+        bool(m_hooks.invoiceDetails), [this] { openInvoice(); });
     add("saleRowExcel", ss::Icon::Excel, ss::kOrange, QStringLiteral("Excel"), bool(m_hooks.excelInvoice), [this] {
         if (m_hooks.excelInvoice)
             m_hooks.excelInvoice(this, m_sale, m_business);
     });
     add("saleRowDownload", ss::Icon::Download, ss::kGreen, QStringLiteral("Download"), pdf,
         makePdf(SalePdfAction::Download));
-    add("saleRowShare", ss::Icon::Share, ss::kBlue, QStringLiteral("Share"), pdf, makePdf(SalePdfAction::Share));
+    add("saleRowShare", ss::Icon::Share, ui::role::kInfo, QStringLiteral("Share"), pdf,
+        makePdf(SalePdfAction::Share));
 
-    auto* more = ss::iconButton(ss::Icon::More, ss::kInk, QString(), bar, 18);
+    auto* more = ss::iconButton(ss::Icon::More, ui::role::kInk, QString(), bar, 18);
     more->setObjectName(QStringLiteral("saleRowMenu"));
     more->setPopupMode(QToolButton::InstantPopup);
     more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto* menu = new QMenu(more);
-    auto* giveBack = menu->addAction(ss::icon(ss::Icon::Return, ss::kInk, 16), s.saleReturn());
+    auto* giveBack = menu->addAction(ss::icon(ss::Icon::Return, ui::role::kInk, 16), s.saleReturn());
     giveBack->setObjectName(QStringLiteral("saleReturnAction"));
-    auto* edit = menu->addAction(ss::icon(ss::Icon::Edit, ss::kInk, 16), s.saleEdit());
+    auto* edit = menu->addAction(ss::icon(ss::Icon::Edit, ui::role::kInk, 16), s.saleEdit());
     edit->setObjectName(QStringLiteral("saleEditAction"));
     connect(giveBack, &QAction::triggered, this, [this] { openReturn(); });
     connect(edit, &QAction::triggered, this, &SaleRow::openEdit);

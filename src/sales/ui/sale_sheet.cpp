@@ -39,26 +39,28 @@ SaleSheet::SaleSheet(
     auto* column = ui::column(m_panel, {20, 8, 20, 16}, 8);
     auto* handle = new QFrame(m_panel);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(ss::kBorder.name()));
+    handle->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 2px;").arg(ui::role::kBorder.name()));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     auto* header = new QHBoxLayout;
     if (glyph) {
         auto* icon = new QLabel(m_panel);
-        icon->setPixmap(ss::pixmap(*glyph, ss::kAccent, 22));
+        icon->setPixmap(ss::pixmap(*glyph, ui::role::kAccent, 22));
         header->addWidget(icon);
     }
     auto* caption = new QLabel(title, m_panel);
     caption->setObjectName(QStringLiteral("saleSheetTitle"));
-    caption->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ss::kInk.name()));
+    caption->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ui::role::kInk.name()));
     header->addWidget(caption, 1);
-    auto* close = ss::iconButton(ss::Icon::Close, ss::kSlate, QStringLiteral("Close"), m_panel, 20);
+    auto* close = ss::iconButton(ss::Icon::Close, ui::role::kMuted, QStringLiteral("Close"), m_panel, 20);
     close->setObjectName(QStringLiteral("saleSheetClose"));
     connect(close, &QToolButton::clicked, this, &SaleSheet::closeRequested);
     header->addWidget(close);
     column->addLayout(header);
     auto* divider = new QFrame(m_panel);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ss::kBorder.name()));
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
     column->addWidget(divider);
     body->setParent(m_panel);
     column->addWidget(body, 1);

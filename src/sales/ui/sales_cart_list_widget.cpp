@@ -43,7 +43,7 @@ SalesCartListWidget::SalesCartListWidget(state::ProviderContainer& container, QW
     m_toggle->setArrowType(Qt::DownArrow);
     m_toggle->setAutoRaise(true);
     m_toggle->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 15px; font-weight: 700; border: none; }")
-                                .arg(ss::kInk.name()));
+                                .arg(ui::role::kInk.name()));
     column->addWidget(m_toggle);
     m_rows = new QWidget(box);
     m_rowsLayout = ui::column(m_rows, {0, 0, 0, 0}, 0);
@@ -69,18 +69,21 @@ void SalesCartListWidget::rebuild()
         auto* row = new ClickableFrame(m_rows);
         row->setObjectName(QStringLiteral("cartLine_%1").arg(i));
         row->setCursor(Qt::PointingHandCursor);
-        row->setStyleSheet(QStringLiteral("#cartLine_%1 { border-top: 1px solid %2; }").arg(i).arg(ss::kBorder.name()));
+        row->setStyleSheet(QStringLiteral("#cartLine_%1 { border-top: 1px solid %2; }")
+                               .arg(i)
+                               .arg(ui::role::kBorder.name()));
         connect(row, &ClickableFrame::clicked, this, [this, i] { openLine(i); });
         auto* rowLayout = ui::row(row, {4, 8, 4, 8}, 6);
         auto* texts = ui::column(nullptr, 2);
         auto* name = new QLabel(line.productName.value_or(QString()), row);
         name->setObjectName(QStringLiteral("cartLineName_%1").arg(i));
-        name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kInk.name()));
+        name->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
         texts->addWidget(name);
         auto* subtitleRow = ui::row(nullptr, 4);
         auto* subtitle = new QLabel(cartLineArithmetic(line), row);
         subtitle->setObjectName(QStringLiteral("cartLineSubtitle_%1").arg(i));
-        subtitle->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
+        subtitle->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));
         subtitleRow->addWidget(subtitle);
         const bool sharesProduct = std::count_if(cart.cartItemList.cbegin(), cart.cartItemList.cend(),
                                        [&](const SaleCartModel& other) { return other.productId == line.productId; })
@@ -88,8 +91,8 @@ void SalesCartListWidget::rebuild()
         if (const auto tag = cartLineBatchTag(line, sharesProduct)) {
             auto* batch = new QLabel(*tag, row);
             batch->setObjectName(QStringLiteral("cartLineBatch_%1").arg(i));
-            batch->setStyleSheet(
-                QStringLiteral("color: %1; font-size: 11px; font-style: italic;").arg(ss::kSlate.name()));
+            batch->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-style: italic;")
+                                     .arg(ui::role::kMuted.name()));
             subtitleRow->addWidget(batch);
         }
         subtitleRow->addStretch(1);
@@ -101,7 +104,8 @@ void SalesCartListWidget::rebuild()
         quantity->setObjectName(QStringLiteral("cartLineQuantity_%1").arg(i));
         quantity->setAlignment(Qt::AlignCenter);
         quantity->setFixedWidth(40);
-        quantity->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kInk.name()));
+        quantity->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
         auto* plus = ss::stepButton(ss::Icon::Plus, QStringLiteral("cartLinePlus_%1").arg(i), row, 22, 6);
         auto* remove = ss::iconButton(ss::Icon::Trash, ss::kDanger, QString(), row, 20);
         remove->setObjectName(QStringLiteral("cartLineDelete_%1").arg(i));

@@ -9,6 +9,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/widgets/centred_page.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/retry_panel.h"
@@ -38,17 +39,6 @@ namespace ss = sales_style;
 namespace {
 
 enum AreaPage { Loading, Failed, Empty, Denied, Cards };
-
-QWidget* centred(QWidget* child, const QString& name, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    column->addStretch(1);
-    column->addWidget(child, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    return page;
-}
 
 } // namespace
 
@@ -97,7 +87,8 @@ QWidget* SalesListScreen::buildTopBar()
     title->setObjectName(QStringLiteral("salesListTitle"));
     row->addWidget(title);
     row->addStretch(1);
-    auto* refresh = ss::iconButton(ss::Icon::Refresh, ss::kAccent, QStringLiteral("Refresh (F5)"), bar, 20);
+    auto* refresh
+        = ss::iconButton(ss::Icon::Refresh, ui::role::kAccent, QStringLiteral("Refresh (F5)"), bar, 20);
     refresh->setObjectName(QStringLiteral("salesListRefresh"));
     connect(refresh, &QToolButton::clicked, this, &SalesListScreen::refreshData);
     row->addWidget(refresh);
@@ -110,15 +101,15 @@ QWidget* SalesListScreen::buildArea()
     m_area = new QStackedWidget(this);
     m_area->setObjectName(QStringLiteral("salesListArea"));
 
-    m_area->addWidget(ss::loadingPage(QStringLiteral("salesListLoading"), m_area));
+    m_area->addWidget(ui::loadingPage(QStringLiteral("salesListLoading"), m_area));
 
     m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("salesListError"), m_area);
     m_error->setTitle(QStringLiteral("The sales could not be loaded."));
     connect(m_error, &RetryPanel::retryRequested, this, &SalesListScreen::refreshData);
     m_area->addWidget(m_error);
 
-    m_area->addWidget(centred(new EmptyWidget(s.addSale(), m_area), QStringLiteral("salesListEmpty"), m_area));
-    m_area->addWidget(centred(new PermitDenyWidget(m_area), QStringLiteral("salesListDenied"), m_area));
+    m_area->addWidget(centredPage(new EmptyWidget(s.addSale(), m_area), QStringLiteral("salesListEmpty"), m_area));
+    m_area->addWidget(centredPage(new PermitDenyWidget(m_area), QStringLiteral("salesListDenied"), m_area));
 
     m_scroll = ui::scrollArea(m_area, QStringLiteral("salesListCards"));
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));

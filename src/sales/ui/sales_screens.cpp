@@ -46,7 +46,7 @@ QWidget* salesStandInPage(const QString& title)
     label->setObjectName(QStringLiteral("salesStandInTitle"));
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(sales_style::kSlate.name()));
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(ui::role::kMuted.name()));
     column->addWidget(label);
     return page;
 }

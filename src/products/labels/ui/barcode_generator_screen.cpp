@@ -9,6 +9,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/style_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
 #include "products/labels/logic/label_checks.h"
@@ -77,7 +78,7 @@ QLabel* errorText(QWidget* parent, const char* name)
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ls::kDanger.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ui::role::kDanger.name()));
     return label;
 }
 
@@ -104,8 +105,7 @@ BarcodeGeneratorScreen::BarcodeGeneratorScreen(AppContext& context, LabelScreenH
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("labelGeneratorBody"));
     auto* column = ui::column(body, {24, 12, 24, 12}, 12);
-    auto* title = ls::titleLabel(s.barcodeGenerator(), body);
-    title->setObjectName(QStringLiteral("labelGeneratorTitle"));
+    auto* title = ui::pageTitle(s.barcodeGenerator(), QStringLiteral("labelGeneratorTitle"), body);
     column->addWidget(title);
 
     m_body = new QStackedWidget(body);

@@ -19,7 +19,7 @@ QCoro::Task<bool> LabelCountDialog::confirm(QWidget* context, qint64 labels, qin
 {
     const S& s = S::of(context);
     ConfirmQuestion asked { QStringLiteral("labelCount"), s.areYouSure(), question(labels, pages), s.cancel(), s.yes(),
-                            label_style::kAccent, 400 };
+                            ui::role::kAccent, 400 };
     auto asking = ConfirmDialog::ask(context, std::move(asked));
     const bool confirmed = co_await asking;
     co_return confirmed;

@@ -25,20 +25,20 @@ LabelOptionsPanel::LabelOptionsPanel(const S& s, QWidget* parent)
     setObjectName(QStringLiteral("labelOptionsPanel"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#labelOptionsPanel { background: white; border: 1px solid %1; border-radius: 12px; }")
-                      .arg(ls::kBorder.name()));
+                      .arg(ui::role::kBorder.name()));
     auto* column = ui::column(this, {14, 8, 14, 8}, 8);
 
     m_header = new QToolButton(this);
     m_header->setObjectName(QStringLiteral("labelOptionsHeader"));
     m_header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_header->setIcon(ls::icon(ls::Icon::Settings, ls::kAccent));
+    m_header->setIcon(ls::icon(ls::Icon::Settings, ui::role::kAccent));
     m_header->setIconSize(QSize(20, 20));
     m_header->setAutoRaise(true);
     m_header->setCursor(Qt::PointingHandCursor);
     m_header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_header->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 15px; font-weight: 600; border: none;"
                                            " text-align: left; padding: 6px 0; }")
-                                .arg(ls::kInk.name()));
+                                .arg(ui::role::kInk.name()));
     auto* chevron = new QLabel(this);
     chevron->setObjectName(QStringLiteral("labelOptionsChevron"));
     auto* headerRow = new QHBoxLayout;
@@ -60,7 +60,8 @@ LabelOptionsPanel::LabelOptionsPanel(const S& s, QWidget* parent)
     grid->setColumnStretch(1, 1);
 
     auto* sizeCaption = new QLabel(s.barCodePrintLabelSetting(), m_content);
-    sizeCaption->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ls::kSlate.name()));
+    sizeCaption->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ui::role::kMuted.name()));
     grid->addWidget(sizeCaption, 3, 0, 1, 2);
     m_labelSize = new QComboBox(m_content);
     m_labelSize->setObjectName(QStringLiteral("labelSizeChoice"));
@@ -68,10 +69,10 @@ LabelOptionsPanel::LabelOptionsPanel(const S& s, QWidget* parent)
     m_labelSize->setStyleSheet(QStringLiteral("QComboBox { background: white; border: 1px solid %1; border-radius: 10px;"
                                               " padding: 0 12px; font-size: 14px; color: %2; }"
                                               "QComboBox::drop-down { border: none; width: 28px; }")
-                                   .arg(ls::kBorder.darker(110).name(), ls::kInk.name()));
+                                   .arg(ui::role::kBorder.darker(110).name(), ui::role::kInk.name()));
     // The style sheet takes the platform's arrow away: a chevron of our own sits at the right.
     auto* arrow = new QLabel(m_labelSize);
-    arrow->setPixmap(ls::pixmap(ls::Icon::ChevronDown, ls::kSlate, 18));
+    arrow->setPixmap(ls::pixmap(ls::Icon::ChevronDown, ui::role::kMuted, 18));
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* arrowRow = ui::row(m_labelSize, {0, 0, 10, 0});
     arrowRow->addStretch(1);
@@ -105,13 +106,14 @@ QWidget* LabelOptionsPanel::entry(const QString& label, const char* name, Entry&
     out.shown = new QCheckBox(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")), box);
     out.shown->setObjectName(QStringLiteral("labelShow") + QLatin1String(name));
     out.shown->setChecked(true);
-    out.shown->setStyleSheet(QStringLiteral("QCheckBox { color: %1; font-size: 14px; }").arg(ls::kInk.name()));
+    out.shown->setStyleSheet(
+        QStringLiteral("QCheckBox { color: %1; font-size: 14px; }").arg(ui::role::kInk.name()));
     column->addWidget(out.shown);
 
     auto* field = new QWidget(box);
     auto* row = ui::row(field, {0, 0, 0, 0}, 8);
     auto* prefix = new QLabel(S::of(this).size(), field);
-    prefix->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(ls::kSlate.name()));
+    prefix->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(ui::role::kMuted.name()));
     out.size = new QLineEdit(field);
     out.size->setObjectName(QStringLiteral("label") + QLatin1String(name) + QStringLiteral("Size"));
     out.size->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -146,7 +148,8 @@ void LabelOptionsPanel::setOpen(bool open)
     m_content->setVisible(open);
     m_header->setText(m_headerText);
     if (auto* chevron = findChild<QLabel*>(QStringLiteral("labelOptionsChevron")))
-        chevron->setPixmap(ls::pixmap(open ? ls::Icon::ChevronUp : ls::Icon::ChevronDown, ls::kSlate, 20));
+        chevron->setPixmap(
+            ls::pixmap(open ? ls::Icon::ChevronUp : ls::Icon::ChevronDown, ui::role::kMuted, 20));
 }
 
 LabelOptions LabelOptionsPanel::options() const

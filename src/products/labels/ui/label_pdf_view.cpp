@@ -82,7 +82,8 @@ LabelPdfView::LabelPdfView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_holder = new QWidget(this);
     m_holder->setObjectName(QStringLiteral("labelPdfPages"));
-    m_holder->setStyleSheet(QStringLiteral("#labelPdfPages { background: %1; }").arg(ls::kSurface.name()));
+    m_holder->setStyleSheet(
+        QStringLiteral("#labelPdfPages { background: %1; }").arg(ui::role::kSunken.name()));
     auto* column = new QVBoxLayout(m_holder);
     column->setContentsMargins(kMargin - kShadowRoom, kMargin - kShadowRoom, kMargin - kShadowRoom,
                                kMargin - kShadowRoom);
@@ -92,7 +93,7 @@ LabelPdfView::LabelPdfView(QWidget* parent)
     m_error->setObjectName(QStringLiteral("labelPdfError"));
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ls::kDanger.name()));
+    m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ui::role::kDanger.name()));
     m_error->hide();
     column->addWidget(m_error);
     setWidget(m_holder);

@@ -36,7 +36,8 @@ QWidget* centredCell(QWidget* child, int width, QWidget* parent)
 QLabel* headerCell(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 700;").arg(ls::kInk.name()));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 700;").arg(ui::role::kInk.name()));
     return label;
 }
 
@@ -53,12 +54,12 @@ LabelRowsTable::LabelRowsTable(const S& s, QWidget* parent)
     auto* emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch(1);
     auto* icon = new QLabel(empty);
-    icon->setPixmap(ls::pixmap(ls::Icon::Box, ls::kSlate, 56));
+    icon->setPixmap(ls::pixmap(ls::Icon::Box, ui::role::kMuted, 56));
     icon->setAlignment(Qt::AlignCenter);
     auto* caption = new QLabel(s.noItemSelected(), empty);
     caption->setObjectName(QStringLiteral("labelNoItemsText"));
     caption->setAlignment(Qt::AlignCenter);
-    caption->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ls::kSlate.name()));
+    caption->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ui::role::kMuted.name()));
     emptyColumn->addWidget(icon);
     emptyColumn->addWidget(caption);
     emptyColumn->addStretch(1);
@@ -68,13 +69,13 @@ LabelRowsTable::LabelRowsTable(const S& s, QWidget* parent)
     table->setObjectName(QStringLiteral("labelRowsCard"));
     table->setAttribute(Qt::WA_StyledBackground);
     table->setStyleSheet(QStringLiteral("#labelRowsCard { background: white; border: 1px solid %1; border-radius: 12px; }")
-                             .arg(ls::kBorder.name()));
+                             .arg(ui::role::kBorder.name()));
     auto* tableColumn = ui::column(table, {0, 0, 0, 0}, 0);
     auto* header = new QWidget(table);
     header->setObjectName(QStringLiteral("labelRowsHeader"));
     header->setStyleSheet(QStringLiteral("#labelRowsHeader { background: %1; border-top-left-radius: 12px;"
                                          " border-top-right-radius: 12px; }")
-                              .arg(ls::kSurface.name()));
+                              .arg(ui::role::kSunken.name()));
     auto* headerRow = ui::row(header, {16, 10, 16, 10});
     headerRow->addWidget(headerCell(s.name(), header), 1);
     auto* quantity = headerCell(s.quantity(), header);
@@ -105,16 +106,18 @@ QWidget* LabelRowsTable::rowWidget(const SelectedProduct& row, int index)
     auto* line = new QWidget(m_rowsHolder);
     line->setObjectName(QStringLiteral("labelRow"));
     line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(QStringLiteral("#labelRow { border-bottom: 1px solid %1; }").arg(ls::kBorder.name()));
+    line->setStyleSheet(
+        QStringLiteral("#labelRow { border-bottom: 1px solid %1; }").arg(ui::role::kBorder.name()));
     auto* layout = ui::row(line, {16, 8, 16, 8});
 
     auto* texts = ui::column(nullptr, 2);
     auto* name = new QLabel(row.product.productName.value_or(QStringLiteral("N/A")), line);
     name->setObjectName(QStringLiteral("labelRowName"));
-    name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ls::kInk.name()));
+    name->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
     auto* code = new QLabel(row.product.productCode.value_or(QStringLiteral("N/A")), line);
     code->setObjectName(QStringLiteral("labelRowCode"));
-    code->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ls::kSlate.name()));
+    code->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));
     texts->addWidget(name);
     texts->addWidget(code);
     layout->addLayout(texts, 1);
@@ -132,7 +135,7 @@ QWidget* LabelRowsTable::rowWidget(const SelectedProduct& row, int index)
 
     auto* remove = new QToolButton(line);
     remove->setObjectName(QStringLiteral("labelRemoveRow"));
-    remove->setIcon(ls::icon(ls::Icon::Delete, ls::kDanger));
+    remove->setIcon(ls::icon(ls::Icon::Delete, ui::role::kDanger));
     remove->setIconSize(QSize(20, 20));
     remove->setAutoRaise(true);
     remove->setCursor(Qt::PointingHandCursor);

@@ -2,7 +2,6 @@
 
 #include "core/widgets/outline_icon.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace orvella::products::labels::label_style {
@@ -48,24 +47,18 @@ QIcon icon(Icon icon, const QColor& color)
     return QIcon(pixmap(icon, color, 24));
 }
 
-QLabel* titleLabel(const QString& text, QWidget* parent)
-{
-    auto* title = new QLabel(text, parent);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(kInk.name()));
-    return title;
-}
-
 QPushButton* actionButton(const QString& text, Icon glyph, QWidget* parent)
 {
     auto* button = new QPushButton(icon(glyph, Qt::white), text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(42);
     button->setIconSize(QSize(18, 18));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                                         " padding: 8px 20px; font-size: 14px; font-weight: 600; }"
-                                         "QPushButton:hover { background: %2; }"
-                                         "QPushButton:disabled { background: %3; }")
-                              .arg(kAccent.name(), kAccent.lighter(130).name(), kSlate.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                       " padding: 8px 20px; font-size: 14px; font-weight: 600; }"
+                       "QPushButton:hover { background: %2; }"
+                       "QPushButton:disabled { background: %3; }")
+            .arg(ui::role::kAccent.name(), ui::role::kAccent.lighter(130).name(), ui::role::kMuted.name()));
     return button;
 }
 
@@ -74,7 +67,7 @@ QString fieldStyle()
     return QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 10px; padding: 0 10px;"
                           " font-size: 14px; color: %2; }"
                           "QLineEdit:focus { border: 1.5px solid %3; }")
-        .arg(kBorder.darker(110).name(), kInk.name(), kAccent.name());
+        .arg(ui::role::kBorder.darker(110).name(), ui::role::kInk.name(), ui::role::kAccent.name());
 }
 
 } // namespace orvella::products::labels::label_style

@@ -8,27 +8,16 @@
 #include <QPixmap>
 #include <QString>
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
 // Colours, icons and buttons of the barcode label screens.
 namespace orvella::products::labels::label_style {
 
-using ui::role::kAccent;
-using ui::role::kBorder;
-using ui::role::kDanger;
-using ui::role::kInk;
-inline constexpr QColor kSlate = ui::role::kMuted;
-inline constexpr QColor kSurface = ui::role::kSunken;
-inline constexpr QColor kInStock = ui::role::kSuccess;
-
 enum class Icon { Search, Settings, ChevronDown, ChevronUp, Delete, Eye, Print, Download, Box, Picture };
 QPixmap pixmap(Icon icon, const QColor& color, int size);
 QIcon icon(Icon icon, const QColor& color);
 
-// The title of a screen, as its bar shows it.
-QLabel* titleLabel(const QString& text, QWidget* parent = nullptr);
 // The filled accent button with an icon ("Preview / Download", "Print", "Download").
 QPushButton* actionButton(const QString& text, Icon icon, QWidget* parent = nullptr);
 // A line edit's look: white, rounded, with a thin border.

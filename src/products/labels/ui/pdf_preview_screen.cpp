@@ -9,6 +9,7 @@
 #include "core/shell/global_popup.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/style_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
 #include "products/labels/ui/label_pdf_view.h"
@@ -48,8 +49,7 @@ PdfPreviewScreen::PdfPreviewScreen(AppContext& context, QByteArray pdf, QString 
     const S& s = S::of(this);
     auto* body = new QWidget;
     auto* column = ui::column(body, {24, 12, 24, 12}, 12);
-    auto* title = ls::titleLabel(s.printBarCode(), body);
-    title->setObjectName(QStringLiteral("labelPreviewTitle"));
+    auto* title = ui::pageTitle(s.printBarCode(), QStringLiteral("labelPreviewTitle"), body);
     column->addWidget(title);
 
     m_view = new LabelPdfView(body);

@@ -33,7 +33,7 @@ ProductSearchBox::ProductSearchBox(SuggestionTexts texts, const QString& hint, Q
     m_field->setPlaceholderText(hint);
     m_field->setMinimumHeight(44);
     m_field->setStyleSheet(ls::fieldStyle());
-    m_field->addAction(ls::icon(ls::Icon::Search, ls::kSlate), QLineEdit::LeadingPosition);
+    m_field->addAction(ls::icon(ls::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
     m_field->setClearButtonEnabled(true);
     layout->addWidget(m_field);
 
@@ -49,7 +49,7 @@ ProductSearchBox::ProductSearchBox(SuggestionTexts texts, const QString& hint, Q
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setStyleSheet(QStringLiteral("QListView { background: white; border: 1px solid %1; border-radius: 10px; }")
-                              .arg(ls::kBorder.darker(110).name()));
+                              .arg(ui::role::kBorder.darker(110).name()));
     m_list->hide();
 
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -56,8 +56,8 @@ void ProductSuggestionDelegate::paint(QPainter* painter, const QStyleOptionViewI
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const bool current = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
-    painter->fillRect(rect, current ? ls::kSurface : QColor(Qt::white));
-    painter->setPen(ls::kBorder);
+    painter->fillRect(rect, current ? ui::role::kSunken : QColor(Qt::white));
+    painter->setPen(ui::role::kBorder);
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
 
     // The picture, fetched once per address; a placeholder until it has come.
@@ -72,34 +72,35 @@ void ProductSuggestionDelegate::paint(QPainter* painter, const QStyleOptionViewI
     }
     QPainterPath clip;
     clip.addRoundedRect(picture, 8, 8);
-    painter->fillPath(clip, ls::kSurface);
+    painter->fillPath(clip, ui::role::kSunken);
     if (!image.isNull()) {
         painter->setClipPath(clip);
         painter->drawImage(picture, image.scaled(picture.size() * 2, Qt::KeepAspectRatioByExpanding,
                                                  Qt::SmoothTransformation));
         painter->setClipping(false);
     } else {
-        painter->drawPixmap(picture.adjusted(8, 8, -8, -8), ls::pixmap(ls::Icon::Picture, ls::kSlate, 24));
+        painter->drawPixmap(
+            picture.adjusted(8, 8, -8, -8), ls::pixmap(ls::Icon::Picture, ui::role::kMuted, 24));
     }
 
     const int left = picture.right() + 12;
     const int right = rect.right() - kPadding;
     int y = rect.top() + kPadding;
     painter->setFont(sized(option.font, 14, QFont::DemiBold));
-    painter->setPen(ls::kInk);
+    painter->setPen(ui::role::kInk);
     painter->drawText(QRect(left, y, right - left, kNameHeight), Qt::AlignLeft | Qt::AlignVCenter,
                       suggestionName(product));
     y += kNameHeight;
     painter->setFont(sized(option.font, 12));
-    painter->setPen(ls::kSlate);
+    painter->setPen(ui::role::kMuted);
     painter->drawText(QRect(left, y, right - left, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                       suggestionCodeLine(product, m_model.texts()));
     y += kLineHeight;
     for (const SuggestionBatchLine& line : suggestionBatchLines(product, m_model.texts(), orvella::currency())) {
         const QRect box(left, y, right - left, kLineHeight);
-        painter->setPen(ls::kAccent);
+        painter->setPen(ui::role::kAccent);
         painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, line.price);
-        painter->setPen(line.outOfStock ? ls::kDanger : ls::kInStock);
+        painter->setPen(line.outOfStock ? ui::role::kDanger : ui::role::kSuccess);
         painter->drawText(box.adjusted(0, 0, -painter->fontMetrics().horizontalAdvance(line.price) - 12, 0),
                           Qt::AlignLeft | Qt::AlignVCenter, line.text);
         y += kLineHeight;

@@ -34,11 +34,9 @@ QWidget* LowStockScreen::buildContent()
 
     auto* bar = new QWidget(content);
     auto* row = ui::row(bar, {0, 4, 0, 4});
-    auto* title = new QLabel(s.lowStock(), bar);
-    title->setObjectName(QStringLiteral("lowStockTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
-    auto* pdf = style::iconButton(style::Icon::Pdf, style::kOrange, QStringLiteral("PDF Report"), 40, bar);
+    auto* title = ui::pageTitle(s.lowStock(), QStringLiteral("lowStockTitle"), bar);
+    auto* pdf
+        = style::iconButton(style::Icon::Pdf, ui::role::kWarning, QStringLiteral("PDF Report"), 40, bar);
     pdf->setObjectName(QStringLiteral("lowStockPdfButton"));
     connect(pdf, &QToolButton::clicked, this, &LowStockScreen::exportPdf);
     row->addWidget(title);

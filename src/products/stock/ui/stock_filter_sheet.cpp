@@ -23,7 +23,7 @@ QLabel* fieldLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(style::kInk.name()));
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ui::role::kInk.name()));
     return label;
 }
 
@@ -37,7 +37,7 @@ QComboBox* choice(const QString& name, const QString& hint, QWidget* parent)
         QStringLiteral("QComboBox { background: white; border: 1px solid %1; border-radius: 10px;"
                        " padding: 0 12px; font-size: 14px; }"
                        "QComboBox::drop-down { border: none; width: 30px; }")
-            .arg(style::kBorder.name()));
+            .arg(ui::role::kBorder.name()));
     return box;
 }
 
@@ -57,8 +57,8 @@ StockFilterSheet::StockFilterSheet(const StockFilterChoice& current, QWidget* pa
     auto* head = new QHBoxLayout;
     auto* title = new QLabel(s.filter(), this);
     title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(style::kInk.name()));
-    auto* close = style::iconButton(style::Icon::Close, style::kSlate, s.clear(), 32, this);
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* close = style::iconButton(style::Icon::Close, ui::role::kMuted, s.clear(), 32, this);
     close->setObjectName(QStringLiteral("stockFilterClose"));
     close->setToolTip(QString());
     connect(close, &QToolButton::clicked, this, &StockFilterSheet::cancelled);
@@ -68,7 +68,7 @@ StockFilterSheet::StockFilterSheet(const StockFilterChoice& current, QWidget* pa
     column->addLayout(head);
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(style::kBorder.name()));
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
     column->addWidget(divider);
 
     column->addWidget(fieldLabel(s.category(), this));

@@ -69,7 +69,7 @@ QVariant StockBatchModel::data(const QModelIndex& index, int role) const
             return {};
         }
     case Qt::ForegroundRole:
-        return isExpired(index.row()) ? style::kRed : style::kInk;
+        return isExpired(index.row()) ? ui::role::kDanger : ui::role::kInk;
     case Qt::TextAlignmentRole:
         return column == Batch ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
     default:
@@ -100,10 +100,7 @@ StockInVariantList::StockInVariantList(
         { s.batch(), s.stock(), s.cost(), s.expiry() }, this);
 
     auto* column = ui::column(this, {50, 16, 50, 24}, 14);
-    auto* title = new QLabel(s.viewStock(), this);
-    title->setObjectName(QStringLiteral("stockBatchTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
+    auto* title = ui::pageTitle(s.viewStock(), QStringLiteral("stockBatchTitle"), this);
     column->addWidget(title);
 
     auto* table = new QTableView(this);
@@ -127,7 +124,7 @@ StockInVariantList::StockInVariantList(
                        "QHeaderView::section { background: %2; color: %3; border: none;"
                        " border-bottom: 1px solid %1; padding: 0 12px; font-size: 13px;"
                        " font-weight: 700; }")
-            .arg(style::kBorder.name(), style::kSurface.name(), style::kInk.name()));
+            .arg(ui::role::kBorder.name(), ui::role::kSurface.name(), ui::role::kInk.name()));
     column->addWidget(table, 1);
 }
 

@@ -70,26 +70,24 @@ QWidget* StockListScreen::buildTitleBar()
     auto* bar = new QWidget;
     auto* row = ui::row(bar, {0, 4, 0, 4}, 10);
     auto* icon = new QLabel(bar);
-    icon->setPixmap(style::pixmap(style::Icon::Stock, style::kAccent, 26));
-    auto* title = new QLabel(s.stockList(), bar);
-    title->setObjectName(QStringLiteral("stockListTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(style::kInk.name()));
-    m_count = style::badge(QStringLiteral("0"), style::kAccent, bar);
+    icon->setPixmap(style::pixmap(style::Icon::Stock, ui::role::kAccent, 26));
+    auto* title = ui::pageTitle(s.stockList(), QStringLiteral("stockListTitle"), bar);
+    m_count = style::badge(QStringLiteral("0"), ui::role::kAccent, bar);
     m_count->setObjectName(QStringLiteral("stockListCount"));
     row->addWidget(icon);
     row->addWidget(title);
     row->addWidget(m_count);
     row->addStretch(1);
     // The tooltips of the three exports are fixed texts.
-    m_pdf = style::iconButton(style::Icon::Pdf, style::kRed, QStringLiteral("PDF Report"), 40, bar);
+    m_pdf = style::iconButton(style::Icon::Pdf, ui::role::kDanger, QStringLiteral("PDF Report"), 40, bar);
     m_pdf->setObjectName(QStringLiteral("stockPdfButton"));
     connect(m_pdf, &QToolButton::clicked, this, &StockListScreen::exportPdf);
-    m_excel = style::iconButton(style::Icon::Sheet, style::kGreen, QStringLiteral("Excel Report"), 40, bar);
+    m_excel
+        = style::iconButton(style::Icon::Sheet, ui::role::kSuccess, QStringLiteral("Excel Report"), 40, bar);
     m_excel->setObjectName(QStringLiteral("stockExcelButton"));
     connect(m_excel, &QToolButton::clicked, this, &StockListScreen::exportExcel);
-    m_print
-        = style::iconButton(style::Icon::Printer, style::kAccent, QStringLiteral("Print Invoice"), 40, bar);
+    m_print = style::iconButton(
+        style::Icon::Printer, ui::role::kAccent, QStringLiteral("Print Invoice"), 40, bar);
     m_print->setObjectName(QStringLiteral("stockPrintButton"));
     connect(m_print, &QToolButton::clicked, this, &StockListScreen::printTicket);
     for (QToolButton* button : { m_pdf, m_excel, m_print })
@@ -104,7 +102,7 @@ QWidget* StockListScreen::buildSearchRow()
     frame->setObjectName(QStringLiteral("stockSearchRow"));
     frame->setStyleSheet(
         QStringLiteral("#stockSearchRow { background: white; border: 1px solid %1; border-radius: 12px; }")
-            .arg(style::kBorder.name()));
+            .arg(ui::role::kBorder.name()));
     auto* row = ui::row(frame, {4, 0, 6, 0}, 6);
     m_searchField = makeSearchField(QStringLiteral("stockSearchField"));
     m_searchField->setStyleSheet(
@@ -117,7 +115,7 @@ QWidget* StockListScreen::buildSearchRow()
     row->addWidget(m_searchField, 1);
     m_clear = new QToolButton(frame);
     m_clear->setObjectName(QStringLiteral("stockSearchClear"));
-    m_clear->setIcon(style::icon(style::Icon::Close, style::kSlate));
+    m_clear->setIcon(style::icon(style::Icon::Close, ui::role::kMuted));
     m_clear->setAutoRaise(true);
     m_clear->setToolTip(s.clear());
     m_clear->setCursor(Qt::PointingHandCursor);
@@ -141,13 +139,13 @@ void StockListScreen::showFilterButton()
     // Drawn filled, with the filter's value beside its icon, while a filter other than All is on.
     const bool active = m_choice.filter != stock_choice::kAll;
     m_filterButton->setText(active ? m_choice.filter : QString());
-    m_filterButton->setIcon(style::icon(style::Icon::Filter, active ? Qt::white : style::kAccent));
+    m_filterButton->setIcon(style::icon(style::Icon::Filter, active ? Qt::white : ui::role::kAccent));
     m_filterButton->setStyleSheet(
         QStringLiteral("QToolButton { background: %1; color: %2; border: 1px solid %3; border-radius: 9px;"
                        " padding: 0 10px; font-size: 13px; font-weight: 600; }")
-            .arg(active ? style::kAccent.name() : QStringLiteral("white"),
-                active ? QStringLiteral("white") : style::kAccent.name(),
-                active ? style::kAccent.name() : style::kBorder.name()));
+            .arg(active ? ui::role::kAccent.name() : QStringLiteral("white"),
+                active ? QStringLiteral("white") : ui::role::kAccent.name(),
+                active ? ui::role::kAccent.name() : ui::role::kBorder.name()));
 }
 
 void StockListScreen::setChoice(const StockFilterChoice& choice)

@@ -151,11 +151,11 @@ QWidget* StockScreenBase::makeValueBar()
     auto* row = ui::row(bar, {18, 12, 18, 12});
     auto* label = new QLabel(S::of(this).stockValue(), bar);
     label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(style::kInk.name()));
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(ui::role::kInk.name()));
     m_valueText = new QLabel(bar);
     m_valueText->setObjectName(QStringLiteral("stockValueText"));
     m_valueText->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(style::kAccent.name()));
+        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ui::role::kAccent.name()));
     row->addWidget(label);
     row->addStretch(1);
     row->addWidget(m_valueText);
@@ -167,7 +167,7 @@ QLineEdit* StockScreenBase::makeSearchField(const QString& objectName)
     auto* field = new QLineEdit;
     field->setObjectName(objectName);
     field->setPlaceholderText(S::of(this).searchH());
-    field->addAction(style::icon(style::Icon::Search, style::kSlate), QLineEdit::LeadingPosition);
+    field->addAction(style::icon(style::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
     style::styleSearchField(field);
     return field;
 }

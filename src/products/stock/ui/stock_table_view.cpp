@@ -17,13 +17,13 @@ QColor toneColor(int tone)
 {
     switch (QuantityTone(tone)) {
     case QuantityTone::Red:
-        return style::kRed;
+        return ui::role::kDanger;
     case QuantityTone::Amber:
         return style::kAmber;
     case QuantityTone::Green:
         break;
     }
-    return style::kGreen;
+    return ui::role::kSuccess;
 }
 
 QFont sized(QFont font, int pixels, int weight)
@@ -40,7 +40,7 @@ void paintPill(
     const int width = qMin(cell.width() - 8, metrics.horizontalAdvance(text) + 22);
     const QRect pill(cell.center().x() - width / 2, cell.center().y() - 12, width, 24);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(style::tint(color, 0.12));
+    painter->setBrush(ui::tint(color, 0.12));
     painter->drawRoundedRect(pill, 12, 12);
     painter->setPen(color);
     painter->setFont(font);
@@ -67,7 +67,7 @@ void paintProduct(QPainter* painter, const QRect& cell, const QModelIndex& index
     const QString badge = QStringLiteral("Variant");
     const int badgeWidth = variant ? smallMetrics.horizontalAdvance(badge) + 14 : 0;
     painter->setFont(nameFont);
-    painter->setPen(style::kInk);
+    painter->setPen(ui::role::kInk);
     const QString shownName
         = nameMetrics.elidedText(name, Qt::ElideRight, qMax(0, box.width() - (variant ? badgeWidth + 8 : 0)));
     painter->drawText(
@@ -77,16 +77,16 @@ void paintProduct(QPainter* painter, const QRect& cell, const QModelIndex& index
             y + (nameMetrics.height() - smallMetrics.height() - 4) / 2, badgeWidth,
             smallMetrics.height() + 4);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(style::tint(style::kAccent, 0.1));
+        painter->setBrush(ui::tint(ui::role::kAccent, 0.1));
         painter->drawRoundedRect(pill, 8, 8);
-        painter->setPen(style::kAccent);
+        painter->setPen(ui::role::kAccent);
         painter->setFont(smallFont);
         painter->drawText(pill, Qt::AlignCenter, badge);
     }
     y += nameMetrics.height() + 2;
     painter->setFont(smallFont);
     if (!sku.isEmpty()) {
-        painter->setPen(style::kSlate);
+        painter->setPen(ui::role::kMuted);
         painter->drawText(QRect(box.left(), y, box.width(), smallMetrics.height()),
             Qt::AlignLeft | Qt::AlignVCenter, smallMetrics.elidedText(sku, Qt::ElideRight, box.width()));
         y += smallMetrics.height() + 2;
@@ -95,10 +95,10 @@ void paintProduct(QPainter* painter, const QRect& cell, const QModelIndex& index
         // The stock list draws the whole line in red; the low-stock list only the date.
         const QString lead = model.expiredLabel() + QStringLiteral(": ");
         const bool wholeLine = model.kind() == StockTableModel::Kind::StockList;
-        painter->setPen(wholeLine ? style::kRed : style::kSlate);
+        painter->setPen(wholeLine ? ui::role::kDanger : ui::role::kMuted);
         painter->drawText(
             QRect(box.left(), y, box.width(), smallMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, lead);
-        painter->setPen(style::kRed);
+        painter->setPen(ui::role::kDanger);
         const int leadWidth = smallMetrics.horizontalAdvance(lead);
         painter->drawText(
             QRect(box.left() + leadWidth, y, qMax(0, box.width() - leadWidth), smallMetrics.height()),
@@ -120,7 +120,7 @@ void StockTableDelegate::paint(
     painter->setRenderHint(QPainter::Antialiasing);
     const QColor fill = (index.row() % 2 == 0) ? QColor(Qt::white) : style::kStripe;
     painter->fillRect(
-        option.rect, (option.state & QStyle::State_MouseOver) ? style::tint(style::kAccent, 0.06) : fill);
+        option.rect, (option.state & QStyle::State_MouseOver) ? ui::tint(ui::role::kAccent, 0.06) : fill);
     switch (model->columnAt(index.column())) {
     case StockTableModel::Column::Product:
         paintProduct(painter, option.rect, index, option.font, *model);
@@ -136,12 +136,12 @@ void StockTableDelegate::paint(
     case StockTableModel::Column::Cost:
     case StockTableModel::Column::Sale:
         painter->setFont(sized(option.font, 14, QFont::Normal));
-        painter->setPen(style::kInk);
+        painter->setPen(ui::role::kInk);
         painter->drawText(option.rect.adjusted(6, 0, -6, 0), Qt::AlignCenter,
             option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, option.rect.width() - 12));
         break;
     }
-    painter->setPen(style::kBorder);
+    painter->setPen(ui::role::kBorder);
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     painter->restore();
 }
@@ -171,7 +171,7 @@ StockTableView::StockTableView(StockTableModel* model, int rowHeight, QWidget* p
         QStringLiteral("QTableView { background: white; border: 1px solid %1; border-radius: 12px; }"
                        "QHeaderView::section { background: %2; color: %3; border: none;"
                        " border-bottom: 1px solid %1; padding: 0 14px; font-size: 13px; font-weight: 700; }")
-            .arg(style::kBorder.name(), style::kSurface.name(), style::kInk.name()));
+            .arg(ui::role::kBorder.name(), ui::role::kSurface.name(), ui::role::kInk.name()));
     connect(
         this, &QTableView::clicked, this, [this](const QModelIndex& index) { emit rowTapped(index.row()); });
     connect(model, &QAbstractItemModel::modelReset, this, &StockTableView::fitColumns);

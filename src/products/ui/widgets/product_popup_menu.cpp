@@ -16,7 +16,7 @@ ProductPopupMenu::ProductPopupMenu(const QString& objectName, QWidget* parent)
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 10px; }")
-                      .arg(objectName, style::kBorder.name()));
+                      .arg(objectName, ui::role::kBorder.name()));
     m_rows->setContentsMargins(6, 6, 6, 6);
     m_rows->setSpacing(0);
 }
@@ -24,7 +24,7 @@ ProductPopupMenu::ProductPopupMenu(const QString& objectName, QWidget* parent)
 QPushButton* ProductPopupMenu::addEntry(const QString& objectName, style::Icon icon, const QString& text,
     std::function<void()> action, bool danger)
 {
-    const QColor color = danger ? style::kRed : style::kInk;
+    const QColor color = danger ? ui::role::kDanger : ui::role::kInk;
     auto* row = new QPushButton(style::icon(icon, color), text, this);
     row->setObjectName(objectName);
     row->setFixedHeight(36);
@@ -34,7 +34,7 @@ QPushButton* ProductPopupMenu::addEntry(const QString& objectName, style::Icon i
         "QPushButton { text-align: left; border: none; border-radius: 6px; padding: 0 12px 0 8px;"
         " color: %1; font-size: 14px; background: transparent; }"
         "QPushButton:hover { background: %2; }")
-                           .arg(color.name(), style::css(style::tint(style::kAccent, 0.07))));
+                           .arg(color.name(), ui::css(ui::tint(ui::role::kAccent, 0.07))));
     connect(row, &QPushButton::clicked, this, [this, action = std::move(action)] {
         close();
         // The menu is gone before the action opens a page or a dialog.

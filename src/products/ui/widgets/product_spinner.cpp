@@ -30,7 +30,7 @@ void ProductSpinner::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal line = qMax<qreal>(2, width() / 10.0);
     const QRectF box = QRectF(rect()).adjusted(line, line, -line, -line);
-    painter.setPen(QPen(style::tint(m_color, 0.18), line));
+    painter.setPen(QPen(ui::tint(m_color, 0.18), line));
     painter.drawEllipse(box);
     painter.setPen(QPen(m_color, line, Qt::SolidLine, Qt::RoundCap));
     painter.drawArc(box, -m_angle * 16, 100 * 16);
@@ -53,7 +53,7 @@ QWidget* spinnerPage(const QString& objectName, QWidget* parent)
     auto* page = new QWidget(parent);
     page->setObjectName(objectName);
     auto* column = new QVBoxLayout(page);
-    column->addWidget(new ProductSpinner(36, style::kAccent, page), 0, Qt::AlignCenter);
+    column->addWidget(new ProductSpinner(36, ui::role::kAccent, page), 0, Qt::AlignCenter);
     return page;
 }
 

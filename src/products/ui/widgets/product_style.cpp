@@ -105,7 +105,7 @@ QPushButton* button(const QString& text, const QString& fill, const QColor& colo
                        " padding: 0 16px; font-size: 14px; font-weight: 600; }"
                        "QPushButton:hover { background: %4; }"
                        "QPushButton:disabled { background: %5; }")
-            .arg(fill, color.name(), border, hover, kSlate.name()));
+            .arg(fill, color.name(), border, hover, ui::role::kMuted.name()));
     return button;
 }
 
@@ -113,19 +113,21 @@ QPushButton* button(const QString& text, const QString& fill, const QColor& colo
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    return button(
-        text, kAccent.name(), Qt::white, QStringLiteral("none"), kAccent.lighter(125).name(), parent);
+    return button(text, ui::role::kAccent.name(), Qt::white, QStringLiteral("none"),
+        ui::role::kAccent.lighter(125).name(), parent);
 }
 
 QPushButton* outlinedButton(const QString& text, QWidget* parent)
 {
-    return button(text, QStringLiteral("white"), kAccent, QStringLiteral("1px solid ") + kAccent.name(),
-        css(tint(kAccent, 0.06)), parent);
+    return button(text, QStringLiteral("white"), ui::role::kAccent,
+        QStringLiteral("1px solid ") + ui::role::kAccent.name(), ui::css(ui::tint(ui::role::kAccent, 0.06)),
+        parent);
 }
 
 QPushButton* dangerButton(const QString& text, QWidget* parent)
 {
-    return button(text, kRed.name(), Qt::white, QStringLiteral("none"), kRed.darker(115).name(), parent);
+    return button(text, ui::role::kDanger.name(), Qt::white, QStringLiteral("none"),
+        ui::role::kDanger.darker(115).name(), parent);
 }
 
 QToolButton* iconButton(Icon glyph, const QColor& color, const QString& tooltip, int size, QWidget* parent)
@@ -139,9 +141,9 @@ QToolButton* iconButton(Icon glyph, const QColor& color, const QString& tooltip,
     button->setStyleSheet(
         QStringLiteral("QToolButton { background: white; border: 1px solid %1; border-radius: %2px; }"
                        "QToolButton:hover { background: %3; }")
-            .arg(kBorder.name())
+            .arg(ui::role::kBorder.name())
             .arg(size / 4)
-            .arg(css(tint(kAccent, 0.06))));
+            .arg(ui::css(ui::tint(ui::role::kAccent, 0.06))));
     return button;
 }
 
@@ -182,7 +184,7 @@ void styleSearchField(QWidget* field)
         QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 12px;"
                        " padding: 0 8px; font-size: 14px; }"
                        "QLineEdit:focus { border: 1.5px solid %2; }")
-            .arg(kBorder.name(), kAccent.name()));
+            .arg(ui::role::kBorder.name(), ui::role::kAccent.name()));
 }
 
 } // namespace orvella::products::style

@@ -18,15 +18,8 @@ class QWidget;
 // Colours, icons and small building blocks of the product and stock screens.
 namespace orvella::products::style {
 
-using ui::role::kAccent;
-using ui::role::kBorder;
-using ui::role::kInk;
-using ui::role::kSurface;
-inline constexpr QColor kSlate = ui::role::kMuted;
-inline constexpr QColor kGreen = ui::role::kSuccess;
+// The screens' own amber (a stock running low) and the stripe of alternate table rows.
 inline constexpr QColor kAmber = ui::role::rgb(0xFFD97706);
-inline constexpr QColor kOrange = ui::role::kWarning;
-inline constexpr QColor kRed = ui::role::kDanger;
 inline constexpr QColor kStripe = ui::role::rgb(0xFFF5F7FA);
 
 enum class Icon {
@@ -82,10 +75,5 @@ QFrame* card(const QString& objectName, QWidget* parent = nullptr);
 QLabel* centredText(const QString& text, QWidget* parent = nullptr);
 // A line edit with a search icon and the hint, 44 high and rounded.
 void styleSearchField(QWidget* field);
-
-// The shared helpers, as every screen has them (core/ui/style_kit.h).
-using ui::css;
-using ui::makeTransparent;
-using ui::tint;
 
 } // namespace orvella::products::style

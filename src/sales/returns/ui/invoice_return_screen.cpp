@@ -61,7 +61,8 @@ QLabel* amountLine(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kInk.name()));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
     return label;
 }
 
@@ -143,9 +144,11 @@ QWidget* InvoiceReturnScreen::buildLines()
     auto* column = ui::column(box, {16, 12, 16, 8}, 0);
     auto* header = new QHBoxLayout;
     auto* added = new QLabel(s.itemAdded(), box);
-    added->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ss::kInk.name()));
+    added->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
     auto* quantity = new QLabel(s.quantity(), box);
-    quantity->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ss::kSlate.name()));
+    quantity->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ui::role::kMuted.name()));
     header->addWidget(added);
     header->addStretch(1);
     header->addWidget(quantity);
@@ -154,7 +157,7 @@ QWidget* InvoiceReturnScreen::buildLines()
         if (i > 0) {
             auto* divider = new QFrame(box);
             divider->setFrameShape(QFrame::HLine);
-            divider->setStyleSheet(QStringLiteral("color: %1;").arg(ss::kBorder.name()));
+            divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
             column->addWidget(divider);
         }
         auto* row = new ReturnLineRow(i, m_invoice.lines.at(i), box);
@@ -176,7 +179,7 @@ QWidget* InvoiceReturnScreen::buildTotals()
     const auto line = [&](const QString& caption, QLabel* value) {
         auto* row = new QHBoxLayout;
         auto* label = new QLabel(caption + u':', box);
-        label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ss::kSlate.name()));
+        label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::role::kMuted.name()));
         row->addWidget(label);
         row->addStretch(1);
         row->addWidget(value);
@@ -196,7 +199,7 @@ QWidget* InvoiceReturnScreen::buildBottomBar()
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("returnBottomBar"));
     bar->setStyleSheet(QStringLiteral("#returnBottomBar { background: white; border-top: 1px solid %1; }")
-                           .arg(ss::kBorder.name()));
+                           .arg(ui::role::kBorder.name()));
     auto* row = ui::row(bar, {24, 12, 24, 12}, 12);
     auto* cancel = ss::secondaryButton(s.cancel(), bar);
     cancel->setObjectName(QStringLiteral("returnCancel"));

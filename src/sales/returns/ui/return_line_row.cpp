@@ -33,7 +33,8 @@ ReturnLineRow::ReturnLineRow(int index, const ReturnLine& line, QWidget* parent)
     name->setObjectName(QStringLiteral("returnLineName_%1").arg(index));
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 4);
-    name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ss::kInk.name()));
+    name->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
     if (line.batchTag) {
         // Two lines of one product from two batches are told apart by their batch.
         auto* nameBox = new QWidget(this);
@@ -43,18 +44,19 @@ ReturnLineRow::ReturnLineRow(int index, const ReturnLine& line, QWidget* parent)
         auto* batch = new QLabel(*line.batchTag, nameBox);
         batch->setObjectName(QStringLiteral("returnLineBatch_%1").arg(index));
         batch->setTextFormat(Qt::PlainText);
-        batch->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-style: italic;").arg(ss::kSlate.name()));
+        batch->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 12px; font-style: italic;").arg(ui::role::kMuted.name()));
         nameRow->addWidget(batch, 0, Qt::AlignTop);
         grid->addWidget(nameBox, 0, 0);
     } else {
         grid->addWidget(name, 0, 0);
     }
     auto* caption = new QLabel(s.returnQuantity(), this);
-    caption->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ss::kSlate.name()));
+    caption->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));
     grid->addWidget(caption, 0, 1, Qt::AlignRight);
 
     m_remaining->setObjectName(QStringLiteral("returnLineRemaining_%1").arg(index));
-    m_remaining->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(ss::kSlate.name()));
+    m_remaining->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(ui::role::kMuted.name()));
     grid->addWidget(m_remaining, 1, 0);
 
     auto* stepper = new QWidget(this);
@@ -69,7 +71,7 @@ ReturnLineRow::ReturnLineRow(int index, const ReturnLine& line, QWidget* parent)
     m_field->setValidator(new DecimalInputFilter(m_field));
     m_field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 6px; padding: 2px; }")
-                               .arg(ss::kBorder.name()));
+                               .arg(ui::role::kBorder.name()));
     m_field->installEventFilter(this);
     row->addWidget(minus);
     row->addWidget(m_field);

@@ -84,10 +84,11 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(40);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                                         " padding: 0 22px; font-size: 14px; font-weight: 600; }"
-                                         "QPushButton:disabled { background: %2; }")
-                              .arg(kAccent.name(), tint(kAccent, 0.55).name(QColor::HexArgb)));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                       " padding: 0 22px; font-size: 14px; font-weight: 600; }"
+                       "QPushButton:disabled { background: %2; }")
+            .arg(ui::role::kAccent.name(), ui::tint(ui::role::kAccent, 0.55).name(QColor::HexArgb)));
     return button;
 }
 
@@ -98,7 +99,7 @@ QPushButton* secondaryButton(const QString& text, QWidget* parent)
     button->setMinimumHeight(40);
     button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1;"
                                          " border-radius: 10px; padding: 0 22px; font-size: 14px; font-weight: 600; }")
-                              .arg(kAccent.name()));
+                              .arg(ui::role::kAccent.name()));
     return button;
 }
 
@@ -111,7 +112,7 @@ QToolButton* stepButton(Icon glyph, const QString& name, QWidget* parent, int si
     button->setFixedSize(size, size);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: %2px; }")
-                              .arg(kAccent.name())
+                              .arg(ui::role::kAccent.name())
                               .arg(radius));
     return button;
 }
@@ -142,7 +143,8 @@ QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
 QLabel* pageTitle(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 20px; font-weight: 700; }").arg(kInk.name()));
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 20px; font-weight: 700; }")
+                             .arg(ui::role::kInk.name()));
     return label;
 }
 

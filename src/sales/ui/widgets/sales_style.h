@@ -18,16 +18,10 @@ class QWidget;
 // The look the sale screens share: colours, line icons, buttons, cards and badges.
 namespace orvella::sales::sales_style {
 
-using ui::role::kAccent;
-using ui::role::kBorder;
-using ui::role::kInk;
-using ui::role::kSurface;
-inline constexpr QColor kSlate = ui::role::kMuted;
 // The sale screens' own danger, green and orange.
 inline constexpr QColor kDanger = ui::role::rgb(0xFFED1A3B);
 inline constexpr QColor kGreen = ui::role::rgb(0xFF0DBF7D);
 inline constexpr QColor kOrange = ui::role::rgb(0xFFFFA500);
-inline constexpr QColor kBlue = ui::role::kInfo;
 
 enum class Icon {
     Person,
@@ -72,8 +66,5 @@ QFrame* card(const QString& name, QWidget* parent);
 QLabel* badge(const QString& text, const QColor& color, QWidget* parent);
 // A title bar of a page: the centred or leading title.
 QLabel* pageTitle(const QString& text, QWidget* parent);
-// The shared helpers, as every screen has them (core/ui/style_kit.h).
-using ui::loadingPage;
-using ui::tint;
 
 } // namespace orvella::sales::sales_style
