@@ -31,8 +31,6 @@ class ProviderContainer;
 namespace orvella::cash_bank::ui {
 
 inline const QColor kInk(0x1F, 0x29, 0x37);
-inline const QColor kMuted(0x6B, 0x72, 0x80);
-inline const QColor kBorder(0xE2, 0xE8, 0xF0);
 inline const QColor kSurface(0xF5, 0xF7, 0xFA);
 inline const QColor kPrimary(0x1E, 0x88, 0xE5);
 inline const QColor kRed(0xD3, 0x2F, 0x2F);

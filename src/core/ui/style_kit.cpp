@@ -96,4 +96,11 @@ void makeTransparent(QScrollArea* scroll)
     scroll->viewport()->setStyleSheet(QStringLiteral("#transparentViewport { background: transparent; }"));
 }
 
+QLabel* plainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 } // namespace orvella::ui

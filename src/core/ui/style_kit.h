@@ -51,4 +51,7 @@ QLabel* centredMessage(const QString& name, QWidget* parent = nullptr);
 // A scroll area without a frame that lets the page behind it show.
 void makeTransparent(QScrollArea* scroll);
 
+// A label that shows text as plain text (server and user texts are never read as markup).
+QLabel* plainLabel(const QString& text, QWidget* parent = nullptr);
+
 } // namespace orvella::ui

@@ -8,6 +8,7 @@
 #include "core/state/provider_container.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/ui/theme_roles.h"
 #include "sales/logic/amount_rounding.h"
 #include "settings/logic/business_update_repository.h"
 #include "settings/ui/screen_support.h"
@@ -41,7 +42,7 @@ SalesSettingsScreen::SalesSettingsScreen(AppContext& context, QWidget* parent)
     contentColumn->setContentsMargins(24, 8, 24, 16);
     contentColumn->setSpacing(12);
     auto* heading
-        = style::label(s.amountRoundingMethod() + QStringLiteral(":"), 16, 600, style::kInk, content);
+        = style::label(s.amountRoundingMethod() + QStringLiteral(":"), 16, 600, ui::role::kInk, content);
     l10n::followLanguage(
         heading, [heading] { heading->setText(S().amountRoundingMethod() + QStringLiteral(":")); });
     contentColumn->addWidget(heading);
@@ -49,7 +50,7 @@ SalesSettingsScreen::SalesSettingsScreen(AppContext& context, QWidget* parent)
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(18, 14, 18, 18);
     cardColumn->setSpacing(6);
-    auto* caption = style::label(s.amountRoundingMethod(), 12, 500, style::kSlate, card);
+    auto* caption = style::label(s.amountRoundingMethod(), 12, 500, ui::role::kMuted, card);
     l10n::bindText(caption, &S::amountRoundingMethod);
     cardColumn->addWidget(caption);
     m_methods = new QComboBox(card);
