@@ -243,12 +243,8 @@ QCoro::Task<void> CurrencyScreen::save()
                 QStringLiteral("An error occurred: ") + crud::withoutExceptionPrefix(crud::errorText(error)));
     }
     endBusy(overlay);
-    if (!self)
-        co_return;
-    self->m_saving = false;
-    self->m_save->setEnabled(true);
-    if (saved)
-        closePage(self);
+    if (self)
+        endSave(self, self->m_saving, self->m_save, saved);
 }
 
 } // namespace orvella::settings

@@ -412,12 +412,8 @@ QCoro::Task<void> EditProfile::save()
     endBusy(overlay);
     if (saved && context->container)
         context->container->refresh(businessInfoProvider);
-    if (!self)
-        co_return;
-    self->m_saving = false;
-    self->m_save->setEnabled(true);
-    if (saved)
-        closePage(self);
+    if (self)
+        endSave(self, self->m_saving, self->m_save, saved);
 }
 
 } // namespace orvella::settings

@@ -133,12 +133,8 @@ QCoro::Task<void> SalesSettingsScreen::save()
         = co_await repo.updateSalesSettings(crud::pathIdText(record->id), selectedRoundingMethod());
     if (saved && context->container)
         context->container->refresh(businessInfoProvider);
-    if (!self)
-        co_return;
-    self->m_saving = false;
-    self->m_save->setEnabled(true);
-    if (saved)
-        closePage(self);
+    if (self)
+        endSave(self, self->m_saving, self->m_save, saved);
 }
 
 } // namespace orvella::settings

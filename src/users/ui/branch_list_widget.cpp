@@ -347,14 +347,9 @@ QCoro::Task<void> BranchListWidget::deleteBranch(BranchData branch)
     question.cancel = s.cancel();
     question.confirm = s.delete_();
     question.accent = ui::role::kDanger;
-    auto asking = QuestionDialog::ask(this, question);
-    const bool confirmed = co_await asking;
-    if (!self)
+    auto answer = agreed(QuestionDialog::ask(this, question));
+    if (!co_await answer)
         co_return;
-    if (!confirmed) {
-        m_busy = false;
-        co_return;
-    }
     state::ProviderContainer* container = &m_container;
     auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(*container));
     auto deleting = BranchRepo().deleteUser(feedback, *container, branch.idText());
@@ -381,6 +376,17 @@ QCoro::Task<void> BranchListWidget::deleteBranch(BranchData branch)
         std::nullopt);
 }
 
+QCoro::Task<bool> BranchListWidget::agreed(QCoro::Task<bool> asking)
+{
+    QPointer<BranchListWidget> self(this);
+    const bool yes = co_await asking;
+    if (!self)
+        co_return false;
+    if (!yes)
+        m_busy = false;
+    co_return yes;
+}
+
 void BranchListWidget::undoDelete(const BranchData& branch)
 {
     m_undoSnackBar = 0;
@@ -398,14 +404,9 @@ QCoro::Task<void> BranchListWidget::changeBranch(BranchData branch, bool switchi
         co_return;
     m_busy = true;
     QPointer<BranchListWidget> self(this);
-    auto asking = BranchListScreen::switchDialog(this, switching);
-    const bool confirmed = co_await asking;
-    if (!self)
+    auto answer = agreed(BranchListScreen::switchDialog(this, switching));
+    if (!co_await answer)
         co_return;
-    if (!confirmed) {
-        m_busy = false;
-        co_return;
-    }
     // The container outlives the list; the list may go while the request runs.
     state::ProviderContainer* container = &m_container;
     crud::LoadingOverlayPort* overlay = crud::loadingOverlay(*container);
