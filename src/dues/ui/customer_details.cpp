@@ -396,20 +396,24 @@ void CustomerDetails::close()
         navigator->pop();
 }
 
-QCoro::Task<bool> CustomerDetails::askBranch()
+QCoro::Task<std::optional<bool>> CustomerDetails::askBranch()
 {
-    return branchPromptAllows(this, m_container);
+    if (m_asking)
+        co_return std::nullopt;
+    m_asking = true;
+    QPointer<CustomerDetails> self(this);
+    auto asking = branchPromptAllows(this, m_container);
+    const bool allowed = co_await asking;
+    if (!self)
+        co_return std::nullopt;
+    co_return allowed;
 }
 
 QCoro::Task<void> CustomerDetails::editParty()
 {
-    if (m_asking)
-        co_return;
-    m_asking = true;
-    QPointer<CustomerDetails> self(this);
     auto asking = askBranch();
-    const bool allowed = co_await asking;
-    if (!self)
+    const std::optional<bool> allowed = co_await asking;
+    if (!allowed)
         co_return;
     m_asking = false;
     // The right is told whatever the branch prompt answered.
@@ -418,7 +422,7 @@ QCoro::Task<void> CustomerDetails::editParty()
         co_return;
     }
     auto* navigator = navigation::Navigator::of(this);
-    if (!allowed || !navigator || !m_actions.editParty)
+    if (!*allowed || !navigator || !m_actions.editParty)
         co_return;
     if (QWidget* form = m_actions.editParty(m_party))
         [[maybe_unused]] auto pushed = navigator->push(form, { QStringLiteral("Edit Party"), {} });
@@ -426,20 +430,17 @@ QCoro::Task<void> CustomerDetails::editParty()
 
 QCoro::Task<void> CustomerDetails::deleteParty()
 {
-    if (m_asking)
-        co_return;
-    m_asking = true;
-    QPointer<CustomerDetails> self(this);
     auto asking = askBranch();
-    const bool allowed = co_await asking;
-    if (!self)
+    const std::optional<bool> allowed = co_await asking;
+    if (!allowed)
         co_return;
+    QPointer<CustomerDetails> self(this);
     if (!can("parties.delete")) {
         m_asking = false;
         ui::TolvaneCustomSnackBar::show(this, false, S::of(this).deletePartyWarn());
         co_return;
     }
-    if (!allowed) {
+    if (!*allowed) {
         m_asking = false;
         co_return;
     }
