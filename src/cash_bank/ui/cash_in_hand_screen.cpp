@@ -11,6 +11,7 @@
 #include "core/navigation/navigator.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/list_page_frame.h"
 #include "core/widgets/view_modal_sheet.h"
@@ -48,12 +49,14 @@ CashInHandScreen::CashInHandScreen(state::ProviderContainer& container, Clock* c
     auto* card = new QWidget(content);
     card->setObjectName(QStringLiteral("cashCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#cashCard { background: white; border: 1px solid %1; border-radius: 14px; }")
-                            .arg(ui::kBorder.name()));
+    card->setStyleSheet(
+        QStringLiteral("#cashCard { background: white; border: 1px solid %1; border-radius: 14px; }")
+            .arg(orvella::ui::role::kBorder.name()));
     auto* cardRow = orvella::ui::row(card, {20, 16, 20, 16});
     cardRow->addWidget(ui::plainLabel(QStringLiteral("👛"), card, QStringLiteral("font-size: 28px;")));
     auto* texts = new QVBoxLayout;
-    texts->addWidget(ui::plainLabel(s.currentCashBalance(), card, QStringLiteral("color: %1;").arg(ui::kMuted.name())));
+    texts->addWidget(ui::plainLabel(
+        s.currentCashBalance(), card, QStringLiteral("color: %1;").arg(orvella::ui::role::kNeutral.name())));
     m_balance = ui::plainLabel(QString(), card, QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(ui::kInk.name()));
     m_balance->setObjectName(QStringLiteral("cashBalance"));
     texts->addWidget(m_balance);
@@ -69,7 +72,8 @@ CashInHandScreen::CashInHandScreen(state::ProviderContainer& container, Clock* c
     m_view->installEventFilter(this);
     ui::openMenusOf(m_view, this, [this](const QModelIndex& index, const QPoint& at) { openRowMenu(index, at); });
     inner->addWidget(m_view, 1);
-    m_empty = ui::plainLabel(s.noTransactionFoundForThisFilter(), content, QStringLiteral("color: %1; font-size: 15px;").arg(ui::kMuted.name()));
+    m_empty = ui::plainLabel(s.noTransactionFoundForThisFilter(), content,
+        QStringLiteral("color: %1; font-size: 15px;").arg(orvella::ui::role::kNeutral.name()));
     m_empty->setObjectName(QStringLiteral("noCashRows"));
     m_empty->setAlignment(Qt::AlignCenter);
     inner->addWidget(m_empty, 1);

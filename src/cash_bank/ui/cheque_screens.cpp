@@ -11,6 +11,7 @@
 #include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/list_page_frame.h"
@@ -249,7 +250,8 @@ TransferChequeDepositScreen::TransferChequeDepositScreen(
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setVerticalSpacing(12);
     const auto detail = [&](const QString& label, const QString& value) {
-        layout->addRow(ui::plainLabel(label + QStringLiteral(":"), form, QStringLiteral("color: %1;").arg(ui::kMuted.name())),
+        layout->addRow(ui::plainLabel(label + QStringLiteral(":"), form,
+                           QStringLiteral("color: %1;").arg(orvella::ui::role::kNeutral.name())),
             ui::plainLabel(value, form, QStringLiteral("font-weight: 600;")));
     };
     detail(s.receivedFrom(), m_cheque.user && m_cheque.user->name ? *m_cheque.user->name : QStringLiteral("N/A"));

@@ -3,6 +3,7 @@
 #include "cash_bank/ui/money_ui.h"
 #include "core/platform/clock.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/l10n/s.h"
@@ -33,8 +34,9 @@ ChequesFilterSearch::ChequesFilterSearch(std::function<void(const CashFilterStat
     m_search->setPlaceholderText(S::of(this).searchTransaction());
     m_search->setClearButtonEnabled(true);
     m_search->setMinimumHeight(40);
-    m_search->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 20px; padding: 0 14px; background: white; }")
-                                .arg(ui::kBorder.name()));
+    m_search->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid %1; border-radius: 20px; padding: 0 14px; background: white; }")
+                                .arg(orvella::ui::role::kBorder.name()));
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         const CashFilterState report = m_state.setSearch(text);
         if (m_onFilterChanged)

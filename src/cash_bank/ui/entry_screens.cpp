@@ -10,6 +10,7 @@
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pos_date_picker.h"
@@ -53,9 +54,10 @@ bool isBlank(const QString& text)
 QWidget* formBody(const char* name)
 {
     return ui::surfaceBody(name,
-        QStringLiteral(" QLineEdit { background: white; border: 1px solid %1; border-radius: 8px; padding: 6px 10px; }"
-                       " QLineEdit:read-only { background: #EEF2F6; }")
-            .arg(ui::kBorder.name()));
+        QStringLiteral(
+            " QLineEdit { background: white; border: 1px solid %1; border-radius: 8px; padding: 6px 10px; }"
+            " QLineEdit:read-only { background: #EEF2F6; }")
+            .arg(orvella::ui::role::kBorder.name()));
 }
 
 bool popOwn(QWidget* page, std::any result = {})
@@ -327,9 +329,10 @@ EntryCategoryList::EntryCategoryList(state::ProviderContainer& container, bool i
     m_view->setModel(m_model);
     m_view->setUniformItemSizes(true);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setStyleSheet(QStringLiteral("QListView { background: white; border: 1px solid %1; border-radius: 12px; }"
-                                         "QListView::item { padding: 12px; border-bottom: 1px solid %1; }")
-                              .arg(ui::kBorder.name()));
+    m_view->setStyleSheet(
+        QStringLiteral("QListView { background: white; border: 1px solid %1; border-radius: 12px; }"
+                       "QListView::item { padding: 12px; border-bottom: 1px solid %1; }")
+            .arg(orvella::ui::role::kBorder.name()));
     connect(m_view, &QListView::activated, this, [this](const QModelIndex& index) { select(m_shown.value(index.row(), -1)); });
     m_stack->addWidget(m_view);
     m_stack->addWidget(new PermitDenyWidget(holder));

@@ -13,6 +13,7 @@
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/list_page_frame.h"
@@ -96,7 +97,8 @@ MoneyTransferForm::MoneyTransferForm(
 
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
-    m_message = ui::plainLabel(QString(), holder, QStringLiteral("color: %1; font-size: 15px;").arg(ui::kMuted.name()));
+    m_message = ui::plainLabel(QString(), holder,
+        QStringLiteral("color: %1; font-size: 15px;").arg(orvella::ui::role::kNeutral.name()));
     m_message->setObjectName(QStringLiteral("formMessage"));
     m_message->setAlignment(Qt::AlignCenter);
     m_stack->addWidget(m_message);

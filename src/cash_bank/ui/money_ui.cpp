@@ -6,6 +6,8 @@
 #include "core/shell/global_popup.h"
 #include "core/session/session.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,8 +26,7 @@ namespace orvella::cash_bank::ui {
 
 QLabel* plainLabel(const QString& text, QWidget* parent, const QString& css)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = orvella::ui::plainLabel(text, parent);
     if (!css.isEmpty())
         label->setStyleSheet(css);
     return label;
@@ -68,8 +69,9 @@ QWidget* surfaceBody(const char* name, const QString& fieldsCss)
 QWidget* pageBody(const char* name)
 {
     return surfaceBody(name,
-        QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 8px; padding: 6px 10px; }")
-            .arg(kBorder.name()));
+        QStringLiteral(
+            "QLineEdit { background: white; border: 1px solid %1; border-radius: 8px; padding: 6px 10px; }")
+            .arg(orvella::ui::role::kBorder.name()));
 }
 
 QWidget* formFieldsBody(const char* name)
@@ -77,7 +79,7 @@ QWidget* formFieldsBody(const char* name)
     return surfaceBody(name,
         QStringLiteral("QLineEdit, QPlainTextEdit, QComboBox { background: white; border: 1px solid %1;"
                        " border-radius: 8px; padding: 6px 10px; }")
-            .arg(kBorder.name()));
+            .arg(orvella::ui::role::kBorder.name()));
 }
 
 QVBoxLayout* titledColumn(QWidget* body, const QString& title, QWidget* page, bool closeable)
@@ -93,7 +95,7 @@ QWidget* titleBar(const QString& title, QWidget* page, bool closeable)
     bar->setObjectName(QStringLiteral("moneyTitleBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("#moneyTitleBar { background: white; border-bottom: 1px solid %1; }")
-                           .arg(kBorder.name()));
+                           .arg(orvella::ui::role::kBorder.name()));
     auto* row = orvella::ui::row(bar, {24, 14, 16, 14});
     auto* label = plainLabel(title, bar, QStringLiteral("font-size: 18px; font-weight: 700; color: %1;").arg(kInk.name()));
     label->setObjectName(QStringLiteral("pageTitle"));
@@ -120,7 +122,7 @@ QWidget* bottomBar(const QList<QPushButton*>& buttons, QWidget* parent)
     bar->setObjectName(QStringLiteral("moneyBottomBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("#moneyBottomBar { background: white; border-top: 1px solid %1; }")
-                           .arg(kBorder.name()));
+                           .arg(orvella::ui::role::kBorder.name()));
     auto* row = orvella::ui::row(bar, {24, 10, 24, 10}, 12);
     row->addStretch(1);
     for (QPushButton* button : buttons) {
@@ -265,7 +267,7 @@ void paintButton(QPainter* painter, const QRect& rect, const QString& text, cons
     QColor fill = menu ? QColor(Qt::white) : colour;
     if (!menu)
         fill.setAlphaF(0.1);
-    painter->setPen(QPen(menu ? kBorder : colour, 1));
+    painter->setPen(QPen(menu ? orvella::ui::role::kBorder : colour, 1));
     painter->setBrush(fill);
     painter->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     QFont shown = boldOf(font);
@@ -332,7 +334,7 @@ void MoneyRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             = amountWidth <= r.width() / 2 ? amount : boldMetrics.elidedText(amount, Qt::ElideRight, amountShown);
         painter->drawText(QRect(r.right() - amountShown - 3, second, amountShown + 4, line), Qt::AlignRight, amountText);
         painter->setFont(option.font);
-        painter->setPen(kMuted);
+        painter->setPen(orvella::ui::role::kNeutral);
         painter->drawText(QRect(r.left(), second, r.width() - amountShown - 16, line), Qt::AlignLeft | Qt::AlignVCenter,
             index.data(MoneyRowsModel::DetailRole).toString());
         const QRect third(r.left(), second + line + 4, r.width(), option.fontMetrics.height());
@@ -350,12 +352,12 @@ void MoneyRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const QString shownTitle = boldMetrics.elidedText(title, Qt::ElideRight, r.width() - amountWidth - 16);
         painter->drawText(QRect(r.left(), r.top(), r.width() - amountWidth - 16, line), Qt::AlignLeft, shownTitle);
         painter->setFont(option.font);
-        painter->setPen(kMuted);
+        painter->setPen(orvella::ui::role::kNeutral);
         const QRect second(r.left(), r.top() + line + 4, r.width(), option.fontMetrics.height());
         painter->drawText(second, Qt::AlignLeft, left);
         painter->drawText(second, Qt::AlignRight, right);
     }
-    painter->setPen(kBorder);
+    painter->setPen(orvella::ui::role::kBorder);
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     painter->restore();
 }
@@ -395,8 +397,9 @@ QListView* moneyListView(MoneyRowsModel* model, QWidget* parent, const char* nam
     view->setMouseTracking(true);
     view->setFrameShape(QFrame::NoFrame);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
-    view->setStyleSheet(QStringLiteral("QListView { background: white; border: 1px solid %1; border-radius: 12px; }")
-                            .arg(kBorder.name()));
+    view->setStyleSheet(
+        QStringLiteral("QListView { background: white; border: 1px solid %1; border-radius: 12px; }")
+            .arg(orvella::ui::role::kBorder.name()));
     return view;
 }
 

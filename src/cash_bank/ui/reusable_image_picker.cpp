@@ -8,6 +8,7 @@
 #include "core/platform/file_picker.h"
 #include "core/runtime/app_context.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/photo_source_sheet.h"
 #include "core/l10n/s.h"
 
@@ -54,8 +55,9 @@ ReusableImagePicker::ReusableImagePicker(std::optional<QString> selectedImage,
     m_add->setObjectName(QStringLiteral("attachmentAdd"));
     m_add->setFixedSize(90, 90);
     m_add->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_add->setStyleSheet(QStringLiteral("QToolButton { border: 1.5px solid %1; border-radius: 10px; background: white; }")
-                             .arg(ui::kBorder.name()));
+    m_add->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1.5px solid %1; border-radius: 10px; background: white; }")
+            .arg(orvella::ui::role::kBorder.name()));
     connect(m_add, &QToolButton::clicked, this, [this] { showImageSourceDialog(); });
     row->addWidget(m_add);
     row->addStretch(1);

@@ -112,4 +112,11 @@ QLabel* pageTitle(const QString& text, const QString& name, QWidget* parent)
     return title;
 }
 
+QLabel* plainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 } // namespace orvella::ui

@@ -57,4 +57,7 @@ QFrame* divider(QWidget* parent = nullptr);
 // The title of a page or sheet, in the ink role at 20 pixels and bold, named name.
 QLabel* pageTitle(const QString& text, const QString& name, QWidget* parent = nullptr);
 
+// A label that shows text as plain text (server and user texts are never read as markup).
+QLabel* plainLabel(const QString& text, QWidget* parent = nullptr);
+
 } // namespace orvella::ui

@@ -1,6 +1,8 @@
 #include "dues/ui/customer_details.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/page_escape.h"
 #include "core/widgets/elided_label.h"
 #include "core/crud/client_session_provider.h"
@@ -51,7 +53,7 @@ QWidget* iconRow(st::Icon glyph, QLabel* text, QWidget* parent)
     auto* row = new QWidget(parent);
     auto* layout = ui::row(row, {0, 0, 0, 0}, 6);
     auto* icon = new QLabel(row);
-    icon->setPixmap(st::pixmap(glyph, st::kSlate, 15));
+    icon->setPixmap(st::pixmap(glyph, ui::role::kMuted, 15));
     layout->addWidget(icon);
     text->setParent(row);
     layout->addWidget(text, 1);
@@ -91,7 +93,7 @@ CustomerDetails::CustomerDetails(AppContext& context, parties::Party party, Part
     m_scroll->setObjectName(QStringLiteral("customerDetailsBody"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    st::makeTransparent(m_scroll);
+    ui::makeTransparent(m_scroll);
     auto* content = new QWidget(m_scroll);
     content->setObjectName(QStringLiteral("customerDetailsContent"));
     content->setStyleSheet(QStringLiteral("#customerDetailsContent { background: transparent; }"));
@@ -106,7 +108,7 @@ CustomerDetails::CustomerDetails(AppContext& context, parties::Party party, Part
     contentColumn->addStretch(1);
     m_scroll->setWidget(content);
     m_bodyStack->addWidget(m_scroll);
-    m_bodyStack->addWidget(st::loadingPage(QStringLiteral("customerDetailsLoading"), m_bodyStack));
+    m_bodyStack->addWidget(ui::loadingPage(QStringLiteral("customerDetailsLoading"), m_bodyStack));
     column->addWidget(m_bodyStack, 1);
 
     auto* layout = ui::column(this, {0, 0, 0, 0});
@@ -133,12 +135,13 @@ QWidget* CustomerDetails::buildHeader()
     header->setFixedHeight(74);
     auto* row = ui::row(header, {20, 0, 14, 0}, 12);
     auto* icon = new QLabel(header);
-    icon->setPixmap(st::pixmap(st::Icon::Person, st::kAccent, 24));
+    icon->setPixmap(st::pixmap(st::Icon::Person, ui::role::kAccent, 24));
     row->addWidget(icon);
     m_title = new ElidedLabel({}, header);
     m_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_title->setObjectName(QStringLiteral("customerDetailsTitle"));
-    m_title->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 20px; font-weight: 700; }").arg(st::kInk.name()));
+    m_title->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 20px; font-weight: 700; }")
+                               .arg(ui::role::kInk.name()));
     row->addWidget(m_title, 1);
 
     m_buttons = new QStackedWidget(header);
@@ -146,20 +149,22 @@ QWidget* CustomerDetails::buildHeader()
     auto* buttons = new QWidget(m_buttons);
     buttons->setObjectName(QStringLiteral("customerDetailsButtons"));
     auto* buttonRow = ui::row(buttons, {0, 0, 0, 0}, 8);
-    QToolButton* edit = st::headerButton(st::Icon::Edit, st::kAccent, QStringLiteral("Edit"), buttons);
+    QToolButton* edit = st::headerButton(st::Icon::Edit, ui::role::kAccent, QStringLiteral("Edit"), buttons);
     edit->setObjectName(QStringLiteral("customerDetailsEdit"));
     connect(edit, &QToolButton::clicked, this, [this] { editParty(); });
-    QToolButton* remove = st::headerButton(st::Icon::Delete, st::kRed, QStringLiteral("Delete"), buttons);
+    QToolButton* remove
+        = st::headerButton(st::Icon::Delete, ui::role::kDanger, QStringLiteral("Delete"), buttons);
     remove->setObjectName(QStringLiteral("customerDetailsDelete"));
     connect(remove, &QToolButton::clicked, this, [this] { deleteParty(); });
-    QToolButton* closing = st::headerButton(st::Icon::Close, st::kSlate, QStringLiteral("Close"), buttons);
+    QToolButton* closing
+        = st::headerButton(st::Icon::Close, ui::role::kMuted, QStringLiteral("Close"), buttons);
     closing->setObjectName(QStringLiteral("customerDetailsClose"));
     connect(closing, &QToolButton::clicked, this, &CustomerDetails::close);
     buttonRow->addWidget(edit);
     buttonRow->addWidget(remove);
     buttonRow->addWidget(closing);
     m_buttons->addWidget(buttons);
-    m_businessError = st::centredMessage(QStringLiteral("customerDetailsBusinessError"), m_buttons);
+    m_businessError = ui::centredMessage(QStringLiteral("customerDetailsBusinessError"), m_buttons);
     m_buttons->addWidget(m_businessError);
     m_buttons->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     row->addWidget(m_buttons);
@@ -181,20 +186,22 @@ QWidget* CustomerDetails::buildProfile(QWidget* parent)
     m_name = new ElidedLabel({}, identity);
     m_name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_name->setObjectName(QStringLiteral("partyName"));
-    m_name->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 18px; font-weight: 700; }").arg(st::kInk.name()));
+    m_name->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 18px; font-weight: 700; }")
+                              .arg(ui::role::kInk.name()));
     nameRow->addWidget(m_name);
-    m_typeChip = st::badge(QString(), st::kAccent, identity);
+    m_typeChip = ui::badge(QString(), ui::role::kAccent, identity);
     m_typeChip->setObjectName(QStringLiteral("partyTypeChip"));
     nameRow->addWidget(m_typeChip);
     nameRow->addStretch(1);
     texts->addLayout(nameRow);
-    m_phone = st::text(QString(), 13, 500, st::kSlate, nullptr, QStringLiteral("partyPhone"));
+    m_phone = st::text(QString(), 13, 500, ui::role::kMuted, nullptr, QStringLiteral("partyPhone"));
     m_phoneRow = iconRow(st::Icon::Phone, m_phone, identity);
     texts->addWidget(m_phoneRow);
     m_email = new ElidedLabel;
     m_email->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_email->setObjectName(QStringLiteral("partyEmail"));
-    m_email->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 13px; font-weight: 500; }").arg(st::kSlate.name()));
+    m_email->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 13px; font-weight: 500; }")
+                               .arg(ui::role::kMuted.name()));
     m_emailRow = iconRow(st::Icon::Mail, m_email, identity);
     texts->addWidget(m_emailRow);
     texts->addStretch(1);
@@ -202,9 +209,10 @@ QWidget* CustomerDetails::buildProfile(QWidget* parent)
 
     auto* balances = new QWidget(card);
     auto* balanceRow = ui::row(balances, {0, 0, 0, 0}, 10);
-    balanceRow->addWidget(balanceBox(QStringLiteral("partyDueBalance"), int(st::Icon::TrendDown), st::kRed, s.dueBalance(), balances));
-    balanceRow->addWidget(
-        balanceBox(QStringLiteral("partyWalletBalance"), int(st::Icon::Wallet), st::kGreen, s.walletBalance(), balances));
+    balanceRow->addWidget(balanceBox(QStringLiteral("partyDueBalance"), int(st::Icon::TrendDown),
+        ui::role::kDanger, s.dueBalance(), balances));
+    balanceRow->addWidget(balanceBox(QStringLiteral("partyWalletBalance"), int(st::Icon::Wallet),
+        ui::role::kSuccess, s.walletBalance(), balances));
 
     m_identityRow = new BreakRow(identity, balances, 480, 1, 0, 12, card);
     m_identityRow->setSecondAtEnd(true);
@@ -217,17 +225,17 @@ QWidget* CustomerDetails::balanceBox(const QString& name, int glyph, const QColo
     auto* box = new QFrame(parent);
     box->setObjectName(name + QStringLiteral("Box"));
     box->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 12px; }")
-                           .arg(box->objectName(), st::css(widget_colors::withAlpha(colour, 0.07))));
+                           .arg(box->objectName(), ui::css(ui::tint(colour, 0.07))));
     auto* row = ui::row(box, {12, 10, 16, 10}, 10);
     auto* tile = new QLabel(box);
     tile->setFixedSize(36, 36);
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(st::pixmap(st::Icon(glyph), colour, 20));
     tile->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 10px; }")
-                            .arg(st::css(widget_colors::withAlpha(colour, 0.14))));
+                            .arg(ui::css(ui::tint(colour, 0.14))));
     row->addWidget(tile);
     auto* texts = ui::column(nullptr, 0);
-    texts->addWidget(st::text(label, 12, 500, st::kSlate, box));
+    texts->addWidget(st::text(label, 12, 500, ui::role::kMuted, box));
     QLabel* amount = st::text(QString(), 16, 700, colour, box, name);
     texts->addWidget(amount);
     row->addLayout(texts);
@@ -244,18 +252,18 @@ QWidget* CustomerDetails::buildAddress(QWidget* parent)
     auto* column = ui::column(card, {20, 18, 20, 18}, 12);
     auto* heading = ui::row(nullptr, 8);
     auto* icon = new QLabel(card);
-    icon->setPixmap(st::pixmap(st::Icon::MapPin, st::kAccent, 20));
+    icon->setPixmap(st::pixmap(st::Icon::MapPin, ui::role::kAccent, 20));
     heading->addWidget(icon);
-    heading->addWidget(st::text(QStringLiteral("Address Information"), 16, 700, st::kInk, card));
+    heading->addWidget(st::text(QStringLiteral("Address Information"), 16, 700, ui::role::kInk, card));
     heading->addStretch(1);
     column->addLayout(heading);
     const auto item = [&](const QString& label, const QString& name) {
         auto* row = ui::row(nullptr, 8);
-        QLabel* caption = st::text(label, 12, 600, st::kSlate, card);
+        QLabel* caption = st::text(label, 12, 600, ui::role::kMuted, card);
         caption->setFixedWidth(110);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         row->addWidget(caption, 0, Qt::AlignTop);
-        QLabel* text = st::text(QString(), 13, 500, st::kInk, card, name);
+        QLabel* text = st::text(QString(), 13, 500, ui::role::kInk, card, name);
         text->setWordWrap(true);
         row->addWidget(text, 1);
         column->addLayout(row);
@@ -365,20 +373,24 @@ void CustomerDetails::close()
         navigator->pop();
 }
 
-QCoro::Task<bool> CustomerDetails::askBranch()
+QCoro::Task<std::optional<bool>> CustomerDetails::askBranch()
 {
-    return branchPromptAllows(this, m_container);
+    if (m_asking)
+        co_return std::nullopt;
+    m_asking = true;
+    QPointer<CustomerDetails> self(this);
+    auto asking = branchPromptAllows(this, m_container);
+    const bool allowed = co_await asking;
+    if (!self)
+        co_return std::nullopt;
+    co_return allowed;
 }
 
 QCoro::Task<void> CustomerDetails::editParty()
 {
-    if (m_asking)
-        co_return;
-    m_asking = true;
-    QPointer<CustomerDetails> self(this);
     auto asking = askBranch();
-    const bool allowed = co_await asking;
-    if (!self)
+    const std::optional<bool> allowed = co_await asking;
+    if (!allowed)
         co_return;
     m_asking = false;
     // The right is told whatever the branch prompt answered.
@@ -387,7 +399,7 @@ QCoro::Task<void> CustomerDetails::editParty()
         co_return;
     }
     auto* navigator = navigation::Navigator::of(this);
-    if (!allowed || !navigator || !m_actions.editParty)
+    if (!*allowed || !navigator || !m_actions.editParty)
         co_return;
     if (QWidget* form = m_actions.editParty(m_party))
         [[maybe_unused]] auto pushed = navigator->push(form, { QStringLiteral("Edit Party"), {} });
@@ -395,20 +407,17 @@ QCoro::Task<void> CustomerDetails::editParty()
 
 QCoro::Task<void> CustomerDetails::deleteParty()
 {
-    if (m_asking)
-        co_return;
-    m_asking = true;
-    QPointer<CustomerDetails> self(this);
     auto asking = askBranch();
-    const bool allowed = co_await asking;
-    if (!self)
+    const std::optional<bool> allowed = co_await asking;
+    if (!allowed)
         co_return;
+    QPointer<CustomerDetails> self(this);
     if (!can("parties.delete")) {
         m_asking = false;
         ui::TolvaneCustomSnackBar::show(this, false, S::of(this).deletePartyWarn());
         co_return;
     }
-    if (!allowed) {
+    if (!*allowed) {
         m_asking = false;
         co_return;
     }

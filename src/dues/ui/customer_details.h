@@ -66,8 +66,10 @@ private:
     void showParty();
     void applyMargins();
     bool can(const char* key) const;
-    // The branch prompt: true when the action may go on; false also when the page went.
-    QCoro::Task<bool> askBranch();
+    // The branch prompt of an edit or delete, one at a time: none while another one asks or
+    // once the page went, else whether the action may go on. The page stays "asking" until the
+    // action frees it.
+    QCoro::Task<std::optional<bool>> askBranch();
 
     AppContext& m_context;
     state::ProviderContainer& m_container;

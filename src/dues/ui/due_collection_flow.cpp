@@ -14,13 +14,13 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "dues/logic/due_providers.h"
 #include "dues/logic/due_repo.h"
 #include "dues/logic/due_rules.h"
-#include "dues/ui/due_style.h"
 #include "invoices/ui/invoice_screens.h"
 #include "core/l10n/s.h"
 #include "parties/logic/party_providers.h"
@@ -48,8 +48,6 @@
 #include <cmath>
 
 namespace orvella::dues {
-
-namespace st = due_style;
 
 namespace {
 
@@ -200,7 +198,7 @@ void DueCollectionScreen::showAmounts()
     m_total->setText(summaryAmount(symbol, m_totalAmount));
     const double left = calculateDueAmount(m_paidAmount);
     m_left->setText(summaryAmount(symbol, left));
-    setColour(m_left, left > 0 ? st::kRed : st::kGreen, 15, 700);
+    setColour(m_left, left > 0 ? ui::role::kDanger : ui::role::kSuccess, 15, 700);
 }
 
 void DueCollectionScreen::endSaving()

@@ -2,6 +2,8 @@
 #include "dues/ui/due_collection_screen.h"
 #include "dues/ui/due_invoice_choice.h"
 
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/page_escape.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
@@ -82,7 +84,7 @@ QWidget* failedPage(const QString& name, const QString& textName, const QString&
 {
     auto* page = new QWidget(parent);
     page->setObjectName(name);
-    text = st::centredMessage(textName, page);
+    text = ui::centredMessage(textName, page);
     retry = st::secondaryButton(S::of(parent).retry(), page);
     retry->setObjectName(retryName);
     if (row) {
@@ -102,7 +104,7 @@ QWidget* failedPage(const QString& name, const QString& textName, const QString&
 
 QLabel* moneyLabel(const QString& name, int size, QWidget* parent)
 {
-    auto* label = st::text(QString(), size, 700, st::kInk, parent, name);
+    auto* label = st::text(QString(), size, 700, ui::role::kInk, parent, name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -122,7 +124,7 @@ DueCollectionScreen::DueCollectionScreen(AppContext& context, parties::Party par
 
     m_stack = new QStackedWidget;
     m_stack->setObjectName(QStringLiteral("dueCollectionStack"));
-    m_stack->addWidget(st::loadingPage(QStringLiteral("dueCollectionLoading"), m_stack));
+    m_stack->addWidget(ui::loadingPage(QStringLiteral("dueCollectionLoading"), m_stack));
     QPushButton* businessRetry = nullptr;
     m_stack->addWidget(failedPage(QStringLiteral("dueCollectionFailed"), QStringLiteral("dueCollectionError"),
         QStringLiteral("dueCollectionRetry"), false, m_businessError, businessRetry, m_stack));
@@ -163,7 +165,7 @@ QWidget* DueCollectionScreen::buildPage()
     auto* scroll = new QScrollArea(m_stack);
     scroll->setObjectName(QStringLiteral("dueCollectionPage"));
     scroll->setWidgetResizable(true);
-    st::makeTransparent(scroll);
+    ui::makeTransparent(scroll);
     auto* holder = new QWidget(scroll);
     holder->setObjectName(QStringLiteral("dueCollectionHolder"));
     holder->setStyleSheet(QStringLiteral("#dueCollectionHolder { background: transparent; }"));
@@ -175,14 +177,15 @@ QWidget* DueCollectionScreen::buildPage()
     outer->addStretch(1);
     auto* column = ui::column(content, {0, 0, 0, 0}, 12);
 
-    column->addWidget(st::text(s.collectDue(), 22, 700, st::kInk, content, QStringLiteral("dueCollectionTitle")));
+    column->addWidget(
+        st::text(s.collectDue(), 22, 700, ui::role::kInk, content, QStringLiteral("dueCollectionTitle")));
     column->addWidget(buildChoiceRow(content));
 
     auto* dueLine = new QWidget(content);
     dueLine->setObjectName(QStringLiteral("dueTotalDueLine"));
     auto* dueRow = ui::row(dueLine, {0, 0, 4, 0}, 0);
     dueRow->addStretch(1);
-    dueRow->addWidget(st::text(s.totalDueAmount() + QStringLiteral(": "), 14, 600, st::kSlate, dueLine,
+    dueRow->addWidget(st::text(s.totalDueAmount() + QStringLiteral(": "), 14, 600, ui::role::kMuted, dueLine,
         QStringLiteral("dueTotalDueLabel")));
     m_totalDue = st::text(totalDueFigure(orvella::currency(), m_party), 14, 700, st::kDueOrange, dueLine,
         QStringLiteral("dueTotalDueFigure"));
@@ -230,7 +233,7 @@ QWidget* DueCollectionScreen::buildChoiceRow(QWidget* parent)
 
     m_invoiceArea = new QStackedWidget(row);
     m_invoiceArea->setFixedHeight(58);
-    m_invoiceArea->addWidget(st::loadingPage(QStringLiteral("dueInvoiceLoading"), m_invoiceArea));
+    m_invoiceArea->addWidget(ui::loadingPage(QStringLiteral("dueInvoiceLoading"), m_invoiceArea));
     QPushButton* invoiceRetry = nullptr;
     m_invoiceArea->addWidget(failedPage(QStringLiteral("dueInvoiceFailed"), QStringLiteral("dueInvoiceError"),
         QStringLiteral("dueInvoiceRetry"), true, m_invoiceError, invoiceRetry, m_invoiceArea));
@@ -251,7 +254,7 @@ QWidget* DueCollectionScreen::buildChoiceRow(QWidget* parent)
 
     m_datePick = new QToolButton;
     m_datePick->setObjectName(QStringLiteral("dueDatePick"));
-    m_datePick->setIcon(QIcon(st::pixmap(st::Icon::Calendar, st::kAccent, 18)));
+    m_datePick->setIcon(QIcon(st::pixmap(st::Icon::Calendar, ui::role::kAccent, 18)));
     m_datePick->setIconSize(QSize(18, 18));
     m_datePick->setAutoRaise(true);
     m_datePick->setCursor(Qt::PointingHandCursor);
@@ -278,14 +281,14 @@ QWidget* DueCollectionScreen::buildSummary(QWidget* parent)
     auto* column = ui::column(card, {18, 14, 18, 14}, 10);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(st::text(s.totalAmount(), 17, 700, st::kInk, card));
+    header->addWidget(st::text(s.totalAmount(), 17, 700, ui::role::kInk, card));
     header->addStretch(1);
     m_total = moneyLabel(QStringLiteral("dueTotalAmount"), 17, card);
     header->addWidget(m_total);
     column->addLayout(header);
 
     auto* paidRow = new QHBoxLayout;
-    paidRow->addWidget(st::text(s.paidAmount(), 14, 500, st::kSlate, card));
+    paidRow->addWidget(st::text(s.paidAmount(), 14, 500, ui::role::kMuted, card));
     paidRow->addStretch(1);
     m_paid = new QLineEdit(card);
     m_paid->setObjectName(QStringLiteral("duePaidField"));
@@ -295,21 +298,23 @@ QWidget* DueCollectionScreen::buildSummary(QWidget* parent)
     m_paid->setMinimumHeight(38);
     m_paid->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_paid->setValidator(new PaidAmountFilter(m_paid));
-    m_paid->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 10px;"
-                                         " padding: 0 10px; font-size: 15px; color: %2; }"
-                                         "QLineEdit:focus { border: 1.5px solid %3; }"
-                                         "QLineEdit:read-only { background: %4; }")
-                              .arg(st::kBorder.name(), st::kInk.name(), st::kAccent.name(), st::kSurface.name()));
+    m_paid->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 10px;"
+                       " padding: 0 10px; font-size: 15px; color: %2; }"
+                       "QLineEdit:focus { border: 1.5px solid %3; }"
+                       "QLineEdit:read-only { background: %4; }")
+            .arg(ui::role::kBorder.name(), ui::role::kInk.name(), ui::role::kAccent.name(),
+                ui::role::kSurface.name()));
     paidRow->addWidget(m_paid);
     column->addLayout(paidRow);
 
     auto* divider = new QFrame(card);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(st::kBorder.name()));
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
     column->addWidget(divider);
 
     auto* leftRow = new QHBoxLayout;
-    leftRow->addWidget(st::text(s.dueAmount(), 15, 600, st::kInk, card));
+    leftRow->addWidget(st::text(s.dueAmount(), 15, 600, ui::role::kInk, card));
     leftRow->addStretch(1);
     m_left = moneyLabel(QStringLiteral("dueAmountLeft"), 15, card);
     leftRow->addWidget(m_left);

@@ -1,5 +1,6 @@
 #include "dues/ui/due_invoice_choice.h"
 
+#include "core/ui/theme_roles.h"
 #include "dues/ui/due_style.h"
 
 #include <QPainter>
@@ -20,12 +21,12 @@ InvoiceChoice::InvoiceChoice(QWidget* parent)
                                  "QComboBox:focus { border: 1.5px solid %3; }"
                                  "QComboBox::drop-down { width: 0; border: none; }"
                                  "QComboBox::down-arrow { image: none; width: 0; }")
-                      .arg(st::kBorder.name(), st::kInk.name(), st::kAccent.name()));
+                      .arg(ui::role::kBorder.name(), ui::role::kInk.name(), ui::role::kAccent.name()));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::PlaceholderText, st::kSlate);
+    palette.setColor(QPalette::PlaceholderText, ui::role::kMuted);
     setPalette(palette);
     m_clear->setObjectName(QStringLiteral("dueInvoiceClear"));
-    m_clear->setIcon(QIcon(st::pixmap(st::Icon::Close, st::kRed, 14)));
+    m_clear->setIcon(QIcon(st::pixmap(st::Icon::Close, ui::role::kDanger, 14)));
     m_clear->setIconSize(QSize(14, 14));
     m_clear->setAutoRaise(true);
     m_clear->setCursor(Qt::PointingHandCursor);
@@ -55,7 +56,7 @@ void InvoiceChoice::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const int size = 16;
     painter.drawPixmap(width() - size - 18, (height() - size) / 2,
-        st::pixmap(st::Icon::ChevronRight, st::kSlate, size).transformed(QTransform().rotate(90)));
+        st::pixmap(st::Icon::ChevronRight, ui::role::kMuted, size).transformed(QTransform().rotate(90)));
 }
 
 } // namespace orvella::dues

@@ -10,6 +10,8 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/circle_avatar_widget.h"
 #include "core/widgets/list_page_frame.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -65,8 +67,8 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF card = QRectF(option.rect).adjusted(1, 4, -1, -4);
         const bool current = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
-        painter->setPen(QPen(current ? st::kAccent : st::kBorder, current ? 1.6 : 1.0));
-        painter->setBrush(option.state & QStyle::State_MouseOver ? st::kSurface : QColor(Qt::white));
+        painter->setPen(QPen(current ? ui::role::kAccent : ui::role::kBorder, current ? 1.6 : 1.0));
+        painter->setBrush(option.state & QStyle::State_MouseOver ? ui::role::kSurface : QColor(Qt::white));
         painter->drawRoundedRect(card, 12, 12);
 
         const QRectF avatar(card.left() + 14, card.center().y() - kAvatar / 2.0, kAvatar, kAvatar);
@@ -86,7 +88,7 @@ public:
         const QString due = index.data(DueListModel::DueTextRole).toString();
         painter->setFont(strong);
         const qreal dueWidth = QFontMetricsF(strong).horizontalAdvance(due) + 2;
-        painter->setPen(st::kInk);
+        painter->setPen(ui::role::kInk);
         painter->drawText(QRectF(right - dueWidth, top, dueWidth, lineHeight), Qt::AlignRight | Qt::AlignVCenter, due);
         const QRectF nameBox(left, top, qMax<qreal>(0, right - dueWidth - 12 - left), lineHeight);
         painter->drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
@@ -94,7 +96,7 @@ public:
 
         painter->setFont(small);
         const QColor typeColor = index.data(DueListModel::TypeColorRole).value<QColor>();
-        painter->setPen(typeColor.isValid() ? typeColor : st::kOtherType);
+        painter->setPen(typeColor.isValid() ? typeColor : ui::role::kMuted);
         const QRectF typeBox(left, top + lineHeight, qMax<qreal>(0, right - left - 60), lineHeight);
         painter->drawText(typeBox, Qt::AlignLeft | Qt::AlignVCenter,
             QFontMetricsF(small).elidedText(index.data(DueListModel::TypeLabelRole).toString(), Qt::ElideRight,
@@ -103,7 +105,8 @@ public:
         painter->drawText(QRectF(right - 60, top + lineHeight, 60, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
             S::of(m_view).due());
 
-        painter->drawPixmap(QPointF(card.right() - 30, card.center().y() - 9), st::pixmap(st::Icon::ChevronRight, st::kSlate, 18));
+        painter->drawPixmap(QPointF(card.right() - 30, card.center().y() - 9),
+            st::pixmap(st::Icon::ChevronRight, ui::role::kMuted, 18));
         painter->restore();
     }
 
@@ -141,7 +144,7 @@ private:
         font.setPixelSize(15);
         font.setWeight(QFont::DemiBold);
         painter->setFont(font);
-        painter->setPen(QColor(0xFF243642));
+        painter->setPen(ui::role::kAccent);
         painter->drawText(box, Qt::AlignCenter, index.data(DueListModel::InitialsRole).toString());
     }
 
@@ -216,12 +219,12 @@ DueCalculationContactScreen::DueCalculationContactScreen(AppContext& context, QW
     const S& s = S::of(this);
     auto* body = new QWidget;
     auto* column = ui::column(body, {24, 12, 24, 12}, 12);
-    column->addWidget(st::text(s.dueList(), 20, 700, st::kInk, body, QStringLiteral("dueListTitle")));
+    column->addWidget(st::text(s.dueList(), 20, 700, ui::role::kInk, body, QStringLiteral("dueListTitle")));
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("dueListArea"));
     m_frame = new ListPageFrame(m_container, this, m_area, [this] { showState(); });
-    QWidget* loading = st::loadingPage(QStringLiteral("dueListLoading"), m_area);
+    QWidget* loading = ui::loadingPage(QStringLiteral("dueListLoading"), m_area);
     m_area->addWidget(loading);
     m_frame->setLoadingPage(loading);
 
@@ -229,7 +232,7 @@ DueCalculationContactScreen::DueCalculationContactScreen(AppContext& context, QW
     failed->setObjectName(QStringLiteral("dueListError"));
     auto* failedColumn = new QVBoxLayout(failed);
     failedColumn->addStretch(1);
-    QLabel* errorText = st::centredMessage(QStringLiteral("dueListErrorText"), failed);
+    QLabel* errorText = ui::centredMessage(QStringLiteral("dueListErrorText"), failed);
     failedColumn->addWidget(errorText);
     auto* retry = st::secondaryButton(QStringLiteral("Retry"), failed);
     retry->setObjectName(QStringLiteral("dueListRetry"));
@@ -245,7 +248,8 @@ DueCalculationContactScreen::DueCalculationContactScreen(AppContext& context, QW
     failedColumn->addStretch(1);
     m_area->addWidget(failed);
 
-    auto* empty = st::text(s.noDataAvailabe(), 16, 700, st::kInk, m_area, QStringLiteral("dueListEmpty"));
+    auto* empty
+        = st::text(s.noDataAvailabe(), 16, 700, ui::role::kInk, m_area, QStringLiteral("dueListEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     m_area->addWidget(empty);
 

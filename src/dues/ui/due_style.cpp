@@ -1,5 +1,7 @@
 #include "dues/ui/due_style.h"
 
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/outline_icon.h"
 
 #include <QFrame>
@@ -8,8 +10,6 @@
 #include <QToolButton>
 
 namespace orvella::dues::due_style {
-
-using ui::tint;
 
 namespace {
 
@@ -83,12 +83,13 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(44);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                                         " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                                         "QPushButton:hover { background: %2; }"
-                                         "QPushButton:focus { border: 2px solid #7FA7BD; }"
-                                         "QPushButton:disabled { background: %3; color: #D6DEE3; }")
-                              .arg(kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                       " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
+                       "QPushButton:hover { background: %2; }"
+                       "QPushButton:focus { border: 2px solid #7FA7BD; }"
+                       "QPushButton:disabled { background: %3; color: #D6DEE3; }")
+            .arg(ui::role::kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
     return button;
 }
 
@@ -97,11 +98,13 @@ QPushButton* secondaryButton(const QString& text, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(44);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
-                                         " border-radius: 10px; padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                                         "QPushButton:hover { background: %3; }"
-                                         "QPushButton:focus { border: 2px solid %4; }")
-                              .arg(kInk.name(), kBorder.name(), kSurface.name(), kAccent.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
+                       " border-radius: 10px; padding: 8px 22px; font-weight: 600; font-size: 14px; }"
+                       "QPushButton:hover { background: %3; }"
+                       "QPushButton:focus { border: 2px solid %4; }")
+            .arg(ui::role::kInk.name(), ui::role::kBorder.name(), ui::role::kSurface.name(),
+                ui::role::kAccent.name()));
     return button;
 }
 
@@ -115,7 +118,7 @@ QToolButton* headerButton(Icon glyph, const QColor& color, const QString& toolti
     button->setToolTip(tooltip);
     button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 19px; }"
                                          "QToolButton:hover, QToolButton:focus { background: %2; }")
-                              .arg(css(tint(color, 0.08)), css(tint(color, 0.18))));
+                              .arg(ui::css(ui::tint(color, 0.08)), ui::css(ui::tint(color, 0.18))));
     return button;
 }
 
@@ -123,12 +126,14 @@ QToolButton* cardButton(Icon glyph, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(QIcon(pixmap(glyph, kAccent, 16)));
+    button->setIcon(QIcon(pixmap(glyph, ui::role::kAccent, 16)));
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(30, 30);
-    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid %2; border-radius: 8px; }"
-                                         "QToolButton:hover, QToolButton:focus { background: %3; }")
-                              .arg(css(tint(kAccent, 0.06)), css(tint(kAccent, 0.14)), css(tint(kAccent, 0.16))));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { background: %1; border: 1px solid %2; border-radius: 8px; }"
+                       "QToolButton:hover, QToolButton:focus { background: %3; }")
+            .arg(ui::css(ui::tint(ui::role::kAccent, 0.06)), ui::css(ui::tint(ui::role::kAccent, 0.14)),
+                ui::css(ui::tint(ui::role::kAccent, 0.16))));
     return button;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
-#include "core/widgets/widget_colors.h"
 
 #include <QColor>
 #include <QIcon>
@@ -19,17 +17,8 @@ class QWidget;
 // shows plain text.
 namespace orvella::dues::due_style {
 
-using ui::role::kAccent;
-using ui::role::kBorder;
-using ui::role::kInk;
-using ui::role::kSurface;
-inline constexpr QColor kGreen = ui::role::kSuccess;
-inline constexpr QColor kRed = ui::role::kDanger;
-inline constexpr QColor kSlate = ui::role::kMuted;
 // The "Due" word and the total due of the collection screen.
 inline constexpr QColor kDueOrange = ui::role::rgb(0xFFFF5F00);
-// A type that has no colour of its own.
-inline constexpr QColor kOtherType = ui::role::kMuted;
 
 enum class Icon {
     Person,
@@ -64,11 +53,5 @@ QToolButton* headerButton(Icon glyph, const QColor& color, const QString& toolti
 QToolButton* cardButton(Icon glyph, QWidget* parent = nullptr);
 // A white rounded card with a thin border; name is its object name (for its style sheet).
 QFrame* card(const QString& name, QWidget* parent = nullptr);
-// The shared helpers, as every screen has them (core/ui/style_kit.h).
-using ui::badge;
-using ui::centredMessage;
-using ui::css;
-using ui::loadingPage;
-using ui::makeTransparent;
 
 } // namespace orvella::dues::due_style

@@ -1,9 +1,10 @@
 #include "dues/ui/party_details_parts.h"
 
 #include "core/net/api_config.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/picture_url.h"
-#include "dues/ui/due_style.h"
 
 #include <QBoxLayout>
 #include <QPainter>
@@ -12,8 +13,6 @@
 #include <QResizeEvent>
 
 namespace orvella::dues {
-
-namespace st = due_style;
 
 PartyPicture::PartyPicture(int size, PictureCache* pictures, QWidget* parent)
     : QWidget(parent)
@@ -61,19 +60,19 @@ void PartyPicture::paintEvent(QPaintEvent*)
             box.width() * ratio, box.height() * ratio);
         painter.drawImage(box, scaled, source);
         painter.restore();
-        painter.setPen(QPen(st::kBorder, 1));
+        painter.setPen(QPen(ui::role::kBorder, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(box);
         return;
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(widget_colors::withAlpha(st::kAccent, 0.10));
+    painter.setBrush(ui::tint(ui::role::kAccent, 0.10));
     painter.drawEllipse(box);
     QFont font = this->font();
     font.setPixelSize(qMax(10, m_size * 3 / 10));
     font.setWeight(QFont::Bold);
     painter.setFont(font);
-    painter.setPen(st::kAccent);
+    painter.setPen(ui::role::kAccent);
     painter.drawText(box, Qt::AlignCenter, m_initials);
 }
 

@@ -1,6 +1,8 @@
 #include "dues/ui/party_transaction_card.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/elided_label.h"
 #include "core/widgets/returned_tag_widget.h"
 #include "dues/ui/due_style.h"
@@ -29,7 +31,7 @@ const QPixmap& glyph(st::Icon icon)
     static QHash<int, QPixmap> drawn;
     auto it = drawn.find(int(icon));
     if (it == drawn.end())
-        it = drawn.insert(int(icon), st::pixmap(icon, st::kAccent, 16));
+        it = drawn.insert(int(icon), st::pixmap(icon, ui::role::kAccent, 16));
     return *it;
 }
 
@@ -76,7 +78,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(widget_colors::withAlpha(m_colour, 0.12));
+        painter.setBrush(ui::tint(m_colour, 0.12));
         painter.drawRoundedRect(QRectF(rect()), 8, 8);
         painter.end();
         QLabel::paintEvent(event);
@@ -97,7 +99,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(st::kSurface);
+        painter.setBrush(ui::role::kSurface);
         painter.drawRoundedRect(QRectF(rect()), 10, 10);
     }
 };
@@ -121,8 +123,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const bool lit = underMouse() || hasFocus() || isDown();
-        painter.setPen(QPen(widget_colors::withAlpha(st::kAccent, hasFocus() ? 0.5 : 0.14), 1));
-        painter.setBrush(widget_colors::withAlpha(st::kAccent, lit ? 0.16 : 0.06));
+        painter.setPen(QPen(ui::tint(ui::role::kAccent, hasFocus() ? 0.5 : 0.14), 1));
+        painter.setBrush(ui::tint(ui::role::kAccent, lit ? 0.16 : 0.06));
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
         const QPixmap& pixmap = glyph(m_icon);
         const QSizeF size = pixmap.deviceIndependentSize();
@@ -156,32 +158,32 @@ PartyTransactionCard::PartyTransactionCard(const TransactionCardTexts& texts, bo
     invoiceFont.setWeight(QFont::Bold);
     invoice->setFont(invoiceFont);
     QPalette invoicePalette = invoice->palette();
-    invoicePalette.setColor(QPalette::WindowText, st::kInk);
+    invoicePalette.setColor(QPalette::WindowText, ui::role::kInk);
     invoice->setPalette(invoicePalette);
     invoice->setFullText(texts.invoice);
     first->addWidget(invoice, 1);
-    first->addWidget(plain(texts.date, 12, 500, st::kSlate, this, "transactionDate"));
+    first->addWidget(plain(texts.date, 12, 500, ui::role::kMuted, this, "transactionDate"));
     column->addLayout(first);
     column->addStretch(1);
 
     auto* second = ui::row(nullptr, 6);
-    const QColor status = texts.paid ? st::kGreen : st::kRed;
+    const QColor status = texts.paid ? ui::role::kSuccess : ui::role::kDanger;
     auto* badge = new Badge(texts.paid ? s.paid() : s.unPaid(), status, this);
     badge->setObjectName(QStringLiteral("transactionStatus"));
     second->addWidget(badge);
     if (sale && texts.returned)
         second->addWidget(new ReturnedTagWidget(true, s.returned(), this));
     second->addStretch(1);
-    second->addWidget(plain(s.totalProduct() + QStringLiteral(": ") + texts.lineCount, 12, 500, st::kSlate, this,
-        "transactionLines"));
+    second->addWidget(plain(s.totalProduct() + QStringLiteral(": ") + texts.lineCount, 12, 500,
+        ui::role::kMuted, this, "transactionLines"));
     column->addLayout(second);
     column->addStretch(1);
 
     auto* box = new AmountBox(this);
     auto* amounts = ui::row(box, {12, 6, 12, 6});
     auto* left = ui::column(nullptr, 0);
-    left->addWidget(plain(s.total(), 11, 500, st::kSlate, box));
-    left->addWidget(plain(texts.total, 14, 700, st::kInk, box, "transactionTotal"));
+    left->addWidget(plain(s.total(), 11, 500, ui::role::kMuted, box));
+    left->addWidget(plain(texts.total, 14, 700, ui::role::kInk, box, "transactionTotal"));
     amounts->addLayout(left);
     amounts->addStretch(1);
     auto* right = ui::column(nullptr, 0);
@@ -219,8 +221,8 @@ void PartyTransactionCard::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool focused = hasFocus();
-    painter.setPen(QPen(focused ? st::kAccent : st::kBorder, focused ? 1.6 : 1.0));
-    painter.setBrush(underMouse() ? st::kSurface : QColor(Qt::white));
+    painter.setPen(QPen(focused ? ui::role::kAccent : ui::role::kBorder, focused ? 1.6 : 1.0));
+    painter.setBrush(underMouse() ? ui::role::kSurface : QColor(Qt::white));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.8, 0.8, -0.8, -0.8), 12, 12);
 }
 

@@ -7,6 +7,8 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/empty_widget.h"
 #include "dues/logic/due_rules.h"
 #include "dues/ui/due_style.h"
@@ -39,20 +41,22 @@ PartyTransactionsSection::PartyTransactionsSection(AppContext& context, const Pa
 {
     const S& s = S::of(parent);
     setObjectName(QStringLiteral("transactionsSection"));
-    setStyleSheet(QStringLiteral("#transactionsSection { background: white; border: 1px solid %1; border-radius: 16px; }")
-                      .arg(st::kBorder.name()));
+    setStyleSheet(QStringLiteral(
+        "#transactionsSection { background: white; border: 1px solid %1; border-radius: 16px; }")
+                      .arg(ui::role::kBorder.name()));
     auto* column = ui::column(this, {18, 16, 18, 18}, 14);
 
     auto* header = ui::row(nullptr, 10);
     auto* icon = new QLabel(this);
-    icon->setPixmap(st::pixmap(st::Icon::Receipt, st::kAccent, 22));
+    icon->setPixmap(st::pixmap(st::Icon::Receipt, ui::role::kAccent, 22));
     header->addWidget(icon);
-    header->addWidget(st::text(s.recentTransaction(), 17, 700, st::kInk, this, QStringLiteral("transactionsTitle")));
+    header->addWidget(
+        st::text(s.recentTransaction(), 17, 700, ui::role::kInk, this, QStringLiteral("transactionsTitle")));
     header->addStretch(1);
     column->addLayout(header);
 
     // One of the four stands in the section at a time.
-    m_loading = st::loadingPage(QStringLiteral("transactionsLoading"), this);
+    m_loading = ui::loadingPage(QStringLiteral("transactionsLoading"), this);
     m_loading->setMinimumHeight(120);
     column->addWidget(m_loading);
     m_failed = new QWidget(this);
@@ -60,7 +64,7 @@ PartyTransactionsSection::PartyTransactionsSection(AppContext& context, const Pa
     m_failed->setMinimumHeight(120);
     auto* failedColumn = new QVBoxLayout(m_failed);
     failedColumn->addStretch(1);
-    m_error = st::centredMessage(QStringLiteral("transactionsError"), m_failed);
+    m_error = ui::centredMessage(QStringLiteral("transactionsError"), m_failed);
     failedColumn->addWidget(m_error);
     auto* retry = st::secondaryButton(s.retry(), m_failed);
     retry->setObjectName(QStringLiteral("transactionsRetry"));

@@ -11,6 +11,7 @@
 #include "core/platform/file_picker.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/page_keys.h"
 #include "core/widgets/photo_source_sheet.h"
 #include "hrm/logic/hrm_providers.h"
@@ -76,7 +77,7 @@ void HrmFormPage::build()
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("hrmFormMessage"));
     m_message->setTextFormat(Qt::PlainText);
-    m_message->setStyleSheet(QStringLiteral("color: #DC2626; padding: 0 24px;"));
+    m_message->setStyleSheet(QStringLiteral("color: %1; padding: 0 24px;").arg(ui::role::kDanger.name()));
     m_message->setWordWrap(true);
     outer->addWidget(m_message);
     buildButtons(outer);
@@ -184,7 +185,8 @@ void HrmFormPage::addPicture(const QString& label)
     m_picture->setMinimumSize(120, 120);
     m_picture->setMaximumWidth(160);
     m_picture->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 2px dashed "
-                                            "#D1D5DB; border-radius: 60px; color: #6B7280; }"));
+                                            "#D1D5DB; border-radius: 60px; color: %1; }")
+                                 .arg(ui::role::kNeutral.name()));
     connect(m_picture, &QPushButton::clicked, this, [this] {
         QPointer<HrmFormPage> self(this);
         [[maybe_unused]] auto task = [](QPointer<HrmFormPage> page) -> QCoro::Task<void> {
@@ -278,7 +280,7 @@ void HrmFormPage::addListError(const QString& fieldKey, ModuleId list, const QSt
     text->setObjectName(QStringLiteral("listErrorText_") + fieldKey);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
-    text->setStyleSheet(QStringLiteral("color: #DC2626;"));
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kDanger.name()));
     row->addWidget(text, 1);
     auto* retry = new QPushButton(key("retry"), holder);
     retry->setObjectName(QStringLiteral("listRetry_") + fieldKey);

@@ -2,6 +2,7 @@
 #include "hrm/ui/hrm_form_page.h"
 #include "hrm/ui/hrm_form_parts.h"
 
+#include "core/ui/theme_roles.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/time_picker.h"
@@ -146,8 +147,8 @@ QLineEdit* HrmFormPage::addDay(
     edit->setProperty("hrmPicker", QStringLiteral("day"));
     edit->setProperty("hrmKey", key);
     m_dayRanges.insert(edit, { first, last });
-    QAction* calendar = edit->addAction(
-        QIcon(line_icons::calendar(18, QColor(0x6B, 0x72, 0x80))), QLineEdit::TrailingPosition);
+    QAction* calendar
+        = edit->addAction(QIcon(line_icons::calendar(18, ui::role::kNeutral)), QLineEdit::TrailingPosition);
     calendar->setObjectName(QStringLiteral("calendar_") + key);
     calendar->setToolTip(label);
     connect(calendar, &QAction::triggered, this, [this, edit] { openPicker(edit); });

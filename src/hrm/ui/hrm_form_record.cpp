@@ -7,6 +7,7 @@
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/payments/multi_payment_widget.h"
 #include "core/state/provider_container.h"
+#include "core/ui/theme_roles.h"
 #include "hrm/logic/day_time.h"
 #include "hrm/logic/hrm_repo.h"
 #include "hrm/logic/hrm_rules.h"
@@ -176,7 +177,8 @@ QString HrmFormPage::refuseAt(const QString& fieldKey, const QString& text)
         m_fieldMessage = new QLabel(cell);
         m_fieldMessage->setTextFormat(Qt::PlainText);
         m_fieldMessage->setWordWrap(true);
-        m_fieldMessage->setStyleSheet(QStringLiteral("color: #DC2626; font-size: 13px;"));
+        m_fieldMessage->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 13px;").arg(ui::role::kDanger.name()));
         column->insertWidget(column->indexOf(field) + 1, m_fieldMessage);
     }
     m_fieldMessage->setObjectName(QStringLiteral("hrmFieldMessage_") + fieldKey);

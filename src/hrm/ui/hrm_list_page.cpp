@@ -11,6 +11,8 @@
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/centred_page.h"
 #include "core/widgets/delete_confirmation_dialog.h"
@@ -72,13 +74,6 @@ ModuleId reportModule(HrmReport report)
         break;
     }
     return ModuleId::LeaveRequests;
-}
-
-QLabel* plain(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 // The rows' view: Return opens the details, Delete asks to delete.
@@ -175,7 +170,7 @@ void HrmListPage::build()
         });
         connect(m_search, &GlobalSearchAppBar::searchChanged, this, &HrmListPage::setQuery);
     } else {
-        auto* label = plain(title, this);
+        auto* label = ui::plainLabel(title, this);
         label->setObjectName(QStringLiteral("hrmTitle"));
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumHeight(56);
@@ -233,11 +228,11 @@ void HrmListPage::build()
     m_area->addWidget(centredPage(bar, QStringLiteral("hrmLoading"), m_area));
     auto* failed = new QWidget;
     auto* failedColumn = new QVBoxLayout(failed);
-    m_errorText = plain(QString(), failed);
+    m_errorText = ui::plainLabel(QString(), failed);
     m_errorText->setObjectName(QStringLiteral("hrmErrorText"));
     m_errorText->setAlignment(Qt::AlignCenter);
     m_errorText->setWordWrap(true);
-    m_errorText->setStyleSheet(QStringLiteral("color: #DC2626; font-size: 14px;"));
+    m_errorText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::role::kDanger.name()));
     failedColumn->addWidget(m_errorText);
     auto* retry = new QPushButton(key("retry"), failed);
     retry->setObjectName(QStringLiteral("hrmRetry"));
@@ -245,9 +240,9 @@ void HrmListPage::build()
     failedColumn->addWidget(retry, 0, Qt::AlignHCenter);
     m_area->addWidget(centredPage(failed, QStringLiteral("hrmError"), m_area));
     m_area->addWidget(centredPage(new PermitDenyWidget, QStringLiteral("hrmDenied"), m_area));
-    m_emptyText = plain(texts.empty, nullptr);
+    m_emptyText = ui::plainLabel(texts.empty, nullptr);
     m_emptyText->setObjectName(QStringLiteral("hrmEmptyText"));
-    m_emptyText->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 15px;"));
+    m_emptyText->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ui::role::kNeutral.name()));
     m_area->addWidget(centredPage(m_emptyText, QStringLiteral("hrmEmpty"), m_area));
 
     auto* view = new RowsView(m_area);

@@ -2,6 +2,7 @@
 #include "hrm/ui/hrm_form_parts.h"
 
 #include "core/net/api_config.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/picture_url.h"
 #include "hrm/logic/day_time.h"
@@ -20,9 +21,6 @@ namespace orvella::hrm {
 namespace {
 
 const QColor kInk(0x1F, 0x29, 0x37);
-const QColor kSlate(0x6B, 0x72, 0x80);
-const QColor kGreen(0x16, 0xA3, 0x4A);
-const QColor kRed(0xDC, 0x26, 0x26);
 const QColor kOrange(0xF5, 0x9E, 0x0B);
 const QColor kDivider(0xE5, 0xE7, 0xEB);
 
@@ -69,7 +67,7 @@ RowTexts rowTexts(const HrmRecord& r, const QString& symbol, bool report)
         t.subtitle = orText(r.text("description"), na);
         if (r.module() != ModuleId::Departments) {
             t.badge = activeWord(r);
-            t.badgeColour = isStatusOne(r) ? kGreen : QColor(0x4B, 0x55, 0x63);
+            t.badgeColour = isStatusOne(r) ? ui::role::kSuccess : ui::role::kIcon;
         }
         break;
     case ModuleId::Shifts:
@@ -132,7 +130,7 @@ RowTexts rowTexts(const HrmRecord& r, const QString& symbol, bool report)
                                     : (paid ? s("paid") : s("unPaid"));
         t.columns = { { amountText(r.number("amount"), symbol), s("amount") },
             { paymentSummary(r), s("payment") }, { word, s("status") } };
-        t.badgeColour = paid ? kGreen : (report ? kRed : kOrange);
+        t.badgeColour = paid ? ui::role::kSuccess : (report ? ui::role::kDanger : kOrange);
         break;
     }
     }
@@ -378,7 +376,7 @@ void HrmRowDelegate::paint(
     int x = left;
     const int subtitleTop = titleRect.bottom() + 4;
     if (!t.subtitle.isEmpty()) {
-        painter->setPen(kSlate);
+        painter->setPen(ui::role::kNeutral);
         const QString sub = sm.elidedText(t.subtitle, Qt::ElideRight, std::max(40, right - x - 120));
         painter->drawText(
             QRect(x, subtitleTop, sm.horizontalAdvance(sub) + 2, sm.height()), Qt::AlignLeft, sub);
@@ -407,7 +405,7 @@ void HrmRowDelegate::paint(
             painter->drawText(cell, Qt::AlignLeft | Qt::AlignTop,
                 bm.elidedText(t.columns[i].first, Qt::ElideRight, cell.width()));
             painter->setFont(small);
-            painter->setPen(kSlate);
+            painter->setPen(ui::role::kNeutral);
             painter->drawText(cell, Qt::AlignLeft | Qt::AlignBottom, t.columns[i].second);
         }
     }
@@ -416,9 +414,9 @@ void HrmRowDelegate::paint(
         QFont icon = option.font;
         icon.setPixelSize(16);
         painter->setFont(icon);
-        painter->setPen(kGreen);
+        painter->setPen(ui::role::kSuccess);
         painter->drawText(editRect(r), Qt::AlignCenter, QStringLiteral("\u270E"));
-        painter->setPen(kRed);
+        painter->setPen(ui::role::kDanger);
         painter->drawText(deleteRect(r), Qt::AlignCenter, QStringLiteral("\u2716"));
     }
     painter->fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), kDivider);

@@ -14,6 +14,8 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/snack_bar_host.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -49,13 +51,6 @@ enum ScreenPage { ScreenLoading, ScreenFailed, ScreenContent };
 enum BodyPage { BodyLoading, BodyFailed, BodyDenied, BodyContent };
 enum ListPage { ListTiles, ListEmpty };
 
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QWidget* spinnerPage(QWidget* parent)
 {
     auto* page = new QWidget(parent);
@@ -72,15 +67,16 @@ QWidget* dueTile(const QString& label, const QString& amount, bool red, const QS
     auto* tile = new QWidget;
     tile->setObjectName(name);
     tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #E2E8F0; border-radius: 10px; }")
-                            .arg(name));
+    tile->setStyleSheet(
+        QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 10px; }")
+            .arg(name, ui::role::kBorder.name()));
     auto* column = ui::column(tile, {16, 10, 16, 10});
-    auto* caption = plainLabel(label, tile);
-    caption->setStyleSheet(QStringLiteral("color: #64748B;"));
-    auto* value = plainLabel(amount, tile);
+    auto* caption = ui::plainLabel(label, tile);
+    caption->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));
+    auto* value = ui::plainLabel(amount, tile);
     value->setObjectName(name + QStringLiteral("Amount"));
     value->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;")
-                             .arg(red ? QStringLiteral("#EF4444") : QStringLiteral("#0F172A")));
+                             .arg(red ? QStringLiteral("#EF4444") : ui::role::kTitle.name()));
     column->addWidget(caption);
     column->addWidget(value);
     return tile;
@@ -106,7 +102,7 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
 
     m_screenState = new QStackedWidget;
     m_screenState->addWidget(spinnerPage(m_screenState));
-    m_screenError = plainLabel(QString(), m_screenState);
+    m_screenError = ui::plainLabel(QString(), m_screenState);
     m_screenError->setObjectName(QStringLiteral("ledgerListBusinessError"));
     m_screenError->setAlignment(Qt::AlignCenter);
     m_screenError->setStyleSheet(QStringLiteral("color: #EF4444;"));
@@ -123,7 +119,7 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
         title = s.customerLedger();
     else if (m_mode == LedgerListMode::SupplierReport)
         title = s.supplierLedger();
-    auto* titleLabel = plainLabel(QStringLiteral("\U0001F9FE ") + title, page);
+    auto* titleLabel = ui::plainLabel(QStringLiteral("\U0001F9FE ") + title, page);
     titleLabel->setObjectName(QStringLiteral("ledgerListTitle"));
     titleLabel->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700;"));
     bar->addWidget(titleLabel);
@@ -143,7 +139,7 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
     auto* failed = new QWidget(m_bodyState);
     auto* failedColumn = new QVBoxLayout(failed);
     failedColumn->addStretch(1);
-    m_bodyError = plainLabel(QString(), failed);
+    m_bodyError = ui::plainLabel(QString(), failed);
     m_bodyError->setObjectName(QStringLiteral("ledgerListError"));
     m_bodyError->setStyleSheet(QStringLiteral("color: #EF4444;"));
     m_bodyError->setWordWrap(true);
@@ -373,7 +369,7 @@ void LedgerPartyListScreen::showFilterSheet()
                                         "border-top-right-radius: 16px; }"));
     auto* column = ui::column(sheet, {20, 16, 20, 20});
     auto* head = new QHBoxLayout;
-    auto* title = plainLabel(s.filter(), sheet);
+    auto* title = ui::plainLabel(s.filter(), sheet);
     title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600;"));
     auto* close = new QToolButton(sheet);
     close->setObjectName(QStringLiteral("ledgerFilterClose"));
@@ -382,7 +378,7 @@ void LedgerPartyListScreen::showFilterSheet()
     head->addStretch(1);
     head->addWidget(close);
     column->addLayout(head);
-    column->addWidget(plainLabel(s.partyType() + u'*', sheet));
+    column->addWidget(ui::plainLabel(s.partyType() + u'*', sheet));
     auto* choice = new QComboBox(sheet);
     choice->setObjectName(QStringLiteral("ledgerFilterType"));
     choice->setPlaceholderText(s.selectOne());

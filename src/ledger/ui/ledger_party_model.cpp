@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/net/api_config.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/picture_url.h"
 #include "core/l10n/s.h"
@@ -82,7 +83,8 @@ void LedgerPartyDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QRectF tile = QRectF(option.rect).adjusted(4, 4, -4, -6);
     const bool selected = option.state & QStyle::State_Selected;
     const bool focused = option.state & QStyle::State_HasFocus;
-    painter->setPen(QPen(selected || focused ? QColor(0xC5, 0x21, 0x27) : QColor(0xE2, 0xE8, 0xF0), selected ? 1.5 : 1));
+    painter->setPen(
+        QPen(selected || focused ? QColor(0xC5, 0x21, 0x27) : ui::role::kBorder, selected ? 1.5 : 1));
     painter->setBrush(selected ? QColor(0xFE, 0xF2, 0xF2) : QColor(Qt::white));
     painter->drawRoundedRect(tile, 10, 10);
 
@@ -133,7 +135,7 @@ void LedgerPartyDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setPen(status.color());
     painter->drawText(chipBox, Qt::AlignCenter, chip);
 
-    painter->setPen(QColor(0x94, 0xA3, 0xB8));
+    painter->setPen(ui::role::kFaint);
     painter->setFont(font);
     painter->drawText(QRectF(tile.right() - 28, tile.top(), 20, tile.height()), Qt::AlignCenter, QStringLiteral("›"));
 
@@ -144,21 +146,21 @@ void LedgerPartyDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const double nameTop = phone.isEmpty() ? tile.center().y() - 11 : tile.top() + 14;
     const QString name = metrics.elidedText(party->name.value_or(QString()), Qt::ElideRight,
                                             std::max(0.0, textWidth - badgeWidth - 8));
-    painter->setPen(QColor(0x0F, 0x17, 0x2A));
+    painter->setPen(ui::role::kTitle);
     const QRectF nameBox(textLeft, nameTop, metrics.horizontalAdvance(name) + 2, 22);
     painter->drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, name);
     if (!badge.isEmpty()) {
         painter->setFont(small);
         const QRectF badgeBox(nameBox.right() + 8, nameTop + 2, badgeWidth, 18);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(0xF1, 0xF5, 0xF9));
+        painter->setBrush(ui::role::kSunken);
         painter->drawRoundedRect(badgeBox, 9, 9);
         painter->setPen(QColor(0x47, 0x55, 0x69));
         painter->drawText(badgeBox, Qt::AlignCenter, badge);
     }
     if (!phone.isEmpty()) {
         painter->setFont(option.font);
-        painter->setPen(QColor(0x64, 0x74, 0x8B));
+        painter->setPen(ui::role::kMuted);
         painter->drawText(QRectF(textLeft, nameTop + 24, textWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
                           QFontMetricsF(option.font).elidedText(phone, Qt::ElideRight, textWidth));
     }

@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/documents/format/server_date.h"
+#include "core/ui/theme_roles.h"
 
 #include <QBrush>
 #include <QColor>
@@ -13,7 +14,6 @@ namespace {
 
 const QColor kGreen(0x10, 0xB9, 0x81);
 const QColor kRed(0xEF, 0x44, 0x44);
-const QColor kLink(0x25, 0x63, 0xEB);
 
 double amountOf(const std::optional<JsonNumber>& n)
 {
@@ -139,7 +139,7 @@ QVariant LedgerTableModel::data(const QModelIndex& index, int role) const
         if (index.column() == Debit)
             return QBrush(kRed);
         if (index.column() == Reference && m_referencesReady)
-            return QBrush(kLink);
+            return QBrush(ui::role::kInfo);
         return {};
     case Qt::FontRole:
         if (index.column() == Balance) {

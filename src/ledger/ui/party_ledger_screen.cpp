@@ -12,6 +12,8 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/date_selector.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/pos_date_picker.h"
@@ -46,13 +48,6 @@ namespace {
 enum StatePage { Loading, Failed, Empty, Table };
 
 constexpr int kLoadMoreDistance = 100;
-
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 struct PeriodOption
 {
@@ -138,8 +133,8 @@ QWidget* PartyLedgerScreen::buildAppBar()
     bar->setObjectName(QStringLiteral("partyLedgerAppBar"));
     auto* rows = ui::column(bar, {0, 0, 0, 0});
     auto* top = new QHBoxLayout;
-    auto* icon = plainLabel(QStringLiteral("\U0001F464"), bar);
-    auto* name = plainLabel(m_partyName, bar);
+    auto* icon = ui::plainLabel(QStringLiteral("\U0001F464"), bar);
+    auto* name = ui::plainLabel(m_partyName, bar);
     name->setObjectName(QStringLiteral("partyLedgerName"));
     name->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600;"));
     name->setMinimumWidth(40);
@@ -153,7 +148,7 @@ QWidget* PartyLedgerScreen::buildAppBar()
     m_excel = new QPushButton(QStringLiteral("Excel"), bar);
     m_excel->setObjectName(QStringLiteral("partyLedgerExcel"));
     m_excel->setToolTip(QStringLiteral("Excel Report"));
-    m_businessError = plainLabel(QString(), bar);
+    m_businessError = ui::plainLabel(QString(), bar);
     m_businessError->setObjectName(QStringLiteral("partyLedgerBusinessError"));
     m_businessError->setStyleSheet(QStringLiteral("color: #EF4444;"));
     connect(m_pdf, &QPushButton::clicked, this, &PartyLedgerScreen::exportPdf);
@@ -207,7 +202,7 @@ QWidget* PartyLedgerScreen::buildBody()
     failed->setObjectName(QStringLiteral("partyLedgerError"));
     auto* failedColumn = new QVBoxLayout(failed);
     failedColumn->addStretch(1);
-    m_errorText = plainLabel(QString(), failed);
+    m_errorText = ui::plainLabel(QString(), failed);
     m_errorText->setObjectName(QStringLiteral("partyLedgerErrorText"));
     m_errorText->setStyleSheet(QStringLiteral("color: #EF4444;"));
     m_errorText->setWordWrap(true);
@@ -246,8 +241,9 @@ QWidget* PartyLedgerScreen::buildBody()
     m_table->horizontalHeader()->setMinimumSectionSize(110);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_table->setStyleSheet(QStringLiteral("QTableView { background: white; border: 1px solid #E2E8F0; "
-                                          "border-radius: 10px; gridline-color: #EEF2F6; }"));
+    m_table->setStyleSheet(QStringLiteral("QTableView { background: white; border: 1px solid %1; "
+                                          "border-radius: 10px; gridline-color: #EEF2F6; }")
+                               .arg(ui::role::kBorder.name()));
     m_table->installEventFilter(this);
     m_table->viewport()->installEventFilter(this);
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { maybeLoadMore(); });
@@ -269,11 +265,12 @@ QWidget* PartyLedgerScreen::buildBottomBar()
 {
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("partyLedgerBottomBar"));
-    bar->setStyleSheet(QStringLiteral("#partyLedgerBottomBar { background: #F1F5F9; border-radius: 10px; }"));
+    bar->setStyleSheet(QStringLiteral("#partyLedgerBottomBar { background: %1; border-radius: 10px; }")
+                           .arg(ui::role::kSunken.name()));
     auto* row = ui::row(bar, {16, 10, 16, 10});
-    auto* label = plainLabel(QStringLiteral("\U0001F45B ") + S::of(this).totalBalance(), bar);
+    auto* label = ui::plainLabel(QStringLiteral("\U0001F45B ") + S::of(this).totalBalance(), bar);
     label->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600;"));
-    m_balance = plainLabel(QString(), bar);
+    m_balance = ui::plainLabel(QString(), bar);
     m_balance->setObjectName(QStringLiteral("partyLedgerBalance"));
     m_balance->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 700;"));
     row->addWidget(label);

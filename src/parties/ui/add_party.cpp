@@ -12,6 +12,7 @@
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/photo_source_sheet.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
@@ -275,9 +276,9 @@ QCoro::Task<void> AddParty::showImageSourcePicker()
     texts.title = QStringLiteral("Select Profile Photo");
     texts.camera = s.camera();
     texts.gallery = s.gallery();
-    texts.cameraIcon = party_style::icon(party_style::Icon::Camera, party_style::kAccent);
-    texts.galleryIcon = party_style::icon(party_style::Icon::Gallery, party_style::kAccent);
-    texts.accent = party_style::kAccent;
+    texts.cameraIcon = party_style::icon(party_style::Icon::Camera, ui::role::kAccent);
+    texts.galleryIcon = party_style::icon(party_style::Icon::Gallery, ui::role::kAccent);
+    texts.accent = ui::role::kAccent;
     auto choosing = PhotoSourceSheet::choose(this, texts);
     const std::optional<PhotoSourceSheet::Source> source = co_await choosing;
     if (!self)

@@ -3,6 +3,8 @@
 #include "core/ui/layout_kit.h"
 #include "parties/ui/add_party.h"
 
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
 #include "parties/ui/balance_type_switch.h"
@@ -49,7 +51,7 @@ QWidget* section(const QString& title, QLayout* content, QWidget* parent)
 QScrollArea* scrolling(QWidget* content, QWidget* parent)
 {
     auto* scroll = ui::scrollArea(parent);
-    ps::makeTransparent(scroll);
+    ui::makeTransparent(scroll);
     content->setStyleSheet(QStringLiteral("#%1 { background: transparent; }").arg(content->objectName()));
     scroll->setWidget(content);
     return scroll;
@@ -106,32 +108,36 @@ QWidget* AddParty::buildPage()
     auto* outer = ui::column(page, {24, 16, 24, 16}, 12);
 
     auto* titleBar = ui::row(nullptr, 10);
-    titleBar->addWidget(iconLabel(ps::Icon::People, ps::kAccent, 26, page));
+    titleBar->addWidget(iconLabel(ps::Icon::People, ui::role::kAccent, 26, page));
     auto* title = new QLabel(s.addParty(), page);
     title->setObjectName(QStringLiteral("addPartyTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ps::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
     titleBar->addWidget(title);
     titleBar->addStretch(1);
     outer->addLayout(titleBar);
 
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("addPartyCard"));
-    card->setStyleSheet(QStringLiteral("#addPartyCard { background: white; border: 1px solid %1; border-radius: 16px; }")
-                            .arg(ps::kBorder.name()));
+    card->setStyleSheet(
+        QStringLiteral("#addPartyCard { background: white; border: 1px solid %1; border-radius: 16px; }")
+            .arg(ui::role::kBorder.name()));
     auto* form = ui::column(card, {24, 20, 24, 20}, 18);
 
     // The card's header.
     auto* header = ui::row(nullptr, 12);
-    auto* badge = iconLabel(ps::Icon::PersonAdd, ps::kAccent, 24, card);
+    auto* badge = iconLabel(ps::Icon::PersonAdd, ui::role::kAccent, 24, card);
     badge->setFixedSize(44, 44);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 22px;").arg(ps::css(ps::tint(ps::kAccent, 0.08))));
+    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 22px;")
+                             .arg(ui::css(ui::tint(ui::role::kAccent, 0.08))));
     auto* headings = ui::column(nullptr, 2);
     auto* cardTitle = new QLabel(s.addParty(), card);
-    cardTitle->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ps::kInk.name()));
+    cardTitle->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ui::role::kInk.name()));
     auto* subtitle = new QLabel(QString::fromLatin1(isEditing() ? kEditSubtitle : kAddSubtitle), card);
     subtitle->setObjectName(QStringLiteral("addPartySubtitle"));
-    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(ps::kSlate.name()));
+    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));
     headings->addWidget(cardTitle);
     headings->addWidget(subtitle);
     header->addWidget(badge, 0, Qt::AlignTop);

@@ -1,15 +1,13 @@
 #include "parties/ui/balance_type_switch.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "parties/logic/party_type.h"
-#include "parties/ui/party_style.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace orvella::parties {
-
-namespace ps = party_style;
 
 namespace {
 
@@ -17,10 +15,12 @@ QString partStyle(bool on, const QColor& colour, bool left)
 {
     const QString corners = left ? QStringLiteral("border-top-left-radius: 10px; border-bottom-left-radius: 10px;")
                                  : QStringLiteral("border-top-right-radius: 10px; border-bottom-right-radius: 10px;");
-    return QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; %4 padding: 8px 10px;"
-                          " font-weight: 600; }")
-        .arg(on ? colour.name() : QStringLiteral("white"), on ? QStringLiteral("white") : ps::kSlate.name(),
-             on ? colour.name() : ps::kBorder.name(), corners);
+    return QStringLiteral(
+        "QPushButton { background: %1; color: %2; border: 1px solid %3; %4 padding: 8px 10px;"
+        " font-weight: 600; }")
+        .arg(on ? colour.name() : QStringLiteral("white"),
+            on ? QStringLiteral("white") : ui::role::kMuted.name(),
+            on ? colour.name() : ui::role::kBorder.name(), corners);
 }
 
 } // namespace
@@ -64,9 +64,10 @@ void BalanceTypeSwitch::setBalanceType(const QString& type)
 void BalanceTypeSwitch::showSelection()
 {
     // A stored "Advance" shows as advance too.
-    m_due->setStyleSheet(partStyle(m_type.compare(QLatin1String(kBalanceDue), Qt::CaseInsensitive) == 0, ps::kDanger, true));
-    m_advance->setStyleSheet(partStyle(m_type.compare(QLatin1String(kBalanceAdvance), Qt::CaseInsensitive) == 0,
-                                       ps::kAdvanceGreen, false));
+    m_due->setStyleSheet(partStyle(
+        m_type.compare(QLatin1String(kBalanceDue), Qt::CaseInsensitive) == 0, ui::role::kDanger, true));
+    m_advance->setStyleSheet(partStyle(
+        m_type.compare(QLatin1String(kBalanceAdvance), Qt::CaseInsensitive) == 0, ui::role::kSuccess, false));
 }
 
 } // namespace orvella::parties

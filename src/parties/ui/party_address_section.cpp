@@ -1,6 +1,7 @@
 #include "parties/ui/party_address_section.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
 #include "parties/ui/party_combo_box.h"
@@ -45,8 +46,9 @@ PartyAddressSection::PartyAddressSection(const QString& prefix, const QString& t
     const S& s = S::of(this);
     setObjectName(prefix + QStringLiteral("Section"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#%1Section { background: white; border: 1px solid %2; border-radius: 12px; }")
-                      .arg(prefix, ps::kBorder.name()));
+    setStyleSheet(
+        QStringLiteral("#%1Section { background: white; border: 1px solid %2; border-radius: 12px; }")
+            .arg(prefix, ui::role::kBorder.name()));
     auto* column = ui::column(this, {14, 10, 14, 10}, 6);
 
     m_header = new QWidget(this);
@@ -57,7 +59,8 @@ PartyAddressSection::PartyAddressSection(const QString& prefix, const QString& t
     auto* headerRow = ui::row(m_header, {0, 4, 0, 4});
     m_stateIcon = new QLabel(m_header);
     auto* titleLabel = new QLabel(title, m_header);
-    titleLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ps::kInk.name()));
+    titleLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ui::role::kInk.name()));
     m_arrow = new QLabel(m_header);
     headerRow->addWidget(m_stateIcon);
     headerRow->addWidget(titleLabel, 1);
@@ -76,7 +79,8 @@ PartyAddressSection::PartyAddressSection(const QString& prefix, const QString& t
     auto* countryBox = new QWidget(m_body);
     auto* countryColumn = ui::column(countryBox, {0, 5, 0, 5}, 4);
     auto* countryLabel = new QLabel(s.country(), countryBox);
-    countryLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(ps::kSlate.name()));
+    countryLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(ui::role::kMuted.name()));
     m_country = new PartyComboBox(22, 46, countryBox);
     m_country->setObjectName(prefix + QStringLiteral("Country"));
     m_country->setPlaceholderText(s.chooseCountry());
@@ -109,8 +113,10 @@ void PartyAddressSection::setOpen(bool open)
 void PartyAddressSection::showOpenState()
 {
     m_body->setVisible(m_open);
-    m_stateIcon->setPixmap(ps::pixmap(m_open ? ps::Icon::RemoveCircle : ps::Icon::AddCircle, ps::kAccent, 20));
-    m_arrow->setPixmap(ps::pixmap(m_open ? ps::Icon::ChevronUp : ps::Icon::ChevronDown, ps::kSlate, 18));
+    m_stateIcon->setPixmap(
+        ps::pixmap(m_open ? ps::Icon::RemoveCircle : ps::Icon::AddCircle, ui::role::kAccent, 20));
+    m_arrow->setPixmap(
+        ps::pixmap(m_open ? ps::Icon::ChevronUp : ps::Icon::ChevronDown, ui::role::kMuted, 18));
 }
 
 AddressInput PartyAddressSection::value() const

@@ -2,6 +2,8 @@
 
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/picture_url.h"
 #include "parties/ui/party_style.h"
 
@@ -56,21 +58,21 @@ void PartyAvatarPicker::paintEvent(QPaintEvent*)
     const QRectF circle(1, 1, kDiameter, kDiameter);
     QPainterPath clip;
     clip.addEllipse(circle);
-    p.fillPath(clip, ps::tint(ps::kAccent, 0.08));
+    p.fillPath(clip, ui::tint(ui::role::kAccent, 0.08));
     if (!m_picture.isNull()) {
         ps::paintRoundPicture(p, circle, m_picture);
     } else {
         const int icon = 44;
         p.drawPixmap(QPointF(circle.center().x() - icon / 2.0, circle.center().y() - icon / 2.0),
-                     ps::pixmap(ps::Icon::Person, ps::kSlate, icon));
+            ps::pixmap(ps::Icon::Person, ui::role::kMuted, icon));
     }
-    p.setPen(QPen(hasFocus() ? ps::kAccent : ps::kBorder, hasFocus() ? 2 : 1));
+    p.setPen(QPen(hasFocus() ? ui::role::kAccent : ui::role::kBorder, hasFocus() ? 2 : 1));
     p.drawEllipse(circle);
 
     // The camera badge.
     const QRectF badge(circle.right() - 28, circle.bottom() - 28, 28, 28);
     p.setPen(QPen(Qt::white, 2));
-    p.setBrush(ps::kAccent);
+    p.setBrush(ui::role::kAccent);
     p.drawEllipse(badge);
     p.drawPixmap(badge.adjusted(6, 6, -6, -6).topLeft(), ps::pixmap(ps::Icon::Camera, Qt::white, 16));
 }

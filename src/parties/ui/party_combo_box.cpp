@@ -1,5 +1,6 @@
 #include "parties/ui/party_combo_box.h"
 
+#include "core/ui/theme_roles.h"
 #include "parties/ui/party_style.h"
 
 #include <QPainter>
@@ -18,11 +19,11 @@ PartyComboBox::PartyComboBox(int radius, int height, QWidget* parent)
                                  "QComboBox:focus { border-color: %4; }"
                                  "QComboBox::drop-down { width: 0; border: none; }"
                                  "QComboBox::down-arrow { image: none; width: 0; }")
-                      .arg(ps::kBorder.name())
+                      .arg(ui::role::kBorder.name())
                       .arg(radius)
-                      .arg(ps::kInk.name(), ps::kAccent.name()));
+                      .arg(ui::role::kInk.name(), ui::role::kAccent.name()));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::PlaceholderText, ps::kSlate);
+    palette.setColor(QPalette::PlaceholderText, ui::role::kMuted);
     setPalette(palette);
 }
 
@@ -60,7 +61,8 @@ void PartyComboBox::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     const int size = 16;
-    painter.drawPixmap(width() - size - 14, (height() - size) / 2, ps::pixmap(ps::Icon::ChevronDown, ps::kSlate, size));
+    painter.drawPixmap(width() - size - 14, (height() - size) / 2,
+        ps::pixmap(ps::Icon::ChevronDown, ui::role::kMuted, size));
 }
 
 } // namespace orvella::parties

@@ -12,6 +12,8 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/list_page_frame.h"
 #include "core/widgets/tile_grid.h"
@@ -59,7 +61,7 @@ QLabel* centred(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ps::kSlate.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ui::role::kMuted.name()));
     return label;
 }
 
@@ -71,7 +73,7 @@ QWidget* notice(const QString& name, ps::Icon glyph, QLabel* text, QWidget* extr
     auto* column = new QVBoxLayout(page);
     column->addStretch(1);
     auto* icon = new QLabel(page);
-    icon->setPixmap(ps::pixmap(glyph, ps::kSlate, 48));
+    icon->setPixmap(ps::pixmap(glyph, ui::role::kMuted, 48));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     text->setParent(page);
@@ -153,10 +155,11 @@ QWidget* PartyListScreen::buildTitleBar()
     auto* bar = new QWidget(this);
     auto* row = ui::row(bar, {0, 4, 0, 4});
     auto* icon = new QLabel(bar);
-    icon->setPixmap(ps::pixmap(ps::Icon::People, ps::kAccent, 26));
+    icon->setPixmap(ps::pixmap(ps::Icon::People, ui::role::kAccent, 26));
     auto* title = new QLabel(m_forSale ? s.chooseCustomer() : s.partyList(), bar);
     title->setObjectName(QStringLiteral("partyListTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ps::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
     // "Please Add A Customer" asks for a customer of a sale; the parties list adds any party.
     auto* add = ps::primaryButton(m_forSale ? s.addCustomer() : s.addParty(), bar);
     add->setObjectName(QStringLiteral("addPartyButton"));
@@ -178,12 +181,13 @@ QWidget* PartyListScreen::buildFilterRow()
     m_searchField = new QLineEdit(bar);
     m_searchField->setObjectName(QStringLiteral("partySearchField"));
     m_searchField->setPlaceholderText(s.search() + QStringLiteral("..."));
-    m_searchField->addAction(ps::icon(ps::Icon::Search, ps::kSlate), QLineEdit::LeadingPosition);
+    m_searchField->addAction(ps::icon(ps::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
     m_searchField->setClearButtonEnabled(true);
     m_searchField->setMinimumHeight(42);
-    m_searchField->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 12px;"
-                                                " padding: 0 8px; font-size: 14px; }")
-                                     .arg(ps::kBorder.name()));
+    m_searchField->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 12px;"
+                       " padding: 0 8px; font-size: 14px; }")
+            .arg(ui::role::kBorder.name()));
     connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_search = text.trimmed();
         showTiles();
@@ -202,7 +206,7 @@ QWidget* PartyListScreen::buildFilterRow()
             [this](int index) { setSelectedType(m_typeFilter->itemData(index).toString()); });
     m_typeClear = new QToolButton(m_typeFilter);
     m_typeClear->setObjectName(QStringLiteral("partyTypeClear"));
-    m_typeClear->setIcon(ps::icon(ps::Icon::Close, ps::kDanger));
+    m_typeClear->setIcon(ps::icon(ps::Icon::Close, ui::role::kDanger));
     m_typeClear->setIconSize(QSize(16, 16));
     m_typeClear->setAutoRaise(true);
     m_typeClear->setCursor(Qt::PointingHandCursor);
@@ -213,7 +217,7 @@ QWidget* PartyListScreen::buildFilterRow()
 
     auto* refresh = new QToolButton(bar);
     refresh->setObjectName(QStringLiteral("partyRefreshButton"));
-    refresh->setIcon(ps::icon(ps::Icon::Refresh, ps::kAccent));
+    refresh->setIcon(ps::icon(ps::Icon::Refresh, ui::role::kAccent));
     refresh->setIconSize(QSize(20, 20));
     refresh->setAutoRaise(true);
     refresh->setToolTip(QStringLiteral("Refresh (F5)"));
@@ -230,30 +234,33 @@ QWidget* PartyListScreen::buildWalkInRow()
     walkIn->setObjectName(QStringLiteral("walkInRow"));
     walkIn->setCursor(Qt::PointingHandCursor);
     walkIn->setFocusPolicy(Qt::StrongFocus);
-    walkIn->setStyleSheet(QStringLiteral("#walkInRow { background: white; border: 1px dashed %1; border-radius: 14px; }"
-                                         "#walkInRow:focus { border: 1.5px solid %2; }")
-                              .arg(ps::kBorder.name(), ps::kAccent.name()));
+    walkIn->setStyleSheet(
+        QStringLiteral("#walkInRow { background: white; border: 1px dashed %1; border-radius: 14px; }"
+                       "#walkInRow:focus { border: 1.5px solid %2; }")
+            .arg(ui::role::kBorder.name(), ui::role::kAccent.name()));
     walkIn->onClick = [this] { startSale(std::nullopt); };
     auto* row = ui::row(walkIn, {14, 10, 14, 10}, 12);
     auto* icon = new QLabel(walkIn);
-    icon->setPixmap(ps::pixmap(ps::Icon::Person, ps::kAccent, 28));
+    icon->setPixmap(ps::pixmap(ps::Icon::Person, ui::role::kAccent, 28));
     row->addWidget(icon);
     auto* texts = ui::column(nullptr, 2);
     auto* titleRow = new QHBoxLayout;
     auto* title = new QLabel(s.walkInCustomer(), walkIn);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ps::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ui::role::kInk.name()));
     titleRow->addWidget(title);
-    titleRow->addWidget(ps::badge(QStringLiteral("Default"), ps::kAccent, walkIn));
+    titleRow->addWidget(ui::badge(QStringLiteral("Default"), ui::role::kAccent, walkIn));
     titleRow->addStretch(1);
     texts->addLayout(titleRow);
     auto* line = new QLabel(QString::fromLatin1(kWalkInLine), walkIn);
-    line->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ps::kSlate.name()));
+    line->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));
     texts->addWidget(line);
     row->addLayout(texts, 1);
     auto* select = new QLabel(QStringLiteral("Select  \u203A"), walkIn);
-    select->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border-radius: 12px; padding: 5px 12px;"
-                                         " font-weight: 600; }")
-                              .arg(ps::kAccent.name()));
+    select->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: %1; border-radius: 12px; padding: 5px 12px;"
+                       " font-weight: 600; }")
+            .arg(ui::role::kAccent.name()));
     row->addWidget(select);
     return walkIn;
 }
@@ -279,7 +286,7 @@ QWidget* PartyListScreen::buildArea()
 
     auto* retry = ps::secondaryButton(QStringLiteral("Retry"), m_area);
     retry->setObjectName(QStringLiteral("partyRetryButton"));
-    retry->setIcon(ps::icon(ps::Icon::Refresh, ps::kAccent));
+    retry->setIcon(ps::icon(ps::Icon::Refresh, ui::role::kAccent));
     QWidget* failed = notice(QStringLiteral("partyListError"), ps::Icon::People,
                              centred(QString::fromLatin1(kLoadFailed), m_area), retry, m_area);
     m_frame->setErrorPage(failed, retry);
@@ -294,7 +301,7 @@ QWidget* PartyListScreen::buildArea()
     scroll->setObjectName(QStringLiteral("partyListGrid"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    party_style::makeTransparent(scroll);
+    ui::makeTransparent(scroll);
     auto* holder = new QWidget(scroll);
     holder->setObjectName(QStringLiteral("partyGridHolder"));
     holder->setStyleSheet(QStringLiteral("#partyGridHolder { background: transparent; }"));

@@ -1,5 +1,6 @@
 #include "parties/ui/party_style.h"
 
+#include "core/ui/theme_roles.h"
 #include "core/widgets/outline_icon.h"
 #include "parties/logic/party_type.h"
 
@@ -73,7 +74,7 @@ QColor typeColor(const std::optional<QString>& type)
         return ui::role::kWarning;
     if (key == QLatin1String("supplier"))
         return QColor(0xFF9333EA);
-    return kAccent;
+    return ui::role::kAccent;
 }
 
 QPixmap pixmap(Icon icon, const QColor& color, int size)
@@ -110,11 +111,12 @@ void stylePrimary(QPushButton* button)
 {
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(40);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                                         " padding: 8px 18px; font-weight: 600; }"
-                                         "QPushButton:hover { background: %2; }"
-                                         "QPushButton:disabled { background: %3; color: white; }")
-                              .arg(kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                       " padding: 8px 18px; font-weight: 600; }"
+                       "QPushButton:hover { background: %2; }"
+                       "QPushButton:disabled { background: %3; color: white; }")
+            .arg(ui::role::kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
 }
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
@@ -122,10 +124,11 @@ QPushButton* secondaryButton(const QString& text, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(40);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
-                                         " border-radius: 10px; padding: 8px 18px; font-weight: 600; }"
-                                         "QPushButton:hover { background: %3; }")
-                              .arg(kInk.name(), kBorder.name(), kSurface.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
+                       " border-radius: 10px; padding: 8px 18px; font-weight: 600; }"
+                       "QPushButton:hover { background: %3; }")
+            .arg(ui::role::kInk.name(), ui::role::kBorder.name(), ui::role::kSurface.name()));
     return button;
 }
 
@@ -133,7 +136,7 @@ QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: 700; letter-spacing: 1px;")
-                             .arg(kSlate.name()));
+                             .arg(ui::role::kMuted.name()));
     return label;
 }
 

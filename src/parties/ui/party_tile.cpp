@@ -3,6 +3,8 @@
 #include "core/documents/format/number_format.h"
 #include "core/net/api_config.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/picture_url.h"
 #include "core/l10n/s.h"
 #include "parties/logic/party_filter.h"
@@ -39,9 +41,10 @@ QAction* menuEntry(QMenu* menu, const QString& name, const QString& text, ps::Ic
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumWidth(170);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; padding: 8px 12px; text-align: left; }"
-                                         "QToolButton:hover { background: %2; }")
-                              .arg(color.name(), ps::kSurface.name()));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; border: none; padding: 8px 12px; text-align: left; }"
+                       "QToolButton:hover { background: %2; }")
+            .arg(color.name(), ui::role::kSurface.name()));
     action->setDefaultWidget(button);
     QObject::connect(button, &QToolButton::clicked, menu, [menu, action] {
         menu->close();
@@ -55,13 +58,13 @@ QColor badgeColor(PartyBalance::Badge badge)
 {
     switch (badge) {
     case PartyBalance::Badge::Due:
-        return ps::kDueOrange;
+        return ui::role::kWarning;
     case PartyBalance::Badge::Advance:
-        return ps::kAdvanceGreen;
+        return ui::role::kSuccess;
     case PartyBalance::Badge::NoDue:
         break;
     }
-    return ps::kNoDueGrey;
+    return ui::role::kMuted;
 }
 
 } // namespace
@@ -91,7 +94,7 @@ void PartyAvatar::paintEvent(QPaintEvent*)
         return;
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(ps::tint(m_color, 0.14));
+    p.setBrush(ui::tint(m_color, 0.14));
     p.drawEllipse(circle);
     QFont f = font();
     f.setPixelSize(height() * 2 / 5);
@@ -107,9 +110,10 @@ PartyTile::PartyTile(const Party& party, const QString& currency, PartyPictureCa
     setObjectName(QStringLiteral("partyTile"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setStyleSheet(QStringLiteral("#partyTile { background: white; border: 1px solid %1; border-radius: 14px; }"
-                                 "#partyTile:focus { border: 1.5px solid %2; }")
-                      .arg(ps::kBorder.name(), ps::kAccent.name()));
+    setStyleSheet(
+        QStringLiteral("#partyTile { background: white; border: 1px solid %1; border-radius: 14px; }"
+                       "#partyTile:focus { border: 1.5px solid %2; }")
+            .arg(ui::role::kBorder.name(), ui::role::kAccent.name()));
     const S& s = S::of(this);
     auto* row = ui::row(this, {12, 8, 6, 8}, 10);
 
@@ -127,13 +131,14 @@ PartyTile::PartyTile(const Party& party, const QString& currency, PartyPictureCa
     auto* texts = ui::column(nullptr, 2);
     auto* name = new QLabel(this);
     name->setObjectName(QStringLiteral("partyTileName"));
-    name->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ps::kInk.name()));
+    name->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ui::role::kInk.name()));
     const QString nameText = tileName(party);
     name->setText(name->fontMetrics().elidedText(nameText, Qt::ElideRight, 170));
     name->setToolTip(nameText);
     auto* subtitle = new QLabel(tileSubtitle(party, {s.customer(), s.supplier(), s.dealer(), s.wholesaler()}), this);
     subtitle->setObjectName(QStringLiteral("partyTileSubtitle"));
-    subtitle->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ps::kSlate.name()));
+    subtitle->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));
     texts->addStretch(1);
     texts->addWidget(name);
     texts->addWidget(subtitle);
@@ -156,7 +161,7 @@ PartyTile::PartyTile(const Party& party, const QString& currency, PartyPictureCa
         badgeText = s.due();
     else if (balance.badge == PartyBalance::Badge::Advance)
         badgeText = s.advance();
-    auto* badge = ps::badge(badgeText, badgeColor(balance.badge), this);
+    auto* badge = ui::badge(badgeText, badgeColor(balance.badge), this);
     badge->setObjectName(QStringLiteral("partyTileBadge"));
     money->addWidget(badge, 0, Qt::AlignRight);
     money->addStretch(1);
@@ -169,7 +174,7 @@ QToolButton* PartyTile::buildMenu()
     const S& s = S::of(this);
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("partyTileMenu"));
-    button->setIcon(ps::icon(ps::Icon::More, ps::kSlate));
+    button->setIcon(ps::icon(ps::Icon::More, ui::role::kMuted));
     button->setIconSize(QSize(18, 18));
     button->setAutoRaise(true);
     button->setPopupMode(QToolButton::InstantPopup);
@@ -179,13 +184,14 @@ QToolButton* PartyTile::buildMenu()
     auto* menu = new QMenu(button);
     menu->setStyleSheet(QStringLiteral("QMenu { background: white; border: 1px solid %1; border-radius: 8px;"
                                        " padding: 4px; }")
-                            .arg(ps::kBorder.name()));
-    connect(menuEntry(menu, QStringLiteral("partyViewAction"), s.view(), ps::Icon::Person, ps::kInk),
-            &QAction::triggered, this, &PartyTile::viewRequested);
-    connect(menuEntry(menu, QStringLiteral("partyEditAction"), s.edit(), ps::Icon::PersonAdd, ps::kInk),
-            &QAction::triggered, this, &PartyTile::editRequested);
-    connect(menuEntry(menu, QStringLiteral("partyDeleteAction"), s.delete_(), ps::Icon::Delete, ps::kDanger),
-            &QAction::triggered, this, &PartyTile::deleteRequested);
+                            .arg(ui::role::kBorder.name()));
+    connect(menuEntry(menu, QStringLiteral("partyViewAction"), s.view(), ps::Icon::Person, ui::role::kInk),
+        &QAction::triggered, this, &PartyTile::viewRequested);
+    connect(menuEntry(menu, QStringLiteral("partyEditAction"), s.edit(), ps::Icon::PersonAdd, ui::role::kInk),
+        &QAction::triggered, this, &PartyTile::editRequested);
+    connect(menuEntry(
+                menu, QStringLiteral("partyDeleteAction"), s.delete_(), ps::Icon::Delete, ui::role::kDanger),
+        &QAction::triggered, this, &PartyTile::deleteRequested);
     button->setMenu(menu);
     return button;
 }

@@ -1,5 +1,6 @@
 #include "parties/ui/party_type_chips.h"
 
+#include "core/ui/theme_roles.h"
 #include "parties/logic/party_type.h"
 #include "parties/ui/party_style.h"
 #include "core/widgets/row_wrap.h"
@@ -73,10 +74,11 @@ void TypeChip::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(box, box.height() / 2, box.height() / 2);
-    p.fillPath(path, mix(Qt::white, ps::kAccent, m_fill));
-    p.setPen(QPen(hasFocus() ? ps::kAccent : mix(ps::kBorder, ps::kAccent, m_fill), hasFocus() ? 1.5 : 1.0));
+    p.fillPath(path, mix(Qt::white, ui::role::kAccent, m_fill));
+    p.setPen(QPen(hasFocus() ? ui::role::kAccent : mix(ui::role::kBorder, ui::role::kAccent, m_fill),
+        hasFocus() ? 1.5 : 1.0));
     p.drawPath(path);
-    p.setPen(mix(ps::kInk, Qt::white, m_fill));
+    p.setPen(mix(ui::role::kInk, Qt::white, m_fill));
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 

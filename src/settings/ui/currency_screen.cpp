@@ -13,6 +13,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/ui/theme_roles.h"
 #include "settings/logic/business_update_repository.h"
 #include "settings/logic/currency_repo.h"
 #include "settings/ui/currency_tile.h"
@@ -60,7 +61,7 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
     failed->setObjectName(QStringLiteral("currencyFailed"));
     auto* failedColumn = new QVBoxLayout(failed);
     failedColumn->addStretch(1);
-    m_error = style::label(QString(), 14, 500, style::kRed, failed);
+    m_error = style::label(QString(), 14, 500, ui::role::kDanger, failed);
     m_error->setObjectName(QStringLiteral("currencyError"));
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
@@ -237,12 +238,8 @@ QCoro::Task<void> CurrencyScreen::save()
                 QStringLiteral("An error occurred: ") + crud::withoutExceptionPrefix(crud::errorText(error)));
     }
     endBusy(overlay);
-    if (!self)
-        co_return;
-    self->m_saving = false;
-    self->m_save->setEnabled(true);
-    if (saved)
-        closePage(self);
+    if (self)
+        endSave(self, self->m_saving, self->m_save, saved);
 }
 
 } // namespace orvella::settings

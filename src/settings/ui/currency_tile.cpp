@@ -1,5 +1,6 @@
 #include "settings/ui/currency_tile.h"
 
+#include "core/ui/theme_roles.h"
 #include "settings/ui/settings_icons.h"
 #include "settings/ui/settings_style.h"
 
@@ -34,20 +35,20 @@ void CurrencyTile::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     QPainterPath path;
     path.addRoundedRect(box, 12, 12);
-    QColor tint = style::kPrimary;
+    QColor tint = ui::role::kPrimary;
     tint.setAlphaF(0.08f);
     painter.fillPath(path, m_marked ? tint : QColor(Qt::white));
     const bool focused = hasFocus();
-    painter.setPen(
-        QPen(m_marked || focused ? style::kPrimary : style::kBorder, m_marked ? 2.0 : (focused ? 1.5 : 1.0)));
+    painter.setPen(QPen(m_marked || focused ? ui::role::kPrimary : ui::role::kBorder,
+        m_marked ? 2.0 : (focused ? 1.5 : 1.0)));
     painter.drawPath(path);
     const QRect textBox = rect().adjusted(16, 0, -40, 0);
     painter.setFont(style::font(14, m_marked ? 700 : 500));
-    painter.setPen(m_marked ? style::kPrimary : style::kInk);
+    painter.setPen(m_marked ? ui::role::kPrimary : ui::role::kInk);
     painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
         painter.fontMetrics().elidedText(text(), Qt::ElideRight, textBox.width()));
     const QPixmap arrow
-        = settingsIcon(QStringLiteral("chevron"), m_marked ? style::kPrimary : style::kSlate, 16);
+        = settingsIcon(QStringLiteral("chevron"), m_marked ? ui::role::kPrimary : ui::role::kMuted, 16);
     painter.drawPixmap(QPointF(width() - 30, (height() - 16) / 2.0), arrow);
 }
 

@@ -8,6 +8,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/rounded_card.h"
 #include "core/l10n/follow_language.h"
@@ -61,7 +62,7 @@ QWidget* withIcon(const QString& icon, QWidget* field)
     auto* badge = new QLabel(box);
     badge->setFixedSize(44, 44);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(settingsIcon(icon, style::kPrimary, 20));
+    badge->setPixmap(settingsIcon(icon, ui::role::kPrimary, 20));
     badge->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 10px;"));
     row->addWidget(badge, 0, Qt::AlignVCenter);
     field->setParent(box);
@@ -89,7 +90,7 @@ EditProfile::EditProfile(AppContext& context, BusinessInformationModel profile, 
     auto* failed = new QWidget;
     auto* failedColumn = new QVBoxLayout(failed);
     failedColumn->addStretch(1);
-    m_error = style::label(QString(), 14, 500, style::kRed, failed);
+    m_error = style::label(QString(), 14, 500, ui::role::kDanger, failed);
     m_error->setObjectName(QStringLiteral("editProfileError"));
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
@@ -135,7 +136,8 @@ QWidget* EditProfile::buildForm()
     m_card->setStyleSheet(
         m_card->styleSheet().replace(QStringLiteral("#settingsPanel"), QStringLiteral("#editProfileCard")));
     auto* cardColumn = ui::column(m_card, {20, 18, 20, 20}, 14);
-    cardColumn->addWidget(style::label(QStringLiteral("Business Information"), 17, 700, style::kInk, m_card));
+    cardColumn->addWidget(
+        style::label(QStringLiteral("Business Information"), 17, 700, ui::role::kInk, m_card));
     auto* panels = new QBoxLayout(QBoxLayout::LeftToRight);
     panels->setSpacing(24);
     cardColumn->addLayout(panels);
@@ -155,24 +157,25 @@ QWidget* EditProfile::buildForm()
     badge->setIcon(settingsIcon(QStringLiteral("camera"), Qt::white, 16));
     badge->setFixedSize(34, 34);
     badge->setStyleSheet(
-        QStringLiteral("QToolButton { background: #0077A3; border: 2px solid white; border-radius: 17px; }"));
+        QStringLiteral("QToolButton { background: %1; border: 2px solid white; border-radius: 17px; }")
+            .arg(ui::role::kPrimary.name()));
     badge->move(90, 90);
     connect(badge, &QToolButton::clicked, this, [this] { pickImage(); });
     logoColumn->addWidget(logoHolder, 0, Qt::AlignHCenter);
     auto* storedName
         = style::label(record && record->companyName ? *record->companyName : QStringLiteral("Business Name"),
-            16, 700, style::kInk, m_logoPanel);
+            16, 700, ui::role::kInk, m_logoPanel);
     storedName->setObjectName(QStringLiteral("editProfileStoredName"));
     storedName->setAlignment(Qt::AlignCenter);
     storedName->setWordWrap(true);
     logoColumn->addWidget(storedName);
     auto* hint
-        = style::label(QStringLiteral("Update your business logo"), 12, 400, style::kSlate, m_logoPanel);
+        = style::label(QStringLiteral("Update your business logo"), 12, 400, ui::role::kMuted, m_logoPanel);
     hint->setAlignment(Qt::AlignCenter);
     logoColumn->addWidget(hint);
     auto* change = style::outlinedButton(QStringLiteral("Change Photo"), m_logoPanel);
     change->setObjectName(QStringLiteral("editProfileChangePhoto"));
-    change->setIcon(settingsIcon(QStringLiteral("camera"), style::kDeep, 16));
+    change->setIcon(settingsIcon(QStringLiteral("camera"), ui::role::kAccent, 16));
     connect(change, &QPushButton::clicked, this, [this] { pickImage(); });
     logoColumn->addWidget(change, 0, Qt::AlignHCenter);
     logoColumn->addStretch(1);
@@ -189,7 +192,7 @@ QWidget* EditProfile::buildForm()
     holderColumn->addWidget(pill);
     pill->setParent(categoryHolder);
     auto* pillColumn = ui::column(pill, {16, 6, 16, 10}, 0);
-    auto* caption = style::label(s.selectBusinessCategory(), 12, 500, style::kSlate, pill);
+    auto* caption = style::label(s.selectBusinessCategory(), 12, 500, ui::role::kMuted, pill);
     l10n::bindText(caption, &S::selectBusinessCategory);
     pillColumn->addWidget(caption);
     m_category = new QComboBox(pill);
@@ -197,8 +200,9 @@ QWidget* EditProfile::buildForm()
     m_category->setPlaceholderText(s.selectBusinessCategory());
     m_category->setFont(style::font(14, 500));
     m_category->setStyleSheet(
-        QStringLiteral("QComboBox { background: transparent; border: none; padding: 0; color: #1A2A31;"
-                       " min-height: 24px; } QComboBox::drop-down { border: none; width: 24px; }"));
+        QStringLiteral("QComboBox { background: transparent; border: none; padding: 0; color: %1;"
+                       " min-height: 24px; } QComboBox::drop-down { border: none; width: 24px; }")
+            .arg(ui::role::kAccentDeep.name()));
     connect(m_category, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < m_categories.size())
             m_selectedCategory = m_categories.at(index);
@@ -395,12 +399,8 @@ QCoro::Task<void> EditProfile::save()
     endBusy(overlay);
     if (saved && context->container)
         context->container->refresh(businessInfoProvider);
-    if (!self)
-        co_return;
-    self->m_saving = false;
-    self->m_save->setEnabled(true);
-    if (saved)
-        closePage(self);
+    if (self)
+        endSave(self, self->m_saving, self->m_save, saved);
 }
 
 } // namespace orvella::settings

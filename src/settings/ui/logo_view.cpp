@@ -2,6 +2,7 @@
 
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/picture_url.h"
 #include "settings/ui/settings_icons.h"
 #include "settings/ui/settings_style.h"
@@ -51,7 +52,7 @@ void LogoView::paintEvent(QPaintEvent*)
         path.addEllipse(box);
     else
         path.addRoundedRect(box, 14, 14);
-    painter.fillPath(path, QColor(0xFFF1F5F9));
+    painter.fillPath(path, ui::role::kSunken);
     if (!m_image.isNull()) {
         painter.save();
         painter.setClipPath(path);
@@ -63,11 +64,11 @@ void LogoView::paintEvent(QPaintEvent*)
         const int iconSize = qMin(width(), height()) / 3;
         const QPixmap icon
             = settingsIcon(m_shape == Shape::Circle ? QStringLiteral("store") : QStringLiteral("image"),
-                style::kSlate, iconSize);
+                ui::role::kMuted, iconSize);
         painter.drawPixmap(
             QPointF(box.center().x() - iconSize / 2.0, box.center().y() - iconSize / 2.0), icon);
     }
-    painter.setPen(QPen(style::kBorder, 1.5));
+    painter.setPen(QPen(ui::role::kBorder, 1.5));
     painter.drawPath(path);
 }
 

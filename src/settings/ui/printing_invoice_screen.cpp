@@ -8,6 +8,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "invoices/ui/templates/invoice_format_screens.h"
 #include "core/l10n/follow_language.h"
@@ -102,7 +103,7 @@ QWidget* optionRow(l10n::Getter title, QWidget* control, QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* layout = ui::row(row, {4, 6, 4, 6});
-    auto* caption = style::label((S().*title)(), 15, 600, style::kInk, row);
+    auto* caption = style::label((S().*title)(), 15, 600, ui::role::kInk, row);
     l10n::bindText(caption, title);
     layout->addWidget(caption, 1);
     control->setParent(row);
@@ -271,7 +272,7 @@ QWidget* PrintingInvoiceScreen::buildLogos()
         QWidget* box = style::panel(row);
         auto* column = ui::column(box, {14, 12, 14, 14}, 10);
         auto* head = new QHBoxLayout;
-        auto* title = style::label(p.title ? (s.*p.title)() : p.fixedTitle, 14, 600, style::kInk, box);
+        auto* title = style::label(p.title ? (s.*p.title)() : p.fixedTitle, 14, 600, ui::role::kInk, box);
         title->setWordWrap(true);
         if (p.title)
             l10n::bindText(title, p.title);
@@ -288,9 +289,11 @@ QWidget* PrintingInvoiceScreen::buildLogos()
             area->setCursor(Qt::PointingHandCursor);
             area->setFlat(true);
             area->setMinimumHeight(122);
-            area->setStyleSheet(QStringLiteral(
-                "QPushButton { border: 1.5px dashed #CBD5E1; border-radius: 14px; background: #F8FAFC; }"
-                "QPushButton:focus, QPushButton:hover { border-color: #0077A3; }"));
+            area->setStyleSheet(
+                QStringLiteral("QPushButton { border: 1.5px dashed %1; border-radius: 14px; background: %2; }"
+                               "QPushButton:focus, QPushButton:hover { border-color: %3; }")
+                    .arg(ui::role::kBorderStrong.name(), ui::role::kSurface.name(),
+                        ui::role::kPrimary.name()));
             auto* inner = ui::column(area, {6, 6, 6, 6});
             view->setParent(area);
             view->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -332,7 +335,7 @@ QWidget* PrintingInvoiceScreen::buildOptions()
     auto* divider = new QWidget(box);
     divider->setFixedHeight(1);
     divider->setAttribute(Qt::WA_StyledBackground);
-    divider->setStyleSheet(QStringLiteral("background: #E2E8F0;"));
+    divider->setStyleSheet(QStringLiteral("background: %1;").arg(ui::role::kBorder.name()));
     column->addSpacing(6);
     column->addWidget(divider);
     column->addSpacing(6);
@@ -341,15 +344,15 @@ QWidget* PrintingInvoiceScreen::buildOptions()
     auto* icon = new QLabel(box);
     icon->setFixedSize(42, 42);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(settingsIcon(QStringLiteral("file"), style::kPrimary, 22));
+    icon->setPixmap(settingsIcon(QStringLiteral("file"), ui::role::kPrimary, 22));
     icon->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 10px;"));
     formats->addWidget(icon);
     auto* texts = ui::column(nullptr, 2);
     texts->addWidget(
-        style::label(QStringLiteral("Invoice Design Formats (10 Layouts)"), 15, 600, style::kInk, box));
+        style::label(QStringLiteral("Invoice Design Formats (10 Layouts)"), 15, 600, ui::role::kInk, box));
     texts->addWidget(
         style::label(QStringLiteral("Preview all 10 designs and set your default invoice layout"), 12, 400,
-            style::kSlate, box));
+            ui::role::kMuted, box));
     formats->addLayout(texts, 1);
     auto* preview = style::outlinedButton(QStringLiteral("Preview && Choose"), box);
     preview->setObjectName(QStringLiteral("printingPreviewFormats"));

@@ -9,6 +9,7 @@
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/painted_elided_label.h"
 #include "settings/ui/logo_view.h"
 #include "settings/ui/settings_icons.h"
@@ -37,7 +38,7 @@ QString orNa(const std::optional<QString>& value)
 // The heading of a section, in capitals.
 QLabel* sectionHeader(const QString& text, QWidget* parent)
 {
-    auto* heading = style::label(text.toUpper(), 12, 700, style::kSlate, parent);
+    auto* heading = style::label(text.toUpper(), 12, 700, ui::role::kMuted, parent);
     QFont f = heading->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     heading->setFont(f);
@@ -51,18 +52,21 @@ QWidget* borderedTile(const QString& icon, const QString& label, const QString& 
     auto* tile = new QWidget(parent);
     tile->setObjectName(QStringLiteral("profileTile"));
     tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(QStringLiteral(
-        "#profileTile { background: white; border: 1px solid #E2E8F0; border-radius: 12px; }"));
+    tile->setStyleSheet(
+        QStringLiteral("#profileTile { background: white; border: 1px solid %1; border-radius: 12px; }")
+            .arg(ui::role::kBorder.name()));
     auto* row = ui::row(tile, {14, 10, 14, 10}, 12);
     auto* badge = new QLabel(tile);
     badge->setFixedSize(36, 36);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(settingsIcon(icon, style::kPrimary, 18));
+    badge->setPixmap(settingsIcon(icon, ui::role::kPrimary, 18));
     badge->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 9px;"));
     row->addWidget(badge);
     auto* texts = ui::column(nullptr, 1);
-    texts->addWidget(new PaintedElidedLabel(label, style::font(12, 500), style::kSlate, PaintedElidedLabel::Fit::Stretch, tile));
-    auto* shown = new PaintedElidedLabel(value, style::font(15, bold ? 700 : 500), style::kInk, PaintedElidedLabel::Fit::Stretch, tile);
+    texts->addWidget(new PaintedElidedLabel(
+        label, style::font(12, 500), ui::role::kMuted, PaintedElidedLabel::Fit::Stretch, tile));
+    auto* shown = new PaintedElidedLabel(
+        value, style::font(15, bold ? 700 : 500), ui::role::kInk, PaintedElidedLabel::Fit::Stretch, tile);
     shown->setObjectName(name);
     texts->addWidget(shown);
     row->addLayout(texts, 1);
@@ -99,9 +103,9 @@ ProfileDetails::ProfileDetails(AppContext& context, QWidget* parent)
     edit->setIcon(settingsIcon(QStringLiteral("edit"), Qt::white, 18));
     edit->setIconSize(QSize(18, 18));
     edit->setFixedSize(40, 40);
-    edit->setStyleSheet(
-        QStringLiteral("QToolButton { background: #243642; border: none; border-radius: 20px; }"
-                       "QToolButton:hover, QToolButton:focus { background: #335363; }"));
+    edit->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 20px; }"
+                                       "QToolButton:hover, QToolButton:focus { background: %2; }")
+                            .arg(ui::role::kAccent.name(), ui::role::kAccentRaised.name()));
     connect(edit, &QToolButton::clicked, this, &ProfileDetails::openEdit);
     QWidget* bar = style::titleBar(S::of(this).profile(), body, edit);
     l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::profile);
@@ -109,7 +113,7 @@ ProfileDetails::ProfileDetails(AppContext& context, QWidget* parent)
 
     m_pages = new QStackedWidget(body);
     m_pages->addWidget(style::loadingPage("profileLoading"));
-    m_error = style::label(QString(), 14, 500, style::kRed, nullptr);
+    m_error = style::label(QString(), 14, 500, ui::role::kDanger, nullptr);
     m_error->setObjectName(QStringLiteral("profileError"));
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
@@ -203,17 +207,18 @@ QWidget* ProfileDetails::buildLeftSidebar(const std::optional<BusinessInfoData>&
     column->addWidget(logo, 0, Qt::AlignHCenter);
     const QString name
         = record && record->companyName ? *record->companyName : QStringLiteral("Company Name");
-    auto* title = style::label(name, 18, 700, style::kInk, box);
+    auto* title = style::label(name, 18, 700, ui::role::kInk, box);
     title->setObjectName(QStringLiteral("profileCompanyName"));
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
     column->addWidget(title);
     if (record && record->category && record->category->name && !record->category->name->isEmpty()) {
-        auto* pill = style::label(*record->category->name, 12, 600, style::kPrimary, box);
+        auto* pill = style::label(*record->category->name, 12, 600, ui::role::kPrimary, box);
         pill->setObjectName(QStringLiteral("profileCategory"));
         pill->setFixedHeight(24);
         pill->setStyleSheet(
-            QStringLiteral("color: #0077A3; background: #E0F2FE; border-radius: 12px; padding: 0 14px;"));
+            QStringLiteral("color: %1; background: #E0F2FE; border-radius: 12px; padding: 0 14px;")
+                .arg(ui::role::kPrimary.name()));
         column->addWidget(pill, 0, Qt::AlignHCenter);
     }
     return box;
@@ -267,19 +272,22 @@ QWidget* ProfileDetails::buildRightContent(const std::optional<BusinessInfoData>
     change->setCursor(Qt::PointingHandCursor);
     change->setMinimumHeight(58);
     change->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; border: 1px solid #E2E8F0; border-radius: 12px;"
+        QStringLiteral("QPushButton { background: white; border: 1px solid %1; border-radius: 12px;"
                        " text-align: left; }"
-                       "QPushButton:hover, QPushButton:focus { border-color: #0077A3; }"));
+                       "QPushButton:hover, QPushButton:focus { border-color: %2; }")
+            .arg(ui::role::kBorder.name(), ui::role::kPrimary.name()));
     auto* changeRow = ui::row(change, {14, 8, 14, 8}, 12);
     auto* lock = new QLabel(change);
     lock->setFixedSize(36, 36);
     lock->setAlignment(Qt::AlignCenter);
-    lock->setPixmap(settingsIcon(QStringLiteral("lock"), style::kPrimary, 18));
+    lock->setPixmap(settingsIcon(QStringLiteral("lock"), ui::role::kPrimary, 18));
     lock->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 9px;"));
     changeRow->addWidget(lock);
-    changeRow->addWidget(new PaintedElidedLabel(s.changePassword(), style::font(15, 600), style::kInk, PaintedElidedLabel::Fit::Stretch, change), 1);
+    changeRow->addWidget(new PaintedElidedLabel(s.changePassword(), style::font(15, 600), ui::role::kInk,
+                             PaintedElidedLabel::Fit::Stretch, change),
+        1);
     auto* arrow = new QLabel(change);
-    arrow->setPixmap(settingsIcon(QStringLiteral("chevron"), style::kSlate, 16));
+    arrow->setPixmap(settingsIcon(QStringLiteral("chevron"), ui::role::kMuted, 16));
     changeRow->addWidget(arrow);
     for (QWidget* child : change->findChildren<QWidget*>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -9,6 +9,7 @@
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "sales/logic/amount_rounding.h"
 #include "settings/logic/business_update_repository.h"
 #include "settings/ui/screen_support.h"
@@ -38,13 +39,13 @@ SalesSettingsScreen::SalesSettingsScreen(AppContext& context, QWidget* parent)
     auto* content = new QWidget(body);
     auto* contentColumn = ui::column(content, {24, 8, 24, 16}, 12);
     auto* heading
-        = style::label(s.amountRoundingMethod() + QStringLiteral(":"), 16, 600, style::kInk, content);
+        = style::label(s.amountRoundingMethod() + QStringLiteral(":"), 16, 600, ui::role::kInk, content);
     l10n::followLanguage(
         heading, [heading] { heading->setText(S().amountRoundingMethod() + QStringLiteral(":")); });
     contentColumn->addWidget(heading);
     QWidget* card = style::panel(content);
     auto* cardColumn = ui::column(card, {18, 14, 18, 18}, 6);
-    auto* caption = style::label(s.amountRoundingMethod(), 12, 500, style::kSlate, card);
+    auto* caption = style::label(s.amountRoundingMethod(), 12, 500, ui::role::kMuted, card);
     l10n::bindText(caption, &S::amountRoundingMethod);
     cardColumn->addWidget(caption);
     m_methods = new QComboBox(card);
@@ -126,12 +127,8 @@ QCoro::Task<void> SalesSettingsScreen::save()
         = co_await repo.updateSalesSettings(crud::pathIdText(record->id), selectedRoundingMethod());
     if (saved && context->container)
         context->container->refresh(businessInfoProvider);
-    if (!self)
-        co_return;
-    self->m_saving = false;
-    self->m_save->setEnabled(true);
-    if (saved)
-        closePage(self);
+    if (self)
+        endSave(self, self->m_saving, self->m_save, saved);
 }
 
 } // namespace orvella::settings

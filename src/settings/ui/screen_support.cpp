@@ -52,4 +52,12 @@ void closePage(QWidget* page)
         navigator->pop();
 }
 
+void endSave(QWidget* page, bool& saving, QWidget* button, bool saved)
+{
+    saving = false;
+    button->setEnabled(true);
+    if (saved)
+        closePage(page);
+}
+
 } // namespace orvella::settings

@@ -12,6 +12,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/ui/theme_roles.h"
 #include "settings/logic/print_switch.h"
 #include "settings/ui/screen_support.h"
 #include "settings/ui/settings_icons.h"
@@ -36,11 +37,11 @@ QWidget* currencyTrailing(const QString& symbol)
     box->setObjectName(QStringLiteral("settingsCurrencyTrailing"));
     auto* row = ui::row(box, {0, 0, 0, 0}, 0);
     auto* text
-        = style::label(QStringLiteral("(") + symbol + QStringLiteral(")  "), 14, 600, style::kInk, box);
+        = style::label(QStringLiteral("(") + symbol + QStringLiteral(")  "), 14, 600, ui::role::kInk, box);
     text->setObjectName(QStringLiteral("settingsCurrencySymbol"));
     row->addWidget(text);
     auto* arrow = new QLabel(box);
-    arrow->setPixmap(settingsIcon(QStringLiteral("chevron"), style::kSlate, 14));
+    arrow->setPixmap(settingsIcon(QStringLiteral("chevron"), ui::role::kMuted, 14));
     row->addWidget(arrow);
     return box;
 }
@@ -68,11 +69,11 @@ QWidget* hookPage(const std::function<QWidget*()>& hook, const QString& title)
     page->setObjectName(QStringLiteral("settingsStandIn:") + title);
     auto* column = new QVBoxLayout(page);
     column->addStretch();
-    auto* heading = style::label(title, 22, 600, style::kInk, page);
+    auto* heading = style::label(title, 22, 600, ui::role::kInk, page);
     heading->setAlignment(Qt::AlignCenter);
     column->addWidget(heading);
     auto* note = style::label(
-        QStringLiteral("This screen is not available in this version."), 14, 400, style::kSlate, page);
+        QStringLiteral("This screen is not available in this version."), 14, 400, ui::role::kMuted, page);
     note->setAlignment(Qt::AlignCenter);
     column->addWidget(note);
     column->addStretch();
@@ -99,7 +100,7 @@ SettingScreen::SettingScreen(AppContext& context, SettingsHooks hooks, QWidget* 
 
     m_logOut = style::outlinedButton(S::of(this).logOut(), content);
     m_logOut->setObjectName(QStringLiteral("settingsLogOut"));
-    m_logOut->setIcon(settingsIcon(QStringLiteral("logout"), style::kDeep, 18));
+    m_logOut->setIcon(settingsIcon(QStringLiteral("logout"), ui::role::kAccent, 18));
     m_logOut->setIconSize(QSize(18, 18));
     m_logOut->setMinimumWidth(200);
     l10n::bindText(m_logOut, &S::logOut);
@@ -245,7 +246,7 @@ QWidget* SettingScreen::buildGroup(
         group->hide();
         return group;
     }
-    auto* title = style::label(heading, 12, 700, style::kSlate, group);
+    auto* title = style::label(heading, 12, 700, ui::role::kMuted, group);
     QFont f = title->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     title->setFont(f);

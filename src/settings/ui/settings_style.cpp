@@ -4,6 +4,7 @@
 #include "core/shell/global_popup.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/page_escape.h"
 #include "core/widgets/page_keys.h"
 
@@ -39,7 +40,7 @@ QWidget* titleBar(const QString& title, QWidget* parent, QWidget* trailing)
     bar->setObjectName(QStringLiteral("settingsTitleBar"));
     bar->setFixedHeight(56);
     auto* row = ui::row(bar, {24, 8, 24, 8});
-    auto* heading = label(title, 20, 700, kInk, bar);
+    auto* heading = label(title, 20, 700, ui::role::kInk, bar);
     heading->setObjectName(QStringLiteral("settingsTitle"));
     row->addWidget(heading);
     row->addStretch(1);
@@ -57,7 +58,7 @@ QWidget* panel(QWidget* parent)
     box->setAttribute(Qt::WA_StyledBackground);
     box->setStyleSheet(
         QStringLiteral("#settingsPanel { background: white; border: 1px solid %1; border-radius: 16px; }")
-            .arg(kBorder.name()));
+            .arg(ui::role::kBorder.name()));
     return box;
 }
 
@@ -73,7 +74,7 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
                        " padding: 8px 26px; }"
                        "QPushButton:hover, QPushButton:focus { background: %2; }"
                        "QPushButton:disabled { background: %3; }")
-            .arg(kDeep.name(), ui::role::kAccentRaised.name(), ui::role::kFaint.name()));
+            .arg(ui::role::kAccent.name(), ui::role::kAccentRaised.name(), ui::role::kFaint.name()));
     return button;
 }
 
@@ -87,8 +88,8 @@ QPushButton* outlinedButton(const QString& text, QWidget* parent)
                                          " border-radius: 10px; padding: 8px 22px; }"
                                          "QPushButton:hover, QPushButton:focus { background: %2; }"
                                          "QPushButton:disabled { color: %3; border-color: %4; }")
-                              .arg(kDeep.name(), ui::role::kSunken.name(), ui::role::kFaint.name(),
-                                  ui::role::kBorderStrong.name()));
+                              .arg(ui::role::kAccent.name(), ui::role::kSunken.name(),
+                                  ui::role::kFaint.name(), ui::role::kBorderStrong.name()));
     return button;
 }
 

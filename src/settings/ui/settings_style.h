@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/ui/theme_roles.h"
-
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -18,13 +16,6 @@ class ProviderContainer;
 
 // The look the settings screens share, and the habits every one of them has.
 namespace orvella::settings::style {
-
-using ui::role::kBorder;
-using ui::role::kInk;
-using ui::role::kPrimary;
-inline constexpr QColor kSlate = ui::role::kMuted;
-inline constexpr QColor kDeep = ui::role::kAccent;
-inline constexpr QColor kRed = ui::role::kDanger;
 
 QFont font(int pixelSize, int weight = 400);
 // A plain-text label (server and user texts are never read as markup).

@@ -1,6 +1,7 @@
 #include "settings/ui/settings_tile.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "settings/ui/settings_icons.h"
 #include "settings/ui/settings_style.h"
 
@@ -22,8 +23,9 @@ QLabel* arrowCircle(QWidget* parent)
     arrow->setObjectName(QStringLiteral("settingsTileArrow"));
     arrow->setFixedSize(28, 28);
     arrow->setAlignment(Qt::AlignCenter);
-    arrow->setPixmap(settingsIcon(QStringLiteral("chevron"), style::kSlate, 14));
-    arrow->setStyleSheet(QStringLiteral("background: #F1F5F9; border-radius: 14px;"));
+    arrow->setPixmap(settingsIcon(QStringLiteral("chevron"), ui::role::kMuted, 14));
+    arrow->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 14px;").arg(ui::role::kSunken.name()));
     return arrow;
 }
 
@@ -53,9 +55,9 @@ SettingsTile::SettingsTile(const QString& iconKey, const QString& title, const Q
     row->addWidget(icon);
 
     auto* texts = ui::column(nullptr, 2);
-    m_title = style::label(title, subTile ? 14 : 15, 600, style::kInk, this);
+    m_title = style::label(title, subTile ? 14 : 15, 600, ui::role::kInk, this);
     m_title->setObjectName(QStringLiteral("settingsTileTitle"));
-    m_subtitle = style::label(subtitle, 12, 400, style::kSlate, this);
+    m_subtitle = style::label(subtitle, 12, 400, ui::role::kMuted, this);
     m_subtitle->setObjectName(QStringLiteral("settingsTileSubtitle"));
     texts->addWidget(m_title);
     texts->addWidget(m_subtitle);
@@ -83,7 +85,7 @@ void SettingsTile::setFolding(bool open)
 {
     if (auto* arrow = findChild<QLabel*>(QStringLiteral("settingsTileArrow")))
         arrow->setPixmap(settingsIcon(
-            open ? QStringLiteral("chevronUp") : QStringLiteral("chevronDown"), style::kSlate, 14));
+            open ? QStringLiteral("chevronUp") : QStringLiteral("chevronDown"), ui::role::kMuted, 14));
 }
 
 QSize SettingsTile::sizeHint() const
@@ -99,9 +101,9 @@ void SettingsTile::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(4, 2, -4, -2), 12, 12);
-    painter.fillPath(path, isDown() ? QColor(0xFFE2E8F0) : QColor(0xFFF1F5F9));
+    painter.fillPath(path, isDown() ? ui::role::kBorder : ui::role::kSunken);
     if (hasFocus()) {
-        painter.setPen(QPen(style::kPrimary, 1.5));
+        painter.setPen(QPen(ui::role::kPrimary, 1.5));
         painter.drawPath(path);
     }
 }

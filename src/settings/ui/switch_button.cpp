@@ -1,5 +1,6 @@
 #include "settings/ui/switch_button.h"
 
+#include "core/ui/theme_roles.h"
 #include "settings/ui/settings_style.h"
 
 #include <QPainter>
@@ -20,8 +21,8 @@ void SwitchButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(1, 3, -1, -3);
-    painter.setPen(hasFocus() ? QPen(style::kPrimary, 1.5) : Qt::NoPen);
-    painter.setBrush(isChecked() ? style::kPrimary : QColor(0xFFCBD5E1));
+    painter.setPen(hasFocus() ? QPen(ui::role::kPrimary, 1.5) : Qt::NoPen);
+    painter.setBrush(isChecked() ? ui::role::kPrimary : ui::role::kBorderStrong);
     painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     const qreal d = track.height() + 4;
     const qreal x = isChecked() ? rect().width() - d : 0;

@@ -6,6 +6,7 @@
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -50,8 +51,9 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
 
     auto* membersHeader = new QHBoxLayout;
     auto* membersTitle = new QLabel(s.subTaxes() + QStringLiteral(" *"), this);
-    membersTitle->setStyleSheet(QStringLiteral("color: %1; font-weight: 600; border: none;").arg(tax_style::kInk.name()));
-    m_total = tax_style::badge(QString(), tax_style::kActive, this);
+    membersTitle->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: 600; border: none;").arg(ui::role::kInk.name()));
+    m_total = tax_style::badge(QString(), ui::role::kSuccess, this);
     m_total->setObjectName(QStringLiteral("totalBadge"));
     membersHeader->addWidget(membersTitle);
     membersHeader->addStretch();
@@ -68,17 +70,18 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
 
     auto* box = new ClickableFrame(m_members);
     box->setObjectName(QStringLiteral("membersBox"));
-    box->setStyleSheet(QStringLiteral("QFrame#membersBox { background: #F8FAFC; border: 1px dashed %1; border-radius: 12px; }")
-                           .arg(tax_style::kSlate.name()));
+    box->setStyleSheet(
+        QStringLiteral("QFrame#membersBox { background: %1; border: 1px dashed %2; border-radius: 12px; }")
+            .arg(ui::role::kSurface.name(), ui::role::kMuted.name()));
     auto* boxColumn = ui::column(box, {12, 10, 12, 10});
     m_noneLabel = new QLabel(box);
     m_noneLabel->setObjectName(QStringLiteral("noSubTaxLabel"));
     m_noneLabel->setText(s.noSubTaxSelected());
-    m_noneLabel->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(tax_style::kSlate.name()));
+    m_noneLabel->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(ui::role::kMuted.name()));
     auto* noneRow = new QHBoxLayout;
     auto* addIcon = new QLabel(box);
     addIcon->setObjectName(QStringLiteral("noSubTaxIcon"));
-    addIcon->setPixmap(taxIconPixmap(TaxIcon::Add, tax_style::kPrimary, 18));
+    addIcon->setPixmap(taxIconPixmap(TaxIcon::Add, ui::role::kPrimary, 18));
     addIcon->setStyleSheet(QStringLiteral("border: none;"));
     noneRow->addWidget(addIcon);
     noneRow->addWidget(m_noneLabel, 1);
@@ -88,9 +91,10 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
     boxColumn->addWidget(m_chips);
     auto* tapRow = new QHBoxLayout;
     auto* tapText = new QLabel(QString::fromLatin1(form_texts::kTapToSelect), box);
-    tapText->setStyleSheet(QStringLiteral("color: %1; border: none; font-size: 12px;").arg(tax_style::kSlate.name()));
+    tapText->setStyleSheet(
+        QStringLiteral("color: %1; border: none; font-size: 12px;").arg(ui::role::kMuted.name()));
     auto* arrow = new QLabel(box);
-    arrow->setPixmap(taxIconPixmap(TaxIcon::ArrowDown, tax_style::kSlate, 16));
+    arrow->setPixmap(taxIconPixmap(TaxIcon::ArrowDown, ui::role::kMuted, 16));
     arrow->setStyleSheet(QStringLiteral("border: none;"));
     tapRow->addStretch();
     tapRow->addWidget(tapText);
@@ -170,15 +174,16 @@ void AddGroupTax::showSelection()
         const VatModel& tax = m_selectedTaxes.at(i);
         auto* chip = new QFrame(m_chips);
         chip->setObjectName(QStringLiteral("memberChip"));
-        chip->setStyleSheet(QStringLiteral("QFrame#memberChip { background: #E6F4F9; border: 1px solid %1; border-radius: 14px; }")
-                                .arg(tax_style::kPrimary.name()));
+        chip->setStyleSheet(QStringLiteral(
+            "QFrame#memberChip { background: #E6F4F9; border: 1px solid %1; border-radius: 14px; }")
+                                .arg(ui::role::kPrimary.name()));
         auto* row = ui::row(chip, {10, 3, 4, 3}, 2);
         auto* text = new QLabel(memberChipText(tax.name, tax.rate), chip);
         text->setObjectName(QStringLiteral("memberChipText"));
-        text->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(tax_style::kInk.name()));
+        text->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(ui::role::kInk.name()));
         auto* remove = new QToolButton(chip);
         remove->setObjectName(QStringLiteral("removeChip"));
-        remove->setIcon(taxIcon(TaxIcon::Close, tax_style::kSlate));
+        remove->setIcon(taxIcon(TaxIcon::Close, ui::role::kMuted));
         remove->setIconSize(QSize(12, 12));
         remove->setAutoRaise(true);
         row->addWidget(text);

@@ -3,6 +3,7 @@
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "tax/ui/tax_icons.h"
 #include "tax/ui/tax_style.h"
 #include "tax/ui/toggle_switch.h"
@@ -34,10 +35,11 @@ TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int max
     auto* bar = new QWidget(this);
     auto* barRow = ui::row(bar, {0, 8, 0, 0});
     auto* barIcon = new QLabel(bar);
-    barIcon->setPixmap(taxIconPixmap(TaxIcon::Percent, tax_style::kPrimary, 24));
+    barIcon->setPixmap(taxIconPixmap(TaxIcon::Percent, ui::role::kPrimary, 24));
     auto* titleLabel = new QLabel(title, bar);
     titleLabel->setObjectName(QStringLiteral("pageTitle"));
-    titleLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(tax_style::kInk.name()));
+    titleLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
     barRow->addWidget(barIcon);
     barRow->addWidget(titleLabel);
     barRow->addStretch();
@@ -55,8 +57,9 @@ TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int max
     card->setObjectName(QStringLiteral("formCard"));
     card->setMaximumWidth(maxCardWidth);
     card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    card->setStyleSheet(QStringLiteral("QFrame#formCard { background: white; border: 1px solid %1; border-radius: 16px; }")
-                            .arg(tax_style::kBorder.name()));
+    card->setStyleSheet(
+        QStringLiteral("QFrame#formCard { background: white; border: 1px solid %1; border-radius: 16px; }")
+            .arg(ui::role::kBorder.name()));
     holderRow->addStretch();
     holderRow->addWidget(card, 1);
     holderRow->addStretch();
@@ -64,11 +67,11 @@ TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int max
 
     auto* headingRow = new QHBoxLayout;
     auto* headingIcon = new QLabel(card);
-    headingIcon->setPixmap(taxIconPixmap(TaxIcon::Receipt, tax_style::kPrimary, 20));
+    headingIcon->setPixmap(taxIconPixmap(TaxIcon::Receipt, ui::role::kPrimary, 20));
     auto* headingLabel = new QLabel(heading, card);
     headingLabel->setObjectName(QStringLiteral("formHeading"));
     headingLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 600; border: none;")
-                                    .arg(tax_style::kInk.name()));
+                                    .arg(ui::role::kInk.name()));
     headingRow->addWidget(headingIcon);
     headingRow->addWidget(headingLabel, 1);
     column->addLayout(headingRow);
@@ -77,7 +80,8 @@ TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int max
     auto* statusRow = new QHBoxLayout;
     m_statusIcon->setParent(card);
     auto* statusLabel = new QLabel(s.status(), card);
-    statusLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: 500; border: none;").arg(tax_style::kInk.name()));
+    statusLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: 500; border: none;").arg(ui::role::kInk.name()));
     m_statusText->setParent(card);
     m_statusText->setObjectName(QStringLiteral("statusText"));
     m_switch->setParent(card);
@@ -98,17 +102,18 @@ TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int max
     m_cancel->setCursor(Qt::PointingHandCursor);
     m_cancel->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
                                            " border-radius: 8px; padding: 9px 18px; }")
-                                .arg(tax_style::kInk.name(), tax_style::kBorder.name()));
+                                .arg(ui::role::kInk.name(), ui::role::kBorder.name()));
     m_save->setParent(card);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_saveText = s.save();
     m_save->setText(m_saveText);
     m_save->setIcon(taxIcon(TaxIcon::Check, Qt::white));
     m_save->setCursor(Qt::PointingHandCursor);
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
-                                         " padding: 9px 18px; font-weight: 600; }"
-                                         " QPushButton:disabled { background: %2; }")
-                              .arg(tax_style::kPrimary.name(), tax_style::kInactiveTrack.name()));
+    m_save->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
+                       " padding: 9px 18px; font-weight: 600; }"
+                       " QPushButton:disabled { background: %2; }")
+            .arg(ui::role::kPrimary.name(), ui::role::kBorderStrong.name()));
     buttons->addStretch();
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_save);
@@ -159,7 +164,7 @@ void TaxFormFrame::setBusy(bool busy)
 void TaxFormFrame::showStatus()
 {
     const bool on = m_switch->isChecked();
-    const QColor colour = on ? tax_style::kActive : tax_style::kInactive;
+    const QColor colour = on ? ui::role::kSuccess : ui::role::kNeutral;
     m_statusIcon->setPixmap(taxIconPixmap(TaxIcon::Toggle, colour, 20));
     m_statusText->setText(on ? S::of(this).active() : S::of(this).disable());
     m_statusText->setStyleSheet(QStringLiteral("color: %1; font-weight: 600; border: none;").arg(colour.name()));

@@ -10,6 +10,7 @@
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -50,9 +51,10 @@ QPushButton* addButton(const QString& text, const QString& name, QWidget* parent
     auto* button = new QPushButton(taxIcon(TaxIcon::Add, Qt::white), text, parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
-                                         " padding: 7px 14px; font-weight: 600; }")
-                              .arg(tax_style::kPrimary.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
+                       " padding: 7px 14px; font-weight: 600; }")
+            .arg(ui::role::kPrimary.name()));
     return button;
 }
 
@@ -118,10 +120,11 @@ QWidget* TaxReport::buildTitleBar()
     bar->setObjectName(QStringLiteral("taxTitleBar"));
     auto* row = ui::row(bar, {0, 8, 0, 8});
     auto* icon = new QLabel(bar);
-    icon->setPixmap(taxIconPixmap(TaxIcon::Percent, tax_style::kPrimary, 24));
+    icon->setPixmap(taxIconPixmap(TaxIcon::Percent, ui::role::kPrimary, 24));
     auto* title = new QLabel(s.taxRates(), bar);
     title->setObjectName(QStringLiteral("taxTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(tax_style::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
     auto* addTax = addButton(s.addTax(), QStringLiteral("addTaxButton"), bar);
     auto* addGroup = addButton(s.addTaxGroup(), QStringLiteral("addTaxGroupButton"), bar);
     row->addWidget(icon);
@@ -150,18 +153,19 @@ QWidget* TaxReport::buildContent()
     m_search = new QLineEdit(content);
     m_search->setObjectName(QStringLiteral("searchField"));
     l10n::bindPlaceholder(m_search, &S::search);
-    m_search->addAction(taxIcon(TaxIcon::Search, tax_style::kSlate), QLineEdit::LeadingPosition);
+    m_search->addAction(taxIcon(TaxIcon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
     m_search->setClearButtonEnabled(true);
-    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 10px;"
-                                           " padding: 8px; }")
-                                .arg(tax_style::kBorder.name()));
+    m_search->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 10px;"
+                       " padding: 8px; }")
+            .arg(ui::role::kBorder.name()));
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_query = normalizedTaxQuery(text);
         showTables();
     });
     auto* refresh = new QToolButton(content);
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    refresh->setIcon(taxIcon(TaxIcon::Refresh, tax_style::kPrimary));
+    refresh->setIcon(taxIcon(TaxIcon::Refresh, ui::role::kPrimary));
     refresh->setIconSize(QSize(20, 20));
     refresh->setAutoRaise(true);
     connect(refresh, &QToolButton::clicked, this, &TaxReport::refreshData);
@@ -195,19 +199,20 @@ QWidget* TaxReport::buildSectionHeader(bool groups)
     auto* header = new QWidget(this);
     auto* row = ui::row(header, {0, 0, 0, 0});
     auto* icon = new QLabel(header);
-    icon->setPixmap(taxIconPixmap(groups ? TaxIcon::Group : TaxIcon::Percent, tax_style::kPrimary, 22));
+    icon->setPixmap(taxIconPixmap(groups ? TaxIcon::Group : TaxIcon::Percent, ui::role::kPrimary, 22));
     auto* texts = ui::column(nullptr, 0);
     auto* titleRow = ui::row(nullptr, 8);
     auto* title = new QLabel(groups ? s.taxGroup() : s.taxRates(), header);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(tax_style::kInk.name()));
-    auto* count = tax_style::badge(QStringLiteral("0"), tax_style::kPrimary, header);
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* count = tax_style::badge(QStringLiteral("0"), ui::role::kPrimary, header);
     count->setObjectName(groups ? QStringLiteral("groupTaxCount") : QStringLiteral("singleTaxCount"));
     (groups ? m_groupCount : m_singleCount) = count;
     titleRow->addWidget(title);
     titleRow->addWidget(count);
     titleRow->addStretch();
     auto* subtitle = new QLabel(groups ? s.combinationOfTheMultipleTaxes() : s.taxRatesMangeYourTaxRates(), header);
-    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(tax_style::kSlate.name()));
+    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));
     texts->addLayout(titleRow);
     texts->addWidget(subtitle);
     auto* add = addButton(groups ? s.addTaxGroup() : s.addTax(),

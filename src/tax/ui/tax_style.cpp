@@ -1,6 +1,7 @@
 #include "tax/ui/tax_style.h"
 
 #include "core/l10n/s.h"
+#include "core/ui/theme_roles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +62,7 @@ QLabel* errorLabel(QWidget* parent)
     auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(kError.name()));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kDanger.name()));
     return label;
 }
 
@@ -76,9 +77,10 @@ ErrorPanel errorPanel(const QString& textName, const QString& retryName, QWidget
     auto* retry = new QPushButton(S::of(panel).retry(), panel);
     retry->setObjectName(retryName);
     retry->setCursor(Qt::PointingHandCursor);
-    retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
-                                        " padding: 7px 18px; font-weight: 600; }")
-                             .arg(kPrimary.name()));
+    retry->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
+                       " padding: 7px 18px; font-weight: 600; }")
+            .arg(ui::role::kPrimary.name()));
     column->addWidget(retry, 0, Qt::AlignHCenter);
     column->addStretch();
     return ErrorPanel { panel, text, retry };

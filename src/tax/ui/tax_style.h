@@ -1,8 +1,5 @@
 #pragma once
 
-#include "core/ui/theme_roles.h"
-#include "core/widgets/widget_colors.h"
-
 #include <QColor>
 #include <QString>
 
@@ -10,17 +7,8 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// Colours and small building blocks shared by the tax screens.
+// Small building blocks shared by the tax screens.
 namespace orvella::tax::tax_style {
-
-using ui::role::kBorder;
-using ui::role::kInk;
-using ui::role::kPrimary;
-inline constexpr QColor kSlate = ui::role::kMuted;
-inline constexpr QColor kActive = ui::role::kSuccess;
-inline constexpr QColor kInactive = ui::role::kNeutral;
-inline constexpr QColor kInactiveTrack = ui::role::kBorderStrong;
-inline constexpr QColor kError = ui::role::kDanger;
 
 // A rounded badge: text in `color` on a light tint of it.
 QLabel* badge(const QString& text, QColor color, QWidget* parent = nullptr);

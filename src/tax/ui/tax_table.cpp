@@ -3,6 +3,7 @@
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "tax/logic/tax_rate_text.h"
 #include "tax/ui/flow_layout.h"
 #include "tax/ui/tax_icons.h"
@@ -24,7 +25,7 @@ namespace {
 QLabel* headerLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(tax_style::kSlate.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(ui::role::kMuted.name()));
     return label;
 }
 
@@ -33,10 +34,10 @@ QWidget* nameCell(TaxIcon icon, const QString& name, QWidget* parent)
     auto* cell = new QWidget(parent);
     auto* row = ui::row(cell, {0, 0, 0, 0});
     auto* picture = new QLabel(cell);
-    picture->setPixmap(taxIconPixmap(icon, tax_style::kPrimary, 18));
+    picture->setPixmap(taxIconPixmap(icon, ui::role::kPrimary, 18));
     auto* label = new QLabel(name, cell);
     label->setObjectName(QStringLiteral("taxName"));
-    label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500;").arg(tax_style::kInk.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500;").arg(ui::role::kInk.name()));
     row->addWidget(picture);
     row->addWidget(label, 1);
     return cell;
@@ -67,14 +68,15 @@ TaxTable::TaxTable(Kind kind, QWidget* parent)
     auto* empty = new QFrame(m_stack);
     empty->setObjectName(QStringLiteral("emptyTable"));
     empty->setMinimumHeight(120);
-    empty->setStyleSheet(QStringLiteral("QFrame#emptyTable { background: white; border: 1px solid %1; border-radius: 12px; }")
-                             .arg(tax_style::kBorder.name()));
+    empty->setStyleSheet(
+        QStringLiteral("QFrame#emptyTable { background: white; border: 1px solid %1; border-radius: 12px; }")
+            .arg(ui::role::kBorder.name()));
     auto* emptyLayout = new QVBoxLayout(empty);
     auto* emptyText = new QLabel(S::of(this).noDataFound(), empty);
     emptyText->setObjectName(QStringLiteral("noDataLabel"));
     l10n::bindText(emptyText, &S::noDataFound);
     emptyText->setAlignment(Qt::AlignCenter);
-    emptyText->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(tax_style::kSlate.name()));
+    emptyText->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(ui::role::kMuted.name()));
     emptyLayout->addWidget(emptyText);
     m_stack->addWidget(empty);
 
@@ -104,8 +106,9 @@ void TaxTable::setRecords(const QList<VatModel>& records)
     m_rows = new QWidget;
     m_rows->setObjectName(QStringLiteral("tableRows"));
     m_rows->setMinimumWidth(kMinimumWidth);
-    m_rows->setStyleSheet(QStringLiteral("QWidget#tableRows { background: white; border: 1px solid %1; border-radius: 12px; }")
-                              .arg(tax_style::kBorder.name()));
+    m_rows->setStyleSheet(
+        QStringLiteral("QWidget#tableRows { background: white; border: 1px solid %1; border-radius: 12px; }")
+            .arg(ui::role::kBorder.name()));
     m_grid = ui::grid(m_rows, {16, 12, 16, 12});
     m_grid->setHorizontalSpacing(16);
     m_grid->setVerticalSpacing(10);
@@ -134,7 +137,7 @@ void TaxTable::addHeader()
     m_grid->addWidget(headerLabel(s.actions(), m_rows), 0, 3, Qt::AlignRight);
     auto* line = new QFrame(m_rows);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(tax_style::kBorder.name()));
+    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(ui::role::kBorder.name()));
     m_grid->addWidget(line, 1, 0, 1, 4);
 }
 
@@ -145,7 +148,7 @@ void TaxTable::addRow(int index, const VatModel& record)
     const bool group = m_kind == Kind::Group;
     m_grid->addWidget(nameCell(group ? TaxIcon::Group : TaxIcon::Receipt, record.name.value_or(QString()), m_rows),
                       row, 0);
-    auto* rate = tax_style::badge(rateText(record.rate) + u'%', tax_style::kPrimary, m_rows);
+    auto* rate = tax_style::badge(rateText(record.rate) + u'%', ui::role::kPrimary, m_rows);
     rate->setObjectName(QStringLiteral("taxRate"));
     m_grid->addWidget(rate, row, 1, Qt::AlignLeft);
 
@@ -154,23 +157,25 @@ void TaxTable::addRow(int index, const VatModel& record)
         chips->setObjectName(QStringLiteral("subTaxCell"));
         auto* flow = new FlowLayout(chips, 6);
         for (const SubVat& member : record.subVat.value_or(QList<SubVat>())) {
-            auto* chip = tax_style::badge(memberChipText(member.name, member.rate), tax_style::kSlate, chips);
+            auto* chip = tax_style::badge(memberChipText(member.name, member.rate), ui::role::kMuted, chips);
             chip->setObjectName(QStringLiteral("subTaxChip"));
             flow->addWidget(chip);
         }
         m_grid->addWidget(chips, row, 2);
     } else {
         const bool active = record.status.value_or(false);
-        auto* status = tax_style::badge(active ? s.active() : s.disable(),
-                                        active ? tax_style::kActive : tax_style::kInactive, m_rows);
+        auto* status = tax_style::badge(
+            active ? s.active() : s.disable(), active ? ui::role::kSuccess : ui::role::kNeutral, m_rows);
         status->setObjectName(QStringLiteral("taxStatus"));
         m_grid->addWidget(status, row, 2, Qt::AlignLeft);
     }
 
     auto* actions = new QWidget(m_rows);
     auto* buttons = ui::row(actions, {0, 0, 0, 0}, 2);
-    auto* edit = actionButton(TaxIcon::Edit, tax_style::kPrimary, QStringLiteral("editButton"), s.edit(), actions);
-    auto* remove = actionButton(TaxIcon::Delete, tax_style::kError, QStringLiteral("deleteButton"), s.delete_(), actions);
+    auto* edit
+        = actionButton(TaxIcon::Edit, ui::role::kPrimary, QStringLiteral("editButton"), s.edit(), actions);
+    auto* remove = actionButton(
+        TaxIcon::Delete, ui::role::kDanger, QStringLiteral("deleteButton"), s.delete_(), actions);
     buttons->addStretch();
     buttons->addWidget(edit);
     buttons->addWidget(remove);

@@ -1,6 +1,7 @@
 #include "tax/ui/taxes_modal_sheet.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -37,12 +38,13 @@ TaxesSheet::TaxesSheet(QList<VatModel> selection, QList<VatModel> taxes, QWidget
 
     auto* header = new QHBoxLayout;
     auto* icon = new QLabel(this);
-    icon->setPixmap(taxIconPixmap(TaxIcon::Percent, tax_style::kPrimary, 22));
+    icon->setPixmap(taxIconPixmap(TaxIcon::Percent, ui::role::kPrimary, 22));
     auto* title = new QLabel(s.subTaxList(), this);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(tax_style::kInk.name()));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(ui::role::kInk.name()));
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("sheetClose"));
-    close->setIcon(taxIcon(TaxIcon::Close, tax_style::kSlate));
+    close->setIcon(taxIcon(TaxIcon::Close, ui::role::kMuted));
     close->setAutoRaise(true);
     header->addWidget(icon);
     header->addWidget(title, 1);
@@ -51,7 +53,7 @@ TaxesSheet::TaxesSheet(QList<VatModel> selection, QList<VatModel> taxes, QWidget
     column->addLayout(header);
     auto* divider = new QFrame(this);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: %1;").arg(tax_style::kBorder.name()));
+    divider->setStyleSheet(QStringLiteral("background: %1;").arg(ui::role::kBorder.name()));
     column->addWidget(divider);
 
     auto* scroll = ui::scrollArea(this);
@@ -67,9 +69,10 @@ TaxesSheet::TaxesSheet(QList<VatModel> selection, QList<VatModel> taxes, QWidget
     done->setObjectName(QStringLiteral("sheetDone"));
     l10n::bindText(done, &S::done);
     done->setFixedHeight(48);
-    done->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                                       " font-weight: 600; }")
-                            .arg(tax_style::kPrimary.name()));
+    done->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                       " font-weight: 600; }")
+            .arg(ui::role::kPrimary.name()));
     column->addWidget(done);
 
     connect(done, &QPushButton::clicked, this, &TaxesSheet::doneRequested);
@@ -110,7 +113,7 @@ void TaxesSheet::showRows()
         check->setFocusPolicy(Qt::NoFocus);
         auto* name = new QLabel(tax.name.value_or(QString()), row);
         name->setObjectName(QStringLiteral("taxRowName"));
-        auto* rate = tax_style::badge(rateText(tax.rate) + u'%', tax_style::kPrimary, row);
+        auto* rate = tax_style::badge(rateText(tax.rate) + u'%', ui::role::kPrimary, row);
         line->addWidget(check);
         line->addWidget(name, 1);
         line->addWidget(rate);
@@ -128,13 +131,14 @@ void TaxesSheet::showTicks()
         QWidget* row = m_rowFrames.at(i);
         const bool ticked = isSelected(m_taxes.at(i));
         row->setProperty("ticked", ticked);
-        row->setStyleSheet(QStringLiteral("QFrame#taxRow { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                               .arg(ticked ? QStringLiteral("#E6F4F9") : QStringLiteral("white"),
-                                    ticked ? tax_style::kPrimary.name() : tax_style::kBorder.name()));
+        row->setStyleSheet(
+            QStringLiteral("QFrame#taxRow { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                .arg(ticked ? QStringLiteral("#E6F4F9") : QStringLiteral("white"),
+                    ticked ? ui::role::kPrimary.name() : ui::role::kBorder.name()));
         row->findChild<QCheckBox*>(QStringLiteral("taxRowCheck"))->setChecked(ticked);
         row->findChild<QLabel*>(QStringLiteral("taxRowName"))
             ->setStyleSheet(QStringLiteral("color: %1; border: none; font-weight: %2;")
-                                .arg(tax_style::kInk.name())
+                                .arg(ui::role::kInk.name())
                                 .arg(ticked ? 700 : 400));
     }
 }

@@ -1,5 +1,6 @@
 #include "tax/ui/toggle_switch.h"
 
+#include "core/ui/theme_roles.h"
 #include "tax/ui/tax_style.h"
 
 #include <QPainter>
@@ -20,7 +21,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
     p.setPen(Qt::NoPen);
-    p.setBrush(isChecked() ? tax_style::kActive : tax_style::kInactiveTrack);
+    p.setBrush(isChecked() ? ui::role::kSuccess : ui::role::kBorderStrong);
     p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     const qreal d = track.height() - 6;
     const qreal x = isChecked() ? track.right() - 3 - d : track.left() + 3;

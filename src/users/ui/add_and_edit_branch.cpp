@@ -5,6 +5,8 @@
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
 #include "users/ui/users_style.h"
@@ -33,14 +35,15 @@ QString fieldStyle()
         "QLineEdit, QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 10px;"
         " padding: 8px 10px; font-size: 14px; color: %3; }"
         "QLineEdit:focus, QPlainTextEdit:focus { border: 1.5px solid %4; background: white; }")
-        .arg(style::kSurface.name(), style::kBorder.name(), style::kInk.name(), style::kPrimary.name());
+        .arg(ui::role::kSurface.name(), ui::role::kBorder.name(), ui::role::kInk.name(),
+            ui::role::kPrimary.name());
 }
 
 QLabel* fieldLabel(const QString& text, QWidget* parent)
 {
-    auto* label = style::plainLabel(text, parent);
+    auto* label = ui::plainLabel(text, parent);
     label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(style::kInk.name()));
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ui::role::kInk.name()));
     return label;
 }
 
@@ -64,7 +67,7 @@ QLineEdit* lineField(const char* name, const QString& hint, style::Icon icon, QW
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setPlaceholderText(hint);
-    edit->addAction(style::icon(icon, style::kSlate), QLineEdit::LeadingPosition);
+    edit->addAction(style::icon(icon, ui::role::kMuted), QLineEdit::LeadingPosition);
     edit->setMinimumHeight(42);
     return edit;
 }
@@ -108,7 +111,7 @@ AddAndEditBranch::AddAndEditBranch(
     auto* scroll = ui::scrollArea(body);
     auto* page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("branchFormPage"));
-    page->setStyleSheet(QStringLiteral("#branchFormPage { background: %1; }").arg(style::kSurface.name()));
+    page->setStyleSheet(QStringLiteral("#branchFormPage { background: %1; }").arg(ui::role::kSurface.name()));
     auto* pageColumn = ui::column(page, {24, 24, 24, 24});
 
     auto* card = new QWidget(page);
@@ -117,16 +120,16 @@ AddAndEditBranch::AddAndEditBranch(
     card->setMaximumWidth(760);
     card->setStyleSheet(
         QStringLiteral("#branchFormCard { background: white; border: 1px solid %1; border-radius: 16px; }")
-            .arg(style::kBorder.name())
+            .arg(ui::role::kBorder.name())
         + fieldStyle());
     auto* form = ui::column(card, {28, 24, 28, 24}, 16);
 
     form->addLayout(style::headingRow(style::Icon::Business, 26, title, QStringLiteral("branchFormTitle"), card));
 
     m_name = lineField("branchNameField", s.enterName(), style::Icon::Shop, card);
-    m_nameError = style::plainLabel(QString(), card);
+    m_nameError = ui::plainLabel(QString(), card);
     m_nameError->setObjectName(QStringLiteral("branchNameError"));
-    m_nameError->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(style::kRed.name()));
+    m_nameError->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kDanger.name()));
     m_nameError->hide();
     form->addWidget(labelled(s.name() + QStringLiteral(" *"), m_name, card, m_nameError));
 

@@ -7,6 +7,8 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
 #include "users/logic/branch_list_provider.h"
@@ -48,9 +50,9 @@ bool asksForBranch(const BusinessInformationModel& record)
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
-    auto* label = style::plainLabel(text, parent);
+    auto* label = ui::plainLabel(text, parent);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600; padding-left: 8px;")
-                             .arg(style::kInk.name()));
+                             .arg(ui::role::kInk.name()));
     return label;
 }
 
@@ -70,7 +72,7 @@ AddUserRoleScreen::AddUserRoleScreen(
 
     m_area = new QStackedWidget(body);
     m_area->setObjectName(QStringLiteral("addUserRoleArea"));
-    m_area->addWidget(style::loadingPage(QStringLiteral("addUserRoleLoading"), m_area));
+    m_area->addWidget(ui::loadingPage(QStringLiteral("addUserRoleLoading"), m_area));
     m_errorText = style::errorText(QStringLiteral("addUserRoleError"), m_area);
     m_area->addWidget(m_errorText);
     // The whole form scrolls; the matrix rows do not scroll by themselves.
@@ -84,7 +86,7 @@ AddUserRoleScreen::AddUserRoleScreen(
     bottom->setAttribute(Qt::WA_StyledBackground);
     bottom->setStyleSheet(
         QStringLiteral("#addUserRoleBottomBar { background: white; border-top: 1px solid %1; }")
-            .arg(style::kBorder.name()));
+            .arg(ui::role::kBorder.name()));
     auto* bottomRow = ui::row(bottom, {24, 10, 24, 10});
     bottomRow->addStretch(1);
     m_save = style::primaryButton(isEdit() ? s.update() : s.create(), bottom);
@@ -115,7 +117,7 @@ QWidget* AddUserRoleScreen::buildForm()
     m_form = new QWidget;
     m_form->setObjectName(QStringLiteral("addUserRoleFormPage"));
     m_form->setStyleSheet(
-        QStringLiteral("#addUserRoleFormPage { background: %1; }").arg(style::kSurface.name()));
+        QStringLiteral("#addUserRoleFormPage { background: %1; }").arg(ui::role::kSurface.name()));
     auto* column = ui::column(m_form, {24, 20, 24, 24}, 14);
 
     auto* fields = ui::row(nullptr, 16);
@@ -130,10 +132,10 @@ QWidget* AddUserRoleScreen::buildForm()
     branchLoading->setTextVisible(false);
     branchLoading->setFixedHeight(4);
     m_branchStack->addWidget(branchLoading);
-    m_branchError = style::plainLabel(QString(), m_branchStack);
+    m_branchError = ui::plainLabel(QString(), m_branchStack);
     m_branchError->setObjectName(QStringLiteral("userBranchError"));
     m_branchError->setWordWrap(true);
-    m_branchError->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(style::kRed.name()));
+    m_branchError->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kDanger.name()));
     m_branchStack->addWidget(m_branchError);
     m_branchSelector = new QComboBox(m_branchStack);
     m_branchSelector->setObjectName(QStringLiteral("userBranchSelector"));
@@ -142,7 +144,7 @@ QWidget* AddUserRoleScreen::buildForm()
         QStringLiteral("QComboBox { background: white; border: 1px solid %1; border-radius: 22px;"
                        " padding: 0 14px; font-size: 14px; }"
                        "QComboBox::drop-down { border: none; width: 30px; }")
-            .arg(style::kBorder.name()));
+            .arg(ui::role::kBorder.name()));
     connect(m_branchSelector, &QComboBox::activated, this, [this](int index) {
         if (index <= 0 || index > m_branches.size())
             m_selectedBranch.reset();
@@ -203,7 +205,8 @@ QWidget* AddUserRoleScreen::buildForm()
     m_password->setObjectName(QStringLiteral("userPasswordField"));
     fields->addWidget(m_password, 1, Qt::AlignTop);
     const auto showEye = [this] {
-        m_eye->setIcon(style::icon(m_passwordHidden ? style::Icon::EyeOff : style::Icon::Eye, style::kSlate));
+        m_eye->setIcon(
+            style::icon(m_passwordHidden ? style::Icon::EyeOff : style::Icon::Eye, ui::role::kMuted));
         m_eye->setToolTip(
             m_passwordHidden ? QStringLiteral("Show password") : QStringLiteral("Hide password"));
         m_password->lineEdit()->setEchoMode(m_passwordHidden ? QLineEdit::Password : QLineEdit::Normal);
@@ -230,7 +233,7 @@ QWidget* AddUserRoleScreen::buildForm()
         QStringLiteral("QPushButton { color: %1; font-size: 14px; font-weight: 600; border: none;"
                        " padding: 4px 6px; }"
                        "QPushButton:focus { text-decoration: underline; }")
-            .arg(style::kInk.name()));
+            .arg(ui::role::kInk.name()));
     connect(selectText, &QPushButton::clicked, this, [this] { setSelectAll(!m_selectAll); });
     selectRow->addWidget(m_selectAllBox);
     selectRow->addWidget(selectText);
@@ -241,7 +244,7 @@ QWidget* AddUserRoleScreen::buildForm()
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(
         QStringLiteral("#permissionCard { background: white; border: 1px solid %1; border-radius: 14px; }")
-            .arg(style::kBorder.name()));
+            .arg(ui::role::kBorder.name()));
     auto* cardColumn = ui::column(card, {0, 0, 0, 0});
     m_grid = new PermissionGrid(card);
     connect(m_grid, &PermissionGrid::toggled, this, [this](const QString& module, int action, bool ticked) {

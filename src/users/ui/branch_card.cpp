@@ -1,6 +1,8 @@
 #include "users/ui/branch_card.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "users/ui/users_style.h"
 
 #include <QHBoxLayout>
@@ -30,8 +32,8 @@ BranchCard::BranchCard(const BranchData& branch, bool isCurrent, const QStringLi
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_StyledBackground);
-    const QString frame = isCurrent ? QStringLiteral("2px solid %1").arg(style::kGreen.name())
-                                    : QStringLiteral("1px solid %1").arg(style::kBorder.name());
+    const QString frame = isCurrent ? QStringLiteral("2px solid %1").arg(ui::role::kSuccess.name())
+                                    : QStringLiteral("1px solid %1").arg(ui::role::kBorder.name());
     setStyleSheet(QStringLiteral("#branchCard { background: white; border: %1; border-radius: 14px; }"
                                  "#branchCard:focus { background: #F0F9FF; }")
                       .arg(frame));
@@ -42,7 +44,7 @@ BranchCard::BranchCard(const BranchData& branch, bool isCurrent, const QStringLi
     badge->setObjectName(QStringLiteral("branchCardIcon"));
     badge->setFixedSize(44, 44);
     badge->setAlignment(Qt::AlignCenter);
-    const QColor tone = isCurrent ? style::kGreen : style::kPrimary;
+    const QColor tone = isCurrent ? ui::role::kSuccess : ui::role::kPrimary;
     QColor tint = tone;
     tint.setAlphaF(0.12f);
     badge->setStyleSheet(
@@ -52,18 +54,18 @@ BranchCard::BranchCard(const BranchData& branch, bool isCurrent, const QStringLi
 
     auto* texts_ = ui::column(nullptr, 3);
     auto* nameRow = ui::row(nullptr, 8);
-    auto* name = style::plainLabel(branch.name.value_or(QString::fromLatin1(kNoName)), this);
+    auto* name = ui::plainLabel(branch.name.value_or(QString::fromLatin1(kNoName)), this);
     name->setObjectName(QStringLiteral("branchCardName"));
     name->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(style::kInk.name()));
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
     nameRow->addWidget(name);
     if (isCurrent) {
-        auto* current = style::plainLabel(texts.current, this);
+        auto* current = ui::plainLabel(texts.current, this);
         current->setObjectName(QStringLiteral("branchCardCurrent"));
         current->setStyleSheet(
             QStringLiteral("color: white; background: %1; border-radius: 9px; padding: 1px 8px;"
                            " font-size: 11px; font-weight: 600;")
-                .arg(style::kGreen.name()));
+                .arg(ui::role::kSuccess.name()));
         nameRow->addWidget(current);
     }
     nameRow->addStretch(1);
@@ -71,24 +73,24 @@ BranchCard::BranchCard(const BranchData& branch, bool isCurrent, const QStringLi
 
     const QString addressText
         = branch.address.value_or(QString()).isEmpty() ? QString::fromLatin1(kNoAddress) : *branch.address;
-    auto* address = style::plainLabel(QString(), this);
+    auto* address = ui::plainLabel(QString(), this);
     address->setObjectName(QStringLiteral("branchCardAddress"));
-    address->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(style::kSlate.name()));
+    address->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(ui::role::kMuted.name()));
     address->setToolTip(addressText);
     address->setText(address->fontMetrics().elidedText(addressText, Qt::ElideRight, 520));
     address->setProperty("fullText", addressText);
     texts_->addWidget(address);
     if (!branch.phone.value_or(QString()).isEmpty()) {
-        auto* phone = style::plainLabel(*branch.phone, this);
+        auto* phone = ui::plainLabel(*branch.phone, this);
         phone->setObjectName(QStringLiteral("branchCardPhone"));
-        phone->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(style::kSlate.name()));
+        phone->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(ui::role::kMuted.name()));
         texts_->addWidget(phone);
     }
     row->addLayout(texts_, 1);
 
     m_menuButton = new QToolButton(this);
     m_menuButton->setObjectName(QStringLiteral("branchCardMenu"));
-    m_menuButton->setIcon(style::icon(style::Icon::More, style::kSlate));
+    m_menuButton->setIcon(style::icon(style::Icon::More, ui::role::kMuted));
     m_menuButton->setIconSize(QSize(20, 20));
     m_menuButton->setAutoRaise(true);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
@@ -99,11 +101,11 @@ BranchCard::BranchCard(const BranchData& branch, bool isCurrent, const QStringLi
     for (const QString& entry : m_entries) {
         QAction* action = nullptr;
         if (entry == u"view")
-            action = menu->addAction(style::icon(style::Icon::Eye, style::kSlate), texts.view);
+            action = menu->addAction(style::icon(style::Icon::Eye, ui::role::kMuted), texts.view);
         else if (entry == u"edit")
-            action = menu->addAction(style::icon(style::Icon::Edit, style::kPrimary), texts.edit);
+            action = menu->addAction(style::icon(style::Icon::Edit, ui::role::kPrimary), texts.edit);
         else if (entry == u"delete")
-            action = menu->addAction(style::icon(style::Icon::Delete, style::kRed), texts.remove);
+            action = menu->addAction(style::icon(style::Icon::Delete, ui::role::kDanger), texts.remove);
         if (!action)
             continue;
         action->setObjectName(entry);

@@ -1,6 +1,8 @@
 #include "users/ui/branch_details_sheet.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/key_value_row.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
@@ -35,7 +37,7 @@ BranchDetailsSheet::BranchDetailsSheet(const BranchData& branch, QWidget* parent
         = style::headingRow(style::Icon::Shop, 24, s.viewDetails(), QStringLiteral("branchDetailsTitle"), this);
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("branchDetailsClose"));
-    close->setIcon(style::icon(style::Icon::Close, style::kSlate));
+    close->setIcon(style::icon(style::Icon::Close, ui::role::kMuted));
     close->setAutoRaise(true);
     close->setToolTip(s.cancel());
     connect(close, &QToolButton::clicked, this, &BranchDetailsSheet::closeRequested);
@@ -44,7 +46,7 @@ BranchDetailsSheet::BranchDetailsSheet(const BranchData& branch, QWidget* parent
 
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(style::kBorder.name()));
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
     column->addWidget(divider);
 
     const QList<QPair<QString, QString>> rows {
@@ -64,14 +66,15 @@ BranchDetailsSheet::BranchDetailsSheet(const BranchData& branch, QWidget* parent
         column->addWidget(row);
     }
     if (!branch.description.value_or(QString()).isEmpty()) {
-        auto* heading = style::plainLabel(s.description(), this);
+        auto* heading = ui::plainLabel(s.description(), this);
         heading->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(style::kInk.name()));
+            QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
         column->addWidget(heading);
-        auto* description = style::plainLabel(*branch.description, this);
+        auto* description = ui::plainLabel(*branch.description, this);
         description->setObjectName(QStringLiteral("branchDetailsDescription"));
         description->setWordWrap(true);
-        description->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(style::kSlate.name()));
+        description->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 13px;").arg(ui::role::kMuted.name()));
         column->addWidget(description);
     }
 }

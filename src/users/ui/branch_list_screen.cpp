@@ -4,6 +4,7 @@
 #include "core/shell/global_popup.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/theme_roles.h"
 #include "users/ui/add_and_edit_branch.h"
 #include "users/ui/branch_list_widget.h"
 #include "users/ui/question_dialog.h"
@@ -86,7 +87,7 @@ QCoro::Task<bool> BranchListScreen::switchDialog(QWidget* context, bool isSwitch
         = isSwitch ? s.areYouSureWantToSwitchToDifferentBranch() : s.areYourSureYouWantToExitFromThisBranch();
     question.cancel = s.cancel();
     question.confirm = isSwitch ? s.switchs() : s.exit();
-    question.accent = isSwitch ? style::kPrimary : style::kRed;
+    question.accent = isSwitch ? ui::role::kPrimary : ui::role::kDanger;
     auto asking = QuestionDialog::ask(context, std::move(question));
     co_return co_await asking;
 }

@@ -8,6 +8,8 @@
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
@@ -96,7 +98,7 @@ QWidget* BranchListWidget::buildArea()
     m_area = new QStackedWidget(this);
     m_area->setObjectName(QStringLiteral("branchListArea"));
 
-    m_area->addWidget(style::loadingPage(QStringLiteral("branchListLoading"), m_area));
+    m_area->addWidget(ui::loadingPage(QStringLiteral("branchListLoading"), m_area));
 
     auto* failed = new QWidget(m_area);
     failed->setObjectName(QStringLiteral("branchListError"));
@@ -130,16 +132,16 @@ QWidget* BranchListWidget::buildArea()
         field->setParent(holder);
         field->setObjectName(QStringLiteral("branchSearchField"));
         field->setPlaceholderText(s.search());
-        field->addAction(style::icon(style::Icon::Search, style::kSlate), QLineEdit::LeadingPosition);
+        field->addAction(style::icon(style::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
         field->setMinimumHeight(42);
         field->setStyleSheet(
             QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 12px;"
                            " padding: 0 8px; font-size: 14px; }"
                            "QLineEdit:focus { border: 1.5px solid %2; }")
-                .arg(style::kBorder.name(), style::kPrimary.name()));
+                .arg(ui::role::kBorder.name(), ui::role::kPrimary.name()));
         m_clear = new QToolButton(field);
         m_clear->setObjectName(QStringLiteral("branchSearchClear"));
-        m_clear->setIcon(style::icon(style::Icon::Close, style::kSlate));
+        m_clear->setIcon(style::icon(style::Icon::Close, ui::role::kMuted));
         m_clear->setIconSize(QSize(16, 16));
         m_clear->setAutoRaise(true);
         m_clear->setCursor(Qt::PointingHandCursor);
@@ -336,15 +338,10 @@ QCoro::Task<void> BranchListWidget::deleteBranch(BranchData branch)
     question.text = QString::fromLatin1(kDeleteQuestion);
     question.cancel = s.cancel();
     question.confirm = s.delete_();
-    question.accent = style::kRed;
-    auto asking = QuestionDialog::ask(this, question);
-    const bool confirmed = co_await asking;
-    if (!self)
+    question.accent = ui::role::kDanger;
+    auto answer = agreed(QuestionDialog::ask(this, question));
+    if (!co_await answer)
         co_return;
-    if (!confirmed) {
-        m_busy = false;
-        co_return;
-    }
     state::ProviderContainer* container = &m_container;
     auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(*container));
     auto deleting = BranchRepo().deleteUser(feedback, *container, branch.idText());
@@ -371,6 +368,17 @@ QCoro::Task<void> BranchListWidget::deleteBranch(BranchData branch)
         std::nullopt);
 }
 
+QCoro::Task<bool> BranchListWidget::agreed(QCoro::Task<bool> asking)
+{
+    QPointer<BranchListWidget> self(this);
+    const bool yes = co_await asking;
+    if (!self)
+        co_return false;
+    if (!yes)
+        m_busy = false;
+    co_return yes;
+}
+
 void BranchListWidget::undoDelete(const BranchData& branch)
 {
     m_undoSnackBar = 0;
@@ -388,14 +396,9 @@ QCoro::Task<void> BranchListWidget::changeBranch(BranchData branch, bool switchi
         co_return;
     m_busy = true;
     QPointer<BranchListWidget> self(this);
-    auto asking = BranchListScreen::switchDialog(this, switching);
-    const bool confirmed = co_await asking;
-    if (!self)
+    auto answer = agreed(BranchListScreen::switchDialog(this, switching));
+    if (!co_await answer)
         co_return;
-    if (!confirmed) {
-        m_busy = false;
-        co_return;
-    }
     // The container outlives the list; the list may go while the request runs.
     state::ProviderContainer* container = &m_container;
     crud::LoadingOverlayPort* overlay = crud::loadingOverlay(*container);

@@ -87,6 +87,9 @@ private:
     void openPage(QWidget* page);
     QCoro::Task<void> deleteBranch(BranchData branch);
     QCoro::Task<void> changeBranch(BranchData branch, bool switching);
+    // The answer to the question the busy list asks: true when the user agreed and the list is
+    // still there; a refusal frees the list for the next tap.
+    QCoro::Task<bool> agreed(QCoro::Task<bool> asking);
     void undoDelete(const BranchData& branch);
 
     state::ProviderContainer& m_container;

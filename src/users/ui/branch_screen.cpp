@@ -4,6 +4,8 @@
 #include "core/shell/global_popup.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "users/ui/branch_list_screen.h"
 #include "users/ui/user_role_screen.h"
 #include "users/ui/users_style.h"
@@ -32,7 +34,7 @@ public:
         setAttribute(Qt::WA_StyledBackground);
         setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 16px; }"
                                      "#%1:focus, #%1:hover { border: 1.5px solid %3; }")
-                          .arg(name, style::kBorder.name(), accent.name()));
+                          .arg(name, ui::role::kBorder.name(), accent.name()));
         setMinimumHeight(92);
         auto* row = ui::row(this, {20, 16, 20, 16}, 16);
         auto* badge = new QLabel(this);
@@ -45,17 +47,17 @@ public:
         badge->setPixmap(style::pixmap(icon, accent, 28));
         row->addWidget(badge);
         auto* texts = ui::column(nullptr, 4);
-        auto* heading = style::plainLabel(title, this);
+        auto* heading = ui::plainLabel(title, this);
         heading->setObjectName(QStringLiteral("navigationCardTitle"));
         heading->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(style::kInk.name()));
-        auto* line = style::plainLabel(subtitle, this);
-        line->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(style::kSlate.name()));
+            QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(ui::role::kInk.name()));
+        auto* line = ui::plainLabel(subtitle, this);
+        line->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(ui::role::kMuted.name()));
         texts->addWidget(heading);
         texts->addWidget(line);
         row->addLayout(texts, 1);
         auto* chevron = new QLabel(this);
-        chevron->setPixmap(style::pixmap(style::Icon::Chevron, style::kSlate, 20));
+        chevron->setPixmap(style::pixmap(style::Icon::Chevron, ui::role::kMuted, 20));
         row->addWidget(chevron);
     }
 
@@ -91,9 +93,9 @@ QWidget* reportsStandIn()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("branchReportsStandIn"));
     auto* column = new QVBoxLayout(page);
-    auto* label = style::plainLabel(QStringLiteral("Reports"), page);
+    auto* label = ui::plainLabel(QStringLiteral("Reports"), page);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 18px;").arg(style::kSlate.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 18px;").arg(ui::role::kMuted.name()));
     column->addWidget(label);
     return page;
 }
@@ -112,7 +114,7 @@ BranchScreen::BranchScreen(state::ProviderContainer& container, BranchScreenHook
 
     auto* cards = ui::column(nullptr, {24, 24, 24, 24}, 14);
     cards->addWidget(new NavigationCard(
-        QStringLiteral("branchListCard"), style::Icon::Shop, style::kBlue, s.branchList(),
+        QStringLiteral("branchListCard"), style::Icon::Shop, ui::role::kInfo, s.branchList(),
         QStringLiteral("View and manage all branch locations"),
         [this] { open(new BranchListScreen(m_container)); }, body));
     cards->addWidget(new NavigationCard(
@@ -120,7 +122,7 @@ BranchScreen::BranchScreen(state::ProviderContainer& container, BranchScreenHook
         QStringLiteral("Configure user roles, privileges, and access"),
         [this] { open(new UserRoleScreen(m_container)); }, body));
     cards->addWidget(new NavigationCard(
-        QStringLiteral("branchReportsCard"), style::Icon::Analytics, style::kGreen, s.reports(),
+        QStringLiteral("branchReportsCard"), style::Icon::Analytics, ui::role::kSuccess, s.reports(),
         QStringLiteral("Analytics and transaction reports"),
         [this] { open(m_hooks.reports ? m_hooks.reports() : reportsStandIn()); }, body));
     cards->addStretch(1);

@@ -3,6 +3,8 @@
 #include "core/session/permission_template.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "users/ui/users_style.h"
 
 #include <QCheckBox>
@@ -27,12 +29,12 @@ PermissionGrid::PermissionGrid(QWidget* parent)
     const QStringList headings { s.sNo(), s.feature(), s.read(), s.create(), s.update(), s.delete_(),
         s.viewPrice() };
     for (int column = 0; column < headings.size(); ++column) {
-        auto* heading = style::plainLabel(headings.at(column), this);
+        auto* heading = ui::plainLabel(headings.at(column), this);
         heading->setObjectName(QStringLiteral("permissionHeading%1").arg(column));
         heading->setMinimumHeight(44);
         heading->setAlignment(column == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         heading->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 13px; font-weight: 700;").arg(style::kInk.name()));
+            QStringLiteral("color: %1; font-size: 13px; font-weight: 700;").arg(ui::role::kInk.name()));
         m_layout->addWidget(heading, 0, column);
     }
     // The feature column is three times as wide as the others.
@@ -45,15 +47,15 @@ PermissionGrid::PermissionGrid(QWidget* parent)
     for (const pt::Row& entry : pt::rows()) {
         const QString module = entry.moduleKey();
         m_modules.append(module);
-        auto* serial = style::plainLabel(QString::number(row), this);
+        auto* serial = ui::plainLabel(QString::number(row), this);
         serial->setObjectName(QStringLiteral("permissionSerial"));
         serial->setAlignment(Qt::AlignCenter);
         serial->setMinimumHeight(38);
-        serial->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(style::kSlate.name()));
+        serial->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(ui::role::kMuted.name()));
         m_layout->addWidget(serial, row, 0);
-        auto* label = style::plainLabel(pt::label(entry), this);
+        auto* label = ui::plainLabel(pt::label(entry), this);
         label->setObjectName(QStringLiteral("permissionLabel_") + module);
-        label->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(style::kInk.name()));
+        label->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(ui::role::kInk.name()));
         m_layout->addWidget(label, row, 1);
         std::array<QCheckBox*, 5> cells {};
         for (int action = 0; action < 5; ++action) {
@@ -143,7 +145,7 @@ bool PermissionGrid::eventFilter(QObject* watched, QEvent* event)
 void PermissionGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QPen(style::kBorder, 1));
+    painter.setPen(QPen(ui::role::kBorder, 1));
     // Thin dividers under the heading and between the rows.
     for (int row = 0; row < m_layout->rowCount() - 1; ++row) {
         const QRect cellRect = m_layout->cellRect(row, 0);

@@ -1,6 +1,8 @@
 #include "users/ui/question_dialog.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/overlay_dialog.h"
 
 #include <QHBoxLayout>
@@ -32,25 +34,26 @@ QuestionDialog::QuestionDialog(const Question& question, QWidget* parent)
     column->addWidget(badge, 0, Qt::AlignHCenter);
 
     if (!question.title.isEmpty()) {
-        auto* title = style::plainLabel(question.title, this);
+        auto* title = ui::plainLabel(question.title, this);
         title->setObjectName(question.name + QStringLiteral("Title"));
         title->setAlignment(Qt::AlignCenter);
         title->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(style::kInk.name()));
+            QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
         column->addWidget(title);
     }
-    auto* text = style::plainLabel(question.text, this);
+    auto* text = ui::plainLabel(question.text, this);
     text->setObjectName(question.name + QStringLiteral("Text"));
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
-    text->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(style::kSlate.name()));
+    text->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::role::kMuted.name()));
     column->addWidget(text);
 
     auto* row = ui::row(nullptr, 12);
     auto* cancel = style::secondaryButton(question.cancel, this);
     cancel->setObjectName(question.name + QStringLiteral("Cancel"));
-    QPushButton* confirm = question.accent == style::kRed ? style::dangerButton(question.confirm, this)
-                                                          : style::primaryButton(question.confirm, this);
+    QPushButton* confirm = question.accent == ui::role::kDanger
+        ? style::dangerButton(question.confirm, this)
+        : style::primaryButton(question.confirm, this);
     confirm->setObjectName(question.name + QStringLiteral("Confirm"));
     row->addWidget(cancel, 1);
     row->addWidget(confirm, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/theme_roles.h"
 #include "users/ui/users_style.h"
 
 #include <QColor>
@@ -20,7 +21,7 @@ struct Question {
     QString text;
     QString cancel;
     QString confirm;
-    QColor accent = style::kPrimary;
+    QColor accent = ui::role::kPrimary;
     // false: a tap outside the card does nothing (only the buttons and Escape close it).
     bool barrierDismissible = true;
 };

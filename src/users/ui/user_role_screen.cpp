@@ -10,6 +10,8 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/centred_page.h"
 #include "core/widgets/overlay_dialog.h"
@@ -54,21 +56,21 @@ public:
         setAttribute(Qt::WA_StyledBackground);
         setStyleSheet(
             QStringLiteral("#userRoleCard { background: white; border: 1px solid %1; border-radius: 14px; }")
-                .arg(style::kBorder.name()));
+                .arg(ui::role::kBorder.name()));
         setMinimumHeight(84);
         auto* row = ui::row(this, {16, 12, 8, 12});
         auto* texts = ui::column(nullptr, 4);
         const QString nameText = user.name.value_or(QString());
-        auto* name = style::plainLabel(nameText, this);
+        auto* name = ui::plainLabel(nameText, this);
         name->setObjectName(QStringLiteral("userRoleName"));
         name->setToolTip(nameText);
         name->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(style::kInk.name()));
+            QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
         name->setMinimumWidth(40);
         name->setText(name->fontMetrics().elidedText(nameText, Qt::ElideRight, 200));
-        auto* role = style::plainLabel(s.role() + QStringLiteral(": ") + user.role.value_or(QString()), this);
+        auto* role = ui::plainLabel(s.role() + QStringLiteral(": ") + user.role.value_or(QString()), this);
         role->setObjectName(QStringLiteral("userRoleRole"));
-        role->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(style::kSlate.name()));
+        role->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(ui::role::kMuted.name()));
         texts->addWidget(name);
         texts->addWidget(role);
         texts->addStretch(1);
@@ -78,7 +80,7 @@ public:
             edit = new QToolButton(this);
             edit->setObjectName(QStringLiteral("userRoleEdit"));
             edit->setToolTip(s.edit());
-            edit->setIcon(style::icon(style::Icon::Edit, style::kPrimary));
+            edit->setIcon(style::icon(style::Icon::Edit, ui::role::kPrimary));
             edit->setAutoRaise(true);
             edit->setCursor(Qt::PointingHandCursor);
             buttons->addWidget(edit);
@@ -87,7 +89,7 @@ public:
             remove = new QToolButton(this);
             remove->setObjectName(QStringLiteral("userRoleDelete"));
             remove->setToolTip(QStringLiteral("Delete"));
-            remove->setIcon(style::icon(style::Icon::Delete, style::kRed));
+            remove->setIcon(style::icon(style::Icon::Delete, ui::role::kDanger));
             remove->setAutoRaise(true);
             remove->setCursor(Qt::PointingHandCursor);
             buttons->addWidget(remove);
@@ -119,7 +121,7 @@ UserRoleScreen::UserRoleScreen(state::ProviderContainer& container, QWidget* par
     bottom->setAttribute(Qt::WA_StyledBackground);
     bottom->setStyleSheet(
         QStringLiteral("#userRoleBottomBar { background: white; border-top: 1px solid %1; }")
-            .arg(style::kBorder.name()));
+            .arg(ui::role::kBorder.name()));
     auto* bottomRow = ui::row(bottom, {24, 10, 24, 10});
     bottomRow->addStretch(1);
     m_add = style::primaryButton(s.addUserRole(), bottom);
@@ -161,9 +163,9 @@ QWidget* UserRoleScreen::buildArea()
 
     m_area->addWidget(centredPage(new PermitDenyWidget, QStringLiteral("userRoleDenied"), m_area));
 
-    auto* empty = style::plainLabel(s.noRoleFound(), nullptr);
+    auto* empty = ui::plainLabel(s.noRoleFound(), nullptr);
     empty->setObjectName(QStringLiteral("userRoleEmptyText"));
-    empty->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(style::kSlate.name()));
+    empty->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ui::role::kMuted.name()));
     m_area->addWidget(centredPage(empty, QStringLiteral("userRoleEmpty"), m_area));
 
     m_scroll = ui::scrollArea(m_area, QStringLiteral("userRoleGrid"));
@@ -281,7 +283,7 @@ void UserRoleScreen::askDelete(const StaffUser& user)
     question.text = s.areYouSureWantToDeleteThisRole();
     question.cancel = s.cancel();
     question.confirm = s.delete_();
-    question.accent = style::kRed;
+    question.accent = ui::role::kDanger;
     question.barrierDismissible = false;
     // Only its buttons (and Escape) close it; a refused delete leaves it open to try again.
     QPointer<OverlayDialog> dialog(new OverlayDialog(this, false));

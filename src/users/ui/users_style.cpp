@@ -1,6 +1,8 @@
 #include "users/ui/users_style.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/outline_icon.h"
 
 #include <QHBoxLayout>
@@ -107,17 +109,17 @@ QIcon icon(Icon which, const QColor& color)
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    return button(text, parent, buttonStyle(kPrimary, Qt::white, kPrimary));
+    return button(text, parent, buttonStyle(ui::role::kPrimary, Qt::white, ui::role::kPrimary));
 }
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
 {
-    return button(text, parent, buttonStyle(Qt::white, kInk, kBorder));
+    return button(text, parent, buttonStyle(Qt::white, ui::role::kInk, ui::role::kBorder));
 }
 
 QPushButton* dangerButton(const QString& text, QWidget* parent)
 {
-    return button(text, parent, buttonStyle(kRed, Qt::white, kRed));
+    return button(text, parent, buttonStyle(ui::role::kDanger, Qt::white, ui::role::kDanger));
 }
 
 QWidget* titleBar(Icon which, const QString& title, QWidget* parent, QLabel** titleLabel)
@@ -126,14 +128,15 @@ QWidget* titleBar(Icon which, const QString& title, QWidget* parent, QLabel** ti
     bar->setObjectName(QStringLiteral("usersTitleBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("#usersTitleBar { background: white; border-bottom: 1px solid %1; }")
-                           .arg(kBorder.name()));
+                           .arg(ui::role::kBorder.name()));
     auto* row = ui::row(bar, {20, 10, 20, 10}, 10);
     auto* glyph = new QLabel(bar);
-    glyph->setPixmap(pixmap(which, kPrimary, 24));
+    glyph->setPixmap(pixmap(which, ui::role::kPrimary, 24));
     row->addWidget(glyph);
-    auto* text = plainLabel(title, bar);
+    auto* text = ui::plainLabel(title, bar);
     text->setObjectName(QStringLiteral("pageTitle"));
-    text->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(kInk.name()));
+    text->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
     row->addWidget(text);
     row->addStretch(1);
     if (titleLabel)
@@ -145,21 +148,15 @@ QHBoxLayout* headingRow(Icon icon, int size, const QString& title, const QString
 {
     auto* header = new QHBoxLayout;
     auto* picture = new QLabel(parent);
-    picture->setPixmap(pixmap(icon, kPrimary, size));
+    picture->setPixmap(pixmap(icon, ui::role::kPrimary, size));
     header->addWidget(picture);
-    auto* heading = plainLabel(title, parent);
+    auto* heading = ui::plainLabel(title, parent);
     heading->setObjectName(objectName);
-    heading->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(kInk.name()));
+    heading->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ui::role::kInk.name()));
     header->addWidget(heading);
     header->addStretch(1);
     return header;
-}
-
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 PageBody pageBody(const QString& objectName)
@@ -167,7 +164,7 @@ PageBody pageBody(const QString& objectName)
     auto* body = new QWidget;
     body->setObjectName(objectName);
     body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(objectName, kSurface.name()));
+    body->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(objectName, ui::role::kSurface.name()));
     auto* column = ui::column(body, {0, 0, 0, 0}, 0);
     return { body, column };
 }
@@ -181,22 +178,13 @@ QProgressBar* busyBar(QWidget* parent)
     return bar;
 }
 
-QWidget* loadingPage(const QString& objectName, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(objectName);
-    auto* column = new QVBoxLayout(page);
-    column->addWidget(busyBar(page), 0, Qt::AlignCenter);
-    return page;
-}
-
 QLabel* errorText(const QString& objectName, QWidget* parent)
 {
-    QLabel* label = plainLabel(QString(), parent);
+    QLabel* label = ui::plainLabel(QString(), parent);
     label->setObjectName(objectName);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(kRed.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::role::kDanger.name()));
     return label;
 }
 

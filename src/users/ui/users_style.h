@@ -17,14 +17,6 @@ class QWidget;
 // The look the staff and branch screens share: colours, icons drawn from outlines, buttons.
 namespace orvella::users::style {
 
-using ui::role::kBorder;
-using ui::role::kInk;
-using ui::role::kPrimary;
-using ui::role::kSurface;
-inline constexpr QColor kSlate = ui::role::kMuted;
-inline constexpr QColor kGreen = ui::role::kSuccess;
-inline constexpr QColor kRed = ui::role::kDanger;
-inline constexpr QColor kBlue = ui::role::kInfo;
 // The staff screens' own colour of a role's badge.
 inline constexpr QColor kViolet = ui::role::rgb(0xFF7C3AED);
 
@@ -74,12 +66,8 @@ QWidget* titleBar(Icon icon, const QString& title, QWidget* parent, QLabel** tit
 // at its right end.
 QHBoxLayout* headingRow(Icon icon, int size, const QString& title, const QString& objectName, QWidget* parent);
 
-// A label that shows text as plain text.
-QLabel* plainLabel(const QString& text, QWidget* parent);
-
-// The bar that runs while a page reads (160 by 6, no end), and a page holding it in its middle.
+// The bar that runs while a page reads (160 by 6, no end).
 QProgressBar* busyBar(QWidget* parent);
-QWidget* loadingPage(const QString& objectName, QWidget* parent);
 
 // The centred, wrapped red text of a read that failed, empty until it is given its reason.
 QLabel* errorText(const QString& objectName, QWidget* parent);
