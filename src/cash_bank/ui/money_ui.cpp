@@ -4,6 +4,7 @@
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/shell/global_popup.h"
+#include "core/ui/button_look.h"
 #include "core/session/session.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
@@ -34,26 +35,21 @@ QLabel* plainLabel(const QString& text, QWidget* parent, const QString& css)
 
 QPushButton* primaryButton(const QString& text, QWidget* parent, const char* name)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = orvella::ui::styledButton(text,
+        {.fill = kPrimary, .text = Qt::white, .radius = 8, .paddingVertical = 8, .paddingHorizontal = 22,
+            .fontWeight = 600, .disabledFill = QColor(0x9C, 0xC8, 0xF0), .minimumHeight = 40},
+        parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(40);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
-                                         " padding: 8px 22px; font-weight: 600; }"
-                                         "QPushButton:disabled { background: #9CC8F0; }")
-                              .arg(kPrimary.name()));
     return button;
 }
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent, const char* name, QColor colour)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = orvella::ui::styledButton(text,
+        {.fill = Qt::white, .text = colour, .borderWidth = 1, .border = colour, .radius = 8, .paddingVertical = 8,
+            .paddingHorizontal = 22, .fontWeight = 600, .minimumHeight = 40},
+        parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(40);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1;"
-                                         " border-radius: 8px; padding: 8px 22px; font-weight: 600; }")
-                              .arg(colour.name()));
     return button;
 }
 

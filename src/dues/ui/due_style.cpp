@@ -1,5 +1,6 @@
 #include "dues/ui/due_style.h"
 
+#include "core/ui/button_look.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/outline_icon.h"
@@ -80,32 +81,22 @@ QLabel* text(const QString& text, int pixelSize, int weight, const QColor& color
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(44);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                       " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                       "QPushButton:hover { background: %2; }"
-                       "QPushButton:focus { border: 2px solid #7FA7BD; }"
-                       "QPushButton:disabled { background: %3; color: #D6DEE3; }")
-            .arg(ui::role::kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
-    return button;
+    return ui::styledButton(text,
+        {.fill = ui::role::kAccent, .text = Qt::white, .paddingVertical = 8, .paddingHorizontal = 22, .fontSize = 14,
+            .fontWeight = 600, .hoverFill = ui::role::kAccentHover, .focusBorderWidth = 2,
+            .focusBorder = QColor(0x7F, 0xA7, 0xBD), .disabledFill = ui::role::kAccentDisabled,
+            .disabledText = QColor(0xD6, 0xDE, 0xE3), .minimumHeight = 44},
+        parent);
 }
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(44);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
-                       " border-radius: 10px; padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                       "QPushButton:hover { background: %3; }"
-                       "QPushButton:focus { border: 2px solid %4; }")
-            .arg(ui::role::kInk.name(), ui::role::kBorder.name(), ui::role::kSurface.name(),
-                ui::role::kAccent.name()));
-    return button;
+    return ui::styledButton(text,
+        {.fill = Qt::white, .text = ui::role::kInk, .borderWidth = 1, .border = ui::role::kBorder,
+            .paddingVertical = 8, .paddingHorizontal = 22, .fontSize = 14, .fontWeight = 600,
+            .hoverFill = ui::role::kSurface, .focusBorderWidth = 2, .focusBorder = ui::role::kAccent,
+            .minimumHeight = 44},
+        parent);
 }
 
 QToolButton* headerButton(Icon glyph, const QColor& color, const QString& tooltip, QWidget* parent)

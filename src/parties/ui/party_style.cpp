@@ -1,5 +1,6 @@
 #include "parties/ui/party_style.h"
 
+#include "core/ui/button_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/outline_icon.h"
 #include "parties/logic/party_type.h"
@@ -109,27 +110,19 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
 
 void stylePrimary(QPushButton* button)
 {
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(40);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                       " padding: 8px 18px; font-weight: 600; }"
-                       "QPushButton:hover { background: %2; }"
-                       "QPushButton:disabled { background: %3; color: white; }")
-            .arg(ui::role::kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
+    ui::applyButtonLook(button,
+        {.fill = ui::role::kAccent, .text = Qt::white, .paddingVertical = 8, .paddingHorizontal = 18,
+            .fontWeight = 600, .hoverFill = ui::role::kAccentHover, .disabledFill = ui::role::kAccentDisabled,
+            .disabledText = Qt::white, .minimumHeight = 40});
 }
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(40);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
-                       " border-radius: 10px; padding: 8px 18px; font-weight: 600; }"
-                       "QPushButton:hover { background: %3; }")
-            .arg(ui::role::kInk.name(), ui::role::kBorder.name(), ui::role::kSurface.name()));
-    return button;
+    return ui::styledButton(text,
+        {.fill = Qt::white, .text = ui::role::kInk, .borderWidth = 1, .border = ui::role::kBorder,
+            .paddingVertical = 8, .paddingHorizontal = 18, .fontWeight = 600, .hoverFill = ui::role::kSurface,
+            .minimumHeight = 40},
+        parent);
 }
 
 QLabel* caption(const QString& text, QWidget* parent)

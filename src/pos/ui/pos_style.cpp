@@ -1,5 +1,6 @@
 #include "pos/ui/pos_style.h"
 
+#include "core/ui/button_look.h"
 #include "core/widgets/outline_icon.h"
 
 #include <QLabel>
@@ -91,26 +92,19 @@ QIcon icon(Icon icon, const QColor& color)
 
 void styleFilled(QPushButton* button, const QColor& color, int radius)
 {
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %3px;"
-                                         " padding: 6px 14px; font-weight: 600; }"
-                                         "QPushButton:hover { background: %2; }"
-                                         "QPushButton:focus { border: 2px solid %4; }"
-                                         "QPushButton:disabled { background: #CBD5E1; color: white; }")
-                              .arg(color.name(), color.lighter(115).name())
-                              .arg(radius)
-                              .arg(ui::css(ui::tint(Qt::white, 0.7))));
+    ui::applyButtonLook(button,
+        {.fill = color, .text = Qt::white, .radius = radius, .paddingVertical = 6, .paddingHorizontal = 14,
+            .fontWeight = 600, .hoverFill = color.lighter(115), .focusBorderWidth = 2,
+            .focusBorder = ui::tint(Qt::white, 0.7), .disabledFill = QColor(0xCB, 0xD5, 0xE1),
+            .disabledText = Qt::white});
 }
 
 void styleOutlined(QPushButton* button, const QColor& color, int radius)
 {
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1;"
-                                         " border-radius: %3px; padding: 6px 14px; font-weight: 600; }"
-                                         "QPushButton:hover { background: %2; }"
-                                         "QPushButton:focus { border: 2px solid %1; }")
-                              .arg(color.name(), ui::css(ui::tint(color, 0.08)))
-                              .arg(radius));
+    ui::applyButtonLook(button,
+        {.fill = Qt::white, .text = color, .borderWidth = 1, .border = color, .radius = radius,
+            .paddingVertical = 6, .paddingHorizontal = 14, .fontWeight = 600, .hoverFill = ui::tint(color, 0.08),
+            .focusBorderWidth = 2, .focusBorder = color});
 }
 
 QPushButton* filledButton(const QString& text, QWidget* parent, const QColor& color)

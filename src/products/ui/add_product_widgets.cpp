@@ -1,5 +1,6 @@
 #include "products/ui/add_product_widgets.h"
 
+#include "core/ui/button_look.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/input_decoration.h"
@@ -377,29 +378,23 @@ void setTextIfChanged(QLineEdit* edit, const QString& text)
 
 QPushButton* primaryButton(const QString& text, const QIcon& icon, QWidget* parent)
 {
-    auto* button = new QPushButton(icon, text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(44);
+    auto* button = ui::styledButton(text,
+        {.fill = ui::role::kAccent, .text = Qt::white, .paddingVertical = 8, .paddingHorizontal = 22, .fontSize = 14,
+            .fontWeight = 600, .hoverFill = QColor(0x2F, 0x47, 0x56), .disabledFill = QColor(0x7C, 0x8B, 0x94),
+            .disabledText = Qt::white, .minimumHeight = 44},
+        parent);
+    button->setIcon(icon);
     button->setIconSize(QSize(18, 18));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                                         " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                                         "QPushButton:hover { background: #2F4756; }"
-                                         "QPushButton:disabled { background: #7C8B94; color: white; }")
-                              .arg(ui::role::kAccent.name()));
     return button;
 }
 
 QPushButton* outlineButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(44);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
-                       " border-radius: 10px; padding: 8px 22px; font-weight: 600; }"
-                       "QPushButton:hover { background: %3; }")
-            .arg(ui::role::kInk.name(), ui::role::kBorder.name(), ui::role::kSurface.name()));
-    return button;
+    return ui::styledButton(text,
+        {.fill = Qt::white, .text = ui::role::kInk, .borderWidth = 1, .border = ui::role::kBorder,
+            .paddingVertical = 8, .paddingHorizontal = 22, .fontWeight = 600, .hoverFill = ui::role::kSurface,
+            .minimumHeight = 44},
+        parent);
 }
 
 QProgressBar* loadingBar(QWidget* parent)

@@ -1,5 +1,6 @@
 #include "purchases/ui/purchase_style.h"
 
+#include "core/ui/button_look.h"
 #include "core/widgets/focus_ring.h"
 #include "core/widgets/outline_icon.h"
 
@@ -85,15 +86,11 @@ QIcon icon(Icon icon, const QColor& color)
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(42);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                       " padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                       "QPushButton:hover { background: %2; }"
-                       "QPushButton:disabled { background: %3; color: white; }")
-            .arg(ui::role::kAccent.name(), ui::role::kAccentHover.name(), ui::role::kAccentDisabled.name()));
+    auto* button = ui::styledButton(text,
+        {.fill = ui::role::kAccent, .text = Qt::white, .paddingVertical = 8, .paddingHorizontal = 22, .fontSize = 14,
+            .fontWeight = 600, .hoverFill = ui::role::kAccentHover, .disabledFill = ui::role::kAccentDisabled,
+            .disabledText = Qt::white, .minimumHeight = 42},
+        parent);
     // The keyboard focus shows (Tab, Backtab): the style sheet draws no focus of its own.
     FocusRing::attach(button, kFocusRing, 10);
     return button;
@@ -101,14 +98,11 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(42);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2;"
-                       " border-radius: 10px; padding: 8px 22px; font-weight: 600; font-size: 14px; }"
-                       "QPushButton:hover { background: %3; }")
-            .arg(ui::role::kInk.name(), ui::role::kBorder.name(), ui::role::kSurface.name()));
+    auto* button = ui::styledButton(text,
+        {.fill = Qt::white, .text = ui::role::kInk, .borderWidth = 1, .border = ui::role::kBorder,
+            .paddingVertical = 8, .paddingHorizontal = 22, .fontSize = 14, .fontWeight = 600,
+            .hoverFill = ui::role::kSurface, .minimumHeight = 42},
+        parent);
     // The keyboard focus shows (Tab, Backtab): the style sheet draws no focus of its own.
     FocusRing::attach(button, kFocusRing, 10);
     return button;

@@ -2,6 +2,7 @@
 
 #include "core/navigation/navigator.h"
 #include "core/shell/global_popup.h"
+#include "core/ui/button_look.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
@@ -64,33 +65,21 @@ QWidget* panel(QWidget* parent)
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(44);
-    button->setMinimumWidth(140);
-    button->setFont(font(15, 600));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                       " padding: 8px 26px; }"
-                       "QPushButton:hover, QPushButton:focus { background: %2; }"
-                       "QPushButton:disabled { background: %3; }")
-            .arg(ui::role::kAccent.name(), ui::role::kAccentRaised.name(), ui::role::kFaint.name()));
-    return button;
+    return ui::styledButton(text,
+        {.fill = ui::role::kAccent, .text = Qt::white, .paddingVertical = 8, .paddingHorizontal = 26,
+            .hoverFill = ui::role::kAccentRaised, .focusLikeHover = true, .disabledFill = ui::role::kFaint,
+            .minimumHeight = 44, .minimumWidth = 140, .font = font(15, 600)},
+        parent);
 }
 
 QPushButton* outlinedButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(42);
-    button->setFont(font(14, 600));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1.5px solid %1;"
-                                         " border-radius: 10px; padding: 8px 22px; }"
-                                         "QPushButton:hover, QPushButton:focus { background: %2; }"
-                                         "QPushButton:disabled { color: %3; border-color: %4; }")
-                              .arg(ui::role::kAccent.name(), ui::role::kSunken.name(),
-                                  ui::role::kFaint.name(), ui::role::kBorderStrong.name()));
-    return button;
+    return ui::styledButton(text,
+        {.fill = Qt::white, .text = ui::role::kAccent, .borderWidth = 1.5, .border = ui::role::kAccent,
+            .paddingVertical = 8, .paddingHorizontal = 22, .hoverFill = ui::role::kSunken, .focusLikeHover = true,
+            .disabledText = ui::role::kFaint, .disabledBorder = ui::role::kBorderStrong, .minimumHeight = 42,
+            .font = font(14, 600)},
+        parent);
 }
 
 void closeOnEscape(QWidget* page, bool form)

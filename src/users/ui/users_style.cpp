@@ -1,5 +1,6 @@
 #include "users/ui/users_style.h"
 
+#include "core/ui/button_look.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
@@ -76,23 +77,13 @@ QByteArray outlines(Icon icon)
     return {};
 }
 
-QString buttonStyle(const QColor& background, const QColor& text, const QColor& border)
+// A button of the users pages in a fill with its text colour and border.
+ui::ButtonLook buttonLook(const QColor& fill, const QColor& text, const QColor& border)
 {
-    return QStringLiteral(
-        "QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px;"
-        " padding: 8px 18px; font-size: 14px; font-weight: 600; }"
-        "QPushButton:disabled { background: %4; border-color: %4; color: white; }"
-        "QPushButton:focus { border: 2px solid %5; }")
-        .arg(background.name(), text.name(), border.name(), ui::role::kBorderStrong.name(), ui::role::kTitle.name());
-}
-
-QPushButton* button(const QString& text, QWidget* parent, const QString& sheet)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setMinimumHeight(40);
-    b->setStyleSheet(sheet);
-    return b;
+    return {.fill = fill, .text = text, .borderWidth = 1, .border = border, .paddingVertical = 8,
+        .paddingHorizontal = 18, .fontSize = 14, .fontWeight = 600, .focusBorderWidth = 2,
+        .focusBorder = ui::role::kTitle, .disabledFill = ui::role::kBorderStrong, .disabledText = Qt::white,
+        .disabledBorder = ui::role::kBorderStrong, .minimumHeight = 40};
 }
 
 } // namespace
@@ -109,17 +100,17 @@ QIcon icon(Icon which, const QColor& color)
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    return button(text, parent, buttonStyle(ui::role::kPrimary, Qt::white, ui::role::kPrimary));
+    return ui::styledButton(text, buttonLook(ui::role::kPrimary, Qt::white, ui::role::kPrimary), parent);
 }
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
 {
-    return button(text, parent, buttonStyle(Qt::white, ui::role::kInk, ui::role::kBorder));
+    return ui::styledButton(text, buttonLook(Qt::white, ui::role::kInk, ui::role::kBorder), parent);
 }
 
 QPushButton* dangerButton(const QString& text, QWidget* parent)
 {
-    return button(text, parent, buttonStyle(ui::role::kDanger, Qt::white, ui::role::kDanger));
+    return ui::styledButton(text, buttonLook(ui::role::kDanger, Qt::white, ui::role::kDanger), parent);
 }
 
 QWidget* titleBar(Icon which, const QString& title, QWidget* parent, QLabel** titleLabel)

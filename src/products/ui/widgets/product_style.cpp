@@ -1,5 +1,6 @@
 #include "products/ui/widgets/product_style.h"
 
+#include "core/ui/button_look.h"
 #include "core/widgets/outline_icon.h"
 
 #include <QFrame>
@@ -92,42 +93,31 @@ QIcon icon(Icon glyph, const QColor& color)
 
 namespace {
 
-// A rounded button in a fill (or white) with its text colour, a border when given, and the fill
-// it takes under the pointer.
-QPushButton* button(const QString& text, const QString& fill, const QColor& color, const QString& border,
-    const QString& hover, QWidget* parent)
+// A rounded button in a fill with its text colour and the fill it takes under the pointer.
+ui::ButtonLook buttonLook(const QColor& fill, const QColor& text, const QColor& hover)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(40);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: %3; border-radius: 10px;"
-                       " padding: 0 16px; font-size: 14px; font-weight: 600; }"
-                       "QPushButton:hover { background: %4; }"
-                       "QPushButton:disabled { background: %5; }")
-            .arg(fill, color.name(), border, hover, ui::role::kMuted.name()));
-    return button;
+    return {.fill = fill, .text = text, .paddingHorizontal = 16, .fontSize = 14, .fontWeight = 600,
+        .hoverFill = hover, .disabledFill = ui::role::kMuted, .minimumHeight = 40};
 }
 
 } // namespace
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    return button(text, ui::role::kAccent.name(), Qt::white, QStringLiteral("none"),
-        ui::role::kAccent.lighter(125).name(), parent);
+    return ui::styledButton(text, buttonLook(ui::role::kAccent, Qt::white, ui::role::kAccent.lighter(125)), parent);
 }
 
 QPushButton* outlinedButton(const QString& text, QWidget* parent)
 {
-    return button(text, QStringLiteral("white"), ui::role::kAccent,
-        QStringLiteral("1px solid ") + ui::role::kAccent.name(), ui::css(ui::tint(ui::role::kAccent, 0.06)),
-        parent);
+    ui::ButtonLook look = buttonLook(Qt::white, ui::role::kAccent, ui::tint(ui::role::kAccent, 0.06));
+    look.borderWidth = 1;
+    look.border = ui::role::kAccent;
+    return ui::styledButton(text, look, parent);
 }
 
 QPushButton* dangerButton(const QString& text, QWidget* parent)
 {
-    return button(text, ui::role::kDanger.name(), Qt::white, QStringLiteral("none"),
-        ui::role::kDanger.darker(115).name(), parent);
+    return ui::styledButton(text, buttonLook(ui::role::kDanger, Qt::white, ui::role::kDanger.darker(115)), parent);
 }
 
 QToolButton* iconButton(Icon glyph, const QColor& color, const QString& tooltip, int size, QWidget* parent)

@@ -1,5 +1,7 @@
 #include "sales/ui/widgets/sales_style.h"
 
+#include "core/ui/button_look.h"
+
 #include "core/widgets/line_icons.h"
 #include "core/widgets/outline_icon.h"
 
@@ -81,26 +83,18 @@ QIcon icon(Icon glyph, const QColor& color, int size)
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(40);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                       " padding: 0 22px; font-size: 14px; font-weight: 600; }"
-                       "QPushButton:disabled { background: %2; }")
-            .arg(ui::role::kAccent.name(), ui::tint(ui::role::kAccent, 0.55).name(QColor::HexArgb)));
-    return button;
+    return ui::styledButton(text,
+        {.fill = ui::role::kAccent, .text = Qt::white, .paddingHorizontal = 22, .fontSize = 14, .fontWeight = 600,
+            .disabledFill = ui::tint(ui::role::kAccent, 0.55), .minimumHeight = 40},
+        parent);
 }
 
 QPushButton* secondaryButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(40);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1;"
-                                         " border-radius: 10px; padding: 0 22px; font-size: 14px; font-weight: 600; }")
-                              .arg(ui::role::kAccent.name()));
-    return button;
+    return ui::styledButton(text,
+        {.fill = Qt::white, .text = ui::role::kAccent, .borderWidth = 1, .border = ui::role::kAccent,
+            .paddingHorizontal = 22, .fontSize = 14, .fontWeight = 600, .minimumHeight = 40},
+        parent);
 }
 
 QToolButton* stepButton(Icon glyph, const QString& name, QWidget* parent, int size, int radius)
