@@ -11,6 +11,7 @@ namespace orvella {
 // taken by child buttons never reach it.
 class TapFrame final : public QFrame
 {
+    Q_DISABLE_COPY_MOVE(TapFrame)
 public:
     using QFrame::QFrame;
 
