@@ -2,9 +2,9 @@
 
 #include "core/net/api_error.h"
 #include "core/net/client_session.h"
-#include "core/net/html_error.h"
 #include "core/net/http_client.h"
 #include "core/net/request_log.h"
+#include "core/net/session_answer.h"
 
 #include <algorithm>
 
@@ -73,16 +73,7 @@ QCoro::Task<HttpResponse> CustomHttpClient::sendPost(QString url, QByteArray bod
     auto authorizationTask = authorizationSent(headers);
     const QString authorization = co_await authorizationTask;
     HttpResponse response = co_await m_client.send("POST", address, headers, std::move(body));
-    if (response.statusCode == 401) {
-        logUnauthorized(lcWriteClient(), address);
-        m_session.unauthorized(UnauthorizedSource::Write, authorization);
-        co_return response;
-    }
-    if (isHtmlServerError(response)) {
-        logHtmlServerError(lcWriteClient(), address);
-        co_return maintenanceResponse(response);
-    }
-    co_return response;
+    co_return sessionAnswer(std::move(response), m_session, UnauthorizedSource::Write, authorization, address);
 }
 
 QCoro::Task<HttpHeaders> CustomHttpClient::writeHeaders(const WriteOptions& options, bool jsonContentType)

@@ -1,9 +1,9 @@
 #include "core/net/custom_http_client_get.h"
 
 #include "core/net/client_session.h"
-#include "core/net/html_error.h"
 #include "core/net/http_client.h"
 #include "core/net/request_log.h"
+#include "core/net/session_answer.h"
 
 namespace orvella {
 
@@ -20,16 +20,7 @@ QCoro::Task<HttpResponse> CustomHttpClientGet::get(QString url)
     const QString authorization = co_await m_session.authorization();
     HttpHeaders headers { { "Accept", "application/json" }, { "Authorization", authorization.toUtf8() } };
     HttpResponse response = co_await m_client.send("GET", address, std::move(headers));
-    if (response.statusCode == 401) {
-        logUnauthorized(lcReadClient(), address);
-        m_session.unauthorized(UnauthorizedSource::Read, authorization);
-        co_return response;
-    }
-    if (isHtmlServerError(response)) {
-        logHtmlServerError(lcReadClient(), address);
-        co_return maintenanceResponse(response);
-    }
-    co_return response;
+    co_return sessionAnswer(std::move(response), m_session, UnauthorizedSource::Read, authorization, address);
 }
 
 } // namespace orvella

@@ -23,6 +23,7 @@ class NotifierEntry final : public EntryBase
 
 public:
     using Create = std::function<std::unique_ptr<N>(Ref&)>;
+    using Compute = Create;
 
     NotifierEntry(std::weak_ptr<ContainerCore> core, EntryKey key, Lifetime lifetime, Scope scope, Create create)
         : EntryBase(std::move(core), std::move(key), lifetime, scope)

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "core/state/container_core.h"
-#include "core/state/lifetime.h"
 #include "core/state/notifier_entry.h"
-#include "core/state/ref.h"
+#include "core/state/provider_recipe.h"
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -19,41 +16,16 @@ namespace orvella::state {
 //       [](Ref&) { return std::make_unique<SaleCart>(); }};
 //   SaleCart& cart = container.read(saleCartProvider);
 template<typename N>
-class NotifierProvider
+class NotifierProvider : public detail::SingleProvider<detail::NotifierEntry<N>, std::function<std::unique_ptr<N>(Ref&)>>
 {
 public:
     using ValueType = N;
-    using EntryType = detail::NotifierEntry<N>;
-    using Create = std::function<std::unique_ptr<N>(Ref&)>;
-    using Compute = Create;
+    using Create = typename NotifierProvider::Compute;
 
     explicit NotifierProvider(Create create, Lifetime lifetime = Lifetime::KeepAlive, Scope scope = Scope::Session)
-        : m_create(std::move(create))
-        , m_lifetime(lifetime)
-        , m_scope(scope)
+        : NotifierProvider::SingleProvider(std::move(create), lifetime, scope)
     {
     }
-    NotifierProvider(const NotifierProvider&) = delete;
-    NotifierProvider& operator=(const NotifierProvider&) = delete;
-
-    Lifetime lifetime() const noexcept { return m_lifetime; }
-    Scope scope() const noexcept { return m_scope; }
-
-    detail::EntryKey entryKey() const { return {this, nullptr}; }
-
-    std::shared_ptr<EntryType> createEntry(detail::ContainerCore& core, detail::EntryKey key) const
-    {
-        Create create = m_create;
-        if (const std::any* replacement = core.overrideFor(this))
-            create = std::any_cast<Create>(*replacement);
-        return std::make_shared<EntryType>(core.weak_from_this(), std::move(key), m_lifetime, m_scope,
-                                           std::move(create));
-    }
-
-private:
-    Create m_create;
-    Lifetime m_lifetime;
-    Scope m_scope;
 };
 
 } // namespace orvella::state
