@@ -1,32 +1,24 @@
 #pragma once
 
-#include "core/documents/pdf/widget.h"
+#include "core/documents/pdf/child_holder.h"
 
 namespace orvella::pdf {
 
 // A child of a row or column that takes a share of the free space. With a tight fit
 // (Expanded) it fills its share; with a loose fit it may stay smaller. Without a child it is
 // empty space (Spacer).
-class Flexible : public Widget
+class Flexible : public ChildHolder
 {
 public:
     explicit Flexible(WidgetPtr child, int flex = 1, bool tight = false);
 
     int flex() const override { return m_flex; }
     bool tightFit() const override { return m_tight; }
-    void paint(QPainter& painter, QPointF origin) const override;
-    double maxIntrinsicWidth(LayoutContext& context) override;
-    std::optional<PageBreak> lastBreak(double start, double limit, BreakAt at) const override;
-    double repeatedHeight(double start) const override;
-    void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
-    bool flowsAcrossPages() const override { return m_child && m_child->flowsAcrossPages(); }
-    double contentHeight() const override { return m_child ? contentInChild(*m_child, {}) : 0.0; }
 
 protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
 
 private:
-    WidgetPtr m_child;
     int m_flex;
     bool m_tight;
 };

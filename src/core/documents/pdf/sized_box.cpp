@@ -5,39 +5,25 @@
 namespace orvella::pdf {
 
 SizedBox::SizedBox(std::optional<double> width, std::optional<double> height, WidgetPtr child)
-    : m_width(width)
+    : ChildHolder(std::move(child))
+    , m_width(width)
     , m_height(height)
-    , m_child(std::move(child))
 {
-}
-
-void SizedBox::paint(QPainter& painter, QPointF origin) const
-{
-    if (m_child)
-        m_child->paint(painter, origin);
 }
 
 std::optional<PageBreak> SizedBox::lastBreak(double start, double limit, BreakAt at) const
 {
-    return m_child && !m_height ? breakInChild(*m_child, {}, start, limit, at) : std::nullopt;
+    return m_height ? std::nullopt : ChildHolder::lastBreak(start, limit, at);
 }
 
 double SizedBox::repeatedHeight(double start) const
 {
-    return m_child && !m_height ? repeatedInChild(*m_child, {}, start) : 0.0;
-}
-
-void SizedBox::paintPart(QPainter& painter, QPointF origin, double start, double end) const
-{
-    if (m_child)
-        paintChildPart(*m_child, painter, origin, {}, start, end);
+    return m_height ? 0.0 : ChildHolder::repeatedHeight(start);
 }
 
 double SizedBox::maxIntrinsicWidth(LayoutContext& context)
 {
-    if (m_width)
-        return *m_width;
-    return m_child ? m_child->maxIntrinsicWidth(context) : 0.0;
+    return m_width ? *m_width : ChildHolder::maxIntrinsicWidth(context);
 }
 
 QSizeF SizedBox::performLayout(LayoutContext& context, const Constraints& c)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/documents/pdf/widget.h"
+#include "core/documents/pdf/child_holder.h"
 
 #include <optional>
 
@@ -8,7 +8,7 @@ namespace orvella::pdf {
 
 // A box of a fixed width and/or height; the child gets exactly that size. Without a child it
 // is a gap.
-class SizedBox final : public Widget
+class SizedBox final : public ChildHolder
 {
 public:
     SizedBox(std::optional<double> width, std::optional<double> height, WidgetPtr child = nullptr);
@@ -16,14 +16,11 @@ public:
     static WidgetPtr gap(double height) { return std::make_unique<SizedBox>(std::nullopt, height); }
     static WidgetPtr hgap(double width) { return std::make_unique<SizedBox>(width, std::nullopt); }
 
-    void paint(QPainter& painter, QPointF origin) const override;
     double maxIntrinsicWidth(LayoutContext& context) override;
     // A box of a fixed height keeps its child whole; one of a fixed width only passes it on.
     std::optional<PageBreak> lastBreak(double start, double limit, BreakAt at) const override;
     double repeatedHeight(double start) const override;
-    void paintPart(QPainter& painter, QPointF origin, double start, double end) const override;
-    bool flowsAcrossPages() const override { return !m_height && m_child && m_child->flowsAcrossPages(); }
-    double contentHeight() const override { return m_child ? contentInChild(*m_child, {}) : 0.0; }
+    bool flowsAcrossPages() const override { return !m_height && ChildHolder::flowsAcrossPages(); }
 
 protected:
     QSizeF performLayout(LayoutContext& context, const Constraints& constraints) override;
@@ -31,7 +28,6 @@ protected:
 private:
     std::optional<double> m_width;
     std::optional<double> m_height;
-    WidgetPtr m_child;
 };
 
 } // namespace orvella::pdf
