@@ -1,13 +1,28 @@
 #include "app/sale_refresh_wiring.h"
 
+#include "app/activity_feed.h"
 #include "core/state/provider_container.h"
 #include "home/logic/home_providers.h"
-#include "home/logic/recent_activity.h"
 #include "parties/logic/party_providers.h"
 #include "products/logic/product_providers.h"
 #include "sales/logic/sale_providers.h"
 
 namespace orvella::app {
+
+namespace {
+
+home::ActivityRecord saleActivity(const sales::SalesTransactionModel& sale)
+{
+    home::ActivityRecord record;
+    record.kind = home::ActivityRecord::Kind::Sale;
+    record.partyName = sale.party.name;
+    record.invoiceNumber = sale.invoiceNumber;
+    record.date = sale.saleDate;
+    record.createdAt = sale.createdAt;
+    return record;
+}
+
+} // namespace
 
 void wireSaleRefreshes(state::ProviderContainer& container)
 {
@@ -18,22 +33,7 @@ void wireSaleRefreshes(state::ProviderContainer& container)
     container.read(sales::saleRefreshHooksProvider).setState(hooks);
 
     // Home's Recent Activity follows the sales list.
-    container.overrideWith(home::saleActivityProvider, [](state::Ref& ref) -> QCoro::Task<QList<home::ActivityRecord>> {
-        auto loading = ref.future(sales::salesTransactionProvider);
-        const QList<sales::SalesTransactionModel> sales = (co_await loading).records;
-        QList<home::ActivityRecord> records;
-        records.reserve(sales.size());
-        for (const sales::SalesTransactionModel& sale : sales) {
-            home::ActivityRecord record;
-            record.kind = home::ActivityRecord::Kind::Sale;
-            record.partyName = sale.party.name;
-            record.invoiceNumber = sale.invoiceNumber;
-            record.date = sale.saleDate;
-            record.createdAt = sale.createdAt;
-            records.append(record);
-        }
-        co_return records;
-    });
+    container.overrideWith(home::saleActivityProvider, activityOf<sales::salesTransactionProvider, saleActivity>);
 }
 
 } // namespace orvella::app
