@@ -14,6 +14,7 @@
 #include "core/widgets/rounded_card.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/widgets/validate_each.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -155,10 +156,7 @@ void ChangePasswordScreen::savePressed()
 {
     if (m_busy)
         return;
-    const bool oldOk = m_old->validate();
-    const bool newOk = m_new->validate();
-    const bool confirmOk = m_confirm->validate();
-    if (!oldOk || !newOk || !confirmOk || !m_context.session)
+    if (!validateEach(m_old, m_new, m_confirm) || !m_context.session)
         return;
     m_busy = true;
     if (m_context.overlay)

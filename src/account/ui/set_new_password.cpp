@@ -13,6 +13,7 @@
 #include "core/widgets/gradient_text_field.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/widgets/validate_each.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -87,9 +88,7 @@ void SetNewPassword::savePressed()
 {
     if (m_submitting)
         return;
-    const bool newOk = m_new->validate();
-    const bool confirmOk = m_confirm->validate();
-    if (!newOk || !confirmOk)
+    if (!validateEach(m_new, m_confirm))
         return;
     m_submitting = true;
     if (m_context.overlay)

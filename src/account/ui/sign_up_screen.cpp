@@ -19,6 +19,7 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/widgets/validate_each.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -169,10 +170,7 @@ void SignUpScreen::submitPressed()
 {
     if (m_busy)
         return;
-    const bool nameOk = m_name->validate();
-    const bool emailOk = m_email->validate();
-    const bool passwordOk = m_password->validate();
-    if (!nameOk || !emailOk || !passwordOk)
+    if (!validateEach(m_name, m_email, m_password))
         return;
     setBusy(true);
     if (m_context.overlay)

@@ -15,6 +15,7 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/widgets/validate_each.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -158,9 +159,7 @@ void SignIn::logInPressed()
 {
     if (m_busy)
         return;
-    const bool emailOk = m_email->validate();
-    const bool passwordOk = m_password->validate();
-    if (!emailOk || !passwordOk)
+    if (!validateEach(m_email, m_password))
         return;
     setBusy(true);
     if (m_context.overlay)

@@ -8,6 +8,7 @@
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/widgets/validate_each.h"
 #include "tax/logic/tax_rate_text.h"
 #include "tax/logic/tax_repo.h"
 #include "tax/ui/tax_form_frame.h"
@@ -77,9 +78,7 @@ QCoro::Task<void> CreateSingleTax::save()
     const bool editing = isEditing();
     if (!form_save::mayWrite(this, m_container, editing))
         co_return;
-    const bool nameOk = m_name->validate();
-    const bool rateOk = m_rate->validate();
-    if (!nameOk || !rateOk)
+    if (!validateEach(m_name, m_rate))
         co_return;
     const std::optional<JsonNumber> rate = rate_input::parse(m_rate->text());
     if (!rate)

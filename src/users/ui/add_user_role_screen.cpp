@@ -11,6 +11,7 @@
 #include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
+#include "core/widgets/validate_each.h"
 #include "users/logic/branch_list_provider.h"
 #include "users/logic/user_role_repo.h"
 #include "users/ui/permission_grid.h"
@@ -337,10 +338,7 @@ void AddUserRoleScreen::setSelectAll(bool value)
 
 bool AddUserRoleScreen::validateAndSave()
 {
-    bool valid = m_name->validate();
-    valid = m_email->validate() && valid;
-    valid = m_password->validate() && valid;
-    return valid;
+    return validateEach(m_name, m_email, m_password);
 }
 
 QCoro::Task<void> AddUserRoleScreen::save()
