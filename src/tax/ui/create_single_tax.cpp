@@ -1,7 +1,5 @@
 #include "tax/ui/create_single_tax.h"
 
-#include "core/crud/client_session_provider.h"
-#include "core/crud/ui/page_write_feedback.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
@@ -62,8 +60,7 @@ CreateSingleTax::CreateSingleTax(AppContext& context, std::optional<VatModel> ta
         m_frame->setStatus(m_taxModel->status.value_or(true));
     }
 
-    connect(m_frame, &TaxFormFrame::saveRequested, this, [this] { save(); });
-    connect(m_frame, &TaxFormFrame::cancelRequested, this, [this] { form_save::closePage(this); });
+    form_save::connectFrame(this, m_frame, [this] { save(); });
 }
 
 bool CreateSingleTax::isSaving() const
@@ -85,8 +82,7 @@ QCoro::Task<void> CreateSingleTax::save()
         co_return; // the check above already refused it
 
     state::ProviderContainer& container = m_container;
-    auto* overlay = container.read(crud::loadingOverlayPortProvider).state();
-    std::shared_ptr<crud::WriteFeedback> feedback = crud::PageWriteFeedback::make(this, overlay);
+    std::shared_ptr<crud::WriteFeedback> feedback = form_save::pageFeedback(this, container);
     const QString name = m_name->text().trimmed();
     const std::optional<JsonNumber> id = editing ? m_taxModel->id : std::nullopt;
     const bool status = m_frame->status();
