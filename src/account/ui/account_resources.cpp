@@ -1,5 +1,7 @@
 #include "account/ui/account_resources.h"
 
+#include "core/ui/resources_once.h"
+
 // Outside every namespace, as the resource system asks.
 static void initAccountResources()
 {
@@ -10,11 +12,7 @@ namespace orvella::account_resources {
 
 void ensureLoaded()
 {
-    static const bool loaded = [] {
-        initAccountResources();
-        return true;
-    }();
-    Q_UNUSED(loaded);
+    ui::registerResourcesOnce<&initAccountResources>();
 }
 
 QString iconPath(const QString& name)

@@ -1,7 +1,7 @@
 #include "account/ui/account_widgets.h"
 
 #include "account/ui/account_screen_hooks.h"
-#include "auth/ui/auth_resources.h"
+#include "auth/ui/auth_form_kit.h"
 #include "auth/ui/auth_style.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
@@ -12,14 +12,10 @@
 #include "core/widgets/gradient_text_field.h"
 #include "core/l10n/s.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,15 +29,6 @@ QFont pixelFont(int pixelSize, int weight)
     f.setPixelSize(pixelSize);
     f.setWeight(QFont::Weight(weight));
     return f;
-}
-
-QLabel* label(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setFont(font);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name(QColor::HexArgb)));
-    l->setWordWrap(true);
-    return l;
 }
 
 void setSpacedText(QLabel* label, const QString& html)
@@ -63,65 +50,11 @@ QPushButton* linkButton(const QString& text, QWidget* parent, const QColor& colo
     return button;
 }
 
-namespace {
-
-// An icon of the sign-in set (drawn in white) in another colour.
-QIcon tintedIcon(const QString& path, const QColor& colour)
-{
-    QSvgRenderer renderer(path);
-    QIcon icon;
-    for (const int side : { 18, 36, 54 }) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(0, 0, side, side));
-        // Keeps the shape and its soft edges, takes the colour.
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(pixmap.rect(), QColor(colour.red(), colour.green(), colour.blue()));
-        painter.end();
-        if (colour.alpha() < 255) {
-            QPixmap faded(side, side);
-            faded.fill(Qt::transparent);
-            QPainter fade(&faded);
-            fade.setOpacity(colour.alphaF());
-            fade.drawPixmap(0, 0, pixmap);
-            fade.end();
-            pixmap = faded;
-        }
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-} // namespace
-
-QToolButton* passwordToggle(const QString& objectName, QWidget* parent, const QColor& colour)
-{
-    auto* toggle = new QToolButton(parent);
-    toggle->setProperty("iconColour", colour);
-    toggle->setObjectName(objectName);
-    toggle->setFocusPolicy(Qt::NoFocus);
-    toggle->setCursor(Qt::PointingHandCursor);
-    toggle->setAutoRaise(true);
-    toggle->setIconSize(QSize(18, 18));
-    toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 6px; }"));
-    showPasswordState(toggle, true);
-    return toggle;
-}
-
-void showPasswordState(QToolButton* toggle, bool hidden)
-{
-    const QColor colour = toggle->property("iconColour").value<QColor>();
-    toggle->setIcon(tintedIcon(auth_resources::iconPath(hidden ? QStringLiteral("eye_off") : QStringLiteral("eye")), colour));
-    toggle->setProperty("textHidden", hidden);
-}
-
 GradientTextField* passwordField(const QString& label, const QString& objectName,
                                  std::function<QString(const QString&)> validator, QWidget* parent)
 {
     // The field sits on a white card: the eye is grey there.
-    auto* toggle = passwordToggle(objectName + QStringLiteral("Toggle"), nullptr, QColor(0x4B, 0x55, 0x63));
+    auto* toggle = authEyeButton(objectName + QStringLiteral("Toggle"), QColor(0x4B, 0x55, 0x63));
     TextFieldOptions options;
     options.label = label;
     options.hint = QStringLiteral("********");
@@ -134,7 +67,7 @@ GradientTextField* passwordField(const QString& label, const QString& objectName
     QObject::connect(toggle, &QToolButton::clicked, field, [field, toggle] {
         const bool hidden = !toggle->property("textHidden").toBool();
         field->setObscureText(hidden);
-        showPasswordState(toggle, hidden);
+        showAuthEye(toggle, hidden);
     });
     return field;
 }
@@ -168,16 +101,9 @@ void styleGradientButton(QPushButton* button)
                                          "QPushButton:focus { border: 2px solid #0077A3; }"));
 }
 
-navigation::Navigator* navigatorFor(const QWidget* page, const AppContext& context)
-{
-    if (auto* nav = navigation::Navigator::of(page))
-        return nav;
-    return context.rootNavigator;
-}
-
 void leaveForSignIn(const QWidget* page, const AppContext& context, const QLoggingCategory& log)
 {
-    navigation::Navigator* nav = navigatorFor(page, context);
+    navigation::Navigator* nav = authNavigatorFor(page, context);
     if (!nav)
         return;
     if (nav->canPop()) {

@@ -9,16 +9,12 @@
 class QLabel;
 class QLoggingCategory;
 class QPushButton;
-class QToolButton;
 class QWidget;
 
 namespace orvella {
 
 struct AppContext;
 class GradientTextField;
-namespace navigation {
-class Navigator;
-}
 namespace ui {
 class LoadingOverlay;
 }
@@ -28,18 +24,13 @@ namespace account_widgets {
 
 // The application font at a pixel size and weight (100-900).
 QFont pixelFont(int pixelSize, int weight);
-// A word-wrapped label in a font and colour on a transparent background.
-QLabel* label(const QString& text, const QFont& font, const QColor& colour, QWidget* parent = nullptr);
 // Sets text on a word-wrapped label with room between its lines (the font's own spacing is
 // tight for wrapped sentences). The label shows it as rich text; its plain words stay.
 void setSpacedText(QLabel* label, const QString& html);
 // A flat text button in the link colour (#7FA7B8 by default), weight 700.
 QPushButton* linkButton(const QString& text, QWidget* parent = nullptr, const QColor& colour = QColor(0x7F, 0xA7, 0xB8));
-// The eye button at the end of a password field; hidden: the field hides its text.
-// The eye icon is drawn in colour: white at 70 % on the dark frame, a grey on white cards.
-QToolButton* passwordToggle(const QString& objectName, QWidget* parent = nullptr,
-                            const QColor& colour = QColor(255, 255, 255, 178));
-void showPasswordState(QToolButton* toggle, bool hidden);
+// The colour of a password field's eye on the dark frame: white at 70 %.
+inline constexpr QColor kEyeOnDarkFrame{255, 255, 255, 178};
 // A password field (hint "********", text hidden) with its own eye button, named
 // objectName + "Toggle", that shows and hides this field alone. objectName goes to the line edit.
 GradientTextField* passwordField(const QString& label, const QString& objectName,
@@ -53,8 +44,6 @@ void fillPage(QWidget* page, QWidget* body, const AppContext& context);
 // The gradient look of a screen's main button, with the pointing-hand cursor.
 void styleGradientButton(QPushButton* button);
 
-// The navigator that shows page, else the context's root navigator.
-navigation::Navigator* navigatorFor(const QWidget* page, const AppContext& context);
 // Leaves page: back to the page below it, or sign-in in its place when it is the only page.
 // A sign-in that cannot be opened is logged to log.
 void leaveForSignIn(const QWidget* page, const AppContext& context, const QLoggingCategory& log);

@@ -5,6 +5,7 @@
 #include "account/ui/account_widgets.h"
 #include "account/ui/sign_up_screen.h"
 #include "auth/ui/auth_background.h"
+#include "auth/ui/auth_form_kit.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/ui/layout_kit.h"
@@ -13,6 +14,7 @@
 #include "core/widgets/rounded_card.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/widgets/validate_each.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +63,7 @@ QWidget* ChangePasswordScreen::buildBody()
     // The app bar: the title at the left in a rounded card, no back button.
     auto* barCard = card(background);
     auto* barLayout = ui::row(barCard, {28, 20, 28, 24});
-    auto* title = account_widgets::label(s.changePassword(), account_widgets::pixelFont(18, 700), QColor(0x1A, 0x2A, 0x31), barCard);
+    auto* title = authLabel(s.changePassword(), account_widgets::pixelFont(18, 700), QColor(0x1A, 0x2A, 0x31), barCard);
     l10n::bindText(title, &S::changePassword);
     title->setObjectName(QStringLiteral("changePasswordTitle"));
     barLayout->addWidget(title);
@@ -80,11 +82,11 @@ QWidget* ChangePasswordScreen::buildBody()
     auto* shield = new QSvgWidget(account_resources::iconPath(QStringLiteral("shield")), badge);
     shield->setGeometry(20, 20, 32, 32);
     column->addWidget(badge, 0, Qt::AlignHCenter);
-    auto* heading = account_widgets::label(s.setUpNewPassword(), account_widgets::pixelFont(22, 700), QColor(0x1A, 0x2A, 0x31), m_column);
+    auto* heading = authLabel(s.setUpNewPassword(), account_widgets::pixelFont(22, 700), QColor(0x1A, 0x2A, 0x31), m_column);
     l10n::bindText(heading, &S::setUpNewPassword);
     heading->setAlignment(Qt::AlignCenter);
     column->addWidget(heading);
-    auto* line = account_widgets::label(QStringLiteral("Enhance your account security"), account_widgets::pixelFont(14, 400),
+    auto* line = authLabel(QStringLiteral("Enhance your account security"), account_widgets::pixelFont(14, 400),
                                         QColor(0x5B, 0x67, 0x70), m_column);
     line->setAlignment(Qt::AlignCenter);
     column->addWidget(line);
@@ -154,10 +156,7 @@ void ChangePasswordScreen::savePressed()
 {
     if (m_busy)
         return;
-    const bool oldOk = m_old->validate();
-    const bool newOk = m_new->validate();
-    const bool confirmOk = m_confirm->validate();
-    if (!oldOk || !newOk || !confirmOk || !m_context.session)
+    if (!validateEach(m_old, m_new, m_confirm) || !m_context.session)
         return;
     m_busy = true;
     if (m_context.overlay)
@@ -176,7 +175,7 @@ QCoro::Task<void> ChangePasswordScreen::save(QString newPassword, QString curren
             self->m_busy = false;
         co_return;
     }
-    if (navigation::Navigator* nav = account_widgets::navigatorFor(self, *context))
+    if (navigation::Navigator* nav = authNavigatorFor(self, *context))
         nav->pop();
 }
 

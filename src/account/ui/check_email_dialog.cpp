@@ -3,6 +3,7 @@
 #include "account/ui/account_screens.h"
 #include "account/ui/account_widgets.h"
 #include "account/ui/blurred_backdrop.h"
+#include "auth/ui/auth_form_kit.h"
 #include "core/navigation/navigator.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
@@ -53,13 +54,13 @@ CheckEmailDialog::CheckEmailDialog(const QString& email, QWidget* parent)
     const QColor grey(0x75, 0x75, 0x75);
     auto* column = ui::column(this, {24, 28, 24, 24}, 10);
 
-    auto* title = account_widgets::label(s.verifyYourEmail(), account_widgets::pixelFont(20, 700), QColor(0x1A, 0x2A, 0x31), this);
+    auto* title = authLabel(s.verifyYourEmail(), account_widgets::pixelFont(20, 700), QColor(0x1A, 0x2A, 0x31), this);
     l10n::bindText(title, &S::verifyYourEmail);
     title->setObjectName(QStringLiteral("checkEmailTitle"));
-    auto* sent = account_widgets::label(s.weHaveSentAConfirmationEmailTo(), account_widgets::pixelFont(14, 400), grey, this);
-    auto* address = account_widgets::label(email, account_widgets::pixelFont(15, 700), QColor(0x1A, 0x2A, 0x31), this);
+    auto* sent = authLabel(s.weHaveSentAConfirmationEmailTo(), account_widgets::pixelFont(14, 400), grey, this);
+    auto* address = authLabel(email, account_widgets::pixelFont(15, 700), QColor(0x1A, 0x2A, 0x31), this);
     address->setObjectName(QStringLiteral("checkEmailAddress"));
-    auto* spam = account_widgets::label(s.folder(), account_widgets::pixelFont(13, 400), grey, this);
+    auto* spam = authLabel(s.folder(), account_widgets::pixelFont(13, 400), grey, this);
     for (QLabel* l : std::initializer_list<QLabel*>{title, sent, address, spam}) {
         l->setAlignment(Qt::AlignCenter);
         column->addWidget(l);
@@ -121,7 +122,7 @@ QCoro::Task<bool> openCodeScreenAfterCheck(QWidget* page, AppContext& context, Q
                                            AccountScreenHooks hooks)
 {
     QPointer<QWidget> self(page);
-    QPointer<navigation::Navigator> nav(account_widgets::navigatorFor(page, context));
+    QPointer<navigation::Navigator> nav(authNavigatorFor(page, context));
     const bool gotIt = co_await checkEmailForCodePupUp(page, email);
     if (!self || !nav)
         co_return true;

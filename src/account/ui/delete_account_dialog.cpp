@@ -2,6 +2,7 @@
 
 #include "account/logic/delete_account_repository.h"
 #include "account/ui/account_widgets.h"
+#include "auth/ui/auth_form_kit.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session_context.h"
 #include "core/ui/layout_kit.h"
@@ -40,7 +41,7 @@ DeleteAccountDialog::DeleteAccountDialog(AppContext& context, OverlayDialog* dia
     setAttribute(Qt::WA_TranslucentBackground);
     const S& s = S::of(this);
     auto* column = ui::column(this, {24, 22, 24, 18}, 12);
-    auto* title = account_widgets::label(s.deleteAcc(), account_widgets::pixelFont(20, 700), QColor(0x1A, 0x2A, 0x31), this);
+    auto* title = authLabel(s.deleteAcc(), account_widgets::pixelFont(20, 700), QColor(0x1A, 0x2A, 0x31), this);
     l10n::bindText(title, &S::deleteAcc);
     title->setObjectName(QStringLiteral("deleteTitle"));
     column->addWidget(title);
@@ -51,7 +52,7 @@ DeleteAccountDialog::DeleteAccountDialog(AppContext& context, OverlayDialog* dia
     scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     auto* contentColumn = ui::column(content, {0, 0, 0, 0}, 10);
-    auto* details = account_widgets::label(s.deleteDialogDetails(), account_widgets::pixelFont(14, 400), QColor(0x4D, 0x4D, 0x4D), content);
+    auto* details = authLabel(s.deleteDialogDetails(), account_widgets::pixelFont(14, 400), QColor(0x4D, 0x4D, 0x4D), content);
     l10n::bindText(details, &S::deleteDialogDetails);
     contentColumn->addWidget(details);
 
@@ -65,7 +66,7 @@ DeleteAccountDialog::DeleteAccountDialog(AppContext& context, OverlayDialog* dia
                                              " padding: 4px 12px; background: white; color: #1A1A1A; }"
                                              "QLineEdit:focus { border: 2px solid #0077A3; }"));
     contentColumn->addWidget(m_password);
-    m_error = account_widgets::label(QString(), account_widgets::pixelFont(12, 400), QColor(0xC6, 0x28, 0x28), content);
+    m_error = authLabel(QString(), account_widgets::pixelFont(12, 400), QColor(0xC6, 0x28, 0x28), content);
     m_error->setObjectName(QStringLiteral("deletePasswordError"));
     m_error->hide();
     contentColumn->addWidget(m_error);

@@ -6,6 +6,7 @@
 #include "account/ui/check_email_dialog.h"
 #include "account/ui/sign_up_screen.h"
 #include "auth/ui/auth_action_button.h"
+#include "auth/ui/auth_form_kit.h"
 #include "auth/ui/auth_input_decoration.h"
 #include "auth/ui/auth_resources.h"
 #include "auth/ui/auth_style.h"
@@ -48,7 +49,6 @@ ForgotPassword::~ForgotPassword() = default;
 
 QWidget* ForgotPassword::buildForm()
 {
-    using account_widgets::label;
     const S& s = S::of(this);
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("forgotForm"));
@@ -65,18 +65,18 @@ QWidget* ForgotPassword::buildForm()
     back->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 4px; }"));
     connect(back, &QToolButton::clicked, this, &ForgotPassword::closeScreen);
     heading->addWidget(back);
-    auto* title = label(s.forgotPassword(), authFont(24, 700), Qt::white, form);
+    auto* title = authLabel(s.forgotPassword(), authFont(24, 700), Qt::white, form);
     l10n::bindText(title, &S::forgotPassword);
     title->setObjectName(QStringLiteral("forgotTitle"));
     heading->addWidget(title, 1);
     column->addLayout(heading);
     column->addSpacing(10);
-    auto* subtitle = label(s.reset(), authFont(14, 400), auth_colors::white(0.7), form);
+    auto* subtitle = authLabel(s.reset(), authFont(14, 400), auth_colors::white(0.7), form);
     l10n::bindText(subtitle, &S::reset);
     column->addWidget(subtitle);
     column->addSpacing(28);
 
-    m_email = SignUpScreen::emailField(QStringLiteral("forgotEmail"), form);
+    m_email = authEmailField(QStringLiteral("forgotEmail"), form);
     column->addWidget(m_email);
     column->addSpacing(28);
 

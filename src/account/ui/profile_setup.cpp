@@ -4,6 +4,7 @@
 #include "account/logic/business_setup_repo.h"
 #include "account/ui/account_widgets.h"
 #include "account/ui/logo_picker.h"
+#include "auth/ui/auth_form_kit.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/photo_source_sheet.h"
 #include "auth/ui/auth_screen_hooks.h"
@@ -47,7 +48,7 @@ Q_LOGGING_CATEGORY(lcProfileSetup, "orvella.account.business")
 
 QLabel* sectionLabel(const QString& text, QWidget* parent)
 {
-    auto* label = account_widgets::label(text.toUpper(), account_widgets::pixelFont(12, 700), QColor(0x5B, 0x67, 0x70), parent);
+    auto* label = authLabel(text.toUpper(), account_widgets::pixelFont(12, 700), QColor(0x5B, 0x67, 0x70), parent);
     QFont f = label->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     label->setFont(f);
@@ -101,7 +102,7 @@ ProfileSetup::ProfileSetup(AppContext& context, AccountScreenHooks hooks, QWidge
     bar->setObjectName(QStringLiteral("profileAppBar"));
     bar->setFixedHeight(60);
     auto* barLayout = new QHBoxLayout(bar);
-    auto* title = account_widgets::label(S::of(this).setUpProfile(), account_widgets::pixelFont(20, 700), QColor(0x1A, 0x2A, 0x31), bar);
+    auto* title = authLabel(S::of(this).setUpProfile(), account_widgets::pixelFont(20, 700), QColor(0x1A, 0x2A, 0x31), bar);
     title->setObjectName(QStringLiteral("profileTitle"));
     l10n::bindText(title, &S::setUpProfile);
     title->setAlignment(Qt::AlignCenter);
@@ -140,7 +141,7 @@ QWidget* ProfileSetup::buildError()
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->addStretch(1);
-    m_errorText = account_widgets::label(QString(), account_widgets::pixelFont(14, 500), QColor(0xC6, 0x28, 0x28), page);
+    m_errorText = authLabel(QString(), account_widgets::pixelFont(14, 500), QColor(0xC6, 0x28, 0x28), page);
     m_errorText->setObjectName(QStringLiteral("profileError"));
     m_errorText->setAlignment(Qt::AlignCenter);
     column->addWidget(m_errorText);
@@ -434,7 +435,7 @@ QCoro::Task<void> ProfileSetup::submit()
         co_return;
     }
     navigation::Navigator* nav = context->rootNavigator ? context->rootNavigator
-                                                        : account_widgets::navigatorFor(self, *context);
+                                                        : authNavigatorFor(self, *context);
     if (nav)
         nav->replaceAll(hooks.home ? hooks.home() : authStandInPage(QString::fromUtf8("Home")),
                         navigation::RouteSettings{QString::fromUtf8("Home"), {}});

@@ -4,6 +4,7 @@
 #include "account/ui/account_widgets.h"
 #include "account/ui/sign_up_screen.h"
 #include "auth/ui/auth_action_button.h"
+#include "auth/ui/auth_form_kit.h"
 #include "auth/ui/auth_single_card_frame.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
@@ -12,6 +13,7 @@
 #include "core/widgets/gradient_text_field.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/widgets/validate_each.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,12 +40,12 @@ QWidget* SetNewPassword::buildContent()
     auto* content = new QWidget;
     auto* column = ui::column(content, {0, 0, 0, 0}, 0);
 
-    auto* title = account_widgets::label(s.setUpNewPassword(), account_widgets::pixelFont(24, 700), QColor(0x1A, 0x2A, 0x31), content);
+    auto* title = authLabel(s.setUpNewPassword(), account_widgets::pixelFont(24, 700), QColor(0x1A, 0x2A, 0x31), content);
     l10n::bindText(title, &S::setUpNewPassword);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
     column->addSpacing(8);
-    auto* line = account_widgets::label(s.resetPassword(), account_widgets::pixelFont(14, 400), QColor(0x75, 0x75, 0x75), content);
+    auto* line = authLabel(s.resetPassword(), account_widgets::pixelFont(14, 400), QColor(0x75, 0x75, 0x75), content);
     l10n::bindText(line, &S::resetPassword);
     line->setAlignment(Qt::AlignCenter);
     column->addWidget(line);
@@ -86,9 +88,7 @@ void SetNewPassword::savePressed()
 {
     if (m_submitting)
         return;
-    const bool newOk = m_new->validate();
-    const bool confirmOk = m_confirm->validate();
-    if (!newOk || !confirmOk)
+    if (!validateEach(m_new, m_confirm))
         return;
     m_submitting = true;
     if (m_context.overlay)
@@ -107,7 +107,7 @@ QCoro::Task<void> SetNewPassword::save(QString password)
             self->m_submitting = false;
         co_return;
     }
-    if (navigation::Navigator* nav = account_widgets::navigatorFor(self, *context))
+    if (navigation::Navigator* nav = authNavigatorFor(self, *context))
         nav->pop();
 }
 

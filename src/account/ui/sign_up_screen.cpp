@@ -6,7 +6,7 @@
 #include "account/ui/account_widgets.h"
 #include "account/ui/check_email_dialog.h"
 #include "auth/ui/auth_action_button.h"
-#include "auth/ui/auth_input_decoration.h"
+#include "auth/ui/auth_form_kit.h"
 #include "auth/ui/auth_resources.h"
 #include "auth/ui/auth_style.h"
 #include "auth/ui/auth_text_field.h"
@@ -19,13 +19,13 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/widgets/validate_each.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvella {
@@ -51,19 +51,18 @@ SignUpScreen::~SignUpScreen() = default;
 
 QWidget* SignUpScreen::buildForm()
 {
-    using account_widgets::label;
     const S& s = S::of(this);
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("signUpForm"));
     form->setAttribute(Qt::WA_TranslucentBackground);
     auto* column = ui::column(form, {0, 0, 0, 0}, 0);
 
-    auto* title = label(s.signUp(), authFont(32, 700), Qt::white, form);
+    auto* title = authLabel(s.signUp(), authFont(32, 700), Qt::white, form);
     l10n::bindText(title, &S::signUp);
     title->setObjectName(QStringLiteral("signUpTitle"));
     column->addWidget(title);
     column->addSpacing(10);
-    auto* subtitle = label(s.createAFreeAccount(), authFont(14, 400), auth_colors::white(0.7), form);
+    auto* subtitle = authLabel(s.createAFreeAccount(), authFont(14, 400), auth_colors::white(0.7), form);
     l10n::bindText(subtitle, &S::createAFreeAccount);
     subtitle->setObjectName(QStringLiteral("signUpSubtitle"));
     column->addWidget(subtitle);
@@ -77,19 +76,11 @@ QWidget* SignUpScreen::buildForm()
     column->addWidget(m_name);
     column->addSpacing(18);
 
-    m_email = emailField(QStringLiteral("signUpEmail"), form);
+    m_email = authEmailField(QStringLiteral("signUpEmail"), form);
     column->addWidget(m_email);
     column->addSpacing(18);
 
-    m_password = new AuthTextField(authInputDecoration(QStringLiteral("lock"), s.lablePassword()), form);
-    l10n::followLanguage(m_password, [field = m_password] { field->setLabel(S().lablePassword()); });
-    m_password->setObjectName(QStringLiteral("signUpPasswordField"));
-    m_password->lineEdit()->setObjectName(QStringLiteral("signUpPassword"));
-    m_password->lineEdit()->setEchoMode(QLineEdit::Password);
-    m_password->setValidator(&SignUpScreen::validatePassword);
-    m_toggle = account_widgets::passwordToggle(QStringLiteral("signUpPasswordToggle"));
-    connect(m_toggle, &QToolButton::clicked, this, &SignUpScreen::togglePassword);
-    m_password->setTrailing(m_toggle);
+    m_password = authPasswordField(QStringLiteral("signUpPassword"), form, account_widgets::kEyeOnDarkFrame);
     column->addWidget(m_password);
     column->addSpacing(28);
 
@@ -142,17 +133,6 @@ void SignUpScreen::showEvent(QShowEvent* event)
         m_name->lineEdit()->setFocus(Qt::OtherFocusReason);
 }
 
-AuthTextField* SignUpScreen::emailField(const QString& objectName, QWidget* parent)
-{
-    auto* field = new AuthTextField(authInputDecoration(QStringLiteral("mail"), S::of(parent).lableEmail()), parent);
-    field->setObjectName(objectName + QStringLiteral("Field"));
-    l10n::followLanguage(field, [field] { field->setLabel(S().lableEmail()); });
-    field->lineEdit()->setObjectName(objectName);
-    field->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    field->setValidator(&SignUpScreen::validateEmail);
-    return field;
-}
-
 QString SignUpScreen::validateName(const QString& text)
 {
     return text.isEmpty() ? S::current().nameCanNotBeEmpty() : QString();
@@ -168,11 +148,9 @@ QString SignUpScreen::validatePassword(const QString& text)
     return credential_checks::password(text);
 }
 
-void SignUpScreen::togglePassword()
+bool SignUpScreen::isPasswordHidden() const
 {
-    m_passwordHidden = !m_passwordHidden;
-    m_password->lineEdit()->setEchoMode(m_passwordHidden ? QLineEdit::Password : QLineEdit::Normal);
-    account_widgets::showPasswordState(m_toggle, m_passwordHidden);
+    return authTextHidden(m_password);
 }
 
 void SignUpScreen::setBusy(bool busy)
@@ -192,10 +170,7 @@ void SignUpScreen::submitPressed()
 {
     if (m_busy)
         return;
-    const bool nameOk = m_name->validate();
-    const bool emailOk = m_email->validate();
-    const bool passwordOk = m_password->validate();
-    if (!nameOk || !emailOk || !passwordOk)
+    if (!validateEach(m_name, m_email, m_password))
         return;
     setBusy(true);
     if (m_context.overlay)
@@ -227,7 +202,7 @@ QCoro::Task<void> SignUpScreen::submit(QString email, QString name, QString pass
         co_return;
     case SignUpResult::Kind::SignedIn:
         ui::TolvaneCustomSnackBar::show(self, true, result.message);
-        if (navigation::Navigator* nav = account_widgets::navigatorFor(self, *context))
+        if (navigation::Navigator* nav = authNavigatorFor(self, *context))
             nav->pushReplacement(makeProfileSetup(*context, hooks));
         co_return;
     case SignUpResult::Kind::VerifyEmail:

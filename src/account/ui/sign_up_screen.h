@@ -5,8 +5,6 @@
 #include <QCoroTask>
 #include <QWidget>
 
-class QToolButton;
-
 namespace orvella {
 
 struct AppContext;
@@ -33,21 +31,17 @@ public:
     ~SignUpScreen() override;
 
     bool isBusy() const { return m_busy; }
-    bool isPasswordHidden() const { return m_passwordHidden; }
+    bool isPasswordHidden() const;
 
     static QString validateName(const QString& text);
     static QString validateEmail(const QString& text);
     static QString validatePassword(const QString& text);
-    // The e-mail field of the account forms: objectName on the line edit, objectName + "Field"
-    // on the field, e-mail input hints and validateEmail.
-    static AuthTextField* emailField(const QString& objectName, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildForm();
-    void togglePassword();
     void submitPressed();
     void setBusy(bool busy);
     void closeScreen();
@@ -55,13 +49,11 @@ private:
 
     AppContext& m_context;
     AccountScreenHooks m_hooks;
-    bool m_passwordHidden = true;
     bool m_busy = false;
     AuthTwoSidedFrame* m_frame = nullptr;
     AuthTextField* m_name = nullptr;
     AuthTextField* m_email = nullptr;
     AuthTextField* m_password = nullptr;
-    QToolButton* m_toggle = nullptr;
     AuthActionButton* m_button = nullptr;
 };
 

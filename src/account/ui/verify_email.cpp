@@ -7,6 +7,7 @@
 #include "account/ui/account_widgets.h"
 #include "account/ui/otp_entry.h"
 #include "auth/ui/auth_action_button.h"
+#include "auth/ui/auth_form_kit.h"
 #include "auth/ui/auth_single_card_frame.h"
 #include "core/navigation/navigator.h"
 #include "core/platform/channels.h"
@@ -72,7 +73,7 @@ QWidget* VerifyEmail::buildContent()
     content->setObjectName(QStringLiteral("verifyEmailContent"));
     auto* column = ui::column(content, {0, 0, 0, 0}, 0);
 
-    auto* title = account_widgets::label(s.verityEmail(), account_widgets::pixelFont(24, 700), QColor(0x1A, 0x2A, 0x31), content);
+    auto* title = authLabel(s.verityEmail(), account_widgets::pixelFont(24, 700), QColor(0x1A, 0x2A, 0x31), content);
     l10n::bindText(title, &S::verityEmail);
     title->setObjectName(QStringLiteral("verifyEmailTitle"));
     title->setAlignment(Qt::AlignCenter);
@@ -98,7 +99,7 @@ QWidget* VerifyEmail::buildContent()
 
     auto* row = ui::row(nullptr, 6);
     row->addStretch(1);
-    m_countdown = account_widgets::label(QString(), account_widgets::pixelFont(14, 500), QColor(0x5B, 0x67, 0x70), content);
+    m_countdown = authLabel(QString(), account_widgets::pixelFont(14, 500), QColor(0x5B, 0x67, 0x70), content);
     m_countdown->setObjectName(QStringLiteral("otpCountdown"));
     m_countdown->setWordWrap(false);
     row->addWidget(m_countdown);
@@ -230,7 +231,7 @@ QCoro::Task<void> VerifyEmail::verify(QString code)
                 self->m_submitting = false;
             co_return;
         }
-        if (navigation::Navigator* nav = account_widgets::navigatorFor(self, *context))
+        if (navigation::Navigator* nav = authNavigatorFor(self, *context))
             nav->pushReplacement(makeSetNewPassword(*context, email));
         co_return;
     }
@@ -246,7 +247,7 @@ QCoro::Task<void> VerifyEmail::verify(QString code)
         co_return;
     }
     if (result.tokenStored) {
-        if (navigation::Navigator* nav = account_widgets::navigatorFor(self, *context))
+        if (navigation::Navigator* nav = authNavigatorFor(self, *context))
             nav->pushReplacement(makeProfileSetup(*context, hooks));
         co_return;
     }

@@ -1,5 +1,7 @@
 #include "auth/ui/auth_resources.h"
 
+#include "core/ui/resources_once.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,11 +15,7 @@ namespace orvella::auth_resources {
 
 void ensureLoaded()
 {
-    static const bool loaded = [] {
-        initAuthResources();
-        return true;
-    }();
-    Q_UNUSED(loaded);
+    ui::registerResourcesOnce<&initAuthResources>();
 }
 
 QString assetPath(const QString& assetName)

@@ -1,5 +1,6 @@
 #include "auth/ui/on_board.h"
 
+#include "auth/ui/auth_form_kit.h"
 #include "auth/ui/auth_resources.h"
 #include "auth/ui/on_board_slide.h"
 #include "auth/ui/page_indicator.h"
@@ -84,9 +85,7 @@ QCoro::Task<void> OnBoard::checkLogin()
         co_return;
     if (!token.isEmpty()) {
         // A session exists (blanks count here): straight to the home page, nothing below it.
-        navigation::Navigator* nav = navigation::Navigator::of(this);
-        if (!nav)
-            nav = m_context.rootNavigator;
+        navigation::Navigator* nav = authNavigatorFor(this, m_context);
         if (nav) {
             try {
                 if (m_hooks.home)
@@ -216,9 +215,7 @@ void OnBoard::next()
 
 void OnBoard::toSignIn()
 {
-    navigation::Navigator* nav = navigation::Navigator::of(this);
-    if (!nav)
-        nav = m_context.rootNavigator;
+    navigation::Navigator* nav = authNavigatorFor(this, m_context);
     if (!nav)
         return;
     try {

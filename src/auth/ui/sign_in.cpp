@@ -2,7 +2,7 @@
 
 #include "auth/logic/log_in_repo.h"
 #include "auth/ui/auth_action_button.h"
-#include "auth/ui/auth_input_decoration.h"
+#include "auth/ui/auth_form_kit.h"
 #include "auth/ui/auth_resources.h"
 #include "auth/ui/auth_style.h"
 #include "auth/ui/auth_text_field.h"
@@ -15,6 +15,7 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/widgets/validate_each.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,29 +25,12 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvella {
 
 namespace {
 Q_LOGGING_CATEGORY(lcSignIn, "orvella.auth.signin")
-
-QLabel* styledLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name(QColor::HexArgb)));
-    label->setWordWrap(true);
-    return label;
-}
-
-navigation::Navigator* navigatorFor(const QWidget* page, const AppContext& context)
-{
-    if (auto* nav = navigation::Navigator::of(page))
-        return nav;
-    return context.rootNavigator;
-}
 } // namespace
 
 SignIn::SignIn(AppContext& context, AuthScreenHooks hooks, QWidget* parent)
@@ -72,43 +56,23 @@ QWidget* SignIn::buildFormSide()
     form->setObjectName(QStringLiteral("signInForm"));
     auto* column = ui::column(form, {0, 0, 0, 0}, 0);
 
-    auto* title = styledLabel(s.signIn(), authFont(32, 700), Qt::white, form);
+    auto* title = authLabel(s.signIn(), authFont(32, 700), Qt::white, form);
     title->setObjectName(QStringLiteral("signInTitle"));
     l10n::bindText(title, &S::signIn);
     column->addWidget(title);
     column->addSpacing(10);
-    auto* subtitle = styledLabel(s.pleaseEnterYourDetails(), authFont(14, 400), auth_colors::white(0.7), form);
+    auto* subtitle = authLabel(s.pleaseEnterYourDetails(), authFont(14, 400), auth_colors::white(0.7), form);
     subtitle->setObjectName(QStringLiteral("signInSubtitle"));
     l10n::bindText(subtitle, &S::pleaseEnterYourDetails);
     column->addWidget(subtitle);
     m_afterSubtitle = new QSpacerItem(0, 32, QSizePolicy::Minimum, QSizePolicy::Fixed);
     column->addSpacerItem(m_afterSubtitle);
 
-    m_email = new AuthTextField(authInputDecoration(QStringLiteral("mail"), s.lableEmail()), form);
-    m_email->setObjectName(QStringLiteral("signInEmailField"));
-    l10n::followLanguage(m_email, [field = m_email] { field->setLabel(S().lableEmail()); });
-    m_email->lineEdit()->setObjectName(QStringLiteral("signInEmail"));
-    m_email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_email->setValidator(&SignIn::validateEmail);
+    m_email = authEmailField(QStringLiteral("signInEmail"), form);
     column->addWidget(m_email);
     column->addSpacing(20);
 
-    m_password = new AuthTextField(authInputDecoration(QStringLiteral("lock"), s.lablePassword()), form);
-    m_password->setObjectName(QStringLiteral("signInPasswordField"));
-    l10n::followLanguage(m_password, [field = m_password] { field->setLabel(S().lablePassword()); });
-    m_password->lineEdit()->setObjectName(QStringLiteral("signInPassword"));
-    m_password->lineEdit()->setEchoMode(QLineEdit::Password);
-    m_password->setValidator(&SignIn::validatePassword);
-    m_toggle = new QToolButton;
-    m_toggle->setObjectName(QStringLiteral("signInPasswordToggle"));
-    m_toggle->setFocusPolicy(Qt::NoFocus);
-    m_toggle->setCursor(Qt::PointingHandCursor);
-    m_toggle->setAutoRaise(true);
-    m_toggle->setIconSize(QSize(18, 18));
-    m_toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 6px; }"));
-    m_toggle->setIcon(QIcon(auth_resources::iconPath(QStringLiteral("eye_off"))));
-    connect(m_toggle, &QToolButton::clicked, this, &SignIn::togglePassword);
-    m_password->setTrailing(m_toggle);
+    m_password = authPasswordField(QStringLiteral("signInPassword"), form);
     column->addWidget(m_password);
     column->addSpacing(8);
 
@@ -124,7 +88,7 @@ QWidget* SignIn::buildFormSide()
     connect(forgot, &QPushButton::clicked, this, [this] {
         if (m_busy)
             return;
-        if (auto* nav = navigatorFor(this, m_context)) {
+        if (auto* nav = authNavigatorFor(this, m_context)) {
             try {
                 nav->push(QString::fromLatin1(kForgotPasswordRoute));
             } catch (const std::exception& e) {
@@ -170,6 +134,11 @@ void SignIn::showEvent(QShowEvent* event)
         m_email->lineEdit()->setFocus(Qt::OtherFocusReason);
 }
 
+bool SignIn::isPasswordHidden() const
+{
+    return authTextHidden(m_password);
+}
+
 QString SignIn::validateEmail(const QString& text)
 {
     return credential_checks::email(text);
@@ -178,14 +147,6 @@ QString SignIn::validateEmail(const QString& text)
 QString SignIn::validatePassword(const QString& text)
 {
     return credential_checks::password(text);
-}
-
-void SignIn::togglePassword()
-{
-    m_passwordHidden = !m_passwordHidden;
-    m_password->lineEdit()->setEchoMode(m_passwordHidden ? QLineEdit::Password : QLineEdit::Normal);
-    m_toggle->setIcon(QIcon(auth_resources::iconPath(m_passwordHidden ? QStringLiteral("eye_off")
-                                                                      : QStringLiteral("eye"))));
 }
 
 void SignIn::setBusy(bool busy)
@@ -198,9 +159,7 @@ void SignIn::logInPressed()
 {
     if (m_busy)
         return;
-    const bool emailOk = m_email->validate();
-    const bool passwordOk = m_password->validate();
-    if (!emailOk || !passwordOk)
+    if (!validateEach(m_email, m_password))
         return;
     setBusy(true);
     if (m_context.overlay)
@@ -213,7 +172,7 @@ QCoro::Task<void> SignIn::submit(QString email, QString password)
     // Everything used after the await is taken now: the screen may be gone by then.
     QPointer<SignIn> self(this);
     QPointer<ui::LoadingOverlay> overlay(m_context.overlay);
-    QPointer<navigation::Navigator> navigator(navigatorFor(this, m_context));
+    QPointer<navigation::Navigator> navigator(authNavigatorFor(this, m_context));
     const AuthScreenHooks hooks = m_hooks;
     Session* session = m_context.session;
     state::ProviderContainer* container = m_context.container;

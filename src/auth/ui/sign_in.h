@@ -8,7 +8,6 @@
 
 class QLabel;
 class QSpacerItem;
-class QToolButton;
 
 namespace orvella {
 
@@ -36,7 +35,7 @@ public:
     bool allowPop() override { return false; }
 
     bool isBusy() const { return m_busy; }
-    bool isPasswordHidden() const { return m_passwordHidden; }
+    bool isPasswordHidden() const;
     AuthTwoSidedFrame* frame() const { return m_frame; }
 
     // The validators of the two fields (messages of the message class).
@@ -52,19 +51,16 @@ protected:
 private:
     QWidget* buildFormSide();
     void setWide(bool wide);
-    void togglePassword();
     void logInPressed();
     void setBusy(bool busy);
     QCoro::Task<void> submit(QString email, QString password);
 
     AppContext& m_context;
     AuthScreenHooks m_hooks;
-    bool m_passwordHidden = true;
     bool m_busy = false;
     AuthTwoSidedFrame* m_frame = nullptr;
     AuthTextField* m_email = nullptr;
     AuthTextField* m_password = nullptr;
-    QToolButton* m_toggle = nullptr;
     AuthActionButton* m_button = nullptr;
     QSpacerItem* m_afterSubtitle = nullptr;
     QSpacerItem* m_beforeButton = nullptr;

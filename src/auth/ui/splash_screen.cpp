@@ -1,6 +1,7 @@
 #include "auth/ui/splash_screen.h"
 
 #include "auth/logic/splash_startup.h"
+#include "auth/ui/auth_form_kit.h"
 #include "auth/ui/auth_picture.h"
 #include "auth/ui/auth_resources.h"
 #include "auth/ui/auth_screen_hooks.h"
@@ -238,9 +239,7 @@ QCoro::Task<void> SplashScreen::nextPage()
 
 void SplashScreen::leave(StartDestination destination)
 {
-    navigation::Navigator* navigator = navigation::Navigator::of(this);
-    if (!navigator)
-        navigator = m_context.rootNavigator;
+    navigation::Navigator* navigator = authNavigatorFor(this, m_context);
     if (!navigator)
         return;
     try {

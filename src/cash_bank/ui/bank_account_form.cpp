@@ -24,6 +24,7 @@
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/widgets/retry_panel.h"
+#include "core/widgets/saving_mark.h"
 #include "core/widgets/view_modal_sheet.h"
 #include "core/l10n/s.h"
 
@@ -198,9 +199,7 @@ QCoro::Task<void> AddEditNewBank::submit()
     meta.bankName = m_bankName->text().trimmed();
     meta.accountHolder = m_holder->text().trimmed();
     const JsonNumber balance = *typedAmount(m_balance->text());
-    m_saving = true;
-    m_save->setEnabled(false);
-    QPointer<AddEditNewBank> self(this);
+    const SavingMark mark(this, m_saving, m_save);
     auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(m_container));
     const BankRepo repo;
     if (m_bank && m_bank->id) {
@@ -212,10 +211,6 @@ QCoro::Task<void> AddEditNewBank::submit()
             m_invoice->isChecked() ? 1 : 0);
         co_await saving;
     }
-    if (!self)
-        co_return;
-    m_saving = false;
-    m_save->setEnabled(true);
 }
 
 void AddEditNewBank::resetOrCancel()

@@ -18,6 +18,7 @@
 #include "core/widgets/retry_panel.h"
 #include "core/l10n/s.h"
 #include "core/payments/multi_payment_widget.h"
+#include "core/widgets/saving_mark.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -250,9 +251,7 @@ QCoro::Task<void> EntryForm::submit()
     input.amount = amount;
     input.payments = payments;
     input.reference = m_reference->text();
-    m_saving = true;
-    m_continue->setEnabled(false);
-    QPointer<EntryForm> self(this);
+    const SavingMark mark(this, m_saving, m_continue);
     auto page = crud::PageWriteFeedback::make(this, crud::loadingOverlay(m_container));
     // The entry form closes with true after a create, as its opener waits for.
     auto feedback = std::make_shared<ui::ClosingFeedback>(page, [form = QPointer<QWidget>(this)] {
@@ -266,10 +265,6 @@ QCoro::Task<void> EntryForm::submit()
         auto saving = ExpenseRepo().createExpense(feedback, m_container, input);
         co_await saving;
     }
-    if (!self)
-        co_return;
-    m_saving = false;
-    m_continue->setEnabled(true);
 }
 
 void EntryForm::keyPressEvent(QKeyEvent* event)
@@ -444,16 +439,10 @@ QCoro::Task<void> AddEntryCategory::save()
     showError(m_error, empty ? (m_income ? s.enterIncomeCategoryName() : s.enterExpanseCategoryName()) : QString());
     if (empty)
         co_return;
-    m_saving = true;
-    m_save->setEnabled(false);
-    QPointer<AddEntryCategory> self(this);
+    const SavingMark mark(this, m_saving, m_save);
     auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(m_container));
     auto adding = CategoryRepo(m_income).addCategory(feedback, m_container, name);
     co_await adding;
-    if (!self)
-        co_return;
-    m_saving = false;
-    m_save->setEnabled(true);
 }
 
 void AddEntryCategory::keyPressEvent(QKeyEvent* event)

@@ -18,6 +18,7 @@
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/list_page_frame.h"
 #include "core/l10n/s.h"
+#include "core/widgets/saving_mark.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -425,9 +426,7 @@ QCoro::Task<void> MoneyTransferForm::submit()
     const QString date = wireDate(*m_date);
     const QString note = m_description->toPlainText().trimmed();
 
-    m_saving = true;
-    m_save->setEnabled(false);
-    QPointer<MoneyTransferForm> self(this);
+    const SavingMark mark(this, m_saving, m_save);
     auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(m_container));
     const auto idText = [](const std::optional<BankData>& bank) {
         return bank && bank->id ? bank->id->toString() : QStringLiteral("0");
@@ -472,10 +471,6 @@ QCoro::Task<void> MoneyTransferForm::submit()
         auto saving = BankTransactionRepo().createBankTransfer(feedback, m_container, input);
         co_await saving;
     }
-    if (!self)
-        co_return;
-    m_saving = false;
-    m_save->setEnabled(true);
 }
 
 void MoneyTransferForm::resetForm()

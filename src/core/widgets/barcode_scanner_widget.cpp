@@ -1,6 +1,7 @@
 #include "core/widgets/barcode_scanner_widget.h"
 
 #include "core/platform/camera_frames.h"
+#include "core/ui/endless_animation.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/barcode_decoder.h"
 #include "core/widgets/barcode_frame_reader.h"
@@ -103,12 +104,7 @@ BarcodeScannerWidget::BarcodeScannerWidget(CameraFrames* camera,
     }
     _viewfinder = new Viewfinder(this);
     _column->addWidget(_viewfinder, 0, Qt::AlignHCenter);
-    _animation = new QVariantAnimation(this);
-    _animation->setStartValue(0);
-    _animation->setEndValue(4000);
-    _animation->setDuration(4000);
-    _animation->setLoopCount(-1);
-    connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+    _animation = ui::endlessAnimation(this, 0, 4000, 4000, [this](const QVariant& v) {
         _scanLine = barcode_decoder::scanLinePosition(v.toInt());
         _viewfinder->update();
     });

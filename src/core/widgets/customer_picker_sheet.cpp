@@ -1,6 +1,7 @@
 #include "core/widgets/customer_picker_sheet.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/rule_line.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/widget_colors.h"
 
@@ -61,10 +62,7 @@ CustomerPickerSheet::CustomerPickerSheet(const Look& look, QWidget* parent)
     header->addWidget(close);
     m_column->addLayout(header);
     if (look.divider == Look::Divider::Line) {
-        auto* divider = new QFrame(m_panel);
-        divider->setFrameShape(QFrame::HLine);
-        divider->setStyleSheet(QStringLiteral("color: %1;").arg(border));
-        m_column->addWidget(divider);
+        m_column->addWidget(ui::ruleLine(m_panel, widget_colors::kBorder));
     } else {
         auto* divider = new QWidget(m_panel);
         divider->setFixedHeight(1);

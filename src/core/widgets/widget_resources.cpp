@@ -1,5 +1,7 @@
 #include "core/widgets/widget_resources.h"
 
+#include "core/ui/resources_once.h"
+
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE declares a function of the global namespace.
@@ -12,11 +14,7 @@ namespace orvella::widget_resources {
 
 void ensureLoaded()
 {
-    static const bool loaded = [] {
-        initWidgetResources();
-        return true;
-    }();
-    Q_UNUSED(loaded);
+    ui::registerResourcesOnce<&initWidgetResources>();
 }
 
 QString path(const QString& name)

@@ -1,4 +1,5 @@
 #include "core/ui/layout_kit.h"
+#include "core/ui/rule_line.h"
 #include "dues/ui/due_collection_screen.h"
 #include "dues/ui/due_invoice_choice.h"
 
@@ -308,10 +309,7 @@ QWidget* DueCollectionScreen::buildSummary(QWidget* parent)
     paidRow->addWidget(m_paid);
     column->addLayout(paidRow);
 
-    auto* divider = new QFrame(card);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
-    column->addWidget(divider);
+    column->addWidget(ui::ruleLine(card));
 
     auto* leftRow = new QHBoxLayout;
     leftRow->addWidget(st::text(s.dueAmount(), 15, 600, ui::role::kInk, card));

@@ -1,5 +1,6 @@
 #include "home/ui/dashboard_tiles.h"
 
+#include "core/ui/endless_animation.h"
 #include "core/ui/shown_watch.h"
 #include "home/ui/home_sections.h"
 #include "home/ui/home_style.h"
@@ -78,12 +79,7 @@ BusySpinner::BusySpinner(QWidget* parent)
 {
     setObjectName(QStringLiteral("busySpinner"));
     setFixedSize(36, 36);
-    auto* spin = new QVariantAnimation(this);
-    spin->setStartValue(0.0);
-    spin->setEndValue(360.0);
-    spin->setDuration(1000);
-    spin->setLoopCount(-1);
-    connect(spin, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+    QVariantAnimation* spin = ui::endlessAnimation(this, 0.0, 360.0, 1000, [this](const QVariant& value) {
         m_angle = value.toDouble();
         update();
     });

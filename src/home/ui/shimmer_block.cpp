@@ -1,5 +1,6 @@
 #include "home/ui/shimmer_block.h"
 
+#include "core/ui/endless_animation.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/shown_watch.h"
 
@@ -16,19 +17,14 @@ namespace orvella::home {
 ShimmerBlock::ShimmerBlock(int height, qreal radius, QWidget* parent)
     : QWidget(parent)
     , m_radius(radius)
-    , m_animation(new QVariantAnimation(this))
+    , m_animation(ui::endlessAnimation(this, 0.0, 1.0, 1200, [this](const QVariant& value) {
+        m_phase = value.toDouble();
+        update();
+    }))
 {
     setObjectName(QStringLiteral("shimmer"));
     if (height > 0)
         setFixedHeight(height);
-    m_animation->setStartValue(0.0);
-    m_animation->setEndValue(1.0);
-    m_animation->setDuration(1200);
-    m_animation->setLoopCount(-1);
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_phase = value.toDouble();
-        update();
-    });
     // The sweep runs only while the block is before the user (not under a page, not minimised).
     ui::animateWhileShown(m_animation, this);
 }

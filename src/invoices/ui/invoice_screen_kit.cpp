@@ -7,6 +7,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/business_information_model.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/resources_once.h"
 #include "invoices/logic/invoice_texts.h"
 #include "core/navigation/navigator.h"
 #include "core/shell/global_popup.h"
@@ -323,11 +324,7 @@ void addReceiptClosing(QBoxLayout* column, const BusinessInfoData& business, con
 
 QString appLogoResource()
 {
-    static const bool loaded = [] {
-        initInvoiceScreenResources();
-        return true;
-    }();
-    Q_UNUSED(loaded);
+    ui::registerResourcesOnce<&initInvoiceScreenResources>();
     return QStringLiteral(":/invoices/images/app_logo.svg");
 }
 

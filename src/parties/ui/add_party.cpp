@@ -17,6 +17,7 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
+#include "core/widgets/validate_each.h"
 #include "parties/logic/party_photo.h"
 #include "parties/logic/party_repository.h"
 #include "parties/ui/balance_type_switch.h"
@@ -179,9 +180,7 @@ PartyFormValues AddParty::values() const
 
 bool AddParty::validateFields()
 {
-    const bool nameOk = m_name->validate();
-    const bool phoneOk = m_phone->validate();
-    return nameOk && phoneOk;
+    return validateEach(m_name, m_phone);
 }
 
 QCoro::Task<void> AddParty::handleSaveCustomer()

@@ -50,9 +50,7 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
     const S& s = S::of(this);
     auto* body = new QWidget;
     auto* column = ui::column(body, {0, 0, 0, 0}, 0);
-    QWidget* bar = style::titleBar(s.currency(), body);
-    l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::currency);
-    column->addWidget(bar);
+    column->addWidget(style::titleBar(&S::currency, body));
 
     m_pages = new QStackedWidget(body);
     m_pages->addWidget(style::loadingPage("currencyLoading"));

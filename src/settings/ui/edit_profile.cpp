@@ -80,9 +80,7 @@ EditProfile::EditProfile(AppContext& context, BusinessInformationModel profile, 
     setObjectName(QStringLiteral("editProfile"));
     auto* body = new QWidget;
     auto* column = ui::column(body, {0, 0, 0, 0}, 0);
-    QWidget* bar = style::titleBar(S::of(this).updateProfile(), body);
-    l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::updateProfile);
-    column->addWidget(bar);
+    column->addWidget(style::titleBar(&S::updateProfile, body));
 
     m_pages = new QStackedWidget(body);
     m_pages->addWidget(style::loadingPage("editProfileLoading"));

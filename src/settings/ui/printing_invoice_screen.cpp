@@ -120,9 +120,7 @@ PrintingInvoiceScreen::PrintingInvoiceScreen(AppContext& context, QWidget* paren
     setObjectName(QStringLiteral("printingInvoiceScreen"));
     auto* body = new QWidget;
     auto* column = ui::column(body, {0, 0, 0, 0}, 0);
-    QWidget* bar = style::titleBar(S::of(this).printingInvoice(), body);
-    l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::printingInvoice);
-    column->addWidget(bar);
+    column->addWidget(style::titleBar(&S::printingInvoice, body));
 
     QScrollArea* scroll = pageScroll(QStringLiteral("printingScroll"), body);
     auto* content = new QWidget;

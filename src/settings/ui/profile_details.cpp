@@ -107,9 +107,7 @@ ProfileDetails::ProfileDetails(AppContext& context, QWidget* parent)
                                        "QToolButton:hover, QToolButton:focus { background: %2; }")
                             .arg(ui::role::kAccent.name(), ui::role::kAccentRaised.name()));
     connect(edit, &QToolButton::clicked, this, &ProfileDetails::openEdit);
-    QWidget* bar = style::titleBar(S::of(this).profile(), body, edit);
-    l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::profile);
-    column->addWidget(bar);
+    column->addWidget(style::titleBar(&S::profile, body, edit));
 
     m_pages = new QStackedWidget(body);
     m_pages->addWidget(style::loadingPage("profileLoading"));

@@ -32,9 +32,7 @@ SalesSettingsScreen::SalesSettingsScreen(AppContext& context, QWidget* parent)
     const S& s = S::of(this);
     auto* body = new QWidget;
     auto* column = ui::column(body, {0, 0, 0, 0}, 0);
-    QWidget* bar = style::titleBar(s.salesSetting(), body);
-    l10n::bindText(bar->findChild<QLabel*>(QStringLiteral("settingsTitle")), &S::salesSetting);
-    column->addWidget(bar);
+    column->addWidget(style::titleBar(&S::salesSetting, body));
 
     auto* content = new QWidget(body);
     auto* contentColumn = ui::column(content, {24, 8, 24, 16}, 12);

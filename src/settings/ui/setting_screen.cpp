@@ -88,7 +88,7 @@ SettingScreen::SettingScreen(AppContext& context, SettingsHooks hooks, QWidget* 
     setObjectName(QStringLiteral("settingScreen"));
     auto* body = new QWidget;
     auto* column = ui::column(body, {0, 0, 0, 0}, 0);
-    column->addWidget(style::titleBar(S::of(this).setting(), body));
+    column->addWidget(style::titleBar(&S::setting, body));
 
     QScrollArea* scroll = pageScroll(QStringLiteral("settingsScroll"), body);
     auto* content = new QWidget;
@@ -112,8 +112,6 @@ SettingScreen::SettingScreen(AppContext& context, SettingsHooks hooks, QWidget* 
 
     style::installBody(this, body, context.container);
 
-    if (auto* titleLabel = body->findChild<QLabel*>(QStringLiteral("settingsTitle")))
-        l10n::bindText(titleLabel, &S::setting);
     l10n::followLanguage(this, [this] { rebuild(); });
     if (context.session)
         connect(context.session, &Session::currencyChanged, this, &SettingScreen::rebuild);

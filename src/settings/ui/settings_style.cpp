@@ -6,6 +6,7 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/l10n/s.h"
 #include "core/widgets/page_escape.h"
 #include "core/widgets/page_keys.h"
 
@@ -35,14 +36,15 @@ QLabel* label(const QString& text, int pixelSize, int weight, const QColor& colo
     return l;
 }
 
-QWidget* titleBar(const QString& title, QWidget* parent, QWidget* trailing)
+QWidget* titleBar(l10n::Getter title, QWidget* parent, QWidget* trailing)
 {
     auto* bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("settingsTitleBar"));
     bar->setFixedHeight(56);
     auto* row = ui::row(bar, {24, 8, 24, 8});
-    auto* heading = label(title, 20, 700, ui::role::kInk, bar);
+    auto* heading = label((S().*title)(), 20, 700, ui::role::kInk, bar);
     heading->setObjectName(QStringLiteral("settingsTitle"));
+    l10n::bindText(heading, title);
     row->addWidget(heading);
     row->addStretch(1);
     if (trailing) {

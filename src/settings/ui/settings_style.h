@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/l10n/follow_language.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -20,8 +22,9 @@ namespace orvella::settings::style {
 QFont font(int pixelSize, int weight = 400);
 // A plain-text label (server and user texts are never read as markup).
 QLabel* label(const QString& text, int pixelSize, int weight, const QColor& colour, QWidget* parent);
-// The page's title bar: the title at the left, no back control (the shell has it).
-QWidget* titleBar(const QString& title, QWidget* parent, QWidget* trailing = nullptr);
+// The page's title bar: the title (it follows the language) at the left, no back control (the
+// shell has it), then trailing when given.
+QWidget* titleBar(l10n::Getter title, QWidget* parent, QWidget* trailing = nullptr);
 // A white rounded panel.
 QWidget* panel(QWidget* parent);
 // The filled button of a form's main action, and the outlined one of a side action.

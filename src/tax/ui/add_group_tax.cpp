@@ -1,8 +1,6 @@
 #include "tax/ui/add_group_tax.h"
 
-#include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
-#include "core/crud/ui/page_write_feedback.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
@@ -119,8 +117,7 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
         membersTitle->setText(texts.subTaxes() + QStringLiteral(" *"));
         m_noneLabel->setText(texts.noSubTaxSelected());
     });
-    connect(m_frame, &TaxFormFrame::saveRequested, this, [this] { save(); });
-    connect(m_frame, &TaxFormFrame::cancelRequested, this, [this] { form_save::closePage(this); });
+    form_save::connectFrame(this, m_frame, [this] { save(); });
 
     m_singleWatch = m_container.watch(singleTaxProvider, this,
                                       [this](const state::AsyncValue<QList<VatModel>>& v) { showMembersState(v); });
@@ -234,8 +231,7 @@ QCoro::Task<void> AddGroupTax::save()
         co_return;
 
     state::ProviderContainer& container = m_container;
-    auto* overlay = container.read(crud::loadingOverlayPortProvider).state();
-    std::shared_ptr<crud::WriteFeedback> feedback = crud::PageWriteFeedback::make(this, overlay);
+    std::shared_ptr<crud::WriteFeedback> feedback = form_save::pageFeedback(this, container);
     if (m_selectedTaxes.isEmpty()) {
         feedback->showOverlayNotice(false, QString::fromLatin1(form_texts::kSelectTaxes));
         co_return;

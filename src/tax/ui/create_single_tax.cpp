@@ -1,13 +1,12 @@
 #include "tax/ui/create_single_tax.h"
 
-#include "core/crud/client_session_provider.h"
-#include "core/crud/ui/page_write_feedback.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/widgets/validate_each.h"
 #include "tax/logic/tax_rate_text.h"
 #include "tax/logic/tax_repo.h"
 #include "tax/ui/tax_form_frame.h"
@@ -61,8 +60,7 @@ CreateSingleTax::CreateSingleTax(AppContext& context, std::optional<VatModel> ta
         m_frame->setStatus(m_taxModel->status.value_or(true));
     }
 
-    connect(m_frame, &TaxFormFrame::saveRequested, this, [this] { save(); });
-    connect(m_frame, &TaxFormFrame::cancelRequested, this, [this] { form_save::closePage(this); });
+    form_save::connectFrame(this, m_frame, [this] { save(); });
 }
 
 bool CreateSingleTax::isSaving() const
@@ -77,17 +75,14 @@ QCoro::Task<void> CreateSingleTax::save()
     const bool editing = isEditing();
     if (!form_save::mayWrite(this, m_container, editing))
         co_return;
-    const bool nameOk = m_name->validate();
-    const bool rateOk = m_rate->validate();
-    if (!nameOk || !rateOk)
+    if (!validateEach(m_name, m_rate))
         co_return;
     const std::optional<JsonNumber> rate = rate_input::parse(m_rate->text());
     if (!rate)
         co_return; // the check above already refused it
 
     state::ProviderContainer& container = m_container;
-    auto* overlay = container.read(crud::loadingOverlayPortProvider).state();
-    std::shared_ptr<crud::WriteFeedback> feedback = crud::PageWriteFeedback::make(this, overlay);
+    std::shared_ptr<crud::WriteFeedback> feedback = form_save::pageFeedback(this, container);
     const QString name = m_name->text().trimmed();
     const std::optional<JsonNumber> id = editing ? m_taxModel->id : std::nullopt;
     const bool status = m_frame->status();

@@ -1,8 +1,11 @@
 #include "tax/ui/tax_form_save.h"
 
+#include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
 #include "core/session/permission_service.h"
+#include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
@@ -50,6 +53,17 @@ void closePage(QWidget* page)
     auto* navigator = navigation::Navigator::of(page);
     if (navigator && navigator->currentPage() == page)
         navigator->pop();
+}
+
+void connectFrame(QWidget* page, TaxFormFrame* frame, std::function<void()> save)
+{
+    QObject::connect(frame, &TaxFormFrame::saveRequested, page, std::move(save));
+    QObject::connect(frame, &TaxFormFrame::cancelRequested, page, [page] { closePage(page); });
+}
+
+std::shared_ptr<crud::WriteFeedback> pageFeedback(QWidget* page, state::ProviderContainer& container)
+{
+    return crud::PageWriteFeedback::make(page, container.read(crud::loadingOverlayPortProvider).state());
 }
 
 QCoro::Task<void> runBusySave(QWidget* page, TaxFormFrame* frame,

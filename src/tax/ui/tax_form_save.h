@@ -32,6 +32,12 @@ bool mayWrite(QWidget* page, state::ProviderContainer& container, bool editing);
 // Pops page while it is its navigator's top page.
 void closePage(QWidget* page);
 
+// The frame's Save runs save; its Cancel closes page.
+void connectFrame(QWidget* page, TaxFormFrame* frame, std::function<void()> save);
+
+// The feedback of a write from page: its snack bars and the container's loading overlay.
+std::shared_ptr<crud::WriteFeedback> pageFeedback(QWidget* page, state::ProviderContainer& container);
+
 // Runs request with the frame busy and the overlay up. Once it has ended the overlay goes;
 // if the page is still there, the frame is no longer busy and the page closes when request
 // said true, or shows "An error occurred: " + the error's text when it threw.

@@ -9,6 +9,7 @@
 #include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
+#include "core/widgets/saving_mark.h"
 #include "users/ui/users_style.h"
 
 #include <QGridLayout>
@@ -234,18 +235,12 @@ QCoro::Task<void> AddAndEditBranch::save()
             isEdit() ? s.youDoNotHavePermissionToUpdateBranch() : QString::fromLatin1(kCreateRefused));
         co_return;
     }
-    m_saving = true;
-    m_save->setEnabled(false);
-    QPointer<AddAndEditBranch> self(this);
+    const SavingMark mark(this, m_saving, m_save);
     auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(m_container));
     const BranchRepo repo;
     auto saving = isEdit() ? repo.updateBranch(feedback, m_container, m_branch->idText(), fields())
                            : repo.createBranch(feedback, m_container, fields());
     co_await saving;
-    if (!self)
-        co_return;
-    m_saving = false;
-    m_save->setEnabled(true);
 }
 
 } // namespace orvella::users

@@ -11,6 +11,8 @@
 #include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
+#include "core/widgets/saving_mark.h"
+#include "core/widgets/validate_each.h"
 #include "users/logic/branch_list_provider.h"
 #include "users/logic/user_role_repo.h"
 #include "users/ui/permission_grid.h"
@@ -337,10 +339,7 @@ void AddUserRoleScreen::setSelectAll(bool value)
 
 bool AddUserRoleScreen::validateAndSave()
 {
-    bool valid = m_name->validate();
-    valid = m_email->validate() && valid;
-    valid = m_password->validate() && valid;
-    return valid;
+    return validateEach(m_name, m_email, m_password);
 }
 
 QCoro::Task<void> AddUserRoleScreen::save()
@@ -353,18 +352,12 @@ QCoro::Task<void> AddUserRoleScreen::save()
     fields.name = m_name->text();
     fields.password = m_password->text();
     fields.matrix = m_matrix.toSend();
-    m_saving = true;
-    m_save->setEnabled(false);
-    QPointer<AddUserRoleScreen> self(this);
+    const SavingMark mark(this, m_saving, m_save);
     auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(m_container));
     const UserRoleRepo repo;
     auto saving = isEdit() ? repo.updateUser(feedback, m_container, m_user->idText(), std::move(fields))
                            : repo.addUser(feedback, m_container, std::move(fields));
     co_await saving;
-    if (!self)
-        co_return;
-    m_saving = false;
-    m_save->setEnabled(true);
 }
 
 } // namespace orvella::users

@@ -1,6 +1,7 @@
 #include "users/ui/branch_details_sheet.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/rule_line.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/key_value_row.h"
@@ -8,7 +9,6 @@
 #include "core/l10n/s.h"
 #include "users/ui/users_style.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -44,10 +44,7 @@ BranchDetailsSheet::BranchDetailsSheet(const BranchData& branch, QWidget* parent
     header->addWidget(close);
     column->addLayout(header);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
-    column->addWidget(divider);
+    column->addWidget(ui::ruleLine(this));
 
     const QList<QPair<QString, QString>> rows {
         { s.name(), orNa(branch.name) },

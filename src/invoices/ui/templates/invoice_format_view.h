@@ -53,6 +53,9 @@ private:
     QCoro::Task<void> fetchAllHtml();
     QCoro::Task<void> loadTemplateData(QString id);
     QCoro::Task<void> printSelectedInvoice();
+    // Keeps a template's HTML and share link from the server's answer, each when it is not
+    // empty; true when a share link was kept.
+    bool keepTemplateAnswer(const QString& id, const SingleInvoiceHtmlResponse& answer);
     QCoro::Task<void> saveAsDefault();
     void shareInvoice();
     void copyShareLink();

@@ -157,16 +157,22 @@ QCoro::Task<void> InvoiceFormatView::loadTemplateData(QString id)
         const std::optional<SingleInvoiceHtmlResponse> answer = co_await std::move(asking);
         if (!self || !answer)
             co_return;
-        if (answer->html && !answer->html->isEmpty())
-            m_htmlCache.insert(id, *answer->html);
-        if (answer->shareUrl && !answer->shareUrl->isEmpty()) {
-            m_shareUrls.insert(id, *answer->shareUrl);
+        if (keepTemplateAnswer(id, *answer))
             refresh();
-        }
     } catch (...) {
         qCWarning(lcInvoices).noquote() << QStringLiteral("Error loading template info for ") + id + QStringLiteral(": ")
                 + state::describeException(std::current_exception());
     }
+}
+
+bool InvoiceFormatView::keepTemplateAnswer(const QString& id, const SingleInvoiceHtmlResponse& answer)
+{
+    if (answer.html && !answer.html->isEmpty())
+        m_htmlCache.insert(id, *answer.html);
+    if (!answer.shareUrl || answer.shareUrl->isEmpty())
+        return false;
+    m_shareUrls.insert(id, *answer.shareUrl);
+    return true;
 }
 
 QCoro::Task<void> InvoiceFormatView::printSelectedInvoice()
@@ -186,9 +192,7 @@ QCoro::Task<void> InvoiceFormatView::printSelectedInvoice()
                 co_return;
             if (answer && answer->html && !answer->html->isEmpty()) {
                 html = *answer->html;
-                m_htmlCache.insert(templateId, html);
-                if (answer->shareUrl && !answer->shareUrl->isEmpty())
-                    m_shareUrls.insert(templateId, *answer->shareUrl);
+                keepTemplateAnswer(templateId, *answer);
             }
         }
         if (html.isEmpty()) {
