@@ -57,9 +57,7 @@ QCoro::Task<ThermerLayout> PurchaseThermalInvoiceTemplate::layout() const
     appendLogo(widgets, logos.receipt, 16);
     widgets.append(
         shopHeader(business, branchOf(m_purchase), s.branch() + QStringLiteral(": "), m_is58mm, s));
-    widgets.append(sizedBox(16));
-    widgets.append(text(s.invoice().toUpper(), pick(36, 48), true, TextAlign::center));
-    widgets.append(sizedBox(16));
+    appendTitle(widgets, s.invoice(), m_is58mm);
     widgets.append(buildInfoSection(s));
     widgets.append(sizedBox(8));
 
@@ -79,10 +77,7 @@ QCoro::Task<ThermerLayout> PurchaseThermalInvoiceTemplate::layout() const
     appendGratitude(widgets, business);
     appendRecordTime(widgets, m_purchase.purchaseDate);
     widgets.append(sizedBox(16));
-    if (isOn(business.showNote))
-        widgets.append(text(noteLine(business, s)));
-    widgets.append(sizedBox(16));
-    appendFooter(widgets, logos.scanner, QStringLiteral("Powered by Quenmark CRM"));
+    appendNoteAndFooter(widgets, business, s, logos.scanner, QString::fromLatin1(kHouseCredit));
 
     ThermerLayout result = receiptLayout(widgets, m_is58mm, m_isRtl);
     co_return result;

@@ -103,9 +103,7 @@ QCoro::Task<ThermerLayout> SaleThermalInvoiceTemplate::layout() const
     if (isOn(meta.showVat) && business.vatName && business.vatNo)
         widgets.append(
             text(*business.vatName + QStringLiteral(": ") + *business.vatNo, 24, false, TextAlign::center));
-    widgets.append(sizedBox(16));
-    widgets.append(text(s.invoice().toUpper(), pick(36, 48), true, TextAlign::center));
-    widgets.append(sizedBox(16));
+    appendTitle(widgets, s.invoice(), m_is58mm);
     widgets.append(buildInfoSection(s));
     widgets.append(sizedBox(8));
 
@@ -127,13 +125,10 @@ QCoro::Task<ThermerLayout> SaleThermalInvoiceTemplate::layout() const
     widgets.append(buildReturnSection(s));
 
     appendGratitude(widgets, business);
-    if (isOn(business.showNote))
-        widgets.append(text(noteLine(business, s), 24, false, TextAlign::center));
-    widgets.append(sizedBox(16));
     const QString credit = business.developBy && !business.developBy->isEmpty()
         ? business.developByLevel.value_or(QStringLiteral("Powered by")) + u' ' + *business.developBy
         : QStringLiteral("Powered by Halvarin");
-    appendFooter(widgets, logos.scanner, credit);
+    appendNoteAndFooter(widgets, business, s, logos.scanner, credit, TextAlign::center);
 
     ThermerLayout result = receiptLayout(widgets, m_is58mm, m_isRtl);
     co_return result;
