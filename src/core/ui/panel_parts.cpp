@@ -14,9 +14,14 @@ void styleAsCard(QWidget* widget, const QString& name, const QColor& background,
 {
     widget->setObjectName(name);
     widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
-                              .arg(name, css(background), role::kBorder.name())
-                              .arg(radius));
+    widget->setStyleSheet(cardStyleSheet(name, background, radius));
+}
+
+QString cardStyleSheet(const QString& name, const QColor& background, int radius)
+{
+    return QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+        .arg(name, css(background), role::kBorder.name())
+        .arg(radius);
 }
 
 QFrame* hairline(QWidget* parent)

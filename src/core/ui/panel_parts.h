@@ -16,6 +16,8 @@ namespace orvella::ui {
 // Names widget name and draws it, through a style sheet bound to that name, as a rounded card:
 // the background, a one-pixel border in the border role and corners of radius.
 void styleAsCard(QWidget* widget, const QString& name, const QColor& background = Qt::white, int radius = 16);
+// The style sheet styleAsCard gives, for a frame that paints its own style-sheet background.
+QString cardStyleSheet(const QString& name, const QColor& background = Qt::white, int radius = 16);
 
 // A horizontal rule drawn by the frame itself (a plain QFrame::HLine) in the border role.
 QFrame* hairline(QWidget* parent = nullptr);

@@ -58,9 +58,7 @@ PurchaseSummaryCard::PurchaseSummaryCard(
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("purchaseSummaryCard"));
-    setStyleSheet(QStringLiteral(
-        "#purchaseSummaryCard { background: white; border: 1px solid %1; border-radius: 14px; }")
-                      .arg(ui::role::kBorder.name()));
+    setStyleSheet(ui::cardStyleSheet(objectName(), Qt::white, 14));
     auto* column = ui::column(this, {18, 14, 18, 14}, 0);
 
     m_subTotal = new QLabel(this);
