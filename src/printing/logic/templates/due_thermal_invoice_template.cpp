@@ -11,10 +11,8 @@ using namespace receipt;
 
 DueThermalInvoiceTemplate::DueThermalInvoiceTemplate(
     PrintDueTransactionModel printTransactionModel, bool is58mm, bool isRtl, ReceiptContext context)
-    : m_job(std::move(printTransactionModel))
-    , m_is58mm(is58mm)
-    , m_isRtl(isRtl)
-    , m_context(std::move(context))
+    : ReceiptTemplate(is58mm, isRtl, std::move(context))
+    , m_job(std::move(printTransactionModel))
 {
 }
 

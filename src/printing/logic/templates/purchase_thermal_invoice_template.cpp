@@ -36,12 +36,10 @@ PurchaseThermalInvoiceTemplate::PurchaseThermalInvoiceTemplate(
     PrintPurchaseTransactionModel printTransactionModel,
     std::optional<QList<purchases::PurchaseDetails>> productList, bool is58mm, bool isRtl,
     ReceiptContext context)
-    : m_business(std::move(printTransactionModel.businessInformationModel))
+    : ReceiptTemplate(is58mm, isRtl, std::move(context))
+    , m_business(std::move(printTransactionModel.businessInformationModel))
     , m_purchase(printTransactionModel.transactionModel.value_or(purchases::PurchaseTransaction {}))
     , m_productList(std::move(productList))
-    , m_is58mm(is58mm)
-    , m_isRtl(isRtl)
-    , m_context(std::move(context))
 {
 }
 

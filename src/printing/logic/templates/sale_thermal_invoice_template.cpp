@@ -67,11 +67,9 @@ QString rateText(double rate)
 
 SaleThermalInvoiceTemplate::SaleThermalInvoiceTemplate(sales::SalesTransactionModel transactionModel,
     BusinessInformationModel businessInformationModel, bool is58mm, bool isRtl, ReceiptContext context)
-    : m_sale(std::move(transactionModel))
+    : ReceiptTemplate(is58mm, isRtl, std::move(context))
+    , m_sale(std::move(transactionModel))
     , m_business(std::move(businessInformationModel))
-    , m_is58mm(is58mm)
-    , m_isRtl(isRtl)
-    , m_context(std::move(context))
 {
 }
 

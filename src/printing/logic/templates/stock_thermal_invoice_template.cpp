@@ -11,12 +11,10 @@ using namespace receipt;
 StockThermalInvoiceTemplate::StockThermalInvoiceTemplate(BusinessInformationModel businessInformationModel,
     QList<products::Product> productList, products::ProductListResponse productListResponse, bool is58mm,
     bool isRtl, ReceiptContext context)
-    : m_business(std::move(businessInformationModel))
+    : ReceiptTemplate(is58mm, isRtl, std::move(context))
+    , m_business(std::move(businessInformationModel))
     , m_products(std::move(productList))
     , m_response(std::move(productListResponse))
-    , m_is58mm(is58mm)
-    , m_isRtl(isRtl)
-    , m_context(std::move(context))
 {
 }
 
