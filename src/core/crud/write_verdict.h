@@ -16,8 +16,8 @@ namespace orvella::crud {
 // success of kind: refusal(response) in the error bar; it ends as Refused. None for a success,
 // which the caller finishes (nothing is shown for it here).
 template <typename Refusal>
-std::optional<WriteStatus> writeFailure(
-    WriteFeedback& feedback, const SentWrite& sent, WriteKind kind, const QString& unconfirmed, Refusal refusal)
+std::optional<WriteStatus> writeFailure(WriteFeedback& feedback, const SentWrite& sent, WriteKind kind,
+    const QString& unconfirmed, Refusal refusal)
 {
     if (!sent.response) {
         showUnanswered(feedback, sent, unconfirmed);
