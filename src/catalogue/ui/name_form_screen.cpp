@@ -2,9 +2,9 @@
 
 #include "catalogue/ui/screen_support.h"
 #include "catalogue/ui/widgets/catalogue_form_frame.h"
-#include "core/navigation/navigator.h"
 #include "core/l10n/locale_change_notifier.h"
 #include "core/l10n/s.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/ui/layout_kit.h"
 
 #include <QCheckBox>
@@ -60,8 +60,7 @@ NameFormScreen::NameFormScreen(NameFormSpec spec, QWidget* parent)
     if (m_spec.texts)
         connect(&S::changes(), &LocaleChangeNotifier::changed, this, &NameFormScreen::applyTexts);
     connect(m_frame, &CatalogueFormFrame::secondaryClicked, this, [this] {
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
-            navigator->pop();
+        navigation::popIfOnTop(this);
     });
     connect(m_frame, &CatalogueFormFrame::saveClicked, this, [this] { screens::runDetached(submit()); });
     connect(m_name, &QLineEdit::returnPressed, this, [this] {

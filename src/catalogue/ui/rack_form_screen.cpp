@@ -10,7 +10,7 @@
 #include "catalogue/ui/widgets/status_combo.h"
 #include "catalogue/ui/widgets/chip_wrap.h"
 #include "core/crud/ui/page_write_feedback.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/state/provider_container.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -184,8 +184,7 @@ bool RackFormScreen::validate()
 void RackFormScreen::resetForm()
 {
     if (m_rack) {
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
-            navigator->pop();
+        navigation::popIfOnTop(this);
         return;
     }
     m_name->clear();

@@ -8,7 +8,7 @@
 #include "catalogue/ui/widgets/status_combo.h"
 #include "catalogue/ui/widgets/chip_wrap.h"
 #include "core/crud/ui/page_write_feedback.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/state/provider_container.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -162,8 +162,7 @@ void VariationFormScreen::removeValue(int index)
 void VariationFormScreen::resetForm()
 {
     if (m_record) {
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
-            navigator->pop();
+        navigation::popIfOnTop(this);
         return;
     }
     m_name->clear();

@@ -6,6 +6,7 @@
 #include "sales/logic/cart_notifier.h"
 
 #include <cmath>
+#include <optional>
 
 namespace orvella::pos {
 
@@ -15,6 +16,16 @@ const QList<products::Stock>& stocksOf(const products::Product& product)
 {
     static const QList<products::Stock> none;
     return product.stocks ? *product.stocks : none;
+}
+
+// The stock the server gave: the batch's when one is picked and has it, else the product's sum.
+std::optional<double> knownStock(const products::Stock* batch, const products::Product& product)
+{
+    if (batch && batch->productStock)
+        return batch->productStock->toDouble();
+    if (product.stocksSumProductStock)
+        return product.stocksSumProductStock->toDouble();
+    return std::nullopt;
 }
 
 } // namespace
@@ -80,22 +91,12 @@ double ProductDetailState::total() const
 
 double ProductDetailState::stockLimit() const
 {
-    const products::Stock* batch = selectedBatch();
-    if (batch && batch->productStock)
-        return batch->productStock->toDouble();
-    if (m_product.stocksSumProductStock)
-        return m_product.stocksSumProductStock->toDouble();
-    return 999;
+    return knownStock(selectedBatch(), m_product).value_or(999);
 }
 
 double ProductDetailState::available() const
 {
-    const products::Stock* batch = selectedBatch();
-    if (batch && batch->productStock)
-        return batch->productStock->toDouble();
-    if (m_product.stocksSumProductStock)
-        return m_product.stocksSumProductStock->toDouble();
-    return 0;
+    return knownStock(selectedBatch(), m_product).value_or(0);
 }
 
 QString ProductDetailState::addButtonText(const QString& currency) const

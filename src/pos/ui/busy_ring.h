@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "core/widgets/turning_widget.h"
 
-class QVariantAnimation;
+#include <QColor>
 
 namespace orvella::pos {
 
 // A small turning ring: the checkout button's progress while a sale is sent.
-class BusyRing final : public QWidget
+class BusyRing final : public TurningWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BusyRing)
@@ -16,13 +16,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     QColor m_color;
-    QVariantAnimation* m_turn = nullptr;
-    qreal m_angle = 0;
 };
 
 } // namespace orvella::pos

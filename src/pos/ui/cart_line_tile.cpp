@@ -2,6 +2,7 @@
 
 #include "core/session/session.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "pos/logic/cart_tax_texts.h"
 #include "pos/logic/checkout_texts.h"
 #include "pos/ui/pos_style.h"
@@ -20,10 +21,7 @@ namespace ps = pos_style;
 CartLineTile::CartLineTile(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("posCartLine"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#posCartLine { background: white; border: 1px solid %1; border-radius: 12px; }")
-                      .arg(ui::role::kBorder.name()));
+    ui::styleAsCard(this, QStringLiteral("posCartLine"), Qt::white, 12);
     auto* row = ui::row(this, {10, 8, 8, 8}, 8);
 
     auto* details = ui::column(nullptr, 3);
@@ -72,10 +70,7 @@ CartLineTile::CartLineTile(QWidget* parent)
     row->addLayout(details, 1);
 
     auto* stepper = new QWidget(this);
-    stepper->setObjectName(QStringLiteral("posLineStepper"));
-    stepper->setAttribute(Qt::WA_StyledBackground);
-    stepper->setStyleSheet(QStringLiteral("#posLineStepper { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                               .arg(ui::role::kSurface.name(), ui::role::kBorder.name()));
+    ui::styleAsCard(stepper, QStringLiteral("posLineStepper"), ui::role::kSurface, 8);
     stepper->setFixedHeight(26);
     auto* steps = ui::row(stepper, {0, 0, 0, 0}, 0);
     auto* minus = ps::iconButton(ps::Icon::Minus, QStringLiteral("One less"), stepper, 26);

@@ -1,5 +1,6 @@
 #include "pos/ui/catalogue_panel.h"
 
+#include "core/ui/panel_parts.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
@@ -46,10 +47,7 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
 {
-    setObjectName(QStringLiteral("posCataloguePanel"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#posCataloguePanel { background: %1; border: 1px solid %2; border-radius: 16px; }")
-                      .arg(ui::css(ui::tint(Qt::white, 0.55)), ui::role::kBorder.name()));
+    ui::styleAsCard(this, QStringLiteral("posCataloguePanel"), ui::tint(Qt::white, 0.55));
     const S& s = S::of(this);
     auto* column = ui::column(this, {14, 14, 14, 8}, 10);
 

@@ -2,6 +2,7 @@
 
 #include "core/crud/ui/unconfirmed_notice.h"
 #include "core/session/session.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/decimal_input_filter.h"
@@ -62,10 +63,7 @@ CheckoutColumn::CheckoutColumn(PosSaleState& state, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
 {
-    setObjectName(QStringLiteral("posCheckoutColumn"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#posCheckoutColumn { background: %1; border: 1px solid %2; border-radius: 16px; }")
-                      .arg(ui::css(ui::tint(Qt::white, 0.8)), ui::role::kBorder.name()));
+    ui::styleAsCard(this, QStringLiteral("posCheckoutColumn"), ui::tint(Qt::white, 0.8));
     // Every part keeps its natural height; a column taller than the room it is given scrolls
     // as a whole (small windows), while in a tall one the cart list takes the free height.
     auto* frame = ui::column(this, {1, 1, 1, 1});

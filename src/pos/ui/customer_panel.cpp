@@ -1,5 +1,6 @@
 #include "pos/ui/customer_panel.h"
 
+#include "core/ui/panel_parts.h"
 #include "core/ui/layout_kit.h"
 #include "parties/ui/add_party.h"
 #include "pos/logic/pos_sale_state.h"
@@ -21,10 +22,7 @@ CustomerPanel::CustomerPanel(AppContext& context, PosSaleState& state, QWidget* 
     , m_context(context)
     , m_state(state)
 {
-    setObjectName(QStringLiteral("posCustomerPanel"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#posCustomerPanel { background: white; border: 1px solid %1; border-radius: 16px; }")
-                      .arg(ui::role::kBorder.name()));
+    ui::styleAsCard(this, QStringLiteral("posCustomerPanel"));
     auto* column = ui::column(this, {12, 12, 12, 12}, 10);
 
     auto* header = ui::row(nullptr, 6);

@@ -2,6 +2,7 @@
 
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/picture_url.h"
 #include "pos/logic/pos_sale_state.h"
@@ -24,10 +25,7 @@ PosHeaderBar::PosHeaderBar(PosSaleState& state, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
 {
-    setObjectName(QStringLiteral("posHeaderBar"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#posHeaderBar { background: white; border: 1px solid %1; border-radius: 16px; }")
-                      .arg(ui::role::kBorder.name()));
+    ui::styleAsCard(this, QStringLiteral("posHeaderBar"));
     auto* row = ui::row(this, {14, 10, 14, 10}, 12);
 
     m_picture = new QLabel(this);

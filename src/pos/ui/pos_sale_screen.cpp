@@ -59,6 +59,18 @@ namespace {
 
 enum BodyPage { LoadingPage, ErrorPage, DeniedPage, ReadyPage };
 
+// Computes provider again and waits for its answer. A failure is passed by: it reaches the
+// screen through the provider itself.
+template <class P> QCoro::Task<void> refreshAndWait(state::ProviderContainer& container, const P& provider)
+{
+    try {
+        container.refresh(provider);
+        auto answer = container.future(provider);
+        co_await answer;
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> customer, PosScreenHooks hooks,
@@ -406,29 +418,17 @@ QCoro::Task<void> PosSaleScreen::refreshCatalogue()
     m_catalogue->setRefreshing(true);
     QPointer<PosSaleScreen> self(this);
     state::ProviderContainer& container = *m_context.container;
-    // One after the other, each awaited; failures reach the screen through the providers.
-    try {
-        container.refresh(products::productProvider);
-        auto products = container.future(products::productProvider);
-        co_await products;
-    } catch (const std::exception&) {
-    }
+    // One after the other, each awaited.
+    auto products = refreshAndWait(container, products::productProvider);
+    co_await products;
     if (!self)
         co_return;
-    try {
-        container.refresh(tax::taxProvider);
-        auto taxes = container.future(tax::taxProvider);
-        co_await taxes;
-    } catch (const std::exception&) {
-    }
+    auto taxes = refreshAndWait(container, tax::taxProvider);
+    co_await taxes;
     if (!self)
         co_return;
-    try {
-        container.refresh(catalogue::categoryProvider);
-        auto categories = container.future(catalogue::categoryProvider);
-        co_await categories;
-    } catch (const std::exception&) {
-    }
+    auto categories = refreshAndWait(container, catalogue::categoryProvider);
+    co_await categories;
     if (!self)
         co_return;
     m_refreshing = false;

@@ -1,6 +1,8 @@
 #include "pos/ui/pos_style.h"
 
 #include "core/ui/button_look.h"
+#include "core/ui/outline_glyphs.h"
+#include "core/ui/panel_parts.h"
 #include "core/widgets/outline_icon.h"
 
 #include <QLabel>
@@ -15,15 +17,15 @@ const char* outline(Icon icon)
 {
     switch (icon) {
     case Icon::Search:
-        return R"(<circle cx="11" cy="11" r="6"/><path d="M16 16l4 4"/>)";
+        return ui::glyph::kSearch;
     case Icon::Close:
-        return R"(<path d="M6 6l12 12M18 6L6 18"/>)";
+        return ui::glyph::kClose;
     case Icon::Plus:
-        return R"(<path d="M12 5v14M5 12h14"/>)";
+        return ui::glyph::kPlus;
     case Icon::Minus:
-        return R"(<path d="M5 12h14"/>)";
+        return ui::glyph::kMinus;
     case Icon::Refresh:
-        return R"(<path d="M19 12a7 7 0 1 1-2.1-5"/><path d="M19 4v4h-4"/>)";
+        return ui::glyph::kRefresh;
     case Icon::Barcode:
         return R"(<path d="M4 6v12M7 6v12M10 6v12M14 6v12M16 6v12M20 6v12"/>)";
     case Icon::Cart:
@@ -33,25 +35,25 @@ const char* outline(Icon icon)
     case Icon::Truck:
         return R"(<path d="M3 6h11v9H3zM14 9h4l3 3v3h-7"/><circle cx="7" cy="17.5" r="1.8"/><circle cx="17" cy="17.5" r="1.8"/>)";
     case Icon::Trash:
-        return R"(<path d="M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13"/><path d="M10 11v6M14 11v6"/>)";
+        return ui::glyph::kTrash;
     case Icon::Person:
-        return R"(<circle cx="12" cy="8" r="4"/><path d="M4 21c0-4.4 3.6-7 8-7s8 2.6 8 7"/>)";
+        return ui::glyph::kPerson;
     case Icon::PersonFilled:
         return R"(<circle cx="12" cy="8" r="4" fill="currentColor"/><path d="M4 21c0-4.4 3.6-7 8-7s8 2.6 8 7z" fill="currentColor"/>)";
     case Icon::PersonAdd:
         return R"(<circle cx="10" cy="8" r="4"/><path d="M2 21c0-4.4 3.6-7 8-7 1.6 0 3 .3 4.2.9"/><path d="M19 14v6M16 17h6"/>)";
     case Icon::People:
-        return R"(<circle cx="9" cy="8" r="3.5"/><path d="M2.5 20c0-3.9 2.9-6.2 6.5-6.2s6.5 2.3 6.5 6.2"/><path d="M16 4.6a3.5 3.5 0 0 1 0 6.8M18 14c2.2.6 3.5 2.8 3.5 6"/>)";
+        return ui::glyph::kPeople;
     case Icon::Phone:
         return R"(<path d="M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a1 1 0 0 1-1 1A16 16 0 0 1 4 5a1 1 0 0 1 1-1z"/>)";
     case Icon::Check:
-        return R"(<path d="M5 12.5l4.5 4.5L19 7.5"/>)";
+        return ui::glyph::kCheck;
     case Icon::ArrowBack:
         return R"(<path d="M19 12H5M11 6l-6 6 6 6"/>)";
     case Icon::ArrowForward:
-        return R"(<path d="M9 6l6 6-6 6"/>)";
+        return ui::glyph::kChevronRight;
     case Icon::ChevronDown:
-        return R"(<path d="M6 9l6 6 6-6"/>)";
+        return ui::glyph::kChevronDown;
     case Icon::Store:
         return R"(<path d="M4 10v10h16V10M3 5h18l-1.5 5h-15z"/><path d="M9 20v-6h6v6"/>)";
     case Icon::Branch:
@@ -63,7 +65,7 @@ const char* outline(Icon icon)
     case Icon::Receipt:
         return R"(<path d="M6 3h12v18l-3-2-3 2-3-2-3 2z"/><path d="M9 8h6M9 12h6M9 16h4"/>)";
     case Icon::Print:
-        return R"(<path d="M7 9V4h10v5"/><rect x="4" y="9" width="16" height="7" rx="1.5"/><path d="M7 14h10v6H7z"/>)";
+        return ui::glyph::kPrinter;
     case Icon::Warning:
         return R"(<path d="M12 4l9 16H3z"/><path d="M12 10v4M12 17v.5"/>)";
     case Icon::Info:
@@ -166,11 +168,7 @@ QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
 QWidget* card(const QString& objectName, QWidget* parent, int radius)
 {
     auto* frame = new QWidget(parent);
-    frame->setObjectName(objectName);
-    frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: %3px; }")
-                             .arg(objectName, ui::role::kBorder.name())
-                             .arg(radius));
+    ui::styleAsCard(frame, objectName, Qt::white, radius);
     return frame;
 }
 

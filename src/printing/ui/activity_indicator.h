@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "core/widgets/turning_widget.h"
 
-class QTimer;
+#include <QColor>
 
 namespace orvella::printing {
 
 // A small spinning ring that says "working": radius in pixels, turning while shown.
-class ActivityIndicator final : public QWidget {
+class ActivityIndicator final : public TurningWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ActivityIndicator)
 public:
@@ -16,14 +16,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     int m_radius;
     QColor m_colour;
-    int m_angle = 0;
-    QTimer* m_timer;
 };
 
 } // namespace orvella::printing

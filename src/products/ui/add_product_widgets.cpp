@@ -2,6 +2,7 @@
 
 #include "core/ui/button_look.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/outline_glyphs.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/input_decoration.h"
 #include "core/widgets/outline_icon.h"
@@ -39,15 +40,15 @@ const char* outline(Icon icon)
     case Icon::Save:
         return R"(<path d="M5 3h11l3 3v15H5z"/><path d="M8 3v5h7V3M8 21v-7h8v7"/>)";
     case Icon::Check:
-        return R"(<path d="M5 12.5l4.5 4.5L19 7.5"/>)";
+        return ui::glyph::kCheck;
     case Icon::Gear:
-        return R"(<circle cx="12" cy="12" r="3"/><path d="M12 2.5v3M12 18.5v3M2.5 12h3M18.5 12h3M5.3 5.3l2.1 2.1M16.6 16.6l2.1 2.1M5.3 18.7l2.1-2.1M16.6 7.4l2.1-2.1"/>)";
+        return ui::glyph::kGear;
     case Icon::Close:
-        return R"(<path d="M6 6l12 12M18 6L6 18"/>)";
+        return ui::glyph::kClose;
     case Icon::Image:
-        return R"(<rect x="3" y="4" width="18" height="16" rx="2"/><circle cx="8.5" cy="9.5" r="1.5"/><path d="M21 16l-5-5-9 9"/>)";
+        return ui::glyph::kPicture;
     case Icon::Camera:
-        return R"(<path d="M4 8h3l2-3h6l2 3h3a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H4a1 1 0 0 1-1-1V9a1 1 0 0 1 1-1z"/><circle cx="12" cy="13.5" r="3.5"/>)";
+        return ui::glyph::kCamera;
     case Icon::Gallery:
         return R"(<rect x="6" y="3" width="15" height="13" rx="2"/><path d="M3 7v12a2 2 0 0 0 2 2h12"/><path d="M21 13l-4-4-6 6"/>)";
     case Icon::Calendar:
@@ -55,19 +56,19 @@ const char* outline(Icon icon)
     case Icon::Scan:
         return R"(<path d="M3 8V3h5M16 3h5v5M21 16v5h-5M8 21H3v-5"/><path d="M7 8v8M10 8v8M13 8v8M17 8v8"/>)";
     case Icon::ChevronDown:
-        return R"(<path d="M6 9l6 6 6-6"/>)";
+        return ui::glyph::kChevronDown;
     case Icon::Plus:
-        return R"(<path d="M12 5v14M5 12h14"/>)";
+        return ui::glyph::kPlus;
     case Icon::PlusCircle:
         return R"(<circle cx="12" cy="12" r="9"/><path d="M12 8v8M8 12h8"/>)";
     case Icon::More:
-        return R"(<circle cx="12" cy="5" r="1"/><circle cx="12" cy="12" r="1"/><circle cx="12" cy="19" r="1"/>)";
+        return ui::glyph::kMoreVertical;
     case Icon::SubArrow:
         return R"(<path d="M6 4v9a3 3 0 0 0 3 3h10"/><path d="M15 12l4 4-4 4"/>)";
     case Icon::Upload:
         return R"(<path d="M12 16V4M7 9l5-5 5 5"/><path d="M4 16v4h16v-4"/>)";
     case Icon::Search:
-        return R"(<circle cx="11" cy="11" r="6"/><path d="M16 16l4 4"/>)";
+        return ui::glyph::kSearch;
     case Icon::CheckCircle:
         return R"(<circle cx="12" cy="12" r="9"/><path d="M8 12.5l2.8 2.8L16.5 9.5"/>)";
     }

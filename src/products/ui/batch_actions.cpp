@@ -5,6 +5,7 @@
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
@@ -15,7 +16,6 @@
 #include "products/stock/logic/stock_rules.h"
 #include "products/ui/widgets/product_style.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,26 +26,6 @@
 #include <QVBoxLayout>
 
 namespace orvella::products {
-
-namespace {
-
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
-    return line;
-}
-
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
-    return label;
-}
-
-} // namespace
 
 BatchViewSheet::BatchViewSheet(const Product& product, int position, const QString& currency, QWidget* parent)
     : QWidget(parent)
@@ -59,18 +39,13 @@ BatchViewSheet::BatchViewSheet(const Product& product, int position, const QStri
         ? &product.stocks->at(position)
         : nullptr;
     auto* column = ui::column(this, {24, 16, 24, 24}, 12);
-    auto* head = new QHBoxLayout;
     const QString name
         = batch ? batch->variantName.value_or(QStringLiteral("Variant")) : QStringLiteral("Variant");
-    auto* title = heading(name + QStringLiteral(" Details"), this);
-    title->setObjectName(QStringLiteral("batchSheetTitle"));
     auto* close = style::iconButton(style::Icon::Close, ui::role::kMuted, QString(), 32, this);
     close->setObjectName(QStringLiteral("batchSheetClose"));
     connect(close, &QToolButton::clicked, this, &BatchViewSheet::closeRequested);
-    head->addWidget(title, 1);
-    head->addWidget(close);
-    column->addLayout(head);
-    column->addWidget(divider(this));
+    ui::addSheetHead(column, name + QStringLiteral(" Details"), close, this)
+        ->setObjectName(QStringLiteral("batchSheetTitle"));
     if (!batch) {
         auto* empty = style::centredText(s.noStockAvailable(), this);
         empty->setObjectName(QStringLiteral("batchSheetEmpty"));
@@ -115,14 +90,10 @@ AddStockDialog::AddStockDialog(const QString& salePrice, QWidget* parent)
     setMaximumWidth(420);
     const S& s = S::of(this);
     auto* column = ui::column(this, {22, 16, 22, 20}, 10);
-    auto* head = new QHBoxLayout;
-    head->addWidget(heading(s.addStock(), this), 1);
     auto* close = style::iconButton(style::Icon::Close, ui::role::kMuted, QString(), 32, this);
     close->setObjectName(QStringLiteral("addStockClose"));
     connect(close, &QToolButton::clicked, this, &AddStockDialog::closeRequested);
-    head->addWidget(close);
-    column->addLayout(head);
-    column->addWidget(divider(this));
+    ui::addSheetHead(column, s.addStock(), close, this);
 
     auto label = [this](const QString& text) {
         auto* l = new QLabel(text, this);

@@ -1,6 +1,7 @@
 #include "products/ui/brindel_multi_select_dropdown.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/widgets/input_decoration.h"
 #include "core/widgets/widget_colors.h"
 #include "core/l10n/s.h"
@@ -70,8 +71,7 @@ MultiSelectMenu::MultiSelectMenu(BrindelMultiSelectDropdown* owner)
     : QFrame(owner, Qt::Popup)
 {
     setObjectName(QStringLiteral("multiSelectMenu"));
-    setStyleSheet(QStringLiteral("#multiSelectMenu { background: white; border: 1px solid %1; border-radius: 6px; }")
-                      .arg(ui::role::kBorder.name()));
+    setStyleSheet(ui::cardStyleSheet(objectName(), Qt::white, 6));
     auto* content = new QWidget;
     auto* column = ui::column(content, {4, 4, 4, 4}, 0);
     for (int i = 0; i < owner->items().size(); ++i) {

@@ -1,7 +1,7 @@
 #include "products/ui/bulk_upload_screen.h"
 
 #include "core/crud/client_session_provider.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/platform/channels.h"
 #include "core/platform/file_picker.h"
 #include "core/platform/standard_paths.h"
@@ -286,8 +286,7 @@ QCoro::Task<void> BulkUploadScreen::startUpload()
     m_busy = false;
     showMessage(message.text, message.isError);
     if (uploaded) {
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
-            navigator->pop();
+        navigation::popIfOnTop(this);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "products/ui/combo_item_popup.h"
 
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
@@ -283,9 +283,7 @@ void AddOrEditComboItem::cancel()
 
 void AddOrEditComboItem::close(const std::optional<ComboItem>& result)
 {
-    auto* navigator = navigation::Navigator::of(this);
-    if (navigator && navigator->currentPage() == this)
-        navigator->pop(result ? std::any(*result) : std::any());
+    navigation::popIfOnTop(this, result ? std::any(*result) : std::any());
 }
 
 } // namespace orvella::products

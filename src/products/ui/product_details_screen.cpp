@@ -2,7 +2,7 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
@@ -286,8 +286,7 @@ QCoro::Task<void> ProductDetailsScreen::deleteProduct()
     // Only a product the server has deleted takes its screen with it; after a refusal the
     // screen stays with its data and the snack bar says why.
     if (deleted) {
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
-            navigator->pop();
+        navigation::popIfOnTop(this);
     }
 }
 

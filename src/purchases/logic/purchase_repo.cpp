@@ -7,6 +7,7 @@
 #include "core/crud/sent_write.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
+#include "core/crud/write_verdict.h"
 #include "core/json/json_error.h"
 #include "core/json/lenient.h"
 #include "core/json/number_math.h"
@@ -193,18 +194,14 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
     auto sending
         = sendOnce([&] { return crud::http::plainPostJson(session, QStringLiteral("/purchase"), json); });
     const crud::SentWrite sent = co_await sending;
-    if (!sent.response) {
-        outcome.status = sent.failure;
-        crud::showUnanswered(*feedback, sent, QString::fromLatin1(kCreateUnconfirmed));
+    if (sent.response)
+        logAnswer(*sent.response);
+    if (const auto failure = crud::writeFailure(
+            *feedback, sent, crud::WriteKind::Create, QString::fromLatin1(kCreateUnconfirmed), refusalText)) {
+        outcome.status = *failure;
         co_return outcome;
     }
     const HttpResponse& response = *sent.response;
-    logAnswer(response);
-    if (!crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
-        outcome.status = PurchaseWriteStatus::Refused;
-        crud::showWriteError(*feedback, refusalText(response));
-        co_return outcome;
-    }
 
     // Recorded: whatever the answer holds, the purchase is saved and never offered again.
     outcome.status = PurchaseWriteStatus::Done;
@@ -239,15 +236,11 @@ QCoro::Task<PurchaseWriteStatus> PurchaseRepo::updatePurchase(
     const QString path = QStringLiteral("/purchase/") + id.toString();
     auto sending = sendOnce([&] { return crud::http::postJson(session, path, json); });
     const crud::SentWrite sent = co_await sending;
-    if (!sent.response) {
-        crud::showUnanswered(*feedback, sent, QString::fromLatin1(kUpdateUnconfirmed));
-        co_return sent.failure;
-    }
-    logAnswer(*sent.response);
-    if (sent.response->statusCode != 200) {
-        crud::showWriteError(*feedback, refusalText(*sent.response));
-        co_return PurchaseWriteStatus::Refused;
-    }
+    if (sent.response)
+        logAnswer(*sent.response);
+    if (const auto failure = crud::writeFailure(
+            *feedback, sent, crud::WriteKind::Update, QString::fromLatin1(kUpdateUnconfirmed), refusalText))
+        co_return *failure;
     feedback->showOverlayNotice(true, QString::fromLatin1(kSaved));
     refreshAfterPurchaseWrite(container, PurchaseRefresh::AfterUpdate);
     feedback->closePage();

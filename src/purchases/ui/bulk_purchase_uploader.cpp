@@ -6,7 +6,7 @@
 #include "core/documents/xlsx/workbook.h"
 #include "core/documents/xlsx/xlsx_error.h"
 #include "core/documents/xlsx/xlsx_reader.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
 #include "core/platform/file_opener.h"
@@ -281,8 +281,7 @@ QCoro::Task<void> BulkPurchaseUploader::uploadProducts()
     QTimer::singleShot(kDoneDelayMs, this, [this, overlay, text = doneText(summary)] {
         if (overlay)
             overlay->showSuccess(text);
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
-            navigator->pop();
+        navigation::popIfOnTop(this);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "purchases/logic/purchase_browse_rules.h"
 #include "purchases/ui/purchase_style.h"
 
@@ -61,10 +62,9 @@ PurchaseCard::PurchaseCard(const PurchaseTransaction& purchase, const QString& c
     setObjectName(QStringLiteral("purchaseCard"));
     if (m_tappable)
         setCursor(Qt::PointingHandCursor);
-    setStyleSheet(
-        QStringLiteral("#purchaseCard { background: white; border: 1px solid %1; border-radius: 16px; }"
-                       "#purchaseCardAmounts { background: %2; border-radius: 10px; }")
-            .arg(ui::role::kBorder.name(), ui::role::kSurface.name()));
+    setStyleSheet(ui::cardStyleSheet(objectName())
+        + QStringLiteral("#purchaseCardAmounts { background: %1; border-radius: 10px; }")
+              .arg(ui::role::kSurface.name()));
     auto* column = ui::column(this, {16, 14, 16, 12}, 10);
 
     // Header: avatar, supplier and invoice, date chip.

@@ -8,6 +8,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/picture_url.h"
 #include "core/widgets/retry_panel.h"
@@ -108,9 +109,8 @@ SupplierCard::SupplierCard(const parties::Party& party, const QString& currency,
     setObjectName(QStringLiteral("supplierCard"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setStyleSheet(
-        QStringLiteral("#supplierCard { background: white; border: 1px solid %1; border-radius: 16px; }"
-                       "#supplierCard:hover, #supplierCard:focus { border: 1.5px solid %2; }"
+    setStyleSheet(ui::cardStyleSheet(objectName())
+        + QStringLiteral("#supplierCard:hover, #supplierCard:focus { border: 1.5px solid %2; }"
                        "#supplierCardBottom { background: %3; border-bottom-left-radius: 16px;"
                        " border-bottom-right-radius: 16px; border-top: 1px solid %1; }")
             .arg(ui::role::kBorder.name(), ui::role::kAccent.name(), ui::role::kSurface.name()));

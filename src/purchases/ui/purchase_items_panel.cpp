@@ -3,6 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/widgets/tap_frame.h"
 #include "core/l10n/s.h"
 #include "purchases/ui/purchase_style.h"
@@ -43,9 +44,7 @@ PurchaseItemsPanel::PurchaseItemsPanel(QWidget* parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("purchaseItemsPanel"));
-    setStyleSheet(QStringLiteral(
-        "#purchaseItemsPanel { background: white; border: 1px solid %1; border-radius: 14px; }")
-                      .arg(ui::role::kBorder.name()));
+    setStyleSheet(ui::cardStyleSheet(objectName(), Qt::white, 14));
     auto* column = ui::column(this, {14, 8, 14, 10}, 4);
     m_header = new QToolButton(this);
     m_header->setObjectName(QStringLiteral("purchaseItemsHeader"));

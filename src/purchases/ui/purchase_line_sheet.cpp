@@ -8,6 +8,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/overlay_dialog.h"
@@ -20,7 +21,6 @@
 #include "purchases/ui/purchase_style.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -81,11 +81,6 @@ PurchaseLineSheet::PurchaseLineSheet(AppContext& context, LineSheetRequest reque
     outer->addStretch(1);
     auto* column = ui::column(body, {0, 0, 0, 0}, 8);
 
-    auto* titleRow = new QHBoxLayout;
-    auto* title = new QLabel(s.addVariantDetails(), body);
-    title->setObjectName(QStringLiteral("lineSheetTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
     auto* close = new QToolButton(body);
     close->setObjectName(QStringLiteral("lineSheetClose"));
     close->setIcon(st::icon(st::Icon::Close, ui::role::kMuted));
@@ -93,14 +88,7 @@ PurchaseLineSheet::PurchaseLineSheet(AppContext& context, LineSheetRequest reque
     close->setAutoRaise(true);
     close->setCursor(Qt::PointingHandCursor);
     connect(close, &QToolButton::clicked, this, [this] { emit finished(false); });
-    titleRow->addWidget(title);
-    titleRow->addStretch(1);
-    titleRow->addWidget(close);
-    column->addLayout(titleRow);
-    auto* divider = new QFrame(body);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
-    column->addWidget(divider);
+    ui::addSheetHead(column, s.addVariantDetails(), close, body)->setObjectName(QStringLiteral("lineSheetTitle"));
 
     m_stack = new QStackedWidget(body);
     m_stack->addWidget(ui::loadingPage(QStringLiteral("lineSheetLoading"), m_stack));

@@ -1,6 +1,6 @@
 #include "purchases/ui/purchase_products.h"
 
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
 #include "core/platform/camera_frames.h"
@@ -356,9 +356,7 @@ QCoro::Task<void> PurchaseProducts::choose(int row)
     if (!added)
         co_return;
     // The line is in the cart: back to the purchase screen.
-    auto* navigator = navigation::Navigator::of(this);
-    if (navigator && navigator->currentPage() == this)
-        navigator->pop();
+    navigation::popIfOnTop(this);
 }
 
 } // namespace orvella::purchases

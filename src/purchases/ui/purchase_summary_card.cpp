@@ -4,6 +4,7 @@
 #include "core/json/number_math.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/l10n/s.h"
@@ -57,9 +58,7 @@ PurchaseSummaryCard::PurchaseSummaryCard(
 {
     const S& s = S::of(this);
     setObjectName(QStringLiteral("purchaseSummaryCard"));
-    setStyleSheet(QStringLiteral(
-        "#purchaseSummaryCard { background: white; border: 1px solid %1; border-radius: 14px; }")
-                      .arg(ui::role::kBorder.name()));
+    setStyleSheet(ui::cardStyleSheet(objectName(), Qt::white, 14));
     auto* column = ui::column(this, {18, 14, 18, 14}, 0);
 
     m_subTotal = new QLabel(this);
@@ -67,10 +66,7 @@ PurchaseSummaryCard::PurchaseSummaryCard(
     m_subTotal->setStyleSheet(
         QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
     column->addWidget(summaryRow(s.subTotal(), m_subTotal));
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
-    column->addWidget(divider);
+    column->addWidget(ui::hairline(this));
 
     // Discount: its type and its value.
     auto* discountBox = new QWidget(this);

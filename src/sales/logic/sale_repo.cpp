@@ -6,6 +6,7 @@
 #include "core/crud/sent_write.h"
 #include "core/crud/write_failure.h"
 #include "core/crud/write_report.h"
+#include "core/crud/write_verdict.h"
 #include "core/documents/format/number_format.h"
 #include "core/json/json_error.h"
 #include "core/json/lenient.h"
@@ -292,17 +293,12 @@ QCoro::Task<SaleCreateOutcome> SaleRepo::createSale(Feedback feedback, state::Pr
     }
     auto sending = submit(container, salesUrl(), std::move(fields), std::nullopt);
     const crud::SentWrite submitted = co_await sending;
-    if (!submitted.response) {
-        outcome.status = submitted.failure;
-        crud::showUnanswered(*feedback, submitted, QString::fromLatin1(kCreateUnconfirmed));
+    if (const auto failure = crud::writeFailure(
+            *feedback, submitted, crud::WriteKind::Create, QString::fromLatin1(kCreateUnconfirmed), errorMessage)) {
+        outcome.status = *failure;
         co_return outcome;
     }
     const HttpResponse& response = *submitted.response;
-    if (!crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
-        outcome.status = SaleWriteStatus::Refused;
-        crud::showWriteError(*feedback, errorMessage(response));
-        co_return outcome;
-    }
 
     // The sale is recorded: whatever its answer holds, it is finished as a success, never
     // offered for another try.
@@ -334,14 +330,9 @@ QCoro::Task<SaleWriteStatus> SaleRepo::updateSale(Feedback feedback, state::Prov
     }
     auto sending = submit(container, saleUrl(id), std::move(fields), std::move(image));
     const crud::SentWrite submitted = co_await sending;
-    if (!submitted.response) {
-        crud::showUnanswered(*feedback, submitted, QString::fromLatin1(kUpdateUnconfirmed));
-        co_return submitted.failure;
-    }
-    if (submitted.response->statusCode != 200) {
-        crud::showWriteError(*feedback, errorMessage(*submitted.response));
-        co_return SaleWriteStatus::Refused;
-    }
+    if (const auto failure = crud::writeFailure(
+            *feedback, submitted, crud::WriteKind::Update, QString::fromLatin1(kUpdateUnconfirmed), errorMessage))
+        co_return *failure;
     feedback->showOverlayNotice(true, QString::fromLatin1(kUpdated));
     refreshAfterSaleWrite(container);
     feedback->closePage();

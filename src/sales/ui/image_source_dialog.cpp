@@ -1,6 +1,7 @@
 #include "sales/ui/image_source_dialog.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
 #include "sales/ui/widgets/sales_style.h"
@@ -66,10 +67,8 @@ ImageSourceDialog::ImageSourceDialog(QWidget* parent)
     setObjectName(QStringLiteral("imageSourceDialog"));
     const S& s = S::of(this);
     auto* column = ui::column(this, {24, 22, 24, 16}, 16);
-    auto* title = new QLabel(s.uploadImage(), this);
+    auto* title = ui::sheetTitle(s.uploadImage(), this);
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
     column->addWidget(title);
     auto* row = ui::row(nullptr, 14);
     auto* gallery = sourceButton(QStringLiteral("imageSourceGallery"), ss::Icon::Gallery, s.useGallery(), this);

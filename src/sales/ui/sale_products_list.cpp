@@ -1,6 +1,7 @@
 #include "sales/ui/sale_products_list.h"
 
 #include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/platform/camera_frames.h"
 #include "core/platform/channels.h"
 #include "core/runtime/app_context.h"
@@ -290,8 +291,7 @@ QCoro::Task<void> SaleProductsList::scan()
 
 void SaleProductsList::closePicker()
 {
-    if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
-        navigator->pop();
+    navigation::popIfOnTop(this);
 }
 
 } // namespace orvella::sales

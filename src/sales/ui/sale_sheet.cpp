@@ -1,5 +1,6 @@
 #include "sales/ui/sale_sheet.h"
 
+#include "core/ui/panel_parts.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 
@@ -58,10 +59,7 @@ SaleSheet::SaleSheet(
     connect(close, &QToolButton::clicked, this, &SaleSheet::closeRequested);
     header->addWidget(close);
     column->addLayout(header);
-    auto* divider = new QFrame(m_panel);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
-    column->addWidget(divider);
+    column->addWidget(ui::hairline(m_panel));
     body->setParent(m_panel);
     column->addWidget(body, 1);
 }

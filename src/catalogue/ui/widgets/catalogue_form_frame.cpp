@@ -1,4 +1,6 @@
 #include "catalogue/ui/widgets/catalogue_form_frame.h"
+
+#include "catalogue/ui/widgets/catalogue_page_face.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/page_keys.h"
 
@@ -17,18 +19,11 @@ CatalogueFormFrame::CatalogueFormFrame(
     const QString& title, const QString& subtitle, const QString& icon, QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("catalogueFormPage"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#catalogueFormPage { background:#F8FAFC; }"));
+    styleCataloguePage(this, QStringLiteral("catalogueFormPage"));
     auto* layout = ui::column(this, {0, 0, 0, 0}, 0);
 
-    auto* titleBar = new QLabel(title, this);
-    m_titleBar = titleBar;
-    titleBar->setObjectName(QStringLiteral("formTitleBar"));
-    titleBar->setStyleSheet(
-        QStringLiteral("background:white; border-bottom:1px solid #E2E8F0; padding:14px 20px;"
-                       " font-size:18px; font-weight:600; color:#1E293B;"));
-    layout->addWidget(titleBar);
+    m_titleBar = catalogueTitleBar(title, QStringLiteral("formTitleBar"), this);
+    layout->addWidget(m_titleBar);
 
     auto* scroll = ui::scrollArea(this);
     // Tab goes from field to field; the scrolling box itself is no stop (it would hold the

@@ -1,6 +1,7 @@
 #include "catalogue/ui/widgets/catalogue_list_page.h"
 
 #include "catalogue/ui/widgets/catalogue_grid.h"
+#include "catalogue/ui/widgets/catalogue_page_face.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/l10n/locale_change_notifier.h"
@@ -45,20 +46,13 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     : QWidget(parent)
     , m_options(std::move(options))
 {
-    setObjectName(QStringLiteral("catalogueListPage"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#catalogueListPage { background:#F8FAFC; }"));
+    styleCataloguePage(this, QStringLiteral("catalogueListPage"));
     auto* layout = ui::column(this, {0, 0, 0, 0}, 0);
 
     if (m_options.texts)
         m_options.texts(m_options);
-    auto* titleBar = new QLabel(m_options.title, this);
-    m_title = titleBar;
-    titleBar->setObjectName(QStringLiteral("catalogueTitle"));
-    titleBar->setStyleSheet(
-        QStringLiteral("background:white; border-bottom:1px solid #E2E8F0; padding:14px 20px;"
-                       " font-size:18px; font-weight:600; color:#1E293B;"));
-    layout->addWidget(titleBar);
+    m_title = catalogueTitleBar(m_options.title, QStringLiteral("catalogueTitle"), this);
+    layout->addWidget(m_title);
 
     auto* body = ui::column(nullptr, {20, 16, 20, 16}, 16);
     layout->addLayout(body, 1);

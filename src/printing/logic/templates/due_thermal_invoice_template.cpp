@@ -11,10 +11,8 @@ using namespace receipt;
 
 DueThermalInvoiceTemplate::DueThermalInvoiceTemplate(
     PrintDueTransactionModel printTransactionModel, bool is58mm, bool isRtl, ReceiptContext context)
-    : m_job(std::move(printTransactionModel))
-    , m_is58mm(is58mm)
-    , m_isRtl(isRtl)
-    , m_context(std::move(context))
+    : ReceiptTemplate(is58mm, isRtl, std::move(context))
+    , m_job(std::move(printTransactionModel))
 {
 }
 
@@ -35,9 +33,7 @@ QCoro::Task<ThermerLayout> DueThermalInvoiceTemplate::layout() const
     appendLogo(widgets, logos.receipt, 16);
     // The branch line reads "Branch: " in every language.
     widgets.append(shopHeader(business, branch, QStringLiteral("Branch: "), m_is58mm, s));
-    widgets.append(sizedBox(16));
-    widgets.append(text(s.receipt().toUpper(), pick(36, 48), true, TextAlign::center));
-    widgets.append(sizedBox(16));
+    appendTitle(widgets, s.receipt(), m_is58mm);
     widgets.append(buildInfoSection(s));
     widgets.append(sizedBox(16));
 
@@ -56,10 +52,7 @@ QCoro::Task<ThermerLayout> DueThermalInvoiceTemplate::layout() const
     widgets.append(sizedBox(16));
     appendGratitude(widgets, business);
     appendRecordTime(widgets, due.paymentDate);
-    if (isOn(business.showNote))
-        widgets.append(text(noteLine(business, s)));
-    widgets.append(sizedBox(16));
-    appendFooter(widgets, logos.scanner, QStringLiteral("Powered by Quenmark CRM"));
+    appendNoteAndFooter(widgets, business, s, logos.scanner, QString::fromLatin1(kHouseCredit));
 
     ThermerLayout result = receiptLayout(widgets, m_is58mm, m_isRtl);
     co_return result;

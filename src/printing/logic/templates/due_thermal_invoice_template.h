@@ -5,7 +5,7 @@
 #include "core/session/business_information_model.h"
 #include "printing/logic/engine/thermer_column.h"
 #include "printing/logic/engine/thermer_layout.h"
-#include "printing/logic/templates/receipt_context.h"
+#include "printing/logic/templates/receipt_template.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -22,7 +22,7 @@ struct PrintDueTransactionModel {
 // number, date, party and collecting user, one row with the due before the payment, the due,
 // paid and remaining amounts, the payment types and the footer. A payment date that does not
 // read is left out.
-class DueThermalInvoiceTemplate final {
+class DueThermalInvoiceTemplate final : private ReceiptTemplate {
 public:
     DueThermalInvoiceTemplate(
         PrintDueTransactionModel printTransactionModel, bool is58mm, bool isRtl, ReceiptContext context);
@@ -35,12 +35,7 @@ public:
     std::shared_ptr<const ThermerColumn> buildCalculationColumn(const S& s) const;
 
 private:
-    double pick(double on58mm, double on80mm) const { return m_is58mm ? on58mm : on80mm; }
-
     PrintDueTransactionModel m_job;
-    bool m_is58mm;
-    bool m_isRtl;
-    ReceiptContext m_context;
 };
 
 // Starts a due receipt: the paper and the direction, the bytes, the write; a write that

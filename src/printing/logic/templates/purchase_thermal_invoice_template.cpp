@@ -36,12 +36,10 @@ PurchaseThermalInvoiceTemplate::PurchaseThermalInvoiceTemplate(
     PrintPurchaseTransactionModel printTransactionModel,
     std::optional<QList<purchases::PurchaseDetails>> productList, bool is58mm, bool isRtl,
     ReceiptContext context)
-    : m_business(std::move(printTransactionModel.businessInformationModel))
+    : ReceiptTemplate(is58mm, isRtl, std::move(context))
+    , m_business(std::move(printTransactionModel.businessInformationModel))
     , m_purchase(printTransactionModel.transactionModel.value_or(purchases::PurchaseTransaction {}))
     , m_productList(std::move(productList))
-    , m_is58mm(is58mm)
-    , m_isRtl(isRtl)
-    , m_context(std::move(context))
 {
 }
 
@@ -57,9 +55,7 @@ QCoro::Task<ThermerLayout> PurchaseThermalInvoiceTemplate::layout() const
     appendLogo(widgets, logos.receipt, 16);
     widgets.append(
         shopHeader(business, branchOf(m_purchase), s.branch() + QStringLiteral(": "), m_is58mm, s));
-    widgets.append(sizedBox(16));
-    widgets.append(text(s.invoice().toUpper(), pick(36, 48), true, TextAlign::center));
-    widgets.append(sizedBox(16));
+    appendTitle(widgets, s.invoice(), m_is58mm);
     widgets.append(buildInfoSection(s));
     widgets.append(sizedBox(8));
 
@@ -79,10 +75,7 @@ QCoro::Task<ThermerLayout> PurchaseThermalInvoiceTemplate::layout() const
     appendGratitude(widgets, business);
     appendRecordTime(widgets, m_purchase.purchaseDate);
     widgets.append(sizedBox(16));
-    if (isOn(business.showNote))
-        widgets.append(text(noteLine(business, s)));
-    widgets.append(sizedBox(16));
-    appendFooter(widgets, logos.scanner, QStringLiteral("Powered by Quenmark CRM"));
+    appendNoteAndFooter(widgets, business, s, logos.scanner, QString::fromLatin1(kHouseCredit));
 
     ThermerLayout result = receiptLayout(widgets, m_is58mm, m_isRtl);
     co_return result;

@@ -6,7 +6,7 @@
 #include "printing/logic/engine/thermer_column.h"
 #include "printing/logic/engine/thermer_layout.h"
 #include "printing/logic/engine/thermer_table.h"
-#include "printing/logic/templates/receipt_context.h"
+#include "printing/logic/templates/receipt_template.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -30,7 +30,7 @@ struct PrintPurchaseTransactionModel {
 // A line or return the purchase does not hold degrades instead of failing the receipt: an
 // unknown line prints as "Item" at price 0, a return date that is cut short or does not read
 // loses only its heading, a purchase date that does not read is left out.
-class PurchaseThermalInvoiceTemplate final {
+class PurchaseThermalInvoiceTemplate final : private ReceiptTemplate {
 public:
     PurchaseThermalInvoiceTemplate(PrintPurchaseTransactionModel printTransactionModel,
         std::optional<QList<purchases::PurchaseDetails>> productList, bool is58mm, bool isRtl,
@@ -55,16 +55,12 @@ public:
     double getReturnedDiscountAmount() const;
 
 private:
-    double pick(double on58mm, double on80mm) const { return m_is58mm ? on58mm : on80mm; }
     const purchases::PurchaseTransaction& purchase() const { return m_purchase; }
     const purchases::PurchaseDetails* listedLine(const std::optional<JsonNumber>& lineId) const;
 
     BusinessInformationModel m_business;
     purchases::PurchaseTransaction m_purchase;
     std::optional<QList<purchases::PurchaseDetails>> m_productList;
-    bool m_is58mm;
-    bool m_isRtl;
-    ReceiptContext m_context;
 };
 
 // Starts a purchase receipt: the paper and the direction, the bytes, the write. A purchase

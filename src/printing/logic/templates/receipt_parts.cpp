@@ -284,6 +284,22 @@ void appendFooter(
     widgets.append(sizedBox(200));
 }
 
+void appendNoteAndFooter(ThermerWidgetList& widgets, const BusinessInfoData& business, const S& s,
+    const std::shared_ptr<const ThermerImage>& scannerLogo, const QString& credit, TextAlign noteAlign)
+{
+    if (isOn(business.showNote))
+        widgets.append(text(noteLine(business, s), 24, false, noteAlign));
+    widgets.append(sizedBox(16));
+    appendFooter(widgets, scannerLogo, credit);
+}
+
+void appendTitle(ThermerWidgetList& widgets, const QString& title, bool is58mm)
+{
+    widgets.append(sizedBox(16));
+    widgets.append(text(title.toUpper(), is58mm ? 36 : 48, true, TextAlign::center));
+    widgets.append(sizedBox(16));
+}
+
 ThermerWidgetList totalsAndPayment(
     bool is58mm, const ThermerWidgetPtr& totals, const ThermerWidgetPtr& payment)
 {

@@ -116,6 +116,17 @@ QCoro::Task<ReceiptLogos> loadLogos(
 // bold 22 px, centred, and 200 px of blank paper.
 void appendFooter(ThermerWidgetList& widgets, const std::shared_ptr<const ThermerImage>& scannerLogo,
     const QString& credit);
+// The close of a receipt: the business's note line (when it shows one) in the 24 px receipt
+// text in noteAlign, a gap of 16 and the footer.
+void appendNoteAndFooter(ThermerWidgetList& widgets, const BusinessInfoData& business, const S& s,
+    const std::shared_ptr<const ThermerImage>& scannerLogo, const QString& credit,
+    TextAlign noteAlign = TextAlign::left);
+// The credit line of the purchase, due and stock receipts.
+inline constexpr char kHouseCredit[] = "Powered by Quenmark CRM";
+
+// A receipt's title under its header: in capitals, bold, 36 px on 58 mm and 48 px on 80 mm,
+// centred, with a gap of 16 above and below.
+void appendTitle(ThermerWidgetList& widgets, const QString& title, bool is58mm);
 
 // The totals and the payment text: on 58 mm one under the other with a rule between; on 80 mm
 // the payment, centred, in two fifths of the width beside the totals.

@@ -67,11 +67,9 @@ QString rateText(double rate)
 
 SaleThermalInvoiceTemplate::SaleThermalInvoiceTemplate(sales::SalesTransactionModel transactionModel,
     BusinessInformationModel businessInformationModel, bool is58mm, bool isRtl, ReceiptContext context)
-    : m_sale(std::move(transactionModel))
+    : ReceiptTemplate(is58mm, isRtl, std::move(context))
+    , m_sale(std::move(transactionModel))
     , m_business(std::move(businessInformationModel))
-    , m_is58mm(is58mm)
-    , m_isRtl(isRtl)
-    , m_context(std::move(context))
 {
 }
 
@@ -103,9 +101,7 @@ QCoro::Task<ThermerLayout> SaleThermalInvoiceTemplate::layout() const
     if (isOn(meta.showVat) && business.vatName && business.vatNo)
         widgets.append(
             text(*business.vatName + QStringLiteral(": ") + *business.vatNo, 24, false, TextAlign::center));
-    widgets.append(sizedBox(16));
-    widgets.append(text(s.invoice().toUpper(), pick(36, 48), true, TextAlign::center));
-    widgets.append(sizedBox(16));
+    appendTitle(widgets, s.invoice(), m_is58mm);
     widgets.append(buildInfoSection(s));
     widgets.append(sizedBox(8));
 
@@ -127,13 +123,10 @@ QCoro::Task<ThermerLayout> SaleThermalInvoiceTemplate::layout() const
     widgets.append(buildReturnSection(s));
 
     appendGratitude(widgets, business);
-    if (isOn(business.showNote))
-        widgets.append(text(noteLine(business, s), 24, false, TextAlign::center));
-    widgets.append(sizedBox(16));
     const QString credit = business.developBy && !business.developBy->isEmpty()
         ? business.developByLevel.value_or(QStringLiteral("Powered by")) + u' ' + *business.developBy
         : QStringLiteral("Powered by Halvarin");
-    appendFooter(widgets, logos.scanner, credit);
+    appendNoteAndFooter(widgets, business, s, logos.scanner, credit, TextAlign::center);
 
     ThermerLayout result = receiptLayout(widgets, m_is58mm, m_isRtl);
     co_return result;

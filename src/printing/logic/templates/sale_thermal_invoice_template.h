@@ -6,7 +6,7 @@
 #include "printing/logic/engine/thermer_column.h"
 #include "printing/logic/engine/thermer_layout.h"
 #include "printing/logic/engine/thermer_table.h"
-#include "printing/logic/templates/receipt_context.h"
+#include "printing/logic/templates/receipt_template.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -26,7 +26,7 @@ struct PrintSalesTransactionModel {
 // The totals come from the server's sale; the receipt only adds up line values for the sub
 // total, which is gross (before line discounts), and for the discount it shows, which holds
 // the line discounts, so that Sub Total less Discount is what the sale was charged on.
-class SaleThermalInvoiceTemplate final {
+class SaleThermalInvoiceTemplate final : private ReceiptTemplate {
 public:
     SaleThermalInvoiceTemplate(sales::SalesTransactionModel transactionModel,
         BusinessInformationModel businessInformationModel, bool is58mm, bool isRtl, ReceiptContext context);
@@ -53,16 +53,12 @@ public:
     QString getProductName(double saleDetailId) const;
 
 private:
-    double pick(double on58mm, double on80mm) const { return m_is58mm ? on58mm : on80mm; }
     ThermerWidgetList buildSingleGstTable(
         const QString& title, const QList<const sales::SalesDetails*>& lines, bool inclusive) const;
     ThermerWidgetPtr calcRow(const QString& label, const QString& value, bool bold = false) const;
 
     sales::SalesTransactionModel m_sale;
     BusinessInformationModel m_business;
-    bool m_is58mm;
-    bool m_isRtl;
-    ReceiptContext m_context;
 };
 
 // Starts a sale receipt: chooses the paper and the direction, builds the bytes and writes

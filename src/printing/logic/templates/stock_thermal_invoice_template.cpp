@@ -11,12 +11,10 @@ using namespace receipt;
 StockThermalInvoiceTemplate::StockThermalInvoiceTemplate(BusinessInformationModel businessInformationModel,
     QList<products::Product> productList, products::ProductListResponse productListResponse, bool is58mm,
     bool isRtl, ReceiptContext context)
-    : m_business(std::move(businessInformationModel))
+    : ReceiptTemplate(is58mm, isRtl, std::move(context))
+    , m_business(std::move(businessInformationModel))
     , m_products(std::move(productList))
     , m_response(std::move(productListResponse))
-    , m_is58mm(is58mm)
-    , m_isRtl(isRtl)
-    , m_context(std::move(context))
 {
 }
 
@@ -40,9 +38,7 @@ QCoro::Task<ThermerLayout> StockThermalInvoiceTemplate::layout() const
     if (isOn(meta.showVat) && business.vatNo)
         widgets.append(centred(
             business.vatName.value_or(QStringLiteral("GST No")) + QStringLiteral(": ") + *business.vatNo));
-    widgets.append(sizedBox(16));
-    widgets.append(text(QStringLiteral("STOCK LIST"), pick(36, 48), true, TextAlign::center));
-    widgets.append(sizedBox(16));
+    appendTitle(widgets, QStringLiteral("STOCK LIST"), m_is58mm);
     const QDateTime now = m_context.now.isValid() ? m_context.now : QDateTime::currentDateTime();
     widgets.append(text(s.date() + QStringLiteral(" : ") + localePattern(now, QStringLiteral("dd/MM/yyyy"))));
     widgets.append(text(s.time() + QStringLiteral(" : ") + localePattern(now, QStringLiteral("hh:mm AP"))));
@@ -58,10 +54,7 @@ QCoro::Task<ThermerLayout> StockThermalInvoiceTemplate::layout() const
         text(grouped(m_response.totalStockValue), 24, true, TextAlign::end) }));
     widgets.append(sizedBox(16));
     appendGratitude(widgets, business);
-    if (isOn(business.showNote))
-        widgets.append(text(noteLine(business, s)));
-    widgets.append(sizedBox(16));
-    appendFooter(widgets, nullptr, QStringLiteral("Powered by Quenmark CRM"));
+    appendNoteAndFooter(widgets, business, s, nullptr, QString::fromLatin1(kHouseCredit));
 
     ThermerLayout result = receiptLayout(widgets, m_is58mm, m_isRtl);
     co_return result;

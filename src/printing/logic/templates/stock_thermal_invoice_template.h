@@ -4,7 +4,7 @@
 #include "core/session/business_information_model.h"
 #include "printing/logic/engine/thermer_layout.h"
 #include "printing/logic/engine/thermer_table.h"
-#include "printing/logic/templates/receipt_context.h"
+#include "printing/logic/templates/receipt_template.h"
 #include "products/logic/product.h"
 #include "products/logic/product_list_response.h"
 
@@ -17,7 +17,7 @@ namespace orvella::printing {
 // The stock list on the thermal printer: the shop header with who prints it, "STOCK LIST" with
 // the date and time of printing, one row per product with its total stock and the purchase
 // price of its last batch, the value of the whole stock and the footer.
-class StockThermalInvoiceTemplate final {
+class StockThermalInvoiceTemplate final : private ReceiptTemplate {
 public:
     StockThermalInvoiceTemplate(BusinessInformationModel businessInformationModel,
         QList<products::Product> productList, products::ProductListResponse productListResponse, bool is58mm,
@@ -30,14 +30,9 @@ public:
     QList<ThermerTableRow> buildProductRows() const;
 
 private:
-    double pick(double on58mm, double on80mm) const { return m_is58mm ? on58mm : on80mm; }
-
     BusinessInformationModel m_business;
     QList<products::Product> m_products;
     products::ProductListResponse m_response;
-    bool m_is58mm;
-    bool m_isRtl;
-    ReceiptContext m_context;
 };
 
 // Starts the stock list: the paper and the direction, the bytes; then, with products, the

@@ -2,6 +2,7 @@
 
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "products/labels/ui/label_style.h"
 
 #include <QCheckBox>
@@ -22,10 +23,7 @@ LabelOptionsPanel::LabelOptionsPanel(const S& s, QWidget* parent)
     : QWidget(parent)
     , m_headerText(s.informationShowInLabels())
 {
-    setObjectName(QStringLiteral("labelOptionsPanel"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#labelOptionsPanel { background: white; border: 1px solid %1; border-radius: 12px; }")
-                      .arg(ui::role::kBorder.name()));
+    ui::styleAsCard(this, QStringLiteral("labelOptionsPanel"), Qt::white, 12);
     auto* column = ui::column(this, {14, 8, 14, 8}, 8);
 
     m_header = new QToolButton(this);

@@ -2,6 +2,7 @@
 
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "products/labels/logic/label_selection.h"
 #include "products/labels/ui/label_style.h"
 
@@ -66,10 +67,7 @@ LabelRowsTable::LabelRowsTable(const S& s, QWidget* parent)
     m_stack->addWidget(empty);
 
     auto* table = new QWidget(this);
-    table->setObjectName(QStringLiteral("labelRowsCard"));
-    table->setAttribute(Qt::WA_StyledBackground);
-    table->setStyleSheet(QStringLiteral("#labelRowsCard { background: white; border: 1px solid %1; border-radius: 12px; }")
-                             .arg(ui::role::kBorder.name()));
+    ui::styleAsCard(table, QStringLiteral("labelRowsCard"), Qt::white, 12);
     auto* tableColumn = ui::column(table, {0, 0, 0, 0}, 0);
     auto* header = new QWidget(table);
     header->setObjectName(QStringLiteral("labelRowsHeader"));

@@ -1,5 +1,6 @@
 #include "products/labels/ui/label_style.h"
 
+#include "core/ui/outline_glyphs.h"
 #include "core/widgets/outline_icon.h"
 
 #include <QPushButton>
@@ -12,15 +13,15 @@ const char* outline(Icon icon)
 {
     switch (icon) {
     case Icon::Search:
-        return R"(<circle cx="11" cy="11" r="6"/><path d="M16 16l4 4"/>)";
+        return ui::glyph::kSearch;
     case Icon::Settings:
-        return R"(<circle cx="12" cy="12" r="3"/><path d="M12 2.5v3M12 18.5v3M2.5 12h3M18.5 12h3M5.3 5.3l2.1 2.1M16.6 16.6l2.1 2.1M5.3 18.7l2.1-2.1M16.6 7.4l2.1-2.1"/>)";
+        return ui::glyph::kGear;
     case Icon::ChevronDown:
-        return R"(<path d="M6 9l6 6 6-6"/>)";
+        return ui::glyph::kChevronDown;
     case Icon::ChevronUp:
         return R"(<path d="M6 15l6-6 6 6"/>)";
     case Icon::Delete:
-        return R"(<path d="M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13"/><path d="M10 11v6M14 11v6"/>)";
+        return ui::glyph::kTrash;
     case Icon::Eye:
         return R"(<path d="M2 12s3.6-6.5 10-6.5S22 12 22 12s-3.6 6.5-10 6.5S2 12 2 12z"/><circle cx="12" cy="12" r="3"/>)";
     case Icon::Print:
@@ -30,7 +31,7 @@ const char* outline(Icon icon)
     case Icon::Box:
         return R"(<path d="M3 7.5L12 3l9 4.5v9L12 21l-9-4.5z"/><path d="M3 7.5l9 4.5 9-4.5M12 12v9"/>)";
     case Icon::Picture:
-        return R"(<rect x="3" y="4" width="18" height="16" rx="2"/><circle cx="8.5" cy="9.5" r="1.5"/><path d="M21 16l-5-5-9 9"/>)";
+        return ui::glyph::kPicture;
     }
     return "";
 }

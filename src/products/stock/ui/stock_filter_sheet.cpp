@@ -1,5 +1,6 @@
 #include "products/stock/ui/stock_filter_sheet.h"
 
+#include "core/ui/panel_parts.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
@@ -7,8 +8,6 @@
 #include "products/ui/widgets/product_style.h"
 
 #include <QComboBox>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -54,22 +53,11 @@ StockFilterSheet::StockFilterSheet(const StockFilterChoice& current, QWidget* pa
     const S& s = S::of(this);
     auto* column = ui::column(this, {24, 16, 24, 24}, 12);
 
-    auto* head = new QHBoxLayout;
-    auto* title = new QLabel(s.filter(), this);
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
     auto* close = style::iconButton(style::Icon::Close, ui::role::kMuted, s.clear(), 32, this);
     close->setObjectName(QStringLiteral("stockFilterClose"));
     close->setToolTip(QString());
     connect(close, &QToolButton::clicked, this, &StockFilterSheet::cancelled);
-    head->addWidget(title);
-    head->addStretch(1);
-    head->addWidget(close);
-    column->addLayout(head);
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
-    column->addWidget(divider);
+    ui::addSheetHead(column, s.filter(), close, this);
 
     column->addWidget(fieldLabel(s.category(), this));
     m_category = choice(QStringLiteral("stockFilterCategory"), s.selectCategory(), this);

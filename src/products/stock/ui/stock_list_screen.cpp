@@ -3,6 +3,7 @@
 #include "core/runtime/app_context.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/panel_parts.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/l10n/s.h"
@@ -100,9 +101,7 @@ QWidget* StockListScreen::buildSearchRow()
     const S& s = S::of(this);
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("stockSearchRow"));
-    frame->setStyleSheet(
-        QStringLiteral("#stockSearchRow { background: white; border: 1px solid %1; border-radius: 12px; }")
-            .arg(ui::role::kBorder.name()));
+    frame->setStyleSheet(ui::cardStyleSheet(frame->objectName(), Qt::white, 12));
     auto* row = ui::row(frame, {4, 0, 6, 0}, 6);
     m_searchField = makeSearchField(QStringLiteral("stockSearchField"));
     m_searchField->setStyleSheet(

@@ -4,24 +4,16 @@
 
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
+
+using namespace std::chrono_literals;
 
 namespace orvella::products {
 
 ProductSpinner::ProductSpinner(int size, QColor color, QWidget* parent)
-    : QWidget(parent)
+    : TurningWidget(900ms, parent)
     , m_color(color)
-    , m_turn(new QVariantAnimation(this))
 {
     setFixedSize(size, size);
-    m_turn->setStartValue(0);
-    m_turn->setEndValue(360);
-    m_turn->setDuration(900);
-    m_turn->setLoopCount(-1);
-    connect(m_turn, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_angle = value.toInt();
-        update();
-    });
 }
 
 void ProductSpinner::paintEvent(QPaintEvent*)
@@ -33,19 +25,8 @@ void ProductSpinner::paintEvent(QPaintEvent*)
     painter.setPen(QPen(ui::tint(m_color, 0.18), line));
     painter.drawEllipse(box);
     painter.setPen(QPen(m_color, line, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(box, -m_angle * 16, 100 * 16);
-}
-
-void ProductSpinner::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    m_turn->start();
-}
-
-void ProductSpinner::hideEvent(QHideEvent* event)
-{
-    m_turn->stop();
-    QWidget::hideEvent(event);
+    // Whole degrees, so that the arc moves in steps of one.
+    painter.drawArc(box, -int(angle()) * 16, 100 * 16);
 }
 
 QWidget* spinnerPage(const QString& objectName, QWidget* parent)

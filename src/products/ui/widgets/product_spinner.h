@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QColor>
-#include <QWidget>
+#include "core/widgets/turning_widget.h"
 
-class QVariantAnimation;
+#include <QColor>
 
 namespace orvella::products {
 
 // A small turning arc: the loading indicator of the product and stock screens and the
 // refresh button's "working" look. It turns only while shown.
-class ProductSpinner final : public QWidget {
+class ProductSpinner final : public TurningWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProductSpinner)
 public:
@@ -17,13 +16,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     QColor m_color;
-    QVariantAnimation* m_turn;
-    int m_angle = 0;
 };
 
 // A page with a spinner in its middle.

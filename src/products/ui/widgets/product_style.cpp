@@ -1,6 +1,7 @@
 #include "products/ui/widgets/product_style.h"
 
 #include "core/ui/button_look.h"
+#include "core/ui/outline_glyphs.h"
 #include "core/widgets/outline_icon.h"
 
 #include <QFrame>
@@ -18,25 +19,25 @@ const char* outline(Icon icon)
     case Icon::Box:
         return R"(<path d="M3 7.5L12 3l9 4.5v9L12 21l-9-4.5z"/><path d="M3 7.5L12 12l9-4.5M12 12v9"/>)";
     case Icon::Upload:
-        return R"(<path d="M12 16V4M7 9l5-5 5 5"/><path d="M4 15v4a1 1 0 0 0 1 1h14a1 1 0 0 0 1-1v-4"/>)";
+        return ui::glyph::kUpload;
     case Icon::Download:
         return R"(<path d="M12 4v12M7 11l5 5 5-5"/><path d="M4 15v4a1 1 0 0 0 1 1h14a1 1 0 0 0 1-1v-4"/>)";
     case Icon::Plus:
-        return R"(<path d="M12 5v14M5 12h14"/>)";
+        return ui::glyph::kPlus;
     case Icon::Minus:
-        return R"(<path d="M5 12h14"/>)";
+        return ui::glyph::kMinus;
     case Icon::Refresh:
-        return R"(<path d="M19 12a7 7 0 1 1-2.1-5"/><path d="M19 4v4h-4"/>)";
+        return ui::glyph::kRefresh;
     case Icon::More:
         return R"(<circle cx="5" cy="12" r="1"/><circle cx="12" cy="12" r="1"/><circle cx="19" cy="12" r="1"/>)";
     case Icon::MoreVertical:
-        return R"(<circle cx="12" cy="5" r="1"/><circle cx="12" cy="12" r="1"/><circle cx="12" cy="19" r="1"/>)";
+        return ui::glyph::kMoreVertical;
     case Icon::Search:
-        return R"(<circle cx="11" cy="11" r="6"/><path d="M16 16l4 4"/>)";
+        return ui::glyph::kSearch;
     case Icon::Scan:
         return R"(<path d="M4 8V5a1 1 0 0 1 1-1h3M16 4h3a1 1 0 0 1 1 1v3M20 16v3a1 1 0 0 1-1 1h-3M8 20H5a1 1 0 0 1-1-1v-3"/><path d="M8 8v8M11 8v8M14 8v8M17 8v8"/>)";
     case Icon::Close:
-        return R"(<path d="M6 6l12 12M18 6L6 18"/>)";
+        return ui::glyph::kClose;
     case Icon::Filter:
         return R"(<path d="M4 5h16l-6 7.5V19l-4 1.5v-8z"/>)";
     case Icon::Pdf:
@@ -44,13 +45,13 @@ const char* outline(Icon icon)
     case Icon::Sheet:
         return R"(<rect x="4" y="4" width="16" height="16" rx="1.5"/><path d="M4 9.5h16M4 15h16M10 4v16"/>)";
     case Icon::Printer:
-        return R"(<path d="M7 9V4h10v5"/><rect x="4" y="9" width="16" height="7" rx="1.5"/><path d="M7 14h10v6H7z"/>)";
+        return ui::glyph::kPrinter;
     case Icon::Edit:
         return R"(<path d="M5 19l1-4L15.5 5.5a2.1 2.1 0 0 1 3 3L9 18z"/><path d="M13.5 7.5l3 3"/>)";
     case Icon::Delete:
-        return R"(<path d="M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13"/><path d="M10 11v6M14 11v6"/>)";
+        return ui::glyph::kTrash;
     case Icon::Eye:
-        return R"(<path d="M2.5 12S6 5.5 12 5.5 21.5 12 21.5 12 18 18.5 12 18.5 2.5 12 2.5 12z"/><circle cx="12" cy="12" r="3"/>)";
+        return ui::glyph::kEye;
     case Icon::Cloud:
         return R"(<path d="M7 18a4.5 4.5 0 0 1-.6-9A6 6 0 0 1 18 9.5a4.3 4.3 0 0 1-.5 8.5z"/><path d="M12 16v-5M9.5 13l2.5-2.5 2.5 2.5"/>)";
     case Icon::Folder:
@@ -68,7 +69,7 @@ const char* outline(Icon icon)
     case Icon::Variations:
         return R"(<circle cx="7" cy="7" r="3"/><circle cx="17" cy="7" r="3"/><circle cx="7" cy="17" r="3"/><circle cx="17" cy="17" r="3"/>)";
     case Icon::Barcode:
-        return R"(<path d="M4 5v14M7 5v14M10 5v14M14 5v14M16 5v14M20 5v14"/>)";
+        return ui::glyph::kBarcode;
     case Icon::Settings:
         return R"(<circle cx="12" cy="12" r="3"/><path d="M12 3v3M12 18v3M3 12h3M18 12h3M5.6 5.6l2.1 2.1M16.3 16.3l2.1 2.1M5.6 18.4l2.1-2.1M16.3 7.7l2.1-2.1"/>)";
     case Icon::Stock:

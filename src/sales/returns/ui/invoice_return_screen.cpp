@@ -4,12 +4,13 @@
 #include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/runtime/app_context.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
@@ -21,7 +22,6 @@
 #include "sales/ui/widgets/sales_style.h"
 
 #include <QDate>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QLabel>
@@ -155,10 +155,7 @@ QWidget* InvoiceReturnScreen::buildLines()
     column->addLayout(header);
     for (int i = 0; i < m_invoice.lines.size(); ++i) {
         if (i > 0) {
-            auto* divider = new QFrame(box);
-            divider->setFrameShape(QFrame::HLine);
-            divider->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kBorder.name()));
-            column->addWidget(divider);
+            column->addWidget(ui::hairline(box));
         }
         auto* row = new ReturnLineRow(i, m_invoice.lines.at(i), box);
         connect(row, &ReturnLineRow::increaseRequested, this, &InvoiceReturnScreen::increase);
@@ -259,8 +256,7 @@ void InvoiceReturnScreen::overlayError(const QString& text)
 
 void InvoiceReturnScreen::close()
 {
-    if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
-        navigator->pop();
+    navigation::popIfOnTop(this);
 }
 
 QCoro::Task<void> InvoiceReturnScreen::submitReturn()

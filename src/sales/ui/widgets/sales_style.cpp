@@ -2,6 +2,7 @@
 
 #include "core/ui/button_look.h"
 
+#include "core/ui/outline_glyphs.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/outline_icon.h"
 
@@ -18,19 +19,19 @@ const char* outline(Icon icon)
 {
     switch (icon) {
     case Icon::Person:
-        return R"(<circle cx="12" cy="8" r="4"/><path d="M4 21c0-4.4 3.6-7 8-7s8 2.6 8 7"/>)";
+        return ui::glyph::kPerson;
     case Icon::People:
-        return R"(<circle cx="9" cy="8" r="3.5"/><path d="M2.5 20c0-3.9 2.9-6.2 6.5-6.2s6.5 2.3 6.5 6.2"/><path d="M16 4.6a3.5 3.5 0 0 1 0 6.8M18 14c2.2.6 3.5 2.8 3.5 6"/>)";
+        return ui::glyph::kPeople;
     case Icon::Plus:
-        return R"(<path d="M12 5v14M5 12h14"/>)";
+        return ui::glyph::kPlus;
     case Icon::Minus:
-        return R"(<path d="M5 12h14"/>)";
+        return ui::glyph::kMinus;
     case Icon::Close:
-        return R"(<path d="M6 6l12 12M18 6L6 18"/>)";
+        return ui::glyph::kClose;
     case Icon::Search:
-        return R"(<circle cx="11" cy="11" r="6"/><path d="M16 16l4 4"/>)";
+        return ui::glyph::kSearch;
     case Icon::Calendar:
-        return R"(<rect x="3.5" y="5" width="17" height="15" rx="2"/><path d="M3.5 10h17M8 3v4M16 3v4"/>)";
+        return ui::glyph::kCalendar;
     case Icon::Pdf:
         return R"(<path d="M6 3h8l4 4v14H6z"/><path d="M14 3v4h4"/><path d="M8.5 16v-4h1.5a1.2 1.2 0 0 1 0 2.4H8.5M12.5 12v4h1a2 2 0 0 0 0-4zM17 12h-1.5v4M15.5 14h1.3"/>)";
     case Icon::Printer:
@@ -42,25 +43,25 @@ const char* outline(Icon icon)
     case Icon::Share:
         return R"(<circle cx="18" cy="5" r="2.5"/><circle cx="6" cy="12" r="2.5"/><circle cx="18" cy="19" r="2.5"/><path d="M8.2 10.8l7.6-4.5M8.2 13.2l7.6 4.5"/>)";
     case Icon::More:
-        return R"(<circle cx="12" cy="5" r="1"/><circle cx="12" cy="12" r="1"/><circle cx="12" cy="19" r="1"/>)";
+        return ui::glyph::kMoreVertical;
     case Icon::Return:
         return R"(<path d="M9 14L4 9l5-5"/><path d="M4 9h10.5a5.5 5.5 0 0 1 0 11H11"/>)";
     case Icon::Edit:
-        return R"(<path d="M4 20h4L19 9l-4-4L4 16z"/><path d="M13.5 6.5l4 4"/>)";
+        return ui::glyph::kPencil;
     case Icon::Image:
-        return R"(<rect x="3" y="4" width="18" height="16" rx="2"/><circle cx="8.5" cy="9.5" r="1.5"/><path d="M21 16l-5-5-9 9"/>)";
+        return ui::glyph::kPicture;
     case Icon::Camera:
-        return R"(<path d="M4 8h3l2-3h6l2 3h3a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H4a1 1 0 0 1-1-1V9a1 1 0 0 1 1-1z"/><circle cx="12" cy="13.5" r="3.5"/>)";
+        return ui::glyph::kCamera;
     case Icon::Gallery:
         return R"(<rect x="6" y="3" width="15" height="13" rx="2"/><path d="M3 7v12a2 2 0 0 0 2 2h12"/><path d="M21 12l-4-4-7 7"/>)";
     case Icon::Check:
-        return R"(<path d="M5 12.5l4.5 4.5L19 7.5"/>)";
+        return ui::glyph::kCheck;
     case Icon::Payments:
         return R"(<rect x="2.5" y="6" width="19" height="12" rx="2"/><circle cx="12" cy="12" r="2.5"/><path d="M6 9.5v5M18 9.5v5"/>)";
     case Icon::ChevronRight:
-        return R"(<path d="M9 6l6 6-6 6"/>)";
+        return ui::glyph::kChevronRight;
     case Icon::Refresh:
-        return R"(<path d="M19 12a7 7 0 1 1-2.1-5"/><path d="M19 4v4h-4"/>)";
+        return ui::glyph::kRefresh;
     case Icon::Trash:
         break;
     }
