@@ -1,5 +1,6 @@
 #include "core/ui/panel_parts.h"
 
+#include "core/ui/rule_line.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 
@@ -24,14 +25,6 @@ QString cardStyleSheet(const QString& name, const QColor& background, int radius
         .arg(radius);
 }
 
-QFrame* hairline(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: %1;").arg(role::kBorder.name()));
-    return line;
-}
-
 QLabel* sheetTitle(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -47,7 +40,7 @@ QLabel* addSheetHead(QBoxLayout* column, const QString& title, QWidget* close, Q
     head->addWidget(label, 1);
     head->addWidget(close);
     column->addLayout(head);
-    column->addWidget(hairline(parent));
+    column->addWidget(ruleLine(parent));
     return label;
 }
 

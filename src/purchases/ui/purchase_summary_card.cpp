@@ -5,6 +5,7 @@
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/panel_parts.h"
+#include "core/ui/rule_line.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/l10n/s.h"
@@ -66,7 +67,7 @@ PurchaseSummaryCard::PurchaseSummaryCard(
     m_subTotal->setStyleSheet(
         QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
     column->addWidget(summaryRow(s.subTotal(), m_subTotal));
-    column->addWidget(ui::hairline(this));
+    column->addWidget(ui::ruleLine(this));
 
     // Discount: its type and its value.
     auto* discountBox = new QWidget(this);

@@ -4,7 +4,7 @@
 #include "core/json/number_math.h"
 #include "core/session/session.h"
 #include "core/records/party_search.h"
-#include "core/ui/panel_parts.h"
+#include "core/ui/rule_line.h"
 #include "core/ui/layout_kit.h"
 #include "sales/logic/sale_screen/customer_search.h"
 #include "core/widgets/clickable_frame.h"
@@ -139,7 +139,7 @@ CustomerPickerBody::CustomerPickerBody(
             isChosen ? iconLabel(ss::Icon::Check, ui::role::kAccent, nullptr) : nullptr, listHolder);
         connect(row, &ClickableFrame::clicked, this, [this, party] { emit chosen(party); });
         if (i > 0) {
-            list->addWidget(ui::hairline(listHolder));
+            list->addWidget(ui::ruleLine(listHolder));
         }
         list->addWidget(row);
     }

@@ -1,6 +1,6 @@
 #include "sales/ui/sale_sheet.h"
 
-#include "core/ui/panel_parts.h"
+#include "core/ui/rule_line.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
 
@@ -59,7 +59,7 @@ SaleSheet::SaleSheet(
     connect(close, &QToolButton::clicked, this, &SaleSheet::closeRequested);
     header->addWidget(close);
     column->addLayout(header);
-    column->addWidget(ui::hairline(m_panel));
+    column->addWidget(ui::ruleLine(m_panel));
     body->setParent(m_panel);
     column->addWidget(body, 1);
 }

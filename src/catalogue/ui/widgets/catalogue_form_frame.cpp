@@ -2,6 +2,7 @@
 
 #include "catalogue/ui/widgets/catalogue_page_face.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/rule_line.h"
 #include "core/widgets/page_keys.h"
 
 #include <QFrame>
@@ -69,10 +70,7 @@ CatalogueFormFrame::CatalogueFormFrame(
     heading->addLayout(titles, 1);
     cardLayout->addLayout(heading);
 
-    auto* divider = new QFrame(card);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color:#E2E8F0;"));
-    cardLayout->addWidget(divider);
+    cardLayout->addWidget(ui::ruleLine(card));
 
     m_rows = ui::column(nullptr, 8);
     cardLayout->addLayout(m_rows);

@@ -10,7 +10,7 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
-#include "core/ui/panel_parts.h"
+#include "core/ui/rule_line.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
@@ -155,7 +155,7 @@ QWidget* InvoiceReturnScreen::buildLines()
     column->addLayout(header);
     for (int i = 0; i < m_invoice.lines.size(); ++i) {
         if (i > 0) {
-            column->addWidget(ui::hairline(box));
+            column->addWidget(ui::ruleLine(box));
         }
         auto* row = new ReturnLineRow(i, m_invoice.lines.at(i), box);
         connect(row, &ReturnLineRow::increaseRequested, this, &InvoiceReturnScreen::increase);
