@@ -1,21 +1,18 @@
 #include "core/widgets/turning_widget.h"
 
+#include "core/ui/endless_animation.h"
+
 #include <QVariantAnimation>
 
 namespace orvella {
 
 TurningWidget::TurningWidget(std::chrono::milliseconds period, QWidget* parent)
     : QWidget(parent)
-    , m_turn(new QVariantAnimation(this))
-{
-    m_turn->setStartValue(0.0);
-    m_turn->setEndValue(360.0);
-    m_turn->setDuration(int(period.count()));
-    m_turn->setLoopCount(-1);
-    connect(m_turn, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+    , m_turn(ui::endlessAnimation(this, 0.0, 360.0, int(period.count()), [this](const QVariant& value) {
         m_angle = value.toReal();
         update();
-    });
+    }))
+{
 }
 
 TurningWidget::~TurningWidget() = default;
