@@ -2,6 +2,7 @@
 
 #include "cash_bank/logic/transaction_kinds.h"
 #include "core/crud/client_session_provider.h"
+#include "core/crud/record_fetch.h"
 #include "core/crud/session_http.h"
 #include "core/json/record_io.h"
 #include "core/json/strict.h"
@@ -25,9 +26,9 @@ QCoro::Task<TransactionHistoryListModel> BankTransactionHistoryRepo::fetchHistor
 {
     const QString path
         = withQuery(QStringLiteral("/bank-transactions"), { { QStringLiteral("bank_id"), QString::number(id) } });
-    auto fetched = crud::http::fetchAnswer(&session, path, QStringLiteral("Failed to fetch transaction history. Status: "));
-    const Json body = co_await fetched;
-    co_return TransactionHistoryListModel::fromJson(body);
+    auto fetched = crud::http::fetchModel<TransactionHistoryListModel>(
+        &session, path, QStringLiteral("Failed to fetch transaction history. Status: "));
+    co_return co_await fetched;
 }
 
 const state::FutureProviderFamily<TransactionHistoryListModel, qint64> bankTransactionHistoryProvider {

@@ -4,6 +4,7 @@
 #include "cash_bank/logic/reported_delete.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/record_fetch.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
 #include "core/net/api_config.h"
@@ -103,9 +104,9 @@ FormFields CashTransactionRepo::updateFields(const CashTransferInput& input)
 QCoro::Task<CashTransactionModel> CashTransactionRepo::fetchCashTransactions(ClientSession& session) const
 {
     try {
-        auto fetched = crud::http::fetchAnswer(&session, QStringLiteral("/cashes"), QStringLiteral("Failed to load cash data: "));
-        const Json body = co_await fetched;
-        co_return CashTransactionModel::fromJson(body);
+        auto fetched = crud::http::fetchModel<CashTransactionModel>(
+            &session, QStringLiteral("/cashes"), QStringLiteral("Failed to load cash data: "));
+        co_return co_await fetched;
     } catch (const std::exception& error) {
         throw ApiError(QStringLiteral("Network Error: ") + crud::errorText(error));
     }

@@ -2,6 +2,7 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/crud/record_fetch.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
 #include "core/json/record_fields.h"
@@ -16,13 +17,10 @@
 namespace orvella::cash_bank {
 
 namespace {
-constexpr std::string_view kMeta = "ChequeMeta";
 constexpr std::string_view kData = "ChequeTransactionData";
 constexpr std::string_view kModel = "ChequeTransactionModel";
 constexpr char kDepositRight[] = "cheque_deposit_permit";
 
-constexpr auto kMetaFields = std::tuple { records::field("cheque_number", &ChequeMeta::chequeNumber),
-    records::field("status", &ChequeMeta::status) };
 // The members before the user, who is read as the cash rows read theirs.
 constexpr auto kDataFields = std::tuple { records::field("id", &ChequeTransactionData::id),
     records::field("platform", &ChequeTransactionData::platform), records::field("type", &ChequeTransactionData::type),
@@ -51,11 +49,6 @@ QCoro::Task<HttpResponse> postForm(state::ProviderContainer& container, QString 
 }
 
 } // namespace
-
-ChequeMeta ChequeMeta::fromJson(JsonView json)
-{
-    return records::readRecord<ChequeMeta>(json, kMeta, kMetaFields);
-}
 
 bool ChequeTransactionData::isOpen() const
 {
@@ -141,9 +134,9 @@ const BankData& cashOption()
 QCoro::Task<ChequeTransactionModel> ChequeRepository::fetchChequeList(ClientSession& session) const
 {
     try {
-        auto fetched = crud::http::fetchAnswer(&session, QStringLiteral("/cheques"), QStringLiteral("Failed to load cheques: "));
-        const Json body = co_await fetched;
-        co_return ChequeTransactionModel::fromJson(body);
+        auto fetched = crud::http::fetchModel<ChequeTransactionModel>(
+            &session, QStringLiteral("/cheques"), QStringLiteral("Failed to load cheques: "));
+        co_return co_await fetched;
     } catch (const std::exception& error) {
         throw ApiError(QStringLiteral("Network Error: ") + crud::errorText(error));
     }

@@ -6,6 +6,7 @@
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
 #include "core/records/bank_account_list_model.h"
+#include "core/records/table_record.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/future_provider.h"
 
@@ -18,11 +19,13 @@
 
 namespace orvella::cash_bank {
 
-struct ChequeMeta {
+struct ChequeMeta : records::TableReader<ChequeMeta> {
     std::optional<QString> chequeNumber;
     std::optional<QString> status;
 
-    static ChequeMeta fromJson(JsonView json);
+    static constexpr std::string_view kRecord = "ChequeMeta";
+    static constexpr auto kFields = std::tuple { records::field("cheque_number", &ChequeMeta::chequeNumber),
+        records::field("status", &ChequeMeta::status) };
     friend bool operator==(const ChequeMeta&, const ChequeMeta&) = default;
 };
 

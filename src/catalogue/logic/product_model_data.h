@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/records/table_record.h"
 
 #include <QString>
 
@@ -12,17 +13,23 @@ namespace orvella::catalogue::product_models {
 // A product model (inside product_models; other modules have unrelated records named Data). Read strictly: a
 // member of another kind than its table says fails the reading (JsonError); absent or null leaves the field
 // absent.
-struct Data {
-    std::optional<JsonNumber> id; // "id"
-    std::optional<QString> name; // "name"
-    std::optional<JsonNumber> businessId; // "business_id"
-    std::optional<JsonNumber> status; // "status"
-    std::optional<QString> createdAt; // "created_at"
-    std::optional<QString> updatedAt; // "updated_at"
+struct Data : orvella::records::TableRecord<Data> {
+    std::optional<JsonNumber> id;
+    std::optional<QString> name;
+    std::optional<JsonNumber> businessId;
+    std::optional<JsonNumber> status;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
 
-    static Data fromJson(const Json& json);
-    // Every field under its key, in the table's order, null when absent.
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "Data";
+    static constexpr auto kFields = std::tuple {
+        orvella::records::field("id", &Data::id),
+        orvella::records::field("name", &Data::name),
+        orvella::records::field("business_id", &Data::businessId),
+        orvella::records::field("status", &Data::status),
+        orvella::records::field("created_at", &Data::createdAt),
+        orvella::records::field("updated_at", &Data::updatedAt),
+    };
 };
 
 } // namespace orvella::catalogue::product_models

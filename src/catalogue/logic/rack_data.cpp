@@ -1,20 +1,20 @@
 #include "catalogue/logic/rack_data.h"
 
-#include "catalogue/logic/record_reading.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::catalogue {
 
 namespace {
 constexpr std::tuple kFields {
-    records::field("id", &RackData::id),
-    records::field("name", &RackData::name),
-    records::field("status", &RackData::status),
+    orvella::records::field("id", &RackData::id),
+    orvella::records::field("name", &RackData::name),
+    orvella::records::field("status", &RackData::status),
 };
 } // namespace
 
 RackData RackData::fromJson(JsonView json)
 {
-    RackData rack = records::readFields(json, "RackData", kFields);
+    RackData rack = orvella::records::readRecord<RackData>(json, "RackData", kFields);
     const JsonView list = json["shelves"];
     if (list.isArray()) {
         QList<Shelf> shelves;

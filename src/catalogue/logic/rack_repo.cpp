@@ -2,6 +2,7 @@
 
 #include "core/crud/request_body.h"
 #include "core/crud/write_report.h"
+#include "core/crud/record_fetch.h"
 #include "core/crud/session_http.h"
 #include "catalogue/logic/catalogue_providers.h"
 #include "catalogue/logic/record_write_texts.h"
@@ -16,10 +17,9 @@ RackRepo::RackRepo(ClientSession& session)
 
 QCoro::Task<RackListModel> RackRepo::fetchAllRacks()
 {
-    auto awaited40 = crud::http::fetchAnswer(
+    auto fetched = crud::http::fetchModel<RackListModel>(
         m_session, QStringLiteral("/racks"), QStringLiteral("Failed to fetch rack list. Status: "));
-    const Json body = co_await awaited40;
-    co_return RackListModel::fromJson(body);
+    co_return co_await fetched;
 }
 
 FormFields RackRepo::rackFields(const QString& name, const QString& status, const QList<qint64>& shelfIds)

@@ -1,19 +1,19 @@
 #include "catalogue/logic/rack_shelf.h"
 
-#include "catalogue/logic/record_reading.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::catalogue {
 
 namespace {
 constexpr std::tuple kFields {
-    records::field("id", &Shelf::id),
-    records::field("name", &Shelf::name),
+    orvella::records::field("id", &Shelf::id),
+    orvella::records::field("name", &Shelf::name),
 };
 } // namespace
 
 Shelf Shelf::fromJson(JsonView json)
 {
-    return records::readFields(json, "Shelf", kFields);
+    return orvella::records::readRecord<Shelf>(json, "Shelf", kFields);
 }
 
 } // namespace orvella::catalogue

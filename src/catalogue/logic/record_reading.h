@@ -12,31 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
-#include <type_traits>
 
-// Helpers shared by the catalogue readers and writers: the strict kinds of the record tables
-// and the writers' null for an absent field.
+// Helpers shared by the catalogue readers and writers: the records that are a name only, the
+// list answers, and the writers' null for an absent field. A record of plain members is a
+// table (core/records/table_record.h).
 namespace orvella::catalogue::records {
-
-inline std::optional<JsonNumber> number(JsonView o, std::string_view key, std::string_view record)
-{
-    return strict::jsonNumber(o, key, record);
-}
-
-inline std::optional<QString> text(JsonView o, std::string_view key, std::string_view record)
-{
-    return strict::text(o, key, record);
-}
-
-// "any": the value as it came; missing (or null) gives absent.
-inline std::optional<Json> any(JsonView o, std::string_view key, std::string_view record)
-{
-    const JsonView value = strict::member(o, key, record);
-    if (value.isAbsent())
-        return std::nullopt;
-    return value.toJson();
-}
 
 // The writers' null for an empty field, shared with every record writer.
 using orvella::records::write;
@@ -63,52 +43,6 @@ template <typename T> std::optional<QList<T>> dataList(const Json& answer, std::
 
 using orvella::records::writeList;
 
-// One member of a record's table: its key and where it is kept. A number member reads by the
-// number rule, a text by the text rule, a Json member ("any") takes the value as it came.
-template <typename R, typename T> struct Field {
-    using Value = T;
-    std::string_view key;
-    std::optional<T> R::*member;
-};
-
-template <typename R, typename T> constexpr Field<R, T> field(std::string_view key, std::optional<T> R::*member)
-{
-    return { key, member };
-}
-
-template <typename T> std::optional<T> read(JsonView o, std::string_view key, std::string_view record)
-{
-    if constexpr (std::is_same_v<T, JsonNumber>)
-        return number(o, key, record);
-    else if constexpr (std::is_same_v<T, QString>)
-        return text(o, key, record);
-    else
-        return any(o, key, record);
-}
-
-// A record read by its table: the body must be an object, then every member in the table's
-// order.
-template <typename R, typename... T>
-R readFields(JsonView json, std::string_view record, const std::tuple<Field<R, T>...>& fields)
-{
-    strict::requireObject(json, record);
-    R out;
-    std::apply(
-        [&](const auto&... each) {
-            ((out.*each.member = read<typename std::decay_t<decltype(each)>::Value>(json, each.key, record)), ...);
-        },
-        fields);
-    return out;
-}
-
-// Every member of the table under its key, in the table's order, null when absent.
-template <typename R, typename... T> Json writeFields(const R& record, const std::tuple<Field<R, T>...>& fields)
-{
-    Json out = Json::object();
-    std::apply([&](const auto&... each) { ((out[std::string(each.key)] = write(record.*each.member)), ...); }, fields);
-    return out;
-}
-
 // The records that are a name only (categories, brands, units): "id", "business_id", the name
 // under name, "status", "created_at" and "updated_at"; businessFirst puts "business_id" before
 // the name, in reading and in writing.
@@ -122,15 +56,15 @@ template <typename R> R readNamed(const Json& json, std::optional<QString> R::*n
 {
     strict::requireObject(json, keys.record);
     R out;
-    out.id = number(json, "id", keys.record);
+    out.id = strict::jsonNumber(json, "id", keys.record);
     if (keys.businessFirst)
-        out.businessId = number(json, "business_id", keys.record);
-    out.*name = text(json, keys.name, keys.record);
+        out.businessId = strict::jsonNumber(json, "business_id", keys.record);
+    out.*name = strict::text(json, keys.name, keys.record);
     if (!keys.businessFirst)
-        out.businessId = number(json, "business_id", keys.record);
-    out.status = number(json, "status", keys.record);
-    out.createdAt = text(json, "created_at", keys.record);
-    out.updatedAt = text(json, "updated_at", keys.record);
+        out.businessId = strict::jsonNumber(json, "business_id", keys.record);
+    out.status = strict::jsonNumber(json, "status", keys.record);
+    out.createdAt = strict::text(json, "created_at", keys.record);
+    out.updatedAt = strict::text(json, "updated_at", keys.record);
     return out;
 }
 

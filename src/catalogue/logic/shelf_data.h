@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/table_record.h"
 
 #include <QString>
 
@@ -12,16 +13,19 @@ namespace orvella::catalogue {
 
 // A shelf. Read strictly: a member of another kind than its table says fails the reading
 // (JsonError); absent or null leaves the field absent.
-struct ShelfData {
-    std::optional<JsonNumber> id; // "id"
-    std::optional<QString> name; // "name"
-    std::optional<QString> description; // "description"
-    std::optional<Json> status; // "status"
+struct ShelfData : orvella::records::TableRecord<ShelfData> {
+    std::optional<JsonNumber> id;
+    std::optional<QString> name;
+    std::optional<QString> description;
+    std::optional<Json> status; // kept as it came
 
-    // Written over a view: the same reading for a tree and for a fast-parsed list.
-    static ShelfData fromJson(JsonView json);
-    // Every field under its key, in the table's order, null when absent.
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "ShelfData";
+    static constexpr auto kFields = std::tuple {
+        orvella::records::field("id", &ShelfData::id),
+        orvella::records::field("name", &ShelfData::name),
+        orvella::records::field("description", &ShelfData::description),
+        orvella::records::field("status", &ShelfData::status),
+    };
 };
 
 } // namespace orvella::catalogue

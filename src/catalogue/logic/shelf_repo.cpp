@@ -2,6 +2,7 @@
 
 #include "core/crud/request_body.h"
 #include "core/crud/write_report.h"
+#include "core/crud/record_fetch.h"
 #include "core/crud/session_http.h"
 #include "catalogue/logic/catalogue_providers.h"
 #include "catalogue/logic/record_write_texts.h"
@@ -16,10 +17,9 @@ ShelfRepo::ShelfRepo(ClientSession& session)
 
 QCoro::Task<ShelfListModel> ShelfRepo::fetchAllShelves()
 {
-    auto awaited44 = crud::http::fetchAnswer(
+    auto fetched = crud::http::fetchModel<ShelfListModel>(
         m_session, QStringLiteral("/shelfs"), QStringLiteral("Failed to fetch shelf list. Status: "));
-    const Json body = co_await awaited44;
-    co_return ShelfListModel::fromJson(body);
+    co_return co_await fetched;
 }
 
 QCoro::Task<void> ShelfRepo::createShelf(std::shared_ptr<crud::WriteFeedback> feedback, QString name,

@@ -1,21 +1,21 @@
 #include "catalogue/logic/variation_data.h"
 
-#include "catalogue/logic/record_reading.h"
+#include "core/json/record_fields.h"
 
 namespace orvella::catalogue {
 
 namespace {
 constexpr char kRecord[] = "VariationData";
 constexpr std::tuple kFields {
-    records::field("id", &VariationData::id),
-    records::field("name", &VariationData::name),
-    records::field("status", &VariationData::status),
+    orvella::records::field("id", &VariationData::id),
+    orvella::records::field("name", &VariationData::name),
+    orvella::records::field("status", &VariationData::status),
 };
 } // namespace
 
 VariationData VariationData::fromJson(const Json& json)
 {
-    VariationData variation = records::readFields(json, kRecord, kFields);
+    VariationData variation = orvella::records::readRecord<VariationData>(json, kRecord, kFields);
     const auto it = json.find("values");
     if (it != json.end() && it->is_array()) {
         QStringList values;

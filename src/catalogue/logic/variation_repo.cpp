@@ -2,6 +2,7 @@
 
 #include "core/crud/request_body.h"
 #include "core/crud/write_report.h"
+#include "core/crud/record_fetch.h"
 #include "core/crud/session_http.h"
 #include "catalogue/logic/catalogue_providers.h"
 #include "catalogue/logic/record_write_texts.h"
@@ -16,10 +17,9 @@ VariationRepo::VariationRepo(ClientSession& session)
 
 QCoro::Task<VariationListModel> VariationRepo::fetchAllVariations()
 {
-    auto awaited52 = crud::http::fetchAnswer(
+    auto fetched = crud::http::fetchModel<VariationListModel>(
         m_session, QStringLiteral("/variations"), QStringLiteral("Failed to fetch variation list. Status: "));
-    const Json body = co_await awaited52;
-    co_return VariationListModel::fromJson(body);
+    co_return co_await fetched;
 }
 
 QCoro::Task<void> VariationRepo::createVariation(std::shared_ptr<crud::WriteFeedback> feedback,

@@ -15,9 +15,19 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
-// The reads of a transaction resource ("/sales", "/purchase"): its list and one record.
+// The reads of a transaction resource ("/sales", "/purchase"): its list and one record; and
+// the read of a whole answer into its model.
 namespace orvella::crud::http {
+
+// fetchAnswer, the body read by Model::fromJson (which throws JsonError when it does not read).
+template <class Model> QCoro::Task<Model> fetchModel(ClientSession* session, QString path, QString failurePrefix)
+{
+    auto fetched = fetchAnswer(session, std::move(path), std::move(failurePrefix));
+    const Json body = co_await fetched;
+    co_return Model::fromJson(body);
+}
 
 // GET url (a whole address) with the read client, read as a list answer (parseListAnswer).
 // Another status than 200 throws ApiError(failurePrefix + status); a body that does not read

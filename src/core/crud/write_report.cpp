@@ -31,6 +31,17 @@ void report(WriteFeedback& feedback, const WriteTexts& texts, const WriteReport&
         feedback.showSnackBar(outcome.text, WriteFeedback::Tone::Error);
 }
 
+// The text under key of an object answer; none when it is absent or of another kind.
+std::optional<QString> answerText(const Json& body, const char* key)
+{
+    if (body.is_object()) {
+        const auto it = body.find(key);
+        if (it != body.end() && it->is_string())
+            return toQString(it->get_ref<const std::string&>());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString resendQuestion(const WriteTexts& texts)
@@ -57,22 +68,12 @@ bool isWriteSuccess(WriteKind kind, int status)
 
 std::optional<QString> answerMessage(const Json& body)
 {
-    if (body.is_object()) {
-        const auto it = body.find("message");
-        if (it != body.end() && it->is_string())
-            return toQString(it->get_ref<const std::string&>());
-    }
-    return std::nullopt;
+    return answerText(body, "message");
 }
 
 std::optional<QString> answerError(const Json& body)
 {
-    if (body.is_object()) {
-        const auto it = body.find("error");
-        if (it != body.end() && it->is_string())
-            return toQString(it->get_ref<const std::string&>());
-    }
-    return std::nullopt;
+    return answerText(body, "error");
 }
 
 bool isPermissionRefusal(int status, const Json& body)

@@ -27,10 +27,10 @@
 //   }
 //
 // Each member is read by the strict reader of its kind (JsonNumber: jsonNumber, QString:
-// text, bool: boolean, qint64: integer; a record with its own fromJson(JsonView): nested, a
-// QList of such records: list), in the order of the table, so the first member of another
-// kind is the one the error names; the writer puts the plain ones in the same order, an empty
-// member as null.
+// text, bool: boolean, qint64: integer, Json: the value as it came; a record with its own
+// fromJson(JsonView): nested, a QList of such records: list), in the order of the table, so the
+// first member of another kind is the one the error names; the writer puts the plain ones in the
+// same order, an empty member as null.
 namespace orvella::records {
 
 // One member: its key and the std::optional member of Record that holds it.
@@ -66,6 +66,13 @@ inline void readMember(
     JsonView json, std::string_view key, std::string_view record, std::optional<qint64>& out)
 {
     out = strict::integer(json, key, record);
+}
+
+// Any value, kept as it came; absent or null leaves the member empty.
+inline void readMember(JsonView json, std::string_view key, std::string_view record, std::optional<Json>& out)
+{
+    const JsonView value = strict::member(json, key, record);
+    out = value.isAbsent() ? std::nullopt : std::optional<Json>(value.toJson());
 }
 
 // A record that reads itself from a JSON object.

@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/table_record.h"
 
 #include <QList>
 #include <QString>
@@ -12,23 +13,28 @@
 namespace orvella::cash_bank {
 
 // The details of a bank account; every member is optional text.
-struct BankMeta {
+struct BankMeta : records::TableReader<BankMeta> {
     std::optional<QString> accountNumber;
     std::optional<QString> ifscCode; // the bank branch code
     std::optional<QString> upiId; // the payment address of a QR code
     std::optional<QString> bankName;
     std::optional<QString> accountHolder;
 
-    static BankMeta fromJson(JsonView json);
-    // "account_number", "ifsc_code", "upi_id", "bank_name", "account_holder" in this order,
-    // nulls where empty: the top-level keys of the account's create and update bodies.
+    static constexpr std::string_view kRecord = "BankMeta";
+    static constexpr auto kFields = std::tuple { records::field("account_number", &BankMeta::accountNumber),
+        records::field("ifsc_code", &BankMeta::ifscCode), records::field("upi_id", &BankMeta::upiId),
+        records::field("bank_name", &BankMeta::bankName),
+        records::field("account_holder", &BankMeta::accountHolder) };
+
+    // The table's members in its order, nulls where empty: the top-level keys of the account's
+    // create and update bodies.
     Json toApiMetaJson() const;
 
     friend bool operator==(const BankMeta&, const BankMeta&) = default;
 };
 
 // One bank account of the business.
-struct BankData {
+struct BankData : records::TableReader<BankData> {
     std::optional<JsonNumber> id; // accounts without one are shown but offer no actions
     std::optional<QString> name; // the display name
     std::optional<BankMeta> meta;
@@ -41,7 +47,13 @@ struct BankData {
     // Whether "show_in_invoice" is exactly 1.
     bool showsInInvoice() const;
 
-    static BankData fromJson(JsonView json);
+    static constexpr std::string_view kRecord = "BankData";
+    static constexpr auto kFields = std::tuple { records::field("id", &BankData::id),
+        records::field("name", &BankData::name), records::field("meta", &BankData::meta),
+        records::field("show_in_invoice", &BankData::showInInvoice),
+        records::field("opening_date", &BankData::openingDate),
+        records::field("opening_balance", &BankData::openingBalance),
+        records::field("balance", &BankData::balance), records::field("status", &BankData::status) };
 
     friend bool operator==(const BankData&, const BankData&) = default;
 };

@@ -1,6 +1,7 @@
 #include "core/records/bank_account_provider.h"
 
 #include "core/crud/client_session_provider.h"
+#include "core/crud/record_fetch.h"
 #include "core/crud/session_http.h"
 #include "core/json/json.h"
 
@@ -14,9 +15,9 @@ constexpr char kFetchFailed[] = "Failed to fetch bank list. Status: ";
 // than 200, JsonError when the answer does not read.
 QCoro::Task<BankListModel> fetchAllBanks(ClientSession& session)
 {
-    auto fetched = crud::http::fetchAnswer(&session, QStringLiteral("/banks"), QString::fromLatin1(kFetchFailed));
-    const Json body = co_await fetched;
-    co_return BankListModel::fromJson(body);
+    auto fetched
+        = crud::http::fetchModel<BankListModel>(&session, QStringLiteral("/banks"), QString::fromLatin1(kFetchFailed));
+    co_return co_await fetched;
 }
 
 } // namespace

@@ -7,7 +7,6 @@ namespace orvella::dues {
 namespace {
 constexpr std::string_view kPaymentType = "PaymentType";
 constexpr std::string_view kCollection = "DueCollection";
-constexpr std::string_view kInvoice = "SalesDuesInvoice";
 constexpr std::string_view kDueInvoices = "DueCollectionInvoice";
 
 constexpr auto kCollectionAmounts = std::tuple { records::field("id", &DueCollection::id),
@@ -27,12 +26,6 @@ constexpr auto kCollectionWrittenDates
     = std::tuple { records::field("paymentDate", &DueCollection::paymentDate),
           records::field("created_at", &DueCollection::createdAt),
           records::field("updated_at", &DueCollection::updatedAt) };
-constexpr auto kInvoiceFields = std::tuple { records::field("id", &SalesDuesInvoice::id),
-    records::field("party_id", &SalesDuesInvoice::partyId),
-    records::field("dueAmount", &SalesDuesInvoice::dueAmount),
-    records::field("paidAmount", &SalesDuesInvoice::paidAmount),
-    records::field("totalAmount", &SalesDuesInvoice::totalAmount),
-    records::field("invoiceNumber", &SalesDuesInvoice::invoiceNumber) };
 constexpr auto kDueInvoicesFields = std::tuple { records::field("id", &DueCollectionInvoice::id),
     records::field("due", &DueCollectionInvoice::due), records::field("name", &DueCollectionInvoice::name),
     records::field("type", &DueCollectionInvoice::type) };
@@ -81,16 +74,6 @@ Json DueCollection::toJson() const
         json["party"] = party->toJson();
     json["branch"] = branch ? branch->toJson() : Json(nullptr);
     return json;
-}
-
-SalesDuesInvoice SalesDuesInvoice::fromJson(JsonView json)
-{
-    return records::readRecord<SalesDuesInvoice>(json, kInvoice, kInvoiceFields);
-}
-
-Json SalesDuesInvoice::toJson() const
-{
-    return records::writeRecord(*this, kInvoiceFields);
 }
 
 DueCollectionInvoice DueCollectionInvoice::fromJson(JsonView json)

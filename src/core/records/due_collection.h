@@ -7,6 +7,7 @@
 #include "core/records/payments_transaction.h"
 #include "core/records/record_refs.h"
 #include "core/records/sales_parts.h"
+#include "core/records/table_record.h"
 
 #include <QList>
 #include <QString>
@@ -67,7 +68,7 @@ struct DueCollection {
 };
 
 // One sale (for a supplier, one purchase) that still carries a due.
-struct SalesDuesInvoice {
+struct SalesDuesInvoice : records::TableRecord<SalesDuesInvoice> {
     std::optional<JsonNumber> id;
     std::optional<JsonNumber> partyId;
     std::optional<JsonNumber> dueAmount; // still open on it
@@ -75,9 +76,13 @@ struct SalesDuesInvoice {
     std::optional<JsonNumber> totalAmount;
     std::optional<QString> invoiceNumber;
 
-    static SalesDuesInvoice fromJson(JsonView json);
-    // "id", "party_id", "dueAmount", "paidAmount", "totalAmount", "invoiceNumber".
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "SalesDuesInvoice";
+    static constexpr auto kFields = std::tuple { records::field("id", &SalesDuesInvoice::id),
+        records::field("party_id", &SalesDuesInvoice::partyId),
+        records::field("dueAmount", &SalesDuesInvoice::dueAmount),
+        records::field("paidAmount", &SalesDuesInvoice::paidAmount),
+        records::field("totalAmount", &SalesDuesInvoice::totalAmount),
+        records::field("invoiceNumber", &SalesDuesInvoice::invoiceNumber) };
 
     friend bool operator==(const SalesDuesInvoice&, const SalesDuesInvoice&) = default;
 };

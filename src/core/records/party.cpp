@@ -8,11 +8,6 @@ namespace orvella::parties {
 namespace {
 
 constexpr std::string_view kParty = "Party";
-constexpr std::string_view kAddress = "PartyAddress";
-
-constexpr auto kAddressFields = std::tuple { records::field("address", &PartyAddress::address),
-    records::field("city", &PartyAddress::city), records::field("state", &PartyAddress::state),
-    records::field("zip_code", &PartyAddress::zipCode), records::field("country", &PartyAddress::country) };
 // The party's own members: the writer puts the branch right after the id.
 constexpr auto kReadHead = std::tuple { records::field("id", &Party::id),
     records::field("name", &Party::name), records::field("business_id", &Party::businessId),
@@ -41,16 +36,6 @@ constexpr auto kStamps = std::tuple { records::field("created_at", &Party::creat
     records::field("updated_at", &Party::updatedAt) };
 
 } // namespace
-
-PartyAddress PartyAddress::fromJson(JsonView json)
-{
-    return records::readRecord<PartyAddress>(json, kAddress, kAddressFields);
-}
-
-Json PartyAddress::toJson() const
-{
-    return records::writeRecord(*this, kAddressFields);
-}
 
 Party Party::fromJson(JsonView json)
 {

@@ -4,6 +4,7 @@
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
 #include "core/records/sales_transaction_model.h"
+#include "core/records/table_record.h"
 
 #include <QList>
 #include <QString>
@@ -15,7 +16,9 @@ namespace orvella::parties {
 // A billing or shipping address of a party: five texts, each absent when the server sent none.
 // The country is the name chosen in the form ("India"); older records may hold a two-letter
 // code instead.
-struct PartyAddress
+// Read strictly: each member must be a JSON string or null, and json an object; JsonError
+// otherwise.
+struct PartyAddress : records::TableRecord<PartyAddress>
 {
     std::optional<QString> address;
     std::optional<QString> city;
@@ -23,11 +26,10 @@ struct PartyAddress
     std::optional<QString> zipCode;
     std::optional<QString> country;
 
-    // Strict: each of "address", "city", "state", "zip_code" and "country" must be a JSON string
-    // or null. Throws JsonError otherwise, and when json is not an object.
-    static PartyAddress fromJson(JsonView json);
-    // {"address", "city", "state", "zip_code", "country"} in this order, null where absent.
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "PartyAddress";
+    static constexpr auto kFields = std::tuple { records::field("address", &PartyAddress::address),
+        records::field("city", &PartyAddress::city), records::field("state", &PartyAddress::state),
+        records::field("zip_code", &PartyAddress::zipCode), records::field("country", &PartyAddress::country) };
 };
 
 // The two addresses of a party are the same record.

@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/json/json_number.h"
+#include "core/json/record_io.h"
 
 #include <cmath>
 
@@ -10,7 +11,7 @@ namespace orvella::sales {
 Json PaymentEntry::toJson() const
 {
     Json json = Json::object();
-    json["type"] = type ? Json(fromQString(*type)) : Json(nullptr);
+    json["type"] = records::write(type);
     json["amount"] = JsonNumber::parse(amount).value_or(JsonNumber()).toJson();
     json["cheque_number"] = fromQString(chequeNumber);
     return json;

@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/table_record.h"
 
 #include <QString>
 
@@ -11,13 +12,13 @@
 namespace orvella::sales {
 
 // The cheque details of a payment.
-struct TransactionMeta {
+struct TransactionMeta : records::TableRecord<TransactionMeta> {
     std::optional<QString> chequeNumber;
     std::optional<QString> status;
 
-    static TransactionMeta fromJson(JsonView json);
-    // {"cheque_number", "status"}.
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "TransactionMeta";
+    static constexpr auto kFields = std::tuple { records::field("cheque_number", &TransactionMeta::chequeNumber),
+        records::field("status", &TransactionMeta::status) };
 
     friend bool operator==(const TransactionMeta&, const TransactionMeta&) = default;
 };
@@ -36,12 +37,14 @@ struct PaymentTypeMeta {
 };
 
 // The account of a payment. A name holding "due" (any case) marks a sale left due.
-struct PaymentType {
+struct PaymentType : records::TableReader<PaymentType> {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
     std::optional<PaymentTypeMeta> meta;
 
-    static PaymentType fromJson(JsonView json);
+    static constexpr std::string_view kRecord = "PaymentType";
+    static constexpr auto kFields = std::tuple { records::field("id", &PaymentType::id),
+        records::field("name", &PaymentType::name), records::field("meta", &PaymentType::meta) };
 
     friend bool operator==(const PaymentType&, const PaymentType&) = default;
 };

@@ -5,13 +5,10 @@
 namespace orvella::purchases {
 
 namespace {
-constexpr std::string_view kProductVat = "PurchaseProductVat";
 constexpr std::string_view kProduct = "Product";
 constexpr std::string_view kStock = "PurchaseStock";
 constexpr std::string_view kDetails = "PurchaseDetails";
 
-constexpr auto kProductVatFields = std::tuple { records::field("id", &PurchaseProductVat::id),
-    records::field("name", &PurchaseProductVat::name), records::field("rate", &PurchaseProductVat::rate) };
 constexpr auto kProductFields
     = std::tuple { records::field("id", &Product::id), records::field("productName", &Product::productName),
           records::field("product_type", &Product::productType),
@@ -42,11 +39,6 @@ constexpr auto kDetailsWritten = std::tuple { records::field("id", &PurchaseDeta
     records::field("quantities", &PurchaseDetails::quantities),
     records::field("stock_id", &PurchaseDetails::stockId) };
 } // namespace
-
-PurchaseProductVat PurchaseProductVat::fromJson(JsonView json)
-{
-    return records::readRecord<PurchaseProductVat>(json, kProductVat, kProductVatFields);
-}
 
 Product Product::fromJson(JsonView json)
 {

@@ -4,6 +4,7 @@
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
 #include "core/records/record_refs.h"
+#include "core/records/table_record.h"
 
 #include <QString>
 
@@ -15,12 +16,14 @@ namespace orvella::purchases {
 using Category = records::CategoryRecord;
 
 // The tax of a bought product.
-struct PurchaseProductVat {
+struct PurchaseProductVat : records::TableReader<PurchaseProductVat> {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
     std::optional<JsonNumber> rate; // percent
 
-    static PurchaseProductVat fromJson(JsonView json);
+    static constexpr std::string_view kRecord = "PurchaseProductVat";
+    static constexpr auto kFields = std::tuple { records::field("id", &PurchaseProductVat::id),
+        records::field("name", &PurchaseProductVat::name), records::field("rate", &PurchaseProductVat::rate) };
 
     friend bool operator==(const PurchaseProductVat&, const PurchaseProductVat&) = default;
 };

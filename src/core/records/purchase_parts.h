@@ -4,6 +4,7 @@
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
 #include "core/records/record_refs.h"
+#include "core/records/table_record.h"
 
 #include <QString>
 
@@ -20,18 +21,20 @@
 namespace orvella::purchases {
 
 // The tax of the whole invoice.
-struct PurchaseVat {
+struct PurchaseVat : records::TableReader<PurchaseVat> {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
     std::optional<JsonNumber> rate; // percent
 
-    static PurchaseVat fromJson(JsonView json);
+    static constexpr std::string_view kRecord = "PurchaseVat";
+    static constexpr auto kFields = std::tuple { records::field("id", &PurchaseVat::id),
+        records::field("name", &PurchaseVat::name), records::field("rate", &PurchaseVat::rate) };
 
     friend bool operator==(const PurchaseVat&, const PurchaseVat&) = default;
 };
 
 // The supplier as a purchase carries it.
-struct Party {
+struct Party : records::TableReader<Party> {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
     std::optional<QString> email;
@@ -39,7 +42,11 @@ struct Party {
     std::optional<QString> type;
     std::optional<QString> address;
 
-    static Party fromJson(JsonView json);
+    static constexpr std::string_view kRecord = "Party";
+    static constexpr auto kFields = std::tuple { records::field("id", &Party::id),
+        records::field("name", &Party::name), records::field("email", &Party::email),
+        records::field("phone", &Party::phone), records::field("type", &Party::type),
+        records::field("address", &Party::address) };
     // "id", "name", "email", "address", "phone", "type".
     Json toJson() const;
 
@@ -50,11 +57,13 @@ struct Party {
 using User = records::UserRecord;
 using Branch = records::BranchRecord;
 
-struct PaymentType {
+struct PaymentType : records::TableReader<PaymentType> {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
 
-    static PaymentType fromJson(JsonView json);
+    static constexpr std::string_view kRecord = "PaymentType";
+    static constexpr auto kFields
+        = std::tuple { records::field("id", &PaymentType::id), records::field("name", &PaymentType::name) };
 
     friend bool operator==(const PaymentType&, const PaymentType&) = default;
 };

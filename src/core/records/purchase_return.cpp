@@ -5,15 +5,8 @@
 namespace orvella::purchases {
 
 namespace {
-constexpr std::string_view kReturnDetails = "PurchaseReturnDetails";
 constexpr std::string_view kReturn = "PurchaseReturn";
 
-constexpr auto kDetailsFields = std::tuple { records::field("id", &PurchaseReturnDetails::id),
-    records::field("business_id", &PurchaseReturnDetails::businessId),
-    records::field("purchase_return_id", &PurchaseReturnDetails::purchaseReturnId),
-    records::field("purchase_detail_id", &PurchaseReturnDetails::purchaseDetailId),
-    records::field("return_amount", &PurchaseReturnDetails::returnAmount),
-    records::field("return_qty", &PurchaseReturnDetails::returnQty) };
 constexpr auto kReturnFields = std::tuple { records::field("id", &PurchaseReturn::id),
     records::field("business_id", &PurchaseReturn::businessId),
     records::field("purchase_id", &PurchaseReturn::purchaseId),
@@ -22,16 +15,6 @@ constexpr auto kReturnFields = std::tuple { records::field("id", &PurchaseReturn
     records::field("created_at", &PurchaseReturn::createdAt),
     records::field("updated_at", &PurchaseReturn::updatedAt) };
 } // namespace
-
-PurchaseReturnDetails PurchaseReturnDetails::fromJson(JsonView json)
-{
-    return records::readRecord<PurchaseReturnDetails>(json, kReturnDetails, kDetailsFields);
-}
-
-Json PurchaseReturnDetails::toJson() const
-{
-    return records::writeRecord(*this, kDetailsFields);
-}
 
 PurchaseReturn PurchaseReturn::fromJson(JsonView json)
 {

@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/table_record.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +13,7 @@
 namespace orvella::purchases {
 
 // One returned line of a purchase return.
-struct PurchaseReturnDetails {
+struct PurchaseReturnDetails : records::TableRecord<PurchaseReturnDetails> {
     std::optional<JsonNumber> id;
     std::optional<JsonNumber> businessId;
     std::optional<JsonNumber> purchaseReturnId;
@@ -20,10 +21,13 @@ struct PurchaseReturnDetails {
     std::optional<JsonNumber> returnAmount; // money refunded for the line
     std::optional<JsonNumber> returnQty;
 
-    static PurchaseReturnDetails fromJson(JsonView json);
-    // "id", "business_id", "purchase_return_id", "purchase_detail_id", "return_amount",
-    // "return_qty".
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "PurchaseReturnDetails";
+    static constexpr auto kFields = std::tuple { records::field("id", &PurchaseReturnDetails::id),
+        records::field("business_id", &PurchaseReturnDetails::businessId),
+        records::field("purchase_return_id", &PurchaseReturnDetails::purchaseReturnId),
+        records::field("purchase_detail_id", &PurchaseReturnDetails::purchaseDetailId),
+        records::field("return_amount", &PurchaseReturnDetails::returnAmount),
+        records::field("return_qty", &PurchaseReturnDetails::returnQty) };
 
     friend bool operator==(const PurchaseReturnDetails&, const PurchaseReturnDetails&) = default;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/json/json.h"
 #include "core/json/json_number.h"
-#include "core/json/json_view.h"
+#include "core/records/table_record.h"
 
 #include <QString>
 
@@ -13,41 +12,42 @@
 // strings; a member of another kind throws JsonError and fails the record that holds them.
 namespace orvella::records {
 
-struct BranchRecord {
+struct BranchRecord : TableRecord<BranchRecord> {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
     std::optional<QString> phone;
     std::optional<QString> address;
 
-    static BranchRecord fromJson(JsonView json);
-    // {"id", "name", "phone", "address"}, nulls where empty.
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "Branch";
+    static constexpr auto kFields = std::tuple { field("id", &BranchRecord::id),
+        field("name", &BranchRecord::name), field("phone", &BranchRecord::phone),
+        field("address", &BranchRecord::address) };
 
     friend bool operator==(const BranchRecord&, const BranchRecord&) = default;
 };
 
 // Who recorded it; the role "shop-owner" marks the owner.
-struct UserRecord {
+struct UserRecord : TableRecord<UserRecord> {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
     std::optional<QString> role;
 
-    static UserRecord fromJson(JsonView json);
-    // {"id", "name", "role"}.
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "User";
+    static constexpr auto kFields = std::tuple { field("id", &UserRecord::id), field("name", &UserRecord::name),
+        field("role", &UserRecord::role) };
 
     friend bool operator==(const UserRecord&, const UserRecord&) = default;
 };
 
 // The category of a product as a sale's or a purchase's line carries it (the product records
 // keep their own).
-struct CategoryRecord {
+struct CategoryRecord : TableRecord<CategoryRecord> {
     std::optional<JsonNumber> id;
     std::optional<QString> categoryName;
 
-    static CategoryRecord fromJson(JsonView json);
-    // {"id", "categoryName"}, nulls where empty.
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "Category";
+    static constexpr auto kFields
+        = std::tuple { field("id", &CategoryRecord::id), field("categoryName", &CategoryRecord::categoryName) };
 
     friend bool operator==(const CategoryRecord&, const CategoryRecord&) = default;
 };

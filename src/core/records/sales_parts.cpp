@@ -7,10 +7,6 @@ namespace orvella::sales {
 
 namespace {
 constexpr std::string_view kParty = "SalesParty";
-constexpr std::string_view kMeta = "Meta";
-
-constexpr auto kMetaFields = std::tuple { records::field("customer_phone", &Meta::customerPhone),
-    records::field("note", &Meta::note) };
 } // namespace
 
 SalesParty SalesParty::fromJson(JsonView json)
@@ -45,16 +41,6 @@ Json SalesParty::toJson() const
     json["type"] = records::write(type);
     json["address"] = records::write(address);
     return json;
-}
-
-Meta Meta::fromJson(JsonView json)
-{
-    return records::readRecord<Meta>(json, kMeta, kMetaFields);
-}
-
-Json Meta::toJson() const
-{
-    return records::writeRecord(*this, kMetaFields);
 }
 
 } // namespace orvella::sales

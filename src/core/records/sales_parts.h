@@ -4,6 +4,7 @@
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
 #include "core/records/record_refs.h"
+#include "core/records/table_record.h"
 
 #include <QString>
 
@@ -32,13 +33,13 @@ struct SalesParty {
     friend bool operator==(const SalesParty&, const SalesParty&) = default;
 };
 
-struct Meta {
+struct Meta : records::TableRecord<Meta> {
     std::optional<QString> customerPhone; // typed for a walk-in customer
     std::optional<QString> note;
 
-    static Meta fromJson(JsonView json);
-    // {"customer_phone", "note"}.
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "Meta";
+    static constexpr auto kFields = std::tuple { records::field("customer_phone", &Meta::customerPhone),
+        records::field("note", &Meta::note) };
 
     friend bool operator==(const Meta&, const Meta&) = default;
 };

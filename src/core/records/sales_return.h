@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/table_record.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +13,7 @@
 namespace orvella::sales {
 
 // One returned line of a sale return.
-struct SalesReturnDetails {
+struct SalesReturnDetails : records::TableRecord<SalesReturnDetails> {
     std::optional<JsonNumber> id;
     std::optional<JsonNumber> businessId;
     std::optional<JsonNumber> saleReturnId;
@@ -20,9 +21,13 @@ struct SalesReturnDetails {
     std::optional<JsonNumber> returnAmount;
     std::optional<JsonNumber> returnQty;
 
-    static SalesReturnDetails fromJson(JsonView json);
-    // "id", "business_id", "sale_return_id", "sale_detail_id", "return_amount", "return_qty".
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "SalesReturnDetails";
+    static constexpr auto kFields = std::tuple { records::field("id", &SalesReturnDetails::id),
+        records::field("business_id", &SalesReturnDetails::businessId),
+        records::field("sale_return_id", &SalesReturnDetails::saleReturnId),
+        records::field("sale_detail_id", &SalesReturnDetails::saleDetailId),
+        records::field("return_amount", &SalesReturnDetails::returnAmount),
+        records::field("return_qty", &SalesReturnDetails::returnQty) };
 
     friend bool operator==(const SalesReturnDetails&, const SalesReturnDetails&) = default;
 };

@@ -1,104 +1,81 @@
 #include "core/session/business_information_model.h"
 
+#include "core/json/record_fields.h"
 #include "core/json/strict.h"
 
 namespace orvella {
 
 namespace {
 
-// Reads the members of one JSON object by their stated kinds.
-class StrictObject
-{
-public:
-    StrictObject(const Json& json, const char* record)
-        : m_json(strict::requireObject(json, record))
-        , m_record(record)
-    {
-    }
+constexpr std::string_view kUser = "User";
+constexpr std::string_view kInfo = "BusinessInfoData";
+constexpr std::string_view kModel = "BusinessInformationModel";
 
-    const Json* member(const char* key) const { return strict::member(m_json, key, m_record); }
-    std::optional<JsonNumber> number(const char* key) const { return strict::jsonNumber(m_json, key, m_record); }
-    std::optional<qint64> integer(const char* key) const { return strict::integer(m_json, key, m_record); }
-    std::optional<QString> text(const char* key) const { return strict::text(m_json, key, m_record); }
+// The user's members before and after the permission matrix.
+constexpr auto kUserHead = std::tuple { records::field("id", &User::id), records::field("name", &User::name),
+    records::field("role", &User::role) };
+constexpr auto kUserTail = std::tuple { records::field("email", &User::email),
+    records::field("branch_id", &User::branchId), records::field("active_branch_id", &User::activeBranchId),
+    records::field("active_branch", &User::activeBranch) };
 
-    template <class T>
-    std::optional<T> object(const char* key) const
-    {
-        const Json* v = strict::object(m_json, key, m_record);
-        if (!v)
-            return std::nullopt;
-        return T::fromJson(*v);
-    }
-
-private:
-    const Json& m_json;
-    const char* m_record;
-};
-
-Json optionalJson(const std::optional<JsonNumber>& v)
-{
-    return v ? v->toJson() : Json(nullptr);
-}
-
-Json optionalJson(const std::optional<QString>& v)
-{
-    return v ? Json(fromQString(*v)) : Json(nullptr);
-}
+constexpr auto kInfoFields = std::tuple { records::field("id", &BusinessInfoData::id),
+    records::field("companyName", &BusinessInfoData::companyName),
+    records::field("address", &BusinessInfoData::address),
+    records::field("phoneNumber", &BusinessInfoData::phoneNumber),
+    records::field("pictureUrl", &BusinessInfoData::pictureUrl),
+    records::field("remainingShopBalance", &BusinessInfoData::remainingShopBalance),
+    records::field("shopOpeningBalance", &BusinessInfoData::shopOpeningBalance),
+    records::field("vat_no", &BusinessInfoData::vatNo), records::field("vat_name", &BusinessInfoData::vatName),
+    records::field("category", &BusinessInfoData::category), records::field("user", &BusinessInfoData::user),
+    records::field("thermal_invoice_logo", &BusinessInfoData::thermalInvoiceLogo),
+    records::field("a4_invoice_logo", &BusinessInfoData::a4InvoiceLogo),
+    records::field("invoice_scanner_logo", &BusinessInfoData::invoiceScannerLogo),
+    records::field("sale_rounding_option", &BusinessInfoData::saleRoundingOption),
+    records::field("invoice_size", &BusinessInfoData::invoiceSize),
+    records::field("invoice_language", &BusinessInfoData::invoiceLanguage),
+    records::field("note_label", &BusinessInfoData::noteLabel), records::field("note", &BusinessInfoData::note),
+    records::field("gratitude_message", &BusinessInfoData::gratitudeMessage),
+    records::field("warranty_void_label", &BusinessInfoData::warrantyVoidLabel),
+    records::field("warranty_void", &BusinessInfoData::warrantyVoid),
+    records::field("develop_by_level", &BusinessInfoData::developByLevel),
+    records::field("develop_by", &BusinessInfoData::developBy),
+    records::field("show_note", &BusinessInfoData::showNote),
+    records::field("show_gratitude_msg", &BusinessInfoData::showGratitudeMsg),
+    records::field("show_invoice_scanner_logo", &BusinessInfoData::showInvoiceScannerLogo),
+    records::field("show_a4_invoice_logo", &BusinessInfoData::showA4InvoiceLogo),
+    records::field("show_thermal_invoice_logo", &BusinessInfoData::showThermalInvoiceLogo),
+    records::field("show_warranty", &BusinessInfoData::showWarranty),
+    records::field("email", &BusinessInfoData::email), records::field("meta", &BusinessInfoData::meta),
+    records::field("branch_count", &BusinessInfoData::branchCount),
+    records::field("business_currency", &BusinessInfoData::businessCurrency) };
 
 // A matrix value as text: 1 gives "1", "1" stays "1", true gives "true".
-QString matrixValueText(const Json& v)
+QString matrixValueText(JsonView value)
 {
-    if (v.is_string())
-        return toQString(v.get<std::string>());
-    if (const std::optional<QString> number = numberText(v))
+    if (value.isText())
+        return value.qtext();
+    if (const std::optional<QString> number = numberText(value))
         return *number;
-    return toQString(toJsonText(v));
+    return toQString(value.toText());
 }
 
 } // namespace
 
-ActiveBranch ActiveBranch::fromJson(const Json& json)
+PermissionMatrix permissionMatrixFromJson(JsonView visibility)
 {
-    StrictObject o(json, "ActiveBranch");
-    return { o.number("id"), o.text("name") };
-}
-
-Json ActiveBranch::toJson() const
-{
-    return { { "id", optionalJson(id) }, { "name", optionalJson(name) } };
-}
-
-BusinessCurrency BusinessCurrency::fromJson(const Json& json)
-{
-    StrictObject o(json, "BusinessCurrency");
-    return { o.number("id"), o.text("name"), o.text("code"), o.text("symbol"), o.text("position") };
-}
-
-Json BusinessCurrency::toJson() const
-{
-    return { { "id", optionalJson(id) },
-             { "name", optionalJson(name) },
-             { "code", optionalJson(code) },
-             { "symbol", optionalJson(symbol) },
-             { "position", optionalJson(position) } };
-}
-
-BusinessMeta BusinessMeta::fromJson(const Json& json)
-{
-    StrictObject o(json, "BusinessMeta");
-    return { o.number("show_company_name"), o.number("show_phone_number"), o.number("show_address"),
-             o.number("show_email"), o.number("show_vat") };
-}
-
-Category Category::fromJson(const Json& json)
-{
-    StrictObject o(json, "Category");
-    return { o.number("id"), o.text("name") };
-}
-
-Json Category::toJson() const
-{
-    return { { "id", optionalJson(id) }, { "name", optionalJson(name) } };
+    PermissionMatrix matrix;
+    if (!visibility.isObject())
+        return matrix;
+    visibility.forEachMember([&matrix](std::string_view module, JsonView actions) {
+        PermissionModule entry { toQString(module), {} };
+        if (actions.isObject()) {
+            actions.forEachMember([&entry](std::string_view action, JsonView value) {
+                entry.actions.append({ toQString(action), matrixValueText(value) });
+            });
+        }
+        matrix.append(std::move(entry));
+    });
+    return matrix;
 }
 
 QStringList User::getAllPermissions() const
@@ -115,84 +92,30 @@ QStringList User::getAllPermissions() const
     return keys;
 }
 
-User User::fromJson(const Json& json)
+User User::fromJson(JsonView json)
 {
-    StrictObject o(json, "User");
-    User user;
-    user.id = o.number("id");
-    user.name = o.text("name");
-    user.role = o.text("role");
-    const Json* visibility = o.member("visibility");
-    user.hasFullAccess = visibility == nullptr;
-    if (visibility && visibility->is_object()) {
-        for (const auto& [module, actions] : visibility->items()) {
-            PermissionModule entry { toQString(module), {} };
-            if (actions.is_object()) {
-                for (const auto& [action, value] : actions.items())
-                    entry.actions.append({ toQString(action), matrixValueText(value) });
-            }
-            user.visibility.append(std::move(entry));
-        }
-    }
-    user.email = o.text("email");
-    user.branchId = o.number("branch_id");
-    user.activeBranchId = o.number("active_branch_id");
-    user.activeBranch = o.object<ActiveBranch>("active_branch");
+    User user = records::readRecord<User>(json, kUser, kUserHead);
+    const JsonView visibility = strict::member(json, "visibility", kUser);
+    user.hasFullAccess = visibility.isAbsent();
+    user.visibility = permissionMatrixFromJson(visibility);
+    records::readFields(json, kUser, user, kUserTail);
     return user;
 }
 
-BusinessInfoData BusinessInfoData::fromJson(const Json& json)
+BusinessInfoData BusinessInfoData::fromJson(JsonView json)
 {
-    StrictObject o(json, "BusinessInfoData");
-    BusinessInfoData d;
-    d.id = o.number("id");
-    d.companyName = o.text("companyName");
-    d.address = o.text("address");
-    d.phoneNumber = o.text("phoneNumber");
-    d.pictureUrl = o.text("pictureUrl");
-    d.remainingShopBalance = o.number("remainingShopBalance");
-    d.shopOpeningBalance = o.number("shopOpeningBalance");
-    d.vatNo = o.text("vat_no");
-    d.vatName = o.text("vat_name");
-    d.category = o.object<Category>("category");
-    d.user = o.object<User>("user");
-    d.thermalInvoiceLogo = o.text("thermal_invoice_logo");
-    d.a4InvoiceLogo = o.text("a4_invoice_logo");
-    d.invoiceScannerLogo = o.text("invoice_scanner_logo");
-    d.saleRoundingOption = o.text("sale_rounding_option");
-    d.invoiceSize = o.text("invoice_size");
-    d.invoiceLanguage = o.text("invoice_language");
-    d.noteLabel = o.text("note_label");
-    d.note = o.text("note");
-    d.gratitudeMessage = o.text("gratitude_message");
-    d.warrantyVoidLabel = o.text("warranty_void_label");
-    d.warrantyVoid = o.text("warranty_void");
-    d.developByLevel = o.text("develop_by_level");
-    d.developBy = o.text("develop_by");
-    d.showNote = o.integer("show_note");
-    d.showGratitudeMsg = o.integer("show_gratitude_msg");
-    d.showInvoiceScannerLogo = o.integer("show_invoice_scanner_logo");
-    d.showA4InvoiceLogo = o.integer("show_a4_invoice_logo");
-    d.showThermalInvoiceLogo = o.integer("show_thermal_invoice_logo");
-    d.showWarranty = o.integer("show_warranty");
-    d.email = o.text("email");
-    d.meta = o.object<BusinessMeta>("meta");
-    d.branchCount = o.number("branch_count");
-    d.businessCurrency = o.object<BusinessCurrency>("business_currency");
+    BusinessInfoData data = records::readRecord<BusinessInfoData>(json, kInfo, kInfoFields);
     // Accepted and not kept, but still of their stated kinds.
-    (void)o.number("business_category_id");
-    (void)o.text("created_at");
-    (void)o.text("updated_at");
-    (void)o.text("invoice_logo");
-    (void)o.text("develop_by_link");
-    return d;
+    records::checkNumbers(json, { "business_category_id" }, kInfo);
+    records::checkTexts(json, { "created_at", "updated_at", "invoice_logo", "develop_by_link" }, kInfo);
+    return data;
 }
 
 BusinessInformationModel BusinessInformationModel::fromJson(const Json& json)
 {
-    StrictObject o(json, "BusinessInformationModel");
-    (void)o.text("message");
-    return { o.object<BusinessInfoData>("data") };
+    strict::requireObject(json, kModel);
+    records::checkTexts(json, { "message" }, kModel);
+    return { records::nested<BusinessInfoData>(json, "data", kModel) };
 }
 
 } // namespace orvella

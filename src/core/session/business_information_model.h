@@ -2,6 +2,8 @@
 
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/json/json_view.h"
+#include "core/records/table_record.h"
 
 #include <QList>
 #include <QPair>
@@ -17,16 +19,17 @@ namespace orvella {
 // absent or null leaves the field absent, any other kind throws JsonError (WrongKind) and
 // fails the whole decode. Numbers keep the kind they were sent in.
 
-struct ActiveBranch
+struct ActiveBranch : records::TableRecord<ActiveBranch>
 {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
 
-    static ActiveBranch fromJson(const Json& json);
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "ActiveBranch";
+    static constexpr auto kFields
+        = std::tuple { records::field("id", &ActiveBranch::id), records::field("name", &ActiveBranch::name) };
 };
 
-struct BusinessCurrency
+struct BusinessCurrency : records::TableRecord<BusinessCurrency>
 {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
@@ -34,12 +37,14 @@ struct BusinessCurrency
     std::optional<QString> symbol;
     std::optional<QString> position;
 
-    static BusinessCurrency fromJson(const Json& json);
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "BusinessCurrency";
+    static constexpr auto kFields = std::tuple { records::field("id", &BusinessCurrency::id),
+        records::field("name", &BusinessCurrency::name), records::field("code", &BusinessCurrency::code),
+        records::field("symbol", &BusinessCurrency::symbol), records::field("position", &BusinessCurrency::position) };
 };
 
 // Which business fields document headers show (1 = show).
-struct BusinessMeta
+struct BusinessMeta : records::TableReader<BusinessMeta>
 {
     std::optional<JsonNumber> showCompanyName;
     std::optional<JsonNumber> showPhoneNumber;
@@ -47,17 +52,22 @@ struct BusinessMeta
     std::optional<JsonNumber> showEmail;
     std::optional<JsonNumber> showVat;
 
-    static BusinessMeta fromJson(const Json& json);
+    static constexpr std::string_view kRecord = "BusinessMeta";
+    static constexpr auto kFields = std::tuple { records::field("show_company_name", &BusinessMeta::showCompanyName),
+        records::field("show_phone_number", &BusinessMeta::showPhoneNumber),
+        records::field("show_address", &BusinessMeta::showAddress),
+        records::field("show_email", &BusinessMeta::showEmail), records::field("show_vat", &BusinessMeta::showVat) };
 };
 
 // The business category (the product and sale records have their own classes of this name).
-struct Category
+struct Category : records::TableRecord<Category>
 {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
 
-    static Category fromJson(const Json& json);
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "Category";
+    static constexpr auto kFields
+        = std::tuple { records::field("id", &Category::id), records::field("name", &Category::name) };
 };
 
 // One module of a role's permission matrix: action -> "1" (allowed) or another text, in the
@@ -68,6 +78,11 @@ struct PermissionModule
     QList<QPair<QString, QString>> actions;
 };
 using PermissionMatrix = QList<PermissionModule>;
+
+// The matrix of a "visibility" object: its modules in order, each action's value as text (the
+// number 1 reads "1", a text stays as it is, any other value its JSON text); a module whose
+// value is not an object has no actions. Anything but an object gives an empty matrix.
+PermissionMatrix permissionMatrixFromJson(JsonView visibility);
 
 // The signed-in user.
 struct User
@@ -87,7 +102,7 @@ struct User
     // exactly "1", in the matrix's order.
     QStringList getAllPermissions() const;
 
-    static User fromJson(const Json& json);
+    static User fromJson(JsonView json);
 };
 
 struct BusinessInfoData
@@ -130,7 +145,7 @@ struct BusinessInfoData
     // branchCount, absent counting as 0.
     double branchCountOrZero() const { return branchCount ? branchCount->toDouble() : 0.0; }
 
-    static BusinessInfoData fromJson(const Json& json);
+    static BusinessInfoData fromJson(JsonView json);
 };
 
 struct BusinessInformationModel

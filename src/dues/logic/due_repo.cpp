@@ -6,6 +6,7 @@
 #include "core/crud/write_report.h"
 #include "core/json/json_error.h"
 #include "core/json/json_view.h"
+#include "core/json/record_io.h"
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
@@ -123,7 +124,7 @@ Json DueRepo::dueCollectBody(const DueCollectRequest& request)
 {
     Json body = Json::object();
     body["party_id"] = request.partyId.toJson();
-    body["invoiceNumber"] = request.invoiceNumber ? Json(fromQString(*request.invoiceNumber)) : Json(nullptr);
+    body["invoiceNumber"] = records::write(request.invoiceNumber);
     body["paymentDate"] = fromQString(request.paymentDate);
     Json payments = Json::array();
     for (const sales::PaymentEntry& payment : request.payments)

@@ -1,6 +1,7 @@
 #include "dues/logic/due_rules.h"
 
 #include "core/documents/format/server_date.h"
+#include "parties/logic/party_type.h"
 
 #include <QLocale>
 
@@ -53,16 +54,7 @@ QList<const parties::Party*> partiesWithDue(const QList<parties::Party>& parties
 
 QString dueListTypeLabel(const PartyTypeLabels& labels, const std::optional<QString>& type)
 {
-    const QString key = type.value_or(QString()).toLower();
-    if (key == QLatin1String("retailer"))
-        return labels.customer;
-    if (key == QLatin1String("wholesaler"))
-        return labels.wholesaler;
-    if (key == QLatin1String("dealer"))
-        return labels.dealer;
-    if (key == QLatin1String("supplier"))
-        return labels.supplier;
-    return type.value_or(QString());
+    return parties::partyTypeLabel(labels, type).value_or(type.value_or(QString()));
 }
 
 std::optional<QColor> dueListTypeColor(const std::optional<QString>& type)

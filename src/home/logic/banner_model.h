@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/records/table_record.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +12,7 @@
 namespace orvella::home {
 
 // One promotional banner of GET "/banners". Members are optional and strict about their kinds.
-struct Banner
+struct Banner : records::TableRecord<Banner>
 {
     std::optional<JsonNumber> id;
     std::optional<QString> imageUrl;
@@ -19,8 +20,10 @@ struct Banner
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 
-    static Banner fromJson(const Json& json);
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "Banner";
+    static constexpr auto kFields = std::tuple { records::field("id", &Banner::id),
+        records::field("imageUrl", &Banner::imageUrl), records::field("status", &Banner::status),
+        records::field("created_at", &Banner::createdAt), records::field("updated_at", &Banner::updatedAt) };
 };
 
 // The banners of an answer: its "data" must be an array (JsonError otherwise).

@@ -2,19 +2,14 @@
 
 #include "core/json/record_fields.h"
 #include "core/json/strict.h"
-#include "home/logic/json_write.h"
 #include "home/logic/message_answer.h"
 
 namespace orvella::home {
 
 namespace {
 
-constexpr std::string_view kPoint = "DashboardPoint";
 constexpr std::string_view kData = "Data";
 constexpr std::string_view kModel = "DashboardOverviewModel";
-
-constexpr auto kPointFields
-    = std::tuple { records::field("date", &DashboardPoint::date), records::field("amount", &DashboardPoint::amount) };
 
 // The first key that is present and not null.
 std::optional<JsonNumber> numberEither(const Json& json, std::string_view key, std::string_view fallback)
@@ -39,6 +34,15 @@ std::optional<QList<DashboardPoint>> series(const Json* value)
     return points;
 }
 
+// The figures as the writer puts them (the stock value is read only).
+constexpr auto kWrittenFigures = std::tuple { records::field("total_items", &DashboardOverviewModel::Data::totalItems),
+    records::field("total_categories", &DashboardOverviewModel::Data::totalCategories),
+    records::field("total_income", &DashboardOverviewModel::Data::totalIncome),
+    records::field("total_expense", &DashboardOverviewModel::Data::totalExpense),
+    records::field("total_due", &DashboardOverviewModel::Data::totalDue),
+    records::field("total_loss", &DashboardOverviewModel::Data::totalLoss),
+    records::field("total_profit", &DashboardOverviewModel::Data::totalProfit) };
+
 const Json* seriesMember(const Json& json, std::string_view key, std::string_view fallback)
 {
     if (const Json* value = strict::member(json, key, kData))
@@ -46,25 +50,7 @@ const Json* seriesMember(const Json& json, std::string_view key, std::string_vie
     return strict::member(json, fallback, kData);
 }
 
-Json seriesJson(const QList<DashboardPoint>& points)
-{
-    Json list = Json::array();
-    for (const DashboardPoint& point : points)
-        list.push_back(point.toJson());
-    return list;
-}
-
 } // namespace
-
-DashboardPoint DashboardPoint::fromJson(const Json& json)
-{
-    return records::readRecord<DashboardPoint>(json, kPoint, kPointFields);
-}
-
-Json DashboardPoint::toJson() const
-{
-    return records::writeRecord(*this, kPointFields);
-}
 
 DashboardOverviewModel::Data DashboardOverviewModel::Data::fromJson(const Json& json)
 {
@@ -85,18 +71,11 @@ DashboardOverviewModel::Data DashboardOverviewModel::Data::fromJson(const Json& 
 
 Json DashboardOverviewModel::Data::toJson() const
 {
-    Json json = Json::object();
-    json["total_items"] = json_write::number(totalItems);
-    json["total_categories"] = json_write::number(totalCategories);
-    json["total_income"] = json_write::number(totalIncome);
-    json["total_expense"] = json_write::number(totalExpense);
-    json["total_due"] = json_write::number(totalDue);
-    json["total_loss"] = json_write::number(totalLoss);
-    json["total_profit"] = json_write::number(totalProfit);
+    Json json = records::writeRecord(*this, kWrittenFigures);
     if (sales)
-        json["sales"] = seriesJson(*sales);
+        json["sales"] = records::writeList(*sales);
     if (purchases)
-        json["purchases"] = seriesJson(*purchases);
+        json["purchases"] = records::writeList(*purchases);
     return json;
 }
 
@@ -108,7 +87,7 @@ DashboardOverviewModel DashboardOverviewModel::fromJson(const Json& json)
 Json DashboardOverviewModel::toJson() const
 {
     Json json = Json::object();
-    json["message"] = json_write::text(message);
+    json["message"] = records::write(message);
     if (data)
         json["data"] = data->toJson();
     return json;

@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/json/json_number.h"
+#include "core/records/table_record.h"
 
 #include <QList>
 #include <QString>
@@ -12,15 +13,16 @@ namespace orvella::home {
 
 // One point of a dashboard series: a label ("09", "Mon", "2024-01-05") and its amount. The
 // sales and the purchase series have points of the same shape.
-struct DashboardPoint
+struct DashboardPoint : records::TableRecord<DashboardPoint>
 {
     std::optional<QString> date;
     std::optional<JsonNumber> amount;
 
     double amountOrZero() const { return amount ? amount->toDouble() : 0.0; }
 
-    static DashboardPoint fromJson(const Json& json);
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "DashboardPoint";
+    static constexpr auto kFields = std::tuple { records::field("date", &DashboardPoint::date),
+        records::field("amount", &DashboardPoint::amount) };
 };
 using Sales = DashboardPoint;
 using Purchases = DashboardPoint;

@@ -66,16 +66,7 @@ QString tileSubtitle(const Party& party, const PartyTypeLabels& labels)
         return *party.phone;
     if (!party.type)
         return labels.customer;
-    const QString key = partyTypeKey(party.type);
-    if (key == QLatin1String("retailer"))
-        return labels.customer;
-    if (key == QLatin1String("wholesaler"))
-        return labels.wholesaler;
-    if (key == QLatin1String("dealer"))
-        return labels.dealer;
-    if (key == QLatin1String("supplier"))
-        return labels.supplier;
-    return *party.type;
+    return partyTypeLabel(labels, party.type).value_or(*party.type);
 }
 
 } // namespace orvella::parties

@@ -13,6 +13,20 @@ QString partyTypeKey(const std::optional<QString>& type)
     return type ? type->toLower() : QString();
 }
 
+std::optional<QString> partyTypeLabel(const PartyTypeLabels& labels, const std::optional<QString>& type)
+{
+    const QString key = partyTypeKey(type);
+    if (key == QLatin1String("retailer"))
+        return labels.customer;
+    if (key == QLatin1String("wholesaler"))
+        return labels.wholesaler;
+    if (key == QLatin1String("dealer"))
+        return labels.dealer;
+    if (key == QLatin1String("supplier"))
+        return labels.supplier;
+    return std::nullopt;
+}
+
 QString partyFilterKey(const std::optional<QString>& type)
 {
     const QString key = partyTypeKey(type);

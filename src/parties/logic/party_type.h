@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documents/format/number_format.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,9 @@ QString partyTypeKey(const std::optional<QString>& type);
 // The key the type filter compares: partyTypeKey with "retailer" read as "customer".
 QString partyFilterKey(const std::optional<QString>& type);
 bool isSupplierType(const std::optional<QString>& type);
+// The shown name of a stored type, in any case ("Retailer" is the customer, "Wholesaler",
+// "Dealer", "Supplier"); none for another type or none.
+std::optional<QString> partyTypeLabel(const PartyTypeLabels& labels, const std::optional<QString>& type);
 
 // The keys the list's type filter offers: customer mode leaves suppliers out.
 QStringList availablePartyTypes(bool forSale);

@@ -1,5 +1,6 @@
 #include "settings/logic/currency_model.h"
 
+#include "core/json/record_fields.h"
 #include "core/json/strict.h"
 
 namespace orvella::settings {
@@ -12,16 +13,6 @@ Json anyValue(const Json& object, const char* key)
 {
     const auto it = object.find(key);
     return it == object.end() ? Json(nullptr) : *it;
-}
-
-Json optionalText(const std::optional<QString>& text)
-{
-    return text ? Json(text->toStdString()) : Json(nullptr);
-}
-
-Json optionalBool(const std::optional<bool>& value)
-{
-    return value ? Json(*value) : Json(nullptr);
 }
 
 } // namespace
@@ -46,16 +37,16 @@ CurrencyModel CurrencyModel::fromJson(const Json& json)
 Json CurrencyModel::toJson() const
 {
     Json json = Json::object();
-    json["id"] = id ? id->toJson() : Json(nullptr);
-    json["name"] = optionalText(name);
+    json["id"] = records::write(id);
+    json["name"] = records::write(name);
     json["country_name"] = countryName;
-    json["code"] = optionalText(code);
-    json["symbol"] = optionalText(symbol);
+    json["code"] = records::write(code);
+    json["symbol"] = records::write(symbol);
     json["position"] = position;
-    json["status"] = optionalBool(status);
-    json["is_default"] = optionalBool(isDefault);
-    json["created_at"] = optionalText(createdAt);
-    json["updated_at"] = optionalText(updatedAt);
+    json["status"] = records::writeMember(status);
+    json["is_default"] = records::writeMember(isDefault);
+    json["created_at"] = records::write(createdAt);
+    json["updated_at"] = records::write(updatedAt);
     return json;
 }
 

@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/table_record.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +15,7 @@ namespace orvella::users {
 // One branch of the business. Every member is optional (missing or null: absent); a member
 // of another kind than its own fails the decode with JsonError, and with it the whole list.
 // Numbers keep the kind they arrived in.
-struct BranchData {
+struct BranchData : records::TableRecord<BranchData> {
     std::optional<JsonNumber> id;
     std::optional<JsonNumber> businessId;
     std::optional<QString> name;
@@ -40,22 +41,31 @@ struct BranchData {
     // Whether this is the branch with the user's active branch id (compared as numbers).
     bool isBranch(const std::optional<JsonNumber>& branchId) const;
 
-    static BranchData fromJson(JsonView json);
-    // The 14 keys in the order read, absent values as null.
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "BranchData";
+    static constexpr auto kFields = std::tuple { records::field("id", &BranchData::id),
+        records::field("business_id", &BranchData::businessId), records::field("name", &BranchData::name),
+        records::field("phone", &BranchData::phone), records::field("email", &BranchData::email),
+        records::field("address", &BranchData::address), records::field("description", &BranchData::description),
+        records::field("status", &BranchData::status), records::field("is_main", &BranchData::isMain),
+        records::field("branchOpeningBalance", &BranchData::branchOpeningBalance),
+        records::field("branchRemainingBalance", &BranchData::branchRemainingBalance),
+        records::field("deleted_at", &BranchData::deletedAt), records::field("created_at", &BranchData::createdAt),
+        records::field("updated_at", &BranchData::updatedAt) };
 
     friend bool operator==(const BranchData&, const BranchData&) = default;
 };
 
 // The answer of the branch list: an absent or null "data" leaves the list absent, which
 // readers take as empty.
-struct BranchListModel {
+struct BranchListModel : records::TableReader<BranchListModel> {
     std::optional<QString> message;
     std::optional<QList<BranchData>> data;
 
     QList<BranchData> branches() const { return data.value_or(QList<BranchData>()); }
 
-    static BranchListModel fromJson(JsonView json);
+    static constexpr std::string_view kRecord = "BranchListModel";
+    static constexpr auto kFields = std::tuple { records::field("message", &BranchListModel::message),
+        records::field("data", &BranchListModel::data) };
     // "message", and "data" only when the list is present.
     Json toJson() const;
 

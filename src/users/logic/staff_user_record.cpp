@@ -7,12 +7,9 @@ namespace orvella::users {
 
 namespace {
 
-constexpr std::string_view kBranch = "Branch";
 constexpr std::string_view kPermission = "Permission";
 constexpr std::string_view kUser = "StaffUser";
 
-constexpr auto kBranchFields
-    = std::tuple { records::field("id", &Branch::id), records::field("name", &Branch::name) };
 // The user's own members, before the permission matrix.
 constexpr auto kUserFields = std::tuple { records::field("id", &StaffUser::id),
     records::field("branch_id", &StaffUser::branchId), records::field("email", &StaffUser::email),
@@ -29,47 +26,7 @@ int actionIndex(QStringView key)
     return -1;
 }
 
-// A matrix value as text: the number 1 gives "1", a text stays as it is, anything else its
-// JSON text.
-QString valueText(JsonView value)
-{
-    if (value.isText())
-        return value.qtext();
-    if (const std::optional<QString> number = numberText(value))
-        return *number;
-    return toQString(value.toText());
-}
-
-PermissionMatrix readVisibility(JsonView json)
-{
-    PermissionMatrix matrix;
-    const JsonView visibility = json["visibility"];
-    if (!visibility.isObject())
-        return matrix;
-    visibility.forEachMember([&matrix](std::string_view module, JsonView actions) {
-        PermissionModule entry;
-        entry.module = toQString(module);
-        if (actions.isObject()) {
-            actions.forEachMember([&entry](std::string_view action, JsonView value) {
-                entry.actions.append({ toQString(action), valueText(value) });
-            });
-        }
-        matrix.append(std::move(entry));
-    });
-    return matrix;
-}
-
 } // namespace
-
-Branch Branch::fromJson(JsonView json)
-{
-    return records::readRecord<Branch>(json, kBranch, kBranchFields);
-}
-
-Json Branch::toJson() const
-{
-    return records::writeRecord(*this, kBranchFields);
-}
 
 Permission Permission::copyWith(int action, const QString& value) const
 {
@@ -178,7 +135,7 @@ QList<QPair<QString, QString>> PermissionModules::formFields() const
 StaffUser StaffUser::fromJson(JsonView json)
 {
     StaffUser user = records::readRecord<StaffUser>(json, kUser, kUserFields);
-    user.visibility = readVisibility(json);
+    user.visibility = permissionMatrixFromJson(json["visibility"]);
     (void)strict::integer(json, "business_id", kUser);
     (void)strict::integer(json, "active_branch_id", kUser);
     records::checkTexts(json, { "phone", "image", "lang" }, kUser);

@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/table_record.h"
 #include "core/session/business_information_model.h"
 
 #include <QList>
@@ -16,12 +17,13 @@
 namespace orvella::users {
 
 // The small branch reference of a staff user ({id, name}); not the branch record.
-struct Branch {
+struct Branch : records::TableRecord<Branch> {
     std::optional<JsonNumber> id;
     std::optional<QString> name;
 
-    static Branch fromJson(JsonView json);
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "Branch";
+    static constexpr auto kFields
+        = std::tuple { records::field("id", &Branch::id), records::field("name", &Branch::name) };
 
     friend bool operator==(const Branch&, const Branch&) = default;
 };

@@ -7,33 +7,8 @@
 namespace orvella::cash_bank {
 
 namespace {
-constexpr std::string_view kCategory = "Category";
 constexpr std::string_view kIncome = "Income";
 constexpr std::string_view kExpense = "Expense";
-constexpr std::string_view kEntryCategory = "IncomeCategory";
-
-constexpr auto kCategoryFields = std::tuple { records::field("id", &EntryCategory::id),
-    records::field("categoryName", &EntryCategory::categoryName) };
-constexpr auto kEntryCategoryFields = std::tuple { records::field("id", &IncomeCategory::id),
-    records::field("categoryName", &IncomeCategory::categoryName),
-    records::field("business_id", &IncomeCategory::businessId),
-    records::field("categoryDescription", &IncomeCategory::categoryDescription),
-    records::field("status", &IncomeCategory::status), records::field("created_at", &IncomeCategory::createdAt),
-    records::field("updated_at", &IncomeCategory::updatedAt) };
-
-} // namespace
-
-EntryCategory EntryCategory::fromJson(JsonView json)
-{
-    return records::readRecord<EntryCategory>(json, kCategory, kCategoryFields);
-}
-
-Json EntryCategory::toJson() const
-{
-    return records::writeRecord(*this, kCategoryFields);
-}
-
-namespace {
 
 // Where an income and an expense differ in the members they share: the names of the category
 // id, the purpose and the date.
@@ -136,16 +111,6 @@ Json Expense::toJson() const
     json["amount"] = records::write(amount);
     writeShared(json, *this, kExpenseShape);
     return json;
-}
-
-IncomeCategory IncomeCategory::fromJson(JsonView json)
-{
-    return records::readRecord<IncomeCategory>(json, kEntryCategory, kEntryCategoryFields);
-}
-
-Json IncomeCategory::toJson() const
-{
-    return records::writeRecord(*this, kEntryCategoryFields);
 }
 
 QList<qsizetype> searchCategories(const QList<IncomeCategory>& categories, const QString& query)

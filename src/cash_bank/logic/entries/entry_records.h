@@ -3,6 +3,8 @@
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 #include "core/json/json_view.h"
+#include "core/records/record_refs.h"
+#include "core/records/table_record.h"
 
 #include <QList>
 #include <QString>
@@ -11,15 +13,9 @@
 
 namespace orvella::cash_bank {
 
-// The category an income or expense entry carries: {"id", "categoryName"}.
-struct EntryCategory {
-    std::optional<JsonNumber> id;
-    std::optional<QString> categoryName;
-
-    static EntryCategory fromJson(JsonView json);
-    Json toJson() const;
-    friend bool operator==(const EntryCategory&, const EntryCategory&) = default;
-};
+// The category an income or expense entry carries ({"id", "categoryName"}), the one a sale's
+// or a purchase's line carries too.
+using EntryCategory = records::CategoryRecord;
 
 // One income entry. Strict: numbers JSON numbers ("payment_type_id" an integer, read and not
 // kept), texts strings; "amount" is required.
@@ -67,7 +63,7 @@ struct Expense {
 };
 
 // A category of the income or the expense list; the two lists are twins.
-struct IncomeCategory {
+struct IncomeCategory : records::TableRecord<IncomeCategory> {
     std::optional<JsonNumber> id;
     std::optional<QString> categoryName;
     std::optional<JsonNumber> businessId;
@@ -76,8 +72,13 @@ struct IncomeCategory {
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 
-    static IncomeCategory fromJson(JsonView json);
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "IncomeCategory";
+    static constexpr auto kFields = std::tuple { records::field("id", &IncomeCategory::id),
+        records::field("categoryName", &IncomeCategory::categoryName),
+        records::field("business_id", &IncomeCategory::businessId),
+        records::field("categoryDescription", &IncomeCategory::categoryDescription),
+        records::field("status", &IncomeCategory::status), records::field("created_at", &IncomeCategory::createdAt),
+        records::field("updated_at", &IncomeCategory::updatedAt) };
     friend bool operator==(const IncomeCategory&, const IncomeCategory&) = default;
 };
 using ExpenseCategory = IncomeCategory;
