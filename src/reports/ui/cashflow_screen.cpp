@@ -8,6 +8,7 @@
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
 #include "core/report/ui/card_paint.h"
+#include "reports/ui/report_colours.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,9 +21,7 @@ namespace orvella::reports {
 
 namespace {
 
-const QColor kGreen(16, 185, 129);
-const QColor kRed(0xF2, 0x3B, 0x3D);
-const QColor kDark(0x24, 0x36, 0x42);
+using namespace colours;
 
 ReportScreenSpec cashflowSpec(const S& s, const ReportHooks& hooks)
 {

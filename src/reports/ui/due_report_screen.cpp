@@ -60,12 +60,16 @@ DueReportScreen::DueReportScreen(AppContext& context, ReportHooks hooks, QWidget
                  .emptyName = QStringLiteral("dueReportEmpty"),
                  .emptyCaption = S::current().collectDues()});
 
-    connect(cards(), &ReportCardGrid::actionClicked, this, &DueReportScreen::runAction);
-    connect(cards(), &ReportCardGrid::cardClicked, this, &DueReportScreen::openReceipt);
-    setListExport(0, generateDueReportPdf);
-    setListExport(1, generateDueReportExcel);
-    bindPeriod(filteredDueProvider);
-    start();
+    runOnAction(cards(), [this](const dues::DueCollection& due, const BusinessInformationModel& shop, int action) {
+        runAction(due, shop, action);
+    });
+    openOnClick(cards(), [this](const dues::DueCollection& due, const BusinessInformationModel& shop) {
+        pushInvoicePage(this, m_hooks, m_hooks.dueInvoice ? m_hooks.dueInvoice(due, shop) : nullptr,
+                        QStringLiteral("Due Invoice"));
+    });
+    startList(
+        filteredDueProvider, [](const auto& dues) { return DueSearchIndex(dues); }, generateDueReportPdf,
+        generateDueReportExcel);
 }
 
 DueReportScreen::~DueReportScreen() = default;
@@ -87,7 +91,7 @@ QStringList DueReportScreen::rowTexts(int index) const
 
 void DueReportScreen::showState()
 {
-    if (!readList(filteredDueProvider, [](const auto& dues) { return DueSearchIndex(dues); }))
+    if (!readList())
         return;
     const DueSums sums = records().sums();
     const S& s = S::of(this);
@@ -119,22 +123,12 @@ void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, 
     paintInvoiceButtons(painter, cardPainter(), this, rect, index, action, business() != nullptr);
 }
 
-void DueReportScreen::runAction(int index, int action)
+void DueReportScreen::runAction(const dues::DueCollection& due, const BusinessInformationModel& shop, int action)
 {
-    actOnShown(index, [this, action](const dues::DueCollection& due, const BusinessInformationModel& shop) {
-        // The receipt printer is reached from here only on the mobile target.
-        if (action == Print || !m_hooks.dueInvoicePdf)
-            return;
-        m_hooks.dueInvoicePdf(this, due, shop, invoicePdfAction(action, ReportPdfAction::Preview));
-    });
-}
-
-void DueReportScreen::openReceipt(int index)
-{
-    actOnShown(index, [this](const dues::DueCollection& due, const BusinessInformationModel& shop) {
-        pushInvoicePage(this, m_hooks, m_hooks.dueInvoice ? m_hooks.dueInvoice(due, shop) : nullptr,
-                        QStringLiteral("Due Invoice"));
-    });
+    // The receipt printer is reached from here only on the mobile target.
+    if (action == Print || !m_hooks.dueInvoicePdf)
+        return;
+    m_hooks.dueInvoicePdf(this, due, shop, invoicePdfAction(action, ReportPdfAction::Preview));
 }
 
 } // namespace orvella::reports

@@ -63,7 +63,6 @@ ReportScreenSpec productWiseSpec(const S& s)
     spec.search = ReportScreenSpec::Search::AsTyped;
     spec.searchHint = s.searchH();
     spec.period = PeriodFilterPolicy::productWiseProfit();
-    spec.periodInTopBar = true;
     spec.exports = {ReportScreenSpec::pdfReport(QStringLiteral("productWisePdf"), QStringLiteral("products.read"),
                                                 s.listIsEmpty())};
     return spec;

@@ -8,6 +8,7 @@
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
 #include "core/report/ui/card_paint.h"
+#include "reports/ui/report_colours.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,9 +21,9 @@ namespace orvella::reports {
 
 namespace {
 
-const QColor kGreen(16, 185, 129);
-const QColor kRed(0xF2, 0x3B, 0x3D);
-const QColor kViolet(0x7C, 0x3A, 0xED);
+using namespace colours;
+// The VAT figures' violet.
+const QColor kVatViolet(0x7C, 0x3A, 0xED);
 
 ReportScreenSpec taxSpec(const S& s, const ReportHooks& hooks)
 {
@@ -37,14 +38,14 @@ void paintTaxRow(QPainter& painter, const QRect& rect, const InvoiceModel& invoi
     namespace cp = card_paint;
     const card_list::PartyCardColumns columns = card_list::paintPartyCard(
         painter, rect, 5, 3, 12, invoice.partyName, invoice.date, invoice.invoiceNumber);
-    cp::text(painter, columns.second, invoice.vatName.value_or(s.vat()), cp::font(12, QFont::DemiBold), kViolet,
+    cp::text(painter, columns.second, invoice.vatName.value_or(s.vat()), cp::font(12, QFont::DemiBold), kVatViolet,
              Qt::AlignCenter);
     const QRect third = columns.last;
     const int half = third.height() / 2;
     cp::text(painter, QRect(third.left(), third.top(), third.width(), half), reportMoney(numberOrZero(invoice.totalAmount), true),
              cp::font(14, QFont::Bold), cp::kInk, Qt::AlignRight | Qt::AlignBottom);
     cp::text(painter, QRect(third.left(), third.top() + half + 2, third.width(), third.height() - half - 2),
-             s.vat() + QStringLiteral(": ") + reportMoney(numberOrZero(invoice.vatAmount), true), cp::font(12), kViolet,
+             s.vat() + QStringLiteral(": ") + reportMoney(numberOrZero(invoice.vatAmount), true), cp::font(12), kVatViolet,
              Qt::AlignRight | Qt::AlignTop);
 }
 
@@ -64,7 +65,7 @@ TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget
     column->addWidget(card_list::summaryStrip(QStringLiteral("taxReport"),
                                               {{s.totalAmount(), valueStyle.arg(kGreen.name())},
                                                {s.discount(), valueStyle.arg(kRed.name())},
-                                               {s.vat(), valueStyle.arg(kViolet.name())}},
+                                               {s.vat(), valueStyle.arg(kVatViolet.name())}},
                                               page, m_cards));
 
     m_tabs = reportTabs(QStringLiteral("taxReportTabs"), {{s.sales(), kGreen}, {s.purchase(), QColor(0x25, 0x63, 0xEB)}}, page);
