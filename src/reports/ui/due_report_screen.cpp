@@ -52,7 +52,6 @@ DueReportScreen::DueReportScreen(AppContext& context, ReportHooks hooks, QWidget
 {
     cardPainter().paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintRow(p, r, i, h, a); };
     setInvoiceButtons(
-        cardPainter(), this, [this] { return business() != nullptr; },
         [](const QRect& rect, int button) { return invoiceActionRect(rect, button, kInvoiceButtons, kActionInset); });
 
     setCardPage({.summary = {.columns = [](int) { return 2; }, .gap = [](int) { return 12; }},
@@ -120,7 +119,7 @@ void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, 
     amount(line(2), s.total() + QStringLiteral(" : "), texts.at(4), Qt::AlignLeft);
     amount(line(2), s.paid() + QStringLiteral(" : "), texts.at(5), Qt::AlignRight);
     amount(line(3), s.due() + QStringLiteral(": "), texts.at(6), Qt::AlignLeft);
-    paintInvoiceButtons(painter, cardPainter(), this, rect, index, action, business() != nullptr);
+    paintInvoiceButtons(painter, rect, index, action);
 }
 
 void DueReportScreen::runAction(const dues::DueCollection& due, const BusinessInformationModel& shop, int action)

@@ -38,9 +38,7 @@ PurchaseReportScreen::PurchaseReportScreen(AppContext& context, ReportHooks hook
     , m_hooks(std::move(hooks))
 {
     cardPainter().paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintCard(p, r, i, h, a); };
-    setInvoiceButtons(
-        cardPainter(), this, [this] { return business() != nullptr; },
-        [](const QRect& rect, int button) { return invoiceActionRect(rect, button); });
+    setInvoiceButtons([](const QRect& rect, int button) { return invoiceActionRect(rect, button); });
 
     // The cards flow as the grid's default has them.
     setCardPage({.summary = {.columns = [](int) { return 2; }, .gap = [](int) { return 16; }},
@@ -90,7 +88,7 @@ void PurchaseReportScreen::paintCard(QPainter& painter, const QRect& rect, int i
     amountRow(1, s.paid(), symbol + formatPointNumber(figures.shownPaid), kReportGreen);
     if (figures.due > 0)
         amountRow(2, s.due(), symbol + formatPointNumber(figures.due), kReportOrange);
-    paintInvoiceButtons(painter, cardPainter(), this, rect, index, hovered, business() != nullptr);
+    paintInvoiceButtons(painter, rect, index, hovered);
 }
 
 void PurchaseReportScreen::runAction(const purchases::PurchaseTransaction& purchase,

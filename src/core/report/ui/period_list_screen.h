@@ -4,6 +4,7 @@
 #include "core/report/report_document.h"
 #include "core/report/report_list.h"
 #include "core/report/ui/report_card_grid.h"
+#include "core/report/ui/report_list_support.h"
 #include "core/report/ui/report_screen_frame.h"
 
 #include <QCoroTask>
@@ -58,6 +59,19 @@ protected:
     // The cards of the records the search keeps; the subclass paints them and gives their buttons.
     FunctionCardPainter& cardPainter() { return m_painter; }
     const FunctionCardPainter& cardPainter() const { return m_painter; }
+
+    // The cards' invoice buttons, each at place(rect, button), while the business record is
+    // loaded.
+    void setInvoiceButtons(std::function<QRect(const QRect&, int)> place)
+    {
+        orvella::setInvoiceButtons(m_painter, this, [this] { return business() != nullptr; }, std::move(place));
+    }
+    // Paints card index's invoice buttons (hovered: the one under the pointer), or "Loading..."
+    // while the business record is not loaded.
+    void paintInvoiceButtons(QPainter& painter, const QRect& rect, int index, int hovered) const
+    {
+        orvella::paintInvoiceButtons(painter, m_painter, this, rect, index, hovered, business() != nullptr);
+    }
 
     // Export button index makes document of the whole list over the period's dates.
     void setListExport(std::size_t index, PdfDocument document)
