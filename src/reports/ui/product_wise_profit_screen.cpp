@@ -275,10 +275,7 @@ ProductWiseProfitScreen::~ProductWiseProfitScreen() = default;
 
 bool ProductWiseProfitScreen::refreshData()
 {
-    if (!m_reload->tryStart())
-        return false;
-    container().refresh(products::productProvider);
-    return true;
+    return refreshUnlessHeld(*m_reload, products::productProvider);
 }
 
 void ProductWiseProfitScreen::showState()

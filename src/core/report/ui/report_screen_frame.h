@@ -235,6 +235,15 @@ protected:
             };
         setRefresh(std::move(refresh));
     }
+    // Reads provider again unless guard is within its hold; true when it ran.
+    template<typename Provider>
+    bool refreshUnlessHeld(RefreshGuard& guard, const Provider& provider)
+    {
+        if (!guard.tryStart())
+            return false;
+        m_container.refresh(provider);
+        return true;
+    }
     // Shows loading or error for value, or the data page; true when the data page shows.
     // While the business record is loading or failed, the value's state is shown.
     template<typename T>
