@@ -8,6 +8,22 @@
 
 namespace orvella {
 
+// What a search index's matching gives: the indexes of rows, in order, that keeps(row) accepts,
+// or of every row while search is empty.
+template<typename Rows, typename Keeps>
+std::vector<int> matchingRows(const Rows& rows, const QString& search, Keeps keeps)
+{
+    std::vector<int> out;
+    out.reserve(std::size_t(rows.size()));
+    int index = 0;
+    for (const auto& row : rows) {
+        if (search.isEmpty() || keeps(row))
+            out.push_back(index);
+        ++index;
+    }
+    return out;
+}
+
 // A list report's records as last read, their search index and the records the search keeps.
 // The index is built again only when another list arrives: a search keystroke or a change of
 // the business record reads the list already held.

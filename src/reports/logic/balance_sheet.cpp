@@ -4,6 +4,7 @@
 #include "core/json/lenient.h"
 #include "core/json/strict.h"
 #include "core/report/report_list_export.h"
+#include "reports/logic/report_json.h"
 
 #include <algorithm>
 
@@ -87,11 +88,7 @@ BalanceSheetModel BalanceSheetModel::fromJson(JsonView json)
     strict::requireObject(json, record);
     BalanceSheetModel model;
     model.totalAsset = strict::jsonNumber(json, "total_asset", record);
-    const JsonView rows = strict::array(json, "asset_datas", record);
-    if (!rows.isAbsent()) {
-        model.assetDatas.reserve(qsizetype(rows.size()));
-        rows.forEachElement([&](JsonView element) { model.assetDatas.append(AssetData::fromJson(element)); });
-    }
+    model.assetDatas = recordList<AssetData>(json, "asset_datas", record);
     return model;
 }
 

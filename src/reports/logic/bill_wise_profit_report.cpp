@@ -1,10 +1,9 @@
 #include "reports/logic/bill_wise_profit_report.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/documents/format/server_date.h"
-#include "core/json/json_error.h"
 #include "core/json/strict.h"
 #include "core/report/report_list_export.h"
+#include "reports/logic/report_json.h"
 
 #include <QLocale>
 
@@ -17,14 +16,6 @@ namespace {
 constexpr std::string_view kItemRecord = "TransactionItem";
 constexpr std::string_view kBillRecord = "TransactionModel";
 constexpr std::string_view kReportRecord = "BillWiseLossProfitReportModel";
-
-std::optional<QString> nestedText(JsonView json, std::string_view owner, std::string_view key, std::string_view record)
-{
-    const JsonView inner = strict::object(json, owner, record);
-    if (inner.isAbsent())
-        return std::nullopt;
-    return strict::text(inner, key, record);
-}
 
 QString orNa(const std::optional<QString>& text)
 {
@@ -80,17 +71,10 @@ TransactionModel TransactionModel::fromJson(JsonView json)
     bill.id = strict::integer(json, "id", kBillRecord);
     bill.name = nestedText(json, "party", "name", kBillRecord);
     bill.invoiceNumber = strict::text(json, "invoiceNumber", kBillRecord);
-    if (const std::optional<QString> date = strict::text(json, "saleDate", kBillRecord)) {
-        bill.saleDate = parseServerDate(*date);
-        if (!bill.saleDate)
-            throw JsonError(JsonError::Reason::WrongKind,
-                            "Member \"saleDate\" of TransactionModel: not a date: " + date->toStdString(), "saleDate");
-    }
+    bill.saleDate = serverDateMember(json, "saleDate", kBillRecord);
     bill.totalAmount = strict::number(json, "totalAmount", kBillRecord);
     bill.lossProfit = strict::number(json, "lossProfit", kBillRecord);
-    const JsonView lines = strict::array(json, "details", kBillRecord);
-    if (!lines.isAbsent())
-        lines.forEachElement([&](JsonView element) { bill.details.append(TransactionItem::fromJson(element)); });
+    bill.details = recordList<TransactionItem>(json, "details", kBillRecord);
     return bill;
 }
 
@@ -101,9 +85,7 @@ BillWiseLossProfitReportModel BillWiseLossProfitReportModel::fromJson(JsonView j
     report.totalAmount = strict::number(json, "total_amount", kReportRecord);
     report.totalBillProfit = strict::number(json, "total_bill_profit", kReportRecord);
     report.totalBillLoss = strict::number(json, "total_bill_loss", kReportRecord);
-    const JsonView bills = strict::array(json, "data", kReportRecord);
-    if (!bills.isAbsent())
-        bills.forEachElement([&](JsonView element) { report.data.append(TransactionModel::fromJson(element)); });
+    report.data = recordList<TransactionModel>(json, "data", kReportRecord);
     return report;
 }
 

@@ -2,9 +2,8 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/report/report_list_export.h"
-#include "core/documents/format/server_date.h"
-#include "core/json/json_error.h"
 #include "core/json/strict.h"
+#include "reports/logic/report_json.h"
 
 #include <QLocale>
 
@@ -13,14 +12,6 @@ namespace orvella::reports {
 namespace {
 
 constexpr std::string_view kDataRecord = "CashflowData";
-
-std::optional<QString> nestedName(JsonView json, std::string_view key)
-{
-    const JsonView inner = strict::object(json, key, kDataRecord);
-    if (inner.isAbsent())
-        return std::nullopt;
-    return strict::text(inner, "name", kDataRecord);
-}
 
 std::optional<QString> partyNameOf(JsonView json)
 {
@@ -57,14 +48,9 @@ CashflowData CashflowData::fromJson(JsonView json)
     row.transactionType = strict::text(json, "transaction_type", kDataRecord);
     row.type = strict::text(json, "type", kDataRecord);
     row.amount = strict::jsonNumber(json, "amount", kDataRecord);
-    if (const std::optional<QString> date = strict::text(json, "date", kDataRecord)) {
-        row.date = parseServerDate(*date);
-        if (!row.date)
-            throw JsonError(JsonError::Reason::WrongKind,
-                            "Member \"date\" of CashflowData: not a date: " + date->toStdString(), "date");
-    }
+    row.date = serverDateMember(json, "date", kDataRecord);
     row.invoiceNo = strict::text(json, "invoice_no", kDataRecord);
-    row.paymentName = nestedName(json, "payment_type");
+    row.paymentName = nestedText(json, "payment_type", "name", kDataRecord);
     row.partyName = partyNameOf(json);
     return row;
 }
@@ -78,9 +64,7 @@ CashflowModel CashflowModel::fromJson(JsonView json)
     model.cashOut = strict::jsonNumber(json, "cash_out", record);
     model.runningCash = strict::jsonNumber(json, "running_cash", record);
     model.initialRunningCash = strict::jsonNumber(json, "initial_running_cash", record);
-    const JsonView rows = strict::array(json, "data", record);
-    if (!rows.isAbsent() && !rows.isNullish())
-        rows.forEachElement([&](JsonView element) { model.data.append(CashflowData::fromJson(element)); });
+    model.data = recordList<CashflowData>(json, "data", record);
     return model;
 }
 

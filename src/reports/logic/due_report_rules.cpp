@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
+#include "core/report/report_list.h"
 #include "reports/logic/sale_report_rows.h"
 #include "core/report/report_list_export.h"
 #include "reports/logic/payment_list_document.h"
@@ -65,14 +66,10 @@ DueSums dueSums(const QList<dues::DueCollection>& list, const std::vector<int>& 
 
 std::vector<int> matchingDues(const QList<dues::DueCollection>& list, const QString& search)
 {
-    std::vector<int> out;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        const dues::DueCollection& c = list.at(i);
+    return matchingRows(list, search, [&](const dues::DueCollection& c) {
         const QString user = c.user && c.user->name ? c.user->name->toLower() : QString();
-        if (search.isEmpty() || user.contains(search) || c.invoiceNumber.value_or(QString()).toLower().contains(search))
-            out.push_back(int(i));
-    }
-    return out;
+        return user.contains(search) || c.invoiceNumber.value_or(QString()).toLower().contains(search);
+    });
 }
 
 namespace {

@@ -1,21 +1,11 @@
 #include "reports/logic/loss_profit_model.h"
 
 #include "core/json/strict.h"
+#include "reports/logic/report_json.h"
 
 namespace orvella::reports {
 
 namespace {
-
-template<typename Row>
-QList<Row> rows(JsonView json, std::string_view key, std::string_view record)
-{
-    QList<Row> list;
-    const JsonView array = strict::array(json, key, record);
-    if (array.isAbsent() || array.isNullish())
-        return list;
-    array.forEachElement([&](JsonView element) { list.append(Row::fromJson(element)); });
-    return list;
-}
 
 // A row of the income or the expense side: its type and its total under totalKey; its "date"
 // is checked and not kept.
@@ -54,8 +44,8 @@ LossProfitModel LossProfitModel::fromJson(JsonView json)
     constexpr std::string_view record = "LossProfitModel";
     strict::requireObject(json, record);
     LossProfitModel model;
-    model.mergedIncomeSaleData = rows<IncomeSummaryModel>(json, "mergedIncomeSaleData", record);
-    model.mergedExpenseData = rows<ExpenseSummaryModel>(json, "mergedExpenseData", record);
+    model.mergedIncomeSaleData = recordList<IncomeSummaryModel>(json, "mergedIncomeSaleData", record);
+    model.mergedExpenseData = recordList<ExpenseSummaryModel>(json, "mergedExpenseData", record);
     model.grossIncomeProfit = strict::jsonNumber(json, "grossIncomeProfit", record);
     model.totalExpenses = strict::jsonNumber(json, "totalExpenses", record);
     model.netProfit = strict::jsonNumber(json, "netProfit", record);

@@ -1,8 +1,8 @@
 #include "reports/logic/product_history_model.h"
 
-#include "core/documents/format/server_date.h"
 #include "core/json/json_error.h"
 #include "core/json/strict.h"
+#include "reports/logic/report_json.h"
 
 namespace orvella::reports {
 
@@ -38,20 +38,6 @@ bool isCombo(JsonView json)
 {
     const std::optional<QString> type = strict::text(json, "product_type", kItem);
     return type && type->trimmed().toLower() == QLatin1StringView("combo");
-}
-
-std::optional<QDateTime> dateOf(JsonView owner, std::string_view key)
-{
-    const std::optional<QString> text = strict::text(owner, key, kLine);
-    if (!text)
-        return std::nullopt;
-    std::optional<QDateTime> date = parseServerDate(*text);
-    if (!date)
-        throw JsonError(JsonError::Reason::WrongKind,
-            "Member \"" + std::string(key) + "\" of " + std::string(kLine)
-                + ": not a date: " + text->toStdString(),
-            std::string(key));
-    return date;
 }
 
 } // namespace
@@ -138,12 +124,12 @@ ProductHistoryDetailsItem ProductHistoryDetailsItem::fromJson(JsonView json)
     const JsonView purchase = strict::object(json, "purchase", kLine);
     if (!sale.isAbsent()) {
         line.invoiceNumber = strict::text(sale, "invoiceNumber", kLine);
-        line.date = dateOf(sale, "saleDate");
+        line.date = serverDateMember(sale, "saleDate", kLine);
     }
     if (!line.invoiceNumber && !purchase.isAbsent())
         line.invoiceNumber = strict::text(purchase, "invoiceNumber", kLine);
     if (!line.date && !purchase.isAbsent())
-        line.date = dateOf(purchase, "purchaseDate");
+        line.date = serverDateMember(purchase, "purchaseDate", kLine);
     line.quantity = strict::integer(json, "quantities", kLine);
     line.price = strict::number(json, "price", kLine);
     line.costPrice = strict::number(json, "productPurchasePrice", kLine);

@@ -2,6 +2,7 @@
 
 #include "core/documents/format/server_date.h"
 #include "core/json/number_math.h"
+#include "core/report/report_list.h"
 #include "reports/logic/sale_report_rows.h"
 
 #include <QLocale>
@@ -66,14 +67,8 @@ UserInvoiceIndex::UserInvoiceIndex(const QList<sales::SalesTransactionModel>& sa
 
 std::vector<int> UserInvoiceIndex::matching(const QString& search) const
 {
-    std::vector<int> out;
-    out.reserve(m_keys.size());
-    for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        const Key& key = m_keys[i];
-        if (search.isEmpty() || key.user.contains(search) || key.invoice.contains(search))
-            out.push_back(int(i));
-    }
-    return out;
+    return matchingRows(m_keys, search,
+                        [&](const Key& key) { return key.user.contains(search) || key.invoice.contains(search); });
 }
 
 UserInvoiceIndex::Sums UserInvoiceIndex::sums(const std::vector<int>& indexes) const

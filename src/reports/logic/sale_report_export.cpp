@@ -1,8 +1,6 @@
 #include "reports/logic/sale_report_export.h"
 
-#include "core/crud/error_text.h"
 #include "core/documents/document_feedback.h"
-#include "core/documents/documents_log.h"
 #include "core/documents/format/number_format.h"
 #include "core/report/report_export.h"
 #include "core/report/report_list_export.h"
@@ -87,18 +85,8 @@ std::optional<QString> generateSaleReportExcel(const DocumentServices& services,
                                                const ReportBusiness& business, const std::optional<QDateTime>& from,
                                                const std::optional<QDateTime>& to)
 {
-    const QString logLine = QStringLiteral("Excel Generation Error: ");
-    std::optional<ReportSheetSpec> sheet;
-    try {
-        sheet = saleReportSheetSpec(sales, from, to);
-    } catch (...) {
-        const QString text = crud::errorText(std::current_exception());
-        services.feedback.showError(QStringLiteral("Error: ") + text);
-        qCInfo(lcDocuments).noquote() << logLine + text;
-        return std::nullopt;
-    }
-    return exportReportExcel(services, *sheet, business, QString::fromLatin1(kSaleReportSheetWord),
-                             QStringLiteral("Report Generated"), logLine);
+    return exportMadeReportExcel(services, [&] { return saleReportSheetSpec(sales, from, to); }, business,
+                                 QString::fromLatin1(kSaleReportSheetWord));
 }
 
 } // namespace orvella::reports

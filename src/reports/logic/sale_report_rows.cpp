@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/documents/format/server_date.h"
+#include "core/report/report_list.h"
 
 #include <QLocale>
 
@@ -66,15 +67,9 @@ SaleSearchIndex::SaleSearchIndex(const QList<SalesTransactionModel>& sales, Sale
 
 std::vector<int> SaleSearchIndex::matching(const QString& search) const
 {
-    std::vector<int> shown;
-    shown.reserve(m_rows.size());
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const Row& row = m_rows[i];
-        if (search.isEmpty() || row.first.contains(search) || row.second.contains(search)
-            || row.third.contains(search))
-            shown.push_back(int(i));
-    }
-    return shown;
+    return matchingRows(m_rows, search, [&](const Row& row) {
+        return row.first.contains(search) || row.second.contains(search) || row.third.contains(search);
+    });
 }
 
 SaleSearchIndex::Sums SaleSearchIndex::sums(const std::vector<int>& shown) const

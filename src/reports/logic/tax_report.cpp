@@ -1,9 +1,8 @@
 #include "reports/logic/tax_report.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/documents/format/server_date.h"
-#include "core/json/json_error.h"
 #include "core/json/strict.h"
+#include "reports/logic/report_json.h"
 
 #include <QLocale>
 
@@ -13,34 +12,6 @@ namespace {
 
 constexpr std::string_view kInvoice = "InvoiceModel";
 constexpr std::string_view kReport = "TaxReportModel";
-
-std::optional<QString> nestedName(JsonView json, std::string_view key)
-{
-    const JsonView inner = strict::object(json, key, kInvoice);
-    return inner.isAbsent() ? std::nullopt : strict::text(inner, "name", kInvoice);
-}
-
-std::optional<QDateTime> dateOf(JsonView json, std::string_view key)
-{
-    const std::optional<QString> text = strict::text(json, key, kInvoice);
-    if (!text)
-        return std::nullopt;
-    std::optional<QDateTime> date = parseServerDate(*text);
-    if (!date)
-        throw JsonError(JsonError::Reason::WrongKind,
-                        "Member \"" + std::string(key) + "\" of InvoiceModel: not a date: " + text->toStdString(),
-                        std::string(key));
-    return date;
-}
-
-QList<InvoiceModel> invoices(JsonView json, std::string_view key)
-{
-    QList<InvoiceModel> list;
-    const JsonView array = strict::array(json, key, kReport);
-    if (!array.isAbsent() && !array.isNullish())
-        array.forEachElement([&](JsonView element) { list.append(InvoiceModel::fromJson(element)); });
-    return list;
-}
 
 double total(JsonView json, std::string_view key)
 {
@@ -64,14 +35,14 @@ InvoiceModel InvoiceModel::fromJson(JsonView json)
     strict::requireObject(json, kInvoice);
     InvoiceModel invoice;
     invoice.id = strict::integer(json, "id", kInvoice);
-    invoice.partyName = nestedName(json, "party");
+    invoice.partyName = nestedText(json, "party", "name", kInvoice);
     invoice.invoiceNumber = strict::text(json, "invoiceNumber", kInvoice);
-    invoice.date = dateOf(json, "saleDate");
+    invoice.date = serverDateMember(json, "saleDate", kInvoice);
     if (!invoice.date)
-        invoice.date = dateOf(json, "purchaseDate");
+        invoice.date = serverDateMember(json, "purchaseDate", kInvoice);
     invoice.totalAmount = strict::jsonNumber(json, "totalAmount", kInvoice);
     invoice.discountAmount = strict::jsonNumber(json, "discountAmount", kInvoice);
-    invoice.vatName = nestedName(json, "vat");
+    invoice.vatName = nestedText(json, "vat", "name", kInvoice);
     invoice.vatAmount = strict::jsonNumber(json, "vat_amount", kInvoice);
     return invoice;
 }
@@ -80,8 +51,8 @@ TaxReportModel TaxReportModel::fromJson(JsonView json)
 {
     strict::requireObject(json, kReport);
     TaxReportModel model;
-    model.sales = invoices(json, "sales");
-    model.purchases = invoices(json, "purchases");
+    model.sales = recordList<InvoiceModel>(json, "sales", kReport);
+    model.purchases = recordList<InvoiceModel>(json, "purchases", kReport);
     model.overview[0] = {total(json, "sales_total_amount"), total(json, "sales_total_discount"),
                          total(json, "sales_total_vat")};
     model.overview[1] = {total(json, "purchases_total_amount"), total(json, "purchases_total_discount"),

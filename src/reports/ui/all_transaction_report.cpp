@@ -14,6 +14,7 @@
 #include "reports/logic/transaction_report.h"
 #include "core/report/ui/card_paint.h"
 #include "reports/ui/transaction_list_parts.h"
+#include "reports/ui/report_colours.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -33,9 +34,7 @@ namespace {
 
 enum Page { RowsPage = 0, EmptyPage, ErrorPage };
 
-const QColor kDark(0x24, 0x36, 0x42);
-const QColor kGreen(16, 185, 129);
-const QColor kRed(0xF2, 0x3B, 0x3D);
+using namespace colours;
 
 ReportScreenSpec allTransactionSpec(const S& s)
 {

@@ -10,6 +10,7 @@
 #include "reports/ui/card_list_parts.h"
 #include "core/report/ui/card_paint.h"
 #include "core/ui/line_icon_painter.h"
+#include "reports/ui/report_colours.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,10 +29,7 @@ using report_glyphs::Glyph;
 
 namespace {
 
-const QColor kGreen(16, 185, 129);
-const QColor kSlate(0x24, 0x36, 0x42);
-const QColor kViolet(0x8B, 0x5C, 0xF6);
-const QColor kBlue(0x3B, 0x82, 0xF6);
+using namespace colours;
 const QColor kOrange(0xF6, 0x8A, 0x3D);
 
 using card_list::plainLabel;
@@ -153,7 +151,7 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     // Three cards side by side; the row scrolls sideways when the width is short.
     column->addWidget(card_list::iconSummaryStrip(QStringLiteral("balanceSheet"),
                                                   {{s.totalAssets(), kGreen, Glyph::Wallet},
-                                                   {QStringLiteral("Asset Records"), kSlate, Glyph::Box},
+                                                   {QStringLiteral("Asset Records"), kDark, Glyph::Box},
                                                    {QStringLiteral("Average Value"), kViolet, Glyph::Chart}},
                                                   page, m_cards));
 
@@ -185,7 +183,7 @@ BalanceSheetScreen::BalanceSheetScreen(AppContext& context, ReportHooks hooks, Q
     footer->setStyleSheet(QStringLiteral("#balanceSheetFooter { background: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 12px; }"));
     auto* footerRow = ui::row(footer, {16, 12, 16, 12}, 8);
     auto* wallet = new QLabel(footer);
-    wallet->setPixmap(report_glyphs::pixmap(Glyph::Wallet, 16, kSlate));
+    wallet->setPixmap(report_glyphs::pixmap(Glyph::Wallet, 16, kDark));
     footerRow->addWidget(wallet);
     m_footerLabel = plainLabel(QString(), QStringLiteral("color: #1E293B; font-size: 14px; font-weight: 600;"), footer);
     m_footerLabel->setObjectName(QStringLiteral("balanceSheetFooterLabel"));

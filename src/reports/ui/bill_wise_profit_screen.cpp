@@ -12,6 +12,7 @@
 #include "reports/ui/list_report_support.h"
 #include "reports/logic/report_providers.h"
 #include "core/report/ui/card_paint.h"
+#include "reports/ui/report_colours.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -36,8 +37,7 @@ using BillLine = bill_wise::TransactionItem;
 
 namespace {
 
-const QColor kGreen(16, 185, 129);
-const QColor kRed(0xF2, 0x3B, 0x3D);
+using namespace colours;
 const QString kFigure = QStringLiteral("color: #1E293B; font-size: 13px;");
 // The shares of the details' six columns.
 constexpr int kColumnShares[] = {4, 3, 3, 3, 3, 3};
@@ -68,17 +68,10 @@ ReportScreenSpec billWiseSpec(const S& s)
     spec.search = ReportScreenSpec::Search::None;
     spec.period = PeriodFilterPolicy::separateAreas(PeriodFilterPolicy::Placeholders::Localised,
                                                     PeriodFilterPolicy::RefreshForm::Refresh);
-    spec.periodInTopBar = true;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("billWiseProfitPdf");
-    pdf.tooltip = QStringLiteral("PDF");
-    pdf.emptyText = s.listIsEmpty();
-    ReportScreenSpec::ExportAction excel;
-    excel.objectName = QStringLiteral("billWiseProfitExcel");
-    excel.tooltip = QStringLiteral("Excel Report");
-    excel.icon = report_glyphs::Glyph::Sheet;
-    excel.emptyText = s.listIsEmpty();
-    spec.exports = {pdf, excel};
+    spec.exports = {ReportScreenSpec::exportButton(QStringLiteral("billWiseProfitPdf"), QStringLiteral("PDF"), s.listIsEmpty()),
+                    ReportScreenSpec::exportButton(QStringLiteral("billWiseProfitExcel"), QStringLiteral("Excel Report"),
+                                                   s.listIsEmpty(), ReportScreenSpec::Toast::Error,
+                                                   report_glyphs::Glyph::Sheet)};
     return spec;
 }
 

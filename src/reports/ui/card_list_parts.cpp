@@ -35,10 +35,8 @@ ReportScreenSpec periodPdfSpec(const S& s, const QString& objectName, const QStr
                                const QString& pdfName, const ReportHooks& hooks)
 {
     ReportScreenSpec spec = reportSpec(objectName, title, PeriodFilterPolicy::invalidating(),
-                                       pdfExportAction(pdfName, QStringLiteral("PDF Report"), s.listIsEmpty()));
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
+                                       ReportScreenSpec::exportButton(pdfName, QStringLiteral("PDF Report"), s.listIsEmpty()));
     spec.searchHint = searchHint;
-    spec.periodInTopBar = true;
     spec.backToHome = true;
     spec.home = hooks.home;
     return spec;

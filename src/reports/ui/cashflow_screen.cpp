@@ -8,6 +8,7 @@
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
 #include "core/report/ui/card_paint.h"
+#include "reports/ui/report_colours.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,9 +21,7 @@ namespace orvella::reports {
 
 namespace {
 
-const QColor kGreen(16, 185, 129);
-const QColor kRed(0xF2, 0x3B, 0x3D);
-const QColor kDark(0x24, 0x36, 0x42);
+using namespace colours;
 
 ReportScreenSpec cashflowSpec(const S& s, const ReportHooks& hooks)
 {
@@ -49,9 +48,8 @@ void paintCashflowRow(QPainter& painter, const QRect& rect, const CashflowData& 
 } // namespace
 
 CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : HeldReportScreen(context, cashflowSpec(S::current(), hooks), parent)
+    : TabbedRowsScreen(context, cashflowSpec(S::current(), hooks), paintCashflowRow, parent)
     , m_hooks(std::move(hooks))
-    , m_painter(m_listed, paintCashflowRow)
 {
     const S& s = S::current();
     const auto [page, column] = reportPage(QStringLiteral("cashflowPage"));
@@ -63,14 +61,9 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
                                                    {s.runningCash(), kDark, report_glyphs::Glyph::Wallet}},
                                                   page, m_cards));
 
-    m_tabs = reportTabs(QStringLiteral("cashflowTabs"), {{s.cashIn(), kGreen}, {s.cashOut(), kRed}}, page);
-    m_tabs->setTabIcon(0, report_glyphs::icon(report_glyphs::Glyph::ArrowDown, 16, kGreen));
-    m_tabs->setTabIcon(1, report_glyphs::icon(report_glyphs::Glyph::ArrowUp, 16, kRed));
-    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
-        m_type = QString::fromLatin1(index == 1 ? kCashOut : kCashIn);
-        showRows();
-    });
-    column->addWidget(m_tabs);
+    QTabBar* tabBar = addTabs(column, QStringLiteral("cashflowTabs"), {{s.cashIn(), kGreen}, {s.cashOut(), kRed}}, page);
+    tabBar->setTabIcon(0, report_glyphs::icon(report_glyphs::Glyph::ArrowDown, 16, kGreen));
+    tabBar->setTabIcon(1, report_glyphs::icon(report_glyphs::Glyph::ArrowUp, 16, kRed));
 
     QList<QLabel*> titles;
     column->addWidget(card_list::columnHeader({{s.name(), 4},
@@ -79,7 +72,7 @@ CashflowScreen::CashflowScreen(AppContext& context, ReportHooks hooks, QWidget* 
                                               page, &titles));
     m_header = titles.last();
 
-    m_body = card_list::cardListBody(column, QStringLiteral("cashflow"), m_painter, QString(), page);
+    addRows(column, QStringLiteral("cashflow"), QString(), page);
     setDataPage(page);
 
     holdPeriod(filteredCashflowProvider, cashflowPdfSpec);
@@ -99,8 +92,8 @@ void CashflowScreen::showModel(const CashflowModel& model)
     m_cards[0]->setStyleSheet(cardStyle.arg(kGreen.name()));
     m_cards[1]->setStyleSheet(cardStyle.arg(kRed.name()));
     m_cards[2]->setStyleSheet(cardStyle.arg((running >= 0 ? kDark : kRed).name()));
-    setTabCount(m_tabs, 0, s.cashIn(), cashflowTypeCount(model, QString::fromLatin1(kCashIn)));
-    setTabCount(m_tabs, 1, s.cashOut(), cashflowTypeCount(model, QString::fromLatin1(kCashOut)));
+    setTabCount(tabs(), 0, s.cashIn(), cashflowTypeCount(model, QString::fromLatin1(kCashIn)));
+    setTabCount(tabs(), 1, s.cashOut(), cashflowTypeCount(model, QString::fromLatin1(kCashOut)));
     showRows();
 }
 
@@ -109,18 +102,16 @@ void CashflowScreen::showRows()
     if (!held())
         return;
     const S& s = S::of(this);
-    const bool in = m_type == QLatin1String(kCashIn);
-    followTab(m_tabs, in ? 0 : 1);
+    const bool in = tab() != 1;
     const QString tabLabel = in ? s.cashIn() : s.cashOut();
     m_header->setText(tabLabel.toUpper());
-    m_listed = cashflowListed(*held(), m_type, listedSearch());
-    m_body.showRows(m_listed.isEmpty());
-    m_body.empty.line->setText(QStringLiteral("No cash ") + (in ? QStringLiteral("in") : QStringLiteral("out"))
+    listRows(cashflowListed(*held(), selectedType(), listedSearch()));
+    body().empty.line->setText(QStringLiteral("No cash ") + (in ? QStringLiteral("in") : QStringLiteral("out"))
                          + QStringLiteral(" records for the selected period"));
-    m_body.footer.count->setText(QStringLiteral("Total ") + tabLabel + QStringLiteral(" (") + QString::number(m_listed.size())
+    body().footer.count->setText(QStringLiteral("Total ") + tabLabel + QStringLiteral(" (") + QString::number(rows().size())
                            + QStringLiteral(" items):"));
-    m_body.footer.sum->setText((in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(cashflowSum(m_listed), true));
-    m_body.footer.sum->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg((in ? kGreen : kRed).name()));
+    body().footer.sum->setText((in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(cashflowSum(rows()), true));
+    body().footer.sum->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg((in ? kGreen : kRed).name()));
 }
 
 } // namespace orvella::reports

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/report/ui/held_report_screen.h"
 #include "reports/logic/cashflow_report.h"
-#include "reports/ui/card_list_parts.h"
 #include "reports/ui/report_hooks.h"
+#include "reports/ui/tabbed_rows_screen.h"
 
 class QLabel;
-class QTabBar;
 
 namespace orvella::reports {
 
@@ -18,7 +16,7 @@ namespace orvella::reports {
 //
 // Object names: "cashflowScreen", "cashflowPage" (the data page), "cashflowPdf", "cashflowCard0".."2", "cashflowTabs",
 // "cashflowRows" (the painted rows), "cashflowEmpty", "cashflowFooter".
-class CashflowScreen final : public HeldReportScreen<CashflowModel>
+class CashflowScreen final : public TabbedRowsScreen<CashflowModel, CashflowData>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CashflowScreen)
@@ -27,7 +25,7 @@ public:
     ~CashflowScreen() override;
 
     // The held type: "credit" (cash in) or "debit" (cash out).
-    QString selectedType() const { return m_type; }
+    QString selectedType() const { return QString::fromLatin1(tab() == 1 ? kCashOut : kCashIn); }
 
 protected:
     void showModel(const CashflowModel& model) override;
@@ -36,13 +34,8 @@ protected:
 
 private:
     ReportHooks m_hooks;
-    QString m_type = QString::fromLatin1(kCashIn);
     QList<QLabel*> m_cards;
-    QTabBar* m_tabs = nullptr;
     QLabel* m_header = nullptr;
-    QList<CashflowData> m_listed;
-    RowCardPainter<CashflowData> m_painter;
-    card_list::CardListBody m_body;
 };
 
 } // namespace orvella::reports

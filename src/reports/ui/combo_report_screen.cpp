@@ -37,7 +37,6 @@ ReportScreenSpec comboSpec(const S& s)
     spec.objectName = QStringLiteral("comboReport");
     spec.title = s.comboReport();
     spec.right = QStringLiteral("products.read");
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
     spec.search = ReportScreenSpec::Search::AsTyped;
     spec.searchHint = s.searchH();
     spec.exports = {ReportScreenSpec::pdfReport(QStringLiteral("comboReportPdf"), QStringLiteral("products.read"),

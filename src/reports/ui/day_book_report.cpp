@@ -12,6 +12,7 @@
 #include "reports/logic/transaction_report.h"
 #include "reports/ui/transaction_list_parts.h"
 #include "core/report/ui/card_paint.h"
+#include "reports/ui/report_colours.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -30,8 +31,7 @@ namespace {
 
 enum Page { RowsPage = 0, EmptyPage };
 
-const QColor kGreen(16, 185, 129);
-const QColor kRed(0xF2, 0x3B, 0x3D);
+using namespace colours;
 
 } // namespace
 

@@ -52,7 +52,6 @@ DueReportScreen::DueReportScreen(AppContext& context, ReportHooks hooks, QWidget
 {
     cardPainter().paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintRow(p, r, i, h, a); };
     setInvoiceButtons(
-        cardPainter(), this, [this] { return business() != nullptr; },
         [](const QRect& rect, int button) { return invoiceActionRect(rect, button, kInvoiceButtons, kActionInset); });
 
     setCardPage({.summary = {.columns = [](int) { return 2; }, .gap = [](int) { return 12; }},
@@ -60,12 +59,16 @@ DueReportScreen::DueReportScreen(AppContext& context, ReportHooks hooks, QWidget
                  .emptyName = QStringLiteral("dueReportEmpty"),
                  .emptyCaption = S::current().collectDues()});
 
-    connect(cards(), &ReportCardGrid::actionClicked, this, &DueReportScreen::runAction);
-    connect(cards(), &ReportCardGrid::cardClicked, this, &DueReportScreen::openReceipt);
-    setListExport(0, generateDueReportPdf);
-    setListExport(1, generateDueReportExcel);
-    bindPeriod(filteredDueProvider);
-    start();
+    runOnAction(cards(), [this](const dues::DueCollection& due, const BusinessInformationModel& shop, int action) {
+        runAction(due, shop, action);
+    });
+    openOnClick(cards(), [this](const dues::DueCollection& due, const BusinessInformationModel& shop) {
+        pushInvoicePage(this, m_hooks, m_hooks.dueInvoice ? m_hooks.dueInvoice(due, shop) : nullptr,
+                        QStringLiteral("Due Invoice"));
+    });
+    startList(
+        filteredDueProvider, [](const auto& dues) { return DueSearchIndex(dues); }, generateDueReportPdf,
+        generateDueReportExcel);
 }
 
 DueReportScreen::~DueReportScreen() = default;
@@ -87,7 +90,7 @@ QStringList DueReportScreen::rowTexts(int index) const
 
 void DueReportScreen::showState()
 {
-    if (!readList(filteredDueProvider, [](const auto& dues) { return DueSearchIndex(dues); }))
+    if (!readList())
         return;
     const DueSums sums = records().sums();
     const S& s = S::of(this);
@@ -116,25 +119,15 @@ void DueReportScreen::paintRow(QPainter& painter, const QRect& rect, int index, 
     amount(line(2), s.total() + QStringLiteral(" : "), texts.at(4), Qt::AlignLeft);
     amount(line(2), s.paid() + QStringLiteral(" : "), texts.at(5), Qt::AlignRight);
     amount(line(3), s.due() + QStringLiteral(": "), texts.at(6), Qt::AlignLeft);
-    paintInvoiceButtons(painter, cardPainter(), this, rect, index, action, business() != nullptr);
+    paintInvoiceButtons(painter, rect, index, action);
 }
 
-void DueReportScreen::runAction(int index, int action)
+void DueReportScreen::runAction(const dues::DueCollection& due, const BusinessInformationModel& shop, int action)
 {
-    actOnShown(index, [this, action](const dues::DueCollection& due, const BusinessInformationModel& shop) {
-        // The receipt printer is reached from here only on the mobile target.
-        if (action == Print || !m_hooks.dueInvoicePdf)
-            return;
-        m_hooks.dueInvoicePdf(this, due, shop, invoicePdfAction(action, ReportPdfAction::Preview));
-    });
-}
-
-void DueReportScreen::openReceipt(int index)
-{
-    actOnShown(index, [this](const dues::DueCollection& due, const BusinessInformationModel& shop) {
-        pushInvoicePage(this, m_hooks, m_hooks.dueInvoice ? m_hooks.dueInvoice(due, shop) : nullptr,
-                        QStringLiteral("Due Invoice"));
-    });
+    // The receipt printer is reached from here only on the mobile target.
+    if (action == Print || !m_hooks.dueInvoicePdf)
+        return;
+    m_hooks.dueInvoicePdf(this, due, shop, invoicePdfAction(action, ReportPdfAction::Preview));
 }
 
 } // namespace orvella::reports

@@ -42,8 +42,7 @@ protected:
 
 private:
     void paintRow(QPainter& painter, const QRect& rect, int index, bool hovered, int action) const;
-    void runAction(int index, int action);
-    void openReceipt(int index);
+    void runAction(const dues::DueCollection& due, const BusinessInformationModel& shop, int action);
 
     ReportHooks m_hooks;
 };

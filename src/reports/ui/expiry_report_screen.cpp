@@ -64,15 +64,9 @@ ReportScreenSpec expirySpec(const S& s)
     spec.objectName = QStringLiteral("expiryReport");
     spec.title = s.expiredList();
     spec.right = QStringLiteral("expired-product-reports.read");
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.searchHint = s.searchWith();
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("expiryPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.emptyText = s.genPdfWarn();
-    pdf.emptyKind = ReportScreenSpec::Toast::Info;
-    spec.exports = {pdf};
+    spec.exports = {ReportScreenSpec::exportButton(QStringLiteral("expiryPdf"), QStringLiteral("PDF Report"), s.genPdfWarn(),
+                                                   ReportScreenSpec::Toast::Info)};
     spec.exportsWhenDenied = true;
     return spec;
 }

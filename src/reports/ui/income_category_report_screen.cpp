@@ -25,14 +25,9 @@ ReportScreenSpec categorySpec(const S& s)
     spec.objectName = QStringLiteral("incomeCategoryReport");
     spec.title = s.incomeCategoriesReport();
     spec.right = QString::fromLatin1(kRight);
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.searchHint = s.search();
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("incomeCategoryReportPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.right = QString::fromLatin1(kRight);
-    pdf.emptyText = s.genPdfWarn();
+    ReportScreenSpec::ExportAction pdf
+        = ReportScreenSpec::pdfReport(QStringLiteral("incomeCategoryReportPdf"), QString::fromLatin1(kRight), s.genPdfWarn());
     pdf.emptyKind = ReportScreenSpec::Toast::Info;
     spec.exports = {pdf};
     return spec;

@@ -19,7 +19,6 @@
 namespace orvella::reports {
 
 namespace cp = card_paint;
-using report_glyphs::Glyph;
 
 namespace {
 
@@ -35,20 +34,14 @@ ReportScreenSpec itemPurchaseSpec(const S& s)
     spec.objectName = QStringLiteral("itemPurchaseReport");
     spec.title = s.productWisePurchase();
     spec.right = QStringLiteral("purchase-reports.read");
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.searchHint = s.searchH();
     spec.period = PeriodFilterPolicy::itemSale();
     spec.customLabel = CustomDateLabel::CustomerDate;
     spec.periodInTopBar = false;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("itemPurchaseReportPdf");
-    pdf.tooltip = QStringLiteral("PDF");
-    pdf.icon = Glyph::Pdf;
+    ReportScreenSpec::ExportAction pdf
+        = ReportScreenSpec::exportButton(QStringLiteral("itemPurchaseReportPdf"), QStringLiteral("PDF"), s.listIsEmpty());
     // The export holds the whole period's purchases: only for those who may read them.
     pdf.right = QStringLiteral("purchase-reports.read");
-    pdf.emptyText = s.listIsEmpty();
-    pdf.emptyKind = ReportScreenSpec::Toast::Error;
     spec.exports = {pdf};
     return spec;
 }
@@ -118,22 +111,23 @@ ItemPurchaseReport::ItemPurchaseReport(AppContext& context, ReportHooks hooks, Q
     layout.columns = [](int) { return 1; };
     layout.gap = 0;
     layout.cardHeight = kRowHeight;
-    m_grid = new ReportCardGrid(cardPainter(), layout, table);
-    tableColumn->addWidget(m_grid);
-    m_table = table;
+    auto* grid = new ReportCardGrid(cardPainter(), layout, table);
+    tableColumn->addWidget(grid);
     column->addWidget(table);
     auto* empty = new QWidget(page);
     empty->setObjectName(QStringLiteral("itemPurchaseEmpty"));
     auto* emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addWidget(new CentredEmptyState(S::current().addPurchase(), empty), 0, Qt::AlignHCenter);
-    m_empty = empty;
     column->addWidget(empty);
+    setListParts(grid, table, empty);
     setDataPage(page);
 
-    connect(m_grid, &ReportCardGrid::cardClicked, this, &ItemPurchaseReport::openPurchase);
-    setListExport(0, generateProductPurchaseReport);
-    bindPeriod(filterPurchaseProvider);
-    start();
+    openOnClick(grid, [this](const purchases::PurchaseTransaction& purchase, const BusinessInformationModel& shop) {
+        pushInvoicePage(this, m_hooks, m_hooks.purchaseInvoice ? m_hooks.purchaseInvoice(purchase, shop) : nullptr);
+    });
+    startList(
+        filterPurchaseProvider, [](const auto& purchases) { return UserInvoiceIndex(purchases); },
+        generateProductPurchaseReport);
 }
 
 ItemPurchaseReport::~ItemPurchaseReport() = default;
@@ -152,11 +146,8 @@ QStringList ItemPurchaseReport::rowCells(int index) const
 
 void ItemPurchaseReport::showState()
 {
-    if (!readList(filterPurchaseProvider, [](const auto& purchases) { return UserInvoiceIndex(purchases); }))
-        return;
-    m_table->setVisible(!records().shown().empty());
-    m_empty->setVisible(records().shown().empty());
-    m_grid->reload();
+    if (readList())
+        showList();
 }
 
 void ItemPurchaseReport::paintRow(QPainter& painter, const QRect& rect, int index, bool hovered) const
@@ -169,13 +160,6 @@ void ItemPurchaseReport::paintRow(QPainter& painter, const QRect& rect, int inde
         const QColor color = c >= 1 && c <= 3 ? kCellGrey : cp::kInk;
         cp::text(painter, boxes.at(c), cells.at(c), cp::font(13, strong ? QFont::Medium : QFont::Normal), color);
     }
-}
-
-void ItemPurchaseReport::openPurchase(int index)
-{
-    actOnShown(index, [this](const purchases::PurchaseTransaction& purchase, const BusinessInformationModel& shop) {
-        pushInvoicePage(this, m_hooks, m_hooks.purchaseInvoice ? m_hooks.purchaseInvoice(purchase, shop) : nullptr);
-    });
 }
 
 } // namespace orvella::reports

@@ -28,19 +28,15 @@ public:
     // The cells of shown row index, in column order.
     QStringList rowCells(int index) const;
     int shownCount() const { return records().shownCount(); }
-    ReportCardGrid* rows() const { return m_grid; }
+    ReportCardGrid* rows() const { return listGrid(); }
 
 protected:
     void showState() override;
 
 private:
     void paintRow(QPainter& painter, const QRect& rect, int index, bool hovered) const;
-    void openPurchase(int index);
 
     ReportHooks m_hooks;
-    QWidget* m_table = nullptr;
-    QWidget* m_empty = nullptr;
-    ReportCardGrid* m_grid = nullptr;
 };
 
 } // namespace orvella::reports

@@ -13,6 +13,7 @@
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_export.h"
 #include "core/report/ui/card_paint.h"
+#include "reports/ui/report_colours.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -25,10 +26,7 @@ using report_glyphs::Glyph;
 
 namespace {
 
-const QColor kGreen(16, 185, 129);
-const QColor kAmber(245, 158, 11);
-const QColor kIndigo(99, 102, 241);
-const QColor kViolet(139, 92, 246);
+using namespace colours;
 
 ReportScreenSpec itemSaleSpec(const S& s)
 {
@@ -36,19 +34,13 @@ ReportScreenSpec itemSaleSpec(const S& s)
     spec.objectName = QStringLiteral("itemSaleReport");
     spec.title = s.productWiseSale();
     spec.right = QStringLiteral("sale-reports.read");
-    spec.gate = ReportScreenSpec::Gate::BodyOnly;
-    spec.search = ReportScreenSpec::Search::TrimmedLowerCase;
     spec.period = PeriodFilterPolicy::itemSale();
     spec.customLabel = CustomDateLabel::CustomerDate;
     spec.periodInTopBar = false;
     spec.periodRowHeight = 46;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("itemSaleReportPdf");
-    pdf.tooltip = QStringLiteral("Export PDF");
-    pdf.icon = Glyph::Pdf;
+    ReportScreenSpec::ExportAction pdf
+        = ReportScreenSpec::exportButton(QStringLiteral("itemSaleReportPdf"), QStringLiteral("Export PDF"), s.listIsEmpty());
     pdf.right = QStringLiteral("sale-reports.read");
-    pdf.emptyText = s.listIsEmpty();
-    pdf.emptyKind = ReportScreenSpec::Toast::Error;
     spec.exports = {pdf};
     return spec;
 }
@@ -74,21 +66,24 @@ ItemSaleReport::ItemSaleReport(AppContext& context, ReportHooks hooks, QWidget* 
     layout.columns = [](int width) { return width >= 1100 ? 3 : width >= 650 ? 2 : 1; };
     layout.gap = 12;
     layout.cardHeight = 148;
-    m_grid = new ReportCardGrid(cardPainter(), layout, page);
-    column->addWidget(m_grid);
+    auto* grid = new ReportCardGrid(cardPainter(), layout, page);
+    column->addWidget(grid);
     auto* empty = new QFrame(page);
     empty->setObjectName(QStringLiteral("itemSaleEmpty"));
     empty->setStyleSheet(QStringLiteral("#itemSaleEmpty { border: 1px solid #E2E8F0; border-radius: 12px; }"));
     auto* emptyColumn = ui::column(empty, {12, 24, 12, 24});
     emptyColumn->addWidget(new CentredEmptyState(S::current().addSale(), empty), 0, Qt::AlignHCenter);
-    m_empty = empty;
     column->addWidget(empty);
+    setListParts(grid, grid, empty);
     setDataPage(page);
 
-    connect(m_grid, &ReportCardGrid::cardClicked, this, &ItemSaleReport::openSale);
-    setListExport(0, generateSaleReportPdf);
-    bindPeriod(filteredSaleProvider);
-    start();
+    openOnClick(grid, [this](const sales::SalesTransactionModel& sale, const BusinessInformationModel& shop) {
+        pushInvoicePage(this, m_hooks, m_hooks.saleInvoice ? m_hooks.saleInvoice(sale, shop) : nullptr);
+    });
+    startList(
+        filteredSaleProvider,
+        [](const auto& list) { return SaleSearchIndex(list, SaleSearch::SellerInvoiceOrProducts); },
+        generateSaleReportPdf);
 }
 
 ItemSaleReport::~ItemSaleReport() = default;
@@ -101,8 +96,7 @@ ItemSaleCard ItemSaleReport::card(int index) const
 
 void ItemSaleReport::showState()
 {
-    if (!readList(filteredSaleProvider,
-                  [](const auto& list) { return SaleSearchIndex(list, SaleSearch::SellerInvoiceOrProducts); }))
+    if (!readList())
         return;
     const SaleSearchIndex::Sums sums = records().sums();
     const S& s = S::of(this);
@@ -110,9 +104,7 @@ void ItemSaleReport::showState()
                          {s.balanceDue(), reportMoney(sums.due), kAmber, Glyph::Receipt},
                          {QStringLiteral("Total Transactions"), QString::number(sums.count), kIndigo, Glyph::Analytics},
                          {QStringLiteral("Total Sale Qty"), plainQuantity(sums.quantity), kViolet, Glyph::Box}});
-    m_grid->setVisible(!records().shown().empty());
-    m_empty->setVisible(records().shown().empty());
-    m_grid->reload();
+    showList();
 }
 
 void ItemSaleReport::paintCard(QPainter& painter, const QRect& rect, int index, bool cardHovered) const
@@ -153,13 +145,6 @@ void ItemSaleReport::paintCard(QPainter& painter, const QRect& rect, int index, 
     const QRect details = cp::chip(painter, bottom, QStringLiteral("Details  \u203A"), cp::kBrand, cp::kSurface, true);
     cp::text(painter, QRect(bottom.left(), bottom.top(), details.left() - bottom.left() - 8, bottom.height()),
              card.total, cp::font(14, QFont::Bold), cp::kInk);
-}
-
-void ItemSaleReport::openSale(int index)
-{
-    actOnShown(index, [this](const sales::SalesTransactionModel& sale, const BusinessInformationModel& shop) {
-        pushInvoicePage(this, m_hooks, m_hooks.saleInvoice ? m_hooks.saleInvoice(sale, shop) : nullptr);
-    });
 }
 
 } // namespace orvella::reports

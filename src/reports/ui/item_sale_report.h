@@ -7,8 +7,6 @@
 #include "reports/ui/list_report_support.h"
 #include "reports/ui/report_hooks.h"
 
-class QStackedWidget;
-
 namespace orvella::reports {
 
 // The sales of a period with the products they hold: four figures (total sales, balance due,
@@ -28,7 +26,7 @@ public:
 
     QList<sales::SalesTransactionModel> shownSales() const { return shownRecords(); }
     ReportSummaryCards* summary() const { return m_summary; }
-    ReportCardGrid* cards() const { return m_grid; }
+    ReportCardGrid* cards() const { return listGrid(); }
     // The texts of shown card index, as painted.
     ItemSaleCard card(int index) const;
 
@@ -37,12 +35,9 @@ protected:
 
 private:
     void paintCard(QPainter& painter, const QRect& rect, int index, bool cardHovered) const;
-    void openSale(int index);
 
     ReportHooks m_hooks;
     ReportSummaryCards* m_summary = nullptr;
-    ReportCardGrid* m_grid = nullptr;
-    QWidget* m_empty = nullptr;
 };
 
 } // namespace orvella::reports

@@ -8,6 +8,7 @@
 #include "core/ui/layout_kit.h"
 #include "reports/logic/loss_profit_export.h"
 #include "reports/logic/report_providers.h"
+#include "reports/ui/report_colours.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -19,9 +20,7 @@ namespace orvella::reports {
 
 namespace {
 
-const QColor kGreen(16, 185, 129);
-const QColor kRed(0xF2, 0x3B, 0x3D);
-const QColor kDark(0x24, 0x36, 0x42);
+using namespace colours;
 
 QString grouped(const std::optional<JsonNumber>& value)
 {
@@ -64,12 +63,7 @@ ReportScreenSpec lossProfitSpec(const S& s, const ReportHooks& hooks)
     spec.gate = ReportScreenSpec::Gate::WholeScreen;
     spec.search = ReportScreenSpec::Search::None;
     spec.period = PeriodFilterPolicy::lossProfit();
-    spec.periodInTopBar = true;
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = QStringLiteral("lossProfitPdf");
-    pdf.tooltip = QStringLiteral("PDF Report");
-    pdf.emptyText = s.listIsEmpty();
-    spec.exports = {pdf};
+    spec.exports = {ReportScreenSpec::exportButton(QStringLiteral("lossProfitPdf"), QStringLiteral("PDF Report"), s.listIsEmpty())};
     spec.backToHome = true;
     spec.home = hooks.home;
     return spec;

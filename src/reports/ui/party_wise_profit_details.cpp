@@ -234,10 +234,7 @@ PartyWiseLossProfitDetails::~PartyWiseLossProfitDetails() = default;
 
 bool PartyWiseLossProfitDetails::refreshData()
 {
-    if (!m_reload->tryStart())
-        return false;
-    container().refresh(parties::partiesProvider);
-    return true;
+    return refreshUnlessHeld(*m_reload, parties::partiesProvider);
 }
 
 void PartyWiseLossProfitDetails::showState()

@@ -169,10 +169,7 @@ PartyWiseProfitScreen::~PartyWiseProfitScreen() = default;
 
 bool PartyWiseProfitScreen::refreshData()
 {
-    if (!m_reload->tryStart())
-        return false;
-    container().refresh(parties::partiesProvider);
-    return true;
+    return refreshUnlessHeld(*m_reload, parties::partiesProvider);
 }
 
 void PartyWiseProfitScreen::showState()

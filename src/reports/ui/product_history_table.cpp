@@ -150,9 +150,8 @@ void ProductHistoryTable::setTotals(const QStringList& cells)
 ReportScreenSpec productHistorySpec(const QString& objectName, const QString& title, const QString& emptyText)
 {
     ReportScreenSpec spec = reportSpec(objectName, title, PeriodFilterPolicy::productHistory(),
-                                       pdfExportAction(QStringLiteral("productHistoryPdf"), QStringLiteral("PDF Report"), emptyText));
+                                       ReportScreenSpec::exportButton(QStringLiteral("productHistoryPdf"), QStringLiteral("PDF Report"), emptyText));
     spec.search = ReportScreenSpec::Search::None;
-    spec.periodInTopBar = true;
     return spec;
 }
 

@@ -63,7 +63,6 @@ ReportScreenSpec productWiseSpec(const S& s)
     spec.search = ReportScreenSpec::Search::AsTyped;
     spec.searchHint = s.searchH();
     spec.period = PeriodFilterPolicy::productWiseProfit();
-    spec.periodInTopBar = true;
     spec.exports = {ReportScreenSpec::pdfReport(QStringLiteral("productWisePdf"), QStringLiteral("products.read"),
                                                 s.listIsEmpty())};
     return spec;
@@ -276,10 +275,7 @@ ProductWiseProfitScreen::~ProductWiseProfitScreen() = default;
 
 bool ProductWiseProfitScreen::refreshData()
 {
-    if (!m_reload->tryStart())
-        return false;
-    container().refresh(products::productProvider);
-    return true;
+    return refreshUnlessHeld(*m_reload, products::productProvider);
 }
 
 void ProductWiseProfitScreen::showState()

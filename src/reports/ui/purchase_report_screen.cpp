@@ -26,7 +26,6 @@ ReportScreenSpec purchaseReportSpec(const S& s)
     spec.right = QStringLiteral("purchase-reports.read");
     spec.searchHint = s.searchH();
     spec.period = PeriodFilterPolicy::salesReport();
-    spec.customLabel = CustomDateLabel::CustomDate;
     spec.exports = ReportScreenSpec::listExports(s, QStringLiteral("purchaseReport"), QStringLiteral("PDF Report"),
                                                  QStringLiteral("Excel Report"));
     return spec;
@@ -39,9 +38,7 @@ PurchaseReportScreen::PurchaseReportScreen(AppContext& context, ReportHooks hook
     , m_hooks(std::move(hooks))
 {
     cardPainter().paintFn = [this](QPainter& p, const QRect& r, int i, bool h, int a) { paintCard(p, r, i, h, a); };
-    setInvoiceButtons(
-        cardPainter(), this, [this] { return business() != nullptr; },
-        [](const QRect& rect, int button) { return invoiceActionRect(rect, button); });
+    setInvoiceButtons([](const QRect& rect, int button) { return invoiceActionRect(rect, button); });
 
     // The cards flow as the grid's default has them.
     setCardPage({.summary = {.columns = [](int) { return 2; }, .gap = [](int) { return 16; }},
@@ -49,18 +46,18 @@ PurchaseReportScreen::PurchaseReportScreen(AppContext& context, ReportHooks hook
                  .emptyName = QStringLiteral("purchaseReportEmpty"),
                  .emptyCaption = S::current().addPurchase()});
 
-    connect(cards(), &ReportCardGrid::actionClicked, this, &PurchaseReportScreen::runAction);
-    setListExport(0, generatePurchaseReport);
-    setListExport(1, generatePurchaseReportExcel);
-    bindPeriod(filterPurchaseProvider);
-    start();
+    runOnAction(cards(), [this](const purchases::PurchaseTransaction& purchase, const BusinessInformationModel& shop,
+                                int action) { runAction(purchase, shop, action); });
+    startList(
+        filterPurchaseProvider, [](const auto& purchases) { return UserInvoiceIndex(purchases); },
+        generatePurchaseReport, generatePurchaseReportExcel);
 }
 
 PurchaseReportScreen::~PurchaseReportScreen() = default;
 
 void PurchaseReportScreen::showState()
 {
-    if (!readList(filterPurchaseProvider, [](const auto& purchases) { return UserInvoiceIndex(purchases); }))
+    if (!readList())
         return;
     const UserInvoiceIndex::Sums sums = records().sums();
     const S& s = S::of(this);
@@ -91,17 +88,16 @@ void PurchaseReportScreen::paintCard(QPainter& painter, const QRect& rect, int i
     amountRow(1, s.paid(), symbol + formatPointNumber(figures.shownPaid), kReportGreen);
     if (figures.due > 0)
         amountRow(2, s.due(), symbol + formatPointNumber(figures.due), kReportOrange);
-    paintInvoiceButtons(painter, cardPainter(), this, rect, index, hovered, business() != nullptr);
+    paintInvoiceButtons(painter, rect, index, hovered);
 }
 
-void PurchaseReportScreen::runAction(int index, int action)
+void PurchaseReportScreen::runAction(const purchases::PurchaseTransaction& purchase,
+                                     const BusinessInformationModel& shop, int action)
 {
-    actOnShown(index, [this, action](const purchases::PurchaseTransaction& purchase, const BusinessInformationModel& shop) {
-        // The receipt printer is reached from here only on the mobile target.
-        if (action == Print || !m_hooks.purchaseInvoicePdf)
-            return;
-        m_hooks.purchaseInvoicePdf(this, purchase, shop, invoicePdfAction(action, ReportPdfAction::Open));
-    });
+    // The receipt printer is reached from here only on the mobile target.
+    if (action == Print || !m_hooks.purchaseInvoicePdf)
+        return;
+    m_hooks.purchaseInvoicePdf(this, purchase, shop, invoicePdfAction(action, ReportPdfAction::Open));
 }
 
 } // namespace orvella::reports

@@ -33,7 +33,7 @@ protected:
 
 private:
     void paintCard(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const;
-    void runAction(int index, int action);
+    void runAction(const purchases::PurchaseTransaction& purchase, const BusinessInformationModel& shop, int action);
 
     ReportHooks m_hooks;
 };

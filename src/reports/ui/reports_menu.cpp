@@ -16,6 +16,7 @@
 #include "reports/ui/item_sale_report.h"
 #include "reports/ui/loss_profit_screen.h"
 #include "reports/ui/sales_report_screen.h"
+#include "reports/ui/report_colours.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -39,13 +40,7 @@ using report_glyphs::Glyph;
 namespace {
 
 const QColor kInk(0x1E, 0x29, 0x3B);
-const QColor kBrand(0x24, 0x36, 0x42);
-const QColor kGreen(16, 185, 129);
-const QColor kBlue(59, 130, 246);
-const QColor kAmber(245, 158, 11);
-const QColor kRose(244, 63, 94);
-const QColor kViolet(139, 92, 246);
-const QColor kTeal(20, 184, 166);
+using namespace colours;
 
 enum Page { DeniedPage = 0, MenuPage = 1 };
 
@@ -107,7 +102,7 @@ Look lookOf(ReportTarget target)
     case T::ExpiredList:
         return {Glyph::Warning, kRose};
     }
-    return {Glyph::Chart, kBrand};
+    return {Glyph::Chart, kDark};
 }
 
 QColor sectionColor(ReportSection section)
@@ -176,8 +171,8 @@ QString menuStyleSheet()
         " padding: 6px 14px; font-weight: 600; }"
         "QPushButton[chip=\"off\"] { background: white; color: %2; border: 1px solid #CBD5E1; border-radius: 16px;"
         " padding: 6px 14px; }")
-                        .arg(kInk.name(), kBrand.name());
-    for (const QColor& color : {kGreen, kBlue, kAmber, kRose, kViolet, kTeal, kBrand}) {
+                        .arg(kInk.name(), kDark.name());
+    for (const QColor& color : {kGreen, kBlue, kAmber, kRose, kViolet, kTeal, kDark}) {
         const QString key = color.name().mid(1);
         sheet += QStringLiteral("QFrame[accent=\"%1\"]:hover { border-color: %2; background: %3; }"
                                 "QLabel[tile=\"%1\"] { background: %4; border: none; border-radius: 10px; }")
@@ -236,14 +231,14 @@ Reports::Reports(AppContext& context, ReportHooks hooks, QWidget* parent)
     auto* bar = new QHBoxLayout;
     auto* title = new QLabel(s.reports(), body);
     title->setObjectName(QStringLiteral("reportsTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 22px; font-weight: 700;").arg(kBrand.name()));
+    title->setStyleSheet(QStringLiteral("color: %1; font-size: 22px; font-weight: 700;").arg(kDark.name()));
     bar->addWidget(title);
     bar->addStretch(1);
     m_count = new QLabel(body);
     m_count->setObjectName(QStringLiteral("reportsCount"));
     m_count->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 12px; padding: 4px 12px;"
                                           " font-size: 13px; font-weight: 600;")
-                               .arg(tinted(kBrand, 24).name(QColor::HexArgb), kBrand.name()));
+                               .arg(tinted(kDark, 24).name(QColor::HexArgb), kDark.name()));
     bar->addWidget(m_count);
     m_outer->addLayout(bar);
 

@@ -12,6 +12,7 @@
 #include "reports/logic/return_report_export.h"
 #include "reports/logic/sale_report_rows.h"
 #include "core/report/ui/card_paint.h"
+#include "reports/ui/report_colours.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -23,7 +24,7 @@ using report_glyphs::Glyph;
 
 namespace {
 
-const QColor kGreen(16, 185, 129);
+using namespace colours;
 
 ReportScreenSpec returnSpec(const S& s, ReturnReportScreen::Kind kind)
 {

@@ -10,6 +10,7 @@
 #include "reports/logic/report_providers.h"
 #include "reports/logic/sale_report_export.h"
 #include "core/report/ui/card_paint.h"
+#include "reports/ui/report_colours.h"
 
 #include <QPainter>
 
@@ -20,11 +21,7 @@ using report_glyphs::Glyph;
 
 namespace {
 
-const QColor kGreen(16, 185, 129);
-const QColor kBlue(59, 130, 246);
-const QColor kAmber(245, 158, 11);
-const QColor kViolet(139, 92, 246);
-const QColor kRed(244, 63, 94);
+using namespace colours;
 const QColor kOrange(0xF9, 0x73, 0x16);
 
 ReportScreenSpec salesReportSpec(const S& s)
@@ -33,8 +30,6 @@ ReportScreenSpec salesReportSpec(const S& s)
     spec.objectName = QStringLiteral("salesReportScreen");
     spec.title = s.salesReport();
     spec.period = PeriodFilterPolicy::salesReport();
-    spec.customLabel = CustomDateLabel::CustomDate;
-    spec.periodInTopBar = true;
     spec.exports = ReportScreenSpec::listExports(s, QStringLiteral("salesReport"), QStringLiteral("PDF Report"),
                                                  QStringLiteral("Excel Report"));
     return spec;
@@ -59,19 +54,21 @@ SalesReportScreen::SalesReportScreen(AppContext& context, ReportHooks hooks, QWi
                  .emptyCaption = S::current().addSale(),
                  .emptyAtTop = false});
 
-    connect(cards(), &ReportCardGrid::cardClicked, this, [this](int index) { openSale(index, ViewDetails); });
-    connect(cards(), &ReportCardGrid::actionClicked, this, &SalesReportScreen::openSale);
-    setListExport(0, generateSaleReportPdf);
-    setListExport(1, generateSaleReportExcel);
-    bindPeriod(filteredSaleProvider);
-    start();
+    openOnClick(cards(), [this](const sales::SalesTransactionModel& sale, const BusinessInformationModel& shop) {
+        openSale(sale, shop, ViewDetails);
+    });
+    runOnAction(cards(), [this](const sales::SalesTransactionModel& sale, const BusinessInformationModel& shop,
+                                int action) { openSale(sale, shop, action); });
+    startList(
+        filteredSaleProvider, [](const auto& list) { return SaleSearchIndex(list, SaleSearch::SellerOrInvoice); },
+        generateSaleReportPdf, generateSaleReportExcel);
 }
 
 SalesReportScreen::~SalesReportScreen() = default;
 
 void SalesReportScreen::showState()
 {
-    if (!readList(filteredSaleProvider, [](const auto& list) { return SaleSearchIndex(list, SaleSearch::SellerOrInvoice); }))
+    if (!readList())
         return;
     const SaleSearchIndex::Sums sums = records().sums();
     const S& s = S::of(this);
@@ -135,7 +132,7 @@ void SalesReportScreen::paintCard(QPainter& painter, const QRect& rect, int inde
     const QList<std::tuple<QString, QString, QColor>> columns{
         {texts.total(), reportMoney(amountOf(s.totalAmount)), cp::kInk},
         {texts.paid(), reportMoney(amountOf(s.paidAmount)), saleStatusColor(SaleStatus::Paid)},
-        {texts.due(), reportMoney(due), due > 0 ? kRed : cp::kMuted}};
+        {texts.due(), reportMoney(due), due > 0 ? kRose : cp::kMuted}};
     const int third = amounts.width() / 3;
     for (int c = 0; c < 3; ++c) {
         const QRect cell(amounts.left() + c * third + 10, amounts.top() + 4, third - 14, amounts.height() - 8);
@@ -153,22 +150,21 @@ void SalesReportScreen::paintCard(QPainter& painter, const QRect& rect, int inde
         cp::iconButton(painter, cardPainter().actionRect(rect, index, a), glyphs[a], hovered == a);
 }
 
-void SalesReportScreen::openSale(int shownIndex, int action)
+void SalesReportScreen::openSale(const sales::SalesTransactionModel& sale, const BusinessInformationModel& shop,
+                                 int action)
 {
-    actOnShown(shownIndex, [this, action](const sales::SalesTransactionModel& sale, const BusinessInformationModel& shop) {
-        const BusinessInformationModel businessCopy = shop;
-        switch (CardAction(action)) {
-        case PdfInvoice:
-        case Share:
-            if (m_hooks.saleInvoicePdf)
-                m_hooks.saleInvoicePdf(this, sale, businessCopy, action == Share);
-            return;
-        case PrintInvoice:
-        case ViewDetails:
-            break;
-        }
-        pushInvoicePage(this, m_hooks, m_hooks.saleInvoice ? m_hooks.saleInvoice(sale, businessCopy) : nullptr);
-    });
+    const BusinessInformationModel businessCopy = shop;
+    switch (CardAction(action)) {
+    case PdfInvoice:
+    case Share:
+        if (m_hooks.saleInvoicePdf)
+            m_hooks.saleInvoicePdf(this, sale, businessCopy, action == Share);
+        return;
+    case PrintInvoice:
+    case ViewDetails:
+        break;
+    }
+    pushInvoicePage(this, m_hooks, m_hooks.saleInvoice ? m_hooks.saleInvoice(sale, businessCopy) : nullptr);
 }
 
 } // namespace orvella::reports

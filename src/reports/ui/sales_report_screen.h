@@ -34,7 +34,7 @@ protected:
 
 private:
     void paintCard(QPainter& painter, const QRect& rect, int index, bool cardHovered, int hovered) const;
-    void openSale(int shownIndex, int action);
+    void openSale(const sales::SalesTransactionModel& sale, const BusinessInformationModel& shop, int action);
 
     ReportHooks m_hooks;
 };

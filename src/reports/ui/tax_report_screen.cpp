@@ -8,6 +8,7 @@
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
 #include "core/report/ui/card_paint.h"
+#include "reports/ui/report_colours.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,9 +21,9 @@ namespace orvella::reports {
 
 namespace {
 
-const QColor kGreen(16, 185, 129);
-const QColor kRed(0xF2, 0x3B, 0x3D);
-const QColor kViolet(0x7C, 0x3A, 0xED);
+using namespace colours;
+// The VAT figures' violet.
+const QColor kVatViolet(0x7C, 0x3A, 0xED);
 
 ReportScreenSpec taxSpec(const S& s, const ReportHooks& hooks)
 {
@@ -37,25 +38,26 @@ void paintTaxRow(QPainter& painter, const QRect& rect, const InvoiceModel& invoi
     namespace cp = card_paint;
     const card_list::PartyCardColumns columns = card_list::paintPartyCard(
         painter, rect, 5, 3, 12, invoice.partyName, invoice.date, invoice.invoiceNumber);
-    cp::text(painter, columns.second, invoice.vatName.value_or(s.vat()), cp::font(12, QFont::DemiBold), kViolet,
+    cp::text(painter, columns.second, invoice.vatName.value_or(s.vat()), cp::font(12, QFont::DemiBold), kVatViolet,
              Qt::AlignCenter);
     const QRect third = columns.last;
     const int half = third.height() / 2;
     cp::text(painter, QRect(third.left(), third.top(), third.width(), half), reportMoney(numberOrZero(invoice.totalAmount), true),
              cp::font(14, QFont::Bold), cp::kInk, Qt::AlignRight | Qt::AlignBottom);
     cp::text(painter, QRect(third.left(), third.top() + half + 2, third.width(), third.height() - half - 2),
-             s.vat() + QStringLiteral(": ") + reportMoney(numberOrZero(invoice.vatAmount), true), cp::font(12), kViolet,
+             s.vat() + QStringLiteral(": ") + reportMoney(numberOrZero(invoice.vatAmount), true), cp::font(12), kVatViolet,
              Qt::AlignRight | Qt::AlignTop);
 }
 
 } // namespace
 
 TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent)
-    : HeldReportScreen(context, taxSpec(S::current(), hooks), parent)
+    : TabbedRowsScreen(context, taxSpec(S::current(), hooks),
+                       [this](QPainter& painter, const QRect& rect, const InvoiceModel& row, bool) {
+                           paintTaxRow(painter, rect, row, S::of(this));
+                       },
+                       parent)
     , m_hooks(std::move(hooks))
-    , m_painter(m_shown, [this](QPainter& painter, const QRect& rect, const InvoiceModel& row, bool) {
-        paintTaxRow(painter, rect, row, S::of(this));
-    })
 {
     const S& s = S::current();
     const auto [page, column] = reportPage(QStringLiteral("taxReportPage"));
@@ -64,38 +66,31 @@ TaxReportScreen::TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget
     column->addWidget(card_list::summaryStrip(QStringLiteral("taxReport"),
                                               {{s.totalAmount(), valueStyle.arg(kGreen.name())},
                                                {s.discount(), valueStyle.arg(kRed.name())},
-                                               {s.vat(), valueStyle.arg(kViolet.name())}},
+                                               {s.vat(), valueStyle.arg(kVatViolet.name())}},
                                               page, m_cards));
 
-    m_tabs = reportTabs(QStringLiteral("taxReportTabs"), {{s.sales(), kGreen}, {s.purchase(), QColor(0x25, 0x63, 0xEB)}}, page);
-    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
-        m_side = index == 1 ? TaxSide::Purchase : TaxSide::Sales;
-        showRows();
-    });
-    column->addWidget(m_tabs);
+    addTabs(column, QStringLiteral("taxReportTabs"), {{s.sales(), kGreen}, {s.purchase(), QColor(0x25, 0x63, 0xEB)}}, page);
 
     column->addWidget(card_list::columnHeader({{s.name(), 5},
                                                {s.vat(), 3, Qt::AlignCenter},
                                                {s.amount(), 4, Qt::AlignRight | Qt::AlignVCenter}},
                                               page));
 
-    m_body = card_list::cardListBody(column, QStringLiteral("taxReport"), m_painter,
-                                     QStringLiteral("No tax records found for the selected duration"), page);
+    addRows(column, QStringLiteral("taxReport"), QStringLiteral("No tax records found for the selected duration"), page);
     setDataPage(page);
 
     holdPeriod(filteredTaxReportProvider, [this](const TaxReportModel& model) {
-        return taxReportPdfSpec(model, m_side, periodFilter().periodStart(), periodFilter().periodEnd());
+        return taxReportPdfSpec(model, side(), periodFilter().periodStart(), periodFilter().periodEnd());
     });
 }
 
 TaxReportScreen::~TaxReportScreen() = default;
 
-
 void TaxReportScreen::showModel(const TaxReportModel& model)
 {
     const S& s = S::of(this);
-    setTabCount(m_tabs, 0, s.sales(), model.sales.size());
-    setTabCount(m_tabs, 1, s.purchase(), model.purchases.size());
+    setTabCount(tabs(), 0, s.sales(), model.sales.size());
+    setTabCount(tabs(), 1, s.purchase(), model.purchases.size());
     showRows();
 }
 
@@ -104,16 +99,14 @@ void TaxReportScreen::showRows()
     if (!held())
         return;
     const S& s = S::of(this);
-    followTab(m_tabs, int(m_side));
-    const OverviewModel& overview = held()->overview[std::size_t(m_side)];
+    const OverviewModel& overview = held()->overview[std::size_t(side())];
     m_cards[0]->setText(reportMoney(overview.totalAmount, true));
     m_cards[1]->setText(reportMoney(overview.totalDiscount, true));
     m_cards[2]->setText(reportMoney(overview.totalVat, true));
-    m_shown = taxShown(*held(), m_side, listedSearch());
-    m_body.showRows(m_shown.isEmpty());
-    const TaxFooter footer = taxFooter(m_shown);
-    m_body.footer.count->setText(QStringLiteral("Total (") + QString::number(footer.count) + QStringLiteral(" items):"));
-    m_body.footer.sum->setText(reportMoney(footer.amount, true) + QStringLiteral("   ") + s.vat() + QStringLiteral(": ") + reportMoney(footer.vat, true));
+    listRows(taxShown(*held(), side(), listedSearch()));
+    const TaxFooter footer = taxFooter(rows());
+    body().footer.count->setText(QStringLiteral("Total (") + QString::number(footer.count) + QStringLiteral(" items):"));
+    body().footer.sum->setText(reportMoney(footer.amount, true) + QStringLiteral("   ") + s.vat() + QStringLiteral(": ") + reportMoney(footer.vat, true));
 }
 
 } // namespace orvella::reports

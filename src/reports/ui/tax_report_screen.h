@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/report/ui/held_report_screen.h"
 #include "reports/logic/tax_report.h"
-#include "reports/ui/card_list_parts.h"
 #include "reports/ui/report_hooks.h"
+#include "reports/ui/tabbed_rows_screen.h"
 
 class QLabel;
-class QTabBar;
 
 namespace orvella::reports {
 
@@ -18,7 +16,7 @@ namespace orvella::reports {
 // Object names: "taxReportScreen", "taxReportPage" (the data page), "taxReportPdf",
 // "taxReportCard0".."2", "taxReportTabs", "taxReportRows" (the painted invoices),
 // "taxReportEmpty", "taxReportFooterCount", "taxReportFooterSum".
-class TaxReportScreen final : public HeldReportScreen<TaxReportModel>
+class TaxReportScreen final : public TabbedRowsScreen<TaxReportModel, InvoiceModel>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TaxReportScreen)
@@ -26,7 +24,7 @@ public:
     TaxReportScreen(AppContext& context, ReportHooks hooks, QWidget* parent = nullptr);
     ~TaxReportScreen() override;
 
-    TaxSide side() const { return m_side; }
+    TaxSide side() const { return tab() == 1 ? TaxSide::Purchase : TaxSide::Sales; }
 
 protected:
     void showModel(const TaxReportModel& model) override;
@@ -36,12 +34,7 @@ protected:
 
 private:
     ReportHooks m_hooks;
-    TaxSide m_side = TaxSide::Sales;
     QList<QLabel*> m_cards;
-    QTabBar* m_tabs = nullptr;
-    QList<InvoiceModel> m_shown;
-    RowCardPainter<InvoiceModel> m_painter;
-    card_list::CardListBody m_body;
 };
 
 } // namespace orvella::reports

@@ -35,7 +35,7 @@ QList<QRect> columns(const QRect& rect)
 ReportScreenSpec spec(const QString& objectName, const QString& title, const PeriodFilterPolicy& period,
                       const QString& pdfName, const QString& pdfTooltip)
 {
-    ReportScreenSpec spec = reportSpec(objectName, title, period, pdfExportAction(pdfName, pdfTooltip, S::current().listIsEmpty()));
+    ReportScreenSpec spec = reportSpec(objectName, title, period, ReportScreenSpec::exportButton(pdfName, pdfTooltip, S::current().listIsEmpty()));
     spec.search = ReportScreenSpec::Search::None;
     return spec;
 }

@@ -12,17 +12,6 @@
 
 namespace orvella {
 
-ReportScreenSpec::ExportAction pdfExportAction(const QString& objectName, const QString& tooltip, const QString& emptyText)
-{
-    ReportScreenSpec::ExportAction pdf;
-    pdf.objectName = objectName;
-    pdf.tooltip = tooltip;
-    pdf.icon = report_glyphs::Glyph::Pdf;
-    pdf.emptyText = emptyText;
-    pdf.emptyKind = ReportScreenSpec::Toast::Error;
-    return pdf;
-}
-
 ReportScreenSpec reportSpec(const QString& objectName, const QString& title,
                             const std::optional<PeriodFilterPolicy>& period, ReportScreenSpec::ExportAction pdf)
 {
@@ -37,8 +26,7 @@ ReportScreenSpec reportSpec(const QString& objectName, const QString& title,
 ReportScreenSpec rankingSpec(const QString& objectName, const QString& title, const QString& right,
                              const QString& pdfName)
 {
-    ReportScreenSpec::ExportAction pdf = pdfExportAction(pdfName, QStringLiteral("PDF Report"), S::current().listIsEmpty());
-    pdf.right = right;
+    ReportScreenSpec::ExportAction pdf = ReportScreenSpec::pdfReport(pdfName, right, S::current().listIsEmpty());
     ReportScreenSpec spec = reportSpec(objectName, title, std::nullopt, std::move(pdf));
     spec.right = right;
     spec.gate = ReportScreenSpec::Gate::BodyOnly;

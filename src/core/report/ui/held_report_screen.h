@@ -22,10 +22,6 @@ class QWidget;
 // (HeldReportScreen) and one that ranks a list the whole app holds (RankingScreen).
 namespace orvella {
 
-// A PDF export button named objectName with its tooltip: an empty list answers with emptyText
-// as an error toast.
-ReportScreenSpec::ExportAction pdfExportAction(const QString& objectName, const QString& tooltip, const QString& emptyText);
-
 // A report's frame settings: its name, title and period (none: the report has no period), and
 // its one export.
 ReportScreenSpec reportSpec(const QString& objectName, const QString& title,

@@ -4,6 +4,7 @@
 #include "core/report/report_document.h"
 #include "core/report/report_list.h"
 #include "core/report/ui/report_card_grid.h"
+#include "core/report/ui/report_list_support.h"
 #include "core/report/ui/report_screen_frame.h"
 
 #include <QCoroTask>
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 namespace orvella {
@@ -22,10 +24,11 @@ namespace orvella {
 // its search index, the records the search keeps as cards, and exports that make a document of
 // the period's whole list (never the searched part) over the period's two dates.
 //
-//   setListExport(0, generatePurchaseReport);        // in the constructor
-//   setListExport(1, generatePurchaseReportExcel);
+//   // last in the constructor: the list, how its index is made, the export buttons' documents
+//   startList(filterPurchaseProvider, [](const auto& list) { return UserInvoiceIndex(list); },
+//             generatePurchaseReport, generatePurchaseReportExcel);
 //   void showState() override {
-//       if (!readList(filterPurchaseProvider, [](const auto& list) { return UserInvoiceIndex(list); }))
+//       if (!readList())
 //           return;
 //       ... figures from records().sums(), cards from records().shownAt(i) ...
 //   }
@@ -57,6 +60,19 @@ protected:
     FunctionCardPainter& cardPainter() { return m_painter; }
     const FunctionCardPainter& cardPainter() const { return m_painter; }
 
+    // The cards' invoice buttons, each at place(rect, button), while the business record is
+    // loaded.
+    void setInvoiceButtons(std::function<QRect(const QRect&, int)> place)
+    {
+        orvella::setInvoiceButtons(m_painter, this, [this] { return business() != nullptr; }, std::move(place));
+    }
+    // Paints card index's invoice buttons (hovered: the one under the pointer), or "Loading..."
+    // while the business record is not loaded.
+    void paintInvoiceButtons(QPainter& painter, const QRect& rect, int index, int hovered) const
+    {
+        orvella::paintInvoiceButtons(painter, m_painter, this, rect, index, hovered, business() != nullptr);
+    }
+
     // Export button index makes document of the whole list over the period's dates.
     void setListExport(std::size_t index, PdfDocument document)
     {
@@ -71,19 +87,72 @@ protected:
         });
     }
 
-    // The period's list of family, once it is at hand: held (its index made by make unless it is
-    // the list already held), searched with the search text, and the exports available while
-    // the business record is loaded. False while it loads or failed, or without the right.
-    template<typename Family, typename Make>
-    bool readList(const Family& family, Make make)
+    // Called last in the constructor: the screen reads the period's list of family (its index
+    // made by make), export button i makes documents[i] of the whole list, and the first state
+    // shows.
+    template<typename Family, typename Make, typename... Documents>
+    void startList(const Family& family, Make make, Documents... documents)
     {
-        const auto list = readPeriod(family);
-        if (!list)
+        std::size_t index = 0;
+        (setListExport(index++, documents), ...);
+        m_readList = [this, &family, make] {
+            const auto list = readPeriod(family);
+            if (!list)
+                return false;
+            m_records.take(*list, make);
+            return true;
+        };
+        bindPeriod(family);
+        start();
+    }
+
+    // The period's list, once it is at hand: held (its index made anew unless it is the list
+    // already held), searched with the search text, and the exports available while the
+    // business record is loaded. False while it loads or failed, or without the right.
+    bool readList()
+    {
+        if (!m_readList())
             return false;
-        m_records.take(*list, make);
         m_records.search(searchText());
         setExportsAvailable(business() != nullptr, m_records.all().isEmpty());
         return true;
+    }
+
+    // For a screen that lays out its own data page: grid paints the records the search keeps,
+    // list stands while it keeps one, empty while it keeps none (showList).
+    void setListParts(ReportCardGrid* grid, QWidget* list, QWidget* empty)
+    {
+        m_grid = grid;
+        m_list = list;
+        m_empty = empty;
+    }
+    ReportCardGrid* listGrid() const { return m_grid; }
+    // The list or the empty part, as the search leaves records; the grid reloaded.
+    void showList()
+    {
+        const bool none = m_records.shown().empty();
+        m_list->setVisible(!none);
+        m_empty->setVisible(none);
+        m_grid->reload();
+    }
+
+    // A click on a card of grid: open gets a copy of its record and the business record (as
+    // actOnShown).
+    template<typename Open>
+    void openOnClick(ReportCardGrid* grid, Open open)
+    {
+        QObject::connect(grid, &ReportCardGrid::cardClicked, this, [this, open](int index) { actOnShown(index, open); });
+    }
+    // A click on a button of a card of grid: run gets the record, the business record and the
+    // button's index.
+    template<typename Run>
+    void runOnAction(ReportCardGrid* grid, Run run)
+    {
+        QObject::connect(grid, &ReportCardGrid::actionClicked, this, [this, run](int index, int action) {
+            actOnShown(index, [&run, action](const T& record, const BusinessInformationModel& shop) {
+                run(record, shop, action);
+            });
+        });
     }
 
     // What a click on shown card index does: act gets a copy of its record and the business
@@ -101,6 +170,10 @@ protected:
 private:
     Records m_records;
     FunctionCardPainter m_painter;
+    std::function<bool()> m_readList;
+    ReportCardGrid* m_grid = nullptr;
+    QWidget* m_list = nullptr;
+    QWidget* m_empty = nullptr;
 };
 
 } // namespace orvella

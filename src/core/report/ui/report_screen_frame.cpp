@@ -67,11 +67,9 @@ std::vector<ReportScreenSpec::ExportAction> ReportScreenSpec::listExports(const 
                                                                           const QString& pdfTooltip,
                                                                           const QString& excelTooltip)
 {
-    using report_glyphs::Glyph;
-    return {{.objectName = prefix + QStringLiteral("Pdf"), .tooltip = pdfTooltip, .icon = Glyph::Pdf,
-             .emptyText = s.listIsEmpty(), .emptyKind = Toast::Error},
-            {.objectName = prefix + QStringLiteral("Excel"), .tooltip = excelTooltip, .icon = Glyph::Sheet,
-             .emptyText = s.noDataAvailableForGeneratePdf(), .emptyKind = Toast::Info}};
+    return {exportButton(prefix + QStringLiteral("Pdf"), pdfTooltip, s.listIsEmpty()),
+            exportButton(prefix + QStringLiteral("Excel"), excelTooltip, s.noDataAvailableForGeneratePdf(), Toast::Info,
+                         report_glyphs::Glyph::Sheet)};
 }
 
 ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec, QWidget* parent)

@@ -100,15 +100,26 @@ struct ReportScreenSpec
         Toast emptyKind = Toast::Error;
         std::function<void()> run;
     };
+    // An export button named objectName with its tooltip and icon, for every user: while the
+    // list is empty it shows emptyText as a toast of emptyKind.
+    static ExportAction exportButton(QString objectName, QString tooltip, QString emptyText,
+                                     Toast emptyKind = Toast::Error,
+                                     report_glyphs::Glyph icon = report_glyphs::Glyph::Pdf)
+    {
+        ExportAction button;
+        button.objectName = std::move(objectName);
+        button.tooltip = std::move(tooltip);
+        button.icon = icon;
+        button.emptyText = std::move(emptyText);
+        button.emptyKind = emptyKind;
+        return button;
+    }
     // A list report's "PDF Report" button: shown to a user with right, emptyText while the list
     // is empty.
     static ExportAction pdfReport(QString objectName, QString right, QString emptyText)
     {
-        ExportAction pdf;
-        pdf.objectName = std::move(objectName);
-        pdf.tooltip = QStringLiteral("PDF Report");
+        ExportAction pdf = exportButton(std::move(objectName), QStringLiteral("PDF Report"), std::move(emptyText));
         pdf.right = std::move(right);
-        pdf.emptyText = std::move(emptyText);
         return pdf;
     }
 
@@ -223,6 +234,15 @@ protected:
                 return true;
             };
         setRefresh(std::move(refresh));
+    }
+    // Reads provider again unless guard is within its hold; true when it ran.
+    template<typename Provider>
+    bool refreshUnlessHeld(RefreshGuard& guard, const Provider& provider)
+    {
+        if (!guard.tryStart())
+            return false;
+        m_container.refresh(provider);
+        return true;
     }
     // Shows loading or error for value, or the data page; true when the data page shows.
     // While the business record is loading or failed, the value's state is shown.
