@@ -7,6 +7,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/rule_line.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
 #include "reports/ui/list_report_support.h"
@@ -237,10 +238,7 @@ TestModal::TestModal(const Bill& bill, QWidget* parent)
     column->addWidget(scroll, 1);
 
     const bill_wise::BillDetailsTotals totals = bill_wise::billDetailsTotals(bill);
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #E2E8F0;"));
-    column->addWidget(divider);
+    column->addWidget(ui::ruleLine(this));
     column->addWidget(detailsLine({s.total(), QString::number(totals.quantities), QStringLiteral("--"), QStringLiteral("--"),
                                    reportMoney(totals.profit, true), reportMoney(totals.loss, true)},
                                   QStringList(6, head), QStringLiteral("testModalTotal"), this));
