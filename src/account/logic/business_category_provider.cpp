@@ -15,10 +15,12 @@ const state::FutureProvider<BusinessCategoryList> businessCategoryProvider {
     state::Lifetime::KeepAlive, state::Scope::App
 };
 
-void forgetFailedBusinessCategories(state::ProviderContainer& container)
+state::WatchHandle watchBusinessCategories(
+    state::ProviderContainer& container, const QObject* receiver, std::function<void()> changed)
 {
     if (container.contains(businessCategoryProvider) && container.read(businessCategoryProvider).hasError())
         container.invalidate(businessCategoryProvider);
+    return container.watch(businessCategoryProvider, receiver, std::move(changed));
 }
 
 } // namespace orvella

@@ -2,6 +2,11 @@
 
 #include "account/logic/business_category.h"
 #include "core/state/future_provider.h"
+#include "core/state/watch_handle.h"
+
+#include <functional>
+
+class QObject;
 
 namespace orvella {
 
@@ -10,8 +15,10 @@ namespace orvella {
 // before they watch and offer a retry, which fetches again.
 extern const state::FutureProvider<BusinessCategoryList> businessCategoryProvider;
 
-// Drops a failed list from container so that the next watch fetches it again; a list that
-// arrived, or one being fetched, stays.
-void forgetFailedBusinessCategories(state::ProviderContainer& container);
+// A profile screen's watch of the list: a failed list of an earlier visit is dropped, so that
+// this visit asks again (a list that arrived, or one being fetched, stays); changed runs on
+// every later change while receiver lives.
+[[nodiscard]] state::WatchHandle watchBusinessCategories(
+    state::ProviderContainer& container, const QObject* receiver, std::function<void()> changed);
 
 } // namespace orvella

@@ -18,6 +18,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/choice_box.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
@@ -316,10 +317,8 @@ void ProfileSetup::watchCategories()
         m_pages->setCurrentIndex(1);
         return;
     }
-    // A failure of an earlier visit is not kept: this visit asks again.
-    forgetFailedBusinessCategories(*m_context.container);
     try {
-        m_watch = m_context.container->watch(businessCategoryProvider, this, [this] { showCategories(); });
+        m_watch = watchBusinessCategories(*m_context.container, this, [this] { showCategories(); });
     } catch (const std::exception& e) {
         qCWarning(lcProfileSetup) << "Business categories not watched:" << e.what();
     }
@@ -341,16 +340,9 @@ void ProfileSetup::showCategories()
     const bool first = !showsForm();
     const std::optional<BusinessCategory> before = selectedCategory();
     m_categories = value.requireValue();
-    m_category->clear();
-    for (const BusinessCategory& category : m_categories)
-        m_category->addItem(category.name, category.id);
-    m_category->setCurrentIndex(-1);
-    if (before) {
-        for (qsizetype i = 0; i < m_categories.size(); ++i) {
-            if (m_categories.at(i).id == before->id && m_categories.at(i).name == before->name)
-                m_category->setCurrentIndex(int(i));
-        }
-    }
+    showChoices(m_category, m_categories, [&before](const BusinessCategory& category) {
+        return before && category.id == before->id && category.name == before->name;
+    });
     m_pages->setCurrentIndex(2);
     if (first && isVisible())
         m_category->setFocus(Qt::OtherFocusReason);

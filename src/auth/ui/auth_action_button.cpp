@@ -2,25 +2,26 @@
 
 #include "auth/ui/auth_raised_panel.h"
 #include "auth/ui/auth_style.h"
+#include "core/ui/endless_animation.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 
 namespace orvella {
 
 AuthActionButton::AuthActionButton(const QString& label, QWidget* parent)
     : QAbstractButton(parent)
+    , m_spin(ui::endlessAnimation(this, 0.0, 360.0, kTurnMs, [this](const QVariant& value) {
+        m_angle = value.toReal();
+        update();
+    }))
 {
     setText(label);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_spin.setInterval(16);
-    connect(&m_spin, &QTimer::timeout, this, [this] {
-        m_angle = (m_angle + 8) % 360;
-        update();
-    });
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (!m_busy)
             emit activated();
@@ -33,9 +34,9 @@ void AuthActionButton::setBusy(bool busy)
         return;
     m_busy = busy;
     if (m_busy)
-        m_spin.start();
+        m_spin->start();
     else
-        m_spin.stop();
+        m_spin->stop();
     update();
 }
 
@@ -75,7 +76,7 @@ void AuthActionButton::paintEvent(QPaintEvent*)
     if (m_busy) {
         const QRectF ring(box.center().x() - 9, box.center().y() - 9, 18, 18);
         p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(ring, -m_angle * 16, 270 * 16);
+        p.drawArc(ring, int(-m_angle * 16), 270 * 16);
     } else {
         p.setPen(Qt::white);
         p.setFont(authFont(16, 600));

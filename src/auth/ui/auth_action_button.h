@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QTimer>
+
+class QVariantAnimation;
 
 namespace orvella {
 
@@ -31,10 +32,12 @@ protected:
 
 private:
     static constexpr int kShadowRoom = 8;
+    // One turn of the busy ring.
+    static constexpr int kTurnMs = 720;
 
     bool m_busy = false;
-    int m_angle = 0;
-    QTimer m_spin;
+    QVariantAnimation* m_spin;
+    qreal m_angle = 0;
 };
 
 } // namespace orvella

@@ -9,6 +9,7 @@
 #include "core/session/session.h"
 #include "core/session/session_context.h"
 #include "core/ui/app_theme.h"
+#include "core/ui/endless_animation.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
@@ -21,7 +22,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace orvella {
 
@@ -44,12 +47,11 @@ OnBoard::OnBoard(AppContext& context, AuthScreenHooks hooks, QWidget* parent)
     pal.setColor(QPalette::Window, ui::lightTheme().pageBackground);
     setPalette(pal);
 
-    m_spin.setInterval(16);
-    connect(&m_spin, &QTimer::timeout, this, [this] {
-        m_angle = (m_angle + 8) % 360;
+    m_spin = ui::endlessAnimation(this, 0.0, 360.0, 720, [this](const QVariant& value) {
+        m_angle = value.toReal();
         update();
     });
-    m_spin.start();
+    m_spin->start();
     // Once the screen is in place: the check may navigate at once.
     QTimer::singleShot(0, this, [this] { checkLogin(); });
 }
@@ -104,7 +106,7 @@ QCoro::Task<void> OnBoard::checkLogin()
 void OnBoard::showSlides()
 {
     m_checking = false;
-    m_spin.stop();
+    m_spin->stop();
     const S& s = S::of(this);
     const ui::Theme& theme = ui::currentTheme();
 
@@ -264,7 +266,7 @@ void OnBoard::paintEvent(QPaintEvent* event)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF ring(width() / 2.0 - 18, height() / 2.0 - 18, 36, 36);
     p.setPen(QPen(ui::lightTheme().primary, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(ring, -m_angle * 16, 270 * 16);
+    p.drawArc(ring, int(-m_angle * 16), 270 * 16);
 }
 
 } // namespace orvella

@@ -6,11 +6,11 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
-#include <QTimer>
 #include <QWidget>
 
 class QPushButton;
 class QStackedWidget;
+class QVariantAnimation;
 
 namespace orvella {
 
@@ -62,8 +62,9 @@ private:
     QPushButton* m_next = nullptr;
     QPoint m_pressAt;
     bool m_pressed = false;
-    QTimer m_spin;
-    int m_angle = 0;
+    // The ring turned while the sign-in is checked, once every 720 ms.
+    QVariantAnimation* m_spin = nullptr;
+    qreal m_angle = 0;
 };
 
 } // namespace orvella

@@ -5,7 +5,7 @@
 #include "catalogue/ui/catalogue_screens.h"
 #include "catalogue/ui/name_form_screen.h"
 #include "catalogue/ui/named_list.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 
 namespace orvella::catalogue {
 
@@ -45,10 +45,8 @@ QCoro::Task<void> saveModel(state::ProviderContainer* container, QPointer<QWidge
     if (crud::LoadingOverlayPort* overlay = screens::overlayOf(*container))
         overlay->showOverlayNotice(
             true, record ? QStringLiteral("Updated successfully!") : QStringLiteral("Added successfully!"));
-    if (page) {
-        if (auto* navigator = navigation::Navigator::of(page); navigator && navigator->currentPage() == page)
-            navigator->pop();
-    }
+    if (page)
+        navigation::popIfOnTop(page);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "core/navigation/frame_scheduler.h"
 #include "core/navigation/instance_registry.h"
 #include "core/navigation/main_home_controller.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/runtime/app_context.h"
 #include "core/shell/global_popup.h"
 #include "core/ui/layout_kit.h"
@@ -286,11 +286,8 @@ QCoro::Task<bool> Home::confirmExit()
 
 void Home::leave()
 {
-    if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->canPop()
-        && navigator->currentPage() == this) {
-        navigator->pop();
+    if (navigation::popIfOnTop(this))
         return;
-    }
     if (m_hooks.exitApplication) {
         m_hooks.exitApplication();
         return;

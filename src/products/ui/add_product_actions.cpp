@@ -18,6 +18,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/barcode_scanner_widget.h"
+#include "core/widgets/saving_mark.h"
 #include "core/l10n/s.h"
 #include "products/logic/add_product_dates.h"
 #include "products/logic/product_providers.h"
@@ -209,8 +210,7 @@ QCoro::Task<void> AddProduct::save()
         break;
     }
 
-    m_saving = true;
-    m_saveButton->setEnabled(false);
+    const SavingMark mark(this, m_saving, m_saveButton);
     QPointer<AddProduct> self(this);
     // The user's rights come with the business record, which may still be on its way.
     try {
@@ -223,8 +223,6 @@ QCoro::Task<void> AddProduct::save()
         co_return;
     const bool editing = isEditing();
     if (!PermissionService(m_container).hasPermission(editing ? QStringLiteral("products.update") : QStringLiteral("products.create"))) {
-        m_saving = false;
-        m_saveButton->setEnabled(true);
         orvella::ui::TolvaneCustomSnackBar::show(this, false, editing ? s.updateProductWarn() : s.addProductWarn());
         co_return;
     }
@@ -245,11 +243,7 @@ QCoro::Task<void> AddProduct::save()
             container.refresh(fetchProductDetails(productId));
         container.refresh(productProvider);
     }
-    if (!self)
-        co_return;
-    m_saving = false;
-    m_saveButton->setEnabled(true);
-    if (saved)
+    if (self && saved)
         closeOwnPage();
 }
 

@@ -14,6 +14,7 @@
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pos_modern_text_field.h"
+#include "core/widgets/saving_mark.h"
 #include "core/l10n/s.h"
 #include "products/logic/product_providers.h"
 #include "products/logic/product_repo.h"
@@ -337,8 +338,7 @@ QCoro::Task<void> PurchaseLineSheet::save()
     const CartProductModelPurchase line = m_form.buildLine();
 
     if (m_request.fromProductDetails) {
-        m_saving = true;
-        m_save->setEnabled(false);
+        const SavingMark mark(this, m_saving, m_save);
         QPointer<PurchaseLineSheet> self(this);
         state::ProviderContainer& container = m_container;
         bool updated = false;
@@ -355,11 +355,7 @@ QCoro::Task<void> PurchaseLineSheet::save()
             container.refresh(
                 products::fetchProductDetails(line.productId.value_or(JsonNumber()).toString()));
         }
-        if (!self)
-            co_return;
-        m_saving = false;
-        m_save->setEnabled(true);
-        if (updated)
+        if (self && updated)
             emit finished(true);
         co_return;
     }

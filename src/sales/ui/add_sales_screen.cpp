@@ -6,6 +6,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/platform/channels.h"
 #include "core/platform/file_picker.h"
 #include "core/runtime/app_context.h"
@@ -380,8 +381,8 @@ void AddSalesScreen::closeTo(QWidget* page)
         }
         if (page)
             [[maybe_unused]] auto shown = target->replaceAll(page);
-        else if (self && target->currentPage() == self)
-            target->pop();
+        else if (self)
+            navigation::popIfOnTop(self);
     });
 }
 

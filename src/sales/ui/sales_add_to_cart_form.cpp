@@ -4,6 +4,7 @@
 #include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/pos_modern_text_field.h"
+#include "core/widgets/validate_each.h"
 #include "core/l10n/s.h"
 #include "sales/logic/cart_provider.h"
 #include "sales/logic/sale_screen/cart_line_text.h"
@@ -71,11 +72,7 @@ void SalesAddToCartForm::save()
 {
     if (m_isSaving)
         return;
-    // Every field shows its message.
-    const bool quantityOk = m_quantity->validate();
-    const bool priceOk = m_salePrice->validate();
-    const bool discountOk = m_discount->validate();
-    if (!quantityOk || !priceOk || !discountOk)
+    if (!validateEach(m_quantity, m_salePrice, m_discount))
         return;
     m_isSaving = true;
     m_save->setEnabled(false);

@@ -3,7 +3,7 @@
 #include "core/crud/error_text.h"
 #include "core/crud/request_body.h"
 #include "core/crud/write_feedback.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/net/client_session.h"
 #include "core/runtime/app_context.h"
 #include "core/session/currency_methods.h"
@@ -14,6 +14,7 @@
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/saving_mark.h"
 #include "settings/logic/business_update_repository.h"
 #include "settings/logic/currency_repo.h"
 #include "settings/ui/currency_tile.h"
@@ -216,8 +217,7 @@ QCoro::Task<void> CurrencyScreen::save()
                 QStringLiteral("An error occurred: ") + QStringLiteral("no currency has been chosen"));
         co_return;
     }
-    m_saving = true;
-    m_save->setEnabled(false);
+    const SavingMark mark(this, m_saving, m_save);
     bool saved = false;
     try {
         const CurrencyRepo repo;
@@ -236,8 +236,8 @@ QCoro::Task<void> CurrencyScreen::save()
                 QStringLiteral("An error occurred: ") + crud::withoutExceptionPrefix(crud::errorText(error)));
     }
     endBusy(overlay);
-    if (self)
-        endSave(self, self->m_saving, self->m_save, saved);
+    if (self && saved)
+        navigation::popIfOnTop(self);
 }
 
 } // namespace orvella::settings

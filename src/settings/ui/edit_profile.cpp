@@ -2,17 +2,19 @@
 
 #include "account/logic/business_category_provider.h"
 #include "core/crud/request_body.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/choice_box.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/rounded_card.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/widgets/saving_mark.h"
 #include "settings/logic/business_update_repository.h"
 #include "settings/logic/printing_settings_form.h"
 #include "settings/ui/image_pick.h"
@@ -109,9 +111,7 @@ EditProfile::EditProfile(AppContext& context, BusinessInformationModel profile, 
     style::submitOnCtrlReturn(this, this, [this] { save(); });
 
     if (context.container) {
-        // A failure of an earlier visit is not kept: this visit asks again.
-        forgetFailedBusinessCategories(*context.container);
-        m_watch = context.container->watch(businessCategoryProvider, this, [this] { showCategories(); });
+        m_watch = watchBusinessCategories(*context.container, this, [this] { showCategories(); });
         showCategories();
     }
 }
@@ -302,9 +302,6 @@ void EditProfile::showCategories()
     if (!showsData(value, m_pages, m_error))
         return;
     m_categories = value.requireValue();
-    m_category->clear();
-    for (const BusinessCategory& category : m_categories)
-        m_category->addItem(category.name, category.id);
     // The record's category is chosen once, when the list first arrives; later the user's
     // choice stays.
     if (!m_categoryPreselected) {
@@ -318,13 +315,9 @@ void EditProfile::showCategories()
             }
         }
     }
-    m_category->setCurrentIndex(-1);
-    if (m_selectedCategory) {
-        for (qsizetype i = 0; i < m_categories.size(); ++i) {
-            if (m_categories.at(i).id == m_selectedCategory->id)
-                m_category->setCurrentIndex(int(i));
-        }
-    }
+    showChoices(m_category, m_categories, [this](const BusinessCategory& category) {
+        return m_selectedCategory && category.id == m_selectedCategory->id;
+    });
     m_pages->setCurrentIndex(2);
     QMetaObject::invokeMethod(
         this,
@@ -385,8 +378,7 @@ QCoro::Task<void> EditProfile::save()
     update.vatName = m_vatTitle->text();
     update.image = m_pickedImage;
 
-    m_saving = true;
-    m_save->setEnabled(false);
+    const SavingMark mark(this, m_saving, m_save);
     QPointer<EditProfile> self(this);
     QPointer<ui::LoadingOverlay> overlay(m_context.overlay);
     AppContext* context = &m_context;
@@ -397,8 +389,8 @@ QCoro::Task<void> EditProfile::save()
     endBusy(overlay);
     if (saved && context->container)
         context->container->refresh(businessInfoProvider);
-    if (self)
-        endSave(self, self->m_saving, self->m_save, saved);
+    if (self && saved)
+        navigation::popIfOnTop(self);
 }
 
 } // namespace orvella::settings

@@ -2,6 +2,7 @@
 
 #include "core/navigation/frame_scheduler.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/session.h"
@@ -489,7 +490,7 @@ QCoro::Task<void> PrintingInvoiceScreen::save()
         co_return;
     QTimer::singleShot(1000, self.data(), [self] {
         if (self)
-            closePage(self);
+            navigation::popIfOnTop(self);
     });
 }
 

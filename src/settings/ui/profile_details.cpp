@@ -9,6 +9,7 @@
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/painted_elided_label.h"
 #include "settings/ui/logo_view.h"
@@ -50,11 +51,7 @@ QWidget* borderedTile(const QString& icon, const QString& label, const QString& 
     QWidget* parent, bool bold = false)
 {
     auto* tile = new QWidget(parent);
-    tile->setObjectName(QStringLiteral("profileTile"));
-    tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(
-        QStringLiteral("#profileTile { background: white; border: 1px solid %1; border-radius: 12px; }")
-            .arg(ui::role::kBorder.name()));
+    ui::styleAsCard(tile, QStringLiteral("profileTile"), Qt::white, 12);
     auto* row = ui::row(tile, {14, 10, 14, 10}, 12);
     auto* badge = new QLabel(tile);
     badge->setFixedSize(36, 36);

@@ -2,7 +2,7 @@
 
 #include "core/crud/request_body.h"
 #include "core/crud/write_feedback.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"
@@ -10,6 +10,7 @@
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/saving_mark.h"
 #include "sales/logic/amount_rounding.h"
 #include "settings/logic/business_update_repository.h"
 #include "settings/ui/screen_support.h"
@@ -116,8 +117,7 @@ QCoro::Task<void> SalesSettingsScreen::save()
         feedback->showSnackBar(QStringLiteral("Business data not found"), crud::WriteFeedback::Tone::Error);
         co_return;
     }
-    m_saving = true;
-    m_save->setEnabled(false);
+    const SavingMark mark(this, m_saving, m_save);
     QPointer<SalesSettingsScreen> self(this);
     AppContext* context = &m_context;
     BusinessUpdateRepository repo(clientSession(*context), feedback);
@@ -125,8 +125,8 @@ QCoro::Task<void> SalesSettingsScreen::save()
         = co_await repo.updateSalesSettings(crud::pathIdText(record->id), selectedRoundingMethod());
     if (saved && context->container)
         context->container->refresh(businessInfoProvider);
-    if (self)
-        endSave(self, self->m_saving, self->m_save, saved);
+    if (self && saved)
+        navigation::popIfOnTop(self);
 }
 
 } // namespace orvella::settings

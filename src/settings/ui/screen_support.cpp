@@ -2,7 +2,6 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
-#include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
@@ -43,21 +42,6 @@ void setPageContent(QScrollArea* scroll, QWidget* content)
     // setWidget() turns the fill on.
     content->setAutoFillBackground(false);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-void closePage(QWidget* page)
-{
-    navigation::Navigator* navigator = navigation::Navigator::of(page);
-    if (navigator && navigator->currentPage() == page)
-        navigator->pop();
-}
-
-void endSave(QWidget* page, bool& saving, QWidget* button, bool saved)
-{
-    saving = false;
-    button->setEnabled(true);
-    if (saved)
-        closePage(page);
 }
 
 } // namespace orvella::settings

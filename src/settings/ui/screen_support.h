@@ -39,10 +39,5 @@ template <typename Value> bool showsData(const Value& value, QStackedWidget* pag
 QScrollArea* pageScroll(const QString& objectName, QWidget* parent = nullptr);
 // Puts content in scroll, the page still showing through, with no horizontal scroll bar.
 void setPageContent(QScrollArea* scroll, QWidget* content);
-// Pops page while it is its navigator's top page.
-void closePage(QWidget* page);
-// A form's save has been answered: the form is no longer saving, its button works again, and
-// a save that went through closes the page.
-void endSave(QWidget* page, bool& saving, QWidget* button, bool saved);
 
 } // namespace orvella::settings

@@ -4,6 +4,7 @@
 #include "core/shell/global_popup.h"
 #include "core/ui/button_look.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/l10n/s.h"
@@ -57,11 +58,7 @@ QWidget* titleBar(l10n::Getter title, QWidget* parent, QWidget* trailing)
 QWidget* panel(QWidget* parent)
 {
     auto* box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("settingsPanel"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        QStringLiteral("#settingsPanel { background: white; border: 1px solid %1; border-radius: 16px; }")
-            .arg(ui::role::kBorder.name()));
+    ui::styleAsCard(box, QStringLiteral("settingsPanel"));
     return box;
 }
 

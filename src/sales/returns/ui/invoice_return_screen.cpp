@@ -15,6 +15,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
+#include "core/widgets/saving_mark.h"
 #include "core/l10n/s.h"
 #include "sales/returns/logic/invoice_return_repo.h"
 #include "sales/returns/ui/return_line_row.h"
@@ -290,8 +291,7 @@ QCoro::Task<void> InvoiceReturnScreen::submitReturn()
     for (const PaymentEntry& entry : m_payments->payments())
         data.payments.append(entry.toJson());
 
-    m_submitting = true;
-    m_confirm->setEnabled(false);
+    const SavingMark mark(this, m_submitting, m_confirm);
     QPointer<InvoiceReturnScreen> self(this);
     auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(m_container));
     const InvoiceReturnRepo repo;
@@ -308,8 +308,6 @@ QCoro::Task<void> InvoiceReturnScreen::submitReturn()
         co_return;
     if (m_context.overlay && !accepted)
         m_context.overlay->dismiss();
-    m_submitting = false;
-    m_confirm->setEnabled(true);
     if (!failure.isEmpty()) {
         ui::TolvaneCustomSnackBar::show(this, false, failure);
         co_return;
