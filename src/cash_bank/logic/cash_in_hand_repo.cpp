@@ -1,14 +1,12 @@
 #include "cash_bank/logic/cash_in_hand_repo.h"
 
+#include "cash_bank/logic/network_read.h"
 #include "cash_bank/logic/transaction_kinds.h"
 #include "cash_bank/logic/reported_delete.h"
 #include "core/crud/client_session_provider.h"
-#include "core/crud/error_text.h"
-#include "core/crud/record_fetch.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
 #include "core/net/api_config.h"
-#include "core/net/api_error.h"
 #include "core/net/custom_http_client.h"
 #include "core/net/http_client.h"
 #include "core/records/bank_account_provider.h"
@@ -103,13 +101,9 @@ FormFields CashTransactionRepo::updateFields(const CashTransferInput& input)
 
 QCoro::Task<CashTransactionModel> CashTransactionRepo::fetchCashTransactions(ClientSession& session) const
 {
-    try {
-        auto fetched = crud::http::fetchModel<CashTransactionModel>(
-            &session, QStringLiteral("/cashes"), QStringLiteral("Failed to load cash data: "));
-        co_return co_await fetched;
-    } catch (const std::exception& error) {
-        throw ApiError(QStringLiteral("Network Error: ") + crud::errorText(error));
-    }
+    auto fetched = fetchModelOrNetworkError<CashTransactionModel>(
+        session, QStringLiteral("/cashes"), QStringLiteral("Failed to load cash data: "));
+    co_return co_await fetched;
 }
 
 QCoro::Task<bool> CashTransactionRepo::createCashTransfer(
