@@ -1,14 +1,12 @@
 #include "cash_bank/logic/cash_in_hand_repo.h"
 
+#include "cash_bank/logic/network_read.h"
 #include "cash_bank/logic/transaction_kinds.h"
 #include "cash_bank/logic/reported_delete.h"
 #include "core/crud/client_session_provider.h"
-#include "core/crud/error_text.h"
-#include "core/crud/record_fetch.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
 #include "core/net/api_config.h"
-#include "core/net/api_error.h"
 #include "core/net/custom_http_client.h"
 #include "core/net/http_client.h"
 #include "core/records/bank_account_provider.h"
@@ -60,6 +58,19 @@ crud::WriteTexts transferTexts(bool create)
     return texts;
 }
 
+// A cash transfer's reported upload of fields (and the picture) to url, under permission when
+// given, told with the create or the update texts; the cash and bank lists are read again after.
+QCoro::Task<bool> sendTransfer(std::shared_ptr<crud::WriteFeedback> feedback, state::ProviderContainer& container,
+    QString url, FormFields fields, std::optional<QString> image, std::optional<QString> permission, bool create)
+{
+    state::ProviderContainer* scope = &container;
+    auto write = crud::runReportedWrite(
+        std::move(feedback),
+        [scope, url, fields, image, permission] { return upload(*scope, url, fields, image, permission); },
+        transferTexts(create), [scope] { invalidateAfterWrite(*scope, true); });
+    co_return co_await write;
+}
+
 void appendCommon(FormFields& fields, const CashTransferInput& input, const QString& from)
 {
     fields.append({ QStringLiteral("transaction_type"), input.kind });
@@ -103,42 +114,25 @@ FormFields CashTransactionRepo::updateFields(const CashTransferInput& input)
 
 QCoro::Task<CashTransactionModel> CashTransactionRepo::fetchCashTransactions(ClientSession& session) const
 {
-    try {
-        auto fetched = crud::http::fetchModel<CashTransactionModel>(
-            &session, QStringLiteral("/cashes"), QStringLiteral("Failed to load cash data: "));
-        co_return co_await fetched;
-    } catch (const std::exception& error) {
-        throw ApiError(QStringLiteral("Network Error: ") + crud::errorText(error));
-    }
+    auto fetched = fetchModelOrNetworkError<CashTransactionModel>(
+        session, QStringLiteral("/cashes"), QStringLiteral("Failed to load cash data: "));
+    co_return co_await fetched;
 }
 
 QCoro::Task<bool> CashTransactionRepo::createCashTransfer(
     Feedback feedback, state::ProviderContainer& container, CashTransferInput input) const
 {
-    state::ProviderContainer* scope = &container;
-    const FormFields fields = createFields(input);
-    const std::optional<QString> image = input.imagePath;
-    auto write = crud::runReportedWrite(
-        std::move(feedback),
-        [scope, fields, image] { return upload(*scope, cashesUrl(), fields, image, std::nullopt); },
-        transferTexts(true), [scope] { invalidateAfterWrite(*scope, true); });
-    co_return co_await write;
+    auto sending = sendTransfer(
+        std::move(feedback), container, cashesUrl(), createFields(input), input.imagePath, std::nullopt, true);
+    co_return co_await sending;
 }
 
 QCoro::Task<bool> CashTransactionRepo::updateCashTransfer(
     Feedback feedback, state::ProviderContainer& container, CashTransferInput input) const
 {
-    state::ProviderContainer* scope = &container;
-    const FormFields fields = updateFields(input);
-    const std::optional<QString> image = input.imagePath;
-    const QString url = cashesUrl() + u'/' + QString::number(input.id);
-    auto write = crud::runReportedWrite(
-        std::move(feedback),
-        [scope, url, fields, image] {
-            return upload(*scope, url, fields, image, QStringLiteral("cash_transaction_edit_permit"));
-        },
-        transferTexts(false), [scope] { invalidateAfterWrite(*scope, true); });
-    co_return co_await write;
+    auto sending = sendTransfer(std::move(feedback), container, cashesUrl() + u'/' + QString::number(input.id),
+        updateFields(input), input.imagePath, QStringLiteral("cash_transaction_edit_permit"), false);
+    co_return co_await sending;
 }
 
 QCoro::Task<bool> CashTransactionRepo::deleteCashTransaction(

@@ -1,14 +1,12 @@
 #include "cash_bank/logic/cheques_list_model.h"
 
+#include "cash_bank/logic/network_read.h"
 #include "core/crud/client_session_provider.h"
-#include "core/crud/error_text.h"
-#include "core/crud/record_fetch.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
 #include "core/json/record_fields.h"
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
-#include "core/net/api_error.h"
 #include "core/net/custom_http_client.h"
 #include "core/net/http_client.h"
 #include "core/records/bank_account_provider.h"
@@ -133,13 +131,9 @@ const BankData& cashOption()
 
 QCoro::Task<ChequeTransactionModel> ChequeRepository::fetchChequeList(ClientSession& session) const
 {
-    try {
-        auto fetched = crud::http::fetchModel<ChequeTransactionModel>(
-            &session, QStringLiteral("/cheques"), QStringLiteral("Failed to load cheques: "));
-        co_return co_await fetched;
-    } catch (const std::exception& error) {
-        throw ApiError(QStringLiteral("Network Error: ") + crud::errorText(error));
-    }
+    auto fetched = fetchModelOrNetworkError<ChequeTransactionModel>(
+        session, QStringLiteral("/cheques"), QStringLiteral("Failed to load cheques: "));
+    co_return co_await fetched;
 }
 
 QCoro::Task<bool> ChequeRepository::depositCheque(Feedback feedback, state::ProviderContainer& container,

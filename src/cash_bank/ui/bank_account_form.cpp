@@ -11,7 +11,7 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/platform/clock.h"
 #include "core/records/bank_account_provider.h"
 #include "core/session/permission_service.h"
@@ -216,8 +216,7 @@ QCoro::Task<void> AddEditNewBank::submit()
 void AddEditNewBank::resetOrCancel()
 {
     if (isEditing()) {
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
-            navigator->pop();
+        navigation::popIfOnTop(this);
         return;
     }
     for (QLineEdit* field : { m_name, m_balance, m_number, m_ifsc, m_upi, m_bankName, m_holder })

@@ -11,6 +11,7 @@
 #include "core/navigation/navigator.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/list_page_frame.h"
@@ -47,11 +48,7 @@ CashInHandScreen::CashInHandScreen(state::ProviderContainer& container, Clock* c
     auto* content = new QWidget(holder);
     auto* inner = orvella::ui::column(content, {24, 16, 24, 16}, 14);
     auto* card = new QWidget(content);
-    card->setObjectName(QStringLiteral("cashCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(
-        QStringLiteral("#cashCard { background: white; border: 1px solid %1; border-radius: 14px; }")
-            .arg(orvella::ui::role::kBorder.name()));
+    orvella::ui::styleAsCard(card, QStringLiteral("cashCard"), Qt::white, 14);
     auto* cardRow = orvella::ui::row(card, {20, 16, 20, 16});
     cardRow->addWidget(ui::plainLabel(QStringLiteral("👛"), card, QStringLiteral("font-size: 28px;")));
     auto* texts = new QVBoxLayout;

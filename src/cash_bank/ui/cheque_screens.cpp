@@ -16,6 +16,7 @@
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/list_page_frame.h"
 #include "core/widgets/pos_date_picker.h"
+#include "core/widgets/saving_mark.h"
 #include "core/l10n/s.h"
 
 #include <QComboBox>
@@ -367,17 +368,11 @@ QCoro::Task<void> TransferChequeDepositScreen::submit()
         co_return;
     const BankData& destination = m_destinations.at(index);
     const QString paymentType = destination.id->toDouble() == 0.0 ? QStringLiteral("cash") : destination.id->toString();
-    m_saving = true;
-    m_send->setEnabled(false);
-    QPointer<TransferChequeDepositScreen> self(this);
+    const SavingMark mark(this, m_saving, m_send);
     auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(m_container));
     auto sending = ChequeRepository().depositCheque(
         feedback, m_container, *m_cheque.id, paymentType, wireDate(m_date), m_description->toPlainText().trimmed());
     co_await sending;
-    if (!self)
-        co_return;
-    m_saving = false;
-    m_send->setEnabled(true);
 }
 
 void TransferChequeDepositScreen::keyPressEvent(QKeyEvent* event)

@@ -6,6 +6,7 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
@@ -59,14 +60,6 @@ QWidget* formBody(const char* name)
             " QLineEdit { background: white; border: 1px solid %1; border-radius: 8px; padding: 6px 10px; }"
             " QLineEdit:read-only { background: #EEF2F6; }")
             .arg(orvella::ui::role::kBorder.name()));
-}
-
-bool popOwn(QWidget* page, std::any result = {})
-{
-    auto* navigator = navigation::Navigator::of(page);
-    if (!navigator || navigator->currentPage() != page)
-        return false;
-    return navigator->pop(std::move(result));
 }
 
 } // namespace
@@ -256,7 +249,7 @@ QCoro::Task<void> EntryForm::submit()
     // The entry form closes with true after a create, as its opener waits for.
     auto feedback = std::make_shared<ui::ClosingFeedback>(page, [form = QPointer<QWidget>(this)] {
         if (form)
-            popOwn(form, true);
+            navigation::popIfOnTop(form, true);
     });
     if (m_income) {
         auto saving = IncomeRepo().createIncome(feedback, m_container, input);
@@ -269,7 +262,7 @@ QCoro::Task<void> EntryForm::submit()
 
 void EntryForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && popOwn(this))
+    if (event->key() == Qt::Key_Escape && navigation::popIfOnTop(this))
         return;
     QWidget::keyPressEvent(event);
 }
@@ -386,7 +379,7 @@ void EntryCategoryList::select(qsizetype source)
 {
     if (source < 0 || source >= m_categories.size())
         return;
-    popOwn(this, m_categories.at(source));
+    navigation::popIfOnTop(this, m_categories.at(source));
 }
 
 // --- Adding a category ------------------------------------------------------------------------
@@ -411,7 +404,7 @@ AddEntryCategory::AddEntryCategory(state::ProviderContainer& container, bool inc
     QList<QPushButton*> buttons;
     if (!income) {
         auto* cancel = ui::secondaryButton(s.cancel(), body, "categoryCancelButton");
-        connect(cancel, &QPushButton::clicked, this, [this] { popOwn(this); });
+        connect(cancel, &QPushButton::clicked, this, [this] { navigation::popIfOnTop(this); });
         buttons.append(cancel);
     }
     m_save = ui::primaryButton(QStringLiteral("✓ ") + s.save(), body, "categorySaveButton");
@@ -447,7 +440,7 @@ QCoro::Task<void> AddEntryCategory::save()
 
 void AddEntryCategory::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && popOwn(this))
+    if (event->key() == Qt::Key_Escape && navigation::popIfOnTop(this))
         return;
     QWidget::keyPressEvent(event);
 }

@@ -8,7 +8,7 @@
 #include "cash_bank/ui/reusable_image_picker.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/records/bank_account_provider.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
@@ -231,8 +231,7 @@ MoneyTransferForm::MoneyTransferForm(
             resetForm();
             return;
         }
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
-            navigator->pop();
+        navigation::popIfOnTop(this);
     });
     m_save = ui::primaryButton(isEditing() ? s.update() : s.save(), body, "saveButton");
     connect(m_save, &QPushButton::clicked, this, [this] { submit(); });

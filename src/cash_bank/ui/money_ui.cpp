@@ -1,7 +1,7 @@
 #include "cash_bank/ui/money_ui.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/runtime/app_context.h"
 #include "core/shell/global_popup.h"
 #include "core/ui/button_look.h"
@@ -103,10 +103,7 @@ QWidget* titleBar(const QString& title, QWidget* page, bool closeable)
         close->setText(QStringLiteral("✕"));
         close->setToolTip(QStringLiteral("Close"));
         close->setAutoRaise(true);
-        QObject::connect(close, &QToolButton::clicked, page, [page] {
-            if (auto* navigator = navigation::Navigator::of(page); navigator && navigator->currentPage() == page)
-                navigator->pop();
-        });
+        QObject::connect(close, &QToolButton::clicked, page, [page] { navigation::popIfOnTop(page); });
         row->addWidget(close);
     }
     return bar;
@@ -145,13 +142,7 @@ void installBody(QWidget* page, QWidget* body)
 
 bool popOnEscape(QWidget* page, const QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Escape)
-        return false;
-    auto* navigator = navigation::Navigator::of(page);
-    if (!navigator || navigator->currentPage() != page)
-        return false;
-    navigator->pop();
-    return true;
+    return event->key() == Qt::Key_Escape && navigation::popIfOnTop(page);
 }
 
 QLabel* errorLabel(QWidget* parent, const char* name)

@@ -8,6 +8,7 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
@@ -369,8 +370,7 @@ void CustomerDetails::showEvent(QShowEvent* event)
 
 void CustomerDetails::close()
 {
-    if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
-        navigator->pop();
+    navigation::popIfOnTop(this);
 }
 
 QCoro::Task<std::optional<bool>> CustomerDetails::askBranch()

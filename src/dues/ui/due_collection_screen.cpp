@@ -8,7 +8,7 @@
 #include "core/widgets/page_escape.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
 #include "core/runtime/app_context.h"
@@ -327,10 +327,7 @@ QWidget* DueCollectionScreen::buildButtons(QWidget* parent)
     auto* row = ui::row(box, {0, 8, 0, 0});
     m_cancel = st::secondaryButton(s.cancel(), box);
     m_cancel->setObjectName(QStringLiteral("dueCancel"));
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
-        if (auto* navigator = navigation::Navigator::of(this); navigator && navigator->currentPage() == this)
-            navigator->pop();
-    });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { navigation::popIfOnTop(this); });
     m_save = st::primaryButton(s.save(), box);
     m_save->setObjectName(QStringLiteral("dueSave"));
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });

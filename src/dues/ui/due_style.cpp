@@ -1,6 +1,7 @@
 #include "dues/ui/due_style.h"
 
 #include "core/ui/button_look.h"
+#include "core/ui/outline_glyphs.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/outline_icon.h"
@@ -20,15 +21,15 @@ const char* outline(Icon icon)
     case Icon::Person:
         return R"(<circle cx="12" cy="8" r="4"/><path d="M4 20c1.5-4 4.5-6 8-6s6.5 2 8 6"/>)";
     case Icon::Edit:
-        return R"(<path d="M4 20h4L19 9l-4-4L4 16z"/><path d="M13.5 6.5l4 4"/>)";
+        return ui::glyph::kPencil;
     case Icon::Delete:
-        return R"(<path d="M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13"/><path d="M10 11v6M14 11v6"/>)";
+        return ui::glyph::kTrash;
     case Icon::Close:
-        return R"(<path d="M6 6l12 12M18 6L6 18"/>)";
+        return ui::glyph::kClose;
     case Icon::ChevronRight:
-        return R"(<path d="M9 6l6 6-6 6"/>)";
+        return ui::glyph::kChevronRight;
     case Icon::Calendar:
-        return R"(<rect x="3.5" y="5" width="17" height="15" rx="2"/><path d="M3.5 10h17M8 3v4M16 3v4"/>)";
+        return ui::glyph::kCalendar;
     case Icon::Phone:
         return R"(<path d="M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a1 1 0 0 1-1 1A16 16 0 0 1 4 5a1 1 0 0 1 1-1z"/>)";
     case Icon::Mail:

@@ -7,6 +7,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/empty_widget.h"
@@ -41,9 +42,7 @@ PartyTransactionsSection::PartyTransactionsSection(AppContext& context, const Pa
 {
     const S& s = S::of(parent);
     setObjectName(QStringLiteral("transactionsSection"));
-    setStyleSheet(QStringLiteral(
-        "#transactionsSection { background: white; border: 1px solid %1; border-radius: 16px; }")
-                      .arg(ui::role::kBorder.name()));
+    setStyleSheet(ui::cardStyleSheet(QStringLiteral("transactionsSection")));
     auto* column = ui::column(this, {18, 16, 18, 18}, 14);
 
     auto* header = ui::row(nullptr, 10);

@@ -8,6 +8,7 @@
 #include "core/payments/multi_payment_widget.h"
 #include "core/state/provider_container.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/saving_mark.h"
 #include "hrm/logic/day_time.h"
 #include "hrm/logic/hrm_repo.h"
 #include "hrm/logic/hrm_rules.h"
@@ -282,19 +283,13 @@ QCoro::Task<bool> HrmFormPage::save()
         refuse(QStringLiteral("This record has no id and cannot be updated."));
         co_return false;
     }
-    QPointer<HrmFormPage> self(this);
-    m_saving = true;
-    m_save->setEnabled(false);
+    const SavingMark mark(this, m_saving, m_save);
     auto feedback = crud::PageWriteFeedback::make(this, crud::loadingOverlay(m_container));
     std::optional<QString> id;
     if (m_record)
         id = crud::pathIdText(m_record->number("id"));
     auto saving = HrmRepo().save(feedback, m_container, m_module, id, std::get<WriteBody>(result));
     const bool saved = co_await saving;
-    if (self) {
-        m_saving = false;
-        m_save->setEnabled(true);
-    }
     co_return saved;
 }
 

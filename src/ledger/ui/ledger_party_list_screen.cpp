@@ -13,6 +13,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/snack_bar_host.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
@@ -65,11 +66,7 @@ QWidget* spinnerPage(QWidget* parent)
 QWidget* dueTile(const QString& label, const QString& amount, bool red, const QString& name)
 {
     auto* tile = new QWidget;
-    tile->setObjectName(name);
-    tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(
-        QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 10px; }")
-            .arg(name, ui::role::kBorder.name()));
+    ui::styleAsCard(tile, name, Qt::white, 10);
     auto* column = ui::column(tile, {16, 10, 16, 10});
     auto* caption = ui::plainLabel(label, tile);
     caption->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));

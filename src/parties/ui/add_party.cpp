@@ -3,7 +3,7 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/platform/channels.h"
 #include "core/platform/camera_frames.h"
 #include "core/platform/file_picker.h"
@@ -258,10 +258,7 @@ void AddParty::cancel()
 
 bool AddParty::closeOwnPage(std::optional<Party> result)
 {
-    auto* navigator = navigation::Navigator::of(this);
-    if (!navigator || navigator->currentPage() != this || !navigator->canPop())
-        return false;
-    return navigator->pop(result ? std::any(*result) : std::any());
+    return navigation::popIfOnTop(this, result ? std::any(*result) : std::any());
 }
 
 QCoro::Task<void> AddParty::showImageSourcePicker()

@@ -3,6 +3,7 @@
 #include "core/ui/layout_kit.h"
 #include "parties/ui/add_party.h"
 
+#include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
@@ -119,9 +120,7 @@ QWidget* AddParty::buildPage()
 
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("addPartyCard"));
-    card->setStyleSheet(
-        QStringLiteral("#addPartyCard { background: white; border: 1px solid %1; border-radius: 16px; }")
-            .arg(ui::role::kBorder.name()));
+    card->setStyleSheet(ui::cardStyleSheet(QStringLiteral("addPartyCard")));
     auto* form = ui::column(card, {24, 20, 24, 20}, 18);
 
     // The card's header.

@@ -1,6 +1,7 @@
 #include "parties/ui/party_address_section.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
@@ -44,11 +45,7 @@ PartyAddressSection::PartyAddressSection(const QString& prefix, const QString& t
     , m_countries(countries)
 {
     const S& s = S::of(this);
-    setObjectName(prefix + QStringLiteral("Section"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#%1Section { background: white; border: 1px solid %2; border-radius: 12px; }")
-            .arg(prefix, ui::role::kBorder.name()));
+    ui::styleAsCard(this, prefix + QStringLiteral("Section"), Qt::white, 12);
     auto* column = ui::column(this, {14, 10, 14, 10}, 6);
 
     m_header = new QWidget(this);

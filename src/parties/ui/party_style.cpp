@@ -1,6 +1,7 @@
 #include "parties/ui/party_style.h"
 
 #include "core/ui/button_look.h"
+#include "core/ui/outline_glyphs.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/outline_icon.h"
 #include "parties/logic/party_type.h"
@@ -19,39 +20,39 @@ const char* outline(Icon icon)
 {
     switch (icon) {
     case Icon::Person:
-        return R"(<circle cx="12" cy="8" r="4"/><path d="M4 21c0-4.4 3.6-7 8-7s8 2.6 8 7"/>)";
+        return ui::glyph::kPerson;
     case Icon::PersonAdd:
         return R"(<circle cx="10" cy="8" r="4"/><path d="M2 21c0-4.4 3.6-7 8-7 1.6 0 3 .3 4.2.9"/><path d="M19 14v6M16 17h6"/>)";
     case Icon::People:
-        return R"(<circle cx="9" cy="8" r="3.5"/><path d="M2.5 20c0-3.9 2.9-6.2 6.5-6.2s6.5 2.3 6.5 6.2"/><path d="M16 4.6a3.5 3.5 0 0 1 0 6.8M18 14c2.2.6 3.5 2.8 3.5 6"/>)";
+        return ui::glyph::kPeople;
     case Icon::Camera:
-        return R"(<path d="M4 8h3l2-3h6l2 3h3a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H4a1 1 0 0 1-1-1V9a1 1 0 0 1 1-1z"/><circle cx="12" cy="13.5" r="3.5"/>)";
+        return ui::glyph::kCamera;
     case Icon::Gallery:
-        return R"(<rect x="3" y="4" width="18" height="16" rx="2"/><circle cx="8.5" cy="9.5" r="1.5"/><path d="M21 16l-5-5-9 9"/>)";
+        return ui::glyph::kPicture;
     case Icon::Search:
-        return R"(<circle cx="11" cy="11" r="6"/><path d="M16 16l4 4"/>)";
+        return ui::glyph::kSearch;
     case Icon::Close:
-        return R"(<path d="M6 6l12 12M18 6L6 18"/>)";
+        return ui::glyph::kClose;
     case Icon::Plus:
-        return R"(<path d="M12 5v14M5 12h14"/>)";
+        return ui::glyph::kPlus;
     case Icon::AddCircle:
         return R"(<circle cx="12" cy="12" r="9"/><path d="M12 8v8M8 12h8"/>)";
     case Icon::RemoveCircle:
         return R"(<circle cx="12" cy="12" r="9"/><path d="M8 12h8"/>)";
     case Icon::ChevronDown:
-        return R"(<path d="M6 9l6 6 6-6"/>)";
+        return ui::glyph::kChevronDown;
     case Icon::ChevronUp:
         return R"(<path d="M6 15l6-6 6 6"/>)";
     case Icon::ChevronRight:
-        return R"(<path d="M9 6l6 6-6 6"/>)";
+        return ui::glyph::kChevronRight;
     case Icon::Check:
-        return R"(<path d="M5 12.5l4.5 4.5L19 7.5"/>)";
+        return ui::glyph::kCheck;
     case Icon::More:
-        return R"(<circle cx="12" cy="5" r="1"/><circle cx="12" cy="12" r="1"/><circle cx="12" cy="19" r="1"/>)";
+        return ui::glyph::kMoreVertical;
     case Icon::Refresh:
-        return R"(<path d="M19 12a7 7 0 1 1-2.1-5"/><path d="M19 4v4h-4"/>)";
+        return ui::glyph::kRefresh;
     case Icon::Delete:
-        return R"(<path d="M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13"/><path d="M10 11v6M14 11v6"/>)";
+        return ui::glyph::kTrash;
     case Icon::Phone:
         return R"(<path d="M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a1 1 0 0 1-1 1A16 16 0 0 1 4 5a1 1 0 0 1 1-1z"/>)";
     case Icon::Wallet:

@@ -3,6 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/net/api_config.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/picture_url.h"
@@ -110,10 +111,8 @@ PartyTile::PartyTile(const Party& party, const QString& currency, PartyPictureCa
     setObjectName(QStringLiteral("partyTile"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setStyleSheet(
-        QStringLiteral("#partyTile { background: white; border: 1px solid %1; border-radius: 14px; }"
-                       "#partyTile:focus { border: 1.5px solid %2; }")
-            .arg(ui::role::kBorder.name(), ui::role::kAccent.name()));
+    setStyleSheet(ui::cardStyleSheet(QStringLiteral("partyTile"), Qt::white, 14)
+        + QStringLiteral("#partyTile:focus { border: 1.5px solid %1; }").arg(ui::role::kAccent.name()));
     const S& s = S::of(this);
     auto* row = ui::row(this, {12, 8, 6, 8}, 10);
 

@@ -3,6 +3,7 @@
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/theme_roles.h"
 #include "tax/ui/tax_icons.h"
 #include "tax/ui/tax_style.h"
@@ -57,9 +58,7 @@ TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int max
     card->setObjectName(QStringLiteral("formCard"));
     card->setMaximumWidth(maxCardWidth);
     card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    card->setStyleSheet(
-        QStringLiteral("QFrame#formCard { background: white; border: 1px solid %1; border-radius: 16px; }")
-            .arg(ui::role::kBorder.name()));
+    card->setStyleSheet(ui::cardStyleSheet(QStringLiteral("formCard")));
     holderRow->addStretch();
     holderRow->addWidget(card, 1);
     holderRow->addStretch();

@@ -3,7 +3,7 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
@@ -48,17 +48,10 @@ bool mayWrite(QWidget* page, state::ProviderContainer& container, bool editing)
     return false;
 }
 
-void closePage(QWidget* page)
-{
-    auto* navigator = navigation::Navigator::of(page);
-    if (navigator && navigator->currentPage() == page)
-        navigator->pop();
-}
-
 void connectFrame(QWidget* page, TaxFormFrame* frame, std::function<void()> save)
 {
     QObject::connect(frame, &TaxFormFrame::saveRequested, page, std::move(save));
-    QObject::connect(frame, &TaxFormFrame::cancelRequested, page, [page] { closePage(page); });
+    QObject::connect(frame, &TaxFormFrame::cancelRequested, page, [page] { navigation::popIfOnTop(page); });
 }
 
 std::shared_ptr<crud::WriteFeedback> pageFeedback(QWidget* page, state::ProviderContainer& container)
@@ -86,7 +79,7 @@ QCoro::Task<void> runBusySave(QWidget* page, TaxFormFrame* frame,
         co_return;
     frame->setBusy(false);
     if (saved)
-        closePage(page);
+        navigation::popIfOnTop(page);
     else if (!error.isEmpty())
         ui::TolvaneCustomSnackBar::show(page, false, QString::fromLatin1(form_texts::kErrorOccurred) + error);
 }

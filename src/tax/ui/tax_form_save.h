@@ -29,9 +29,6 @@ void retranslateNameField(PosModernTextField* field);
 // "You do not have permission to update tax." or "... to create tax.".
 bool mayWrite(QWidget* page, state::ProviderContainer& container, bool editing);
 
-// Pops page while it is its navigator's top page.
-void closePage(QWidget* page);
-
 // The frame's Save runs save; its Cancel closes page.
 void connectFrame(QWidget* page, TaxFormFrame* frame, std::function<void()> save);
 

@@ -3,6 +3,7 @@
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/theme_roles.h"
 #include "tax/logic/tax_rate_text.h"
 #include "tax/ui/flow_layout.h"
@@ -68,9 +69,7 @@ TaxTable::TaxTable(Kind kind, QWidget* parent)
     auto* empty = new QFrame(m_stack);
     empty->setObjectName(QStringLiteral("emptyTable"));
     empty->setMinimumHeight(120);
-    empty->setStyleSheet(
-        QStringLiteral("QFrame#emptyTable { background: white; border: 1px solid %1; border-radius: 12px; }")
-            .arg(ui::role::kBorder.name()));
+    empty->setStyleSheet(ui::cardStyleSheet(QStringLiteral("emptyTable"), Qt::white, 12));
     auto* emptyLayout = new QVBoxLayout(empty);
     auto* emptyText = new QLabel(S::of(this).noDataFound(), empty);
     emptyText->setObjectName(QStringLiteral("noDataLabel"));
@@ -106,9 +105,7 @@ void TaxTable::setRecords(const QList<VatModel>& records)
     m_rows = new QWidget;
     m_rows->setObjectName(QStringLiteral("tableRows"));
     m_rows->setMinimumWidth(kMinimumWidth);
-    m_rows->setStyleSheet(
-        QStringLiteral("QWidget#tableRows { background: white; border: 1px solid %1; border-radius: 12px; }")
-            .arg(ui::role::kBorder.name()));
+    m_rows->setStyleSheet(ui::cardStyleSheet(QStringLiteral("tableRows"), Qt::white, 12));
     m_grid = ui::grid(m_rows, {16, 12, 16, 12});
     m_grid->setHorizontalSpacing(16);
     m_grid->setVerticalSpacing(10);

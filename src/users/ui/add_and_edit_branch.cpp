@@ -5,6 +5,7 @@
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
@@ -119,10 +120,7 @@ AddAndEditBranch::AddAndEditBranch(
     card->setObjectName(QStringLiteral("branchFormCard"));
     card->setAttribute(Qt::WA_StyledBackground);
     card->setMaximumWidth(760);
-    card->setStyleSheet(
-        QStringLiteral("#branchFormCard { background: white; border: 1px solid %1; border-radius: 16px; }")
-            .arg(ui::role::kBorder.name())
-        + fieldStyle());
+    card->setStyleSheet(ui::cardStyleSheet(QStringLiteral("branchFormCard")) + fieldStyle());
     auto* form = ui::column(card, {28, 24, 28, 24}, 16);
 
     form->addLayout(style::headingRow(style::Icon::Business, 26, title, QStringLiteral("branchFormTitle"), card));

@@ -7,6 +7,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
@@ -242,11 +243,7 @@ QWidget* AddUserRoleScreen::buildForm()
     column->addLayout(selectRow);
 
     auto* card = new QWidget(m_form);
-    card->setObjectName(QStringLiteral("permissionCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(
-        QStringLiteral("#permissionCard { background: white; border: 1px solid %1; border-radius: 14px; }")
-            .arg(ui::role::kBorder.name()));
+    ui::styleAsCard(card, QStringLiteral("permissionCard"), Qt::white, 14);
     auto* cardColumn = ui::column(card, {0, 0, 0, 0});
     m_grid = new PermissionGrid(card);
     connect(m_grid, &PermissionGrid::toggled, this, [this](const QString& module, int action, bool ticked) {

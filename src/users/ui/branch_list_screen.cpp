@@ -1,6 +1,7 @@
 #include "users/ui/branch_list_screen.h"
 
 #include "core/navigation/navigator.h"
+#include "core/navigation/pop_if_on_top.h"
 #include "core/shell/global_popup.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
@@ -49,13 +50,7 @@ BranchListScreen::BranchListScreen(state::ProviderContainer& container, QWidget*
         m_list->setSearchQuery(m_searchText);
     };
     QPointer<BranchListScreen> self(this);
-    options.onBranchChanged = [self] {
-        if (!self)
-            return;
-        auto* navigator = navigation::Navigator::of(self);
-        if (navigator && navigator->currentPage() == self)
-            navigator->pop();
-    };
+    options.onBranchChanged = [self] { navigation::popIfOnTop(self); };
     m_list = new BranchListWidget(m_container, std::move(options), body);
     content->addWidget(m_list, 1);
 

@@ -4,6 +4,7 @@
 #include "core/shell/global_popup.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "users/ui/branch_list_screen.h"
@@ -32,9 +33,8 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 16px; }"
-                                     "#%1:focus, #%1:hover { border: 1.5px solid %3; }")
-                          .arg(name, ui::role::kBorder.name(), accent.name()));
+        setStyleSheet(ui::cardStyleSheet(name)
+            + QStringLiteral("#%1:focus, #%1:hover { border: 1.5px solid %2; }").arg(name, accent.name()));
         setMinimumHeight(92);
         auto* row = ui::row(this, {20, 16, 20, 16}, 16);
         auto* badge = new QLabel(this);

@@ -10,6 +10,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
@@ -52,11 +53,7 @@ public:
         : QFrame(parent)
     {
         const S& s = S::of(parent);
-        setObjectName(QStringLiteral("userRoleCard"));
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(
-            QStringLiteral("#userRoleCard { background: white; border: 1px solid %1; border-radius: 14px; }")
-                .arg(ui::role::kBorder.name()));
+        ui::styleAsCard(this, QStringLiteral("userRoleCard"), Qt::white, 14);
         setMinimumHeight(84);
         auto* row = ui::row(this, {16, 12, 8, 12});
         auto* texts = ui::column(nullptr, 4);

@@ -2,6 +2,7 @@
 
 #include "core/ui/button_look.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/outline_glyphs.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/outline_icon.h"
@@ -31,12 +32,12 @@ QByteArray outlines(Icon icon)
         return "<path d='M10 4H6a2 2 0 0 0-2 2v12a2 2 0 0 0 2 2h4'/><path d='M15 8l4 4-4 4'/>"
                "<path d='M19 12H9'/>";
     case Icon::Edit:
-        return "<path d='M4 20h4L19 9l-4-4L4 16z'/><path d='M13.5 6.5l4 4'/>";
+        return ui::glyph::kPencil;
     case Icon::Delete:
         return "<path d='M4 7h16'/><path d='M9 7V4h6v3'/><path d='M6 7l1 13h10l1-13'/><path d='M10 11v6'/>"
                "<path d='M14 11v6'/>";
     case Icon::More:
-        return "<circle cx='12' cy='5' r='1'/><circle cx='12' cy='12' r='1'/><circle cx='12' cy='19' r='1'/>";
+        return ui::glyph::kMoreVertical;
     case Icon::Admin:
         return "<path d='M12 3l7 3v5c0 4.5-3 8-7 10-4-2-7-5.5-7-10V6z'/><circle cx='12' cy='10' r='2.5'/>"
                "<path d='M8 16c1-2 2.5-3 4-3s3 1 4 3'/>";
@@ -64,7 +65,7 @@ QByteArray outlines(Icon icon)
                "0-3.7-.7-5.1-1.6'/>"
                "<path d='M3 3l18 18'/>";
     case Icon::Check:
-        return "<path d='M5 12.5l4.5 4.5L19 7.5'/>";
+        return ui::glyph::kCheck;
     case Icon::Phone:
         return "<path d='M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a1 1 0 0 1-1 1A16 16 0 0 1 4 5a1 1 0 "
                "0 1 1-1z'/>";
