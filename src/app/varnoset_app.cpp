@@ -63,7 +63,7 @@ VarnosetApp::VarnosetApp(PluginRegistry& services, QWidget* parent)
     auto* clock = services.service<Clock>(QString::fromLatin1(channels::clock));
     m_frames = new navigation::FrameScheduler(this);
     m_scale = new ui::ScreenScale(this);
-    m_scaleFollower = new ui::ScreenScaleFollower(*m_scale, this);
+    new ui::ScreenScaleFollower(*m_scale, this);
     // The theme's sizes follow the scaling: built for the first real size of the window,
     // then again a moment after the size stops changing (a drag of the window's edge sends
     // many sizes; each rebuild polishes every widget again).
@@ -99,8 +99,8 @@ VarnosetApp::VarnosetApp(PluginRegistry& services, QWidget* parent)
     m_printing = std::make_unique<PrinterSetup>(*m_container, m_services, *m_overlay);
 
     // Above every page: the loading overlay, then the snack bars.
-    m_overlayHost = new ui::LoadingOverlayHost(*m_overlay, this);
-    m_snackBars = new ui::SnackBarHost(this, clock);
+    new ui::LoadingOverlayHost(*m_overlay, this);
+    new ui::SnackBarHost(this, clock);
 
     // The first frame waits until the window reports its real, non-empty size.
     showFirstScreen();

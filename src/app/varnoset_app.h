@@ -49,10 +49,7 @@ private:
     std::unique_ptr<state::ProviderContainer> m_container;
     navigation::FrameScheduler* m_frames = nullptr;
     ui::ScreenScale* m_scale = nullptr;
-    ui::ScreenScaleFollower* m_scaleFollower = nullptr;
     ui::LoadingOverlay* m_overlay = nullptr;
-    ui::LoadingOverlayHost* m_overlayHost = nullptr;
-    ui::SnackBarHost* m_snackBars = nullptr;
     LanguageChangeProvider* m_languageChange = nullptr;
     UiLocaleController* m_uiLocale = nullptr;
     AppGlobalScrollBehavior* m_scrollBehavior = nullptr;

@@ -43,8 +43,8 @@ SignUpScreen::SignUpScreen(AppContext& context, AccountScreenHooks hooks, QWidge
     setAttribute(Qt::WA_TranslucentBackground);
     auth_resources::ensureLoaded();
     auto* layout = ui::column(this, {0, 0, 0, 0});
-    m_frame = new AuthTwoSidedFrame(QString::fromUtf8(kDescription), buildForm(), this);
-    layout->addWidget(m_frame);
+    auto* frame = new AuthTwoSidedFrame(QString::fromUtf8(kDescription), buildForm(), this);
+    layout->addWidget(frame);
 }
 
 SignUpScreen::~SignUpScreen() = default;

@@ -50,7 +50,6 @@ private:
     AppContext& m_context;
     AccountScreenHooks m_hooks;
     bool m_busy = false;
-    AuthTwoSidedFrame* m_frame = nullptr;
     AuthTextField* m_name = nullptr;
     AuthTextField* m_email = nullptr;
     AuthTextField* m_password = nullptr;

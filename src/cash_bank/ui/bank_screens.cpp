@@ -88,8 +88,8 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
     m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
-    m_status = m_frame->addMessagePage(QStringLiteral("bankStatus"));
-    m_status->setWordWrap(true);
+    QLabel* status = m_frame->addMessagePage(QStringLiteral("bankStatus"));
+    status->setWordWrap(true);
     auto* content = new QWidget(holder);
     auto* inner = orvella::ui::column(content, {24, 16, 24, 16});
     m_search = ui::line("bankSearchField", s.search(), content);

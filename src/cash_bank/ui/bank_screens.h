@@ -56,7 +56,6 @@ private:
     QLineEdit* m_search = nullptr;
     ui::MoneyRowsModel* m_model = nullptr;
     QListView* m_view = nullptr;
-    QLabel* m_status = nullptr;
     QStackedLayout* m_stack = nullptr;
     ListPageFrame* m_frame = nullptr;
     ui::RowMenu<JsonNumber> m_rowMenu;

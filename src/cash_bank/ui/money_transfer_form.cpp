@@ -98,13 +98,13 @@ MoneyTransferForm::MoneyTransferForm(
 
     auto* holder = new QWidget(body);
     m_stack = new QStackedLayout(holder);
-    m_message = ui::plainLabel(QString(), holder,
+    QLabel* message = ui::plainLabel(QString(), holder,
         QStringLiteral("color: %1; font-size: 15px;").arg(orvella::ui::role::kNeutral.name()));
-    m_message->setObjectName(QStringLiteral("formMessage"));
-    m_message->setAlignment(Qt::AlignCenter);
-    m_stack->addWidget(m_message);
+    message->setObjectName(QStringLiteral("formMessage"));
+    message->setAlignment(Qt::AlignCenter);
+    m_stack->addWidget(message);
     m_frame = new ListPageFrame(m_container, this, m_stack, [this] { syncBanks(); });
-    m_frame->setMessagePage(m_message);
+    m_frame->setMessagePage(message);
     m_frame->addErrorPage(QStringLiteral("formBanksError"));
     m_frame->setRefresh([this] { m_container.invalidate(bankListProvider); });
 
@@ -243,7 +243,7 @@ MoneyTransferForm::MoneyTransferForm(
         m_stack->setCurrentWidget(m_formPage);
         m_banksReady = true;
     } else {
-        m_message->setText(QStringLiteral("…"));
+        message->setText(QStringLiteral("…"));
         m_frame->watch(bankListProvider);
         syncBanks();
     }

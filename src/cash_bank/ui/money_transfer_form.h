@@ -80,7 +80,6 @@ private:
     bool m_bankInitialised = false;
 
     QStackedLayout* m_stack = nullptr;
-    QLabel* m_message = nullptr;
     ListPageFrame* m_frame = nullptr;
     QWidget* m_formPage = nullptr;
     QWidget* m_form = nullptr;

@@ -244,9 +244,9 @@ QWidget* DueCollectionScreen::buildChoiceRow(QWidget* parent)
     choice->setObjectName(QStringLiteral("dueInvoiceChoice"));
     choice->setPlaceholderText(s.selectAInvoice());
     m_invoiceChoice = choice;
-    m_invoiceClear = choice->clearButton();
+    QToolButton* invoiceClear = choice->clearButton();
     connect(choice, &QComboBox::activated, this, &DueCollectionScreen::chooseInvoice);
-    connect(m_invoiceClear, &QToolButton::clicked, this, &DueCollectionScreen::clearInvoice);
+    connect(invoiceClear, &QToolButton::clicked, this, &DueCollectionScreen::clearInvoice);
     auto* choiceBox = new QWidget(m_invoiceArea);
     auto* choiceLayout = ui::column(choiceBox, {0, 5, 0, 5});
     choiceLayout->addWidget(choice);

@@ -105,7 +105,6 @@ private:
     QStackedWidget* m_invoiceArea = nullptr;
     QLabel* m_invoiceError = nullptr;
     QComboBox* m_invoiceChoice = nullptr;
-    QToolButton* m_invoiceClear = nullptr;
     PosModernTextField* m_date = nullptr;
     QToolButton* m_datePick = nullptr;
     QLabel* m_total = nullptr;

@@ -178,21 +178,21 @@ QWidget* PartyListScreen::buildFilterRow()
     auto* bar = new QWidget(this);
     auto* row = ui::row(bar, {0, 0, 0, 0}, 10);
 
-    m_searchField = new QLineEdit(bar);
-    m_searchField->setObjectName(QStringLiteral("partySearchField"));
-    m_searchField->setPlaceholderText(s.search() + QStringLiteral("..."));
-    m_searchField->addAction(ps::icon(ps::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
-    m_searchField->setClearButtonEnabled(true);
-    m_searchField->setMinimumHeight(42);
-    m_searchField->setStyleSheet(
+    auto* searchField = new QLineEdit(bar);
+    searchField->setObjectName(QStringLiteral("partySearchField"));
+    searchField->setPlaceholderText(s.search() + QStringLiteral("..."));
+    searchField->addAction(ps::icon(ps::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
+    searchField->setClearButtonEnabled(true);
+    searchField->setMinimumHeight(42);
+    searchField->setStyleSheet(
         QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 12px;"
                        " padding: 0 8px; font-size: 14px; }")
             .arg(ui::role::kBorder.name()));
-    connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_search = text.trimmed();
         showTiles();
     });
-    row->addWidget(m_searchField, 3);
+    row->addWidget(searchField, 3);
 
     m_typeFilter = new PartyComboBox(12, 42, bar);
     m_typeFilter->setObjectName(QStringLiteral("partyTypeFilter"));

@@ -83,7 +83,6 @@ private:
     PartyScreenHooks m_hooks;
     ListPageFrame* m_frame = nullptr;
     PartyPictureCache* m_pictures = nullptr;
-    QLineEdit* m_searchField = nullptr;
     PartyComboBox* m_typeFilter = nullptr;
     QToolButton* m_typeClear = nullptr;
     QStackedWidget* m_area = nullptr;

@@ -126,8 +126,8 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     m_grid = new ProductGridView(m_area);
     m_grid->setObjectName(QStringLiteral("posProductGrid"));
     m_model = new ProductGridModel(m_state, m_grid);
-    m_delegate = new ProductCardDelegate(m_state, *m_pictures, m_grid);
-    m_grid->setItemDelegate(m_delegate);
+    auto* delegate = new ProductCardDelegate(m_state, *m_pictures, m_grid);
+    m_grid->setItemDelegate(delegate);
     m_grid->setGridModel(m_model);
     m_area->addWidget(m_grid);
     auto* empty = new QWidget(m_area);
@@ -148,9 +148,9 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     column->addWidget(m_area, 1);
 
     connect(m_pictures, &ProductPictures::pictureReady, m_grid->viewport(), qOverload<>(&QWidget::update));
-    connect(m_delegate, &ProductCardDelegate::addRequested, this, &CataloguePanel::addProduct);
-    connect(m_delegate, &ProductCardDelegate::stepRequested, this, &CataloguePanel::stepProduct);
-    connect(m_delegate, &ProductCardDelegate::detailsRequested, this, &CataloguePanel::detailsRequested);
+    connect(delegate, &ProductCardDelegate::addRequested, this, &CataloguePanel::addProduct);
+    connect(delegate, &ProductCardDelegate::stepRequested, this, &CataloguePanel::stepProduct);
+    connect(delegate, &ProductCardDelegate::detailsRequested, this, &CataloguePanel::detailsRequested);
     connect(m_grid, &ProductGridView::addRequested, this, &CataloguePanel::addProduct);
     connect(m_grid, &ProductGridView::stepRequested, this, &CataloguePanel::stepProduct);
     connect(m_grid, &ProductGridView::leaveUp, m_search, [this] { m_search->setFocus(Qt::ShortcutFocusReason); });

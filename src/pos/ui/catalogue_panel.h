@@ -74,7 +74,6 @@ private:
     QStackedWidget* m_area = nullptr;
     ProductPictures* m_pictures = nullptr;
     ProductGridModel* m_model = nullptr;
-    ProductCardDelegate* m_delegate = nullptr;
     ProductGridView* m_grid = nullptr;
     int m_shownCatalogueSize = -1;
     QString m_pillSignature;

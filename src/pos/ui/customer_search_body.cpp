@@ -98,12 +98,12 @@ CustomerSearchBody::CustomerSearchBody(PosSaleState& state, bool follow,
     m_status = new QStackedWidget(this);
     m_status->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_status->addWidget(new QWidget(m_status));
-    m_loading = new QProgressBar(m_status);
-    m_loading->setObjectName(QStringLiteral("posCustomersLoading"));
-    m_loading->setRange(0, 0);
-    m_loading->setTextVisible(false);
-    m_loading->setFixedHeight(3);
-    m_status->addWidget(m_loading);
+    auto* loading = new QProgressBar(m_status);
+    loading->setObjectName(QStringLiteral("posCustomersLoading"));
+    loading->setRange(0, 0);
+    loading->setTextVisible(false);
+    loading->setFixedHeight(3);
+    m_status->addWidget(loading);
     auto* failed = new QWidget(m_status);
     failed->setObjectName(QStringLiteral("posCustomersError"));
     auto* failedRow = ui::row(failed, {8, 4, 4, 4});

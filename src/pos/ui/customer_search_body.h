@@ -58,7 +58,6 @@ private:
     QList<parties::Party> m_shown;
     QLineEdit* m_search = nullptr;
     QStackedWidget* m_status = nullptr;
-    QProgressBar* m_loading = nullptr;
     QLabel* m_error = nullptr;
     QListWidget* m_list = nullptr;
     QHash<QUrl, QPixmap> m_pictures;

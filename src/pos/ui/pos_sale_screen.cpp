@@ -101,10 +101,10 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
                        }});
 
     m_outer = ui::column(this, 0);
-    m_header = new PosHeaderBar(*m_state, this);
-    connect(m_header, &PosHeaderBar::branchesRequested, this,
+    auto* header = new PosHeaderBar(*m_state, this);
+    connect(header, &PosHeaderBar::branchesRequested, this,
             [this] { [[maybe_unused]] auto opening = openRoute(QStringLiteral("/branch"), {}); });
-    m_outer->addWidget(m_header);
+    m_outer->addWidget(header);
     m_outer->addSpacing(12);
     m_tabs = new MobileTabs(*m_state, this);
     m_outer->addWidget(m_tabs);
@@ -136,18 +136,18 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     deniedScroll->viewport()->setAutoFillBackground(false);
     m_body->addWidget(deniedScroll);
 
-    m_ready = new QWidget(m_body);
-    m_ready->setObjectName(QStringLiteral("posReady"));
-    m_readyRow = ui::row(m_ready, {0, 0, 0, 0}, 14);
-    m_catalogue = new CataloguePanel(*m_state, m_ready);
-    m_readyRow->addWidget(m_catalogue, 1);
-    m_side = new QStackedWidget(m_ready);
+    auto* ready = new QWidget(m_body);
+    ready->setObjectName(QStringLiteral("posReady"));
+    QHBoxLayout* readyRow = ui::row(ready, {0, 0, 0, 0}, 14);
+    m_catalogue = new CataloguePanel(*m_state, ready);
+    readyRow->addWidget(m_catalogue, 1);
+    m_side = new QStackedWidget(ready);
     m_checkout = new CheckoutColumn(*m_state, m_side);
     m_side->addWidget(m_checkout);
     m_customerPanel = new CustomerPanel(context, *m_state, m_side);
     m_side->addWidget(m_customerPanel);
-    m_readyRow->addWidget(m_side);
-    m_body->addWidget(m_ready);
+    readyRow->addWidget(m_side);
+    m_body->addWidget(ready);
     m_outer->addWidget(m_body, 1);
 
     connect(m_catalogue, &CataloguePanel::detailsRequested, this, [this](int position) {
@@ -186,7 +186,7 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     // The keyboard's order follows the screen: the catalogue's search, filters, pills and
     // cards, then the sale's column top to bottom (customer, phone, lines, payment, checkout).
     // F2 goes to the customer's name.
-    new ui::ScreenTabOrder(this, {m_header, m_catalogue, m_side});
+    new ui::ScreenTabOrder(this, {header, m_catalogue, m_side});
     auto* customerKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
     customerKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(customerKey, &QShortcut::activated, this, [this] {
@@ -199,8 +199,8 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     });
 
     connect(m_state, &PosSaleState::bodyChanged, this, &PosSaleScreen::showBody);
-    connect(m_state, &PosSaleState::bodyChanged, m_header, &PosHeaderBar::refresh);
-    connect(m_state, &PosSaleState::cartChanged, m_header, &PosHeaderBar::refresh);
+    connect(m_state, &PosSaleState::bodyChanged, header, &PosHeaderBar::refresh);
+    connect(m_state, &PosSaleState::cartChanged, header, &PosHeaderBar::refresh);
     connect(m_state, &PosSaleState::panelChanged, this, &PosSaleScreen::layoutBody);
     connect(m_state, &PosSaleState::toast, this, [this](const QString& text) {
         if (m_context.overlay)

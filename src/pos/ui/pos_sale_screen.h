@@ -83,12 +83,9 @@ private:
     PosScreenHooks m_hooks;
     PosSaleState* m_state = nullptr;
     QVBoxLayout* m_outer = nullptr;
-    PosHeaderBar* m_header = nullptr;
     MobileTabs* m_tabs = nullptr;
     QStackedWidget* m_body = nullptr;
     QLabel* m_error = nullptr;
-    QWidget* m_ready = nullptr;
-    QHBoxLayout* m_readyRow = nullptr;
     CataloguePanel* m_catalogue = nullptr;
     QStackedWidget* m_side = nullptr;
     CheckoutColumn* m_checkout = nullptr;

@@ -169,9 +169,7 @@ private:
     QStackedWidget* m_pages = nullptr;
     QLabel* m_settingsError = nullptr;
     QLabel* m_title = nullptr;
-    QPushButton* m_settingsButton = nullptr;
     QPointer<QWidget> m_drawer;
-    add_product_ui::AddProductSection* m_details = nullptr;
     add_product_ui::AddProductSection* m_categorySection = nullptr;
     add_product_ui::AddProductSection* m_stockSection = nullptr;
     add_product_ui::AddProductSection* m_kindSection = nullptr;

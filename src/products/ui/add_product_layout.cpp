@@ -100,13 +100,13 @@ void AddProduct::buildPage()
     m_title->setObjectName(QStringLiteral("addProductTitle"));
     m_title->setFont(widget_colors::font(20, 700));
     m_title->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kInk.name()));
-    m_settingsButton = ap::iconButton(ap::Icon::Gear, ui::role::kAccent, s.openSetting(), titleBar);
-    m_settingsButton->setObjectName(QStringLiteral("openSettingsButton"));
-    m_settingsButton->setFixedSize(36, 36);
-    connect(m_settingsButton, &QPushButton::clicked, this, [this] { openSettings(); });
+    QPushButton* settingsButton = ap::iconButton(ap::Icon::Gear, ui::role::kAccent, s.openSetting(), titleBar);
+    settingsButton->setObjectName(QStringLiteral("openSettingsButton"));
+    settingsButton->setFixedSize(36, 36);
+    connect(settingsButton, &QPushButton::clicked, this, [this] { openSettings(); });
     titleRow->addWidget(titleIcon);
     titleRow->addWidget(m_title, 1);
-    titleRow->addWidget(m_settingsButton);
+    titleRow->addWidget(settingsButton);
     column->addWidget(titleBar);
 
     m_pages = new QStackedWidget(body);
@@ -169,8 +169,8 @@ QWidget* AddProduct::buildForm()
 QWidget* AddProduct::buildDetails()
 {
     const S& s = S::of(this);
-    m_details = new ap::AddProductSection(ap::Icon::Box, s.productDetails());
-    m_details->setObjectName(QStringLiteral("detailsSection"));
+    add_product_ui::AddProductSection* details = new ap::AddProductSection(ap::Icon::Box, s.productDetails());
+    details->setObjectName(QStringLiteral("detailsSection"));
     auto* line = orvella::ui::row(nullptr, 20);
     auto* fields = orvella::ui::column(nullptr, 14);
 
@@ -203,8 +203,8 @@ QWidget* AddProduct::buildDetails()
     pictureColumn->addWidget(m_picture);
     pictureColumn->addStretch(1);
     line->addWidget(m_pictureBox);
-    m_details->body()->addLayout(line);
-    return m_details;
+    details->body()->addLayout(line);
+    return details;
 }
 
 QWidget* AddProduct::pickerField(Picker picker, const QString& name, const QString& label, const QString& hint)

@@ -148,18 +148,18 @@ BrindelMultiSelectDropdown::BrindelMultiSelectDropdown(QList<MultiSelectDropdown
 
     m_chips = new QWidget;
     m_chipRow = ui::row(m_chips, {0, 0, 0, 0}, 10);
-    m_chipScroll = ui::scrollArea(nullptr, QStringLiteral("multiSelectChips"));
-    m_chipScroll->setWidget(m_chips);
-    m_chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ap::makeTransparent(m_chipScroll);
+    QScrollArea* chipScroll = ui::scrollArea(nullptr, QStringLiteral("multiSelectChips"));
+    chipScroll->setWidget(m_chips);
+    chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ap::makeTransparent(chipScroll);
     m_chips->setAutoFillBackground(false);
-    m_chipScroll->setFixedHeight(30);
-    QScroller::grabGesture(m_chipScroll->viewport(), QScroller::LeftMouseButtonGesture);
-    m_face->addWidget(m_chipScroll);
+    chipScroll->setFixedHeight(30);
+    QScroller::grabGesture(chipScroll->viewport(), QScroller::LeftMouseButtonGesture);
+    m_face->addWidget(chipScroll);
     // A click on the shown selection opens the menu too (the chips' remove marks excepted).
     hintFace->installEventFilter(this);
-    m_chipScroll->viewport()->installEventFilter(this);
+    chipScroll->viewport()->installEventFilter(this);
 
     auto* decorator = new InputDecorator(kInputDecoration().withLabel(labelText), m_face, this);
     auto* layout = ui::column(this, {0, 0, 0, 0});

@@ -82,7 +82,6 @@ private:
     std::function<void(const QVariantList&)> m_onChanged;
     QList<int> m_selected; // indexes into m_items, in the order ticked
     QStackedWidget* m_face = nullptr;
-    QScrollArea* m_chipScroll = nullptr;
     QWidget* m_chips = nullptr;
     QHBoxLayout* m_chipRow = nullptr;
     MultiSelectMenu* m_menu = nullptr;

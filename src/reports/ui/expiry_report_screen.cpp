@@ -264,18 +264,18 @@ ExpiryReportScreen::ExpiryReportScreen(AppContext& context, ReportHooks hooks, Q
     m_empty->setObjectName(QStringLiteral("expiryEmpty"));
     column->addWidget(m_empty, 0, Qt::AlignHCenter);
 
-    m_stockBar = new QWidget(page);
-    m_stockBar->setObjectName(QStringLiteral("expiryStockBar"));
-    m_stockBar->setStyleSheet(QStringLiteral("#expiryStockBar { background: #FEF2F2; border-radius: 8px; }"));
-    auto* bar = ui::row(m_stockBar, {16, 10, 16, 10});
-    auto* caption = plainLabel(s.stockValue(), m_stockBar);
+    auto* stockBar = new QWidget(page);
+    stockBar->setObjectName(QStringLiteral("expiryStockBar"));
+    stockBar->setStyleSheet(QStringLiteral("#expiryStockBar { background: #FEF2F2; border-radius: 8px; }"));
+    auto* bar = ui::row(stockBar, {16, 10, 16, 10});
+    auto* caption = plainLabel(s.stockValue(), stockBar);
     caption->setStyleSheet(QStringLiteral("font-weight: 600;"));
     bar->addWidget(caption, 1);
-    m_stockValue = plainLabel(QString(), m_stockBar);
+    m_stockValue = plainLabel(QString(), stockBar);
     m_stockValue->setObjectName(QStringLiteral("expiryStockValue"));
     m_stockValue->setStyleSheet(QStringLiteral("font-weight: 700; color: #C52127;"));
     bar->addWidget(m_stockValue);
-    column->addWidget(m_stockBar);
+    column->addWidget(stockBar);
     setDataPage(page);
 
     setExportRun(0, [this] { exportPdf(); });

@@ -103,7 +103,6 @@ private:
     ReportTable* m_table = nullptr;
     QWidget* m_empty = nullptr;
     QLabel* m_stockValue = nullptr;
-    QWidget* m_stockBar = nullptr;
     state::WatchHandle m_watch;
 };
 

@@ -124,10 +124,10 @@ LossProfitScreen::LossProfitScreen(AppContext& context, ReportHooks hooks, QWidg
     bottom->setObjectName(QStringLiteral("lossProfitBottom"));
     bottom->setStyleSheet(QStringLiteral("#lossProfitBottom { background: #F8FAFC; border-radius: 12px; }"));
     auto* bottomRow = ui::row(bottom, {16, 12, 16, 12});
-    m_netLabel = label(s.netProfit() + QStringLiteral(" (") + s.income() + QStringLiteral(" - ") + s.expense()
+    QLabel* netLabel = label(s.netProfit() + QStringLiteral(" (") + s.income() + QStringLiteral(" - ") + s.expense()
                            + QStringLiteral(")"),
                        QStringLiteral("color: #1E293B; font-size: 15px; font-weight: 600;"), bottom);
-    bottomRow->addWidget(m_netLabel, 1);
+    bottomRow->addWidget(netLabel, 1);
     m_net = label(QString(), QString(), bottom);
     m_net->setObjectName(QStringLiteral("lossProfitNet"));
     bottomRow->addWidget(m_net);

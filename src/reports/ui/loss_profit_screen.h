@@ -41,7 +41,6 @@ private:
     QVBoxLayout* m_incomeRows = nullptr;
     QVBoxLayout* m_expenseRows = nullptr;
     QLabel* m_net = nullptr;
-    QLabel* m_netLabel = nullptr;
 };
 
 } // namespace orvella::reports

@@ -117,15 +117,15 @@ AddUserRoleScreen::~AddUserRoleScreen() = default;
 QWidget* AddUserRoleScreen::buildForm()
 {
     const S& s = S::of(this);
-    m_form = new QWidget;
-    m_form->setObjectName(QStringLiteral("addUserRoleFormPage"));
-    m_form->setStyleSheet(
+    auto* form = new QWidget;
+    form->setObjectName(QStringLiteral("addUserRoleFormPage"));
+    form->setStyleSheet(
         QStringLiteral("#addUserRoleFormPage { background: %1; }").arg(ui::role::kSurface.name()));
-    auto* column = ui::column(m_form, {24, 20, 24, 24}, 14);
+    auto* column = ui::column(form, {24, 20, 24, 24}, 14);
 
     auto* fields = ui::row(nullptr, 16);
 
-    m_branchBox = new QWidget(m_form);
+    m_branchBox = new QWidget(form);
     auto* branchColumn = ui::column(m_branchBox, {0, 0, 0, 0}, 4);
     branchColumn->addWidget(caption(s.branch(), m_branchBox));
     m_branchStack = new QStackedWidget(m_branchBox);
@@ -165,7 +165,7 @@ QWidget* AddUserRoleScreen::buildForm()
     name.hint = s.enterUserName();
     name.validator
         = [](const QString& text) { return text.isEmpty() ? QString::fromLatin1(kNameEmpty) : QString(); };
-    m_name = new PosModernTextField(name, m_form);
+    m_name = new PosModernTextField(name, form);
     m_name->setObjectName(QStringLiteral("userNameField"));
     fields->addWidget(m_name, 1, Qt::AlignTop);
 
@@ -179,7 +179,7 @@ QWidget* AddUserRoleScreen::buildForm()
             return S::current().pleaseEnterAValidEmail();
         return QString();
     };
-    m_email = new PosModernTextField(email, m_form);
+    m_email = new PosModernTextField(email, form);
     m_email->setObjectName(QStringLiteral("userEmailField"));
     fields->addWidget(m_email, 1, Qt::AlignTop);
 
@@ -204,7 +204,7 @@ QWidget* AddUserRoleScreen::buildForm()
             return S::current().pleaseEnterABiggerPassword();
         return QString();
     };
-    m_password = new PosModernTextField(password, m_form);
+    m_password = new PosModernTextField(password, form);
     m_password->setObjectName(QStringLiteral("userPasswordField"));
     fields->addWidget(m_password, 1, Qt::AlignTop);
     const auto showEye = [this] {
@@ -223,12 +223,12 @@ QWidget* AddUserRoleScreen::buildForm()
 
     auto* selectRow = ui::row(nullptr, 4);
     selectRow->addStretch(1);
-    m_selectAllBox = new QCheckBox(m_form);
+    m_selectAllBox = new QCheckBox(form);
     m_selectAllBox->setObjectName(QStringLiteral("selectAllBox"));
     m_selectAllBox->setAccessibleName(s.selectAll());
     // The box takes its new state; the text flips the flag.
     connect(m_selectAllBox, &QCheckBox::clicked, this, [this](bool ticked) { setSelectAll(ticked); });
-    auto* selectText = new QPushButton(s.selectAll(), m_form);
+    auto* selectText = new QPushButton(s.selectAll(), form);
     selectText->setObjectName(QStringLiteral("selectAllText"));
     selectText->setFlat(true);
     selectText->setCursor(Qt::PointingHandCursor);
@@ -242,7 +242,7 @@ QWidget* AddUserRoleScreen::buildForm()
     selectRow->addWidget(selectText);
     column->addLayout(selectRow);
 
-    auto* card = new QWidget(m_form);
+    auto* card = new QWidget(form);
     ui::styleAsCard(card, QStringLiteral("permissionCard"), Qt::white, 14);
     auto* cardColumn = ui::column(card, {0, 0, 0, 0});
     m_grid = new PermissionGrid(card);
@@ -256,7 +256,7 @@ QWidget* AddUserRoleScreen::buildForm()
 
     setTabOrder(m_name->lineEdit(), m_email->lineEdit());
     setTabOrder(m_email->lineEdit(), m_password->lineEdit());
-    return m_form;
+    return form;
 }
 
 void AddUserRoleScreen::showState()

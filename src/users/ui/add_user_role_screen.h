@@ -66,7 +66,6 @@ private:
     state::WatchHandle m_branchWatch;
     QStackedWidget* m_area = nullptr;
     QLabel* m_errorText = nullptr;
-    QWidget* m_form = nullptr;
     QWidget* m_branchBox = nullptr;
     QStackedWidget* m_branchStack = nullptr;
     QComboBox* m_branchSelector = nullptr;

@@ -85,29 +85,29 @@ ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec,
     m_filter = std::make_unique<PeriodFilter>(policy, now);
     m_guard = new RefreshGuard(policy.hold, m_clock, this);
 
-    m_body = new QWidget;
-    m_body->setObjectName(QStringLiteral("reportFrame"));
-    m_bodyLayout = ui::column(m_body, 14);
-    m_bodyLayout->addWidget(buildTopBar(m_body));
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("reportFrame"));
+    m_bodyLayout = ui::column(body, 14);
+    m_bodyLayout->addWidget(buildTopBar(body));
 
     if (m_spec.period) {
         m_periodRow = new PeriodFilterRow(*m_filter, periodLabels(S::of(this), m_spec.customLabel), m_clock,
-                                          m_spec.periodRowHeight, m_body);
+                                          m_spec.periodRowHeight, body);
         connect(m_periodRow, &PeriodFilterRow::changed, this, &ReportScreenFrame::onPeriodChanged);
     }
     if (m_periodRow && m_spec.periodInTopBar)
         m_topBar->layout()->addWidget(m_periodRow);
 
-    m_scroll = ui::scrollArea(m_body, QStringLiteral("reportScroll"));
+    m_scroll = ui::scrollArea(body, QStringLiteral("reportScroll"));
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* content = new QWidget(m_scroll);
     content->setObjectName(QStringLiteral("reportContent"));
     content->setStyleSheet(QStringLiteral("#reportContent { background: transparent; }"));
-    m_contentLayout = ui::column(content, {0, 0, 4, 36}, 14);
+    QVBoxLayout* contentLayout = ui::column(content, {0, 0, 4, 36}, 14);
     if (m_periodRow && !m_spec.periodInTopBar)
-        m_contentLayout->addWidget(m_periodRow);
+        contentLayout->addWidget(m_periodRow);
     m_denied = centred(new PermitDenyWidget(content), QStringLiteral("reportDenied"), content);
-    m_contentLayout->addWidget(m_denied);
+    contentLayout->addWidget(m_denied);
     m_gated = new QWidget(content);
     auto* gated = ui::column(m_gated, {0, 0, 0, 0}, 14);
     if (m_spec.search != ReportScreenSpec::Search::None)
@@ -142,19 +142,19 @@ ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec,
     placeholder->setObjectName(QStringLiteral("reportData"));
     m_states->addWidget(placeholder);
     gated->addWidget(m_states);
-    m_contentLayout->addWidget(m_gated);
-    m_contentLayout->addStretch(1);
+    contentLayout->addWidget(m_gated);
+    contentLayout->addStretch(1);
     m_scroll->setWidget(content);
     m_bodyLayout->addWidget(m_scroll, 1);
 
-    m_deniedScreen = centred(new PermitDenyWidget(m_body), QStringLiteral("reportDeniedScreen"), m_body);
+    m_deniedScreen = centred(new PermitDenyWidget(body), QStringLiteral("reportDeniedScreen"), body);
     m_bodyLayout->addWidget(m_deniedScreen, 1);
 
     auto* pull = new PullToRefresh(this, m_scroll);
     connect(pull, &PullToRefresh::pulled, this, [this] { refreshPeriod(); });
 
     auto* layout = ui::column(this, {0, 0, 0, 0});
-    layout->addWidget(new GlobalPopup(m_body, m_container, this));
+    layout->addWidget(new GlobalPopup(body, m_container, this));
     updateMargins();
 
     m_businessWatch = m_container.watch(businessInfoProvider, this, [this](const auto& value) {

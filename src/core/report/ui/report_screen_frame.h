@@ -339,10 +339,8 @@ private:
     std::unique_ptr<PeriodFilter> m_filter;
     RefreshGuard* m_guard = nullptr;
     PeriodFilterRow* m_periodRow = nullptr;
-    QWidget* m_body = nullptr;
     QVBoxLayout* m_bodyLayout = nullptr;
     QScrollArea* m_scroll = nullptr;
-    QVBoxLayout* m_contentLayout = nullptr;
     QLineEdit* m_search = nullptr;
     QHBoxLayout* m_searchRow = nullptr;
     QToolButton* m_clear = nullptr;

@@ -215,12 +215,12 @@ void InvoiceFormatView::buildPages()
     m_content = new QStackedWidget(m_pages);
     auto* modes = static_cast<QStackedWidget*>(m_content);
     auto* wide = new QWidget(modes);
-    m_contentLayout = ui::row(wide, {16, 16, 16, 16}, 16);
+    QBoxLayout* contentLayout = ui::row(wide, {16, 16, 16, 16}, 16);
     m_leftScroll = ui::scrollArea(wide, QStringLiteral("invoiceFormatListScroll"));
     m_leftScroll->setFixedWidth(330);
     m_rightScroll = ui::scrollArea(wide);
-    m_contentLayout->addWidget(m_leftScroll);
-    m_contentLayout->addWidget(m_rightScroll, 1);
+    contentLayout->addWidget(m_leftScroll);
+    contentLayout->addWidget(m_rightScroll, 1);
     modes->addWidget(wide);
     m_columnScroll = ui::scrollArea(modes, QStringLiteral("invoiceFormatColumn"));
     auto* column = new QWidget(m_columnScroll);
@@ -297,16 +297,16 @@ QWidget* InvoiceFormatView::buildRightPanel()
     m_link->setWordWrap(true);
     m_link->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     linkLayout->addWidget(m_link, 1);
-    m_copyIcon = button(QStringLiteral("\u2398"), "invoiceFormatCopyIcon", linkBox);
-    m_copyIcon->setToolTip(QStringLiteral("Copy Link"));
-    m_copyIcon->setFlat(true);
-    connect(m_copyIcon, &QPushButton::clicked, this, [this] { copyShareLink(); });
-    linkLayout->addWidget(m_copyIcon);
+    QPushButton* copyIcon = button(QStringLiteral("\u2398"), "invoiceFormatCopyIcon", linkBox);
+    copyIcon->setToolTip(QStringLiteral("Copy Link"));
+    copyIcon->setFlat(true);
+    connect(copyIcon, &QPushButton::clicked, this, [this] { copyShareLink(); });
+    linkLayout->addWidget(copyIcon);
     shareLayout->addWidget(linkBox);
 
     auto* buttons = new ButtonWrap(shareCard);
     m_buttons = buttons;
-    m_copy = button(QStringLiteral("Copy Link"), "invoiceFormatCopy", buttons, QStringLiteral("QPushButton { padding: 8px 12px; }"));
+    QPushButton* copy = button(QStringLiteral("Copy Link"), "invoiceFormatCopy", buttons, QStringLiteral("QPushButton { padding: 8px 12px; }"));
     m_share = button(QStringLiteral("Share"), "invoiceFormatShare", buttons,
                      QStringLiteral("QPushButton { background: #2563EB; color: white; border-radius: 6px; padding: 8px 16px; }"
                                     "QPushButton:disabled { background: #93C5FD; }"));
@@ -314,9 +314,9 @@ QWidget* InvoiceFormatView::buildRightPanel()
     m_print = button(QStringLiteral("Print"), "invoiceFormatPrint", buttons,
                      QStringLiteral("QPushButton { background: palette(highlight); color: palette(highlighted-text);"
                                     " border-radius: 6px; padding: 8px 16px; } QPushButton:disabled { background: palette(mid); }"));
-    for (QPushButton* each : { m_copy, m_share, m_default, m_print })
+    for (QPushButton* each : { copy, m_share, m_default, m_print })
         buttons->add(each);
-    connect(m_copy, &QPushButton::clicked, this, [this] { copyShareLink(); });
+    connect(copy, &QPushButton::clicked, this, [this] { copyShareLink(); });
     connect(m_share, &QPushButton::clicked, this, [this] { shareInvoice(); });
     connect(m_default, &QPushButton::clicked, this, [this] { saveAsDefault(); });
     connect(m_print, &QPushButton::clicked, this, [this] { printSelectedInvoice(); });
@@ -326,7 +326,7 @@ QWidget* InvoiceFormatView::buildRightPanel()
     // out (any other sale's link would be another customer's invoice).
     const bool forSale = m_saleId.has_value();
     linkBox->setVisible(forSale);
-    m_copy->setVisible(forSale);
+    copy->setVisible(forSale);
     m_share->setVisible(forSale);
     m_print->setVisible(forSale);
 

@@ -93,7 +93,6 @@ private:
     QStackedWidget* m_pages = nullptr;
     QLabel* m_errorText = nullptr;
     QWidget* m_content = nullptr;
-    QBoxLayout* m_contentLayout = nullptr;
     QScrollArea* m_leftScroll = nullptr;
     QScrollArea* m_rightScroll = nullptr;
     QScrollArea* m_columnScroll = nullptr;
@@ -105,8 +104,6 @@ private:
     InvoicePreviewBox* m_preview = nullptr;
     QLabel* m_nameBadge = nullptr;
     QLabel* m_link = nullptr;
-    QPushButton* m_copyIcon = nullptr;
-    QPushButton* m_copy = nullptr;
     QPushButton* m_share = nullptr;
     QPushButton* m_default = nullptr;
     QPushButton* m_print = nullptr;

@@ -103,15 +103,15 @@ QWidget* StockListScreen::buildSearchRow()
     frame->setObjectName(QStringLiteral("stockSearchRow"));
     frame->setStyleSheet(ui::cardStyleSheet(frame->objectName(), Qt::white, 12));
     auto* row = ui::row(frame, {4, 0, 6, 0}, 6);
-    m_searchField = makeSearchField(QStringLiteral("stockSearchField"));
-    m_searchField->setStyleSheet(
+    QLineEdit* searchField = makeSearchField(QStringLiteral("stockSearchField"));
+    searchField->setStyleSheet(
         QStringLiteral("QLineEdit { background: transparent; border: none; font-size: 14px; }"));
-    connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_search = text;
         m_clear->setVisible(!text.isEmpty());
         refill();
     });
-    row->addWidget(m_searchField, 1);
+    row->addWidget(searchField, 1);
     m_clear = new QToolButton(frame);
     m_clear->setObjectName(QStringLiteral("stockSearchClear"));
     m_clear->setIcon(style::icon(style::Icon::Close, ui::role::kMuted));
@@ -119,7 +119,7 @@ QWidget* StockListScreen::buildSearchRow()
     m_clear->setToolTip(s.clear());
     m_clear->setCursor(Qt::PointingHandCursor);
     m_clear->hide();
-    connect(m_clear, &QToolButton::clicked, m_searchField, &QLineEdit::clear);
+    connect(m_clear, &QToolButton::clicked, searchField, &QLineEdit::clear);
     row->addWidget(m_clear);
     m_filterButton = new QToolButton(frame);
     m_filterButton->setObjectName(QStringLiteral("stockFilterButton"));

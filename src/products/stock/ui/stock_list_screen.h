@@ -61,7 +61,6 @@ private:
     QString m_search;
     StockFilterChoice m_choice { stock_choice::kAll, stock_choice::kSevenDays };
     QLabel* m_count = nullptr;
-    QLineEdit* m_searchField = nullptr;
     QToolButton* m_clear = nullptr;
     QToolButton* m_filterButton = nullptr;
     QToolButton* m_pdf = nullptr;
