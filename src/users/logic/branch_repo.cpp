@@ -10,9 +10,9 @@
 #include "core/net/api_error.h"
 #include "core/net/client_session.h"
 #include "core/net/custom_http_client_get.h"
-#include "core/net/html_error.h"
 #include "core/net/http_client.h"
 #include "core/net/request_log.h"
+#include "core/net/session_answer.h"
 #include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"
 #include "users/logic/branch_list_provider.h"
@@ -62,16 +62,7 @@ QCoro::Task<HttpResponse> branchChange(ClientSession& session, QString path)
     logRequest(lcReadClient(), "GET", address);
     HttpClient http;
     HttpResponse response = co_await http.send("GET", address, std::move(headers));
-    if (response.statusCode == 401) {
-        logUnauthorized(lcReadClient(), address);
-        session.unauthorized(UnauthorizedSource::Read, authorization);
-        co_return response;
-    }
-    if (isHtmlServerError(response)) {
-        logHtmlServerError(lcReadClient(), address);
-        co_return maintenanceResponse(response);
-    }
-    co_return response;
+    co_return sessionAnswer(std::move(response), session, UnauthorizedSource::Read, authorization, address);
 }
 
 // Delete, switch and exit: busy with "Processing" while the request runs; true on 200
