@@ -1,6 +1,5 @@
 #include "catalogue/logic/catalogue_providers.h"
 
-#include "core/crud/client_session_provider.h"
 #include "catalogue/logic/brands_repo.h"
 #include "catalogue/logic/category_repo.h"
 #include "catalogue/logic/product_models_repo.h"
@@ -9,63 +8,48 @@
 #include "catalogue/logic/units_repo.h"
 #include "catalogue/logic/variation_repo.h"
 #include "catalogue/logic/warehouse_repo.h"
+#include "core/crud/repo_read.h"
 
 namespace orvella::catalogue {
 
 QCoro::Task<QList<CategoryModel>> computeCategories(state::Ref& ref)
 {
-    CategoryRepo categoryRepo(crud::requireClientSession(ref));
-    auto awaited18 = categoryRepo.fetchAllCategory();
-    co_return co_await awaited18;
+    return crud::readThrough<CategoryRepo>(ref, &CategoryRepo::fetchAllCategory);
 }
 
 QCoro::Task<QList<Brand>> computeBrands(state::Ref& ref)
 {
-    BrandsRepo brandsRepo(crud::requireClientSession(ref));
-    auto awaited19 = brandsRepo.fetchAllBrands();
-    co_return co_await awaited19;
+    return crud::readThrough<BrandsRepo>(ref, &BrandsRepo::fetchAllBrands);
 }
 
 QCoro::Task<QList<Unit>> computeUnits(state::Ref& ref)
 {
-    UnitsRepo repo(crud::requireClientSession(ref)); // a new one for each fetch
-    auto awaited20 = repo.fetchAllUnits();
-    co_return co_await awaited20;
+    return crud::readThrough<UnitsRepo>(ref, &UnitsRepo::fetchAllUnits);
 }
 
 QCoro::Task<product_models::ProductModelsModel> computeModels(state::Ref& ref)
 {
-    ProductModelsRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
-    auto awaited21 = repo.fetchModelsList();
-    co_return co_await awaited21;
+    return crud::readThrough<ProductModelsRepo>(ref, &ProductModelsRepo::fetchModelsList);
 }
 
 QCoro::Task<RackListModel> computeRacks(state::Ref& ref)
 {
-    RackRepo repo(crud::requireClientSession(ref));
-    auto awaited22 = repo.fetchAllRacks();
-    co_return co_await awaited22;
+    return crud::readThrough<RackRepo>(ref, &RackRepo::fetchAllRacks);
 }
 
 QCoro::Task<ShelfListModel> computeShelves(state::Ref& ref)
 {
-    ShelfRepo repo(crud::requireClientSession(ref));
-    auto awaited23 = repo.fetchAllShelves();
-    co_return co_await awaited23;
+    return crud::readThrough<ShelfRepo>(ref, &ShelfRepo::fetchAllShelves);
 }
 
 QCoro::Task<VariationListModel> computeVariations(state::Ref& ref)
 {
-    VariationRepo repo(crud::requireClientSession(ref));
-    auto awaited24 = repo.fetchAllVariations();
-    co_return co_await awaited24;
+    return crud::readThrough<VariationRepo>(ref, &VariationRepo::fetchAllVariations);
 }
 
 QCoro::Task<WarehouseListModel> computeWarehouses(state::Ref& ref)
 {
-    WarehouseRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
-    auto awaited25 = repo.fetchWareHouseList();
-    co_return co_await awaited25;
+    return crud::readThrough<WarehouseRepo>(ref, &WarehouseRepo::fetchWareHouseList);
 }
 
 } // namespace orvella::catalogue

@@ -1,6 +1,7 @@
 #include "products/logic/product_providers.h"
 
 #include "core/crud/client_session_provider.h"
+#include "core/crud/repo_read.h"
 #include "products/logic/product_answer_source.h"
 #include "products/logic/product_repo.h"
 #include "products/logic/product_setting_repo.h"
@@ -27,16 +28,12 @@ QCoro::Task<ProductListResponse> computeProductList(state::Ref& ref)
 
 QCoro::Task<Product> computeProductDetails(state::Ref& ref, const QString& id)
 {
-    ProductRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
-    auto fetch = repo.fetchProductDetails(id);
-    co_return co_await fetch;
+    return crud::readThrough<ProductRepo>(ref, &ProductRepo::fetchProductDetails, id);
 }
 
 QCoro::Task<GetProductSettingModel> computeProductSetting(state::Ref& ref)
 {
-    ProductSettingRepo repo(crud::requireClientSession(ref), crud::loadingOverlay(ref));
-    auto fetch = repo.fetchProductSetting();
-    co_return co_await fetch;
+    return crud::readThrough<ProductSettingRepo>(ref, &ProductSettingRepo::fetchProductSetting);
 }
 
 } // namespace orvella::products
