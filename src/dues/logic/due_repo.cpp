@@ -3,7 +3,9 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/session_http.h"
+#include "core/crud/write_failure.h"
 #include "core/crud/write_report.h"
+#include "core/crud/write_start.h"
 #include "core/json/json_error.h"
 #include "core/json/json_view.h"
 #include "core/json/record_io.h"
@@ -34,12 +36,6 @@ crud::WriteTexts collectTexts()
     texts.failurePrefix = QString::fromLatin1(DueRepo::kRefused);
     texts.errorPrefix = QString::fromLatin1(DueRepo::kError);
     return texts;
-}
-
-void showFailure(crud::WriteFeedback& feedback, const QString& text)
-{
-    feedback.dismissBusy();
-    feedback.showSnackBar(text, crud::WriteFeedback::Tone::Error);
 }
 
 // The refusal's text: the answer's "message", else its "error" (the write client's own
@@ -138,22 +134,15 @@ QCoro::Task<DueCollectOutcome> DueRepo::dueCollect(
     Feedback feedback, state::ProviderContainer& container, DueCollectRequest request) const
 {
     DueCollectOutcome outcome;
-    ClientSession* session = nullptr;
-    try {
-        session = &crud::requireClientSession(container);
-    } catch (const std::exception& error) {
-        showFailure(*feedback, QString::fromLatin1(kError) + crud::errorText(error));
+    auto starting
+        = crud::startWrite(feedback, container, QString::fromLatin1(kError), QString::fromLatin1(kResend));
+    const crud::WriteStart start = co_await starting;
+    if (!start.session) {
+        if (start.declined)
+            outcome.status = DueCollectStatus::NotSent;
         co_return outcome;
     }
-
-    {
-        auto beginning = feedback->beginWrite(QString::fromLatin1(kResend));
-        if (!co_await beginning) {
-            feedback->dismissBusy();
-            outcome.status = DueCollectStatus::NotSent;
-            co_return outcome;
-        }
-    }
+    ClientSession* session = start.session;
     const QString json = toQString(toJsonText(dueCollectBody(request)));
     std::optional<HttpResponse> answer;
     try {
@@ -167,17 +156,15 @@ QCoro::Task<DueCollectOutcome> DueRepo::dueCollect(
         outcome.status = sent ? DueCollectStatus::Unconfirmed : DueCollectStatus::Failed;
         const QString text = crud::judgeFailure(collectTexts(), std::current_exception()).text;
         if (!sent) {
-            showFailure(*feedback, text);
+            crud::showWriteError(*feedback, text);
             co_return outcome;
         }
         // The sentence stays on the form until the user acts on it.
-        const QString unconfirmed = HttpClient::unconfirmedWriteText(text, QString::fromLatin1(kUnconfirmed));
-        feedback->dismissBusy();
-        if (!feedback->showUnconfirmed(unconfirmed))
-            feedback->showSnackBar(unconfirmed, crud::WriteFeedback::Tone::Error);
+        crud::showUnconfirmedWrite(
+            *feedback, HttpClient::unconfirmedWriteText(text, QString::fromLatin1(kUnconfirmed)));
         co_return outcome;
     } catch (...) {
-        showFailure(*feedback, crud::judgeFailure(collectTexts(), std::current_exception()).text);
+        crud::showWriteError(*feedback, crud::judgeFailure(collectTexts(), std::current_exception()).text);
         co_return outcome;
     }
 
@@ -185,7 +172,7 @@ QCoro::Task<DueCollectOutcome> DueRepo::dueCollect(
     qCDebug(lcDueRepo).noquote() << "Print Due data:" << response.statusCode << quoteBody(response.text(1024));
     if (!crud::isWriteSuccess(crud::WriteKind::Create, response.statusCode)) {
         outcome.status = DueCollectStatus::Refused;
-        showFailure(*feedback, refusalText(response));
+        crud::showWriteError(*feedback, refusalText(response));
         co_return outcome;
     }
 

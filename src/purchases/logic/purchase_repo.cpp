@@ -3,20 +3,21 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/record_fetch.h"
-#include "core/crud/write_failure.h"
 #include "core/crud/sent_write.h"
 #include "core/crud/session_http.h"
+#include "core/crud/write_failure.h"
 #include "core/crud/write_report.h"
+#include "core/crud/write_start.h"
 #include "core/crud/write_verdict.h"
 #include "core/json/json_error.h"
 #include "core/json/lenient.h"
 #include "core/json/number_math.h"
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
-#include "core/net/body_quote.h"
 #include "core/net/api_error.h"
-#include "core/period/period_query.h"
+#include "core/net/body_quote.h"
 #include "core/net/url_query.h"
+#include "core/period/period_query.h"
 #include "purchases/logic/purchase_providers.h"
 
 #include <QLoggingCategory>
@@ -79,34 +80,20 @@ QString refusalText(const HttpResponse& response)
     }
 }
 
-// A write that may leave: the session it goes with, or none and how it ended.
-struct Ready {
-    ClientSession* session = nullptr;
-    PurchaseWriteStatus status = PurchaseWriteStatus::Failed;
-};
-
 // Readies a write: without a session it fails with "An error occurred: <error>"; when an
 // earlier write from the page may have been recorded, the page asks resendQuestion first and
 // a "no" ends it as NotSent.
-QCoro::Task<Ready> readyToWrite(
-    std::shared_ptr<crud::WriteFeedback> feedback, state::ProviderContainer& container, QString resendQuestion)
+QCoro::Task<crud::WriteStart> readyToWrite(std::shared_ptr<crud::WriteFeedback> feedback,
+    state::ProviderContainer& container, QString resendQuestion)
 {
-    Ready ready;
-    ClientSession* session = nullptr;
-    try {
-        session = &crud::requireClientSession(container);
-    } catch (const std::exception& error) {
-        crud::showWriteError(*feedback, QString::fromLatin1(PurchaseRepo::kError) + crud::errorText(error));
-        co_return ready;
-    }
-    auto beginning = feedback->beginWrite(std::move(resendQuestion));
-    if (!co_await beginning) {
-        feedback->dismissBusy();
-        ready.status = PurchaseWriteStatus::NotSent;
-        co_return ready;
-    }
-    ready.session = session;
-    co_return ready;
+    return crud::startWrite(
+        std::move(feedback), container, QString::fromLatin1(PurchaseRepo::kError), std::move(resendQuestion));
+}
+
+// How a write that never left ended.
+PurchaseWriteStatus notSentStatus(const crud::WriteStart& start)
+{
+    return start.declined ? PurchaseWriteStatus::NotSent : PurchaseWriteStatus::Failed;
 }
 
 // Sends a purchase write once; a failure reads "An error occurred: <error>".
@@ -183,9 +170,9 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
 {
     PurchaseCreateOutcome outcome;
     auto readying = readyToWrite(feedback, container, QString::fromLatin1(kCreateResend));
-    const Ready ready = co_await readying;
+    const crud::WriteStart ready = co_await readying;
     if (!ready.session) {
-        outcome.status = ready.status;
+        outcome.status = notSentStatus(ready);
         co_return outcome;
     }
     ClientSession* session = ready.session;
@@ -228,9 +215,9 @@ QCoro::Task<PurchaseWriteStatus> PurchaseRepo::updatePurchase(
     Feedback feedback, state::ProviderContainer& container, JsonNumber id, PurchaseRequest request) const
 {
     auto readying = readyToWrite(feedback, container, QString::fromLatin1(kUpdateResend));
-    const Ready ready = co_await readying;
+    const crud::WriteStart ready = co_await readying;
     if (!ready.session)
-        co_return ready.status;
+        co_return notSentStatus(ready);
     ClientSession* session = ready.session;
     const QString json = toQString(toJsonText(updateBody(request)));
     const QString path = QStringLiteral("/purchase/") + id.toString();
