@@ -1,11 +1,12 @@
 #include "catalogue/logic/rack_repo.h"
 
-#include "core/crud/request_body.h"
-#include "core/crud/write_report.h"
-#include "core/crud/record_fetch.h"
-#include "core/crud/session_http.h"
 #include "catalogue/logic/catalogue_providers.h"
+#include "catalogue/logic/list_record_writes.h"
 #include "catalogue/logic/record_write_texts.h"
+#include "core/crud/record_fetch.h"
+#include "core/crud/request_body.h"
+#include "core/crud/session_http.h"
+#include "core/crud/write_report.h"
 #include "core/state/provider_container.h"
 
 namespace orvella::catalogue {
@@ -37,17 +38,9 @@ QCoro::Task<void> RackRepo::createRack(std::shared_ptr<crud::WriteFeedback> feed
 {
     const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Create, QStringLiteral("Rack"), true);
     const FormFields fields = rackFields(name, status, shelfIds);
-    ClientSession* session = m_session;
-    {
-        auto awaited41 = crud::runReportedWrite(
-            std::move(feedback),
-            [session, fields] {
-                return crud::http::upload(
-                    session, QStringLiteral("/racks"), fields, QStringLiteral("rack_create_permit"));
-            },
-            texts, [&container] { container.invalidate(rackListProvider); });
-        co_await awaited41;
-    }
+    auto writing = list_writes::upload(m_session, std::move(feedback), QStringLiteral("/racks"), fields,
+        QStringLiteral("rack_create_permit"), texts, container, rackListProvider);
+    co_await writing;
 }
 
 QCoro::Task<void> RackRepo::updateRack(std::shared_ptr<crud::WriteFeedback> feedback, qint64 rackId, QString name,
@@ -57,16 +50,9 @@ QCoro::Task<void> RackRepo::updateRack(std::shared_ptr<crud::WriteFeedback> feed
     FormFields fields { { QStringLiteral("_method"), QStringLiteral("put") } };
     fields.append(rackFields(name, status, shelfIds));
     const QString path = QStringLiteral("/racks/") + QString::number(rackId);
-    ClientSession* session = m_session;
-    {
-        auto awaited42 = crud::runReportedWrite(
-            std::move(feedback),
-            [session, path, fields] {
-                return crud::http::upload(session, path, fields, QStringLiteral("rack_update_permit"));
-            },
-            texts, [&container] { container.invalidate(rackListProvider); });
-        co_await awaited42;
-    }
+    auto writing = list_writes::upload(m_session, std::move(feedback), path, fields,
+        QStringLiteral("rack_update_permit"), texts, container, rackListProvider);
+    co_await writing;
 }
 
 QCoro::Task<bool> RackRepo::deleteRack(
@@ -74,12 +60,9 @@ QCoro::Task<bool> RackRepo::deleteRack(
 {
     const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Delete, QStringLiteral("Rack"), true);
     const QString path = QStringLiteral("/racks/") + QString::number(rackId);
-    ClientSession* session = m_session;
-    auto awaited43 = crud::runReportedWrite(
-        std::move(feedback),
-        [session, path] { return crud::http::remove(session, path, QStringLiteral("rack_delete_permit")); }, texts,
-        [&container] { container.invalidate(rackListProvider); });
-    co_return co_await awaited43;
+    auto removing = list_writes::remove(m_session, std::move(feedback), path,
+        QStringLiteral("rack_delete_permit"), texts, container, rackListProvider);
+    co_return co_await removing;
 }
 
 } // namespace orvella::catalogue

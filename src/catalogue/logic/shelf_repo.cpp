@@ -1,11 +1,12 @@
 #include "catalogue/logic/shelf_repo.h"
 
-#include "core/crud/request_body.h"
-#include "core/crud/write_report.h"
-#include "core/crud/record_fetch.h"
-#include "core/crud/session_http.h"
 #include "catalogue/logic/catalogue_providers.h"
+#include "catalogue/logic/list_record_writes.h"
 #include "catalogue/logic/record_write_texts.h"
+#include "core/crud/record_fetch.h"
+#include "core/crud/request_body.h"
+#include "core/crud/session_http.h"
+#include "core/crud/write_report.h"
 #include "core/state/provider_container.h"
 
 namespace orvella::catalogue {
@@ -28,14 +29,9 @@ QCoro::Task<void> ShelfRepo::createShelf(std::shared_ptr<crud::WriteFeedback> fe
     const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Create, QStringLiteral("Shelf"), false);
     const QString body
         = crud::jsonTextObject({ { QStringLiteral("name"), name }, { QStringLiteral("status"), status } });
-    ClientSession* session = m_session;
-    {
-        auto awaited45 = crud::runReportedWrite(
-            std::move(feedback),
-            [session, body] { return crud::http::postJson(session, QStringLiteral("/shelfs"), body); }, texts,
-            [&container] { container.invalidate(shelfListProvider); });
-        co_await awaited45;
-    }
+    auto writing = list_writes::postJson(
+        m_session, std::move(feedback), QStringLiteral("/shelfs"), body, texts, container, shelfListProvider);
+    co_await writing;
 }
 
 QCoro::Task<void> ShelfRepo::updateShelf(std::shared_ptr<crud::WriteFeedback> feedback, qint64 shelfId,
@@ -45,13 +41,9 @@ QCoro::Task<void> ShelfRepo::updateShelf(std::shared_ptr<crud::WriteFeedback> fe
     const QString body = crud::jsonTextObject({ { QStringLiteral("_method"), QStringLiteral("put") },
         { QStringLiteral("name"), name }, { QStringLiteral("status"), status } });
     const QString path = QStringLiteral("/shelfs/") + QString::number(shelfId);
-    ClientSession* session = m_session;
-    {
-        auto awaited46 = crud::runReportedWrite(
-            std::move(feedback), [session, path, body] { return crud::http::postJson(session, path, body); }, texts,
-            [&container] { container.invalidate(shelfListProvider); });
-        co_await awaited46;
-    }
+    auto writing = list_writes::postJson(
+        m_session, std::move(feedback), path, body, texts, container, shelfListProvider);
+    co_await writing;
 }
 
 QCoro::Task<bool> ShelfRepo::deleteShelf(
@@ -59,11 +51,9 @@ QCoro::Task<bool> ShelfRepo::deleteShelf(
 {
     const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Delete, QStringLiteral("Shelf"), false);
     const QString path = QStringLiteral("/shelfs/") + QString::number(shelfId);
-    ClientSession* session = m_session;
-    auto awaited47 = crud::runReportedWrite(
-        std::move(feedback), [session, path] { return crud::http::remove(session, path); }, texts,
-        [&container] { container.invalidate(shelfListProvider); });
-    co_return co_await awaited47;
+    auto removing = list_writes::remove(
+        m_session, std::move(feedback), path, std::nullopt, texts, container, shelfListProvider);
+    co_return co_await removing;
 }
 
 } // namespace orvella::catalogue

@@ -1,11 +1,12 @@
 #include "catalogue/logic/variation_repo.h"
 
-#include "core/crud/request_body.h"
-#include "core/crud/write_report.h"
-#include "core/crud/record_fetch.h"
-#include "core/crud/session_http.h"
 #include "catalogue/logic/catalogue_providers.h"
+#include "catalogue/logic/list_record_writes.h"
 #include "catalogue/logic/record_write_texts.h"
+#include "core/crud/record_fetch.h"
+#include "core/crud/request_body.h"
+#include "core/crud/session_http.h"
+#include "core/crud/write_report.h"
 #include "core/state/provider_container.h"
 
 namespace orvella::catalogue {
@@ -28,14 +29,9 @@ QCoro::Task<void> VariationRepo::createVariation(std::shared_ptr<crud::WriteFeed
     const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Create, QStringLiteral("Variation"), false);
     const QString body = crud::jsonTextObject({ { QStringLiteral("name"), name },
         { QStringLiteral("values"), values }, { QStringLiteral("status"), status } });
-    ClientSession* session = m_session;
-    {
-        auto awaited53 = crud::runReportedWrite(
-            std::move(feedback),
-            [session, body] { return crud::http::postJson(session, QStringLiteral("/variations"), body); }, texts,
-            [&container] { container.invalidate(variationListProvider); });
-        co_await awaited53;
-    }
+    auto writing = list_writes::postJson(m_session, std::move(feedback), QStringLiteral("/variations"), body,
+        texts, container, variationListProvider);
+    co_await writing;
 }
 
 QCoro::Task<void> VariationRepo::updateVariation(std::shared_ptr<crud::WriteFeedback> feedback, qint64 id,
@@ -46,13 +42,9 @@ QCoro::Task<void> VariationRepo::updateVariation(std::shared_ptr<crud::WriteFeed
         { { QStringLiteral("_method"), QStringLiteral("put") }, { QStringLiteral("name"), name },
             { QStringLiteral("values"), values }, { QStringLiteral("status"), status } });
     const QString path = QStringLiteral("/variations/") + QString::number(id);
-    ClientSession* session = m_session;
-    {
-        auto awaited54 = crud::runReportedWrite(
-            std::move(feedback), [session, path, body] { return crud::http::postJson(session, path, body); }, texts,
-            [&container] { container.invalidate(variationListProvider); });
-        co_await awaited54;
-    }
+    auto writing = list_writes::postJson(
+        m_session, std::move(feedback), path, body, texts, container, variationListProvider);
+    co_await writing;
 }
 
 QCoro::Task<bool> VariationRepo::deleteVariation(
@@ -60,11 +52,9 @@ QCoro::Task<bool> VariationRepo::deleteVariation(
 {
     const crud::WriteTexts texts = recordWriteTexts(crud::WriteKind::Delete, QStringLiteral("Variation"), false);
     const QString path = QStringLiteral("/variations/") + QString::number(id);
-    ClientSession* session = m_session;
-    auto awaited55 = crud::runReportedWrite(
-        std::move(feedback), [session, path] { return crud::http::remove(session, path); }, texts,
-        [&container] { container.invalidate(variationListProvider); });
-    co_return co_await awaited55;
+    auto removing = list_writes::remove(
+        m_session, std::move(feedback), path, std::nullopt, texts, container, variationListProvider);
+    co_return co_await removing;
 }
 
 } // namespace orvella::catalogue
