@@ -4,6 +4,7 @@
 #include "catalogue/logic/catalogue_providers.h"
 #include "catalogue/ui/catalogue_screens.h"
 #include "catalogue/ui/name_form_screen.h"
+#include "catalogue/ui/name_only_form.h"
 #include "catalogue/ui/named_list.h"
 
 namespace orvella::catalogue {
@@ -43,20 +44,12 @@ QWidget* makeBrandFormScreen(
         t.saveText = editing ? m.update() : m.save();
         t.cancelText = m.cancel();
     };
-    spec.initialName = editing ? record->brandName.value_or(QString()) : QString();
-    state::ProviderContainer* c = &container;
-    spec.refusal = [c, editing]() -> std::optional<QString> {
-        if (screens::hasPermission(
-                *c, editing ? QStringLiteral("brands.update") : QStringLiteral("brands.create")))
-            return std::nullopt;
-        return editing ? QStringLiteral("You do not have permission to update brand")
-                       : QStringLiteral("You do not have permission to create brand");
-    };
-    spec.save = [c, record](QWidget* page, QString name, bool) {
-        return screens::saveNamed<BrandsRepo>(
-            c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
-    };
-    return new NameFormScreen(std::move(spec), parent);
+    return screens::makeNameOnlyForm<BrandsRepo>(container, std::move(record), &Brand::brandName,
+        std::move(spec),
+        { QStringLiteral("brands.create"), QStringLiteral("brands.update"),
+            QStringLiteral("You do not have permission to create brand"),
+            QStringLiteral("You do not have permission to update brand") },
+        parent);
 }
 
 } // namespace orvella::catalogue

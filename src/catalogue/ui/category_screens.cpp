@@ -4,6 +4,7 @@
 #include "catalogue/logic/category_repo.h"
 #include "catalogue/ui/catalogue_screens.h"
 #include "catalogue/ui/name_form_screen.h"
+#include "catalogue/ui/name_only_form.h"
 #include "catalogue/ui/named_list.h"
 #include "core/session/permission_keys.h"
 
@@ -43,20 +44,12 @@ QWidget* makeCategoryFormScreen(
         t.saveText = editing ? m.update() : m.save();
         t.cancelText = QStringLiteral("Cancel");
     };
-    spec.initialName = editing ? record->categoryName.value_or(QString()) : QString();
-    state::ProviderContainer* c = &container;
-    spec.refusal = [c, editing]() -> std::optional<QString> {
-        if (screens::hasPermission(
-                *c, permitKey(editing ? Permit::categoriesUpdate : Permit::categoriesCreate)))
-            return std::nullopt;
-        return editing ? QStringLiteral("You do not have permission to update category.")
-                       : QStringLiteral("You do not have permission to create category.");
-    };
-    spec.save = [c, record](QWidget* page, QString name, bool) {
-        return screens::saveNamed<CategoryRepo>(
-            c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
-    };
-    return new NameFormScreen(std::move(spec), parent);
+    return screens::makeNameOnlyForm<CategoryRepo>(container, std::move(record), &CategoryModel::categoryName,
+        std::move(spec),
+        { permitKey(Permit::categoriesCreate), permitKey(Permit::categoriesUpdate),
+            QStringLiteral("You do not have permission to create category."),
+            QStringLiteral("You do not have permission to update category.") },
+        parent);
 }
 
 } // namespace orvella::catalogue

@@ -4,6 +4,7 @@
 #include "catalogue/logic/product_models_repo.h"
 #include "catalogue/ui/catalogue_screens.h"
 #include "catalogue/ui/name_form_screen.h"
+#include "catalogue/ui/name_only_form.h"
 #include "catalogue/ui/named_list.h"
 #include "core/navigation/pop_if_on_top.h"
 
@@ -104,14 +105,11 @@ QWidget* makeProductModelFormScreen(
     };
     spec.initialName = editing ? record->name.value_or(QString()) : QString();
     spec.initialActive = editing ? isActiveModel(*record) : true;
+    spec.refusal = screens::refusalFor(container, editing,
+        { QStringLiteral("product-models.create"), QStringLiteral("product-models.update"),
+            QStringLiteral("You do not have permission to create product models."),
+            QStringLiteral("You do not have permission to update product models.") });
     state::ProviderContainer* c = &container;
-    spec.refusal = [c, editing]() -> std::optional<QString> {
-        if (screens::hasPermission(*c,
-                editing ? QStringLiteral("product-models.update") : QStringLiteral("product-models.create")))
-            return std::nullopt;
-        return editing ? QStringLiteral("You do not have permission to update product models.")
-                       : QStringLiteral("You do not have permission to create product models.");
-    };
     spec.save = [c, record](QWidget* page, QString name, bool active) {
         return saveModel(c, QPointer<QWidget>(page), record, std::move(name), active);
     };

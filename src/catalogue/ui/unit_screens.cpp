@@ -4,6 +4,7 @@
 #include "catalogue/logic/units_repo.h"
 #include "catalogue/ui/catalogue_screens.h"
 #include "catalogue/ui/name_form_screen.h"
+#include "catalogue/ui/name_only_form.h"
 #include "catalogue/ui/named_list.h"
 
 namespace orvella::catalogue {
@@ -45,20 +46,12 @@ QWidget* makeUnitFormScreen(state::ProviderContainer& container, std::optional<U
         t.saveText = editing ? m.update() : m.save();
         t.cancelText = m.cancel();
     };
-    spec.initialName = editing ? record->unitName.value_or(QString()) : QString();
-    state::ProviderContainer* c = &container;
-    spec.refusal = [c, editing]() -> std::optional<QString> {
-        if (screens::hasPermission(
-                *c, editing ? QStringLiteral("units.update") : QStringLiteral("units.create")))
-            return std::nullopt;
-        return editing ? QStringLiteral("You do not have permission to update unit")
-                       : QStringLiteral("You do not have permission to create unit");
-    };
-    spec.save = [c, record](QWidget* page, QString name, bool) {
-        return screens::saveNamed<UnitsRepo>(
-            c, crud::PageWriteFeedback::make(page, screens::overlayOf(*c)), record, std::move(name));
-    };
-    return new NameFormScreen(std::move(spec), parent);
+    return screens::makeNameOnlyForm<UnitsRepo>(container, std::move(record), &Unit::unitName,
+        std::move(spec),
+        { QStringLiteral("units.create"), QStringLiteral("units.update"),
+            QStringLiteral("You do not have permission to create unit"),
+            QStringLiteral("You do not have permission to update unit") },
+        parent);
 }
 
 } // namespace orvella::catalogue
