@@ -13,8 +13,6 @@
 
 namespace orvella::dues::due_style {
 
-namespace {
-
 const char* outline(Icon icon)
 {
     switch (icon) {
@@ -52,18 +50,6 @@ const char* outline(Icon icon)
         return R"(<circle cx="18" cy="5.5" r="2.5"/><circle cx="6" cy="12" r="2.5"/><circle cx="18" cy="18.5" r="2.5"/><path d="M8.2 10.8l7.6-4.1M8.2 13.2l7.6 4.1"/>)";
     }
     return "";
-}
-
-} // namespace
-
-QPixmap pixmap(Icon icon, const QColor& color, int size)
-{
-    return outlineIconPixmap(QByteArray(outline(icon)), color, size, 1.8);
-}
-
-QIcon icon(Icon icon, const QColor& color)
-{
-    return QIcon(pixmap(icon, color, 24));
 }
 
 QLabel* text(const QString& text, int pixelSize, int weight, const QColor& color, QWidget* parent, const QString& name)

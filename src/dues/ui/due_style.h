@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/theme_roles.h"
+#include "core/widgets/outline_glyph_set.h"
 
 #include <QColor>
 #include <QIcon>
@@ -38,8 +39,14 @@ enum class Icon {
     Download,
     Share,
 };
-QPixmap pixmap(Icon icon, const QColor& color, int size);
-QIcon icon(Icon icon, const QColor& color);
+// Each glyph's SVG outlines, stroked 1.8 wide (core/widgets/outline_glyph_set.h draws them).
+const char* outline(Icon icon);
+constexpr qreal outlineStroke(Icon)
+{
+    return 1.8;
+}
+using glyph_set::icon;
+using glyph_set::pixmap;
 
 // A plain-text label in a size, weight and colour; named name when given.
 QLabel* text(const QString& text, int pixelSize, int weight, const QColor& color, QWidget* parent,

@@ -22,8 +22,6 @@
 
 namespace orvella::products::add_product_ui {
 
-namespace {
-
 const char* outline(Icon icon)
 {
     switch (icon) {
@@ -73,18 +71,6 @@ const char* outline(Icon icon)
         return R"(<circle cx="12" cy="12" r="9"/><path d="M8 12.5l2.8 2.8L16.5 9.5"/>)";
     }
     return "";
-}
-
-} // namespace
-
-QPixmap pixmap(Icon icon, const QColor& color, int size)
-{
-    return outlineIconPixmap(QByteArray(outline(icon)), color, size, 1.8);
-}
-
-QIcon icon(Icon icon, const QColor& color)
-{
-    return QIcon(pixmap(icon, color, 24));
 }
 
 QLineEdit* lineEdit(const QString& name, QWidget* parent)

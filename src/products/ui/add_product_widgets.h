@@ -2,6 +2,7 @@
 
 #include "core/runtime/core_fwd.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/outline_glyph_set.h"
 #include "core/widgets/widget_colors.h"
 
 #include <QColor>
@@ -50,8 +51,14 @@ enum class Icon {
     Search,
     CheckCircle,
 };
-QPixmap pixmap(Icon icon, const QColor& color, int size);
-QIcon icon(Icon icon, const QColor& color);
+// Each glyph's SVG outlines, stroked 1.8 wide (core/widgets/outline_glyph_set.h draws them).
+const char* outline(Icon icon);
+constexpr qreal outlineStroke(Icon)
+{
+    return 1.8;
+}
+using glyph_set::icon;
+using glyph_set::pixmap;
 
 // A plain text field named name, for a decorated field.
 QLineEdit* lineEdit(const QString& name, QWidget* parent = nullptr);

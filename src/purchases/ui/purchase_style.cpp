@@ -20,8 +20,6 @@ const QColor kFocusRing = ui::role::kPrimary;
 
 } // namespace
 
-namespace {
-
 const char* outline(Icon icon)
 {
     switch (icon) {
@@ -71,18 +69,6 @@ const char* outline(Icon icon)
         return ui::glyph::kBarcode;
     }
     return "";
-}
-
-} // namespace
-
-QPixmap pixmap(Icon icon, const QColor& color, int size)
-{
-    return outlineIconPixmap(QByteArray(outline(icon)), color, size, 1.8);
-}
-
-QIcon icon(Icon icon, const QColor& color)
-{
-    return QIcon(pixmap(icon, color, 24));
 }
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)

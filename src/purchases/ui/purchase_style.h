@@ -2,6 +2,7 @@
 
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/outline_glyph_set.h"
 #include "core/widgets/widget_colors.h"
 
 #include <QColor>
@@ -47,8 +48,14 @@ enum class Icon {
     FileUpload,
     Barcode,
 };
-QPixmap pixmap(Icon icon, const QColor& color, int size);
-QIcon icon(Icon icon, const QColor& color);
+// Each glyph's SVG outlines, stroked 1.8 wide (core/widgets/outline_glyph_set.h draws them).
+const char* outline(Icon icon);
+constexpr qreal outlineStroke(Icon)
+{
+    return 1.8;
+}
+using glyph_set::icon;
+using glyph_set::pixmap;
 
 // The filled accent button ("Save") and the outlined one ("Cancel").
 QPushButton* primaryButton(const QString& text, QWidget* parent = nullptr);

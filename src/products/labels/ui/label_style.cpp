@@ -7,8 +7,6 @@
 
 namespace orvella::products::labels::label_style {
 
-namespace {
-
 const char* outline(Icon icon)
 {
     switch (icon) {
@@ -34,18 +32,6 @@ const char* outline(Icon icon)
         return ui::glyph::kPicture;
     }
     return "";
-}
-
-} // namespace
-
-QPixmap pixmap(Icon icon, const QColor& color, int size)
-{
-    return outlineIconPixmap(QByteArray(outline(icon)), color, size, 1.8);
-}
-
-QIcon icon(Icon icon, const QColor& color)
-{
-    return QIcon(pixmap(icon, color, 24));
 }
 
 QPushButton* actionButton(const QString& text, Icon glyph, QWidget* parent)

@@ -11,8 +11,6 @@
 
 namespace orvella::products::style {
 
-namespace {
-
 const char* outline(Icon icon)
 {
     switch (icon) {
@@ -78,18 +76,6 @@ const char* outline(Icon icon)
         return R"(<rect x="4" y="4" width="7" height="7" rx="1.5"/><rect x="13" y="4" width="7" height="7" rx="1.5"/><rect x="4" y="13" width="7" height="7" rx="1.5"/><rect x="13" y="13" width="7" height="7" rx="1.5"/>)";
     }
     return "";
-}
-
-} // namespace
-
-QPixmap pixmap(Icon glyph, const QColor& color, int size)
-{
-    return outlineIconPixmap(QByteArray(outline(glyph)), color, size);
-}
-
-QIcon icon(Icon glyph, const QColor& color)
-{
-    return QIcon(pixmap(glyph, color, 24));
 }
 
 namespace {

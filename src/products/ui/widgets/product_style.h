@@ -2,6 +2,7 @@
 
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/outline_glyph_set.h"
 #include "core/widgets/widget_colors.h"
 
 #include <QColor>
@@ -54,8 +55,14 @@ enum class Icon {
     Stock,
     Category,
 };
-QPixmap pixmap(Icon icon, const QColor& color, int size);
-QIcon icon(Icon icon, const QColor& color);
+// Each glyph's SVG outlines, stroked 2.0 wide (core/widgets/outline_glyph_set.h draws them).
+const char* outline(Icon icon);
+constexpr qreal outlineStroke(Icon)
+{
+    return 2.0;
+}
+using glyph_set::icon;
+using glyph_set::pixmap;
 
 // The filled accent button and the outlined one.
 QPushButton* primaryButton(const QString& text, QWidget* parent = nullptr);
