@@ -68,10 +68,9 @@ bool sameId(const std::optional<JsonNumber>& a, const std::optional<JsonNumber>&
 
 } // namespace
 
-CustomerDetails::CustomerDetails(AppContext& context, parties::Party party, PartyDetailsActions actions, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+CustomerDetails::CustomerDetails(
+    AppContext& context, parties::Party party, PartyDetailsActions actions, QWidget* parent)
+    : ContextScreen(context, parent)
     , m_handedOver(party)
     , m_party(std::move(party))
     , m_actions(std::move(actions))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "dues/ui/party_details_actions.h"
@@ -35,7 +36,7 @@ class PartyTransactionsSection;
 // "partyName", "partyTypeChip", "partyPhone", "partyEmail", "partyDueBalance",
 // "partyWalletBalance", "partyAddressCard", "partyBillingAddress", "partyShippingAddress", and
 // the transactions section's.
-class CustomerDetails final : public QWidget {
+class CustomerDetails final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CustomerDetails)
 public:
@@ -71,8 +72,6 @@ private:
     // action frees it.
     QCoro::Task<std::optional<bool>> askBranch();
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     const parties::Party m_handedOver;
     parties::Party m_party;
     PartyDetailsActions m_actions;

@@ -113,9 +113,7 @@ QLabel* moneyLabel(const QString& name, int size, QWidget* parent)
 } // namespace
 
 DueCollectionScreen::DueCollectionScreen(AppContext& context, parties::Party party, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_party(std::move(party))
     , m_partyId(m_party.id ? qint64(std::llround(m_party.id->toDouble())) : 0)
 {

@@ -2,6 +2,7 @@
 
 #include "core/records/due_collection.h"
 #include "core/records/party.h"
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 
@@ -40,7 +41,7 @@ namespace orvella::dues {
 // "dueInvoiceChoice" (with "dueInvoiceClear"), "dueDateField" (with "dueDatePick"),
 // "dueTotalDueLine" (with "dueTotalDueFigure"), "dueCustomerName", "dueTotalAmount", "duePaidField", "dueAmountLeft",
 // "multiPaymentWidget", "dueCancel", "dueSave".
-class DueCollectionScreen final : public QWidget {
+class DueCollectionScreen final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DueCollectionScreen)
 public:
@@ -83,8 +84,6 @@ private:
     void showError(const QString& text) const;
     void endSaving();
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     const parties::Party m_party;
     const qint64 m_partyId;
     double m_totalAmount = 0;

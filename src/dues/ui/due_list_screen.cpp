@@ -210,9 +210,7 @@ QVariant DueListModel::data(const QModelIndex& index, int role) const
 }
 
 DueCalculationContactScreen::DueCalculationContactScreen(AppContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_pictures(new PictureCache(this))
 {
     setObjectName(QStringLiteral("dueListScreen"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 
 #include <QAbstractListModel>
@@ -52,7 +53,7 @@ private:
 //
 // Object names: "dueListTitle", "dueListArea" (a stack of "dueListLoading", "dueListError" with
 // "dueListErrorText" and "dueListRetry", "dueListEmpty", "dueListDenied", "dueListView").
-class DueCalculationContactScreen final : public QWidget {
+class DueCalculationContactScreen final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DueCalculationContactScreen)
 public:
@@ -70,8 +71,6 @@ protected:
 private:
     void showState();
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     QStackedWidget* m_area = nullptr;
     ListPageFrame* m_frame = nullptr;
     QListView* m_view = nullptr;

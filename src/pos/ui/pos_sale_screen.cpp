@@ -1,8 +1,6 @@
 #include "pos/ui/pos_sale_screen.h"
 
 #include "catalogue/logic/catalogue_providers.h"
-#include "core/ui/layout_kit.h"
-#include "core/widgets/screen_tab_order.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/frame_scheduler.h"
@@ -14,12 +12,15 @@
 #include "core/runtime/app_context.h"
 #include "core/session/ui/branch_prompt.h"
 #include "core/state/provider_container.h"
+#include "core/ui/holding_page.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/shown_watch.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
+#include "core/widgets/screen_tab_order.h"
 #include "pos/logic/pos_cart_lines.h"
 #include "pos/logic/pos_pricing.h"
 #include "pos/logic/pos_sale_state.h"
@@ -111,15 +112,11 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     m_outer->addSpacing(10);
 
     m_body = new QStackedWidget(this);
-    auto* loading = new QWidget(m_body);
-    loading->setObjectName(QStringLiteral("posLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* bar = new QProgressBar(loading);
+    auto* bar = new QProgressBar;
     bar->setRange(0, 0);
     bar->setTextVisible(false);
     bar->setFixedSize(180, 6);
-    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
-    m_body->addWidget(loading);
+    m_body->addWidget(ui::holdingPage(bar, QStringLiteral("posLoading"), m_body));
     m_error = ps::label(QString(), 14, 500, ui::role::kDanger, m_body);
     m_error->setObjectName(QStringLiteral("posError"));
     m_error->setAlignment(Qt::AlignCenter);

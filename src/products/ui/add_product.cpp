@@ -59,9 +59,7 @@ QString taxLabel(const tax::VatModel& vat)
 } // namespace
 
 AddProduct::AddProduct(AppContext& context, AddProductArguments arguments, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_product(std::move(arguments.product))
     , m_initialCode(std::move(arguments.initialCode))
 {

@@ -3,6 +3,7 @@
 #include "catalogue/logic/rack_data.h"
 #include "catalogue/logic/rack_shelf.h"
 #include "catalogue/logic/warehouse_data.h"
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/add_product_arguments.h"
@@ -64,7 +65,7 @@ class ListSlot;
 // "rackCombo", "shelfCombo", "lowStockField", "productKindCombo", "taxTypeCombo", "taxCombo"
 // ("taxClear"), "warrantyField", "warrantyUnitCombo", "guaranteeField", "guaranteeUnitCombo";
 // sections "detailsSection", "categorySection", "stockSection", "kindSection", "warrantySection".
-class AddProduct final : public QWidget {
+class AddProduct final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AddProduct)
 public:
@@ -128,8 +129,6 @@ private:
     QCoro::Task<void> scanCode();
     bool closeOwnPage();
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     std::optional<Product> m_product;
     QString m_initialCode;
     ProductType m_productType = ProductType::single;

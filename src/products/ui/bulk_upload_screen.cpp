@@ -1,6 +1,7 @@
 #include "products/ui/bulk_upload_screen.h"
 
 #include "core/crud/client_session_provider.h"
+#include "core/l10n/s.h"
 #include "core/navigation/pop_if_on_top.h"
 #include "core/platform/channels.h"
 #include "core/platform/file_picker.h"
@@ -9,11 +10,11 @@
 #include "core/session/business_info_provider.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/tap_frame.h"
-#include "core/l10n/s.h"
 #include "products/ui/bulk_upload_repo.h"
 #include "products/ui/widgets/product_spinner.h"
 #include "products/ui/widgets/product_style.h"
@@ -48,9 +49,7 @@ QLabel* text(const QString& value, int size, int weight, const QColor& color, QW
 } // namespace
 
 BulkUploadScreen::BulkUploadScreen(AppContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
 {
     setObjectName(QStringLiteral("bulkUploadScreen"));
     const S& s = S::of(this);
@@ -63,12 +62,8 @@ BulkUploadScreen::BulkUploadScreen(AppContext& context, QWidget* parent)
     m_state = new QStackedWidget(page);
     m_state->setObjectName(QStringLiteral("bulkUploadState"));
     m_state->addWidget(spinnerPage(QStringLiteral("bulkUploadLoading"), m_state));
-    auto* failed = new QWidget(m_state);
-    failed->setObjectName(QStringLiteral("bulkUploadError"));
-    auto* failedColumn = new QVBoxLayout(failed);
-    m_errorText = style::centredText(QString(), failed);
-    failedColumn->addWidget(m_errorText, 0, Qt::AlignCenter);
-    m_state->addWidget(failed);
+    m_errorText = style::centredText(QString(), nullptr);
+    m_state->addWidget(ui::holdingPage(m_errorText, QStringLiteral("bulkUploadError"), m_state));
     auto* ready = new QWidget(m_state);
     auto* readyColumn = ui::column(ready, {0, 0, 0, 0});
     // The card takes the width it has, up to 620, at the top left.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 
@@ -23,7 +24,7 @@ namespace orvella::products {
 // Object names: "bulkUploadState" (a stack of "bulkUploadLoading", "bulkUploadError" and
 // "bulkUploadCard"), "bulkDownloadButton", "bulkDropArea", "bulkFileRow" with "bulkFileName",
 // "bulkFileSize" and "bulkFileClear", "bulkMainButton".
-class BulkUploadScreen final : public QWidget {
+class BulkUploadScreen final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BulkUploadScreen)
 public:
@@ -43,8 +44,6 @@ private:
     void showFile();
     void showMessage(const QString& text, bool isError);
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     state::WatchHandle m_businessWatch;
     std::optional<QString> m_selectedFile;
     QStackedWidget* m_state = nullptr;

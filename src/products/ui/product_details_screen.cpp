@@ -2,6 +2,7 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
+#include "core/l10n/s.h"
 #include "core/navigation/pop_if_on_top.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
@@ -9,11 +10,11 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/picture_cache.h"
-#include "core/l10n/s.h"
 #include "products/logic/add_product_arguments.h"
 #include "products/logic/product_providers.h"
 #include "products/logic/product_repo.h"
@@ -44,9 +45,7 @@ constexpr int kSideMargin = 50;
 
 ProductDetailsScreen::ProductDetailsScreen(
     AppContext& context, const Product& product, ProductScreenHooks hooks, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_hooks(std::move(hooks))
     , m_pictures(new PictureCache(this))
     , m_id(QString::number(product.id.value_or(0)))
@@ -55,13 +54,9 @@ ProductDetailsScreen::ProductDetailsScreen(
     m_state = new QStackedWidget;
     m_state->setObjectName(QStringLiteral("productDetailsState"));
     m_state->addWidget(spinnerPage(QStringLiteral("productDetailsLoading"), m_state));
-    auto* failed = new QWidget(m_state);
-    failed->setObjectName(QStringLiteral("productDetailsError"));
-    auto* failedColumn = new QVBoxLayout(failed);
-    m_errorText = style::centredText(QString(), failed);
+    m_errorText = style::centredText(QString(), nullptr);
     m_errorText->setObjectName(QStringLiteral("productDetailsErrorText"));
-    failedColumn->addWidget(m_errorText, 0, Qt::AlignCenter);
-    m_state->addWidget(failed);
+    m_state->addWidget(ui::holdingPage(m_errorText, QStringLiteral("productDetailsError"), m_state));
 
     auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(m_state, m_container, this));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/product.h"
@@ -33,7 +34,7 @@ namespace orvella::products {
 // "batchMenu-<n>" (its menu "batchMenu" with "batchView", "batchEdit", "batchAddStock",
 // "batchDelete"), "variantSectionTitle", "variantEmpty", "comboSectionTitle", "comboEmpty",
 // "comboRow-<n>" with "comboName-<n>", "comboLine-<n>", "comboPrice-<n>", "comboQty-<n>".
-class ProductDetailsScreen final : public QWidget {
+class ProductDetailsScreen final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProductDetailsScreen)
 public:
@@ -63,8 +64,6 @@ private:
     void openBatchMenu(int position, QWidget* button);
     void layOutColumns();
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     ProductScreenHooks m_hooks;
     PictureCache* m_pictures;
     QString m_id;

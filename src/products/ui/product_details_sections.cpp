@@ -1,13 +1,14 @@
 #include "products/ui/product_details_sections.h"
 
+#include "core/l10n/s.h"
 #include "core/net/api_config.h"
+#include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/picture_url.h"
-#include "core/l10n/s.h"
+#include "products/stock/logic/stock_rules.h"
 #include "products/ui/batch_tiles.h"
 #include "products/ui/product_details_values.h"
-#include "products/stock/logic/stock_rules.h"
 #include "products/ui/widgets/product_style.h"
 
 #include <QFrame>
@@ -303,11 +304,8 @@ QWidget* variantsSection(const Product& product, const QString& currency,
             s.batch() + QStringLiteral(": ") + orNotAvailable(batch.batchNo) + QStringLiteral(" \u2022 Exp: ")
                 + orNotAvailable(batch.expireDate),
             detailsAmount(currency, batch.productSalePrice), badge);
-        auto* more = new QToolButton(row);
-        more->setObjectName(QStringLiteral("batchMenu-%1").arg(i));
-        more->setIcon(style::icon(style::Icon::MoreVertical, ui::role::kInk));
-        more->setAutoRaise(true);
-        more->setCursor(Qt::PointingHandCursor);
+        auto* more = ui::flatIconButton(style::icon(style::Icon::MoreVertical, ui::role::kInk),
+            QStringLiteral("batchMenu-%1").arg(i), row);
         more->setFixedSize(32, 32);
         QObject::connect(more, &QToolButton::clicked, more, [menu, position, more] { menu(position, more); });
         qobject_cast<QHBoxLayout*>(row->layout())->addWidget(more);

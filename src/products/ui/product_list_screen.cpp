@@ -3,6 +3,7 @@
 #include "catalogue/ui/catalogue_screens.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
+#include "core/l10n/s.h"
 #include "core/navigation/navigator.h"
 #include "core/net/api_config.h"
 #include "core/platform/camera_frames.h"
@@ -13,6 +14,8 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/flat_icon_button.h"
+#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/barcode_scanner_widget.h"
@@ -20,7 +23,6 @@
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/pull_to_refresh.h"
-#include "core/l10n/s.h"
 #include "products/logic/add_product_arguments.h"
 #include "products/logic/product_list_refresh.h"
 #include "products/logic/product_providers.h"
@@ -73,9 +75,7 @@ QString languageCode()
 } // namespace
 
 ProductListScreen::ProductListScreen(AppContext& context, ProductScreenHooks hooks, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_hooks(std::move(hooks))
     , m_pictures(new PictureCache(this))
     , m_refresh(new ProductListRefresh(*context.container, this))
@@ -153,11 +153,8 @@ QWidget* ProductListScreen::buildHeader()
     m_searchField->addAction(style::icon(style::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
     style::styleSearchField(m_searchField);
     m_searchField->setFixedHeight(44);
-    m_searchClear = new QToolButton(m_searchField);
-    m_searchClear->setObjectName(QStringLiteral("productSearchClear"));
-    m_searchClear->setIcon(style::icon(style::Icon::Close, ui::role::kMuted));
-    m_searchClear->setAutoRaise(true);
-    m_searchClear->setCursor(Qt::PointingHandCursor);
+    m_searchClear = ui::flatIconButton(style::icon(style::Icon::Close, ui::role::kMuted),
+        QStringLiteral("productSearchClear"), m_searchField);
     m_searchClear->hide();
     auto* fieldRow = ui::row(m_searchField, {0, 0, 8, 0});
     fieldRow->addStretch(1);
@@ -185,19 +182,11 @@ QWidget* ProductListScreen::buildBody()
     m_body->setObjectName(QStringLiteral("productListBody"));
     m_body->addWidget(spinnerPage(QStringLiteral("productListLoading"), m_body));
 
-    auto* failed = new QWidget(m_body);
-    failed->setObjectName(QStringLiteral("productListError"));
-    auto* failedColumn = new QVBoxLayout(failed);
-    m_errorText = style::centredText(QString(), failed);
+    m_errorText = style::centredText(QString(), nullptr);
     m_errorText->setObjectName(QStringLiteral("productListErrorText"));
-    failedColumn->addWidget(m_errorText, 0, Qt::AlignCenter);
-    m_body->addWidget(failed);
+    m_body->addWidget(ui::holdingPage(m_errorText, QStringLiteral("productListError"), m_body));
 
-    auto* denied = new QWidget(m_body);
-    denied->setObjectName(QStringLiteral("productListDenied"));
-    auto* deniedColumn = new QVBoxLayout(denied);
-    deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
-    m_body->addWidget(denied);
+    m_body->addWidget(ui::holdingPage(new PermitDenyWidget, QStringLiteral("productListDenied"), m_body));
 
     auto* addText = new QLabel(s.addProduct());
     addText->setAlignment(Qt::AlignCenter);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
-#include "products/ui/product_list_hooks.h"
 #include "products/stock/logic/product_search.h"
+#include "products/ui/product_list_hooks.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -30,7 +31,7 @@ class ProductListRefresh;
 // "addProductFab", "productListBody" (a stack of "productListLoading", "productListError" with
 // "productListErrorText", "productListDenied", "productListNoProducts", "productListNoMatch",
 // "productGrid"). The options menu is "productOptionsMenu"; a card's menu "productCardMenu".
-class ProductListScreen final : public QWidget {
+class ProductListScreen final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProductListScreen)
 public:
@@ -69,8 +70,6 @@ private:
     void placeFab();
     bool can(const char* key) const;
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     ProductScreenHooks m_hooks;
     PictureCache* m_pictures;
     ProductListRefresh* m_refresh;

@@ -1,12 +1,13 @@
 #include "products/ui/product_settings_drawer.h"
 
 #include "core/crud/error_text.h"
+#include "core/l10n/s.h"
 #include "core/state/provider_container.h"
+#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
 #include "core/widgets/retry_panel.h"
 #include "core/widgets/widget_colors.h"
-#include "core/l10n/s.h"
 #include "products/logic/product_providers.h"
 #include "products/logic/product_settings_save.h"
 #include "products/ui/add_product_widgets.h"
@@ -83,15 +84,11 @@ ProductSettingsDrawer::ProductSettingsDrawer(
     column->addWidget(ui::divider(this));
 
     m_stack = new QStackedWidget(this);
-    auto* loading = new QWidget(m_stack);
-    loading->setObjectName(QStringLiteral("settingsDrawerLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* bar = new QProgressBar(loading);
+    auto* bar = new QProgressBar;
     bar->setRange(0, 0);
     bar->setTextVisible(false);
     bar->setFixedSize(140, 6);
-    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
-    m_stack->addWidget(loading);
+    m_stack->addWidget(ui::holdingPage(bar, QStringLiteral("settingsDrawerLoading"), m_stack));
     m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("settingsDrawerError"), m_stack);
     m_error->setTitle(QStringLiteral("The product settings could not be read."));
     connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(fetchSettingProvider); });

@@ -1,10 +1,10 @@
 #include "purchases/ui/add_and_update_purchase_screen.h"
 
-#include "core/ui/layout_kit.h"
-#include "core/widgets/focus_ring.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
+#include "core/l10n/s.h"
 #include "core/navigation/navigator.h"
+#include "core/payments/multi_payment_widget.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
 #include "core/runtime/app_context.h"
@@ -14,10 +14,12 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/flat_icon_button.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/widgets/focus_ring.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "core/l10n/s.h"
 #include "purchases/logic/cart_notifier_purchase.h"
 #include "purchases/logic/purchase_cart_provider.h"
 #include "purchases/logic/purchase_prefill.h"
@@ -30,7 +32,6 @@
 #include "purchases/ui/purchase_screen_hooks.h"
 #include "purchases/ui/purchase_style.h"
 #include "purchases/ui/purchase_summary_card.h"
-#include "core/payments/multi_payment_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,9 +76,7 @@ PosModernTextField* readOnlyField(const char* name, const QString& label, QWidge
 AddAndUpdatePurchaseScreen::AddAndUpdatePurchaseScreen(AppContext& context,
     std::optional<parties::Party> supplier, std::optional<PurchaseTransaction> purchaseTransaction,
     QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_supplier(std::move(supplier))
     , m_purchase(std::move(purchaseTransaction))
 {
@@ -215,12 +214,8 @@ QWidget* AddAndUpdatePurchaseScreen::buildGeneral(QWidget* parent)
     m_invoice = readOnlyField("purchaseInvoiceField", s.inv(), nullptr, card);
     if (m_purchase)
         m_invoice->setText(m_purchase->invoiceNumber.value_or(QString()));
-    auto* pick = new QToolButton;
-    pick->setObjectName(QStringLiteral("purchaseDatePick"));
-    pick->setIcon(st::icon(st::Icon::Calendar, ui::role::kAccent));
-    pick->setIconSize(QSize(18, 18));
-    pick->setAutoRaise(true);
-    pick->setCursor(Qt::PointingHandCursor);
+    auto* pick = ui::flatIconButton(
+        st::icon(st::Icon::Calendar, ui::role::kAccent), QStringLiteral("purchaseDatePick"), nullptr, 18);
     FocusRing::attach(pick, ui::role::kInfo, 8);
     m_date = readOnlyField("purchaseDateField", s.date(), pick, card);
     m_date->setText(

@@ -2,6 +2,7 @@
 
 #include "core/records/party.h"
 #include "core/records/purchase_transaction.h"
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "purchases/logic/purchase_save.h"
@@ -40,7 +41,7 @@ class PurchaseSummaryCard;
 // "purchaseSupplierName", "purchaseItemsPanel", "purchaseAddItems", "purchaseBulkUpload", the
 // summary's fields (PurchaseSummaryCard), "multiPaymentWidget", "purchaseCancel",
 // "purchaseSave" (with "purchaseSaveSpinner").
-class AddAndUpdatePurchaseScreen final : public QWidget {
+class AddAndUpdatePurchaseScreen final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AddAndUpdatePurchaseScreen)
 public:
@@ -73,8 +74,6 @@ private:
     void showError(const QString& text) const;
     PurchaseSaveInput saveInput() const;
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     std::optional<parties::Party> m_supplier;
     std::optional<PurchaseTransaction> m_purchase;
     QDateTime m_selectedDate;

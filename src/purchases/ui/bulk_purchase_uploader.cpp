@@ -85,9 +85,7 @@ QString doneText(const bulk::UploadSummary& summary)
 } // namespace
 
 BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
 {
     setObjectName(QStringLiteral("bulkPurchaseUploader"));
     auto* body = new QWidget;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
@@ -21,7 +22,7 @@ namespace orvella::purchases {
 //
 // Object names: "bulkUploaderTitle", "bulkChosenFile" (with "bulkChosenFileName" and
 // "bulkRemoveFile"), "bulkNoFile", "bulkPickOrUpload", "bulkDownloadTemplate".
-class BulkPurchaseUploader final : public QWidget {
+class BulkPurchaseUploader final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BulkPurchaseUploader)
 public:
@@ -40,8 +41,6 @@ private:
     void showFile();
     bool allowed(const char* permission, const QString& refusal) const;
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     std::optional<QString> m_file;
     bool m_busy = false;
     QStackedWidget* m_fileArea = nullptr;

@@ -1,5 +1,6 @@
 #include "purchases/ui/purchase_contacts.h"
 
+#include "core/l10n/s.h"
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
 #include "core/runtime/app_context.h"
@@ -7,12 +8,12 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/picture_url.h"
 #include "core/widgets/retry_panel.h"
-#include "core/l10n/s.h"
 #include "parties/logic/party_providers.h"
 #include "parties/ui/party_screens.h"
 #include "purchases/logic/purchase_browse_rules.h"
@@ -182,9 +183,7 @@ void SupplierCard::keyPressEvent(QKeyEvent* event)
 }
 
 PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
 {
     setObjectName(QStringLiteral("purchaseContacts"));
     const S& s = S::of(this);
@@ -231,11 +230,8 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     m_searchField->addAction(st::icon(st::Icon::Search, ui::role::kMuted), QLineEdit::LeadingPosition);
     st::styleInput(m_searchField);
     m_searchField->setMinimumHeight(42);
-    m_clear = new QToolButton(m_searchField);
-    m_clear->setObjectName(QStringLiteral("supplierSearchClear"));
-    m_clear->setIcon(st::icon(st::Icon::Close, ui::role::kMuted));
-    m_clear->setAutoRaise(true);
-    m_clear->setCursor(Qt::PointingHandCursor);
+    m_clear = ui::flatIconButton(
+        st::icon(st::Icon::Close, ui::role::kMuted), QStringLiteral("supplierSearchClear"), m_searchField);
     m_clear->hide();
     connect(m_clear, &QToolButton::clicked, this, [this] {
         m_searchField->clear();

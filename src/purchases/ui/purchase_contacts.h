@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 
@@ -50,7 +51,7 @@ private:
 // "supplierCount", "supplierGrid", "addSupplierButton", "purchaseContactsArea" (a stack of
 // "purchaseContactsLoading", "purchaseContactsError", "purchaseContactsEmpty",
 // "purchaseContactsList").
-class PurchaseContacts final : public QWidget {
+class PurchaseContacts final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PurchaseContacts)
 public:
@@ -71,8 +72,6 @@ private:
     void showCards();
     void placeAddButton();
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     QString m_search;
     QList<parties::Party> m_parties;
     QStackedWidget* m_page = nullptr;

@@ -3,19 +3,20 @@
 #include "catalogue/logic/catalogue_providers.h"
 #include "core/crud/client_session_provider.h"
 #include "core/documents/format/number_format.h"
+#include "core/l10n/s.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
 #include "core/runtime/app_context.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
-#include "core/ui/panel_parts.h"
+#include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/saving_mark.h"
-#include "core/l10n/s.h"
 #include "products/logic/product_providers.h"
 #include "products/logic/product_repo.h"
 #include "purchases/logic/purchase_cart_provider.h"
@@ -65,9 +66,7 @@ QDate today(AppContext& context)
 } // namespace
 
 PurchaseLineSheet::PurchaseLineSheet(AppContext& context, LineSheetRequest request, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_request(std::move(request))
     , m_form(m_request.cartItem, m_request.stocks, messageLocale())
     , m_pricesShown(PermissionService(*context.container).hasPermission(QStringLiteral("purchases.price")))
@@ -82,12 +81,8 @@ PurchaseLineSheet::PurchaseLineSheet(AppContext& context, LineSheetRequest reque
     outer->addStretch(1);
     auto* column = ui::column(body, {0, 0, 0, 0}, 8);
 
-    auto* close = new QToolButton(body);
-    close->setObjectName(QStringLiteral("lineSheetClose"));
-    close->setIcon(st::icon(st::Icon::Close, ui::role::kMuted));
-    close->setIconSize(QSize(20, 20));
-    close->setAutoRaise(true);
-    close->setCursor(Qt::PointingHandCursor);
+    auto* close = ui::flatIconButton(
+        st::icon(st::Icon::Close, ui::role::kMuted), QStringLiteral("lineSheetClose"), body, 20);
     connect(close, &QToolButton::clicked, this, [this] { emit finished(false); });
     ui::addSheetHead(column, s.addVariantDetails(), close, body)->setObjectName(QStringLiteral("lineSheetTitle"));
 
@@ -148,12 +143,8 @@ PosModernTextField* PurchaseLineSheet::addField(
 QWidget* PurchaseLineSheet::dateField(Field field, const char* name, const QString& label, QWidget* parent)
 {
     const S& s = S::of(this);
-    auto* pick = new QToolButton;
-    pick->setObjectName(QString::fromLatin1(name) + QStringLiteral("Pick"));
-    pick->setIcon(st::icon(st::Icon::Calendar, ui::role::kAccent));
-    pick->setIconSize(QSize(18, 18));
-    pick->setAutoRaise(true);
-    pick->setCursor(Qt::PointingHandCursor);
+    auto* pick = ui::flatIconButton(st::icon(st::Icon::Calendar, ui::role::kAccent),
+        QString::fromLatin1(name) + QStringLiteral("Pick"), nullptr, 18);
     TextFieldOptions options;
     options.label = label;
     options.hint = s.selectDate();

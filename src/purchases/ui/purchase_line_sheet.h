@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/stock.h"
@@ -42,7 +43,7 @@ struct LineSheetRequest {
 // "lineWarehouse", "lineStock", the fields "lineBatchNo", "lineQuantity", "linePurchaseEx",
 // "linePurchaseInc", "lineProfit", "lineSale", "lineWholesale", "lineDealer", "lineMfgDate",
 // "lineExpireDate" (with "lineMfgDatePick", "lineExpireDatePick"), "lineCancel", "lineSave".
-class PurchaseLineSheet final : public QWidget {
+class PurchaseLineSheet final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PurchaseLineSheet)
 public:
@@ -73,8 +74,6 @@ private:
     void showTexts(std::optional<Field> except);
     QCoro::Task<void> pickDate(Field field);
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     LineSheetRequest m_request;
     PurchaseLineForm m_form;
     bool m_pricesShown = false;

@@ -1,23 +1,25 @@
 #include "purchases/ui/purchase_list_screen.h"
 
-#include "core/ui/layout_kit.h"
-#include "core/widgets/focus_ring.h"
 #include "core/crud/error_text.h"
 #include "core/documents/format/number_format.h"
+#include "core/l10n/s.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
-#include "core/session/user_permission_notifier.h"
 #include "core/session/session.h"
 #include "core/session/ui/branch_prompt_allows.h"
+#include "core/session/user_permission_notifier.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/flat_icon_button.h"
+#include "core/ui/holding_page.h"
+#include "core/ui/layout_kit.h"
 #include "core/widgets/empty_widget.h"
+#include "core/widgets/focus_ring.h"
 #include "core/widgets/list_page_frame.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/retry_panel.h"
-#include "core/l10n/s.h"
 #include "purchases/logic/purchase_cart_provider.h"
 #include "purchases/logic/purchase_providers.h"
 #include "purchases/ui/add_and_update_purchase_screen.h"
@@ -54,9 +56,7 @@ QString unreadablePurchasesText(int count)
 } // namespace
 
 PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
 {
     setObjectName(QStringLiteral("purchaseListScreen"));
     const S& s = S::of(this);
@@ -67,12 +67,8 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     auto* icon = new QLabel(body);
     icon->setPixmap(st::pixmap(st::Icon::Cart, ui::role::kAccent, 26));
     auto* title = ui::pageTitle(s.purchaseList(), QStringLiteral("purchaseListTitle"), body);
-    auto* refresh = new QToolButton(body);
-    refresh->setObjectName(QStringLiteral("purchaseListRefresh"));
-    refresh->setIcon(st::icon(st::Icon::Refresh, ui::role::kAccent));
-    refresh->setIconSize(QSize(20, 20));
-    refresh->setAutoRaise(true);
-    refresh->setCursor(Qt::PointingHandCursor);
+    auto* refresh = ui::flatIconButton(
+        st::icon(st::Icon::Refresh, ui::role::kAccent), QStringLiteral("purchaseListRefresh"), body, 20);
     refresh->setToolTip(QStringLiteral("Refresh (F5)"));
     FocusRing::attach(refresh, ui::role::kInfo, 8);
     connect(refresh, &QToolButton::clicked, this, &PurchaseListScreen::refreshData);
@@ -108,11 +104,7 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     emptyColumn->addWidget(new EmptyWidget(s.addAPurchase(), emptyPage), 0, Qt::AlignCenter);
     emptyColumn->addStretch(1);
     m_area->addWidget(emptyPage);
-    auto* denied = new QWidget(m_area);
-    denied->setObjectName(QStringLiteral("purchaseListDenied"));
-    auto* deniedColumn = new QVBoxLayout(denied);
-    deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
-    m_area->addWidget(denied);
+    m_area->addWidget(ui::holdingPage(new PermitDenyWidget, QStringLiteral("purchaseListDenied"), m_area));
 
     m_scroll = new QScrollArea(m_area);
     m_scroll->setObjectName(QStringLiteral("purchaseListGrid"));

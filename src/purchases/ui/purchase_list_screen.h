@@ -2,6 +2,7 @@
 
 #include "core/navigation/pop_guard.h"
 #include "core/records/purchase_transaction.h"
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 
 #include <QCoroTask>
@@ -27,7 +28,7 @@ class PurchaseCard;
 // banner), "purchaseListArea" (a stack of "purchaseListLoading", "purchaseListError" (RetryPanel
 // page), "purchaseListEmpty", "purchaseListDenied", "purchaseListGrid"), and the cards'
 // (PurchaseCard).
-class PurchaseListScreen final : public QWidget, public navigation::PopGuard {
+class PurchaseListScreen final : public ContextScreen, public navigation::PopGuard {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PurchaseListScreen)
 public:
@@ -51,8 +52,6 @@ private:
     void openEdit(const PurchaseTransaction& purchase);
     QCoro::Task<void> openReturn(PurchaseTransaction purchase);
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     QList<PurchaseTransaction> m_purchases;
     QStackedWidget* m_area = nullptr;
     ListPageFrame* m_frame = nullptr;

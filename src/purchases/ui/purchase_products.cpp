@@ -204,9 +204,7 @@ public:
 } // namespace
 
 PurchaseProducts::PurchaseProducts(AppContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_model(new PurchaseProductModel(this))
 {
     setObjectName(QStringLiteral("purchaseProducts"));

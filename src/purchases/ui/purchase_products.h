@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/product.h"
@@ -25,7 +26,7 @@ class PurchaseProductModel;
 // Object names: "purchaseProductsTitle", "purchaseProductCode" (the code field),
 // "purchaseProductScan", "purchaseProductsArea" (a stack of "purchaseProductsLoading",
 // "purchaseProductsError", "purchaseProductsList").
-class PurchaseProducts final : public QWidget {
+class PurchaseProducts final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PurchaseProducts)
 public:
@@ -49,8 +50,6 @@ private:
     void setSearchCode(const QString& code);
     QCoro::Task<void> scan();
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     QString m_searchCode = QStringLiteral("0000");
     PosModernTextField* m_code = nullptr;
     QStackedWidget* m_area = nullptr;

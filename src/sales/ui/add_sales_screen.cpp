@@ -77,10 +77,9 @@ void showText(QLineEdit* edit, const QString& text)
 
 } // namespace
 
-AddSalesScreen::AddSalesScreen(AppContext& context, SalesTransactionModel sale, SalesScreenHooks hooks, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+AddSalesScreen::AddSalesScreen(
+    AppContext& context, SalesTransactionModel sale, SalesScreenHooks hooks, QWidget* parent)
+    : ContextScreen(context, parent)
     , m_sale(std::move(sale))
     , m_hooks(std::move(hooks))
     , m_selectedDate(QDateTime::currentDateTime())

@@ -2,6 +2,7 @@
 
 #include "core/records/party.h"
 #include "core/records/sales_transaction_model.h"
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "sales/ui/sales_screens.h"
@@ -44,7 +45,7 @@ class SalesCartListWidget;
 // per payment the update keeps: the sale's own payments, changed only by what the paid amount
 // changed), "editSaleNote", the picture box
 // (SalePictureBox), "editSaleCancel", "editSaleSave".
-class AddSalesScreen final : public QWidget {
+class AddSalesScreen final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AddSalesScreen)
 
@@ -101,8 +102,6 @@ private:
     // is what the screen shows.
     void lockForm(bool locked);
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     const SalesTransactionModel m_sale;
     SalesScreenHooks m_hooks;
     state::WatchHandle m_cartWatch;

@@ -57,9 +57,7 @@ QLabel* centredText(const QString& name, QWidget* parent)
 
 SaleProductsList::SaleProductsList(
     AppContext& context, std::optional<parties::Party> customer, SalesScreenHooks hooks, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_customer(std::move(customer))
     , m_hooks(std::move(hooks))
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/product.h"
@@ -29,7 +30,7 @@ namespace orvella::sales {
 // Object names: "saleProductsTitle", "saleProductsClose", "saleProductSearch"
 // (PosModernTextField), "saleProductScan", "saleProductsArea" (a stack of "saleProductsLoading",
 // "saleProductsError", "saleProductsEmpty", "saleProductsRows"), the rows (ProductCard).
-class SaleProductsList final : public QWidget {
+class SaleProductsList final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SaleProductsList)
 
@@ -60,8 +61,6 @@ private:
     void closePicker();
     std::optional<QString> partyType() const;
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     std::optional<parties::Party> m_customer;
     SalesScreenHooks m_hooks;
     state::WatchHandle m_productsWatch;

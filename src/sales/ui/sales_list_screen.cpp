@@ -43,9 +43,7 @@ enum AreaPage { Loading, Failed, Empty, Denied, Cards };
 } // namespace
 
 SalesListScreen::SalesListScreen(AppContext& context, SalesScreenHooks hooks, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("salesListScreen"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/navigation/pop_guard.h"
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "sales/ui/sales_screens.h"
@@ -27,7 +28,7 @@ class SaleRow;
 // Object names: "salesListTitle", "salesListRefresh", "salesListUnreadable" (RetryPanel banner),
 // "salesListArea" (a stack of "salesListLoading", "salesListError" (RetryPanel page),
 // "salesListEmpty", "salesListDenied", "salesListCards"), "salesListGrid", the cards (SaleRow).
-class SalesListScreen final : public QWidget, public navigation::PopGuard {
+class SalesListScreen final : public ContextScreen, public navigation::PopGuard {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalesListScreen)
 
@@ -56,8 +57,6 @@ private:
     void buildMoreCards();
     void showFailure(const QString& text);
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     SalesScreenHooks m_hooks;
     state::WatchHandle m_salesWatch;
     state::WatchHandle m_businessWatch;

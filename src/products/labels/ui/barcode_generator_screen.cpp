@@ -95,9 +95,7 @@ QString problemText(const S& s, LabelProblem problem)
 } // namespace
 
 BarcodeGeneratorScreen::BarcodeGeneratorScreen(AppContext& context, LabelScreenHooks hooks, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("barcodeGeneratorScreen"));

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
+#include "core/state/watch_handle.h"
 #include "products/labels/logic/label_document.h"
 #include "products/labels/logic/label_selection.h"
 #include "products/labels/ui/label_screen_hooks.h"
-#include "core/state/watch_handle.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -27,8 +28,7 @@ class ProductSearchBox;
 // each row makes and what a label shows, then preview the label PDF ("labelPreviewButton",
 // with download and print there) or print it at once ("labelPrintButton", hidden while the
 // print hook is unset). The body follows the product list, the buttons the business record.
-class BarcodeGeneratorScreen final : public QWidget
-{
+class BarcodeGeneratorScreen final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarcodeGeneratorScreen)
 public:
@@ -55,8 +55,6 @@ private:
     QCoro::Task<void> generateThen(std::function<void(const QString& labelSize, const QByteArray& pdf)> next);
     QString businessName() const;
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     LabelScreenHooks m_hooks;
     LabelSelection m_selection;
     QStackedWidget* m_body = nullptr;

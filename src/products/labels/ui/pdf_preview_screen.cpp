@@ -36,11 +36,9 @@ Q_LOGGING_CATEGORY(lcLabelPreview, "orvella.products.labels")
 
 } // namespace
 
-PdfPreviewScreen::PdfPreviewScreen(AppContext& context, QByteArray pdf, QString labelSize, LabelScreenHooks hooks,
-                                   QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+PdfPreviewScreen::PdfPreviewScreen(
+    AppContext& context, QByteArray pdf, QString labelSize, LabelScreenHooks hooks, QWidget* parent)
+    : ContextScreen(context, parent)
     , m_pdf(std::move(pdf))
     , m_labelSize(std::move(labelSize))
     , m_hooks(std::move(hooks))

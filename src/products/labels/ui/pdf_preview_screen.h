@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "products/labels/ui/label_screen_hooks.h"
 
@@ -18,8 +19,7 @@ class LabelPdfView;
 // ("labelPdfView"), with "Download" ("labelDownloadButton") and "Print" ("labelPreviewPrintButton",
 // hidden while the print hook is unset). Both need "barcodes.create". Download offers the file
 // "barcode_labels.pdf" to the share service; the screen stays open for more.
-class PdfPreviewScreen final : public QWidget
-{
+class PdfPreviewScreen final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PdfPreviewScreen)
 public:
@@ -38,8 +38,6 @@ public:
 private:
     bool mayCreateBarcodes();
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     QByteArray m_pdf;
     QString m_labelSize;
     LabelScreenHooks m_hooks;

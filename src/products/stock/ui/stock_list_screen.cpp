@@ -1,16 +1,18 @@
 #include "products/stock/ui/stock_list_screen.h"
 
+#include "core/l10n/s.h"
 #include "core/runtime/app_context.h"
+#include "core/ui/flat_icon_button.h"
+#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/panel_parts.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
-#include "core/l10n/s.h"
+#include "products/stock/logic/stock_report.h"
 #include "products/stock/ui/stock_document_services.h"
 #include "products/stock/ui/stock_table_model.h"
 #include "products/stock/ui/stock_table_view.h"
-#include "products/stock/logic/stock_report.h"
 #include "products/ui/widgets/product_style.h"
 
 #include <QHBoxLayout>
@@ -49,11 +51,7 @@ QWidget* StockListScreen::buildContent()
 
     m_body = new QStackedWidget(content);
     m_body->setObjectName(QStringLiteral("stockListBody"));
-    auto* denied = new QWidget(m_body);
-    denied->setObjectName(QStringLiteral("stockListDenied"));
-    auto* deniedColumn = new QVBoxLayout(denied);
-    deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
-    m_body->addWidget(denied);
+    m_body->addWidget(ui::holdingPage(new PermitDenyWidget, QStringLiteral("stockListDenied"), m_body));
     auto* empty = new EmptyWidget(s.noProductFound(), m_body);
     empty->setObjectName(QStringLiteral("stockListEmpty"));
     m_body->addWidget(empty);
@@ -112,12 +110,9 @@ QWidget* StockListScreen::buildSearchRow()
         refill();
     });
     row->addWidget(searchField, 1);
-    m_clear = new QToolButton(frame);
-    m_clear->setObjectName(QStringLiteral("stockSearchClear"));
-    m_clear->setIcon(style::icon(style::Icon::Close, ui::role::kMuted));
-    m_clear->setAutoRaise(true);
+    m_clear = ui::flatIconButton(
+        style::icon(style::Icon::Close, ui::role::kMuted), QStringLiteral("stockSearchClear"), frame);
     m_clear->setToolTip(s.clear());
-    m_clear->setCursor(Qt::PointingHandCursor);
     m_clear->hide();
     connect(m_clear, &QToolButton::clicked, searchField, &QLineEdit::clear);
     row->addWidget(m_clear);

@@ -1,6 +1,7 @@
 #include "products/stock/ui/stock_screen_base.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/l10n/s.h"
 #include "core/navigation/navigator.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
@@ -10,15 +11,15 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/pull_to_refresh.h"
-#include "core/l10n/s.h"
 #include "products/logic/product_providers.h"
+#include "products/stock/logic/stock_refresh.h"
+#include "products/stock/logic/stock_rules.h"
 #include "products/stock/ui/stock_in_variant_list.h"
 #include "products/stock/ui/stock_table_model.h"
 #include "products/stock/ui/stock_table_view.h"
-#include "products/stock/logic/stock_refresh.h"
-#include "products/stock/logic/stock_rules.h"
 #include "products/ui/widgets/product_spinner.h"
 #include "products/ui/widgets/product_style.h"
 
@@ -37,9 +38,7 @@ enum StatePage { Loading, Failed, Content };
 } // namespace
 
 StockScreenBase::StockScreenBase(AppContext& context, const QString& objectName, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_refresh(new StockRefresh(*context.container, this))
 {
     setObjectName(objectName);
@@ -54,12 +53,7 @@ void StockScreenBase::setUp(QWidget* content)
     m_state->addWidget(spinnerPage(QStringLiteral("stockScreenLoading"), m_state));
     m_errorText = style::centredText(QString(), m_state);
     m_errorText->setObjectName(QStringLiteral("stockScreenErrorText"));
-    auto* failed = new QWidget(m_state);
-    failed->setObjectName(QStringLiteral("stockScreenError"));
-    auto* failedColumn = new QVBoxLayout(failed);
-    failedColumn->addWidget(m_errorText, 0, Qt::AlignCenter);
-    m_errorText->setParent(failed);
-    m_state->addWidget(failed);
+    m_state->addWidget(ui::holdingPage(m_errorText, QStringLiteral("stockScreenError"), m_state));
     m_content = content;
     m_contentLayout = qobject_cast<QVBoxLayout*>(content->layout());
     m_state->addWidget(content);

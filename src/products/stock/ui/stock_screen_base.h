@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "core/state/watch_handle.h"
@@ -33,7 +34,7 @@ class StockTableView;
 //
 // Object names: "stockScreenState" (a stack of "stockScreenLoading", "stockScreenError" with
 // "stockScreenErrorText", and the screen's content), "stockTable", "stockValueText".
-class StockScreenBase : public QWidget {
+class StockScreenBase : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StockScreenBase)
 public:
@@ -77,9 +78,6 @@ protected:
     const ProductSearchIndex& source() const { return m_source; }
 
     void resizeEvent(QResizeEvent* event) override;
-
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
 
 private:
     void showState();

@@ -70,9 +70,7 @@ QLabel* amountLine(const QString& name, QWidget* parent)
 } // namespace
 
 InvoiceReturnScreen::InvoiceReturnScreen(AppContext& context, ReturnInvoice invoice, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_invoice(std::move(invoice))
 {
     setObjectName(QStringLiteral("invoiceReturnScreen"));

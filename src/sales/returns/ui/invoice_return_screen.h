@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "sales/returns/logic/return_lines.h"
 
@@ -26,7 +27,7 @@ class ReturnLineRow;
 // "returnLines", the rows' (ReturnLineRow), "returnTotal", "returnNonRefundable",
 // "returnTotalField" (the hidden amount the payment section follows), "returnCancel",
 // "returnConfirm".
-class InvoiceReturnScreen final : public QWidget {
+class InvoiceReturnScreen final : public ContextScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(InvoiceReturnScreen)
 
@@ -54,8 +55,6 @@ private:
     void overlayError(const QString& text);
     void close();
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     ReturnInvoice m_invoice;
     QList<ReturnLineRow*> m_rows;
     QLineEdit* m_totalField = nullptr;

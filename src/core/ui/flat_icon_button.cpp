@@ -1,0 +1,19 @@
+#include "core/ui/flat_icon_button.h"
+
+#include <QToolButton>
+
+namespace orvella::ui {
+
+QToolButton* flatIconButton(const QIcon& icon, const QString& name, QWidget* parent, int iconSize)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(icon);
+    if (iconSize > 0)
+        button->setIconSize(QSize(iconSize, iconSize));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace orvella::ui
