@@ -1,19 +1,20 @@
 #include "catalogue/ui/rack_form_screen.h"
 
-#include "core/crud/client_session_provider.h"
-#include "core/crud/request_body.h"
-#include "catalogue/logic/common/status_rule.h"
 #include "catalogue/logic/catalogue_providers.h"
+#include "catalogue/logic/common/status_rule.h"
 #include "catalogue/logic/rack_repo.h"
 #include "catalogue/ui/screen_support.h"
 #include "catalogue/ui/widgets/catalogue_form_frame.h"
-#include "catalogue/ui/widgets/status_combo.h"
 #include "catalogue/ui/widgets/chip_wrap.h"
+#include "catalogue/ui/widgets/status_combo.h"
+#include "core/crud/client_session_provider.h"
+#include "core/crud/request_body.h"
 #include "core/crud/ui/page_write_feedback.h"
-#include "core/navigation/pop_if_on_top.h"
-#include "core/state/provider_container.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/navigation/pop_if_on_top.h"
+#include "core/state/provider_container.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/layout_kit.h"
 
 #include <QComboBox>
@@ -66,10 +67,7 @@ RackFormScreen::RackFormScreen(
     m_nameError = m_frame->addErrorLine(QStringLiteral("formNameError"));
 
     QLabel* shelfLabel = m_frame->addLabel(s.selectShelf());
-    m_shelfLoading = new QProgressBar(m_frame);
-    m_shelfLoading->setObjectName(QStringLiteral("rackShelfLoading"));
-    m_shelfLoading->setRange(0, 0);
-    m_shelfLoading->setTextVisible(false);
+    m_shelfLoading = ui::endlessBar(m_frame, QStringLiteral("rackShelfLoading"));
     m_shelfLoading->setFixedHeight(4);
     m_frame->addRow(m_shelfLoading);
     m_shelfError = new QLabel(m_frame);

@@ -21,6 +21,22 @@ bool sameId(const std::optional<JsonNumber>& a, const std::optional<JsonNumber>&
     return a && b && a->toDouble() == b->toDouble();
 }
 
+// The records of list that belong to party (partyIdOf gives a record's party id, none without a
+// party), in the list's order; none for a party without an id.
+template <class Record, class PartyIdOf>
+QList<const Record*> recordsOfParty(
+    const QList<Record>& list, const parties::Party& party, PartyIdOf partyIdOf)
+{
+    QList<const Record*> mine;
+    if (!party.id)
+        return mine;
+    for (const Record& record : list) {
+        if (sameId(partyIdOf(record), party.id))
+            mine.append(&record);
+    }
+    return mine;
+}
+
 QString amount(const QString& currency, const std::optional<JsonNumber>& value)
 {
     return currency + formatPointNumber(valueOf(value));
@@ -196,27 +212,16 @@ int transactionColumns(int width)
 QList<const sales::SalesTransactionModel*> salesOfParty(
     const QList<sales::SalesTransactionModel>& sales, const parties::Party& party)
 {
-    QList<const sales::SalesTransactionModel*> mine;
-    if (!party.id)
-        return mine;
-    for (const sales::SalesTransactionModel& sale : sales) {
-        if (sameId(sale.party.id, party.id))
-            mine.append(&sale);
-    }
-    return mine;
+    return recordsOfParty(
+        sales, party, [](const sales::SalesTransactionModel& sale) { return sale.party.id; });
 }
 
 QList<const purchases::PurchaseTransaction*> purchasesOfParty(
     const QList<purchases::PurchaseTransaction>& purchases, const parties::Party& party)
 {
-    QList<const purchases::PurchaseTransaction*> mine;
-    if (!party.id)
-        return mine;
-    for (const purchases::PurchaseTransaction& purchase : purchases) {
-        if (purchase.party && sameId(purchase.party->id, party.id))
-            mine.append(&purchase);
-    }
-    return mine;
+    return recordsOfParty(purchases, party, [](const purchases::PurchaseTransaction& purchase) {
+        return purchase.party ? purchase.party->id : std::nullopt;
+    });
 }
 
 TransactionCardTexts saleCardTexts(const sales::SalesTransactionModel& sale, const QString& currency)

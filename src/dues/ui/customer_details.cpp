@@ -1,12 +1,8 @@
 #include "dues/ui/customer_details.h"
 
-#include "core/ui/layout_kit.h"
-#include "core/ui/style_kit.h"
-#include "core/ui/theme_roles.h"
-#include "core/widgets/page_escape.h"
-#include "core/widgets/elided_label.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
+#include "core/l10n/s.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/pop_if_on_top.h"
 #include "core/runtime/app_context.h"
@@ -17,14 +13,19 @@
 #include "core/session/user_permission_notifier.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
+#include "core/ui/see_through_scroll.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/elided_label.h"
+#include "core/widgets/page_escape.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/picture_cache.h"
 #include "dues/logic/due_rules.h"
 #include "dues/ui/due_style.h"
 #include "dues/ui/party_details_parts.h"
 #include "dues/ui/party_transactions_section.h"
-#include "core/l10n/s.h"
 #include "parties/logic/party_providers.h"
 #include "parties/logic/party_repository.h"
 #include "parties/ui/party_delete_dialog.h"
@@ -89,14 +90,11 @@ CustomerDetails::CustomerDetails(
     denied->setObjectName(QStringLiteral("customerDetailsDenied"));
     m_bodyStack->addWidget(denied);
 
-    m_scroll = new QScrollArea(m_bodyStack);
-    m_scroll->setObjectName(QStringLiteral("customerDetailsBody"));
-    m_scroll->setWidgetResizable(true);
+    const ui::SeeThroughScroll body = ui::seeThroughScroll(
+        m_bodyStack, QStringLiteral("customerDetailsBody"), QStringLiteral("customerDetailsContent"));
+    m_scroll = body.scroll;
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui::makeTransparent(m_scroll);
-    auto* content = new QWidget(m_scroll);
-    content->setObjectName(QStringLiteral("customerDetailsContent"));
-    content->setStyleSheet(QStringLiteral("#customerDetailsContent { background: transparent; }"));
+    QWidget* content = body.holder;
     auto* contentColumn = ui::column(content, {0, 0, 0, 12}, 16);
     QWidget* profile = buildProfile(content);
     QWidget* address = buildAddress(content);

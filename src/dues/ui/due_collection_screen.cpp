@@ -1,14 +1,14 @@
+#include "dues/ui/due_collection_screen.h"
+#include "core/ui/centred_content.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/rule_line.h"
-#include "dues/ui/due_collection_screen.h"
 #include "dues/ui/due_invoice_choice.h"
 
-#include "core/ui/style_kit.h"
-#include "core/ui/theme_roles.h"
-#include "core/widgets/page_escape.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
+#include "core/l10n/s.h"
 #include "core/navigation/pop_if_on_top.h"
+#include "core/payments/multi_payment_widget.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
 #include "core/runtime/app_context.h"
@@ -17,7 +17,11 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/see_through_scroll.h"
+#include "core/ui/style_kit.h"
+#include "core/ui/theme_roles.h"
 #include "core/widgets/decimal_input_filter.h"
+#include "core/widgets/page_escape.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "dues/logic/due_providers.h"
@@ -25,9 +29,7 @@
 #include "dues/logic/due_rules.h"
 #include "dues/ui/due_style.h"
 #include "invoices/ui/invoice_screens.h"
-#include "core/l10n/s.h"
 #include "parties/logic/party_providers.h"
-#include "core/payments/multi_payment_widget.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -161,19 +163,11 @@ double DueCollectionScreen::calculateDueAmount(double paid) const
 QWidget* DueCollectionScreen::buildPage()
 {
     const S& s = S::of(this);
-    auto* scroll = new QScrollArea(m_stack);
-    scroll->setObjectName(QStringLiteral("dueCollectionPage"));
-    scroll->setWidgetResizable(true);
-    ui::makeTransparent(scroll);
-    auto* holder = new QWidget(scroll);
-    holder->setObjectName(QStringLiteral("dueCollectionHolder"));
-    holder->setStyleSheet(QStringLiteral("#dueCollectionHolder { background: transparent; }"));
-    auto* outer = ui::row(holder, {24, 12, 24, 24});
-    auto* content = new QWidget(holder);
-    content->setMaximumWidth(kMaxWidth);
-    outer->addStretch(1);
-    outer->addWidget(content, 100);
-    outer->addStretch(1);
+    const ui::SeeThroughScroll page = ui::seeThroughScroll(
+        m_stack, QStringLiteral("dueCollectionPage"), QStringLiteral("dueCollectionHolder"));
+    QScrollArea* scroll = page.scroll;
+    QWidget* holder = page.holder;
+    auto* content = ui::centredContent(holder, { 24, 12, 24, 24 }, kMaxWidth);
     auto* column = ui::column(content, {0, 0, 0, 0}, 12);
 
     column->addWidget(

@@ -1,9 +1,10 @@
 #include "pos/ui/catalogue_panel.h"
 
-#include "core/ui/panel_parts.h"
-#include "core/ui/layout_kit.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
+#include "core/ui/endless_bar.h"
+#include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
 #include "pos/logic/catalogue_filter.h"
 #include "pos/logic/pos_sale_state.h"
 #include "pos/ui/category_pill.h"
@@ -102,10 +103,7 @@ CataloguePanel::CataloguePanel(PosSaleState& state, QWidget* parent)
     top->addStretch(0); // the controls keep their widths when the search has a row of its own
     column->addLayout(top);
 
-    m_categoriesLoading = new QProgressBar(this);
-    m_categoriesLoading->setObjectName(QStringLiteral("posCategoriesLoading"));
-    m_categoriesLoading->setRange(0, 0);
-    m_categoriesLoading->setTextVisible(false);
+    m_categoriesLoading = ui::endlessBar(this, QStringLiteral("posCategoriesLoading"));
     m_categoriesLoading->setFixedHeight(3);
     column->addWidget(m_categoriesLoading);
     m_pillScroll = ui::scrollArea(this, QStringLiteral("posCategoryPills"));

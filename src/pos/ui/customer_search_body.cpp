@@ -3,6 +3,7 @@
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
 #include "core/state/provider_container.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/picture_url.h"
 #include "parties/logic/party_providers.h"
@@ -98,10 +99,7 @@ CustomerSearchBody::CustomerSearchBody(PosSaleState& state, bool follow,
     m_status = new QStackedWidget(this);
     m_status->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_status->addWidget(new QWidget(m_status));
-    auto* loading = new QProgressBar(m_status);
-    loading->setObjectName(QStringLiteral("posCustomersLoading"));
-    loading->setRange(0, 0);
-    loading->setTextVisible(false);
+    auto* loading = ui::endlessBar(m_status, QStringLiteral("posCustomersLoading"));
     loading->setFixedHeight(3);
     m_status->addWidget(loading);
     auto* failed = new QWidget(m_status);

@@ -12,6 +12,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/ui/branch_prompt.h"
 #include "core/state/provider_container.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
@@ -112,9 +113,7 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     m_outer->addSpacing(10);
 
     m_body = new QStackedWidget(this);
-    auto* bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
+    auto* bar = ui::endlessBar(nullptr);
     bar->setFixedSize(180, 6);
     m_body->addWidget(ui::holdingPage(bar, QStringLiteral("posLoading"), m_body));
     m_error = ps::label(QString(), 14, 500, ui::role::kDanger, m_body);

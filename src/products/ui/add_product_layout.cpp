@@ -3,11 +3,12 @@
 #include "products/ui/add_product.h"
 
 #include "catalogue/logic/catalogue_providers.h"
+#include "core/l10n/s.h"
 #include "core/runtime/app_context.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/widget_colors.h"
-#include "core/l10n/s.h"
 #include "products/ui/add_product_picture.h"
 #include "products/ui/add_product_widgets.h"
 #include "products/ui/single_product_form.h"
@@ -196,8 +197,7 @@ QWidget* AddProduct::buildDetails()
     m_pictureBox = new QWidget;
     auto* pictureColumn = orvella::ui::column(m_pictureBox, {0, 0, 0, 0}, 6);
     auto* caption = new QLabel(s.image(), m_pictureBox);
-    caption->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(ui::role::kMuted.name()));
+    ui::setTextLook(caption, 12, 500, ui::role::kMuted);
     m_picture = new AddProductPicture(m_context, m_pictureBox);
     pictureColumn->addWidget(caption);
     pictureColumn->addWidget(m_picture);

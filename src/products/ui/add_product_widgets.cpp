@@ -1,6 +1,7 @@
 #include "products/ui/add_product_widgets.h"
 
 #include "core/ui/button_look.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/outline_glyphs.h"
 #include "core/widgets/decimal_input_filter.h"
@@ -386,10 +387,7 @@ QPushButton* outlineButton(const QString& text, QWidget* parent)
 
 QProgressBar* loadingBar(QWidget* parent)
 {
-    auto* bar = new QProgressBar(parent);
-    bar->setObjectName(QStringLiteral("loadingBar"));
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
+    auto* bar = ui::endlessBar(parent, QStringLiteral("loadingBar"));
     bar->setFixedHeight(4);
     bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 2px; }"
                                       "QProgressBar::chunk { background: %2; border-radius: 2px; }")

@@ -2,18 +2,19 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
+#include "core/l10n/s.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
+#include "core/ui/text_look.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/overlay_dialog.h"
-#include "core/l10n/s.h"
 #include "products/logic/product_providers.h"
 #include "products/logic/product_repo.h"
+#include "products/stock/logic/stock_rules.h"
 #include "products/ui/batch_tiles.h"
 #include "products/ui/product_details_values.h"
-#include "products/stock/logic/stock_rules.h"
 #include "products/ui/widgets/product_style.h"
 
 #include <QHBoxLayout>
@@ -97,8 +98,7 @@ AddStockDialog::AddStockDialog(const QString& salePrice, QWidget* parent)
 
     auto label = [this](const QString& text) {
         auto* l = new QLabel(text, this);
-        l->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ui::role::kInk.name()));
+        ui::setTextLook(l, 13, 600, ui::role::kInk);
         return l;
     };
     column->addWidget(label(s.stock()));
@@ -292,8 +292,7 @@ DeleteBatchDialog::DeleteBatchDialog(QWidget* parent)
     question->setObjectName(QStringLiteral("deleteBatchQuestion"));
     question->setAlignment(Qt::AlignCenter);
     question->setWordWrap(true);
-    question->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(ui::role::kInk.name()));
+    ui::setTextLook(question, 15, 600, ui::role::kInk);
     column->addWidget(question);
     auto* buttons = ui::row(nullptr, 12);
     auto* cancel = style::outlinedButton(s.cancel(), this);

@@ -10,14 +10,13 @@
 #include "core/session/business_info_provider.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
-#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/tap_frame.h"
 #include "products/ui/bulk_upload_repo.h"
-#include "products/ui/widgets/product_spinner.h"
 #include "products/ui/widgets/product_style.h"
+#include "products/ui/widgets/read_states.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -59,11 +58,10 @@ BulkUploadScreen::BulkUploadScreen(AppContext& context, QWidget* parent)
     title->setObjectName(QStringLiteral("bulkUploadTitle"));
     column->addWidget(title);
 
-    m_state = new QStackedWidget(page);
-    m_state->setObjectName(QStringLiteral("bulkUploadState"));
-    m_state->addWidget(spinnerPage(QStringLiteral("bulkUploadLoading"), m_state));
-    m_errorText = style::centredText(QString(), nullptr);
-    m_state->addWidget(ui::holdingPage(m_errorText, QStringLiteral("bulkUploadError"), m_state));
+    const ReadStates states = readStates(QStringLiteral("bulkUploadState"),
+        QStringLiteral("bulkUploadLoading"), QStringLiteral("bulkUploadError"), page);
+    m_state = states.stack;
+    m_errorText = states.errorText;
     auto* ready = new QWidget(m_state);
     auto* readyColumn = ui::column(ready, {0, 0, 0, 0});
     // The card takes the width it has, up to 620, at the top left.

@@ -10,7 +10,6 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
-#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -22,8 +21,8 @@
 #include "products/ui/product_details_sections.h"
 #include "products/ui/widgets/product_branch_prompt.h"
 #include "products/ui/widgets/product_popup_menu.h"
-#include "products/ui/widgets/product_spinner.h"
 #include "products/ui/widgets/product_style.h"
+#include "products/ui/widgets/read_states.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -51,12 +50,11 @@ ProductDetailsScreen::ProductDetailsScreen(
     , m_id(QString::number(product.id.value_or(0)))
 {
     setObjectName(QStringLiteral("productDetailsScreen"));
-    m_state = new QStackedWidget;
-    m_state->setObjectName(QStringLiteral("productDetailsState"));
-    m_state->addWidget(spinnerPage(QStringLiteral("productDetailsLoading"), m_state));
-    m_errorText = style::centredText(QString(), nullptr);
+    const ReadStates states = readStates(QStringLiteral("productDetailsState"),
+        QStringLiteral("productDetailsLoading"), QStringLiteral("productDetailsError"));
+    m_state = states.stack;
+    m_errorText = states.errorText;
     m_errorText->setObjectName(QStringLiteral("productDetailsErrorText"));
-    m_state->addWidget(ui::holdingPage(m_errorText, QStringLiteral("productDetailsError"), m_state));
 
     auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(m_state, m_container, this));

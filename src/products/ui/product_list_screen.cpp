@@ -18,6 +18,7 @@
 #include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -34,6 +35,7 @@
 #include "products/ui/widgets/product_popup_menu.h"
 #include "products/ui/widgets/product_spinner.h"
 #include "products/ui/widgets/product_style.h"
+#include "products/ui/widgets/read_states.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -178,13 +180,11 @@ QWidget* ProductListScreen::buildHeader()
 QWidget* ProductListScreen::buildBody()
 {
     const S& s = S::of(this);
-    m_body = new QStackedWidget;
-    m_body->setObjectName(QStringLiteral("productListBody"));
-    m_body->addWidget(spinnerPage(QStringLiteral("productListLoading"), m_body));
-
-    m_errorText = style::centredText(QString(), nullptr);
+    const ReadStates states = readStates(QStringLiteral("productListBody"),
+        QStringLiteral("productListLoading"), QStringLiteral("productListError"));
+    m_body = states.stack;
+    m_errorText = states.errorText;
     m_errorText->setObjectName(QStringLiteral("productListErrorText"));
-    m_body->addWidget(ui::holdingPage(m_errorText, QStringLiteral("productListError"), m_body));
 
     m_body->addWidget(ui::holdingPage(new PermitDenyWidget, QStringLiteral("productListDenied"), m_body));
 
@@ -192,8 +192,7 @@ QWidget* ProductListScreen::buildBody()
     addText->setAlignment(Qt::AlignCenter);
     addText->setWordWrap(true);
     addText->setMaximumHeight(2 * addText->fontMetrics().lineSpacing() + 8);
-    addText->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(addText, 16, 700, ui::role::kInk);
     m_body->addWidget(notice(QStringLiteral("productListNoProducts"), style::Icon::Box, 48, addText, m_body));
     auto* noMatch = style::centredText(s.noProductMatchYourSearch());
     m_body->addWidget(notice(QStringLiteral("productListNoMatch"), style::Icon::Search, 44, noMatch, m_body));

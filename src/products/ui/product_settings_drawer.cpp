@@ -3,6 +3,7 @@
 #include "core/crud/error_text.h"
 #include "core/l10n/s.h"
 #include "core/state/provider_container.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
@@ -84,9 +85,7 @@ ProductSettingsDrawer::ProductSettingsDrawer(
     column->addWidget(ui::divider(this));
 
     m_stack = new QStackedWidget(this);
-    auto* bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
+    auto* bar = ui::endlessBar(nullptr);
     bar->setFixedSize(140, 6);
     m_stack->addWidget(ui::holdingPage(bar, QStringLiteral("settingsDrawerLoading"), m_stack));
     m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("settingsDrawerError"), m_stack);

@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
+#include "core/records/change_and_due.h"
 
 #include <algorithm>
 
@@ -187,13 +188,9 @@ void CartNotifierPurchase::calculatePrice(PriceInput input)
 
     if (input.receivedAmount)
         receivedAmount = parsedAmount(*input.receivedAmount);
-    if (totalAmount < receivedAmount) {
-        changeAmount = receivedAmount - totalAmount;
-        dueAmount = JsonNumber();
-    } else {
-        changeAmount = JsonNumber();
-        dueAmount = totalAmount - receivedAmount;
-    }
+    const records::ChangeAndDue left = records::changeAndDue(totalAmount, receivedAmount);
+    changeAmount = left.change;
+    dueAmount = left.due;
     if (!input.stopRebuild)
         notifyListeners();
 }

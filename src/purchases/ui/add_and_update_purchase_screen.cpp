@@ -14,9 +14,13 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/centred_content.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/see_through_scroll.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/focus_ring.h"
 #include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pos_modern_text_field.h"
@@ -151,25 +155,17 @@ QString AddAndUpdatePurchaseScreen::selectedDiscountType() const
 QWidget* AddAndUpdatePurchaseScreen::buildPage()
 {
     const S& s = S::of(this);
-    auto* scroll = new QScrollArea(m_stack);
-    scroll->setWidgetResizable(true);
-    ui::makeTransparent(scroll);
-    auto* holder = new QWidget(scroll);
-    holder->setObjectName(QStringLiteral("purchaseScreenHolder"));
-    holder->setStyleSheet(QStringLiteral("#purchaseScreenHolder { background: transparent; }"));
-    auto* outer = ui::row(holder, {24, 12, 24, 24});
-    auto* content = new QWidget(holder);
-    content->setMaximumWidth(kMaxWidth);
+    const ui::SeeThroughScroll page
+        = ui::seeThroughScroll(m_stack, QString(), QStringLiteral("purchaseScreenHolder"));
+    QScrollArea* scroll = page.scroll;
+    QWidget* holder = page.holder;
+    auto* content = ui::centredContent(holder, { 24, 12, 24, 24 }, kMaxWidth);
     m_form = content;
-    outer->addStretch(1);
-    outer->addWidget(content, 100);
-    outer->addStretch(1);
     auto* column = ui::column(content, {0, 0, 0, 0}, 10);
 
     auto* title = new QLabel(m_purchase ? QStringLiteral("Update Purchase") : s.addPurchase(), content);
     title->setObjectName(QStringLiteral("purchaseScreenTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 22px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(title, 22, 700, ui::role::kInk);
     column->addWidget(title);
 
     column->addWidget(st::heading(QStringLiteral("General Informations"), content));
@@ -296,10 +292,7 @@ QWidget* AddAndUpdatePurchaseScreen::buildButtons(QWidget* parent)
     m_save = st::primaryButton(s.save(), box);
     m_save->setObjectName(QStringLiteral("purchaseSave"));
     m_save->setMinimumWidth(140);
-    auto* spinner = new QProgressBar(m_save);
-    spinner->setObjectName(QStringLiteral("purchaseSaveSpinner"));
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
+    auto* spinner = ui::endlessBar(m_save, QStringLiteral("purchaseSaveSpinner"));
     spinner->setFixedSize(44, 5);
     spinner->setStyleSheet(
         QStringLiteral("QProgressBar { background: rgba(255,255,255,60); border: none; border-radius: 2px; }"

@@ -18,6 +18,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/text_look.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "products/logic/product_providers.h"
 #include "purchases/logic/bulk_purchase.h"
@@ -116,8 +117,7 @@ BulkPurchaseUploader::BulkPurchaseUploader(AppContext& context, QWidget* parent)
     m_fileName->setObjectName(QStringLiteral("bulkChosenFileName"));
     m_fileName->setWordWrap(true);
     m_fileName->setMaximumHeight(44); // two lines at most
-    m_fileName->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
+    ui::setTextLook(m_fileName, 14, 600, ui::role::kInk);
     auto* remove = new QPushButton(QStringLiteral("Remove"), chosen);
     remove->setObjectName(QStringLiteral("bulkRemoveFile"));
     remove->setFlat(true);

@@ -11,6 +11,8 @@
 #include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
+#include "core/ui/see_through_scroll.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/picture_url.h"
 #include "core/widgets/retry_panel.h"
@@ -19,6 +21,7 @@
 #include "purchases/logic/purchase_browse_rules.h"
 #include "purchases/logic/purchase_cart_provider.h"
 #include "purchases/ui/add_and_update_purchase_screen.h"
+#include "purchases/ui/list_read_state.h"
 #include "purchases/ui/purchase_navigation.h"
 #include "purchases/ui/purchase_style.h"
 
@@ -132,8 +135,7 @@ SupplierCard::SupplierCard(const parties::Party& party, const QString& currency,
     name->setToolTip(nameText);
     name->setMinimumWidth(40);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    name->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(name, 15, 700, ui::role::kInk);
     texts->addWidget(name);
     auto* badgeRow = new QHBoxLayout;
     badgeRow->addWidget(ui::badge(s.supplier(), ui::role::kInfo, top));
@@ -154,8 +156,7 @@ SupplierCard::SupplierCard(const parties::Party& party, const QString& currency,
     balanceLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(ui::role::kMuted.name()));
     auto* balance = new QLabel(currency + (party.due ? party.due->toString() : QStringLiteral("0")), bottom);
     balance->setObjectName(QStringLiteral("supplierCardBalance"));
-    balance->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(balance, 15, 700, ui::role::kInk);
     balanceColumn->addWidget(balanceLabel);
     balanceColumn->addWidget(balance);
     bottomRow->addLayout(balanceColumn, 1);
@@ -214,13 +215,10 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     empty->setObjectName(QStringLiteral("purchaseContactsEmpty"));
     m_area->addWidget(empty);
 
-    auto* scroll = new QScrollArea(m_area);
-    scroll->setObjectName(QStringLiteral("purchaseContactsList"));
-    scroll->setWidgetResizable(true);
-    ui::makeTransparent(scroll);
-    auto* holder = new QWidget(scroll);
-    holder->setObjectName(QStringLiteral("supplierListHolder"));
-    holder->setStyleSheet(QStringLiteral("#supplierListHolder { background: transparent; }"));
+    const ui::SeeThroughScroll list = ui::seeThroughScroll(
+        m_area, QStringLiteral("purchaseContactsList"), QStringLiteral("supplierListHolder"));
+    QScrollArea* scroll = list.scroll;
+    QWidget* holder = list.holder;
     auto* listColumn = new QVBoxLayout(holder);
     listColumn->setContentsMargins(0, 0, 4, 80); // room for the floating button
     listColumn->setSpacing(12);
@@ -322,16 +320,8 @@ void PurchaseContacts::showState()
     m_page->setCurrentIndex(PageReady);
     placeAddButton();
     const auto parties = m_container.read(parties::partiesProvider);
-    // A failed read replaces the list, also one read before.
-    if (parties.hasError()) {
-        m_error->setText(parties.errorMessage());
-        m_area->setCurrentIndex(AreaFailed);
+    if (!showListRead(parties, m_area, m_error, AreaFailed, AreaLoading))
         return;
-    }
-    if (!parties.hasValue()) {
-        m_area->setCurrentIndex(AreaLoading);
-        return;
-    }
     m_parties = *parties.value();
     if (!hasSuppliers(m_parties)) {
         m_area->setCurrentIndex(AreaEmpty);

@@ -2,10 +2,11 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
+#include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/tap_frame.h"
-#include "core/l10n/s.h"
 #include "purchases/ui/purchase_style.h"
 
 #include <QHBoxLayout>
@@ -112,8 +113,7 @@ QWidget* PurchaseItemsPanel::makeRow(qsizetype index, const CartProductModelPurc
     auto* texts = ui::column(nullptr, 2);
     auto* name = new QLabel(line.productName.value_or(QString()), row);
     name->setObjectName(QStringLiteral("purchaseItemName_") + n);
-    name->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
+    ui::setTextLook(name, 14, 600, ui::role::kInk);
     texts->addWidget(name);
     if (showPrices) {
         auto* sub = new QLabel(subtitle(line), row);
@@ -129,8 +129,7 @@ QWidget* PurchaseItemsPanel::makeRow(qsizetype index, const CartProductModelPurc
     quantity->setObjectName(QStringLiteral("purchaseItemQuantity_") + n);
     quantity->setAlignment(Qt::AlignCenter);
     quantity->setMinimumWidth(36);
-    quantity->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(quantity, 14, 700, ui::role::kInk);
     auto* plus = roundButton(st::Icon::Plus, ui::role::kAccent, QStringLiteral("purchaseItemPlus_") + n, row);
     connect(plus, &QToolButton::clicked, this, [this, index] { emit increase(index); });
     auto* remove

@@ -9,6 +9,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
+#include "core/ui/centred_content.h"
 #include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
@@ -73,12 +74,7 @@ PurchaseLineSheet::PurchaseLineSheet(AppContext& context, LineSheetRequest reque
 {
     setObjectName(QStringLiteral("purchaseLineSheet"));
     const S& s = S::of(this);
-    auto* outer = ui::row(this, {24, 16, 24, 20});
-    auto* body = new QWidget(this);
-    body->setMaximumWidth(kMaxWidth);
-    outer->addStretch(1);
-    outer->addWidget(body, 100);
-    outer->addStretch(1);
+    auto* body = ui::centredContent(this, { 24, 16, 24, 20 }, kMaxWidth);
     auto* column = ui::column(body, {0, 0, 0, 0}, 8);
 
     auto* close = ui::flatIconButton(

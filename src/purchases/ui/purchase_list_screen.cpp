@@ -15,6 +15,7 @@
 #include "core/ui/flat_icon_button.h"
 #include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/see_through_scroll.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/focus_ring.h"
 #include "core/widgets/list_page_frame.h"
@@ -106,13 +107,10 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     m_area->addWidget(emptyPage);
     m_area->addWidget(ui::holdingPage(new PermitDenyWidget, QStringLiteral("purchaseListDenied"), m_area));
 
-    m_scroll = new QScrollArea(m_area);
-    m_scroll->setObjectName(QStringLiteral("purchaseListGrid"));
-    m_scroll->setWidgetResizable(true);
-    ui::makeTransparent(m_scroll);
-    m_gridHolder = new QWidget(m_scroll);
-    m_gridHolder->setObjectName(QStringLiteral("purchaseGridHolder"));
-    m_gridHolder->setStyleSheet(QStringLiteral("#purchaseGridHolder { background: transparent; }"));
+    const ui::SeeThroughScroll grid = ui::seeThroughScroll(
+        m_area, QStringLiteral("purchaseListGrid"), QStringLiteral("purchaseGridHolder"));
+    m_scroll = grid.scroll;
+    m_gridHolder = grid.holder;
     auto* holderColumn = ui::column(m_gridHolder, {50, 20, 50, 20});
     m_grid = ui::grid(nullptr, 16);
     for (int c = 0; c < 3; ++c)

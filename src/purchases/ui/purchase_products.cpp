@@ -21,6 +21,7 @@
 #include "products/logic/product_providers.h"
 #include "purchases/logic/cart_product_model_purchase.h"
 #include "purchases/logic/purchase_browse_rules.h"
+#include "purchases/ui/list_read_state.h"
 #include "purchases/ui/purchase_line_sheet.h"
 #include "purchases/ui/purchase_navigation.h"
 #include "purchases/ui/purchase_style.h"
@@ -271,16 +272,8 @@ QList<products::Product> PurchaseProducts::shownProducts() const
 void PurchaseProducts::showState()
 {
     const auto productsValue = m_container.read(products::productProvider);
-    // A failed read replaces the list, also one read before.
-    if (productsValue.hasError()) {
-        m_error->setText(productsValue.errorMessage());
-        m_area->setCurrentIndex(Failed);
+    if (!showListRead(productsValue, m_area, m_error, Failed, Loading))
         return;
-    }
-    if (!productsValue.hasValue()) {
-        m_area->setCurrentIndex(Loading);
-        return;
-    }
     QList<products::Product> shown;
     for (const products::Product& product : *productsValue.value()) {
         if (isPurchasable(product) && matchesProductFilter(product, m_searchCode))

@@ -2,13 +2,14 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
+#include "core/l10n/s.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/rule_line.h"
-#include "core/ui/layout_kit.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/decimal_input_filter.h"
-#include "core/l10n/s.h"
 #include "purchases/logic/cart_notifier_purchase.h"
 #include "purchases/logic/purchase_cart_provider.h"
 #include "purchases/ui/purchase_style.h"
@@ -64,8 +65,7 @@ PurchaseSummaryCard::PurchaseSummaryCard(
 
     m_subTotal = new QLabel(this);
     m_subTotal->setObjectName(QStringLiteral("purchaseSubTotal"));
-    m_subTotal->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(m_subTotal, 15, 700, ui::role::kInk);
     column->addWidget(summaryRow(s.subTotal(), m_subTotal));
     column->addWidget(ui::ruleLine(this));
 
@@ -124,12 +124,10 @@ PurchaseSummaryCard::PurchaseSummaryCard(
                             .arg(ui::css(ui::tint(ui::role::kAccent, 0.08))));
     auto* bandRow = ui::row(band, {14, 10, 14, 10});
     auto* totalLabel = new QLabel(s.totalPayable(), band);
-    totalLabel->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(totalLabel, 16, 700, ui::role::kInk);
     m_total = new QLabel(band);
     m_total->setObjectName(QStringLiteral("purchaseTotalPayable"));
-    m_total->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 800;").arg(ui::role::kInk.name()));
+    ui::setTextLook(m_total, 20, 800, ui::role::kInk);
     bandRow->addWidget(totalLabel);
     bandRow->addStretch(1);
     bandRow->addWidget(m_total);
@@ -143,8 +141,7 @@ PurchaseSummaryCard::PurchaseSummaryCard(
     column->addWidget(summaryRow(s.paidAmount(), m_paid));
     m_change = new QLabel(this);
     m_change->setObjectName(QStringLiteral("purchaseChangeAmount"));
-    m_change->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInfo.name()));
+    ui::setTextLook(m_change, 15, 700, ui::role::kInfo);
     m_changeRow = summaryRow(s.changeAmount(), m_change);
     m_changeRow->setObjectName(QStringLiteral("purchaseChangeRow"));
     column->addWidget(m_changeRow);
@@ -168,8 +165,7 @@ QWidget* PurchaseSummaryCard::summaryRow(const QString& label, QWidget* value)
     auto* row = new QWidget(this);
     auto* layout = ui::row(row, {0, 4, 0, 4});
     auto* caption = new QLabel(label, row);
-    caption->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(ui::role::kMuted.name()));
+    ui::setTextLook(caption, 14, 500, ui::role::kMuted);
     layout->addWidget(caption);
     layout->addStretch(1);
     value->setParent(row);

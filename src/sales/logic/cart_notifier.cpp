@@ -3,6 +3,7 @@
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
 #include "core/l10n/s.h"
+#include "core/records/change_and_due.h"
 #include "sales/logic/amount_rounding.h"
 
 #include <algorithm>
@@ -120,13 +121,9 @@ void CartNotifier::calculatePrice(PriceInput input)
 
     if (input.receivedAmount)
         receivedAmount = parsed(*input.receivedAmount);
-    if (totalPayableAmount < receivedAmount) {
-        changeAmount = receivedAmount - totalPayableAmount;
-        dueAmount = JsonNumber();
-    } else {
-        changeAmount = JsonNumber();
-        dueAmount = totalPayableAmount - receivedAmount;
-    }
+    const records::ChangeAndDue left = records::changeAndDue(totalPayableAmount, receivedAmount);
+    changeAmount = left.change;
+    dueAmount = left.due;
     isFullPaid = dueAmount <= JsonNumber();
     finish(input.stopRebuild);
 }

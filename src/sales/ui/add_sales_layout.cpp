@@ -2,9 +2,10 @@
 #include "core/ui/layout_kit.h"
 #include "sales/ui/add_sales_screen.h"
 
+#include "core/l10n/s.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/decimal_input_filter.h"
 #include "core/widgets/pos_modern_text_field.h"
-#include "core/l10n/s.h"
 #include "sales/logic/cart_notifier.h"
 #include "sales/ui/sale_picture_box.h"
 #include "sales/ui/sales_cart_list_widget.h"
@@ -65,8 +66,7 @@ QLabel* valueLabel(const QString& name, QWidget* parent)
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
+    ui::setTextLook(label, 14, 600, ui::role::kInk);
     return label;
 }
 
@@ -144,8 +144,7 @@ QWidget* AddSalesScreen::buildCustomerCard()
     icon->setPixmap(ss::pixmap(ss::Icon::Person, ui::role::kAccent, 20));
     title->addWidget(icon);
     auto* caption = new QLabel(QStringLiteral("Customer Details"), card);
-    caption->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(caption, 15, 700, ui::role::kInk);
     title->addWidget(caption);
     title->addStretch(1);
     m_dueBadge = ss::badge(QString(), ss::kOrange, card);
@@ -258,8 +257,7 @@ QWidget* AddSalesScreen::buildPaymentCard()
     m_payments->setObjectName(QStringLiteral("editSalePayments"));
     m_payments->setTextFormat(Qt::PlainText);
     m_payments->setWordWrap(true);
-    m_payments->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(m_payments, 15, 700, ui::role::kInk);
     texts->addWidget(m_payments);
     row->addLayout(texts, 1);
     auto* selected = ss::badge(QStringLiteral("\u2713 Selected"), ss::kGreen, card);

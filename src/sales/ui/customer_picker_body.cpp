@@ -2,12 +2,13 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
-#include "core/session/session.h"
 #include "core/records/party_search.h"
-#include "core/ui/rule_line.h"
+#include "core/session/session.h"
 #include "core/ui/layout_kit.h"
-#include "sales/logic/sale_screen/customer_search.h"
+#include "core/ui/rule_line.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/clickable_frame.h"
+#include "sales/logic/sale_screen/customer_search.h"
 #include "sales/ui/widgets/sales_style.h"
 
 #include <QFrame>
@@ -119,8 +120,7 @@ CustomerPickerBody::CustomerPickerBody(
     auto* clearRow = ui::row(clear, {8, 8, 8, 8}, 10);
     clearRow->addWidget(iconLabel(ss::Icon::Person, ui::role::kAccent, clear));
     auto* clearText = new QLabel(QStringLiteral("Walk-in Customer (Clear Selection)"), clear);
-    clearText->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kAccent.name()));
+    ui::setTextLook(clearText, 14, 600, ui::role::kAccent);
     clearRow->addWidget(clearText, 1);
     connect(clear, &ClickableFrame::clicked, this, [this] { emit chosen(std::nullopt); });
     column->addWidget(clear);
@@ -193,8 +193,7 @@ CustomerPickerSheet::Look customerPickerLook()
     look.title = [](const QString& text, QWidget* parent) {
         auto* caption = new QLabel(text, parent);
         caption->setObjectName(QStringLiteral("saleSheetTitle"));
-        caption->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ui::role::kInk.name()));
+        ui::setTextLook(caption, 17, 700, ui::role::kInk);
         return caption;
     };
     look.closeButton = [](QWidget* parent) {

@@ -4,6 +4,7 @@
 #include "core/net/network_manager.h"
 #include "core/session/session.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/picture_url.h"
 #include "sales/logic/sale_screen/sale_product_rows.h"
 #include "sales/ui/widgets/sales_style.h"
@@ -84,8 +85,7 @@ ProductCard::ProductCard(const QString& productName, const JsonNumber& price, co
     // The name takes the row's free width (a wrapped label alone would ask for very little).
     name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     name->setMinimumWidth(120);
-    name->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
+    ui::setTextLook(name, 14, 600, ui::role::kInk);
     texts->addWidget(name);
     QLabel* stock = nullptr;
     switch (stockLabelTone(stockText)) {
@@ -108,8 +108,7 @@ ProductCard::ProductCard(const QString& productName, const JsonNumber& price, co
     auto* amount = new QLabel(orvella::currency() + plainPriceText(price), this);
     amount->setObjectName(QStringLiteral("productCardPrice"));
     amount->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    amount->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kAccent.name()));
+    ui::setTextLook(amount, 15, 700, ui::role::kAccent);
     row->addWidget(amount);
 }
 

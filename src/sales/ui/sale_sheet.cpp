@@ -1,7 +1,8 @@
 #include "sales/ui/sale_sheet.h"
 
-#include "core/ui/rule_line.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/rule_line.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/overlay_dialog.h"
 
 #include <QFrame>
@@ -51,8 +52,7 @@ SaleSheet::SaleSheet(
     }
     auto* caption = new QLabel(title, m_panel);
     caption->setObjectName(QStringLiteral("saleSheetTitle"));
-    caption->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(caption, 17, 700, ui::role::kInk);
     header->addWidget(caption, 1);
     auto* close = ss::iconButton(ss::Icon::Close, ui::role::kMuted, QStringLiteral("Close"), m_panel, 20);
     close->setObjectName(QStringLiteral("saleSheetClose"));

@@ -1,15 +1,16 @@
 #include "sales/ui/sales_cart_list_widget.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/l10n/s.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/text_look.h"
+#include "core/widgets/clickable_frame.h"
 #include "core/widgets/overlay_dialog.h"
-#include "core/l10n/s.h"
 #include "sales/logic/cart_provider.h"
 #include "sales/logic/sale_screen/cart_line_text.h"
 #include "sales/ui/sale_sheet.h"
 #include "sales/ui/sales_add_to_cart_form.h"
-#include "core/widgets/clickable_frame.h"
 #include "sales/ui/widgets/sales_style.h"
 
 #include <QFrame>
@@ -77,8 +78,7 @@ void SalesCartListWidget::rebuild()
         auto* texts = ui::column(nullptr, 2);
         auto* name = new QLabel(line.productName.value_or(QString()), row);
         name->setObjectName(QStringLiteral("cartLineName_%1").arg(i));
-        name->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
+        ui::setTextLook(name, 14, 600, ui::role::kInk);
         texts->addWidget(name);
         auto* subtitleRow = ui::row(nullptr, 4);
         auto* subtitle = new QLabel(cartLineArithmetic(line), row);
@@ -104,8 +104,7 @@ void SalesCartListWidget::rebuild()
         quantity->setObjectName(QStringLiteral("cartLineQuantity_%1").arg(i));
         quantity->setAlignment(Qt::AlignCenter);
         quantity->setFixedWidth(40);
-        quantity->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
+        ui::setTextLook(quantity, 14, 600, ui::role::kInk);
         auto* plus = ss::stepButton(ss::Icon::Plus, QStringLiteral("cartLinePlus_%1").arg(i), row, 22, 6);
         auto* remove = ss::iconButton(ss::Icon::Trash, ss::kDanger, QString(), row, 20);
         remove->setObjectName(QStringLiteral("cartLineDelete_%1").arg(i));

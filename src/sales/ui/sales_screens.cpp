@@ -1,5 +1,6 @@
 #include "sales/ui/sales_screens.h"
 
+#include "core/ui/text_look.h"
 #include "sales/returns/ui/invoice_return_screen.h"
 #include "sales/ui/add_sales_screen.h"
 #include "sales/ui/sale_row.h"
@@ -45,8 +46,7 @@ QWidget* salesStandInPage(const QString& title)
     auto* label = new QLabel(title, page);
     label->setObjectName(QStringLiteral("salesStandInTitle"));
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(ui::role::kMuted.name()));
+    ui::setTextLook(label, 18, 600, ui::role::kMuted);
     column->addWidget(label);
     return page;
 }

@@ -2,11 +2,12 @@
 
 #include "catalogue/ui/widgets/catalogue_grid.h"
 #include "catalogue/ui/widgets/catalogue_page_face.h"
-#include "core/ui/layout_kit.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "core/l10n/locale_change_notifier.h"
 #include "core/l10n/s.h"
+#include "core/ui/endless_bar.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/line_icon_painter.h"
+#include "core/widgets/permit_deny_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,10 +83,7 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     m_content = new QStackedWidget(this);
     body->addWidget(m_content, 1);
 
-    auto* spinner = new QProgressBar;
-    spinner->setObjectName(QStringLiteral("catalogueLoading"));
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
+    auto* spinner = ui::endlessBar(nullptr, QStringLiteral("catalogueLoading"));
     spinner->setFixedSize(36, 36);
     m_loading = centred(spinner, m_content);
     m_content->addWidget(m_loading);

@@ -1,17 +1,19 @@
 #include "products/labels/ui/barcode_generator_screen.h"
 
 #include "core/documents/pdf/font_set.h"
+#include "core/l10n/s.h"
 #include "core/navigation/navigator.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/endless_bar.h"
+#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
-#include "core/l10n/s.h"
 #include "products/labels/logic/label_checks.h"
 #include "products/labels/ui/label_count_dialog.h"
 #include "products/labels/ui/label_options_panel.h"
@@ -61,15 +63,9 @@ void showState(const state::AsyncValue<T>& value, QStackedWidget* pages, QLabel*
 
 QWidget* progress(QWidget* parent, const char* name)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QString::fromLatin1(name));
-    auto* column = new QVBoxLayout(page);
-    auto* bar = new QProgressBar(page);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
+    auto* bar = ui::endlessBar(nullptr);
     bar->setFixedSize(160, 6);
-    column->addWidget(bar, 0, Qt::AlignCenter);
-    return page;
+    return ui::holdingPage(bar, QString::fromLatin1(name), parent);
 }
 
 QLabel* errorText(QWidget* parent, const char* name)

@@ -3,6 +3,7 @@
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
+#include "core/ui/text_look.h"
 #include "products/labels/ui/label_style.h"
 
 #include <QCheckBox>
@@ -58,8 +59,7 @@ LabelOptionsPanel::LabelOptionsPanel(const S& s, QWidget* parent)
     grid->setColumnStretch(1, 1);
 
     auto* sizeCaption = new QLabel(s.barCodePrintLabelSetting(), m_content);
-    sizeCaption->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ui::role::kMuted.name()));
+    ui::setTextLook(sizeCaption, 13, 600, ui::role::kMuted);
     grid->addWidget(sizeCaption, 3, 0, 1, 2);
     m_labelSize = new QComboBox(m_content);
     m_labelSize->setObjectName(QStringLiteral("labelSizeChoice"));

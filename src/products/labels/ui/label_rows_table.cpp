@@ -4,6 +4,7 @@
 #include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
+#include "core/ui/text_look.h"
 #include "products/labels/logic/label_selection.h"
 #include "products/labels/ui/label_style.h"
 
@@ -38,8 +39,7 @@ QWidget* centredCell(QWidget* child, int width, QWidget* parent)
 QLabel* headerCell(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 13px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(label, 13, 700, ui::role::kInk);
     return label;
 }
 
@@ -112,8 +112,7 @@ QWidget* LabelRowsTable::rowWidget(const SelectedProduct& row, int index)
     auto* texts = ui::column(nullptr, 2);
     auto* name = new QLabel(row.product.productName.value_or(QStringLiteral("N/A")), line);
     name->setObjectName(QStringLiteral("labelRowName"));
-    name->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
+    ui::setTextLook(name, 14, 600, ui::role::kInk);
     auto* code = new QLabel(row.product.productCode.value_or(QStringLiteral("N/A")), line);
     code->setObjectName(QStringLiteral("labelRowCode"));
     code->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(ui::role::kMuted.name()));

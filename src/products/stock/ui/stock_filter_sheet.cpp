@@ -1,9 +1,10 @@
 #include "products/stock/ui/stock_filter_sheet.h"
 
-#include "core/ui/panel_parts.h"
-#include "core/ui/layout_kit.h"
-#include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
+#include "core/ui/panel_parts.h"
+#include "core/ui/text_look.h"
+#include "core/widgets/overlay_dialog.h"
 #include "products/stock/logic/stock_list_view.h"
 #include "products/ui/widgets/product_style.h"
 
@@ -21,8 +22,7 @@ namespace {
 QLabel* fieldLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ui::role::kInk.name()));
+    ui::setTextLook(label, 13, 600, ui::role::kInk);
     return label;
 }
 

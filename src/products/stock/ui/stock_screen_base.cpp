@@ -11,8 +11,8 @@
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
-#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "products/logic/product_providers.h"
 #include "products/stock/logic/stock_refresh.h"
@@ -20,8 +20,8 @@
 #include "products/stock/ui/stock_in_variant_list.h"
 #include "products/stock/ui/stock_table_model.h"
 #include "products/stock/ui/stock_table_view.h"
-#include "products/ui/widgets/product_spinner.h"
 #include "products/ui/widgets/product_style.h"
+#include "products/ui/widgets/read_states.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,12 +48,11 @@ StockScreenBase::~StockScreenBase() = default;
 
 void StockScreenBase::setUp(QWidget* content)
 {
-    m_state = new QStackedWidget;
-    m_state->setObjectName(QStringLiteral("stockScreenState"));
-    m_state->addWidget(spinnerPage(QStringLiteral("stockScreenLoading"), m_state));
-    m_errorText = style::centredText(QString(), m_state);
+    const ReadStates states = readStates(QStringLiteral("stockScreenState"),
+        QStringLiteral("stockScreenLoading"), QStringLiteral("stockScreenError"));
+    m_state = states.stack;
+    m_errorText = states.errorText;
     m_errorText->setObjectName(QStringLiteral("stockScreenErrorText"));
-    m_state->addWidget(ui::holdingPage(m_errorText, QStringLiteral("stockScreenError"), m_state));
     m_content = content;
     m_contentLayout = qobject_cast<QVBoxLayout*>(content->layout());
     m_state->addWidget(content);
@@ -144,12 +143,10 @@ QWidget* StockScreenBase::makeValueBar()
     auto* bar = style::card(QStringLiteral("stockValueBar"));
     auto* row = ui::row(bar, {18, 12, 18, 12});
     auto* label = new QLabel(S::of(this).stockValue(), bar);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(ui::role::kInk.name()));
+    ui::setTextLook(label, 15, 600, ui::role::kInk);
     m_valueText = new QLabel(bar);
     m_valueText->setObjectName(QStringLiteral("stockValueText"));
-    m_valueText->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ui::role::kAccent.name()));
+    ui::setTextLook(m_valueText, 17, 700, ui::role::kAccent);
     row->addWidget(label);
     row->addStretch(1);
     row->addWidget(m_valueText);

@@ -4,22 +4,23 @@
 #include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/documents/format/number_format.h"
+#include "core/l10n/s.h"
 #include "core/navigation/pop_if_on_top.h"
+#include "core/payments/multi_payment_widget.h"
 #include "core/runtime/app_context.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
-#include "core/ui/rule_line.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/rule_line.h"
+#include "core/ui/text_look.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/saving_mark.h"
-#include "core/l10n/s.h"
 #include "sales/returns/logic/invoice_return_repo.h"
 #include "sales/returns/ui/return_line_row.h"
-#include "core/payments/multi_payment_widget.h"
 #include "sales/ui/widgets/sales_style.h"
 
 #include <QDate>
@@ -62,8 +63,7 @@ QLabel* amountLine(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
+    ui::setTextLook(label, 14, 600, ui::role::kInk);
     return label;
 }
 
@@ -143,11 +143,9 @@ QWidget* InvoiceReturnScreen::buildLines()
     auto* column = ui::column(box, {16, 12, 16, 8}, 0);
     auto* header = new QHBoxLayout;
     auto* added = new QLabel(s.itemAdded(), box);
-    added->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(added, 15, 700, ui::role::kInk);
     auto* quantity = new QLabel(s.quantity(), box);
-    quantity->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ui::role::kMuted.name()));
+    ui::setTextLook(quantity, 13, 600, ui::role::kMuted);
     header->addWidget(added);
     header->addStretch(1);
     header->addWidget(quantity);

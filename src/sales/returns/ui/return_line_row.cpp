@@ -1,9 +1,10 @@
 #include "sales/returns/ui/return_line_row.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/ui/layout_kit.h"
-#include "core/widgets/decimal_input_filter.h"
 #include "core/l10n/s.h"
+#include "core/ui/layout_kit.h"
+#include "core/ui/text_look.h"
+#include "core/widgets/decimal_input_filter.h"
 #include "sales/ui/widgets/sales_style.h"
 
 #include <QEvent>
@@ -33,8 +34,7 @@ ReturnLineRow::ReturnLineRow(int index, const ReturnLine& line, QWidget* parent)
     name->setObjectName(QStringLiteral("returnLineName_%1").arg(index));
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 4);
-    name->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
+    ui::setTextLook(name, 14, 600, ui::role::kInk);
     if (line.batchTag) {
         // Two lines of one product from two batches are told apart by their batch.
         auto* nameBox = new QWidget(this);
