@@ -78,6 +78,18 @@ QCoro::Task<HttpHeaders> headersOf(ClientSession* session)
     co_return headers;
 }
 
+// The answer to a GET of url with the session's headers, in the log. Throws what the
+// headers or the send throw.
+QCoro::Task<HttpResponse> loggedGet(ClientSession* session, QString url, CallLog& log,
+                                    std::chrono::milliseconds timeout)
+{
+    HttpHeaders headers = co_await headersOf(session);
+    HttpClient client;
+    HttpResponse response = co_await client.send(QByteArrayLiteral("GET"), QUrl(url), std::move(headers), {}, timeout);
+    log.answer(response);
+    co_return response;
+}
+
 // A read without feedback: the record of a 200 whose body is a JSON object, else nothing, with
 // what went wrong in the log. Never throws.
 template <class Record>
@@ -85,11 +97,7 @@ QCoro::Task<std::optional<Record>> quietRead(ClientSession* session, QString url
                                              std::chrono::milliseconds timeout)
 {
     try {
-        HttpHeaders headers = co_await headersOf(session);
-        HttpClient client;
-        const HttpResponse response
-            = co_await client.send(QByteArrayLiteral("GET"), QUrl(url), std::move(headers), {}, timeout);
-        log.answer(response);
+        const HttpResponse response = co_await loggedGet(session, url, log, timeout);
         if (response.statusCode == 200) {
             const std::optional<Json> json = objectBody(response);
             if (!json)
@@ -119,11 +127,7 @@ InvoiceApiRepo::getSingleInvoiceHtml(qint64 saleId, bool showLoading, std::optio
     if (overlay)
         overlay->showBusy(QStringLiteral("Generating invoice..."));
     try {
-        HttpHeaders headers = co_await headersOf(m_session);
-        HttpClient client;
-        const HttpResponse response
-            = co_await client.send(QByteArrayLiteral("GET"), QUrl(url), std::move(headers), {}, m_timeout);
-        log.answer(response);
+        const HttpResponse response = co_await loggedGet(m_session, url, log, m_timeout);
         if (overlay)
             overlay->dismissBusy();
         if (response.statusCode == 200) {

@@ -1,6 +1,7 @@
 #include "invoices/logic/invoice_math.h"
 
 #include "core/json/number_math.h"
+#include "core/records/return_lines.h"
 
 namespace orvella::invoices {
 
@@ -29,24 +30,7 @@ const Line* firstLine(const std::optional<QList<Line>>& lines, const std::option
     return nullptr;
 }
 
-// Calls f(returnLine) for every line of every return, returns and lines in list order.
-template <class Return, class F>
-void forEachReturnLine(const std::optional<QList<Return>>& returns, F&& f)
-{
-    if (!returns)
-        return;
-    for (const Return& r : *returns) {
-        if constexpr (requires { r.salesReturnDetails; }) {
-            if (r.salesReturnDetails)
-                for (const auto& line : *r.salesReturnDetails)
-                    f(line);
-        } else {
-            if (r.details)
-                for (const auto& line : *r.details)
-                    f(line);
-        }
-    }
-}
+using records::forEachReturnLine;
 
 template <class Return, class DetailId>
 JsonNumber returnedQuantity(const std::optional<QList<Return>>& returns, const std::optional<JsonNumber>& id,
@@ -88,11 +72,17 @@ JsonNumber sumOver(const std::optional<QList<Line>>& lines, F&& f)
     return sum;
 }
 
-QString nameWithBatch(const std::optional<QString>& name, const std::optional<QString>& type, const QString& batch)
+// The product name of a line, a variant's with its batch after it in brackets; empty for no
+// line or a line without its product.
+template <class Line>
+QString nameWithBatch(const Line* line)
 {
-    QString text = name.value_or(QString());
+    if (!line || !line->product)
+        return {};
+    QString text = line->product->productName.value_or(QString());
+    const std::optional<QString>& type = line->product->productType;
     if (type && *type == QLatin1String("variant"))
-        text += QStringLiteral(" [") + batch + u']';
+        text += QStringLiteral(" [") + (line->stock ? line->stock->batchNo : QString()) + u']';
     return text;
 }
 
@@ -107,11 +97,7 @@ const sales::SalesDetails* SaleInvoiceMath::line(const std::optional<JsonNumber>
 
 QString SaleInvoiceMath::productName(const std::optional<JsonNumber>& detailsId) const
 {
-    const sales::SalesDetails* found = line(detailsId);
-    if (!found || !found->product)
-        return {};
-    return nameWithBatch(found->product->productName, found->product->productType,
-                         found->stock ? found->stock->batchNo : QString());
+    return nameWithBatch(line(detailsId));
 }
 
 QString SaleInvoiceMath::productNameOnly(const std::optional<JsonNumber>& detailsId) const
@@ -246,11 +232,7 @@ const purchases::PurchaseDetails* PurchaseInvoiceMath::line(const std::optional<
 
 QString PurchaseInvoiceMath::productName(const std::optional<JsonNumber>& detailsId) const
 {
-    const purchases::PurchaseDetails* found = line(detailsId);
-    if (!found || !found->product)
-        return {};
-    return nameWithBatch(found->product->productName, found->product->productType,
-                         found->stock ? found->stock->batchNo : QString());
+    return nameWithBatch(line(detailsId));
 }
 
 JsonNumber PurchaseInvoiceMath::productPrice(const std::optional<JsonNumber>& detailsId) const

@@ -107,8 +107,7 @@ WidgetPtr PurchaseInvoiceLayout::itemTable() const
         for (const purchases::PurchaseDetails& line : *m_purchase.details) {
             TableRow row;
             row.cells.push_back(InvoicePdfKit::plain(QString::number(++serial), TextAlign::Center));
-            const QString name = m_math.productName(line.id);
-            row.cells.push_back(m_kit.textWithLanguage(name, m_kit.style(m_kit.getFontWithLangMatching(name))));
+            row.cells.push_back(m_kit.scriptText(m_math.productName(line.id)));
             row.cells.push_back(m_kit.text(plainNumber(m_math.boughtQuantity(line).toDouble()), cell, TextAlign::Center));
             row.cells.push_back(m_kit.text(point(orZero(line.productPurchasePrice)), cell, TextAlign::Right));
             row.cells.push_back(m_kit.text(twoDecimals(m_math.lineTotal(line)), cell, TextAlign::Right));

@@ -130,8 +130,7 @@ WidgetPtr SaleInvoiceLayout::itemTable() const
         for (const sales::SalesDetails& line : *m_sale.salesDetails) {
             TableRow row;
             row.cells.push_back(InvoicePdfKit::plain(QString::number(++serial), TextAlign::Center));
-            const QString name = m_math.productName(line.id);
-            row.cells.push_back(m_kit.textWithLanguage(name, m_kit.style(m_kit.getFontWithLangMatching(name))));
+            row.cells.push_back(m_kit.scriptText(m_math.productName(line.id)));
             row.cells.push_back(m_kit.text(formatPointNumber(m_math.soldQuantity(line).toDouble()), cell, TextAlign::Center));
             const sales::WarrantyGuaranteeInfo info = line.warrantyGuaranteeInfo.value_or(sales::WarrantyGuaranteeInfo {});
             if (warranty)

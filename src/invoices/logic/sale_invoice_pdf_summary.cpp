@@ -165,8 +165,7 @@ WidgetPtr SaleInvoiceLayout::returnsSection() const
             row.fill = returnIndex % 2 == 0 ? InvoicePdfKit::paleRed() : QColor(Qt::white);
             row.cells.push_back(m_kit.text(QString::number(++serial), cell, TextAlign::Center));
             row.cells.push_back(m_kit.text(date, cell));
-            const QString name = m_math.productName(line.saleDetailId);
-            row.cells.push_back(m_kit.textWithLanguage(name, m_kit.style(m_kit.getFontWithLangMatching(name))));
+            row.cells.push_back(m_kit.scriptText(m_math.productName(line.saleDetailId)));
             row.cells.push_back(m_kit.text(amount(line.returnQty), cell, TextAlign::Center));
             row.cells.push_back(m_kit.text(amount(line.returnAmount), cell, TextAlign::Right));
             rows.push_back(std::move(row));

@@ -15,7 +15,6 @@
 #include "core/net/network_manager.h"
 #include "core/session/session.h"
 #include "core/widgets/picture_url.h"
-#include "core/widgets/row_wrap.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
 
@@ -88,29 +87,38 @@ QFrame* divider(bool dashed, QWidget* parent)
     return line;
 }
 
-QPushButton* filledButton(const QString& text, const QColor& color, const QString& name, QWidget* parent)
+namespace {
+
+// A push button of the invoice pages: 42 high at least, pointing-hand, drawn by styleSheet.
+QPushButton* pageButton(const QString& text, const QString& name, const QString& styleSheet, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(42);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
-                                         " padding: 0 18px; font-weight: 600; }"
-                                         "QPushButton:hover { background: %2; }")
-                              .arg(color.name(), color.darker(115).name()));
+    button->setStyleSheet(styleSheet);
     return button;
+}
+
+} // namespace
+
+QPushButton* filledButton(const QString& text, const QColor& color, const QString& name, QWidget* parent)
+{
+    return pageButton(text, name,
+                      QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
+                                     " padding: 0 18px; font-weight: 600; }"
+                                     "QPushButton:hover { background: %2; }")
+                          .arg(color.name(), color.darker(115).name()),
+                      parent);
 }
 
 QPushButton* outlinedButton(const QString& text, const QString& name, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(42);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #1E293B; border: 1px solid #CBD5E1;"
-                                         " border-radius: 8px; padding: 0 18px; font-weight: 600; }"
-                                         "QPushButton:hover { background: #F1F5F9; }"));
-    return button;
+    return pageButton(text, name,
+                      QStringLiteral("QPushButton { background: white; color: #1E293B; border: 1px solid #CBD5E1;"
+                                     " border-radius: 8px; padding: 0 18px; font-weight: 600; }"
+                                     "QPushButton:hover { background: #F1F5F9; }"),
+                      parent);
 }
 
 QUrl businessPictureUrl(const QString& path)
@@ -203,34 +211,12 @@ void InvoicePicture::paintEvent(QPaintEvent*)
     painter.drawImage(target, image);
 }
 
-WrapRow::WrapRow(int gap, QWidget* parent)
-    : QWidget(parent)
-    , m_gap(gap)
-{
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-}
-
-void WrapRow::addWidget(QWidget* widget)
-{
-    widget->setParent(this);
-    m_widgets.append(widget);
-    widget->show();
-    updateGeometry();
-}
-
-int WrapRow::heightForWidth(int width) const
-{
-    return placeInWrappingRows(m_widgets, width, m_gap, false);
-}
-
 QSize WrapRow::sizeHint() const
 {
     int width = 0;
     int height = 0;
-    for (QWidget* w : m_widgets) {
-        width += w->sizeHint().width() + m_gap;
+    for (QWidget* w : widgets()) {
+        width += w->sizeHint().width() + gap();
         height = qMax(height, w->sizeHint().height());
     }
     return { width, height };
@@ -239,12 +225,6 @@ QSize WrapRow::sizeHint() const
 QSize WrapRow::minimumSizeHint() const
 {
     return { 0, heightForWidth(qMax(1, width())) };
-}
-
-void WrapRow::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    placeInWrappingRows(m_widgets, width(), m_gap, true);
 }
 
 QLabel* chip(const QString& text, const QColor& color, const QString& name, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "core/json/json_number.h"
 #include "core/runtime/core_fwd.h"
+#include "core/widgets/wrapping_row.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -107,27 +108,16 @@ private:
 };
 
 // Widgets side by side that wrap onto further rows (the payment chips).
-class WrapRow final : public QWidget
+class WrapRow final : public WrappingRow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WrapRow)
 
 public:
-    explicit WrapRow(int gap, QWidget* parent = nullptr);
-    void addWidget(QWidget* widget);
-    const QList<QWidget*>& widgets() const { return m_widgets; }
+    using WrappingRow::WrappingRow;
 
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QList<QWidget*> m_widgets;
-    int m_gap;
 };
 
 // A rounded chip: text in colour on a light tint of it.

@@ -5,7 +5,7 @@
 #include "core/crud/error_text.h"
 #include "core/documents/format/number_format.h"
 #include "core/documents/format/server_date.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/push_page.h"
 #include "core/net/api_config.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
@@ -144,12 +144,7 @@ void SaleInvoiceScreen::addActions()
             return;
         const std::optional<qint64> id = m_sale.id ? std::optional<qint64>(m_sale.id->toInteger()) : std::nullopt;
         QWidget* page = m_hooks.invoiceFormat(id, m_sale.invoiceNumber);
-        if (!page)
-            return;
-        if (auto* navigator = navigation::Navigator::of(this))
-            [[maybe_unused]] auto shown = navigator->push(page);
-        else
-            delete page;
+        navigation::pushPage(this, page);
     });
     bar->addWidget(m_format);
 

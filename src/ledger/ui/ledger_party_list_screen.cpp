@@ -1,7 +1,7 @@
 #include "ledger/ui/ledger_party_list_screen.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/push_page.h"
 #include "core/period/refresh_guard.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
@@ -421,10 +421,7 @@ void LedgerPartyListScreen::openParty(int row)
     if (!party)
         return;
     auto* page = new PartyLedgerScreen(m_context, party->idText(), party->name.value_or(QString()), m_hooks);
-    if (auto* navigator = navigation::Navigator::of(this))
-        [[maybe_unused]] auto pushed = navigator->push(page);
-    else
-        delete page;
+    navigation::pushPage(this, page);
 }
 
 void LedgerPartyListScreen::exportPdf()

@@ -1,7 +1,7 @@
 #include "ledger/ui/party_ledger_screen.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/push_page.h"
 #include "core/period/refresh_guard.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
@@ -491,12 +491,7 @@ void PartyLedgerScreen::openReference(int row)
         else
             return notFound("Due Collection not found");
     }
-    if (!page)
-        return;
-    if (auto* navigator = navigation::Navigator::of(this))
-        [[maybe_unused]] auto pushed = navigator->push(page);
-    else
-        delete page;
+    navigation::pushPage(this, page);
 }
 
 template <typename Write> void PartyLedgerScreen::exportLedger(const QString& noTransactions, Write write)

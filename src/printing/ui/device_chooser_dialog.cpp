@@ -1,6 +1,7 @@
 #include "printing/ui/device_chooser_dialog.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/message_label.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
@@ -213,11 +214,8 @@ void DeviceChooserDialog::rebuild()
     if (devices.isEmpty()) {
         // Why there is nothing to list when the scan could not run; else the search goes on.
         const std::optional<QString>& problem = m_model->problem();
-        auto* searching = new QLabel(problem ? *problem : QStringLiteral("Searching for printers..."), m_body);
-        searching->setObjectName(problem ? QStringLiteral("chooserProblem") : QStringLiteral("chooserSearching"));
-        searching->setTextFormat(Qt::PlainText);
-        searching->setWordWrap(true);
-        searching->setAlignment(Qt::AlignCenter);
+        auto* searching = ui::messageLabel(problem ? QStringLiteral("chooserProblem") : QStringLiteral("chooserSearching"),
+                                           m_body, problem ? *problem : QStringLiteral("Searching for printers..."));
         searching->setFont(wc::font(13));
         searching->setStyleSheet(QStringLiteral("color: %1;").arg(problem ? kDestructive.name() : kSecondaryText.name()));
         m_bodyLayout->addWidget(searching);

@@ -1,7 +1,6 @@
 #include "products/ui/batch_tiles.h"
 
 #include "core/ui/layout_kit.h"
-#include "core/widgets/row_wrap.h"
 #include "products/ui/widgets/product_style.h"
 
 #include <QLabel>
@@ -53,43 +52,15 @@ void BatchInfoTile::resizeEvent(QResizeEvent* event)
     m_valueLabel->setText(m_valueLabel->fontMetrics().elidedText(m_value, Qt::ElideRight, room));
 }
 
-BatchTileWrap::BatchTileWrap(int gap, QWidget* parent)
-    : QWidget(parent)
-    , m_gap(gap)
-{
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-}
-
-void BatchTileWrap::add(QWidget* tile)
-{
-    tile->setParent(this);
-    tile->show();
-    m_tiles.append(tile);
-    updateGeometry();
-}
-
-int BatchTileWrap::heightForWidth(int width) const
-{
-    return placeInWrappingRows(m_tiles, width, m_gap, false);
-}
-
 QSize BatchTileWrap::sizeHint() const
 {
-    const int width = m_tiles.isEmpty() ? 0 : m_tiles.first()->sizeHint().width() * 3 + 2 * m_gap;
+    const int width = widgets().isEmpty() ? 0 : widgets().first()->sizeHint().width() * 3 + 2 * gap();
     return { width, heightForWidth(width) };
 }
 
 QSize BatchTileWrap::minimumSizeHint() const
 {
     return { 0, 0 };
-}
-
-void BatchTileWrap::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    placeInWrappingRows(m_tiles, width(), m_gap, true);
 }
 
 } // namespace orvella::products

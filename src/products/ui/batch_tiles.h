@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/wrapping_row.h"
+
 #include <QFrame>
 #include <QList>
 #include <QString>
@@ -31,24 +33,18 @@ private:
 };
 
 // Tiles side by side, 12 apart, wrapping onto new rows; its height follows its width.
-class BatchTileWrap final : public QWidget {
+class BatchTileWrap final : public WrappingRow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BatchTileWrap)
 public:
-    explicit BatchTileWrap(int gap = 12, QWidget* parent = nullptr);
+    explicit BatchTileWrap(int gap = 12, QWidget* parent = nullptr)
+        : WrappingRow(gap, parent)
+    {
+    }
 
-    void add(QWidget* tile);
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
+    void add(QWidget* tile) { addWidget(tile); }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QList<QWidget*> m_tiles;
-    int m_gap;
 };
 
 } // namespace orvella::products

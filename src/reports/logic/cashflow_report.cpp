@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/report/report_list_export.h"
+#include "core/json/record_fields.h"
 #include "core/json/strict.h"
 #include "reports/logic/report_json.h"
 
@@ -41,13 +42,14 @@ QString orNa(const std::optional<QString>& text)
 
 CashflowData CashflowData::fromJson(JsonView json)
 {
-    strict::requireObject(json, kDataRecord);
-    CashflowData row;
-    row.id = strict::integer(json, "id", kDataRecord);
-    row.platform = strict::text(json, "platform", kDataRecord);
-    row.transactionType = strict::text(json, "transaction_type", kDataRecord);
-    row.type = strict::text(json, "type", kDataRecord);
-    row.amount = strict::jsonNumber(json, "amount", kDataRecord);
+    static constexpr auto kFields = std::tuple {
+        records::field("id", &CashflowData::id),
+        records::field("platform", &CashflowData::platform),
+        records::field("transaction_type", &CashflowData::transactionType),
+        records::field("type", &CashflowData::type),
+        records::field("amount", &CashflowData::amount),
+    };
+    CashflowData row = records::readRecord<CashflowData>(json, kDataRecord, kFields);
     row.date = serverDateMember(json, "date", kDataRecord);
     row.invoiceNo = strict::text(json, "invoice_no", kDataRecord);
     row.paymentName = nestedText(json, "payment_type", "name", kDataRecord);
@@ -58,12 +60,13 @@ CashflowData CashflowData::fromJson(JsonView json)
 CashflowModel CashflowModel::fromJson(JsonView json)
 {
     constexpr std::string_view record = "CashflowModel";
-    strict::requireObject(json, record);
-    CashflowModel model;
-    model.cashIn = strict::jsonNumber(json, "cash_in", record);
-    model.cashOut = strict::jsonNumber(json, "cash_out", record);
-    model.runningCash = strict::jsonNumber(json, "running_cash", record);
-    model.initialRunningCash = strict::jsonNumber(json, "initial_running_cash", record);
+    static constexpr auto kFigures = std::tuple {
+        records::field("cash_in", &CashflowModel::cashIn),
+        records::field("cash_out", &CashflowModel::cashOut),
+        records::field("running_cash", &CashflowModel::runningCash),
+        records::field("initial_running_cash", &CashflowModel::initialRunningCash),
+    };
+    CashflowModel model = records::readRecord<CashflowModel>(json, record, kFigures);
     model.data = recordList<CashflowData>(json, "data", record);
     return model;
 }

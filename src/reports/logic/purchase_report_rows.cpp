@@ -2,6 +2,7 @@
 
 #include "core/documents/format/server_date.h"
 #include "core/json/number_math.h"
+#include "core/records/return_lines.h"
 #include "core/report/report_list.h"
 #include "reports/logic/sale_report_rows.h"
 
@@ -12,21 +13,14 @@ namespace orvella::reports {
 namespace {
 
 // The one rule for both kinds of return: every line of every return, in order.
-template<typename Returns, typename LinesOf>
-JsonNumber sumReturns(const std::optional<Returns>& returns, LinesOf linesOf)
+template <typename Return>
+JsonNumber sumReturns(const std::optional<QList<Return>>& returns)
 {
     JsonNumber sum;
-    if (!returns)
-        return sum;
-    for (const auto& entry : *returns) {
-        const auto& lines = linesOf(entry);
-        if (!lines)
-            continue;
-        for (const auto& line : *lines) {
-            if (line.returnAmount)
-                sum = sum + *line.returnAmount;
-        }
-    }
+    records::forEachReturnLine(returns, [&](const auto& line) {
+        if (line.returnAmount)
+            sum = sum + *line.returnAmount;
+    });
     return sum;
 }
 
@@ -39,12 +33,12 @@ QString lowered(const std::optional<QString>& text)
 
 JsonNumber returnedAmount(const sales::SalesTransactionModel& sale)
 {
-    return sumReturns(sale.salesReturns, [](const sales::SalesReturn& r) -> const auto& { return r.salesReturnDetails; });
+    return sumReturns(sale.salesReturns);
 }
 
 JsonNumber returnedAmount(const purchases::PurchaseTransaction& purchase)
 {
-    return sumReturns(purchase.purchaseReturns, [](const purchases::PurchaseReturn& r) -> const auto& { return r.details; });
+    return sumReturns(purchase.purchaseReturns);
 }
 
 UserInvoiceIndex::UserInvoiceIndex(const QList<purchases::PurchaseTransaction>& purchases, bool withReturns)

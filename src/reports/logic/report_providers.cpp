@@ -36,16 +36,33 @@ auto fromReportRepo(QCoro::Task<Model> (ReportRepo::*get)(ClientSession&, Filter
     };
 }
 
+// The sales of the filter's period (those with returns when returned), all of them or none.
+auto salesOfPeriod(bool returned)
+{
+    return [returned](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<sales::SalesTransactionModel>> {
+        auto fetch = sales::saleRepo().fetchSalesList(crud::requireClientSession(ref), filter.duration, filter.fromDate,
+                                                      filter.toDate, returned);
+        auto list = co_await fetch;
+        co_return wholePeriod(std::move(list), "sale", "sales");
+    };
+}
+
+// The purchases of the filter's period (those with returns when returned), all of them or none.
+auto purchasesOfPeriod(bool returned)
+{
+    return [returned](state::Ref& ref,
+                      const FilterModel& filter) -> QCoro::Task<QList<purchases::PurchaseTransaction>> {
+        auto fetch = purchases::purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref), filter.duration,
+                                                                 filter.fromDate, filter.toDate, returned);
+        auto list = co_await fetch;
+        co_return wholePeriod(std::move(list), "purchase", "purchases");
+    };
+}
+
 } // namespace
 
 const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterModel> filteredSaleProvider{
-    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<sales::SalesTransactionModel>> {
-        auto fetch = sales::saleRepo().fetchSalesList(crud::requireClientSession(ref), filter.duration, filter.fromDate,
-                                                      filter.toDate);
-        auto list = co_await fetch;
-        co_return wholePeriod(std::move(list), "sale", "sales");
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch};
+    salesOfPeriod(false), state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<LossProfitModel, FilterModel> filteredLossProfitProvider{
     fromReportRepo(&ReportRepo::getLossProfit), state::Lifetime::AutoDispose, state::Scope::Branch};
@@ -57,31 +74,13 @@ const state::FutureProviderFamily<TaxReportModel, FilterModel> filteredTaxReport
     fromReportRepo(&ReportRepo::getTaxReport), state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterModel> filterPurchaseProvider{
-    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<purchases::PurchaseTransaction>> {
-        auto fetch = purchases::purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref), filter.duration,
-                                                                 filter.fromDate, filter.toDate);
-        auto list = co_await fetch;
-        co_return wholePeriod(std::move(list), "purchase", "purchases");
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch};
+    purchasesOfPeriod(false), state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterModel> filteredSaleReturnedProvider{
-    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<sales::SalesTransactionModel>> {
-        auto fetch = sales::saleRepo().fetchSalesList(crud::requireClientSession(ref), filter.duration, filter.fromDate,
-                                                      filter.toDate, true);
-        auto list = co_await fetch;
-        co_return wholePeriod(std::move(list), "sale", "sales");
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch};
+    salesOfPeriod(true), state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterModel> filterPurchaseReturnProvider{
-    [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<purchases::PurchaseTransaction>> {
-        auto fetch = purchases::purchaseRepo().fetchPurchaseList(crud::requireClientSession(ref), filter.duration,
-                                                                 filter.fromDate, filter.toDate, true);
-        auto list = co_await fetch;
-        co_return wholePeriod(std::move(list), "purchase", "purchases");
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch};
+    purchasesOfPeriod(true), state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<QList<dues::DueCollection>, FilterModel> filteredDueProvider{
     [](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<QList<dues::DueCollection>> {

@@ -111,6 +111,15 @@ T fromDocument(const JsonDocument& body, int)
     return T::fromJson(body.root());
 }
 
+// A report read whole from the tree of its answer, asked at the request's address for the
+// filter's period (and, with an id, for that record).
+template<class T>
+QCoro::Task<T> treeReport(ClientSession& session, const ReportRequest& request, const FilterModel& filter,
+                          std::optional<qint64> id = std::nullopt)
+{
+    return fetchReport<T>(session, request, reportUrl(request, filter, id), fromTree<T>);
+}
+
 } // namespace
 
 const ReportRepo& reportRepo()
@@ -140,39 +149,33 @@ QCoro::Task<CashflowModel> ReportRepo::getCashflow(ClientSession& session, Filte
 
 QCoro::Task<TaxReportModel> ReportRepo::getTaxReport(ClientSession& session, FilterModel filter) const
 {
-    return fetchReport<TaxReportModel>(session, kTaxReport, reportUrl(kTaxReport, filter), fromTree<TaxReportModel>);
+    return treeReport<TaxReportModel>(session, kTaxReport, filter);
 }
 
 QCoro::Task<bill_wise::BillWiseLossProfitReportModel> ReportRepo::getBillWiseLossProfitReport(ClientSession& session,
                                                                                                FilterModel filter) const
 {
-    using Report = bill_wise::BillWiseLossProfitReportModel;
-    return fetchReport<Report>(session, kBillWiseProfit, reportUrl(kBillWiseProfit, filter), fromTree<Report>);
+    return treeReport<bill_wise::BillWiseLossProfitReportModel>(session, kBillWiseProfit, filter);
 }
 
 QCoro::Task<ProductHistoryListModel> ReportRepo::getProductSaleHistoryReport(ClientSession& session,
                                                                              FilterModel filter) const
 {
-    return fetchReport<ProductHistoryListModel>(session, kProductSaleHistory, reportUrl(kProductSaleHistory, filter),
-                                                fromTree<ProductHistoryListModel>);
+    return treeReport<ProductHistoryListModel>(session, kProductSaleHistory, filter);
 }
 
 QCoro::Task<ProductHistoryDetailsModel> ReportRepo::getProductSaleHistoryReportDetails(ClientSession& session,
                                                                                        FilterModel filter,
                                                                                        qint64 productId) const
 {
-    return fetchReport<ProductHistoryDetailsModel>(session, kProductSaleHistoryDetails,
-                                                   reportUrl(kProductSaleHistoryDetails, filter, productId),
-                                                   fromTree<ProductHistoryDetailsModel>);
+    return treeReport<ProductHistoryDetailsModel>(session, kProductSaleHistoryDetails, filter, productId);
 }
 
 QCoro::Task<ProductHistoryDetailsModel> ReportRepo::getProductPurchaseHistoryReportDetails(ClientSession& session,
                                                                                            FilterModel filter,
                                                                                            qint64 productId) const
 {
-    return fetchReport<ProductHistoryDetailsModel>(session, kProductPurchaseHistoryDetails,
-                                                   reportUrl(kProductPurchaseHistoryDetails, filter, productId),
-                                                   fromTree<ProductHistoryDetailsModel>);
+    return treeReport<ProductHistoryDetailsModel>(session, kProductPurchaseHistoryDetails, filter, productId);
 }
 
 QCoro::Task<BalanceSheetModel> ReportRepo::getBalanceSheet(ClientSession& session, FilterModel filter) const

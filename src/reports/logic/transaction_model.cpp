@@ -1,6 +1,7 @@
 #include "reports/logic/transaction_model.h"
 
 #include "core/json/json_list_reader.h"
+#include "core/json/record_fields.h"
 #include "core/json/record_io.h"
 #include "core/json/strict.h"
 
@@ -32,33 +33,35 @@ std::optional<purchases::Party> nestedParty(JsonView json)
 
 TransactionModelData TransactionModelData::fromJson(JsonView json)
 {
-    strict::requireObject(json, kRow);
-    TransactionModelData row;
-    row.id = strict::jsonNumber(json, "id", kRow);
-    row.platform = strict::text(json, "platform", kRow);
-    row.transactionType = strict::text(json, "transaction_type", kRow);
-    row.type = strict::text(json, "type", kRow);
-    row.amount = strict::jsonNumber(json, "amount", kRow);
-    row.totalAmount = strict::jsonNumber(json, "total_amount", kRow);
-    row.date = strict::text(json, "date", kRow);
-    row.businessId = strict::jsonNumber(json, "business_id", kRow);
-    row.branchId = strict::jsonNumber(json, "branch_id", kRow);
-    row.paymentTypeId = strict::jsonNumber(json, "payment_type_id", kRow);
-    row.userId = strict::jsonNumber(json, "user_id", kRow);
-    row.fromBank = strict::text(json, "from_bank", kRow);
-    row.toBank = strict::integer(json, "to_bank", kRow);
-    row.referenceId = strict::jsonNumber(json, "reference_id", kRow);
-    row.invoiceNo = strict::text(json, "invoice_no", kRow);
-    row.image = strict::text(json, "image", kRow);
-    row.note = strict::text(json, "note", kRow);
-    row.meta = records::nested<sales::Meta>(json, "meta", kRow);
-    row.deletedAt = strict::text(json, "deleted_at", kRow);
-    row.createdAt = strict::text(json, "created_at", kRow);
-    row.updatedAt = strict::text(json, "updated_at", kRow);
-    row.paymentType = records::nested<sales::PaymentsTransaction>(json, "payment_type", kRow);
-    row.sale = records::nested<sales::SalesTransactionModel>(json, "sale", kRow);
-    row.purchase = records::nested<purchases::PurchaseTransaction>(json, "purchase", kRow);
-    row.dueCollect = records::nested<dues::DueCollection>(json, "due_collect", kRow);
+    using Row = TransactionModelData;
+    static constexpr auto kFields = std::tuple {
+        records::field("id", &Row::id),
+        records::field("platform", &Row::platform),
+        records::field("transaction_type", &Row::transactionType),
+        records::field("type", &Row::type),
+        records::field("amount", &Row::amount),
+        records::field("total_amount", &Row::totalAmount),
+        records::field("date", &Row::date),
+        records::field("business_id", &Row::businessId),
+        records::field("branch_id", &Row::branchId),
+        records::field("payment_type_id", &Row::paymentTypeId),
+        records::field("user_id", &Row::userId),
+        records::field("from_bank", &Row::fromBank),
+        records::field("to_bank", &Row::toBank),
+        records::field("reference_id", &Row::referenceId),
+        records::field("invoice_no", &Row::invoiceNo),
+        records::field("image", &Row::image),
+        records::field("note", &Row::note),
+        records::field("meta", &Row::meta),
+        records::field("deleted_at", &Row::deletedAt),
+        records::field("created_at", &Row::createdAt),
+        records::field("updated_at", &Row::updatedAt),
+        records::field("payment_type", &Row::paymentType),
+        records::field("sale", &Row::sale),
+        records::field("purchase", &Row::purchase),
+        records::field("due_collect", &Row::dueCollect),
+    };
+    Row row = records::readRecord<Row>(json, kRow, kFields);
     row.party = nestedParty(json);
     return row;
 }
@@ -71,12 +74,13 @@ const QList<TransactionModelData>& TransactionModel::rows() const
 
 TransactionModel TransactionModel::fromJson(JsonView json)
 {
-    strict::requireObject(json, kAnswer);
-    TransactionModel model;
-    model.message = strict::text(json, "message", kAnswer);
-    model.totalAmount = strict::jsonNumber(json, "total_amount", kAnswer);
-    model.moneyIn = strict::jsonNumber(json, "money_in", kAnswer);
-    model.moneyOut = strict::jsonNumber(json, "money_out", kAnswer);
+    static constexpr auto kFigures = std::tuple {
+        records::field("message", &TransactionModel::message),
+        records::field("total_amount", &TransactionModel::totalAmount),
+        records::field("money_in", &TransactionModel::moneyIn),
+        records::field("money_out", &TransactionModel::moneyOut),
+    };
+    TransactionModel model = records::readRecord<TransactionModel>(json, kAnswer, kFigures);
     const JsonView data = strict::array(json, "data", kAnswer);
     if (data.isArray()) {
         model.data = readListElements<TransactionModelData>(data, [](JsonView element) {

@@ -13,6 +13,7 @@
 #include "reports/logic/sale_report_rows.h"
 #include "reports/logic/transaction_report.h"
 #include "core/report/ui/card_paint.h"
+#include "core/ui/message_label.h"
 #include "reports/ui/transaction_list_parts.h"
 #include "reports/ui/report_colours.h"
 
@@ -105,11 +106,7 @@ AllTransactionReport::AllTransactionReport(AppContext& context, ReportHooks hook
     errorPage->setObjectName(QStringLiteral("transactionsError"));
     auto* errorColumn = new QVBoxLayout(errorPage);
     errorColumn->addStretch();
-    m_errorText = new QLabel(errorPage);
-    m_errorText->setObjectName(QStringLiteral("transactionsErrorText"));
-    m_errorText->setTextFormat(Qt::PlainText);
-    m_errorText->setWordWrap(true);
-    m_errorText->setAlignment(Qt::AlignCenter);
+    m_errorText = ui::messageLabel(QStringLiteral("transactionsErrorText"), errorPage);
     errorColumn->addWidget(m_errorText);
     errorColumn->addSpacing(20);
     auto* retry = new QPushButton(s.retry(), errorPage);

@@ -6,6 +6,7 @@
 #include "core/runtime/app_context.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/message_label.h"
 #include "reports/logic/income_category_report.h"
 
 #include <QHeaderView>
@@ -64,11 +65,7 @@ IncomeCategoryReport::IncomeCategoryReport(AppContext& context, ReportHooks hook
     m_errorBox = new QWidget(page);
     m_errorBox->setObjectName(QStringLiteral("incomeCategoryError"));
     auto* errorColumn = new QVBoxLayout(m_errorBox);
-    m_errorText = new QLabel(m_errorBox);
-    m_errorText->setObjectName(QStringLiteral("incomeCategoryErrorText"));
-    m_errorText->setTextFormat(Qt::PlainText);
-    m_errorText->setWordWrap(true);
-    m_errorText->setAlignment(Qt::AlignCenter);
+    m_errorText = ui::messageLabel(QStringLiteral("incomeCategoryErrorText"), m_errorBox);
     errorColumn->addWidget(m_errorText);
     auto* retry = new QPushButton(s.retry(), m_errorBox);
     retry->setObjectName(QStringLiteral("incomeCategoryRetry"));

@@ -2,7 +2,7 @@
 
 #include "core/navigation/instance_registry.h"
 #include "core/navigation/main_home_controller.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/push_page.h"
 #include "core/report/ui/report_glyphs.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
@@ -330,10 +330,7 @@ void Reports::setSearchQuery(const QString& query)
 void Reports::open(const ReportEntry& entry)
 {
     QWidget* page = makeReportScreen(m_context, entry, m_hooks);
-    if (auto* navigator = navigation::Navigator::of(this))
-        [[maybe_unused]] auto pushed = navigator->push(page);
-    else
-        delete page;
+    navigation::pushPage(this, page);
 }
 
 void Reports::resizeEvent(QResizeEvent* event)

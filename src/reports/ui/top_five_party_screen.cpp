@@ -1,7 +1,7 @@
 #include "reports/ui/top_five_party_screen.h"
 
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/push_page.h"
 #include "core/session/session.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/empty_widget.h"
@@ -150,10 +150,7 @@ void TopFivePartyScreen::openLedger(const parties::Party& party)
     QWidget* page = m_hooks.partyLedger ? m_hooks.partyLedger(party) : nullptr;
     if (!page)
         page = reportPlaceholder(m_hooks, S::of(this).supplierLedger() + QStringLiteral(": ") + party.name.value_or(QString()));
-    if (auto* navigator = navigation::Navigator::of(this))
-        [[maybe_unused]] auto pushed = navigator->push(page);
-    else
-        delete page;
+    navigation::pushPage(this, page);
 }
 
 } // namespace orvella::reports

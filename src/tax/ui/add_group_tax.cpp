@@ -59,12 +59,8 @@ AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, 
     m_frame->fields()->addLayout(membersHeader);
 
     m_members = new QStackedWidget(this);
-    m_members->addWidget(tax_style::progressIndicator(m_members));
-    const tax_style::ErrorPanel membersFailed =
-        tax_style::errorPanel(QStringLiteral("membersError"), QStringLiteral("membersRetry"), m_members);
-    m_membersError = membersFailed.text;
-    m_members->addWidget(membersFailed.panel);
-    connect(membersFailed.retry, &QPushButton::clicked, this, [this] { m_container.refresh(singleTaxProvider); });
+    m_membersError = tax_style::addReadPages(m_members, QStringLiteral("membersError"), QStringLiteral("membersRetry"),
+                                             this, [this] { m_container.refresh(singleTaxProvider); });
 
     auto* box = new ClickableFrame(m_members);
     box->setObjectName(QStringLiteral("membersBox"));

@@ -75,24 +75,16 @@ TaxReport::TaxReport(AppContext& context, QWidget* parent)
     m_outer = new QStackedWidget(this);
     m_layout->addWidget(m_outer);
 
-    m_outer->addWidget(tax_style::progressIndicator(m_outer));
-    const tax_style::ErrorPanel businessFailed =
-        tax_style::errorPanel(QStringLiteral("businessError"), QStringLiteral("businessRetry"), m_outer);
-    m_businessError = businessFailed.text;
-    m_outer->addWidget(businessFailed.panel);
-    connect(businessFailed.retry, &QPushButton::clicked, this, [this] { m_container.refresh(businessInfoProvider); });
+    m_businessError = tax_style::addReadPages(m_outer, QStringLiteral("businessError"), QStringLiteral("businessRetry"),
+                                              this, [this] { m_container.refresh(businessInfoProvider); });
 
     auto* page = new QWidget(m_outer);
     auto* pageLayout = ui::column(page, {0, 0, 0, 0});
     pageLayout->addWidget(buildTitleBar());
     m_body = new QStackedWidget(page);
-    m_body->addWidget(tax_style::progressIndicator(m_body));
     // A failed list stays failed in its cache: Retry fetches it again.
-    const tax_style::ErrorPanel taxesFailed =
-        tax_style::errorPanel(QStringLiteral("taxListError"), QStringLiteral("taxListRetry"), m_body);
-    m_taxError = taxesFailed.text;
-    m_body->addWidget(taxesFailed.panel);
-    connect(taxesFailed.retry, &QPushButton::clicked, this, [this] { m_container.refresh(taxProvider); });
+    m_taxError = tax_style::addReadPages(m_body, QStringLiteral("taxListError"), QStringLiteral("taxListRetry"), this,
+                                         [this] { m_container.refresh(taxProvider); });
     m_body->addWidget(buildContent());
     m_body->addWidget(new PermitDenyWidget(m_body));
     pageLayout->addWidget(m_body, 1);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace orvella::tax::tax_style {
@@ -84,6 +85,16 @@ ErrorPanel errorPanel(const QString& textName, const QString& retryName, QWidget
     column->addWidget(retry, 0, Qt::AlignHCenter);
     column->addStretch();
     return ErrorPanel { panel, text, retry };
+}
+
+QLabel* addReadPages(QStackedWidget* stack, const QString& textName, const QString& retryName, QObject* context,
+                     std::function<void()> retry)
+{
+    stack->addWidget(progressIndicator(stack));
+    const ErrorPanel failed = errorPanel(textName, retryName, stack);
+    stack->addWidget(failed.panel);
+    QObject::connect(failed.retry, &QPushButton::clicked, context, std::move(retry));
+    return failed.text;
 }
 
 QWidget* progressIndicator(QWidget* parent)

@@ -9,6 +9,7 @@
 #include "core/report/ui/report_table.h"
 #include "core/session/ui/branch_prompt.h"
 #include "core/l10n/s.h"
+#include "core/ui/message_label.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -77,11 +78,7 @@ Body buildBody(QVBoxLayout* column, const QString& prefix, const QStringList& he
     body.errorBox = new QWidget(page);
     body.errorBox->setObjectName(prefix + QStringLiteral("Error"));
     auto* errorColumn = new QVBoxLayout(body.errorBox);
-    body.errorText = new QLabel(body.errorBox);
-    body.errorText->setObjectName(prefix + QStringLiteral("ErrorText"));
-    body.errorText->setTextFormat(Qt::PlainText);
-    body.errorText->setWordWrap(true);
-    body.errorText->setAlignment(Qt::AlignCenter);
+    body.errorText = ui::messageLabel(prefix + QStringLiteral("ErrorText"), body.errorBox);
     errorColumn->addWidget(body.errorText);
     body.retry = new QPushButton(s.retry(), body.errorBox);
     body.retry->setObjectName(prefix + QStringLiteral("Retry"));

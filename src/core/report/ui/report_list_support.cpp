@@ -1,7 +1,7 @@
 #include "core/report/ui/report_list_support.h"
 
+#include "core/navigation/push_page.h"
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
 #include "core/report/ui/card_paint.h"
 #include "core/session/session.h"
 #include "core/l10n/s.h"
@@ -17,12 +17,7 @@ QString reportMoney(double value, bool addComma)
 
 void pushReportPage(QWidget* from, QWidget* page)
 {
-    if (!page)
-        return;
-    if (auto* navigator = navigation::Navigator::of(from))
-        [[maybe_unused]] auto pushed = navigator->push(page);
-    else
-        delete page;
+    navigation::pushPage(from, page);
 }
 
 bool reportPrintingAvailable()

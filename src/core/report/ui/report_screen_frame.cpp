@@ -13,6 +13,7 @@
 #include "core/shell/global_popup.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/message_label.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/widgets/widget_colors.h"
@@ -119,11 +120,7 @@ ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec,
     progress->setTextVisible(false);
     progress->setFixedSize(160, 6);
     m_states->addWidget(centred(progress, QStringLiteral("reportLoading"), m_states));
-    m_errorText = new QLabel(m_states);
-    m_errorText->setObjectName(QStringLiteral("reportErrorText"));
-    m_errorText->setTextFormat(Qt::PlainText);
-    m_errorText->setWordWrap(true);
-    m_errorText->setAlignment(Qt::AlignCenter);
+    m_errorText = ui::messageLabel(QStringLiteral("reportErrorText"), m_states);
     m_errorText->setStyleSheet(QStringLiteral("color: #DC2626; font-size: 15px;"));
     // Every failed read offers Retry, which reads again what the screen shows.
     auto* errorBox = new QWidget(m_states);

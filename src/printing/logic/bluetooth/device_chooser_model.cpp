@@ -79,16 +79,23 @@ void DeviceChooserModel::setProblem(std::optional<QString> problem)
     m_problem = std::move(problem);
 }
 
-QCoro::Task<void> DeviceChooserModel::startUp()
+QCoro::Task<std::optional<QString>> DeviceChooserModel::scanFailure(QPointer<ThermalPrinter> printer,
+                                                                     bool waitForAdapter)
 {
-    QPointer<DeviceChooserModel> self(this);
     std::optional<QString> problem;
     try {
-        co_await scan(m_printer, true);
+        co_await scan(printer, waitForAdapter);
     } catch (...) {
         problem = state::describeException(std::current_exception());
         qCWarning(lcPrinting).noquote() << "macOS Bluetooth scan error:" << *problem;
     }
+    co_return problem;
+}
+
+QCoro::Task<void> DeviceChooserModel::startUp()
+{
+    QPointer<DeviceChooserModel> self(this);
+    const std::optional<QString> problem = co_await scanFailure(m_printer, true);
     if (!self || m_closed)
         co_return;
     m_isLoading = false;
@@ -106,14 +113,8 @@ void DeviceChooserModel::scanAgain()
 QCoro::Task<void> DeviceChooserModel::rescan()
 {
     QPointer<DeviceChooserModel> self(this);
-    std::optional<QString> problem;
-    try {
-        co_await scan(m_printer, false);
-    } catch (...) {
-        // The list keeps what it has; the reason is shown, and the user may scan again.
-        problem = state::describeException(std::current_exception());
-        qCWarning(lcPrinting).noquote() << "macOS Bluetooth scan error:" << *problem;
-    }
+    // The list keeps what it has; the reason is shown, and the user may scan again.
+    const std::optional<QString> problem = co_await scanFailure(m_printer, false);
     if (!self || m_closed || !problem)
         co_return;
     setProblem(problem);

@@ -60,6 +60,8 @@ private:
     void close(bool connected);
     // Starts a scan once the adapter is there; throws the reason when it cannot.
     static QCoro::Task<void> scan(QPointer<ThermalPrinter> printer, bool waitForAdapter);
+    // The same scan; answers why it failed (in the log too), or nothing when it ran.
+    static QCoro::Task<std::optional<QString>> scanFailure(QPointer<ThermalPrinter> printer, bool waitForAdapter);
     void setProblem(std::optional<QString> problem);
 
     QPointer<ThermalPrinter> m_printer;

@@ -63,6 +63,15 @@ QCoro::Task<void> awaitOutcome(Outcome& outcome)
         throw BluetoothError(outcome.error());
 }
 
+// Fails outcome when the controller's link drops or the controller goes away.
+void failOnLostLink(QLowEnergyController* controller, Outcome* outcome)
+{
+    QObject::connect(controller, &QLowEnergyController::disconnected, outcome,
+        [outcome] { outcome->fail(QStringLiteral("The device closed the connection")); });
+    QObject::connect(controller, &QObject::destroyed, outcome,
+        [outcome] { outcome->fail(QStringLiteral("The connection was given up")); });
+}
+
 BleConnectionState stateOf(QLowEnergyController::ControllerState state)
 {
     switch (state) {
@@ -219,10 +228,7 @@ QCoro::Task<void> QtBluetoothTransport::connectDevice(const QString& remoteId)
     connect(controller, &QLowEnergyController::connected, outcome.get(), &Outcome::succeed);
     connect(controller, &QLowEnergyController::errorOccurred, outcome.get(),
         [controller, o = outcome.get()] { o->fail(controller->errorString()); });
-    connect(controller, &QLowEnergyController::disconnected, outcome.get(),
-        [o = outcome.get()] { o->fail(QStringLiteral("The device closed the connection")); });
-    connect(controller, &QObject::destroyed, outcome.get(),
-        [o = outcome.get()] { o->fail(QStringLiteral("The connection was given up")); });
+    failOnLostLink(controller, outcome.get());
     controller->connectToDevice();
     co_await awaitOutcome(*outcome);
 }
@@ -266,10 +272,7 @@ QCoro::Task<QList<BleService>> QtBluetoothTransport::discoverServices(const QStr
         connect(controller, &QLowEnergyController::discoveryFinished, outcome.get(), &Outcome::succeed);
         connect(controller, &QLowEnergyController::errorOccurred, outcome.get(),
             [c = controller, o = outcome.get()] { o->fail(c ? c->errorString() : QStringLiteral("Lost")); });
-        connect(controller, &QLowEnergyController::disconnected, outcome.get(),
-            [o = outcome.get()] { o->fail(QStringLiteral("The device closed the connection")); });
-        connect(controller, &QObject::destroyed, outcome.get(),
-            [o = outcome.get()] { o->fail(QStringLiteral("The connection was given up")); });
+        failOnLostLink(controller, outcome.get());
         controller->discoverServices();
         co_await awaitOutcome(*outcome);
     }

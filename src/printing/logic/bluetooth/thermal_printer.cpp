@@ -304,7 +304,7 @@ QCoro::Task<void> ThermalPrinter::runJob(
 }
 
 QCoro::Task<void> ThermalPrinter::runReceiptJob(
-    QObject* context, std::function<QCoro::Task<void>(PrintWriter)> handOver)
+    QObject* context, std::function<QCoro::Task<void>(PrintWriter)> handOver, const char* logLabel)
 {
     QPointer<ThermalPrinter> self(this);
     PrintFeedback* feedback = m_services.feedback;
@@ -312,7 +312,7 @@ QCoro::Task<void> ThermalPrinter::runReceiptJob(
         co_await runJob(context, true, std::move(handOver));
     } catch (...) {
         const QString error = state::describeException(std::current_exception());
-        qCWarning(lcPrinting).noquote() << "Print error:" << error;
+        qCWarning(lcPrinting).noquote() << logLabel << error;
         if (self && feedback)
             feedback->showError(QStringLiteral("Print error: ") + error);
     }
@@ -454,14 +454,7 @@ QCoro::Task<void> ThermalPrinter::printBarcodeDocumentNow(
     std::function<QCoro::Task<void>(PrintWriter)> handOver
         = [self, paperType = std::move(paperType), document = std::move(document)](
               PrintWriter write) { return sendLabels(self, std::move(write), paperType, document); };
-    try {
-        co_await runJob(context, true, std::move(handOver));
-    } catch (...) {
-        const QString error = state::describeException(std::current_exception());
-        qCWarning(lcPrinting).noquote() << "Barcode print error:" << error;
-        if (self && feedback)
-            feedback->showError(QStringLiteral("Print error: ") + error);
-    }
+    co_await runReceiptJob(context, std::move(handOver), "Barcode print error:");
 }
 
 } // namespace orvella::printing

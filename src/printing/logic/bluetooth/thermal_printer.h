@@ -147,8 +147,9 @@ private:
     // hands over once a printer is connected. Errors are passed on, the flag cleared.
     QCoro::Task<void> runJob(
         QObject* context, bool closeOverlay, std::function<QCoro::Task<void>(PrintWriter)> handOver);
-    // A receipt job whose errors are logged and shown.
-    QCoro::Task<void> runReceiptJob(QObject* context, std::function<QCoro::Task<void>(PrintWriter)> handOver);
+    // A printing job whose errors are logged (after logLabel) and shown as "Print error: <why>".
+    QCoro::Task<void> runReceiptJob(QObject* context, std::function<QCoro::Task<void>(PrintWriter)> handOver,
+        const char* logLabel = "Print error:");
     void setPrinting(bool printing);
     void listenTo(const QString& remoteId);
     void stopListening();

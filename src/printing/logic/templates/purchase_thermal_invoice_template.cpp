@@ -1,6 +1,7 @@
 #include "printing/logic/templates/purchase_thermal_invoice_template.h"
 
 #include "core/l10n/s.h"
+#include "core/records/return_lines.h"
 #include "printing/logic/engine/thermer_divider.h"
 #include "printing/logic/templates/receipt_parts.h"
 
@@ -114,15 +115,12 @@ double PurchaseThermalInvoiceTemplate::getProductQuantity(const std::optional<Js
 {
     const purchases::PurchaseDetails* line = listedLine(lineId);
     double quantity = line ? orZero(line->quantities) : 0.0;
-    if (!lineId || !m_purchase.purchaseReturns)
+    if (!lineId)
         return quantity;
-    for (const purchases::PurchaseReturn& ret : *m_purchase.purchaseReturns) {
-        if (!ret.details)
-            continue;
-        for (const purchases::PurchaseReturnDetails& returned : *ret.details)
-            if (sameId(returned.purchaseDetailId, lineId))
-                quantity += orZero(returned.returnQty);
-    }
+    records::forEachReturnLine(m_purchase.purchaseReturns, [&](const purchases::PurchaseReturnDetails& returned) {
+        if (sameId(returned.purchaseDetailId, lineId))
+            quantity += orZero(returned.returnQty);
+    });
     return quantity;
 }
 
@@ -159,23 +157,17 @@ double PurchaseThermalInvoiceTemplate::getTotalForOldInvoice() const
 double PurchaseThermalInvoiceTemplate::getTotalReturnedAmount() const
 {
     double total = 0;
-    if (m_purchase.purchaseReturns)
-        for (const purchases::PurchaseReturn& ret : *m_purchase.purchaseReturns)
-            if (ret.details)
-                for (const purchases::PurchaseReturnDetails& returned : *ret.details)
-                    total += orZero(returned.returnAmount);
+    records::forEachReturnLine(m_purchase.purchaseReturns,
+        [&](const purchases::PurchaseReturnDetails& returned) { total += orZero(returned.returnAmount); });
     return total;
 }
 
 double PurchaseThermalInvoiceTemplate::getReturnedDiscountAmount() const
 {
     double total = 0;
-    if (m_purchase.purchaseReturns)
-        for (const purchases::PurchaseReturn& ret : *m_purchase.purchaseReturns)
-            if (ret.details)
-                for (const purchases::PurchaseReturnDetails& returned : *ret.details)
-                    total += getProductPrice(returned.purchaseDetailId) * orZero(returned.returnQty)
-                        - orZero(returned.returnAmount);
+    records::forEachReturnLine(m_purchase.purchaseReturns, [&](const purchases::PurchaseReturnDetails& returned) {
+        total += getProductPrice(returned.purchaseDetailId) * orZero(returned.returnQty) - orZero(returned.returnAmount);
+    });
     return total;
 }
 

@@ -242,6 +242,18 @@ ThermerWidgetList shopHeader(const BusinessInfoData& business, const std::option
     return widgets;
 }
 
+ThermerWidgetList detailRows(bool is58mm, const ThermerWidgetPtr& number, const ThermerWidgetPtr& date,
+    const ThermerWidgetPtr& party, const ThermerWidgetPtr& time, const ThermerWidgetPtr& phone,
+    const ThermerWidgetPtr& recordedBy)
+{
+    ThermerWidgetList first { number };
+    if (date)
+        first.append(date);
+    if (is58mm)
+        return first + ThermerWidgetList { party, phone, recordedBy };
+    return { spacedRow(first), spacedRow({ party, time }), spacedRow({ phone, recordedBy }) };
+}
+
 ThermerWidgetList detailsSection(bool is58mm, const QString& number, const std::optional<QDateTime>& when,
     const QString& party, const QString& phone, const QString& recordedBy, const S& s)
 {
@@ -249,18 +261,8 @@ ThermerWidgetList detailsSection(bool is58mm, const QString& number, const std::
     const QString date = s.date() + QStringLiteral(": ") + (when ? localeDate(when->date()) : QString());
     const QString bareTime = when ? localeTime(when->time()) : QString();
     const QString time = s.time() + QStringLiteral(": ") + bareTime;
-    if (is58mm) {
-        ThermerWidgetList texts { line(number) };
-        if (when)
-            texts.append(line(date + u' ' + bareTime));
-        texts.append({ line(party), line(phone), line(recordedBy) });
-        return texts;
-    }
-    ThermerWidgetList first { line(number) };
-    if (when)
-        first.append(line(date));
-    return { spacedRow(first), spacedRow({ line(party), line(time) }),
-        spacedRow({ line(phone), line(recordedBy) }) };
+    const ThermerWidgetPtr dateLine = when ? line(is58mm ? date + u' ' + bareTime : date) : nullptr;
+    return detailRows(is58mm, line(number), dateLine, line(party), line(time), line(phone), line(recordedBy));
 }
 
 QCoro::Task<ReceiptLogos> loadLogos(

@@ -162,6 +162,13 @@ struct ReceiptBranch {
 ThermerWidgetList shopHeader(const BusinessInfoData& business, const std::optional<ReceiptBranch>& branch,
     const QString& branchLabel, bool is58mm, const S& s);
 
+// The lines of a receipt's details block. On 58 mm one under another: number, date (left out
+// when null), party, phone, recorded by; on 80 mm three rows: [number, date], [party, time] and
+// [phone, recorded by].
+ThermerWidgetList detailRows(bool is58mm, const ThermerWidgetPtr& number, const ThermerWidgetPtr& date,
+    const ThermerWidgetPtr& party, const ThermerWidgetPtr& time, const ThermerWidgetPtr& phone,
+    const ThermerWidgetPtr& recordedBy);
+
 // The details block of the purchase and due receipts. On 58 mm: number, then date and time on
 // one line (only with a date), party, phone, recorded by; on 80 mm three rows: [number,
 // date], [party, time] and [phone, recorded by]. Dates and times in the message locale.

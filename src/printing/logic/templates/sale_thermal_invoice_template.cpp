@@ -1,6 +1,7 @@
 #include "printing/logic/templates/sale_thermal_invoice_template.h"
 
 #include "core/l10n/s.h"
+#include "core/records/return_lines.h"
 #include "printing/logic/engine/thermer_divider.h"
 #include "printing/logic/templates/receipt_parts.h"
 
@@ -155,20 +156,8 @@ ThermerWidgetList SaleThermalInvoiceTemplate::buildInfoSection(const S& s) const
     if (m_sale.user && m_sale.user->role)
         seller = *m_sale.user->role == QLatin1String("shop-owner") ? s.admin() : *m_sale.user->role;
     const QString sales = s.salesBy() + u' ' + seller;
-    const bool hasDate = m_sale.saleDate.has_value();
-
-    if (m_is58mm) {
-        ThermerWidgetList texts { line(invoice) };
-        if (hasDate)
-            texts.append(line(date));
-        texts.append({ line(customer), line(mobile), line(sales) });
-        return texts;
-    }
-    ThermerWidgetList first { line(invoice) };
-    if (hasDate)
-        first.append(line(date));
-    return { spacedRow(first), spacedRow({ line(customer), line(time) }),
-        spacedRow({ line(mobile), line(sales) }) };
+    const ThermerWidgetPtr dateLine = m_sale.saleDate.has_value() ? line(date) : nullptr;
+    return detailRows(m_is58mm, line(invoice), dateLine, line(customer), line(time), line(mobile), line(sales));
 }
 
 QList<ThermerTableRow> SaleThermalInvoiceTemplate::buildProductRows() const
@@ -224,17 +213,13 @@ QString SaleThermalInvoiceTemplate::getItemName(const sales::SalesDetails& line)
 double SaleThermalInvoiceTemplate::getItemQty(const sales::SalesDetails& line) const
 {
     double quantity = orZero(line.quantities);
-    if (!line.id || !m_sale.salesReturns)
+    if (!line.id)
         return quantity;
     const double id = line.id->toDouble();
-    for (const sales::SalesReturn& ret : *m_sale.salesReturns) {
-        if (!ret.salesReturnDetails)
-            continue;
-        for (const sales::SalesReturnDetails& detail : *ret.salesReturnDetails) {
-            if (detail.saleDetailId && detail.saleDetailId->toDouble() == id)
-                quantity += orZero(detail.returnQty);
-        }
-    }
+    records::forEachReturnLine(m_sale.salesReturns, [&](const sales::SalesReturnDetails& detail) {
+        if (detail.saleDetailId && detail.saleDetailId->toDouble() == id)
+            quantity += orZero(detail.returnQty);
+    });
     return quantity;
 }
 
@@ -270,24 +255,18 @@ std::shared_ptr<const ThermerColumn> SaleThermalInvoiceTemplate::buildCalculatio
         }
     }
     double returnDifference = 0;
-    if (m_sale.salesReturns) {
-        for (const sales::SalesReturn& ret : *m_sale.salesReturns) {
-            if (!ret.salesReturnDetails)
-                continue;
-            for (const sales::SalesReturnDetails& detail : *ret.salesReturnDetails) {
-                double price = 0;
-                if (detail.saleDetailId && m_sale.salesDetails) {
-                    for (const sales::SalesDetails& line : *m_sale.salesDetails) {
-                        if (line.id && line.id->toDouble() == detail.saleDetailId->toDouble()) {
-                            price = orZero(line.price);
-                            break;
-                        }
-                    }
+    records::forEachReturnLine(m_sale.salesReturns, [&](const sales::SalesReturnDetails& detail) {
+        double price = 0;
+        if (detail.saleDetailId && m_sale.salesDetails) {
+            for (const sales::SalesDetails& line : *m_sale.salesDetails) {
+                if (line.id && line.id->toDouble() == detail.saleDetailId->toDouble()) {
+                    price = orZero(line.price);
+                    break;
                 }
-                returnDifference += price * orZero(detail.returnQty) - orZero(detail.returnAmount);
             }
         }
-    }
+        returnDifference += price * orZero(detail.returnQty) - orZero(detail.returnAmount);
+    });
 
     const double total = orZero(m_sale.totalAmount);
     const double due = orZero(m_sale.dueAmount);
