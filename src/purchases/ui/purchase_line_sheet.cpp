@@ -8,6 +8,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
+#include "core/ui/icon_button.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
@@ -82,12 +83,8 @@ PurchaseLineSheet::PurchaseLineSheet(AppContext& context, LineSheetRequest reque
     outer->addStretch(1);
     auto* column = ui::column(body, {0, 0, 0, 0}, 8);
 
-    auto* close = new QToolButton(body);
-    close->setObjectName(QStringLiteral("lineSheetClose"));
-    close->setIcon(st::icon(st::Icon::Close, ui::role::kMuted));
-    close->setIconSize(QSize(20, 20));
-    close->setAutoRaise(true);
-    close->setCursor(Qt::PointingHandCursor);
+    QToolButton* close
+        = ui::iconButton(QStringLiteral("lineSheetClose"), st::icon(st::Icon::Close, ui::role::kMuted), 20, body);
     connect(close, &QToolButton::clicked, this, [this] { emit finished(false); });
     ui::addSheetHead(column, s.addVariantDetails(), close, body)->setObjectName(QStringLiteral("lineSheetTitle"));
 

@@ -1,5 +1,6 @@
 #include "purchases/ui/purchase_list_screen.h"
 
+#include "core/ui/icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/focus_ring.h"
 #include "core/crud/error_text.h"
@@ -10,7 +11,7 @@
 #include "core/session/permission_service.h"
 #include "core/session/user_permission_notifier.h"
 #include "core/session/session.h"
-#include "core/session/ui/branch_prompt_allows.h"
+#include "core/session/ui/branch_prompt_once.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/empty_widget.h"
@@ -67,13 +68,8 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     auto* icon = new QLabel(body);
     icon->setPixmap(st::pixmap(st::Icon::Cart, ui::role::kAccent, 26));
     auto* title = ui::pageTitle(s.purchaseList(), QStringLiteral("purchaseListTitle"), body);
-    auto* refresh = new QToolButton(body);
-    refresh->setObjectName(QStringLiteral("purchaseListRefresh"));
-    refresh->setIcon(st::icon(st::Icon::Refresh, ui::role::kAccent));
-    refresh->setIconSize(QSize(20, 20));
-    refresh->setAutoRaise(true);
-    refresh->setCursor(Qt::PointingHandCursor);
-    refresh->setToolTip(QStringLiteral("Refresh (F5)"));
+    QToolButton* refresh = ui::iconButton(QStringLiteral("purchaseListRefresh"),
+        st::icon(st::Icon::Refresh, ui::role::kAccent), 20, body, QStringLiteral("Refresh (F5)"));
     FocusRing::attach(refresh, ui::role::kInfo, 8);
     connect(refresh, &QToolButton::clicked, this, &PurchaseListScreen::refreshData);
     titleRow->addWidget(icon);
@@ -273,17 +269,12 @@ void PurchaseListScreen::openEdit(const PurchaseTransaction& purchase)
 
 QCoro::Task<void> PurchaseListScreen::openReturn(PurchaseTransaction purchase)
 {
-    if (m_returning)
+    auto asking = branchPromptOnce(this, m_container, m_returning);
+    const std::optional<bool> allowed = co_await asking;
+    if (!allowed)
         co_return;
-    m_returning = true;
-    QPointer<PurchaseListScreen> self(this);
-    auto asking = branchPromptAllows(this, m_container);
-    const bool allowed = co_await asking;
-    if (!self)
-        co_return;
-    m_returning = false;
     const PurchaseScreenHooks hooks = m_container.read(purchaseScreenHooksProvider).state();
-    if (allowed && hooks.purchaseReturn)
+    if (*allowed && hooks.purchaseReturn)
         openPage(this, hooks.purchaseReturn(purchase), QStringLiteral("Purchase Return"));
 }
 

@@ -1,6 +1,7 @@
 #include "products/labels/ui/label_rows_table.h"
 
 #include "core/l10n/s.h"
+#include "core/ui/icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "products/labels/logic/label_selection.h"
@@ -131,13 +132,8 @@ QWidget* LabelRowsTable::rowWidget(const SelectedProduct& row, int index)
     layout->addWidget(centredCell(field, kQuantityWidth, line));
     m_fields.append(field);
 
-    auto* remove = new QToolButton(line);
-    remove->setObjectName(QStringLiteral("labelRemoveRow"));
-    remove->setIcon(ls::icon(ls::Icon::Delete, ui::role::kDanger));
-    remove->setIconSize(QSize(20, 20));
-    remove->setAutoRaise(true);
-    remove->setCursor(Qt::PointingHandCursor);
-    remove->setToolTip(S::of(this).delete_());
+    QToolButton* remove = ui::iconButton(QStringLiteral("labelRemoveRow"), ls::icon(ls::Icon::Delete, ui::role::kDanger),
+        20, line, S::of(this).delete_());
     connect(remove, &QToolButton::clicked, this, [this, index] { Q_EMIT removeRequested(index); });
     layout->addWidget(centredCell(remove, kActionsWidth, line));
     return line;
