@@ -1,9 +1,9 @@
 #include "cash_bank/logic/bank_transaction_history.h"
 
 #include "cash_bank/logic/transaction_kinds.h"
-#include "core/crud/client_session_provider.h"
 #include "core/crud/record_fetch.h"
 #include "core/crud/session_http.h"
+#include "core/crud/session_read.h"
 #include "core/json/record_io.h"
 #include "core/json/strict.h"
 #include "core/net/url_query.h"
@@ -32,12 +32,7 @@ QCoro::Task<TransactionHistoryListModel> BankTransactionHistoryRepo::fetchHistor
 }
 
 const state::FutureProviderFamily<TransactionHistoryListModel, qint64> bankTransactionHistoryProvider {
-    [](state::Ref& ref, const qint64& id) -> QCoro::Task<TransactionHistoryListModel> {
-        const BankTransactionHistoryRepo repo;
-        auto fetch = repo.fetchHistory(crud::requireClientSession(ref), id);
-        co_return co_await fetch;
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch
+    crud::sessionRead<&BankTransactionHistoryRepo::fetchHistory>, state::Lifetime::AutoDispose, state::Scope::Branch
 };
 
 QList<qsizetype> historyRowsInWindow(const QList<TransactionData>& rows, const YearWindow& window)

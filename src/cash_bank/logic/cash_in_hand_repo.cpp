@@ -1,14 +1,13 @@
 #include "cash_bank/logic/cash_in_hand_repo.h"
 
+#include "cash_bank/logic/money_writes.h"
 #include "cash_bank/logic/network_read.h"
 #include "cash_bank/logic/transaction_kinds.h"
 #include "cash_bank/logic/reported_delete.h"
-#include "core/crud/client_session_provider.h"
 #include "core/crud/session_http.h"
+#include "core/crud/session_read.h"
 #include "core/crud/write_report.h"
 #include "core/net/api_config.h"
-#include "core/net/custom_http_client.h"
-#include "core/net/http_client.h"
 #include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
 
@@ -32,30 +31,14 @@ void invalidateAfterWrite(state::ProviderContainer& container, bool banksToo)
     }
 }
 
-QCoro::Task<HttpResponse> upload(state::ProviderContainer& container, QString url, FormFields fields,
-    std::optional<QString> image, std::optional<QString> permission)
-{
-    ClientSession& session = crud::requireClientSession(container);
-    HttpClient http;
-    CustomHttpClient client(http, session);
-    UploadOptions options;
-    options.file = std::move(image);
-    options.fileFieldName = QStringLiteral("image");
-    options.permission = std::move(permission);
-    auto sent = client.uploadFile(std::move(url), std::move(fields), std::move(options));
-    co_return co_await sent;
-}
-
+// Both take 200 and 201: the update is told as the create with its own texts.
 crud::WriteTexts transferTexts(bool create)
 {
-    crud::WriteTexts texts;
-    // Both take 200 and 201: the update is told as the create with its own texts.
-    texts.kind = crud::WriteKind::Create;
-    texts.busy = create ? QStringLiteral("Transferring...") : QStringLiteral("Updating...");
-    texts.success = create ? QStringLiteral("Transfer successful") : QStringLiteral("Update successful");
-    texts.failurePrefix = create ? QStringLiteral("Transfer failed: ") : QStringLiteral("Update failed: ");
-    texts.closeOnSuccess = true;
-    return texts;
+    if (create)
+        return formCreateTexts(
+            QStringLiteral("Transferring..."), QStringLiteral("Transfer successful"), QStringLiteral("Transfer failed: "));
+    return formCreateTexts(
+        QStringLiteral("Updating..."), QStringLiteral("Update successful"), QStringLiteral("Update failed: "));
 }
 
 // A cash transfer's reported upload of fields (and the picture) to url, under permission when
@@ -66,7 +49,7 @@ QCoro::Task<bool> sendTransfer(std::shared_ptr<crud::WriteFeedback> feedback, st
     state::ProviderContainer* scope = &container;
     auto write = crud::runReportedWrite(
         std::move(feedback),
-        [scope, url, fields, image, permission] { return upload(*scope, url, fields, image, permission); },
+        [scope, url, fields, image, permission] { return uploadWithImage(*scope, url, fields, image, permission); },
         transferTexts(create), [scope] { invalidateAfterWrite(*scope, true); });
     co_return co_await write;
 }
@@ -86,12 +69,7 @@ void appendCommon(FormFields& fields, const CashTransferInput& input, const QStr
 } // namespace
 
 const state::FutureProvider<CashTransactionModel> cashTransactionHistoryProvider {
-    [](state::Ref& ref) -> QCoro::Task<CashTransactionModel> {
-        const CashTransactionRepo repo;
-        auto fetch = repo.fetchCashTransactions(crud::requireClientSession(ref));
-        co_return co_await fetch;
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch
+    crud::sessionRead<&CashTransactionRepo::fetchCashTransactions>, state::Lifetime::AutoDispose, state::Scope::Branch
 };
 
 FormFields CashTransactionRepo::createFields(const CashTransferInput& input)

@@ -1,14 +1,13 @@
 #include "cash_bank/logic/cheques_list_model.h"
 
+#include "cash_bank/logic/money_writes.h"
 #include "cash_bank/logic/network_read.h"
-#include "core/crud/client_session_provider.h"
 #include "core/crud/session_http.h"
+#include "core/crud/session_read.h"
 #include "core/crud/write_report.h"
 #include "core/json/record_fields.h"
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
-#include "core/net/custom_http_client.h"
-#include "core/net/http_client.h"
 #include "core/records/bank_account_provider.h"
 #include "core/state/provider_container.h"
 
@@ -37,13 +36,7 @@ void invalidateAfterWrite(state::ProviderContainer& container)
 
 QCoro::Task<HttpResponse> postForm(state::ProviderContainer& container, QString url, FormFields fields)
 {
-    ClientSession& session = crud::requireClientSession(container);
-    HttpClient http;
-    CustomHttpClient client(http, session);
-    WriteOptions options;
-    options.permission = QString::fromLatin1(kDepositRight);
-    auto sent = client.post(std::move(url), std::move(fields), std::move(options));
-    co_return co_await sent;
+    return postFields(container, std::move(url), std::move(fields), QString::fromLatin1(kDepositRight));
 }
 
 } // namespace
@@ -143,12 +136,8 @@ QCoro::Task<bool> ChequeRepository::depositCheque(Feedback feedback, state::Prov
     const FormFields fields { { QStringLiteral("transaction_id"), QString::number(id) },
         { QStringLiteral("payment_type"), paymentType }, { QStringLiteral("date"), date },
         { QStringLiteral("note"), note } };
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Create;
-    texts.busy = QStringLiteral("Depositing Cheque...");
-    texts.success = QStringLiteral("Cheque Deposited Successfully!");
-    texts.failurePrefix = QStringLiteral("Deposit Failed: ");
-    texts.closeOnSuccess = true;
+    const crud::WriteTexts texts = formCreateTexts(QStringLiteral("Depositing Cheque..."),
+        QStringLiteral("Cheque Deposited Successfully!"), QStringLiteral("Deposit Failed: "));
     auto write = crud::runReportedWrite(
         std::move(feedback),
         [scope, fields] { return postForm(*scope, APIConfig::url() + QStringLiteral("/cheques"), fields); }, texts,
@@ -161,12 +150,9 @@ QCoro::Task<bool> ChequeRepository::reOpenCheque(
 {
     state::ProviderContainer* scope = &container;
     const QString url = APIConfig::url() + QStringLiteral("/cheque-reopen/") + QString::number(id);
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Create;
-    texts.busy = QStringLiteral("Re-opening Cheque...");
-    texts.success = QStringLiteral("Cheque Re-opened Successfully!");
-    texts.failurePrefix = QStringLiteral("Failed: ");
-    texts.closeOnSuccess = true; // closes the confirmation
+    // Closes the confirmation once it succeeds.
+    const crud::WriteTexts texts = formCreateTexts(
+        QStringLiteral("Re-opening Cheque..."), QStringLiteral("Cheque Re-opened Successfully!"), QStringLiteral("Failed: "));
     auto write = crud::runReportedWrite(
         std::move(feedback), [scope, url] { return postForm(*scope, url, FormFields()); }, texts,
         [scope] { invalidateAfterWrite(*scope); });
@@ -174,12 +160,7 @@ QCoro::Task<bool> ChequeRepository::reOpenCheque(
 }
 
 const state::FutureProvider<ChequeTransactionModel> chequeListProvider {
-    [](state::Ref& ref) -> QCoro::Task<ChequeTransactionModel> {
-        const ChequeRepository repo;
-        auto fetch = repo.fetchChequeList(crud::requireClientSession(ref));
-        co_return co_await fetch;
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch
+    crud::sessionRead<&ChequeRepository::fetchChequeList>, state::Lifetime::AutoDispose, state::Scope::Branch
 };
 
 } // namespace orvella::cash_bank

@@ -21,7 +21,6 @@
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/permit_deny_widget.h"
-#include "core/widgets/pos_date_picker.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/widgets/retry_panel.h"
 #include "core/widgets/saving_mark.h"
@@ -39,7 +38,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvella::cash_bank {
@@ -75,24 +73,14 @@ AddEditNewBank::AddEditNewBank(state::ProviderContainer& container, std::optiona
     m_balanceError = errorLabel(card, "openingBalanceError");
     grid->addWidget(labelled(s.accountDisplayName(), m_name, m_nameError, card), 0, 0);
     grid->addWidget(labelled(s.openingBalance() + QStringLiteral(" (") + currency() + u')', m_balance, m_balanceError, card), 0, 1);
-    auto* dateRow = new QWidget(card);
-    auto* dateLayout = orvella::ui::row(dateRow, {0, 0, 0, 0});
-    m_dateField = line("asOfDateField", QStringLiteral("DD/MM/YYYY"), dateRow);
-    m_dateField->setReadOnly(true);
-    auto* calendar = new QToolButton(dateRow);
-    calendar->setObjectName(QStringLiteral("asOfDateButton"));
-    calendar->setText(QStringLiteral("📅"));
-    dateLayout->addWidget(m_dateField, 1);
-    dateLayout->addWidget(calendar);
-    m_dateError = errorLabel(card, "asOfDateError");
-    grid->addWidget(labelled(s.asOfDate(), dateRow, m_dateError, card), 1, 0);
-    connect(calendar, &QToolButton::clicked, this, [this]() -> QCoro::Task<void> {
-        QPointer<AddEditNewBank> self(this);
-        auto picking = showPosDatePicker(this, QDate(2000, 1, 1), m_date.value_or(QDate::currentDate()), QDate(2101, 1, 1));
-        const auto picked = co_await picking;
-        if (self && picked)
-            self->setChosenDate(*picked);
+    const ui::CalendarField dateInput = ui::calendarField(card, "asOfDateField", "asOfDateButton", this, [this] {
+        ui::pickFormDay(this, m_date.value_or(QDate::currentDate()), [this](QDate day) { setChosenDate(day); });
     });
+    m_dateField = dateInput.field;
+    m_dateField->setPlaceholderText(QStringLiteral("DD/MM/YYYY"));
+    m_dateField->setMinimumHeight(40);
+    m_dateError = errorLabel(card, "asOfDateError");
+    grid->addWidget(labelled(s.asOfDate(), dateInput.row, m_dateError, card), 1, 0);
     m_toggle = new QPushButton(QStringLiteral("+ ") + s.addMoreFiled(), card);
     m_toggle->setObjectName(QStringLiteral("moreFieldsToggle"));
     m_toggle->setFlat(true);

@@ -48,10 +48,10 @@ BankTransactionHistoryScreen::BankTransactionHistoryScreen(state::ProviderContai
     header->addStretch(1);
     header->addWidget(ui::plainLabel(s.amount(), body, QStringLiteral("font-weight: 600;")));
     inner->addLayout(header);
-    auto* holder = new QWidget(body);
-    m_stack = new QStackedLayout(holder);
-    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
-    m_frame->addMessagePage(QStringLiteral("historyStatus"));
+    const ui::FramedStates states = ui::framedStates(m_container, this, body, QStringLiteral("historyStatus"), [this] { sync(); });
+    QWidget* holder = states.holder;
+    m_stack = states.stack;
+    m_frame = states.frame;
     m_model = new ui::MoneyRowsModel(this);
     m_view = ui::moneyListView(m_model, holder, "historyList");
     m_stack->addWidget(m_view);

@@ -85,11 +85,12 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
     setObjectName(QStringLiteral("bankAccountListScreen"));
     QWidget* body = ui::pageBody("bankListBody");
     auto* column = ui::titledColumn(body, s.bankAccounts(), this, false);
-    auto* holder = new QWidget(body);
-    m_stack = new QStackedLayout(holder);
-    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
-    QLabel* status = m_frame->addMessagePage(QStringLiteral("bankStatus"));
-    status->setWordWrap(true);
+    const ui::FramedStates states
+        = ui::framedStates(m_container, this, body, QStringLiteral("bankStatus"), [this] { sync(); });
+    QWidget* holder = states.holder;
+    m_stack = states.stack;
+    m_frame = states.frame;
+    states.status->setWordWrap(true);
     auto* content = new QWidget(holder);
     auto* inner = orvella::ui::column(content, {24, 16, 24, 16});
     m_search = ui::line("bankSearchField", s.search(), content);

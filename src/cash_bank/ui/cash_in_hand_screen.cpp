@@ -40,10 +40,10 @@ CashInHandScreen::CashInHandScreen(state::ProviderContainer& container, Clock* c
     QWidget* body = ui::surfaceBody("cashBody");
     auto* column = ui::titledColumn(body, s.cashInHand(), this, false);
 
-    auto* holder = new QWidget(body);
-    m_stack = new QStackedLayout(holder);
-    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
-    m_frame->addMessagePage(QStringLiteral("cashStatus"));
+    const ui::FramedStates states = ui::framedStates(m_container, this, body, QStringLiteral("cashStatus"), [this] { sync(); });
+    QWidget* holder = states.holder;
+    m_stack = states.stack;
+    m_frame = states.frame;
 
     auto* content = new QWidget(holder);
     auto* inner = orvella::ui::column(content, {24, 16, 24, 16}, 14);

@@ -15,7 +15,6 @@
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/list_page_frame.h"
-#include "core/widgets/pos_date_picker.h"
 #include "core/widgets/saving_mark.h"
 #include "core/l10n/s.h"
 
@@ -31,7 +30,6 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTabBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvella::cash_bank {
@@ -54,10 +52,10 @@ ChequesListScreen::ChequesListScreen(state::ProviderContainer& container, Clock*
     m_tabs->setExpanding(false);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { setTab(ChequeTab(index)); });
     inner->addWidget(m_tabs);
-    auto* holder = new QWidget(body);
-    m_stack = new QStackedLayout(holder);
-    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
-    m_frame->addMessagePage(QStringLiteral("chequeStatus"));
+    const ui::FramedStates states = ui::framedStates(m_container, this, body, QStringLiteral("chequeStatus"), [this] { sync(); });
+    QWidget* holder = states.holder;
+    m_stack = states.stack;
+    m_frame = states.frame;
     m_model = new ui::MoneyRowsModel(this);
     m_view = ui::moneyListView(m_model, holder, "chequeList");
     m_view->installEventFilter(this);
@@ -242,10 +240,10 @@ TransferChequeDepositScreen::TransferChequeDepositScreen(
     setObjectName(QStringLiteral("transferChequeDepositScreen"));
     QWidget* body = ui::formFieldsBody("depositBody");
     auto* column = ui::titledColumn(body, s.transferCheque(), this, true);
-    auto* holder = new QWidget(body);
-    m_stack = new QStackedLayout(holder);
-    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
-    m_frame->addMessagePage(QString());
+    const ui::FramedStates states = ui::framedStates(m_container, this, body, QString(), [this] { sync(); });
+    QWidget* holder = states.holder;
+    m_stack = states.stack;
+    m_frame = states.frame;
     auto* form = new QWidget(holder);
     auto* layout = new QFormLayout(form);
     layout->setContentsMargins(24, 24, 24, 24);
@@ -268,26 +266,15 @@ TransferChequeDepositScreen::TransferChequeDepositScreen(
     m_destinationError->hide();
     layout->addRow(s.depositTo(), m_destination);
     layout->addRow(QString(), m_destinationError);
-    auto* dateRow = new QWidget(form);
-    auto* dateLayout = orvella::ui::row(dateRow, {0, 0, 0, 0});
-    m_dateField = new QLineEdit(shownFormDate(m_date), dateRow);
-    m_dateField->setObjectName(QStringLiteral("transferDateField"));
-    m_dateField->setReadOnly(true);
-    auto* calendar = new QToolButton(dateRow);
-    calendar->setObjectName(QStringLiteral("transferDateButton"));
-    calendar->setText(QStringLiteral("📅"));
-    dateLayout->addWidget(m_dateField, 1);
-    dateLayout->addWidget(calendar);
-    connect(calendar, &QToolButton::clicked, this, [this]() -> QCoro::Task<void> {
-        QPointer<TransferChequeDepositScreen> self(this);
-        auto picking = showPosDatePicker(this, QDate(2000, 1, 1), m_date, QDate(2101, 1, 1));
-        const auto picked = co_await picking;
-        if (self && picked) {
-            self->m_date = *picked;
-            self->m_dateField->setText(shownFormDate(*picked));
-        }
+    const ui::CalendarField dateInput = ui::calendarField(form, "transferDateField", "transferDateButton", this, [this] {
+        ui::pickFormDay(this, m_date, [this](QDate day) {
+            m_date = day;
+            m_dateField->setText(shownFormDate(day));
+        });
     });
-    layout->addRow(s.transferDate(), dateRow);
+    m_dateField = dateInput.field;
+    m_dateField->setText(shownFormDate(m_date));
+    layout->addRow(s.transferDate(), dateInput.row);
     m_description = new QPlainTextEdit(form);
     m_description->setObjectName(QStringLiteral("depositDescription"));
     m_description->setPlaceholderText(s.enterDescription());

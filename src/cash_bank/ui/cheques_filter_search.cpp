@@ -1,6 +1,7 @@
 #include "cash_bank/ui/cheques_filter_search.h"
 
 #include "cash_bank/ui/money_ui.h"
+#include "core/period/period_keys.h"
 #include "core/platform/clock.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/theme_roles.h"
@@ -61,25 +62,9 @@ QDateTime ChequesFilterSearch::now() const
 
 QString ChequesFilterSearch::chipLabel(const QString& key) const
 {
-    const S& s = S::of(this);
-    using namespace cash_periods;
-    if (key == QLatin1String(kToday))
-        return s.today();
-    if (key == QLatin1String(kYesterday))
-        return s.yesterday();
-    if (key == QLatin1String(kLast7Days))
-        return s.last7Days();
-    if (key == QLatin1String(kLast30Days))
-        return s.last30Days();
-    if (key == QLatin1String(kCurrentMonth))
-        return s.currentMonth();
-    if (key == QLatin1String(kLastMonth))
-        return s.lastMonth();
-    if (key == QLatin1String(kCurrentYear))
-        return s.currentYear();
-    if (key == QLatin1String(kCustomDate))
-        return s.customDate();
-    return key;
+    // The bar's keys run in the order of the period choosers, whose labels they show.
+    const qsizetype at = cash_periods::keys().indexOf(key);
+    return at >= 0 ? periodLabels(S::of(this)).at(at).label : key;
 }
 
 QCoro::Task<void> ChequesFilterSearch::openTimeFilterSheet()

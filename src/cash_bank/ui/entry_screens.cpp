@@ -269,14 +269,7 @@ void EntryForm::keyPressEvent(QKeyEvent* event)
 
 bool EntryForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_dateField && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Down && key->modifiers().testFlag(Qt::AltModifier)) {
-            selectDate();
-            return true;
-        }
-    }
-    if (watched == m_dateField && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_dateField && (ui::opensPicker(event) || event->type() == QEvent::MouseButtonRelease)) {
         selectDate();
         return true;
     }
@@ -307,10 +300,10 @@ EntryCategoryList::EntryCategoryList(state::ProviderContainer& container, bool i
     });
     row->addWidget(add, 1);
     inner->addLayout(row);
-    auto* holder = new QWidget(body);
-    m_stack = new QStackedLayout(holder);
-    m_frame = new ListPageFrame(m_container, this, m_stack, [this] { sync(); });
-    m_frame->addMessagePage(QStringLiteral("categoryStatus"));
+    const ui::FramedStates states = ui::framedStates(m_container, this, body, QStringLiteral("categoryStatus"), [this] { sync(); });
+    QWidget* holder = states.holder;
+    m_stack = states.stack;
+    m_frame = states.frame;
     m_model = new QStandardItemModel(this);
     m_view = new QListView(holder);
     m_view->setObjectName(QStringLiteral("categoryList"));

@@ -15,7 +15,6 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
-#include "core/widgets/pos_date_picker.h"
 #include "core/widgets/list_page_frame.h"
 #include "core/l10n/s.h"
 #include "core/widgets/saving_mark.h"
@@ -31,7 +30,6 @@
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QStandardItemModel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvella::cash_bank {
@@ -169,23 +167,14 @@ MoneyTransferForm::MoneyTransferForm(
     m_amountError = errorLabel(m_form, "amountError");
     grid->addWidget(labelled(s.amount() + QStringLiteral(" (") + currency() + u')', m_amount, m_amountError, m_form), 1, 0);
 
-    auto* dateRow = new QWidget(m_form);
-    auto* dateLayout = orvella::ui::row(dateRow, {0, 0, 0, 0});
-    m_dateField = new QLineEdit(dateRow);
-    m_dateField->setObjectName(QStringLiteral("dateField"));
+    const ui::CalendarField dateInput = ui::calendarField(m_form, "dateField", "dateButton", this, [this] { selectDate(); });
+    m_dateField = dateInput.field;
     m_dateField->setPlaceholderText(QStringLiteral("DD/MM/YYYY"));
-    m_dateField->setReadOnly(true);
     m_dateField->setMinimumHeight(40);
     m_dateField->installEventFilter(this);
-    auto* calendar = new QToolButton(dateRow);
-    calendar->setObjectName(QStringLiteral("dateButton"));
-    calendar->setText(QStringLiteral("📅"));
-    connect(calendar, &QToolButton::clicked, this, [this] { selectDate(); });
-    dateLayout->addWidget(m_dateField, 1);
-    dateLayout->addWidget(calendar);
     m_dateError = errorLabel(m_form, "dateError");
     const QString dateLabel = kind == Kind::BankToCash ? s.date() : s.adjustmentDate();
-    grid->addWidget(labelled(dateLabel, dateRow, m_dateError, m_form), 1, 1);
+    grid->addWidget(labelled(dateLabel, dateInput.row, m_dateError, m_form), 1, 1);
 
     m_description = new QPlainTextEdit(m_form);
     m_description->setObjectName(QStringLiteral("descriptionField"));
@@ -493,12 +482,7 @@ void MoneyTransferForm::resetForm()
 
 QCoro::Task<void> MoneyTransferForm::selectDate()
 {
-    QPointer<MoneyTransferForm> self(this);
-    auto picking = showPosDatePicker(this, QDate(2000, 1, 1), m_date.value_or(QDate::currentDate()), QDate(2101, 1, 1));
-    const std::optional<QDate> picked = co_await picking;
-    if (!self || !picked)
-        co_return;
-    setChosenDate(*picked);
+    return ui::pickFormDay(this, m_date.value_or(QDate::currentDate()), [this](QDate day) { setChosenDate(day); });
 }
 
 void MoneyTransferForm::keyPressEvent(QKeyEvent* event)
@@ -514,12 +498,9 @@ void MoneyTransferForm::keyPressEvent(QKeyEvent* event)
 
 bool MoneyTransferForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_dateField && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Down && key->modifiers().testFlag(Qt::AltModifier)) {
-            selectDate();
-            return true;
-        }
+    if (watched == m_dateField && ui::opensPicker(event)) {
+        selectDate();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

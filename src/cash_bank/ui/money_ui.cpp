@@ -9,6 +9,8 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/list_page_frame.h"
+#include "core/widgets/pos_date_picker.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -180,6 +183,52 @@ QLineEdit* line(const char* name, const QString& hint, QWidget* parent)
     edit->setPlaceholderText(hint);
     edit->setMinimumHeight(40);
     return edit;
+}
+
+FramedStates framedStates(state::ProviderContainer& container, QWidget* page, QWidget* body, const QString& statusName,
+    std::function<void()> sync)
+{
+    FramedStates states;
+    states.holder = new QWidget(body);
+    states.stack = new QStackedLayout(states.holder);
+    states.frame = new ListPageFrame(container, page, states.stack, std::move(sync));
+    states.status = states.frame->addMessagePage(statusName);
+    return states;
+}
+
+CalendarField calendarField(
+    QWidget* parent, const char* fieldName, const char* buttonName, QObject* context, std::function<void()> open)
+{
+    CalendarField date;
+    date.row = new QWidget(parent);
+    auto* layout = orvella::ui::row(date.row, {0, 0, 0, 0});
+    date.field = new QLineEdit(date.row);
+    date.field->setObjectName(QString::fromLatin1(fieldName));
+    date.field->setReadOnly(true);
+    auto* calendar = new QToolButton(date.row);
+    calendar->setObjectName(QString::fromLatin1(buttonName));
+    calendar->setText(QStringLiteral("📅"));
+    QObject::connect(calendar, &QToolButton::clicked, context, std::move(open));
+    layout->addWidget(date.field, 1);
+    layout->addWidget(calendar);
+    return date;
+}
+
+bool opensPicker(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Down && key->modifiers().testFlag(Qt::AltModifier);
+}
+
+QCoro::Task<void> pickFormDay(QWidget* page, QDate initial, std::function<void(QDate)> chosen)
+{
+    QPointer<QWidget> alive(page);
+    auto picking = showPosDatePicker(page, QDate(2000, 1, 1), initial, QDate(2101, 1, 1));
+    const std::optional<QDate> picked = co_await picking;
+    if (alive && picked)
+        chosen(*picked);
 }
 
 void MoneyRowsModel::setRows(QList<MoneyRow> rows)

@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <QCoroTask>
+#include <QDate>
 #include <QList>
 #include <QMenu>
 #include <QPointer>
@@ -14,11 +16,13 @@
 #include <functional>
 #include <optional>
 
+class QEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QStackedLayout;
 class QVBoxLayout;
 
 // What the money pages' headers name: their container, clock and list frame.
@@ -65,6 +69,32 @@ QWidget* labelled(const QString& text, QWidget* field, QLabel* error, QWidget* p
                   const QString& titleCss = QStringLiteral("font-weight: 600;"));
 // A 40-high line edit named name with its hint.
 QLineEdit* line(const char* name, const QString& hint, QWidget* parent);
+
+// A read-only date field, named fieldName, in a row with the calendar button (buttonName) at its
+// right, under parent; a click on the button runs open (while context lives).
+struct CalendarField {
+    QWidget* row = nullptr;
+    QLineEdit* field = nullptr;
+};
+CalendarField calendarField(
+    QWidget* parent, const char* fieldName, const char* buttonName, QObject* context, std::function<void()> open);
+// Alt+Down pressed: the key that opens a date field's picker.
+bool opensPicker(const QEvent* event);
+// Opens the date picker over page (the days of 2000 to 2101) at initial. The picked day goes to
+// chosen, unless the picker was closed without one or page has gone meanwhile.
+QCoro::Task<void> pickFormDay(QWidget* page, QDate initial, std::function<void(QDate)> chosen);
+
+// A money page's states: a holder (under body) with their stack and the list frame that runs
+// them for page, sync on every change of what it watches, its loading page (named statusName)
+// the first state.
+struct FramedStates {
+    QWidget* holder = nullptr;
+    QStackedLayout* stack = nullptr;
+    ListPageFrame* frame = nullptr;
+    QLabel* status = nullptr;
+};
+FramedStates framedStates(state::ProviderContainer& container, QWidget* page, QWidget* body, const QString& statusName,
+    std::function<void()> sync);
 
 // The actions button of a row that opens its menu.
 inline const QString kMenuButton = QStringLiteral("\u22EE");

@@ -4,7 +4,8 @@
 
 namespace orvella::ui {
 
-QToolButton* flatIconButton(const QIcon& icon, const QString& name, QWidget* parent, int iconSize)
+QToolButton* flatIconButton(
+    const QIcon& icon, const QString& name, QWidget* parent, int iconSize, const QString& tip)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
@@ -13,6 +14,8 @@ QToolButton* flatIconButton(const QIcon& icon, const QString& name, QWidget* par
         button->setIconSize(QSize(iconSize, iconSize));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
+    if (!tip.isEmpty())
+        button->setToolTip(tip);
     return button;
 }
 

@@ -30,6 +30,25 @@ std::optional<int> digits(QStringView text, int minLength, int maxLength)
     return value;
 }
 
+// The calendar day of the three numbers, when each of them read and they make one.
+std::optional<QDate> dayOf(std::optional<int> year, std::optional<int> month, std::optional<int> day)
+{
+    if (!year || !month || !day)
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+// text as read reads it and show shows it; a text that does not read stays as it came.
+template <typename Value, typename Show>
+QString reshown(const QString& text, std::optional<Value> (*read)(const QString&), Show show)
+{
+    const auto value = read(text);
+    return value ? show(*value) : text;
+}
+
 QString two(int value)
 {
     return QString::number(value).rightJustified(2, u'0');
@@ -121,26 +140,19 @@ std::optional<QString> enteredToSent(const QString& text)
 
 QString storedToEntered(const std::optional<QString>& text)
 {
-    if (!text)
-        return QString();
-    const auto time = readStored(*text);
-    return time ? entered(*time) : *text;
+    return text ? reshown(*text, readStored, entered) : QString();
 }
 
 QString storedToListed(const std::optional<QString>& text, const QString& missing)
 {
     if (!text || text->isEmpty() || !text->contains(u':'))
         return missing;
-    const auto time = readStored(*text);
-    return time ? listed(*time) : *text;
+    return reshown(*text, readStored, listed);
 }
 
 QString looseToListed(const std::optional<QString>& text, const QString& missing)
 {
-    if (!text)
-        return missing;
-    const auto time = readLoose(*text);
-    return time ? listed(*time) : *text;
+    return text ? reshown(*text, readLoose, listed) : missing;
 }
 
 QString formDay(QDate day)
@@ -163,12 +175,7 @@ std::optional<QDate> readFormDay(const QString& text)
     const auto d = digits(parts[0], 1, 2);
     const auto m = digits(parts[1], 1, 2);
     const auto y = digits(parts[2], 4, 4);
-    if (!d || !m || !y)
-        return std::nullopt;
-    const QDate day(*y, *m, *d);
-    if (!day.isValid())
-        return std::nullopt;
-    return day;
+    return dayOf(y, m, d);
 }
 
 std::optional<QDate> readWireDay(const QString& text)
@@ -183,12 +190,7 @@ std::optional<QDate> readWireDay(const QString& text)
     const auto y = digits(head.mid(0, 4), 4, 4);
     const auto m = digits(head.mid(5, 2), 2, 2);
     const auto d = digits(head.mid(8, 2), 2, 2);
-    if (!y || !m || !d)
-        return std::nullopt;
-    const QDate day(*y, *m, *d);
-    if (!day.isValid())
-        return std::nullopt;
-    return day;
+    return dayOf(y, m, d);
 }
 
 std::optional<QString> formToWire(const QString& text)
@@ -205,19 +207,16 @@ QString wireToForm(const std::optional<QString>& text)
 {
     if (!text || text->isEmpty())
         return QString();
-    const auto day = readWireDay(*text);
-    return day ? formDay(*day) : *text;
+    return reshown(*text, readWireDay, formDay);
 }
 
 QString wireToListed(const std::optional<QString>& text, const QString& missing)
 {
     if (!text)
         return missing;
-    const auto day = readWireDay(*text);
-    if (!day)
-        return *text;
-    return two(day->day()) + u' ' + capitalised(englishMonth(*day)).left(3) + u' '
-        + QString::number(day->year());
+    return reshown(*text, readWireDay, [](QDate day) {
+        return two(day.day()) + u' ' + capitalised(englishMonth(day)).left(3) + u' ' + QString::number(day.year());
+    });
 }
 
 QString holidayDay(const std::optional<QString>& text, const QLocale& uiLanguage, const QString& missing)

@@ -296,9 +296,13 @@ bool HrmFormPage::listFailed(ModuleId list) const
     return m_container.read(listProvider(list)).hasError();
 }
 
-bool HrmFormPage::listReady(const QString& fieldKey, ModuleId list)
+QComboBox* HrmFormPage::readyListBox(const FormField& field)
 {
-    const auto value = m_container.read(listProvider(list));
+    const QString fieldKey = latin(field.key);
+    QComboBox* box = combo(fieldKey);
+    if (!box)
+        return nullptr;
+    const auto value = m_container.read(listProvider(field.list));
     const bool failed = value.hasError();
     if (QWidget* holder = m_listErrors.value(fieldKey)) {
         if (failed) {
@@ -308,9 +312,8 @@ bool HrmFormPage::listReady(const QString& fieldKey, ModuleId list)
         }
         holder->setVisible(failed);
     }
-    if (QComboBox* box = combo(fieldKey))
-        box->setVisible(!failed);
-    return !failed && value.hasValue();
+    box->setVisible(!failed);
+    return !failed && value.hasValue() ? box : nullptr;
 }
 
 void HrmFormPage::fillLists()
@@ -327,10 +330,10 @@ void HrmFormPage::fillLists()
 
 void HrmFormPage::fillList(const FormField& field)
 {
-    const QString fieldKey = latin(field.key);
-    QComboBox* box = combo(fieldKey);
-    if (!box || !listReady(fieldKey, field.list))
+    QComboBox* box = readyListBox(field);
+    if (!box)
         return;
+    const QString fieldKey = latin(field.key);
     const auto value = m_container.read(listProvider(field.list));
     const QVariant current = box->currentIndex() >= 0 ? box->currentData()
         : m_storedIds.contains(fieldKey)              ? QVariant(m_storedIds.value(fieldKey))
@@ -348,9 +351,8 @@ void HrmFormPage::fillList(const FormField& field)
 
 void HrmFormPage::fillEmployees(const FormField& field)
 {
-    const QString fieldKey = latin(field.key);
-    QComboBox* box = combo(fieldKey);
-    if (!box || !listReady(fieldKey, field.list))
+    QComboBox* box = readyListBox(field);
+    if (!box)
         return;
     const auto value = m_container.read(listProvider(field.list));
     std::optional<qint64> current;

@@ -80,9 +80,9 @@ private:
     void fillList(const FormField& field);
     void fillEmployees(const FormField& field);
     void addListError(const QString& key, ModuleId list, const QString& prefix);
-    // Shows the list's error in place of the field's drop-down while it has failed; true when
-    // the list has data to offer.
-    bool listReady(const QString& key, ModuleId list);
+    // Shows the list's error in place of the field's drop-down while it has failed; the
+    // drop-down once the list has data to offer, else null.
+    QComboBox* readyListBox(const FormField& field);
     bool listFailed(ModuleId list) const;
     void loadRecord();
     void fillFrom(const FormField& field, const HrmRecord& record);

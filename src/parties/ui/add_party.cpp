@@ -15,6 +15,7 @@
 #include "core/ui/theme_roles.h"
 #include "core/widgets/photo_source_sheet.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "core/widgets/labelled_text_field.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
 #include "core/widgets/validate_each.h"
@@ -40,19 +41,6 @@ namespace orvella::parties {
 namespace {
 
 constexpr char kPictureUnreadable[] = "The picture could not be read";
-
-PosModernTextField* textField(const QString& name, const QString& label, const QString& hint, const QString& text,
-                              std::function<QString(const QString&)> validator, QWidget* parent)
-{
-    TextFieldOptions options;
-    options.label = label;
-    options.hint = hint;
-    options.validator = std::move(validator);
-    auto* field = new PosModernTextField(options, parent);
-    field->setObjectName(name);
-    field->setText(text);
-    return field;
-}
 
 } // namespace
 
@@ -88,7 +76,7 @@ AddParty::AddParty(AppContext& context, std::optional<Party> customerModel, AddP
         m_creditLimit = new PosModernTextField(credit, this);
         m_creditLimit->setObjectName(QStringLiteral("creditLimit"));
         m_creditLimit->setText(isEditing() ? initial.creditLimit : QString());
-        m_address = textField(QStringLiteral("partyAddress"), s.address(), s.enterAddress(), initial.address, {}, this);
+        m_address = labelledTextField(QStringLiteral("partyAddress"), s.address(), s.enterAddress(), initial.address, this);
         m_balanceType = new BalanceTypeSwitch(initial.balanceType, s.due(), s.advance(), this);
         m_billing = new PartyAddressSection(QStringLiteral("billing"), s.billingAddress(), m_countries, initial.billing,
                                             this);
@@ -129,26 +117,23 @@ void AddParty::createCommonFields(const PartyFormValues& initial)
     const S& s = S::of(this);
     const QString nameMessage = s.pleaseEnterAValidName();
     const QString phoneMessage = s.pleaseEnterAValidPhoneNumber();
-    m_name = textField(QStringLiteral("partyName"), s.name() + QStringLiteral(" *"), s.enterYourName(), initial.name,
-                       [nameMessage](const QString& text) { return isBlankName(text) ? nameMessage : QString(); },
-                       this);
-    m_phone = textField(QStringLiteral("partyPhone"), s.phone() + QStringLiteral(" *"), s.enterYourPhoneNumber(),
-                        initial.phone,
-                        [phoneMessage](const QString& text) {
-                            switch (checkPhone(text)) {
-                            case PhoneCheck::Blank:
-                                return phoneMessage;
-                            case PhoneCheck::WrongLength:
-                                return QString::fromLatin1(kPhoneLengthMessage);
-                            case PhoneCheck::Ok:
-                                break;
-                            }
-                            return QString();
-                        },
-                        this);
+    m_name = labelledTextField(QStringLiteral("partyName"), s.name() + QStringLiteral(" *"), s.enterYourName(),
+        initial.name, this, [nameMessage](const QString& text) { return isBlankName(text) ? nameMessage : QString(); });
+    m_phone = labelledTextField(QStringLiteral("partyPhone"), s.phone() + QStringLiteral(" *"),
+        s.enterYourPhoneNumber(), initial.phone, this, [phoneMessage](const QString& text) {
+            switch (checkPhone(text)) {
+            case PhoneCheck::Blank:
+                return phoneMessage;
+            case PhoneCheck::WrongLength:
+                return QString::fromLatin1(kPhoneLengthMessage);
+            case PhoneCheck::Ok:
+                break;
+            }
+            return QString();
+        });
     m_phone->lineEdit()->setValidator(new PhoneDigitsValidator(m_phone->lineEdit(), this));
     m_phone->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_email = textField(QStringLiteral("partyEmail"), s.email(), s.hintEmail(), initial.email, {}, this);
+    m_email = labelledTextField(QStringLiteral("partyEmail"), s.email(), s.hintEmail(), initial.email, this);
     m_email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_types = new PartyTypeChips(initial.type, this);
     for (PosModernTextField* field : {m_name, m_phone})

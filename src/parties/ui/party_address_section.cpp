@@ -3,6 +3,7 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/labelled_text_field.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
 #include "parties/ui/party_combo_box.h"
@@ -20,22 +21,6 @@
 namespace orvella::parties {
 
 namespace ps = party_style;
-
-namespace {
-
-PosModernTextField* field(const QString& name, const QString& label, const QString& hint, const QString& text,
-                          QWidget* parent)
-{
-    TextFieldOptions options;
-    options.label = label;
-    options.hint = hint;
-    auto* f = new PosModernTextField(options, parent);
-    f->setObjectName(name);
-    f->setText(text);
-    return f;
-}
-
-} // namespace
 
 PartyAddressSection::PartyAddressSection(const QString& prefix, const QString& title,
                                          const QList<Country>& countries, const AddressInput& initial,
@@ -68,10 +53,12 @@ PartyAddressSection::PartyAddressSection(const QString& prefix, const QString& t
     auto* grid = ui::grid(m_body, {0, 0, 0, 0});
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(2);
-    m_street = field(prefix + QStringLiteral("Street"), s.address(), s.enterAddress(), initial.street, m_body);
-    m_city = field(prefix + QStringLiteral("City"), s.city(), s.cityName(), initial.city, m_body);
-    m_state = field(prefix + QStringLiteral("State"), s.state(), s.stateName(), initial.state, m_body);
-    m_zip = field(prefix + QStringLiteral("Zip"), s.zip(), s.zipCode(), initial.zipCode, m_body);
+    m_street
+        = labelledTextField(prefix + QStringLiteral("Street"), s.address(), s.enterAddress(), initial.street, m_body);
+    m_city = labelledTextField(prefix + QStringLiteral("City"), s.city(), s.cityName(), initial.city, m_body);
+    m_state
+        = labelledTextField(prefix + QStringLiteral("State"), s.state(), s.stateName(), initial.state, m_body);
+    m_zip = labelledTextField(prefix + QStringLiteral("Zip"), s.zip(), s.zipCode(), initial.zipCode, m_body);
 
     auto* countryBox = new QWidget(m_body);
     auto* countryColumn = ui::column(countryBox, {0, 5, 0, 5}, 4);

@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/net/api_config.h"
+#include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
@@ -171,13 +172,9 @@ PartyTile::PartyTile(const Party& party, const QString& currency, PartyPictureCa
 QToolButton* PartyTile::buildMenu()
 {
     const S& s = S::of(this);
-    auto* button = new QToolButton(this);
-    button->setObjectName(QStringLiteral("partyTileMenu"));
-    button->setIcon(ps::icon(ps::Icon::More, ui::role::kMuted));
-    button->setIconSize(QSize(18, 18));
-    button->setAutoRaise(true);
+    QToolButton* button
+        = ui::flatIconButton(ps::icon(ps::Icon::More, ui::role::kMuted), QStringLiteral("partyTileMenu"), this, 18);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 4px; }"
                                          "QToolButton::menu-indicator { image: none; width: 0; }"));
     auto* menu = new QMenu(button);

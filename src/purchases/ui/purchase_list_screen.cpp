@@ -8,7 +8,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
-#include "core/session/ui/branch_prompt_allows.h"
+#include "core/session/ui/branch_prompt_once.h"
 #include "core/session/user_permission_notifier.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
@@ -263,17 +263,12 @@ void PurchaseListScreen::openEdit(const PurchaseTransaction& purchase)
 
 QCoro::Task<void> PurchaseListScreen::openReturn(PurchaseTransaction purchase)
 {
-    if (m_returning)
+    auto asking = branchPromptOnce(this, m_container, m_returning);
+    const std::optional<bool> allowed = co_await asking;
+    if (!allowed)
         co_return;
-    m_returning = true;
-    QPointer<PurchaseListScreen> self(this);
-    auto asking = branchPromptAllows(this, m_container);
-    const bool allowed = co_await asking;
-    if (!self)
-        co_return;
-    m_returning = false;
     const PurchaseScreenHooks hooks = m_container.read(purchaseScreenHooksProvider).state();
-    if (allowed && hooks.purchaseReturn)
+    if (*allowed && hooks.purchaseReturn)
         openPage(this, hooks.purchaseReturn(purchase), QStringLiteral("Purchase Return"));
 }
 

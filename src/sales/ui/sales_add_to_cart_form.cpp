@@ -3,6 +3,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/decimal_input_filter.h"
+#include "core/widgets/labelled_text_field.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/validate_each.h"
 #include "core/l10n/s.h"
@@ -22,12 +23,7 @@ namespace {
 PosModernTextField* numberField(const QString& name, const QString& label, const QString& hint,
     std::function<QString(const QString&)> check, QWidget* parent)
 {
-    TextFieldOptions options;
-    options.label = label;
-    options.hint = hint;
-    options.validator = std::move(check);
-    auto* field = new PosModernTextField(options, parent);
-    field->setObjectName(name);
+    auto* field = labelledTextField(name, label, hint, QString(), parent, std::move(check));
     field->lineEdit()->setValidator(new DecimalInputFilter(field->lineEdit()));
     field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     return field;

@@ -1,7 +1,7 @@
 #include "settings/logic/currency_repo.h"
 
-#include "core/crud/client_session_provider.h"
 #include "core/crud/session_http.h"
+#include "core/crud/session_read.h"
 #include "core/json/strict.h"
 #include "core/net/api_error.h"
 
@@ -27,12 +27,7 @@ QCoro::Task<bool> CurrencyRepo::setDefaultCurrency(ClientSession& session, qint6
 }
 
 const state::FutureProvider<CurrencyList> currencyProvider {
-    [](state::Ref& ref) -> QCoro::Task<CurrencyList> {
-        const CurrencyRepo repo;
-        auto fetching = repo.fetchAllCurrency(crud::requireClientSession(ref));
-        co_return co_await fetching;
-    },
-    state::Lifetime::AutoDispose, state::Scope::Session
+    crud::sessionRead<&CurrencyRepo::fetchAllCurrency>, state::Lifetime::AutoDispose, state::Scope::Session
 };
 
 } // namespace orvella::settings

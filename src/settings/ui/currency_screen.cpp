@@ -49,9 +49,7 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
     m_selected.symbol = context.session ? context.session->currency() : QStringLiteral("$");
 
     const S& s = S::of(this);
-    auto* body = new QWidget;
-    auto* column = ui::column(body, {0, 0, 0, 0}, 0);
-    column->addWidget(style::titleBar(&S::currency, body));
+    const auto [body, column] = style::titledBody(&S::currency);
 
     m_pages = new QStackedWidget(body);
     m_pages->addWidget(style::loadingPage("currencyLoading"));
@@ -97,11 +95,8 @@ CurrencyScreen::CurrencyScreen(AppContext& context, QWidget* parent)
     auto* bottom = new QWidget(body);
     auto* bottomRow = ui::row(bottom, {24, 10, 24, 16});
     bottomRow->addStretch(1);
-    m_save = style::primaryButton(s.save(), bottom);
-    m_save->setObjectName(QStringLiteral("currencySave"));
+    m_save = style::saveButton("currencySave", bottom, this, [this] { save(); });
     m_save->setIcon(settingsIcon(QStringLiteral("save"), Qt::white, 18));
-    l10n::bindText(m_save, &S::save);
-    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     bottomRow->addWidget(m_save);
     column->addWidget(bottom);
 

@@ -10,6 +10,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/choice_box.h"
+#include "core/widgets/labelled_text_field.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/widgets/rounded_card.h"
 #include "core/l10n/follow_language.h"
@@ -45,14 +46,8 @@ constexpr int kLogoPanelWidth = 280;
 PosModernTextField* textField(const QString& label, const QString& hint, const QString& name,
     const QString& text, std::function<QString(const QString&)> validator = {})
 {
-    TextFieldOptions options;
-    options.label = label;
-    options.hint = hint;
-    options.validator = std::move(validator);
-    auto* field = new PosModernTextField(options);
-    field->setObjectName(name);
+    auto* field = labelledTextField(name, label, hint, text, nullptr, std::move(validator));
     field->lineEdit()->setObjectName(name + QStringLiteral("Edit"));
-    field->setText(text);
     return field;
 }
 
@@ -233,10 +228,7 @@ QWidget* EditProfile::buildForm()
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    m_save = style::primaryButton(s.save(), content);
-    m_save->setObjectName(QStringLiteral("editProfileSave"));
-    l10n::bindText(m_save, &S::save);
-    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+    m_save = style::saveButton("editProfileSave", content, this, [this] { save(); });
     bottom->addWidget(m_save);
     contentColumn->addLayout(bottom);
     contentColumn->addStretch(1);

@@ -168,10 +168,7 @@ PrintingInvoiceScreen::PrintingInvoiceScreen(AppContext& context, QWidget* paren
         });
     }
     showStoredLogos();
-    if (context.frames)
-        context.frames->addPostFrameCallback(this, [this] { loadInitialData(); });
-    else
-        loadInitialData();
+    afterFirstFrame(context, this, [this] { loadInitialData(); });
 }
 
 PrintingInvoiceScreen::~PrintingInvoiceScreen() = default;

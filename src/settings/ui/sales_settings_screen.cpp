@@ -31,9 +31,7 @@ SalesSettingsScreen::SalesSettingsScreen(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("salesSettingsScreen"));
     const S& s = S::of(this);
-    auto* body = new QWidget;
-    auto* column = ui::column(body, {0, 0, 0, 0}, 0);
-    column->addWidget(style::titleBar(&S::salesSetting, body));
+    const auto [body, column] = style::titledBody(&S::salesSetting);
 
     auto* content = new QWidget(body);
     auto* contentColumn = ui::column(content, {24, 8, 24, 16}, 12);
@@ -64,10 +62,7 @@ SalesSettingsScreen::SalesSettingsScreen(AppContext& context, QWidget* parent)
     bottom->setObjectName(QStringLiteral("salesSettingsBottom"));
     auto* bottomRow = ui::row(bottom, {24, 10, 24, 16});
     bottomRow->addStretch(1);
-    m_save = style::primaryButton(s.save(), bottom);
-    m_save->setObjectName(QStringLiteral("salesSettingsSave"));
-    l10n::bindText(m_save, &S::save);
-    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+    m_save = style::saveButton("salesSettingsSave", bottom, this, [this] { save(); });
     bottomRow->addWidget(m_save);
     column->addWidget(bottom);
 

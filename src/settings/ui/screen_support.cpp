@@ -2,6 +2,7 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
+#include "core/navigation/frame_scheduler.h"
 #include "core/runtime/app_context.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
@@ -42,6 +43,14 @@ void setPageContent(QScrollArea* scroll, QWidget* content)
     // setWidget() turns the fill on.
     content->setAutoFillBackground(false);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void afterFirstFrame(AppContext& context, const QObject* page, std::function<void()> task)
+{
+    if (context.frames)
+        context.frames->addPostFrameCallback(page, std::move(task));
+    else
+        task();
 }
 
 } // namespace orvella::settings

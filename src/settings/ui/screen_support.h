@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 
+#include <functional>
 #include <memory>
 
 class QScrollArea;
@@ -17,6 +18,10 @@ ClientSession* clientSession(AppContext& context);
 std::shared_ptr<crud::WriteFeedback> writeFeedback(QWidget* page, AppContext& context);
 // Ends the busy indicator the screen showed, but never a notice a repository put in its place.
 void endBusy(ui::LoadingOverlay* overlay);
+
+// Runs task for page once its first frame is out, or at once where the context has no frame
+// scheduler (a test).
+void afterFirstFrame(AppContext& context, const QObject* page, std::function<void()> task);
 
 // While value (a provider's AsyncValue) holds no data: the failure page (1) with its message
 // in error, or the loading page (0). True once it holds data.

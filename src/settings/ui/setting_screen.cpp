@@ -86,9 +86,7 @@ SettingScreen::SettingScreen(AppContext& context, SettingsHooks hooks, QWidget* 
     , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("settingScreen"));
-    auto* body = new QWidget;
-    auto* column = ui::column(body, {0, 0, 0, 0}, 0);
-    column->addWidget(style::titleBar(&S::setting, body));
+    const auto [body, column] = style::titledBody(&S::setting);
 
     QScrollArea* scroll = pageScroll(QStringLiteral("settingsScroll"), body);
     auto* content = new QWidget;
@@ -124,10 +122,7 @@ SettingScreen::SettingScreen(AppContext& context, SettingsHooks hooks, QWidget* 
         });
     }
 
-    if (context.frames)
-        context.frames->addPostFrameCallback(this, [this] { loadPrintSwitch(); });
-    else
-        loadPrintSwitch();
+    afterFirstFrame(context, this, [this] { loadPrintSwitch(); });
 }
 
 SettingScreen::~SettingScreen() = default;

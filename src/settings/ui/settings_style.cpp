@@ -71,6 +71,23 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
         parent);
 }
 
+TitledBody titledBody(l10n::Getter title)
+{
+    auto* body = new QWidget;
+    auto* column = ui::column(body, {0, 0, 0, 0}, 0);
+    column->addWidget(titleBar(title, body));
+    return { body, column };
+}
+
+QPushButton* saveButton(const char* name, QWidget* parent, QObject* context, const std::function<void()>& save)
+{
+    QPushButton* button = primaryButton(S::of(parent).save(), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    l10n::bindText(button, &S::save);
+    QObject::connect(button, &QPushButton::clicked, context, save);
+    return button;
+}
+
 QPushButton* outlinedButton(const QString& text, QWidget* parent)
 {
     return ui::styledButton(text,

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace orvella::state {
@@ -25,11 +26,19 @@ QLabel* label(const QString& text, int pixelSize, int weight, const QColor& colo
 // The page's title bar: the title (it follows the language) at the left, no back control (the
 // shell has it), then trailing when given.
 QWidget* titleBar(l10n::Getter title, QWidget* parent, QWidget* trailing = nullptr);
+// A page's body (no margins, no spacing) and its column, the page's title bar first in it.
+struct TitledBody {
+    QWidget* body;
+    QVBoxLayout* column;
+};
+TitledBody titledBody(l10n::Getter title);
 // A white rounded panel.
 QWidget* panel(QWidget* parent);
 // The filled button of a form's main action, and the outlined one of a side action.
 QPushButton* primaryButton(const QString& text, QWidget* parent);
 QPushButton* outlinedButton(const QString& text, QWidget* parent);
+// A form's Save button (its text follows the language), named name; a click runs save.
+QPushButton* saveButton(const char* name, QWidget* parent, QObject* context, const std::function<void()>& save);
 
 // The page behind a form while its record loads: a busy bar in the middle, named name.
 QWidget* loadingPage(const char* name);

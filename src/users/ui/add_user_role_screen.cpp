@@ -84,20 +84,13 @@ AddUserRoleScreen::AddUserRoleScreen(
     m_area->addWidget(scroll);
     column->addWidget(m_area, 1);
 
-    auto* bottom = new QWidget(body);
-    bottom->setObjectName(QStringLiteral("addUserRoleBottomBar"));
-    bottom->setAttribute(Qt::WA_StyledBackground);
-    bottom->setStyleSheet(
-        QStringLiteral("#addUserRoleBottomBar { background: white; border-top: 1px solid %1; }")
-            .arg(ui::role::kBorder.name()));
-    auto* bottomRow = ui::row(bottom, {24, 10, 24, 10});
-    bottomRow->addStretch(1);
-    m_save = style::primaryButton(isEdit() ? s.update() : s.create(), bottom);
+    const style::BottomBar bottom = style::bottomBar(QStringLiteral("addUserRoleBottomBar"), body);
+    m_save = style::primaryButton(isEdit() ? s.update() : s.create(), bottom.widget);
     m_save->setObjectName(QStringLiteral("userRoleSaveButton"));
     m_save->setMinimumWidth(140);
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
-    bottomRow->addWidget(m_save);
-    column->addWidget(bottom);
+    bottom.row->addWidget(m_save);
+    column->addWidget(bottom.widget);
 
     auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));

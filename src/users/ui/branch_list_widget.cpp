@@ -7,6 +7,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
+#include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
@@ -139,13 +140,8 @@ QWidget* BranchListWidget::buildArea()
                            " padding: 0 8px; font-size: 14px; }"
                            "QLineEdit:focus { border: 1.5px solid %2; }")
                 .arg(ui::role::kBorder.name(), ui::role::kPrimary.name()));
-        m_clear = new QToolButton(field);
-        m_clear->setObjectName(QStringLiteral("branchSearchClear"));
-        m_clear->setIcon(style::icon(style::Icon::Close, ui::role::kMuted));
-        m_clear->setIconSize(QSize(16, 16));
-        m_clear->setAutoRaise(true);
-        m_clear->setCursor(Qt::PointingHandCursor);
-        m_clear->setToolTip(QStringLiteral("Clear"));
+        m_clear = ui::flatIconButton(style::icon(style::Icon::Close, ui::role::kMuted),
+            QStringLiteral("branchSearchClear"), field, 16, QStringLiteral("Clear"));
         auto* fieldRow = ui::row(field, {0, 0, 8, 0});
         fieldRow->addStretch(1);
         fieldRow->addWidget(m_clear);

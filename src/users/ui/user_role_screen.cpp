@@ -113,20 +113,13 @@ UserRoleScreen::UserRoleScreen(state::ProviderContainer& container, QWidget* par
     content->addWidget(buildArea(), 1);
     column->addLayout(content, 1);
 
-    auto* bottom = new QWidget(body);
-    bottom->setObjectName(QStringLiteral("userRoleBottomBar"));
-    bottom->setAttribute(Qt::WA_StyledBackground);
-    bottom->setStyleSheet(
-        QStringLiteral("#userRoleBottomBar { background: white; border-top: 1px solid %1; }")
-            .arg(ui::role::kBorder.name()));
-    auto* bottomRow = ui::row(bottom, {24, 10, 24, 10});
-    bottomRow->addStretch(1);
-    m_add = style::primaryButton(s.addUserRole(), bottom);
+    const style::BottomBar bottom = style::bottomBar(QStringLiteral("userRoleBottomBar"), body);
+    m_add = style::primaryButton(s.addUserRole(), bottom.widget);
     m_add->setObjectName(QStringLiteral("addUserRoleButton"));
     m_add->setIcon(style::icon(style::Icon::Plus, Qt::white));
     connect(m_add, &QPushButton::clicked, this, &UserRoleScreen::addUser);
-    bottomRow->addWidget(m_add);
-    column->addWidget(bottom);
+    bottom.row->addWidget(m_add);
+    column->addWidget(bottom.widget);
 
     auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));

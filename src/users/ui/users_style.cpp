@@ -161,6 +161,18 @@ PageBody pageBody(const QString& objectName)
     return { body, column };
 }
 
+BottomBar bottomBar(const QString& objectName, QWidget* parent)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(objectName);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#%1 { background: white; border-top: 1px solid %2; }")
+                           .arg(objectName, ui::role::kBorder.name()));
+    auto* row = ui::row(bar, {24, 10, 24, 10});
+    row->addStretch(1);
+    return { bar, row };
+}
+
 QProgressBar* busyBar(QWidget* parent)
 {
     auto* bar = new QProgressBar(parent);

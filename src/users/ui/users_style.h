@@ -59,6 +59,14 @@ struct PageBody {
 };
 PageBody pageBody(const QString& objectName);
 
+// A page's bottom bar, named objectName: white, with the border line above it, and its row
+// (stretched at the start, so the buttons sit at the right end).
+struct BottomBar {
+    QWidget* widget;
+    QHBoxLayout* row;
+};
+BottomBar bottomBar(const QString& objectName, QWidget* parent);
+
 // A page title bar: an icon, the title and room at its right end for buttons.
 QWidget* titleBar(Icon icon, const QString& title, QWidget* parent, QLabel** titleLabel = nullptr);
 

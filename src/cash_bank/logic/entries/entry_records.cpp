@@ -64,53 +64,75 @@ void writeShared(Json& json, const Entry& entry, const EntryShape<Entry>& shape)
         json["category"] = entry.category->toJson();
 }
 
+// "amount": the income's is required, the expense's may be absent or null.
+void readAmount(JsonView json, std::string_view kind, JsonNumber& out)
+{
+    const auto amount = strict::jsonNumber(json, "amount", kind);
+    if (!amount)
+        strict::throwWrongKind("amount", "a number", strict::member(json, "amount", kind), kind);
+    out = *amount;
+}
+
+void readAmount(JsonView json, std::string_view kind, std::optional<JsonNumber>& out)
+{
+    out = strict::jsonNumber(json, "amount", kind);
+}
+
+Json amountJson(const JsonNumber& amount)
+{
+    return amount.toJson();
+}
+
+Json amountJson(const std::optional<JsonNumber>& amount)
+{
+    return records::write(amount);
+}
+
+// The entry: the id, the account (the income's a number, the expense's any value as it came)
+// and the amount, then the shared members.
+template<typename Entry>
+Entry readEntry(JsonView json, const EntryShape<Entry>& shape)
+{
+    strict::requireObject(json, shape.kind);
+    Entry entry;
+    records::readMember(json, "id", shape.kind, entry.id);
+    records::readMember(json, "account", shape.kind, entry.account);
+    readAmount(json, shape.kind, entry.amount);
+    readShared(entry, json, shape);
+    return entry;
+}
+
+template<typename Entry>
+Json writeEntry(const Entry& entry, const EntryShape<Entry>& shape)
+{
+    Json json = Json::object();
+    json["id"] = records::write(entry.id);
+    json["account"] = records::write(entry.account);
+    json["amount"] = amountJson(entry.amount);
+    writeShared(json, entry, shape);
+    return json;
+}
+
 } // namespace
 
 Income Income::fromJson(JsonView json)
 {
-    strict::requireObject(json, kIncome);
-    Income income;
-    income.id = strict::jsonNumber(json, "id", kIncome);
-    income.account = strict::jsonNumber(json, "account", kIncome);
-    const auto amount = strict::jsonNumber(json, "amount", kIncome);
-    if (!amount)
-        strict::throwWrongKind("amount", "a number", strict::member(json, "amount", kIncome), kIncome);
-    income.amount = *amount;
-    readShared(income, json, kIncomeShape);
-    return income;
+    return readEntry(json, kIncomeShape);
 }
 
 Json Income::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["account"] = records::write(account);
-    json["amount"] = amount.toJson();
-    writeShared(json, *this, kIncomeShape);
-    return json;
+    return writeEntry(*this, kIncomeShape);
 }
 
 Expense Expense::fromJson(JsonView json)
 {
-    strict::requireObject(json, kExpense);
-    Expense expense;
-    expense.id = strict::jsonNumber(json, "id", kExpense);
-    const JsonView account = strict::member(json, "account", kExpense);
-    if (!account.isAbsent())
-        expense.account = account.toJson();
-    expense.amount = strict::jsonNumber(json, "amount", kExpense);
-    readShared(expense, json, kExpenseShape);
-    return expense;
+    return readEntry(json, kExpenseShape);
 }
 
 Json Expense::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = records::write(id);
-    json["account"] = records::write(account);
-    json["amount"] = records::write(amount);
-    writeShared(json, *this, kExpenseShape);
-    return json;
+    return writeEntry(*this, kExpenseShape);
 }
 
 QList<qsizetype> searchCategories(const QList<IncomeCategory>& categories, const QString& query)

@@ -1,11 +1,10 @@
 #include "cash_bank/logic/entries/entry_repos.h"
 
+#include "cash_bank/logic/money_writes.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_report.h"
 #include "core/net/api_config.h"
-#include "core/net/custom_http_client.h"
-#include "core/net/http_client.h"
 #include "core/period/period_query.h"
 #include "core/state/provider_container.h"
 
@@ -57,28 +56,15 @@ QCoro::Task<QList<T>> fetchEntries(ClientSession& session, QString path, std::op
 }
 
 // A form POST of fields to the server's path through the write client.
-QCoro::Task<HttpResponse> postFields(state::ProviderContainer& container, QString path, FormFields fields)
-{
-    ClientSession& session = crud::requireClientSession(container);
-    HttpClient http;
-    CustomHttpClient client(http, session);
-    auto sent = client.post(APIConfig::url() + path, fields);
-    co_return co_await sent;
-}
-
 QCoro::Task<bool> createEntry(std::shared_ptr<crud::WriteFeedback> feedback, state::ProviderContainer& container,
     QString path, FormFields fields, QString success, QString failure)
 {
     state::ProviderContainer* scope = &container;
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Create;
-    texts.busy = QString(); // the form showed the overlay without a text
-    texts.success = std::move(success);
-    texts.failurePrefix = std::move(failure);
-    texts.closeOnSuccess = true;
+    // The form showed the overlay without a text.
+    const crud::WriteTexts texts = formCreateTexts(QString(), std::move(success), std::move(failure));
     auto write = crud::runReportedWrite(
         std::move(feedback),
-        [scope, path, fields] { return postFields(*scope, path, fields); },
+        [scope, path, fields] { return postFields(*scope, APIConfig::url() + path, fields); },
         texts);
     co_return co_await write;
 }
@@ -167,22 +153,24 @@ const state::FutureProviderFamily<QList<Expense>, FilterModel> filteredExpensePr
     state::Lifetime::AutoDispose, state::Scope::Branch
 };
 
+namespace {
+
+// The income categories (Income) or the expense ones, read with the signed-in session.
+template <bool Income> QCoro::Task<QList<IncomeCategory>> readCategories(state::Ref& ref)
+{
+    const CategoryRepo repo(Income);
+    auto fetch = repo.fetchAll(crud::requireClientSession(ref));
+    co_return co_await fetch;
+}
+
+} // namespace
+
 const state::FutureProvider<QList<IncomeCategory>> incomeCategoryProvider {
-    [](state::Ref& ref) -> QCoro::Task<QList<IncomeCategory>> {
-        const CategoryRepo repo(true);
-        auto fetch = repo.fetchAll(crud::requireClientSession(ref));
-        co_return co_await fetch;
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch
+    readCategories<true>, state::Lifetime::AutoDispose, state::Scope::Branch
 };
 
 const state::FutureProvider<QList<ExpenseCategory>> expanseCategoryProvider {
-    [](state::Ref& ref) -> QCoro::Task<QList<ExpenseCategory>> {
-        const CategoryRepo repo(false);
-        auto fetch = repo.fetchAll(crud::requireClientSession(ref));
-        co_return co_await fetch;
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch
+    readCategories<false>, state::Lifetime::AutoDispose, state::Scope::Branch
 };
 
 QCoro::Task<QList<IncomeCategory>> CategoryRepo::fetchAll(ClientSession& session) const
@@ -200,16 +188,13 @@ QCoro::Task<bool> CategoryRepo::addCategory(
     const bool income = m_income;
     const QString path = income ? QStringLiteral("/income-categories") : QStringLiteral("/expense-categories");
     const FormFields fields { { QStringLiteral("categoryName"), name } };
-    crud::WriteTexts texts;
-    texts.kind = crud::WriteKind::Create; // a 201 means the category exists
-    texts.busy = QString();
-    texts.success = QStringLiteral("Added successful!");
+    // A 201 means the category exists.
+    crud::WriteTexts texts
+        = formCreateTexts(QString(), QStringLiteral("Added successful!"), QStringLiteral("Category creation failed: "));
     texts.successFromServer = false;
-    texts.failurePrefix = QStringLiteral("Category creation failed: ");
-    texts.closeOnSuccess = true;
     auto write = crud::runReportedWrite(
         std::move(feedback),
-        [scope, path, fields] { return postFields(*scope, path, fields); },
+        [scope, path, fields] { return postFields(*scope, APIConfig::url() + path, fields); },
         texts,
         [scope, income] {
             if (income)
