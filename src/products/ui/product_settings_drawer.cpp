@@ -83,15 +83,7 @@ ProductSettingsDrawer::ProductSettingsDrawer(
     column->addWidget(ui::divider(this));
 
     m_stack = new QStackedWidget(this);
-    auto* loading = new QWidget(m_stack);
-    loading->setObjectName(QStringLiteral("settingsDrawerLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* bar = new QProgressBar(loading);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(140, 6);
-    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
-    m_stack->addWidget(loading);
+    m_stack->addWidget(ui::loadingPage(QStringLiteral("settingsDrawerLoading"), m_stack, QSize(140, 6)));
     m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("settingsDrawerError"), m_stack);
     m_error->setTitle(QStringLiteral("The product settings could not be read."));
     connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(fetchSettingProvider); });

@@ -61,15 +61,7 @@ void showState(const state::AsyncValue<T>& value, QStackedWidget* pages, QLabel*
 
 QWidget* progress(QWidget* parent, const char* name)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QString::fromLatin1(name));
-    auto* column = new QVBoxLayout(page);
-    auto* bar = new QProgressBar(page);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    column->addWidget(bar, 0, Qt::AlignCenter);
-    return page;
+    return ui::loadingPage(QString::fromLatin1(name), parent);
 }
 
 QLabel* errorText(QWidget* parent, const char* name)
