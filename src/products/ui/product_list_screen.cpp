@@ -17,7 +17,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/delete_confirmation_dialog.h"
-#include "core/widgets/permit_deny_widget.h"
+#include "core/widgets/denied_page.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/l10n/s.h"
@@ -193,11 +193,7 @@ QWidget* ProductListScreen::buildBody()
     failedColumn->addWidget(m_errorText, 0, Qt::AlignCenter);
     m_body->addWidget(failed);
 
-    auto* denied = new QWidget(m_body);
-    denied->setObjectName(QStringLiteral("productListDenied"));
-    auto* deniedColumn = new QVBoxLayout(denied);
-    deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
-    m_body->addWidget(denied);
+    m_body->addWidget(deniedPage(QStringLiteral("productListDenied"), m_body));
 
     auto* addText = new QLabel(s.addProduct());
     addText->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "core/ui/icon_button.h"
 #include "core/ui/layout_kit.h"
+#include "core/widgets/denied_page.h"
 #include "core/widgets/focus_ring.h"
 #include "core/crud/error_text.h"
 #include "core/documents/format/number_format.h"
@@ -16,7 +17,6 @@
 #include "core/state/provider_container.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/list_page_frame.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/retry_panel.h"
 #include "core/l10n/s.h"
 #include "purchases/logic/purchase_cart_provider.h"
@@ -104,11 +104,7 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     emptyColumn->addWidget(new EmptyWidget(s.addAPurchase(), emptyPage), 0, Qt::AlignCenter);
     emptyColumn->addStretch(1);
     m_area->addWidget(emptyPage);
-    auto* denied = new QWidget(m_area);
-    denied->setObjectName(QStringLiteral("purchaseListDenied"));
-    auto* deniedColumn = new QVBoxLayout(denied);
-    deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
-    m_area->addWidget(denied);
+    m_area->addWidget(deniedPage(QStringLiteral("purchaseListDenied"), m_area));
 
     m_scroll = new QScrollArea(m_area);
     m_scroll->setObjectName(QStringLiteral("purchaseListGrid"));

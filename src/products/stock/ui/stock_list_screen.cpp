@@ -4,8 +4,8 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/panel_parts.h"
+#include "core/widgets/denied_page.h"
 #include "core/widgets/empty_widget.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "core/l10n/s.h"
 #include "products/stock/ui/stock_document_services.h"
 #include "products/stock/ui/stock_table_model.h"
@@ -49,11 +49,7 @@ QWidget* StockListScreen::buildContent()
 
     m_body = new QStackedWidget(content);
     m_body->setObjectName(QStringLiteral("stockListBody"));
-    auto* denied = new QWidget(m_body);
-    denied->setObjectName(QStringLiteral("stockListDenied"));
-    auto* deniedColumn = new QVBoxLayout(denied);
-    deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
-    m_body->addWidget(denied);
+    m_body->addWidget(deniedPage(QStringLiteral("stockListDenied"), m_body));
     auto* empty = new EmptyWidget(s.noProductFound(), m_body);
     empty->setObjectName(QStringLiteral("stockListEmpty"));
     m_body->addWidget(empty);
