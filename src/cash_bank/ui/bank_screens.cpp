@@ -102,7 +102,7 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
     m_view->installEventFilter(this);
     ui::openMenusOf(m_view, this, [this](const QModelIndex& index, const QPoint& at) { openRowMenu(index, at); });
     connect(m_view, &QListView::activated, this, [this](const QModelIndex& index) {
-        runAction(QStringLiteral("view"), qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong()));
+        runAction(QStringLiteral("view"), ui::MoneyRowsModel::sourceOf(index));
     });
     inner->addWidget(m_view, 1);
     m_stack->addWidget(content);
@@ -186,7 +186,7 @@ void BankAccountListScreen::openRowMenu(const QModelIndex& index, const QPoint& 
 {
     if (!index.isValid())
         return;
-    const qsizetype source = qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong());
+    const qsizetype source = ui::MoneyRowsModel::sourceOf(index);
     if (source < 0 || source >= m_banks.size())
         return;
     // Each entry acts on the account the menu was opened for, found again by its id when
@@ -319,7 +319,7 @@ bool BankAccountListScreen::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         const QModelIndex index = m_view->currentIndex();
         if (index.isValid()) {
-            const qsizetype source = qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong());
+            const qsizetype source = ui::MoneyRowsModel::sourceOf(index);
             if (key->key() == Qt::Key_Delete) {
                 runAction(QStringLiteral("delete"), source);
                 return true;

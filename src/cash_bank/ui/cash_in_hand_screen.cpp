@@ -153,7 +153,7 @@ std::optional<qsizetype> CashInHandScreen::currentSource() const
     const QModelIndex index = m_view->currentIndex();
     if (!index.isValid())
         return std::nullopt;
-    return qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong());
+    return ui::MoneyRowsModel::sourceOf(index);
 }
 
 std::optional<TransactionData> CashInHandScreen::rowById(std::optional<qint64> id) const
@@ -171,7 +171,7 @@ void CashInHandScreen::openRowMenu(const QModelIndex& index, const QPoint& globa
 {
     if (!index.isValid())
         return;
-    const qsizetype source = qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong());
+    const qsizetype source = ui::MoneyRowsModel::sourceOf(index);
     if (source < 0 || source >= m_rows.size())
         return;
     // The entries act on the record the menu was opened for, found again by its id when

@@ -60,14 +60,14 @@ ChequesListScreen::ChequesListScreen(state::ProviderContainer& container, Clock*
     m_view = ui::moneyListView(m_model, holder, "chequeList");
     m_view->installEventFilter(this);
     connect(qobject_cast<ui::MoneyRowDelegate*>(m_view->itemDelegate()), &ui::MoneyRowDelegate::buttonClicked, this,
-        [this](const QModelIndex& index) { runAction(qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong())); });
+        [this](const QModelIndex& index) { runAction(ui::MoneyRowsModel::sourceOf(index)); });
     connect(m_view, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
         const QModelIndex index = m_view->indexAt(at);
         if (index.isValid())
-            runAction(qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong()));
+            runAction(ui::MoneyRowsModel::sourceOf(index));
     });
     connect(m_view, &QListView::activated, this, [this](const QModelIndex& index) {
-        runAction(qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong()));
+        runAction(ui::MoneyRowsModel::sourceOf(index));
     });
     m_stack->addWidget(m_view);
     m_frame->addErrorPage(QStringLiteral("chequeError"));
@@ -220,7 +220,7 @@ bool ChequesListScreen::eventFilter(QObject* watched, QEvent* event)
         const QModelIndex index = m_view->currentIndex();
         if (index.isValid()
             && (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() & Qt::ShiftModifier))) {
-            runAction(qsizetype(index.data(ui::MoneyRowsModel::SourceRole).toLongLong()));
+            runAction(ui::MoneyRowsModel::sourceOf(index));
             return true;
         }
     }

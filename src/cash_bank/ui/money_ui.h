@@ -125,6 +125,8 @@ public:
     const QList<MoneyRow>& rows() const { return m_rows; }
     // The source index of every row, in the order shown.
     QList<qsizetype> sources() const;
+    // The source index that an entry of the list shows.
+    static qsizetype sourceOf(const QModelIndex& index) { return qsizetype(index.data(SourceRole).toLongLong()); }
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 

@@ -1,12 +1,13 @@
 #include "core/ui/style_kit.h"
 
+#include "core/ui/endless_bar.h"
+#include "core/ui/holding_page.h"
 #include "core/ui/theme_roles.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace orvella::ui {
 
@@ -61,18 +62,12 @@ QFrame* card(const QString& name, QWidget* parent, int radius)
 
 QWidget* loadingPage(const QString& name, QWidget* parent, QSize barSize)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    auto* bar = new QProgressBar(page);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
+    auto* bar = endlessBar(nullptr);
     if (barSize.height() > 0)
         bar->setFixedSize(barSize);
     else
         bar->setFixedWidth(barSize.width());
-    column->addWidget(bar, 0, Qt::AlignCenter);
-    return page;
+    return holdingPage(bar, name, parent);
 }
 
 QLabel* centredMessage(const QString& name, QWidget* parent)

@@ -11,7 +11,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/date_selector.h"
-#include "core/widgets/permit_deny_widget.h"
+#include "core/widgets/denied_page.h"
 #include "core/widgets/pos_date_picker.h"
 #include "home/logic/dashboard_period.h"
 #include "home/logic/home_layout.h"
@@ -260,11 +260,8 @@ QWidget* DashboardScreen::buildDataPage()
     figuresColumn->addSpacing(60);
     column->addWidget(figures);
 
-    auto* denied = new QWidget(m_content);
-    denied->setObjectName(QStringLiteral("dashboardDenied"));
+    QWidget* denied = deniedPage(QStringLiteral("dashboardDenied"), m_content);
     m_denied = denied;
-    auto* deniedColumn = new QVBoxLayout(denied);
-    deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
     denied->hide();
     column->addWidget(denied);
     column->addStretch();

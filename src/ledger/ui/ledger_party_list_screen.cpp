@@ -17,9 +17,9 @@
 #include "core/ui/snack_bar_host.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/denied_page.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/overlay_dialog.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/l10n/s.h"
@@ -148,10 +148,7 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
     failedColumn->addWidget(retry, 0, Qt::AlignCenter);
     failedColumn->addStretch(1);
     m_bodyState->addWidget(failed);
-    auto* denied = new QWidget(m_bodyState);
-    auto* deniedColumn = new QVBoxLayout(denied);
-    deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
-    m_bodyState->addWidget(denied);
+    m_bodyState->addWidget(deniedPage(QString(), m_bodyState));
 
     auto* content = new QWidget(m_bodyState);
     auto* contentColumn = ui::column(content, {0, 0, 0, 0}, 10);

@@ -8,9 +8,10 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
-#include "core/session/ui/branch_prompt_allows.h"
+#include "core/session/ui/branch_prompt_once.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
@@ -204,13 +205,7 @@ QWidget* PartyListScreen::buildFilterRow()
     m_typeFilter->setCurrentIndex(-1);
     connect(m_typeFilter, &QComboBox::activated, this,
             [this](int index) { setSelectedType(m_typeFilter->itemData(index).toString()); });
-    m_typeClear = new QToolButton(m_typeFilter);
-    m_typeClear->setObjectName(QStringLiteral("partyTypeClear"));
-    m_typeClear->setIcon(ps::icon(ps::Icon::Close, ui::role::kDanger));
-    m_typeClear->setIconSize(QSize(16, 16));
-    m_typeClear->setAutoRaise(true);
-    m_typeClear->setCursor(Qt::PointingHandCursor);
-    m_typeClear->setToolTip(QStringLiteral("Clear"));
+    m_typeClear = ui::flatIconButton(ps::icon(ps::Icon::Close, ui::role::kDanger), QStringLiteral("partyTypeClear"), m_typeFilter, 16, QStringLiteral("Clear"));
     connect(m_typeClear, &QToolButton::clicked, this, [this] { setSelectedType(std::nullopt); });
     m_typeFilter->setTrailing(m_typeClear);
     row->addWidget(m_typeFilter, 2);
@@ -273,14 +268,7 @@ QWidget* PartyListScreen::buildArea()
     m_frame = new ListPageFrame(m_container, this, m_area, [this] { showState(); });
     m_frame->setRefresh([this] { m_container.invalidate(partiesProvider); }, std::chrono::milliseconds(kRefreshGuardMs));
 
-    auto* loading = new QWidget(m_area);
-    loading->setObjectName(QStringLiteral("partyListLoading"));
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* bar = new QProgressBar(loading);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(160, 6);
-    loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
+    QWidget* loading = ui::loadingPage(QStringLiteral("partyListLoading"), m_area);
     m_area->addWidget(loading);
     m_frame->setLoadingPage(loading);
 
@@ -481,16 +469,9 @@ QCoro::Task<void> PartyListScreen::showDeleteConfirmationAlert(QString id)
 
 QCoro::Task<void> PartyListScreen::addParty()
 {
-    if (m_adding)
-        co_return;
-    m_adding = true;
-    QPointer<PartyListScreen> self(this);
-    auto asking = branchPromptAllows(this, m_container);
-    const bool allowed = co_await asking;
-    if (!self)
-        co_return;
-    m_adding = false;
-    if (allowed)
+    auto asking = branchPromptOnce(this, m_container, m_adding);
+    const std::optional<bool> allowed = co_await asking;
+    if (allowed && *allowed)
         openPage(new AddParty(m_context));
 }
 

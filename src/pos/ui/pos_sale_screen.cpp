@@ -1,6 +1,9 @@
 #include "pos/ui/pos_sale_screen.h"
 
 #include "catalogue/logic/catalogue_providers.h"
+#include "core/ui/layout_kit.h"
+#include "core/widgets/denied_page.h"
+#include "core/widgets/screen_tab_order.h"
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/navigation/frame_scheduler.h"
@@ -12,16 +15,12 @@
 #include "core/runtime/app_context.h"
 #include "core/session/ui/branch_prompt.h"
 #include "core/state/provider_container.h"
-#include "core/ui/endless_bar.h"
-#include "core/ui/holding_page.h"
-#include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/shown_watch.h"
+#include "core/ui/style_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/overlay_dialog.h"
-#include "core/widgets/permit_deny_widget.h"
-#include "core/widgets/screen_tab_order.h"
 #include "pos/logic/pos_cart_lines.h"
 #include "pos/logic/pos_pricing.h"
 #include "pos/logic/pos_sale_state.h"
@@ -113,9 +112,7 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     m_outer->addSpacing(10);
 
     m_body = new QStackedWidget(this);
-    auto* bar = ui::endlessBar(nullptr);
-    bar->setFixedSize(180, 6);
-    m_body->addWidget(ui::holdingPage(bar, QStringLiteral("posLoading"), m_body));
+    m_body->addWidget(ui::loadingPage(QStringLiteral("posLoading"), m_body, QSize(180, 6)));
     m_error = ps::label(QString(), 14, 500, ui::role::kDanger, m_body);
     m_error->setObjectName(QStringLiteral("posError"));
     m_error->setAlignment(Qt::AlignCenter);
@@ -124,11 +121,7 @@ PosSaleScreen::PosSaleScreen(AppContext& context, std::optional<parties::Party> 
     // The refusal card scrolls in a low window rather than making the screen taller than it.
     auto* deniedScroll = ui::scrollArea(m_body, QStringLiteral("posDeniedScroll"));
     deniedScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
-    auto* denied = new QWidget(deniedScroll);
-    denied->setObjectName(QStringLiteral("posDenied"));
-    auto* deniedColumn = new QVBoxLayout(denied);
-    deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
-    deniedScroll->setWidget(denied);
+    deniedScroll->setWidget(deniedPage(QStringLiteral("posDenied"), deniedScroll));
     deniedScroll->viewport()->setAutoFillBackground(false);
     m_body->addWidget(deniedScroll);
 

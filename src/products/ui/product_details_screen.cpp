@@ -12,7 +12,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/delete_confirmation_dialog.h"
-#include "core/widgets/permit_deny_widget.h"
+#include "core/widgets/denied_page.h"
 #include "core/widgets/picture_cache.h"
 #include "products/logic/add_product_arguments.h"
 #include "products/logic/product_providers.h"
@@ -133,13 +133,9 @@ QWidget* ProductDetailsScreen::buildBar(const Product& product)
 QWidget* ProductDetailsScreen::buildBody(const Product& product)
 {
     if (!PermissionService(m_container).hasPermission(QStringLiteral("products.read"))) {
-        auto* denied = new QWidget;
-        denied->setObjectName(QStringLiteral("productDetailsDenied"));
-        auto* column = new QVBoxLayout(denied);
-        column->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
         m_columns = nullptr;
         m_columnsLayout = nullptr;
-        return denied;
+        return deniedPage(QStringLiteral("productDetailsDenied"));
     }
     const QString symbol = orvella::currency();
     auto* scroll = new QScrollArea;

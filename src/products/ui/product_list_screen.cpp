@@ -15,13 +15,12 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/flat_icon_button.h"
-#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/text_look.h"
 #include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/delete_confirmation_dialog.h"
-#include "core/widgets/permit_deny_widget.h"
+#include "core/widgets/denied_page.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "products/logic/add_product_arguments.h"
@@ -186,7 +185,7 @@ QWidget* ProductListScreen::buildBody()
     m_errorText = states.errorText;
     m_errorText->setObjectName(QStringLiteral("productListErrorText"));
 
-    m_body->addWidget(ui::holdingPage(new PermitDenyWidget, QStringLiteral("productListDenied"), m_body));
+    m_body->addWidget(deniedPage(QStringLiteral("productListDenied"), m_body));
 
     auto* addText = new QLabel(s.addProduct());
     addText->setAlignment(Qt::AlignCenter);

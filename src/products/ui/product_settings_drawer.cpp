@@ -3,8 +3,6 @@
 #include "core/crud/error_text.h"
 #include "core/l10n/s.h"
 #include "core/state/provider_container.h"
-#include "core/ui/endless_bar.h"
-#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
 #include "core/widgets/retry_panel.h"
@@ -85,9 +83,7 @@ ProductSettingsDrawer::ProductSettingsDrawer(
     column->addWidget(ui::divider(this));
 
     m_stack = new QStackedWidget(this);
-    auto* bar = ui::endlessBar(nullptr);
-    bar->setFixedSize(140, 6);
-    m_stack->addWidget(ui::holdingPage(bar, QStringLiteral("settingsDrawerLoading"), m_stack));
+    m_stack->addWidget(ui::loadingPage(QStringLiteral("settingsDrawerLoading"), m_stack, QSize(140, 6)));
     m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("settingsDrawerError"), m_stack);
     m_error->setTitle(QStringLiteral("The product settings could not be read."));
     connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(fetchSettingProvider); });

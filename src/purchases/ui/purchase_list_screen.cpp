@@ -1,5 +1,8 @@
 #include "purchases/ui/purchase_list_screen.h"
 
+#include "core/ui/layout_kit.h"
+#include "core/widgets/denied_page.h"
+#include "core/widgets/focus_ring.h"
 #include "core/crud/error_text.h"
 #include "core/documents/format/number_format.h"
 #include "core/l10n/s.h"
@@ -13,13 +16,9 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/flat_icon_button.h"
-#include "core/ui/holding_page.h"
-#include "core/ui/layout_kit.h"
 #include "core/ui/see_through_scroll.h"
 #include "core/widgets/empty_widget.h"
-#include "core/widgets/focus_ring.h"
 #include "core/widgets/list_page_frame.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/retry_panel.h"
 #include "purchases/logic/purchase_cart_provider.h"
 #include "purchases/logic/purchase_providers.h"
@@ -105,7 +104,7 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     emptyColumn->addWidget(new EmptyWidget(s.addAPurchase(), emptyPage), 0, Qt::AlignCenter);
     emptyColumn->addStretch(1);
     m_area->addWidget(emptyPage);
-    m_area->addWidget(ui::holdingPage(new PermitDenyWidget, QStringLiteral("purchaseListDenied"), m_area));
+    m_area->addWidget(deniedPage(QStringLiteral("purchaseListDenied"), m_area));
 
     const ui::SeeThroughScroll grid = ui::seeThroughScroll(
         m_area, QStringLiteral("purchaseListGrid"), QStringLiteral("purchaseGridHolder"));

@@ -56,12 +56,7 @@ QWidget* withIcon(const QString& icon, QWidget* field)
 {
     auto* box = new QWidget;
     auto* row = ui::row(box, {0, 0, 0, 0}, 10);
-    auto* badge = new QLabel(box);
-    badge->setFixedSize(44, 44);
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(settingsIcon(icon, ui::role::kPrimary, 20));
-    badge->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 10px;"));
-    row->addWidget(badge, 0, Qt::AlignVCenter);
+    row->addWidget(iconBadge(icon, 44, 20, 10, box), 0, Qt::AlignVCenter);
     field->setParent(box);
     row->addWidget(field, 1);
     return box;

@@ -337,12 +337,7 @@ QWidget* PrintingInvoiceScreen::buildOptions()
     column->addSpacing(6);
 
     auto* formats = ui::row(nullptr, 14);
-    auto* icon = new QLabel(box);
-    icon->setFixedSize(42, 42);
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(settingsIcon(QStringLiteral("file"), ui::role::kPrimary, 22));
-    icon->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 10px;"));
-    formats->addWidget(icon);
+    formats->addWidget(iconBadge(QStringLiteral("file"), 42, 22, 10, box));
     auto* texts = ui::column(nullptr, 2);
     texts->addWidget(
         style::label(QStringLiteral("Invoice Design Formats (10 Layouts)"), 15, 600, ui::role::kInk, box));

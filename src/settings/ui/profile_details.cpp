@@ -53,12 +53,7 @@ QWidget* borderedTile(const QString& icon, const QString& label, const QString& 
     auto* tile = new QWidget(parent);
     ui::styleAsCard(tile, QStringLiteral("profileTile"), Qt::white, 12);
     auto* row = ui::row(tile, {14, 10, 14, 10}, 12);
-    auto* badge = new QLabel(tile);
-    badge->setFixedSize(36, 36);
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(settingsIcon(icon, ui::role::kPrimary, 18));
-    badge->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 9px;"));
-    row->addWidget(badge);
+    row->addWidget(iconBadge(icon, 36, 18, 9, tile));
     auto* texts = ui::column(nullptr, 1);
     texts->addWidget(new PaintedElidedLabel(
         label, style::font(12, 500), ui::role::kMuted, PaintedElidedLabel::Fit::Stretch, tile));
@@ -272,12 +267,7 @@ QWidget* ProfileDetails::buildRightContent(const std::optional<BusinessInfoData>
                        "QPushButton:hover, QPushButton:focus { border-color: %2; }")
             .arg(ui::role::kBorder.name(), ui::role::kPrimary.name()));
     auto* changeRow = ui::row(change, {14, 8, 14, 8}, 12);
-    auto* lock = new QLabel(change);
-    lock->setFixedSize(36, 36);
-    lock->setAlignment(Qt::AlignCenter);
-    lock->setPixmap(settingsIcon(QStringLiteral("lock"), ui::role::kPrimary, 18));
-    lock->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: 9px;"));
-    changeRow->addWidget(lock);
+    changeRow->addWidget(iconBadge(QStringLiteral("lock"), 36, 18, 9, change));
     changeRow->addWidget(new PaintedElidedLabel(s.changePassword(), style::font(15, 600), ui::role::kInk,
                              PaintedElidedLabel::Fit::Stretch, change),
         1);

@@ -1,6 +1,9 @@
 #include "settings/ui/settings_icons.h"
 
+#include "core/ui/theme_roles.h"
 #include "core/widgets/outline_icon.h"
+
+#include <QLabel>
 
 #include <array>
 #include <utility>
@@ -102,6 +105,16 @@ QColor iconAccent(const QString& iconKey)
             return QColor::fromRgba(colour);
     }
     return QColor(0xFF2563EB);
+}
+
+QLabel* iconBadge(const QString& name, int side, int iconSize, int radius, QWidget* parent)
+{
+    auto* badge = new QLabel(parent);
+    badge->setFixedSize(side, side);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setPixmap(settingsIcon(name, ui::role::kPrimary, iconSize));
+    badge->setStyleSheet(QStringLiteral("background: #E0F2FE; border-radius: %1px;").arg(radius));
+    return badge;
 }
 
 } // namespace orvella::settings

@@ -11,8 +11,8 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/denied_page.h"
 #include "core/widgets/empty_widget.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/l10n/s.h"
 #include "users/logic/branch_list_provider.h"
@@ -114,11 +114,7 @@ QWidget* BranchListWidget::buildArea()
     failedColumn->addStretch(1);
     m_area->addWidget(failed);
 
-    auto* denied = new QWidget(m_area);
-    denied->setObjectName(QStringLiteral("branchListDenied"));
-    auto* deniedColumn = new QVBoxLayout(denied);
-    deniedColumn->addWidget(new PermitDenyWidget(denied), 0, Qt::AlignCenter);
-    m_area->addWidget(denied);
+    m_area->addWidget(deniedPage(QStringLiteral("branchListDenied"), m_area));
 
     // The whole content scrolls as one column, also when it is short (so it can be pulled).
     m_scroll = ui::scrollArea(m_area, QStringLiteral("branchListContent"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
+
 #include <QCoroTask>
 
 #include <optional>
@@ -7,10 +9,6 @@
 class QWidget;
 
 namespace orvella {
-
-namespace state {
-class ProviderContainer;
-} // namespace state
 
 // branchPromptAllows for one control of page: busy holds while the prompt is up, and a start
 // while it holds asks nothing. The answer (busy cleared) while page is still there; none when

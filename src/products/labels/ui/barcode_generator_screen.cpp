@@ -8,8 +8,6 @@
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
-#include "core/ui/endless_bar.h"
-#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/style_kit.h"
@@ -63,9 +61,7 @@ void showState(const state::AsyncValue<T>& value, QStackedWidget* pages, QLabel*
 
 QWidget* progress(QWidget* parent, const char* name)
 {
-    auto* bar = ui::endlessBar(nullptr);
-    bar->setFixedSize(160, 6);
-    return ui::holdingPage(bar, QString::fromLatin1(name), parent);
+    return ui::loadingPage(QString::fromLatin1(name), parent);
 }
 
 QLabel* errorText(QWidget* parent, const char* name)

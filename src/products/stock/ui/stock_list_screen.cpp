@@ -3,12 +3,11 @@
 #include "core/l10n/s.h"
 #include "core/runtime/app_context.h"
 #include "core/ui/flat_icon_button.h"
-#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/panel_parts.h"
+#include "core/widgets/denied_page.h"
 #include "core/widgets/empty_widget.h"
-#include "core/widgets/permit_deny_widget.h"
 #include "products/stock/logic/stock_report.h"
 #include "products/stock/ui/stock_document_services.h"
 #include "products/stock/ui/stock_table_model.h"
@@ -51,7 +50,7 @@ QWidget* StockListScreen::buildContent()
 
     m_body = new QStackedWidget(content);
     m_body->setObjectName(QStringLiteral("stockListBody"));
-    m_body->addWidget(ui::holdingPage(new PermitDenyWidget, QStringLiteral("stockListDenied"), m_body));
+    m_body->addWidget(deniedPage(QStringLiteral("stockListDenied"), m_body));
     auto* empty = new EmptyWidget(s.noProductFound(), m_body);
     empty->setObjectName(QStringLiteral("stockListEmpty"));
     m_body->addWidget(empty);
