@@ -4,19 +4,20 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/session_http.h"
+#include "core/l10n/s.h"
 #include "core/net/api_error.h"
 #include "core/platform/system_clock.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/session/user_permission_notifier.h"
 #include "core/state/provider_container.h"
-#include "core/l10n/s.h"
 #include "parties/logic/party_providers.h"
 #include "pos/logic/customer_search.h"
 #include "pos/logic/next_invoice_number.h"
 #include "pos/logic/sale_checkout.h"
-#include "products/logic/product_providers.h"
 #include "products/logic/product_answer_source.h"
+#include "products/logic/product_code_lookup.h"
+#include "products/logic/product_providers.h"
 #include "products/logic/product_repo.h"
 #include "sales/logic/cart_notifier.h"
 #include "sales/logic/cart_provider.h"
@@ -275,11 +276,8 @@ DirectAdd PosSaleState::directAdd(const products::Product& product)
 
 std::optional<products::Product> PosSaleState::productWithCode(const QString& code) const
 {
-    const QString wanted = code.trimmed().toLower();
-    for (const products::Product& product : m_index.products()) {
-        if (product.productCode && product.productCode->trimmed().toLower() == wanted)
-            return product;
-    }
+    if (const products::Product* product = products::productWithCode(m_index.products(), code))
+        return *product;
     return std::nullopt;
 }
 

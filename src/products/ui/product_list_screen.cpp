@@ -1,4 +1,5 @@
 #include "products/ui/product_list_screen.h"
+#include "products/logic/product_code_lookup.h"
 
 #include "catalogue/ui/catalogue_screens.h"
 #include "core/crud/client_session_provider.h"
@@ -473,14 +474,9 @@ QCoro::Task<void> ProductListScreen::handleScannedCode(QString code)
 {
     QPointer<ProductListScreen> self(this);
     m_searchField->setText(code);
-    const QString wanted = code.trimmed().toLower();
     const auto products = m_container.read(productProvider);
-    if (const QList<Product>* list = products.valueOrNull()) {
-        for (const Product& product : *list) {
-            if (product.productCode && product.productCode->trimmed().toLower() == wanted)
-                co_return;
-        }
-    }
+    if (const QList<Product>* list = products.valueOrNull(); list && productWithCode(*list, code))
+        co_return;
     if (m_context.overlay)
         m_context.overlay->showInfo(QStringLiteral("Product not found. Opening Add Product screen..."));
     const std::any arguments = AddProductArguments { std::nullopt, code };

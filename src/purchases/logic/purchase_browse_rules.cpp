@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/json/number_math.h"
+#include "products/logic/product_code_lookup.h"
 #include "purchases/logic/purchase_prefill.h"
 
 namespace orvella::purchases {
@@ -38,12 +39,7 @@ bool matchesProductFilter(const products::Product& product, const QString& searc
 
 const products::Product* findProductByCode(const QList<products::Product>& products, const QString& code)
 {
-    const QString wanted = code.trimmed().toLower();
-    for (const products::Product& product : products) {
-        if (product.productCode && product.productCode->trimmed().toLower() == wanted)
-            return &product;
-    }
-    return nullptr;
+    return products::productWithCode(products, code);
 }
 
 QList<parties::Party> supplierList(const QList<parties::Party>& parties, const QString& search)

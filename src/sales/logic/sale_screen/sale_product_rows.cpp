@@ -1,6 +1,7 @@
 #include "sales/logic/sale_screen/sale_product_rows.h"
 
 #include "core/json/number_math.h"
+#include "products/logic/product_code_lookup.h"
 
 namespace orvella::sales {
 
@@ -83,12 +84,7 @@ StockLabelTone stockLabelTone(const QString& label)
 
 const products::Product* findProductByScannedCode(const QList<products::Product>& list, const QString& code)
 {
-    const QString wanted = code.trimmed().toLower();
-    for (const products::Product& product : list) {
-        if (product.productCode && product.productCode->trimmed().toLower() == wanted)
-            return &product;
-    }
-    return nullptr;
+    return products::productWithCode(list, code);
 }
 
 SaleCartModel comboCartLine(const products::Product& product, const JsonNumber& price)
