@@ -9,6 +9,21 @@
 
 namespace orvella::app {
 
+// A sale or a purchase as Recent Activity shows it: its kind, the party's name it carries,
+// its invoice number, its date and when it was made.
+template<typename Record>
+home::ActivityRecord activityRecord(home::ActivityRecord::Kind kind, const Record& record,
+                                    std::optional<QString> partyName, std::optional<QString> date)
+{
+    home::ActivityRecord activity;
+    activity.kind = kind;
+    activity.partyName = std::move(partyName);
+    activity.invoiceNumber = record.invoiceNumber;
+    activity.date = std::move(date);
+    activity.createdAt = record.createdAt;
+    return activity;
+}
+
 // Recent Activity's computation over one list provider (whose value holds `records`): each
 // record of the list in the form toActivity gives it, in the server's order.
 template<const auto& list, auto toActivity>

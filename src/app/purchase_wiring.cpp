@@ -11,14 +11,8 @@ namespace {
 
 home::ActivityRecord purchaseActivity(const purchases::PurchaseTransaction& purchase)
 {
-    home::ActivityRecord record;
-    record.kind = home::ActivityRecord::Kind::Purchase;
-    if (purchase.party)
-        record.partyName = purchase.party->name;
-    record.invoiceNumber = purchase.invoiceNumber;
-    record.date = purchase.purchaseDate;
-    record.createdAt = purchase.createdAt;
-    return record;
+    return activityRecord(home::ActivityRecord::Kind::Purchase, purchase,
+                          purchase.party ? purchase.party->name : std::nullopt, purchase.purchaseDate);
 }
 
 } // namespace

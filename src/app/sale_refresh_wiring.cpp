@@ -13,13 +13,7 @@ namespace {
 
 home::ActivityRecord saleActivity(const sales::SalesTransactionModel& sale)
 {
-    home::ActivityRecord record;
-    record.kind = home::ActivityRecord::Kind::Sale;
-    record.partyName = sale.party.name;
-    record.invoiceNumber = sale.invoiceNumber;
-    record.date = sale.saleDate;
-    record.createdAt = sale.createdAt;
-    return record;
+    return activityRecord(home::ActivityRecord::Kind::Sale, sale, sale.party.name, sale.saleDate);
 }
 
 } // namespace

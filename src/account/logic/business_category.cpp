@@ -1,6 +1,7 @@
 #include "account/logic/business_category.h"
 
 #include "core/json/json_error.h"
+#include "core/json/present_member.h"
 
 #include <limits>
 
@@ -14,13 +15,6 @@ namespace {
                     std::string("\"") + key + "\" is " + kindName(value) + " where " + expected + " was expected", key);
 }
 
-const Json* present(const Json& json, const char* key)
-{
-    const auto it = json.find(std::string(key));
-    if (it == json.end() || it->is_null())
-        return nullptr;
-    return &*it;
-}
 
 } // namespace
 
@@ -30,7 +24,7 @@ BusinessCategory BusinessCategory::fromJson(const Json& json)
         throw JsonError(JsonError::Reason::WrongKind,
                         std::string("A category is ") + kindName(json) + " where an object was expected");
     BusinessCategory category;
-    if (const Json* id = present(json, "id")) {
+    if (const Json* id = presentMember(json, "id")) {
         if (!id->is_number_integer())
             wrongKind("id", *id, "an integer");
         const auto value = id->get<std::int64_t>();
@@ -38,12 +32,12 @@ BusinessCategory BusinessCategory::fromJson(const Json& json)
             wrongKind("id", *id, "an integer in range");
         category.id = int(value);
     }
-    if (const Json* name = present(json, "name")) {
+    if (const Json* name = presentMember(json, "name")) {
         if (!name->is_string())
             wrongKind("name", *name, "a text");
         category.name = toQString(name->get_ref<const std::string&>());
     }
-    if (const Json* description = present(json, "description"); description && !description->is_string())
+    if (const Json* description = presentMember(json, "description"); description && !description->is_string())
         wrongKind("description", *description, "a text");
     return category;
 }

@@ -25,7 +25,7 @@ QCoro::Task<BusinessCategoryList> BusinessCategoryRepository::getBusinessCategor
         if (response.statusCode != 200)
             throw ApiError(QString::fromUtf8("Exception: Failed to fetch business categories"), response.statusCode);
         const Json body = reply_reading::objectBody(response);
-        const Json* data = reply_reading::member(body, "data");
+        const Json* data = presentMember(body, "data");
         if (!data || !data->is_array())
             throw reply_reading::ShapeError(std::string("\"data\" is ") + (data ? kindName(*data) : "missing")
                                             + " where a list was expected");
@@ -34,10 +34,8 @@ QCoro::Task<BusinessCategoryList> BusinessCategoryRepository::getBusinessCategor
         for (const Json& element : *data)
             list.append(BusinessCategory::fromJson(element));
         co_return list;
-    } catch (const ApiError& e) {
-        failure = e.message();
     } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
+        failure = failureMessage(e);
     }
     throw ApiError(QString::fromUtf8("Error fetching business categories: ") + failure, status);
 }

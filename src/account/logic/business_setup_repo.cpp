@@ -71,10 +71,8 @@ QCoro::Task<AccountReply> BusinessSetupRepo::businessSetup(BusinessSetupRequest 
             co_return AccountReply{true, QString::fromUtf8(kSuccess)};
         }
         co_return AccountReply{false, QString::fromUtf8("Profile setup failed: ") + quoteBody(response.text(1024))};
-    } catch (const ApiError& e) {
-        co_return AccountReply{false, QString::fromUtf8("Request failed: ") + e.message()};
     } catch (const std::exception& e) {
-        co_return AccountReply{false, QString::fromUtf8("Request failed: ") + QString::fromUtf8(e.what())};
+        co_return AccountReply{false, QString::fromUtf8("Request failed: ") + failureMessage(e)};
     }
 }
 

@@ -31,10 +31,8 @@ QCoro::Task<AccountReply> ChangePassRepo::changePass(QString newPassword, QStrin
         if (response.statusCode == 200)
             co_return AccountReply{true, reply_reading::successMessage(response, kChanged)};
         co_return AccountReply{false, reply_reading::refusalMessage(response)};
-    } catch (const ApiError& e) {
-        failure = e.message();
     } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
+        failure = failureMessage(e);
     }
     qCWarning(lcChangePass).noquote() << "Change password failed:" << failure;
     co_return AccountReply{false, QString::fromUtf8("Error: ") + failure};

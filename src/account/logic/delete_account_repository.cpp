@@ -28,10 +28,8 @@ QCoro::Task<AccountReply> DeleteAccountRepository::deleteAccount(QString passwor
         if (response.statusCode == 200)
             co_return AccountReply{true, QString::fromUtf8(kDeleted)};
         co_return AccountReply{false, reply_reading::refusalMessage(response)};
-    } catch (const ApiError& e) {
-        failure = e.message();
     } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
+        failure = failureMessage(e);
     }
     qCWarning(lcDeleteAccount).noquote() << "Delete exception:" << failure;
     co_return AccountReply{false, QString::fromUtf8(kSomethingWrong)};

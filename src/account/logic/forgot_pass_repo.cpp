@@ -28,10 +28,8 @@ QCoro::Task<AccountReply> call(QString path, FormFields fields, const char* refu
         if (std::optional<QString> refusal = reply_reading::text(body, refusalKey))
             co_return AccountReply{false, *refusal};
         qCWarning(lcForgotPass).noquote() << path << "answered" << response.statusCode << "without a text";
-    } catch (const ApiError& e) {
-        qCWarning(lcForgotPass).noquote() << path << "failed:" << e.message();
     } catch (const std::exception& e) {
-        qCWarning(lcForgotPass).noquote() << path << "failed:" << e.what();
+        qCWarning(lcForgotPass).noquote() << path << "failed:" << failureMessage(e);
     }
     co_return AccountReply{false, QString::fromUtf8(reply_reading::kNetworkError)};
 }

@@ -1,6 +1,7 @@
 #include "account/logic/otp_settings_model.h"
 
 #include "core/json/json_error.h"
+#include "core/json/present_member.h"
 
 #include <QRegularExpression>
 
@@ -12,13 +13,13 @@ namespace {
 
 QString textMember(const Json& data, const char* key)
 {
-    const auto it = data.find(std::string(key));
-    if (it == data.end() || it->is_null())
+    const Json* value = presentMember(data, key);
+    if (!value)
         return {};
-    if (!it->is_string())
+    if (!value->is_string())
         throw JsonError(JsonError::Reason::WrongKind,
-                        std::string("\"") + key + "\" is " + kindName(*it) + " where a text was expected", key);
-    return toQString(it->get_ref<const std::string&>());
+                        std::string("\"") + key + "\" is " + kindName(*value) + " where a text was expected", key);
+    return toQString(value->get_ref<const std::string&>());
 }
 
 } // namespace

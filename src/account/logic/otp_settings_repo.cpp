@@ -23,14 +23,12 @@ QCoro::Task<std::optional<OtpSettingsModel>> OtpSettingsRepo::fetchOtpSettings()
         if (response.statusCode != 200)
             throw ApiError(QString::fromUtf8("Failed to load OTP settings"), response.statusCode);
         const Json body = reply_reading::objectBody(response);
-        const Json* data = reply_reading::member(body, "data");
+        const Json* data = presentMember(body, "data");
         if (!data || !data->is_object())
             throw reply_reading::ShapeError("\"data\" is not an object");
         co_return OtpSettingsModel::fromJson(*data);
-    } catch (const ApiError& e) {
-        qCWarning(lcOtpSettings).noquote() << "Error fetching OTP settings:" << e.message();
     } catch (const std::exception& e) {
-        qCWarning(lcOtpSettings).noquote() << "Error fetching OTP settings:" << e.what();
+        qCWarning(lcOtpSettings).noquote() << "Error fetching OTP settings:" << failureMessage(e);
     }
     co_return std::nullopt;
 }

@@ -12,19 +12,9 @@ Json objectBody(const HttpResponse& response)
     return body;
 }
 
-const Json* member(const Json& object, const char* key)
-{
-    if (!object.is_object())
-        return nullptr;
-    const auto it = object.find(std::string(key));
-    if (it == object.end() || it->is_null())
-        return nullptr;
-    return &*it;
-}
-
 std::optional<QString> text(const Json& object, const char* key)
 {
-    const Json* value = member(object, key);
+    const Json* value = presentMember(object, key);
     if (!value)
         return std::nullopt;
     if (!value->is_string())
@@ -46,7 +36,7 @@ std::optional<Json> readableObject(const HttpResponse& response)
 QString successMessage(const HttpResponse& response, const char* fallback)
 {
     if (const std::optional<Json> body = readableObject(response)) {
-        const Json* message = member(*body, "message");
+        const Json* message = presentMember(*body, "message");
         if (message && message->is_string())
             return toQString(message->get_ref<const std::string&>());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json/json.h"
+#include "core/json/present_member.h"
 #include "core/net/http_response.h"
 
 #include <QString>
@@ -20,9 +21,6 @@ public:
 // The text of the answer body as a JSON object. Throws JsonError for a body that is not JSON
 // and ShapeError for JSON that is not an object.
 Json objectBody(const HttpResponse& response);
-
-// A member that is present and not null, or nullptr.
-const Json* member(const Json& object, const char* key);
 
 // The member as text; absent and null give nothing. Throws ShapeError when it holds another
 // kind.

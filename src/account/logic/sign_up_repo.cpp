@@ -17,13 +17,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcSignUp, "orvella.account.signup")
 
-QString describe(const std::exception& e)
-{
-    if (const auto* api = dynamic_cast<const ApiError*>(&e))
-        return api->message();
-    return QString::fromUtf8(e.what());
-}
-
 QCoro::Task<HttpResponse> postForm(QString path, FormFields fields)
 {
     HttpClient http;
@@ -72,7 +65,7 @@ QCoro::Task<SignUpResult> SignUpRepo::signUp(QString email, QString name, QStrin
         dropSessionProviders(m_container);
         co_return SignUpResult{SignUpResult::Kind::SignedIn, shown, *token};
     } catch (const std::exception& e) {
-        qCWarning(lcSignUp) << "Sign-up failed:" << describe(e);
+        qCWarning(lcSignUp) << "Sign-up failed:" << failureMessage(e);
     }
     co_return SignUpResult{SignUpResult::Kind::Failed, QString::fromUtf8(reply_reading::kNetworkError), {}};
 }
@@ -101,7 +94,7 @@ QCoro::Task<VerifyOtpResult> SignUpRepo::verifyOTP(QString email, QString otp)
         const Json& body = *readable;
 
         // Read everything before storing anything: a malformed answer stores nothing.
-        const Json* currency = reply_reading::member(body, "currency");
+        const Json* currency = presentMember(body, "currency");
         std::optional<QString> currencyName;
         std::optional<QString> currencySymbol;
         std::optional<QString> token;
@@ -132,7 +125,7 @@ QCoro::Task<VerifyOtpResult> SignUpRepo::verifyOTP(QString email, QString otp)
         }
         co_return VerifyOtpResult{true, shown, stored};
     } catch (const std::exception& e) {
-        const QString line = QString::fromUtf8("Error: ") + describe(e);
+        const QString line = QString::fromUtf8("Error: ") + failureMessage(e);
         qCWarning(lcSignUp).noquote() << line;
         co_return VerifyOtpResult{false, line, false};
     }
@@ -153,7 +146,7 @@ QCoro::Task<AccountReply> SignUpRepo::resendOTP(QString email)
         if (std::optional<QString> message = reply_reading::text(body, "message"))
             co_return AccountReply{false, *message};
     } catch (const std::exception& e) {
-        qCWarning(lcSignUp) << "Code resend failed:" << describe(e);
+        qCWarning(lcSignUp) << "Code resend failed:" << failureMessage(e);
     }
     co_return AccountReply{false, QString::fromUtf8(reply_reading::kNetworkError)};
 }

@@ -23,14 +23,6 @@
 
 namespace orvella::account_widgets {
 
-QFont pixelFont(int pixelSize, int weight)
-{
-    QFont f;
-    f.setPixelSize(pixelSize);
-    f.setWeight(QFont::Weight(weight));
-    return f;
-}
-
 void setSpacedText(QLabel* label, const QString& html)
 {
     label->setTextFormat(Qt::RichText);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/style_kit.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -23,7 +25,7 @@ class LoadingOverlay;
 namespace account_widgets {
 
 // The application font at a pixel size and weight (100-900).
-QFont pixelFont(int pixelSize, int weight);
+using ui::pixelFont;
 // Sets text on a word-wrapped label with room between its lines (the font's own spacing is
 // tight for wrapped sentences). The label shows it as rich text; its plain words stay.
 void setSpacedText(QLabel* label, const QString& html);

@@ -6,6 +6,7 @@
 #include "auth/ui/auth_form_kit.h"
 #include "core/navigation/navigator.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -13,8 +14,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -92,11 +91,7 @@ QSize CheckEmailDialog::sizeHint() const
 
 void CheckEmailDialog::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 16, 16);
-    painter.fillPath(path, Qt::white);
+    ui::paintRoundedFace(this, 16, Qt::white);
 }
 
 QCoro::Task<bool> checkEmailForCodePupUp(QWidget* context, QString email)

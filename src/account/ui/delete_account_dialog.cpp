@@ -6,6 +6,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session_context.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/follow_language.h"
@@ -16,8 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -123,11 +122,7 @@ QSize DeleteAccountDialog::sizeHint() const
 
 void DeleteAccountDialog::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 20, 20);
-    painter.fillPath(path, Qt::white);
+    ui::paintRoundedFace(this, 20, Qt::white);
 }
 
 QString DeleteAccountDialog::validatePassword(const QString& text)

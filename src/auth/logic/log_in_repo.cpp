@@ -1,6 +1,7 @@
 #include "auth/logic/log_in_repo.h"
 
 #include "core/json/json.h"
+#include "core/json/present_member.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
 #include "core/net/http_client.h"
@@ -32,15 +33,6 @@ public:
 std::string wrongKind(const char* what, const Json& value, const char* expected)
 {
     return std::string(what) + " is " + kindName(value) + " where " + expected + " was expected";
-}
-
-// A member that is present and not null.
-const Json* presentMember(const Json& object, const char* key)
-{
-    const auto it = object.find(std::string(key));
-    if (it == object.end() || it->is_null())
-        return nullptr;
-    return &*it;
 }
 
 // A member's text form: texts as they are, other values as their JSON text. Absent and null
@@ -137,10 +129,8 @@ QCoro::Task<LogInOutcome> LogInRepo::logIn(QString email, QString password)
         co_await m_session.saveUserData(*token);
         dropSessionProviders();
         co_return LogInOutcome{LogInOutcome::Kind::SignedIn, businessSetUp, {}};
-    } catch (const ApiError& e) {
-        co_return failure(QStringLiteral("Error: ") + e.message());
     } catch (const std::exception& e) {
-        co_return failure(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+        co_return failure(QStringLiteral("Error: ") + failureMessage(e));
     }
 }
 

@@ -99,10 +99,8 @@ QCoro::Task<StartDestination> SplashStartup::nextPage()
             co_return StartDestination::Shell;
         // The server refused the token: only this ends the stored session.
         co_return co_await toSignIn(true);
-    } catch (const ApiError& e) {
-        m_failure = HttpClient::asSentence(e.message());
     } catch (const std::exception& e) {
-        m_failure = HttpClient::asSentence(QString::fromUtf8(e.what()));
+        m_failure = HttpClient::asSentence(failureMessage(e));
     }
     qCWarning(lcStartup) << "Stored session not confirmed, kept:" << m_failure;
     co_return StartDestination::Unconfirmed;

@@ -51,14 +51,23 @@ QIcon tintedIcon(const QString& path, const QColor& colour)
     return icon;
 }
 
+// A credential field with its icon and the label the language gives it; its line edit is
+// named objectName, the field objectName + "Field".
+AuthTextField* credentialField(const QString& icon, l10n::Getter label, const QString& objectName,
+                               QWidget* parent)
+{
+    auto* field = new AuthTextField(authInputDecoration(icon, (S::of(parent).*label)()), parent);
+    field->setObjectName(objectName + QStringLiteral("Field"));
+    l10n::followLanguage(field, [field, label] { field->setLabel((S().*label)()); });
+    field->lineEdit()->setObjectName(objectName);
+    return field;
+}
+
 } // namespace
 
 AuthTextField* authEmailField(const QString& objectName, QWidget* parent)
 {
-    auto* field = new AuthTextField(authInputDecoration(QStringLiteral("mail"), S::of(parent).lableEmail()), parent);
-    field->setObjectName(objectName + QStringLiteral("Field"));
-    l10n::followLanguage(field, [field] { field->setLabel(S().lableEmail()); });
-    field->lineEdit()->setObjectName(objectName);
+    auto* field = credentialField(QStringLiteral("mail"), &S::lableEmail, objectName, parent);
     field->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     field->setValidator(&credential_checks::email);
     return field;
@@ -66,10 +75,7 @@ AuthTextField* authEmailField(const QString& objectName, QWidget* parent)
 
 AuthTextField* authPasswordField(const QString& objectName, QWidget* parent, const QColor& eyeColour)
 {
-    auto* field = new AuthTextField(authInputDecoration(QStringLiteral("lock"), S::of(parent).lablePassword()), parent);
-    field->setObjectName(objectName + QStringLiteral("Field"));
-    l10n::followLanguage(field, [field] { field->setLabel(S().lablePassword()); });
-    field->lineEdit()->setObjectName(objectName);
+    auto* field = credentialField(QStringLiteral("lock"), &S::lablePassword, objectName, parent);
     field->lineEdit()->setEchoMode(QLineEdit::Password);
     field->setValidator(&credential_checks::password);
     QToolButton* eye = authEyeButton(objectName + QStringLiteral("Toggle"), eyeColour);

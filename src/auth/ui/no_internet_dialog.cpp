@@ -19,15 +19,12 @@ NoInternetDialog::NoInternetDialog(QWidget* parent)
     setObjectName(QStringLiteral("noInternetDialog"));
     const S& s = S::of(this);
     const ui::Theme& theme = ui::currentTheme();
-    auto* outer = ui::column(this, {0, 0, 0, 0});
-    auto* card = new RoundedCard(this);
-    card->setFill(theme.surface.isValid() ? theme.surface : QColor(Qt::white));
-    card->setRadius(28);
+    const QColor fill = theme.surface.isValid() ? theme.surface : QColor(Qt::white);
+    auto* card = RoundedCard::alone(this, {0, 0, 0, 0}, fill, 28);
     card->setShadows({BoxShadow{QColor(0, 0, 0, 60), 24, 0, QPointF(0, 8)}});
     card->setShadowRoom(QMargins(16, 12, 16, 24));
     card->setMinimumWidth(280 + 32);
     card->setMaximumWidth(560 + 32);
-    outer->addWidget(card);
 
     auto* column = ui::column(card, {16 + 24, 12 + 24, 16 + 24, 24 + 12}, 16);
     auto* title = new QLabel(s.notInternetConnection(), card);

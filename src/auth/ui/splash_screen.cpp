@@ -41,6 +41,19 @@ std::shared_ptr<SplashStartup> makeStartup(AppContext& context, LanguageChangePr
         return nullptr;
     return std::make_shared<SplashStartup>(*reachability, *context.session, *context.sessionContext, languageChange);
 }
+// A line of the splash's status, named name: plain text, wrapped and centred, in font and colour.
+QLabel* statusLine(const QString& name, const QFont& font, const QString& colour, QWidget* parent)
+{
+    auto* line = new QLabel(parent);
+    line->setObjectName(name);
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignCenter);
+    line->setFont(font);
+    line->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    return line;
+}
+
 } // namespace
 
 SplashScreen::SplashScreen(AppContext& context, LanguageChangeProvider* languageChange, QWidget* parent)
@@ -51,12 +64,8 @@ SplashScreen::SplashScreen(AppContext& context, LanguageChangeProvider* language
     setObjectName(QStringLiteral("SplashScreen"));
     auth_resources::ensureLoaded();
 
-    auto* outer = ui::column(this, {20, 20, 20, 20});
-    auto* panel = new RoundedCard(this);
+    auto* panel = RoundedCard::alone(this, {20, 20, 20, 20}, auth_colors::splashPanel, 24);
     panel->setObjectName(QStringLiteral("splashPanel"));
-    panel->setFill(auth_colors::splashPanel);
-    panel->setRadius(24);
-    outer->addWidget(panel);
 
     auto* column = ui::column(panel, {0, 0, 0, 16}, 0);
     column->addStretch(1);
@@ -107,27 +116,15 @@ QWidget* SplashScreen::buildStatus(QWidget* parent)
 
     QFont font = ui::lightTheme().text.bodyLarge.font();
     font.setPixelSize(16);
-    m_status = new QLabel(box);
-    m_status->setObjectName(QStringLiteral("splashStatus"));
-    m_status->setTextFormat(Qt::PlainText);
-    m_status->setWordWrap(true);
-    m_status->setAlignment(Qt::AlignCenter);
-    m_status->setFont(font);
-    m_status->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                                .arg(auth_colors::white(0.8).name(QColor::HexArgb)));
+    m_status = statusLine(QStringLiteral("splashStatus"), font, auth_colors::white(0.8).name(QColor::HexArgb),
+                          box);
     m_status->hide();
     column->addWidget(m_status);
 
     m_failure = new QWidget(box);
     m_failure->setObjectName(QStringLiteral("splashFailure"));
     auto* failureColumn = ui::column(m_failure, {0, 0, 0, 0}, 14);
-    m_failureText = new QLabel(m_failure);
-    m_failureText->setObjectName(QStringLiteral("splashFailureText"));
-    m_failureText->setTextFormat(Qt::PlainText);
-    m_failureText->setWordWrap(true);
-    m_failureText->setAlignment(Qt::AlignCenter);
-    m_failureText->setFont(font);
-    m_failureText->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_failureText = statusLine(QStringLiteral("splashFailureText"), font, QStringLiteral("white"), m_failure);
     failureColumn->addWidget(m_failureText);
 
     auto button = [this](const QString& name, const QString& text, bool filled) {

@@ -30,19 +30,39 @@
 // text, bool: boolean, qint64: integer, Json: the value as it came; a record with its own
 // fromJson(JsonView): nested, a QList of such records: list), in the order of the table, so the
 // first member of another kind is the one the error names; the writer puts the plain ones in the
-// same order, an empty member as null.
+// same order, an empty member as null (or, where its field says so, not at all).
 namespace orvella::records {
 
-// One member: its key and the std::optional member of Record that holds it.
+// When the writer puts a member: always (an empty one as null), only while it holds a value,
+// or (a list) only while it holds at least one element.
+enum class Written { Always, WhenPresent, WhenNotEmpty };
+
+// One member: its key, the std::optional member of Record that holds it, and when it is written.
 template <typename Record, typename Value> struct Field {
     std::string_view key;
     std::optional<Value> Record::*member;
+    Written written = Written::Always;
 };
 
 template <typename Record, typename Value>
 constexpr Field<Record, Value> field(std::string_view key, std::optional<Value> Record::*member)
 {
     return { key, member };
+}
+
+// A member (a nested record or a list) that the writer leaves out while it is empty, never null.
+template <typename Record, typename Value>
+constexpr Field<Record, Value> fieldWhenPresent(std::string_view key, std::optional<Value> Record::*member)
+{
+    return { key, member, Written::WhenPresent };
+}
+
+// A list that the writer puts only while it holds at least one element.
+template <typename Record, typename Value>
+constexpr Field<Record, QList<Value>> fieldWhenNotEmpty(
+    std::string_view key, std::optional<QList<Value>> Record::*member)
+{
+    return { key, member, Written::WhenNotEmpty };
 }
 
 inline void readMember(
@@ -108,6 +128,36 @@ template <typename Value> Json writeMember(const std::optional<Value>& value)
     return write(value);
 }
 
+// A record that reads itself and writes itself back.
+template <typename T>
+concept WrittenRecord = JsonRecord<T> && requires(const T& record) {
+    { record.toJson() } -> std::same_as<Json>;
+};
+
+template <WrittenRecord T> Json writeMember(const std::optional<T>& value)
+{
+    return value ? value->toJson() : Json(nullptr);
+}
+
+template <WrittenRecord T> Json writeMember(const std::optional<QList<T>>& value)
+{
+    return value ? writeList(*value) : Json(nullptr);
+}
+
+// Puts one member of in into json under its key, unless the field leaves it out while empty.
+template <typename In, typename Record, typename Value>
+void writeField(Json& json, const In& in, const Field<Record, Value>& field)
+{
+    const std::optional<Value>& value = in.*(field.member);
+    if (field.written != Written::Always && !value)
+        return;
+    if constexpr (requires { value->isEmpty(); }) {
+        if (field.written == Written::WhenNotEmpty && value->isEmpty())
+            return;
+    }
+    json[std::string(field.key)] = writeMember(value);
+}
+
 // Reads the table's members of json into out, in order. json must be an object.
 template <typename Record, typename... Fields>
 void readFields(JsonView json, std::string_view record, Record& out, const std::tuple<Fields...>& fields)
@@ -131,9 +181,7 @@ Record readRecord(JsonView json, std::string_view record, const std::tuple<Field
 template <typename Record, typename... Fields>
 void writeFields(Json& json, const Record& in, const std::tuple<Fields...>& fields)
 {
-    std::apply(
-        [&](const auto&... each) { ((json[std::string(each.key)] = writeMember(in.*(each.member))), ...); },
-        fields);
+    std::apply([&](const auto&... each) { (writeField(json, in, each), ...); }, fields);
 }
 
 // An object of the table's members of in.

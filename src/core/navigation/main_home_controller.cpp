@@ -19,34 +19,22 @@ QString MainHomeController::defaultTitle()
 
 void MainHomeController::setSidebarCollapsed(bool collapsed)
 {
-    if (m_sidebarCollapsed == collapsed)
-        return;
-    m_sidebarCollapsed = collapsed;
-    emit sidebarCollapsedChanged(collapsed);
+    assign(m_sidebarCollapsed, collapsed, &MainHomeController::sidebarCollapsedChanged);
 }
 
 void MainHomeController::setShowBackButton(bool show)
 {
-    if (m_showBackButton == show)
-        return;
-    m_showBackButton = show;
-    emit showBackButtonChanged(show);
+    assign(m_showBackButton, show, &MainHomeController::showBackButtonChanged);
 }
 
 void MainHomeController::setCurrentTitle(const QString& title)
 {
-    if (m_currentTitle == title)
-        return;
-    m_currentTitle = title;
-    emit currentTitleChanged(title);
+    assign(m_currentTitle, title, &MainHomeController::currentTitleChanged);
 }
 
 void MainHomeController::setSelectedIndex(int index)
 {
-    if (m_selectedIndex == index)
-        return;
-    m_selectedIndex = index;
-    emit selectedIndexChanged(index);
+    assign(m_selectedIndex, index, &MainHomeController::selectedIndexChanged);
 }
 
 void MainHomeController::toggleSidebar()

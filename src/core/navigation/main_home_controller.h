@@ -63,6 +63,15 @@ signals:
 
 private:
     bool nestedCanPop() const;
+    // Stores value in member and, when it differs from what was there, tells it through changed.
+    template <typename T, typename Value>
+    void assign(T& member, const T& value, void (MainHomeController::*changed)(Value))
+    {
+        if (member == value)
+            return;
+        member = value;
+        emit(this->*changed)(value);
+    }
 
     bool m_sidebarCollapsed = false;
     bool m_showBackButton = false;

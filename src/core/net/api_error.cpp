@@ -12,4 +12,11 @@ ApiError::ApiError(QString message, int status, Kind kind)
 {
 }
 
+QString failureMessage(const std::exception& error)
+{
+    if (const auto* api = dynamic_cast<const ApiError*>(&error))
+        return api->message();
+    return QString::fromUtf8(error.what());
+}
+
 } // namespace orvella

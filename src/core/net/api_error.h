@@ -32,4 +32,7 @@ private:
     QByteArray m_what;
 };
 
+// What a failed call says: an ApiError's message, else the exception's own text.
+QString failureMessage(const std::exception& error);
+
 } // namespace orvella

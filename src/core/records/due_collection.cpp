@@ -21,14 +21,27 @@ constexpr auto kCollectionDates = std::tuple { records::field("paymentDate", &Du
     records::field("invoiceNumber", &DueCollection::invoiceNumber),
     records::field("created_at", &DueCollection::createdAt),
     records::field("updated_at", &DueCollection::updatedAt) };
-// The writer leaves the invoice number out.
-constexpr auto kCollectionWrittenDates
-    = std::tuple { records::field("paymentDate", &DueCollection::paymentDate),
-          records::field("created_at", &DueCollection::createdAt),
-          records::field("updated_at", &DueCollection::updatedAt) };
+constexpr auto kCollectionRead = std::tuple_cat(kCollectionAmounts, kCollectionDates,
+    std::tuple { records::field("user", &DueCollection::user), records::field("party", &DueCollection::party),
+        records::field("payment_type", &DueCollection::paymentType),
+        records::field("branch", &DueCollection::branch),
+        records::field("transactions", &DueCollection::transactions) });
+// The writer names the payment type in camel case, leaves the invoice number and the payments
+// out, and the user and the party while there are none.
+constexpr auto kCollectionWritten = std::tuple_cat(kCollectionAmounts,
+    std::tuple { records::field("paymentType", &DueCollection::paymentType),
+        records::field("paymentDate", &DueCollection::paymentDate),
+        records::field("created_at", &DueCollection::createdAt),
+        records::field("updated_at", &DueCollection::updatedAt),
+        records::fieldWhenPresent("user", &DueCollection::user),
+        records::fieldWhenPresent("party", &DueCollection::party),
+        records::field("branch", &DueCollection::branch) });
 constexpr auto kDueInvoicesFields = std::tuple { records::field("id", &DueCollectionInvoice::id),
     records::field("due", &DueCollectionInvoice::due), records::field("name", &DueCollectionInvoice::name),
     records::field("type", &DueCollectionInvoice::type) };
+// The writer puts the list under "sales_dues" whatever the type, while there is one.
+constexpr auto kDueInvoicesWritten = std::tuple_cat(kDueInvoicesFields,
+    std::tuple { records::fieldWhenPresent("sales_dues", &DueCollectionInvoice::salesDues) });
 } // namespace
 
 PaymentType PaymentType::fromJson(JsonView json)
@@ -53,27 +66,12 @@ Json PaymentType::toJson() const
 
 DueCollection DueCollection::fromJson(JsonView json)
 {
-    DueCollection due = records::readRecord<DueCollection>(json, kCollection, kCollectionAmounts);
-    records::readFields(json, kCollection, due, kCollectionDates);
-    due.user = records::nested<sales::User>(json, "user", kCollection);
-    due.party = records::nested<parties::Party>(json, "party", kCollection);
-    due.paymentType = records::nested<PaymentType>(json, "payment_type", kCollection);
-    due.branch = records::nested<Branch>(json, "branch", kCollection);
-    due.transactions = records::list<sales::PaymentsTransaction>(json, "transactions", kCollection);
-    return due;
+    return records::readRecord<DueCollection>(json, kCollection, kCollectionRead);
 }
 
 Json DueCollection::toJson() const
 {
-    Json json = records::writeRecord(*this, kCollectionAmounts);
-    json["paymentType"] = paymentType ? paymentType->toJson() : Json(nullptr);
-    records::writeFields(json, *this, kCollectionWrittenDates);
-    if (user)
-        json["user"] = user->toJson();
-    if (party)
-        json["party"] = party->toJson();
-    json["branch"] = branch ? branch->toJson() : Json(nullptr);
-    return json;
+    return records::writeRecord(*this, kCollectionWritten);
 }
 
 DueCollectionInvoice DueCollectionInvoice::fromJson(JsonView json)
@@ -88,10 +86,7 @@ DueCollectionInvoice DueCollectionInvoice::fromJson(JsonView json)
 
 Json DueCollectionInvoice::toJson() const
 {
-    Json json = records::writeRecord(*this, kDueInvoicesFields);
-    if (salesDues)
-        json["sales_dues"] = records::writeList(*salesDues);
-    return json;
+    return records::writeRecord(*this, kDueInvoicesWritten);
 }
 
 } // namespace orvella::dues

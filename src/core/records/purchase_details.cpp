@@ -13,11 +13,13 @@ constexpr auto kProductFields
     = std::tuple { records::field("id", &Product::id), records::field("productName", &Product::productName),
           records::field("product_type", &Product::productType),
           records::field("category_id", &Product::categoryId),
-          records::field("vat_amount", &Product::vatAmount), records::field("vat_type", &Product::vatType) };
+          records::field("vat_amount", &Product::vatAmount), records::field("vat_type", &Product::vatType),
+          records::field("category", &Product::category), records::field("vat", &Product::vat) };
 // The writer puts the product's reference only.
 constexpr auto kProductWritten
     = std::tuple { records::field("id", &Product::id), records::field("productName", &Product::productName),
-          records::field("category_id", &Product::categoryId) };
+          records::field("category_id", &Product::categoryId),
+          records::fieldWhenPresent("category", &Product::category) };
 constexpr auto kDetailsFields = std::tuple { records::field("id", &PurchaseDetails::id),
     records::field("purchase_id", &PurchaseDetails::purchaseId),
     records::field("product_id", &PurchaseDetails::productId),
@@ -30,30 +32,26 @@ constexpr auto kDetailsFields = std::tuple { records::field("id", &PurchaseDetai
     records::field("mfg_date", &PurchaseDetails::mfgDate),
     records::field("expire_date", &PurchaseDetails::expireDate),
     records::field("stock_id", &PurchaseDetails::stockId),
-    records::field("productWholeSalePrice", &PurchaseDetails::productWholeSalePrice) };
+    records::field("productWholeSalePrice", &PurchaseDetails::productWholeSalePrice),
+    records::field("product", &PurchaseDetails::product), records::field("stock", &PurchaseDetails::stock) };
 // The writer puts the line as the server takes it back.
 constexpr auto kDetailsWritten = std::tuple { records::field("id", &PurchaseDetails::id),
     records::field("purchase_id", &PurchaseDetails::purchaseId),
     records::field("product_id", &PurchaseDetails::productId),
     records::field("productPurchasePrice", &PurchaseDetails::productPurchasePrice),
     records::field("quantities", &PurchaseDetails::quantities),
-    records::field("stock_id", &PurchaseDetails::stockId) };
+    records::field("stock_id", &PurchaseDetails::stockId),
+    records::fieldWhenPresent("product", &PurchaseDetails::product) };
 } // namespace
 
 Product Product::fromJson(JsonView json)
 {
-    Product product = records::readRecord<Product>(json, kProduct, kProductFields);
-    product.category = records::nested<Category>(json, "category", kProduct);
-    product.vat = records::nested<PurchaseProductVat>(json, "vat", kProduct);
-    return product;
+    return records::readRecord<Product>(json, kProduct, kProductFields);
 }
 
 Json Product::toJson() const
 {
-    Json json = records::writeRecord(*this, kProductWritten);
-    if (category)
-        json["category"] = category->toJson();
-    return json;
+    return records::writeRecord(*this, kProductWritten);
 }
 
 PurchaseStock PurchaseStock::fromJson(JsonView json)
@@ -70,18 +68,12 @@ PurchaseStock PurchaseStock::fromJson(JsonView json)
 
 PurchaseDetails PurchaseDetails::fromJson(JsonView json)
 {
-    PurchaseDetails line = records::readRecord<PurchaseDetails>(json, kDetails, kDetailsFields);
-    line.product = records::nested<Product>(json, "product", kDetails);
-    line.stock = records::nested<PurchaseStock>(json, "stock", kDetails);
-    return line;
+    return records::readRecord<PurchaseDetails>(json, kDetails, kDetailsFields);
 }
 
 Json PurchaseDetails::toJson() const
 {
-    Json json = records::writeRecord(*this, kDetailsWritten);
-    if (product)
-        json["product"] = product->toJson();
-    return json;
+    return records::writeRecord(*this, kDetailsWritten);
 }
 
 } // namespace orvella::purchases

@@ -32,8 +32,8 @@ struct PurchaseReturnDetails : records::TableRecord<PurchaseReturnDetails> {
     friend bool operator==(const PurchaseReturnDetails&, const PurchaseReturnDetails&) = default;
 };
 
-// One return against a purchase.
-struct PurchaseReturn {
+// One return against a purchase. The writer puts "details" only when the list is present.
+struct PurchaseReturn : records::TableRecord<PurchaseReturn> {
     std::optional<JsonNumber> id;
     std::optional<JsonNumber> businessId;
     std::optional<JsonNumber> purchaseId;
@@ -43,10 +43,15 @@ struct PurchaseReturn {
     std::optional<QString> updatedAt;
     std::optional<QList<PurchaseReturnDetails>> details; // absent: no list at all
 
-    static PurchaseReturn fromJson(JsonView json);
-    // "id", "business_id", "purchase_id", "invoice_no", "return_date", "created_at",
-    // "updated_at", and "details" only when the list is present.
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "PurchaseReturn";
+    static constexpr auto kFields = std::tuple { records::field("id", &PurchaseReturn::id),
+        records::field("business_id", &PurchaseReturn::businessId),
+        records::field("purchase_id", &PurchaseReturn::purchaseId),
+        records::field("invoice_no", &PurchaseReturn::invoiceNo),
+        records::field("return_date", &PurchaseReturn::returnDate),
+        records::field("created_at", &PurchaseReturn::createdAt),
+        records::field("updated_at", &PurchaseReturn::updatedAt),
+        records::fieldWhenPresent("details", &PurchaseReturn::details) };
 
     friend bool operator==(const PurchaseReturn&, const PurchaseReturn&) = default;
 };

@@ -18,7 +18,8 @@ constexpr auto kProductFields = std::tuple { records::field("id", &SalesProduct:
 constexpr auto kProductWritten = std::tuple { records::field("id", &SalesProduct::id),
     records::field("productName", &SalesProduct::productName),
     records::field("category_id", &SalesProduct::categoryId),
-    records::field("productManufacturer", &SalesProduct::productManufacturer) };
+    records::field("productManufacturer", &SalesProduct::productManufacturer),
+    records::fieldWhenPresent("category", &SalesProduct::category) };
 } // namespace
 
 SalesProduct SalesProduct::fromJson(JsonView json)
@@ -36,10 +37,7 @@ SalesProduct SalesProduct::fromJson(JsonView json)
 
 Json SalesProduct::toJson() const
 {
-    Json json = records::writeRecord(*this, kProductWritten);
-    if (category)
-        json["category"] = category->toJson();
-    return json;
+    return records::writeRecord(*this, kProductWritten);
 }
 
 } // namespace orvella::sales

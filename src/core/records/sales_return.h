@@ -32,8 +32,8 @@ struct SalesReturnDetails : records::TableRecord<SalesReturnDetails> {
     friend bool operator==(const SalesReturnDetails&, const SalesReturnDetails&) = default;
 };
 
-// One return of a sale.
-struct SalesReturn {
+// One return of a sale. The writer puts "details" only when there are returned lines.
+struct SalesReturn : records::TableRecord<SalesReturn> {
     std::optional<JsonNumber> id;
     std::optional<JsonNumber> businessId;
     std::optional<JsonNumber> saleId;
@@ -43,10 +43,14 @@ struct SalesReturn {
     std::optional<QString> updatedAt;
     std::optional<QList<SalesReturnDetails>> salesReturnDetails; // "details"
 
-    static SalesReturn fromJson(JsonView json);
-    // "id", "business_id", "sale_id", "invoice_no", "return_date", "created_at", "updated_at",
-    // and "details" only when there are returned lines.
-    Json toJson() const;
+    static constexpr std::string_view kRecord = "SalesReturn";
+    static constexpr auto kFields = std::tuple { records::field("id", &SalesReturn::id),
+        records::field("business_id", &SalesReturn::businessId), records::field("sale_id", &SalesReturn::saleId),
+        records::field("invoice_no", &SalesReturn::invoiceNo),
+        records::field("return_date", &SalesReturn::returnDate),
+        records::field("created_at", &SalesReturn::createdAt),
+        records::field("updated_at", &SalesReturn::updatedAt),
+        records::fieldWhenNotEmpty("details", &SalesReturn::salesReturnDetails) };
 
     friend bool operator==(const SalesReturn&, const SalesReturn&) = default;
 };

@@ -130,14 +130,9 @@ void CollapsedSidebar::setSelectedIndex(int index)
     const int previous = m_selected;
     m_selected = index;
     // The icon colour follows the selection, so both tiles are made anew.
-    for (const int changed : {previous, index}) {
-        QWidget* old = m_items.value(changed);
-        if (!old)
-            continue;
-        QWidget* fresh = makeItem(changed, changed == m_selected);
-        sidebar_list::replaceItem(m_list, old, fresh, this);
-        m_items.insert(changed, fresh);
-    }
+    const auto make = [this](int i) { return makeItem(i, i == m_selected); };
+    for (const int changed : {previous, index})
+        sidebar_list::remakeItem(m_list, m_items, changed, make, this);
 }
 
 } // namespace orvella

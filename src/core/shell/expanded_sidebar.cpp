@@ -155,12 +155,8 @@ QList<int> ExpandedSidebar::order()
 
 void ExpandedSidebar::replaceItem(int index)
 {
-    QWidget* old = m_items.value(index);
-    if (!old)
-        return;
-    QWidget* fresh = makeItem(index, index == m_selected);
-    sidebar_list::replaceItem(m_list, old, fresh, this);
-    m_items.insert(index, fresh);
+    const auto make = [this](int i) { return makeItem(i, i == m_selected); };
+    sidebar_list::remakeItem(m_list, m_items, index, make, this);
 }
 
 void ExpandedSidebar::setSelectedIndex(int index)

@@ -43,4 +43,15 @@ void replaceItem(QBoxLayout* list, QWidget* old, QWidget* fresh, QObject* filter
         fresh->setFocus(Qt::TabFocusReason);
 }
 
+void remakeItem(QBoxLayout* list, QHash<int, QPointer<QWidget>>& items, int index,
+                const std::function<QWidget*(int)>& make, QObject* filter)
+{
+    QWidget* old = items.value(index);
+    if (!old)
+        return;
+    QWidget* fresh = make(index);
+    replaceItem(list, old, fresh, filter);
+    items.insert(index, fresh);
+}
+
 } // namespace orvella::sidebar_list

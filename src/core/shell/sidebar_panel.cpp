@@ -2,10 +2,9 @@
 
 #include "core/shell/collapsed_sidebar.h"
 #include "core/shell/expanded_sidebar.h"
+#include "core/ui/style_kit.h"
 #include "core/widgets/widget_colors.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QPropertyAnimation>
 
 namespace orvella {
@@ -57,11 +56,7 @@ bool SidebarPanel::isAnimating() const
 
 void SidebarPanel::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath panel;
-    panel.addRoundedRect(QRectF(rect()), 24, 24);
-    painter.fillPath(panel, widget_colors::kSidebar);
+    ui::paintRoundedFace(this, 24, widget_colors::kSidebar);
 }
 
 void SidebarPanel::resizeEvent(QResizeEvent* event)

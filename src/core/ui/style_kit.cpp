@@ -6,6 +6,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QProgressBar>
 #include <QScrollArea>
 
@@ -89,6 +91,23 @@ void makeTransparent(QScrollArea* scroll)
     scroll->viewport()->setAutoFillBackground(false);
     scroll->viewport()->setObjectName(QStringLiteral("transparentViewport"));
     scroll->viewport()->setStyleSheet(QStringLiteral("#transparentViewport { background: transparent; }"));
+}
+
+QFont pixelFont(int pixelSize, int weight)
+{
+    QFont f;
+    f.setPixelSize(pixelSize);
+    f.setWeight(QFont::Weight(weight));
+    return f;
+}
+
+void paintRoundedFace(QWidget* widget, qreal radius, const QColor& fill)
+{
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath face;
+    face.addRoundedRect(QRectF(widget->rect()), radius, radius);
+    painter.fillPath(face, fill);
 }
 
 QFrame* divider(QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -13,6 +14,12 @@ class QWidget;
 // badges, cards, a busy page, a centred message, see-through scroll areas. Colours come from
 // the role table (theme_roles.h) or the caller; every label shows plain text.
 namespace orvella::ui {
+
+// The application's font at a size in pixels and a weight (100 to 900).
+QFont pixelFont(int pixelSize, int weight = QFont::Normal);
+// Paints the whole of widget as one box filled with fill, its corners rounded by radius
+// (antialiased): the face of a dialog or panel that draws itself.
+void paintRoundedFace(QWidget* widget, qreal radius, const QColor& fill);
 
 // The colour at an opacity (0.12 gives 12 %), for tints and washes.
 QColor tint(QColor color, qreal alpha);

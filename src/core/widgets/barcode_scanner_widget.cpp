@@ -67,12 +67,8 @@ BarcodeScannerWidget::BarcodeScannerWidget(CameraFrames* camera,
     : QWidget(parent), _camera(camera), _onScanned(std::move(onScanned))
 {
     setObjectName(QStringLiteral("barcodeScanner"));
-    auto* outer = ui::column(this, {0, 0, 0, 0});
-    auto* card = new RoundedCard(this);
-    card->setFill(Qt::black);
-    card->setRadius(8);
+    auto* card = RoundedCard::alone(this, {0, 0, 0, 0}, Qt::black, 8);
     card->setFixedWidth(320);
-    outer->addWidget(card);
     _card = card;
     _column = ui::column(card, {10, 10, 10, 10}, 0);
 
@@ -270,9 +266,7 @@ QCoro::Task<std::optional<QString>> showBarcodeScanner(
                          if (d)
                              d->done(code ? QVariant(*code) : QVariant());
                      });
-    dialog->setContent(scanner);
-    dialog->open();
-    const QVariant answer = co_await OverlayDialog::result(dialog);
+    const QVariant answer = co_await OverlayDialog::present(dialog, scanner);
     if (answer.typeId() != QMetaType::QString)
         co_return std::nullopt;
     co_return answer.toString();

@@ -61,10 +61,8 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context, ConfirmQuestion question)
         co_return false;
     QPointer<OverlayDialog> dialog(new OverlayDialog(context));
     auto* content = new ConfirmDialog(question);
-    connect(content, &ConfirmDialog::answered, dialog, [target = dialog.data()](bool yes) { target->done(yes); });
-    dialog->setContent(content);
-    dialog->open();
-    const QVariant answer = co_await OverlayDialog::result(dialog);
+    dialog->closeOn(content, &ConfirmDialog::answered);
+    const QVariant answer = co_await OverlayDialog::present(dialog, content);
     co_return answer.isValid() && answer.toBool();
 }
 

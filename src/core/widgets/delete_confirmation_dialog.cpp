@@ -27,12 +27,8 @@ DeleteConfirmationDialog::DeleteConfirmationDialog(const QString& itemName,
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("deleteConfirmationDialog"));
-    auto* outer = ui::column(this, {16, 16, 16, 16});
-    auto* card = new RoundedCard(this);
-    card->setFill(Qt::white);
-    card->setRadius(15);
+    auto* card = RoundedCard::alone(this, {16, 16, 16, 16}, Qt::white, 15);
     card->setFixedWidth(320);
-    outer->addWidget(card);
 
     auto* column = ui::column(card, {20, 30, 20, 30}, 0);
 
@@ -80,14 +76,8 @@ QCoro::Task<bool> showDeleteConfirmationDialog(QWidget* context, QString itemNam
 {
     QPointer<OverlayDialog> dialog = new OverlayDialog(context, true);
     auto* content = new DeleteConfirmationDialog(itemName, texts);
-    QObject::connect(content, &DeleteConfirmationDialog::answered, dialog.data(),
-                     [d = dialog](bool yes) {
-                         if (d)
-                             d->done(yes);
-                     });
-    dialog->setContent(content);
-    dialog->open();
-    const QVariant answer = co_await OverlayDialog::result(dialog);
+    dialog->closeOn(content, &DeleteConfirmationDialog::answered);
+    const QVariant answer = co_await OverlayDialog::present(dialog, content);
     // Only an explicit "Yes" counts; a dismissal carries no value.
     co_return answer.typeId() == QMetaType::Bool && answer.toBool();
 }

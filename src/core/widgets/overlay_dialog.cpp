@@ -139,6 +139,13 @@ QCoro::Task<QVariant> OverlayDialog::result(QPointer<OverlayDialog> dialog)
     co_return value;
 }
 
+QCoro::Task<QVariant> OverlayDialog::present(QPointer<OverlayDialog> dialog, QWidget* content)
+{
+    dialog->setContent(content);
+    dialog->open();
+    co_return co_await result(dialog);
+}
+
 void OverlayDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

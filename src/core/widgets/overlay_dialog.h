@@ -6,6 +6,8 @@
 
 #include <QCoroTask>
 
+#include <type_traits>
+
 namespace orvella {
 
 // A dialog drawn inside the calling window: a dimming barrier over the whole window with
@@ -36,8 +38,20 @@ public:
     void done(const QVariant& result = {});
     bool isFinished() const { return _finished; }
 
+    // Closes the dialog when signal of content (one of its children) comes, with the value the
+    // signal carries, or with no value from a signal that carries none.
+    template <typename Content, typename... Args>
+    void closeOn(Content* content, void (Content::*signal)(Args...))
+    {
+        static_assert(sizeof...(Args) <= 1, "a dialog closes with one value at most");
+        connect(content, signal, this,
+                [this](const std::decay_t<Args>&... value) { done(QVariant(value)...); });
+    }
+
     // Waits for the dialog to finish and gives its result.
     static QCoro::Task<QVariant> result(QPointer<OverlayDialog> dialog);
+    // Shows content in the dialog, opens it and waits for its result.
+    static QCoro::Task<QVariant> present(QPointer<OverlayDialog> dialog, QWidget* content);
     // The open dialog on top in `window`, if any (tests use it to drive dialogs).
     static OverlayDialog* topmost(QWidget* window);
 

@@ -103,10 +103,8 @@ QCoro::Task<std::optional<PhotoSourceSheet::Source>> PhotoSourceSheet::choose(QW
         co_return std::nullopt;
     QPointer<OverlayDialog> dialog(new OverlayDialog(context, true, OverlayDialog::Placement::Bottom));
     auto* sheet = new PhotoSourceSheet(texts);
-    connect(sheet, &PhotoSourceSheet::chosen, dialog, [target = dialog.data()](int source) { target->done(source); });
-    dialog->setContent(sheet);
-    dialog->open();
-    const QVariant answer = co_await OverlayDialog::result(dialog);
+    dialog->closeOn(sheet, &PhotoSourceSheet::chosen);
+    const QVariant answer = co_await OverlayDialog::present(dialog, sheet);
     if (!answer.isValid())
         co_return std::nullopt;
     co_return Source(answer.toInt());

@@ -2,6 +2,7 @@
 
 #include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
+#include "core/widgets/picked_value.h"
 #include "core/widgets/picker_buttons.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/widget_colors.h"
@@ -29,12 +30,8 @@ PosDatePickerDialog::PosDatePickerDialog(QDate first, QDate initial, QDate last,
     : QWidget(parent), _calendar(nullptr), _header(nullptr)
 {
     setObjectName(QStringLiteral("posDatePicker"));
-    auto* outer = ui::column(this, {16, 16, 16, 16});
-    auto* card = new RoundedCard(this);
-    card->setFill(Qt::white);
-    card->setRadius(20);
+    auto* card = RoundedCard::alone(this, {16, 16, 16, 16}, Qt::white, 20);
     card->setFixedWidth(340);
-    outer->addWidget(card);
     auto* column = ui::column(card, {0, 0, 0, 8}, 0);
 
     auto* header = new RoundedCard(card);
@@ -95,21 +92,7 @@ QCoro::Task<std::optional<QDate>> showPosDatePicker(QWidget* context, QDate firs
                                                     QDate initialDate, QDate lastDate)
 {
     QPointer<OverlayDialog> dialog = new OverlayDialog(context, true);
-    auto* content = new PosDatePickerDialog(firstDate, initialDate, lastDate);
-    QObject::connect(content, &PosDatePickerDialog::confirmed, dialog.data(), [d = dialog](QDate v) {
-        if (d)
-            d->done(v);
-    });
-    QObject::connect(content, &PosDatePickerDialog::cancelled, dialog.data(), [d = dialog] {
-        if (d)
-            d->done();
-    });
-    dialog->setContent(content);
-    dialog->open();
-    const QVariant answer = co_await OverlayDialog::result(dialog);
-    if (answer.typeId() != QMetaType::QDate)
-        co_return std::nullopt;
-    co_return answer.toDate();
+    co_return co_await pickedValue<QDate>(dialog, new PosDatePickerDialog(firstDate, initialDate, lastDate));
 }
 
 } // namespace orvella

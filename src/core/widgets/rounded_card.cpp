@@ -1,13 +1,26 @@
 #include "core/widgets/rounded_card.h"
 
+#include "core/ui/layout_kit.h"
+
 #include <QLinearGradient>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace orvella {
 
 RoundedCard::RoundedCard(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
+}
+
+RoundedCard* RoundedCard::alone(QWidget* page, const QMargins& margins, QColor fill, qreal radius)
+{
+    auto* outer = ui::column(page, margins);
+    auto* card = new RoundedCard(page);
+    card->setFill(fill);
+    card->setRadius(radius);
+    outer->addWidget(card);
+    return card;
 }
 
 void RoundedCard::setFill(QColor color)

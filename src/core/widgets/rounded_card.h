@@ -24,6 +24,10 @@ public:
 
     explicit RoundedCard(QWidget* parent = nullptr);
 
+    // A card that stands alone in page, margins inside page around it: filled with fill and
+    // rounded by radius. The caller gives it its size and content.
+    static RoundedCard* alone(QWidget* page, const QMargins& margins, QColor fill, qreal radius);
+
     void setFill(QColor color);
     // Top-left to bottom-right (or top to bottom with `vertical`).
     void setGradient(QGradientStops stops, bool horizontal = false);

@@ -32,6 +32,23 @@ qreal sweepBetween(qreal a, qreal b, bool clockwise)
 
 } // namespace
 
+namespace {
+
+// From the current point on the top edge of a box with corners of radius r, its edges given:
+// the top-right corner, the right side, the bottom-right corner and the bottom edge, ending at
+// the foot of the left side (clockwise on the screen).
+void roundedRightAndBottom(QPainterPath& path, qreal left, qreal top, qreal right, qreal bottom, qreal r)
+{
+    path.lineTo(right - r, top);
+    arcToPoint(path, QPointF(right, top + r), r, true);
+    path.lineTo(right, bottom - r);
+    arcToPoint(path, QPointF(right - r, bottom), r, true);
+    path.lineTo(left + r, bottom);
+    arcToPoint(path, QPointF(left, bottom - r), r, true);
+}
+
+} // namespace
+
 void arcToPoint(QPainterPath& path, QPointF end, qreal radius, bool clockwise)
 {
     const QPointF start = path.currentPosition();
@@ -114,12 +131,7 @@ QPainterPath sharpArrowBubblePath(QSizeF size)
     const qreal w = size.width();
     const qreal h = size.height();
     QPainterPath path(QPointF(15, 0));
-    path.lineTo(w - 8, 0);
-    arcToPoint(path, QPointF(w, 8), 8, true);
-    path.lineTo(w, h - 8);
-    arcToPoint(path, QPointF(w - 8, h), 8, true);
-    path.lineTo(15, h);
-    arcToPoint(path, QPointF(7, h - 8), 8, true);
+    roundedRightAndBottom(path, 7, 0, w, h, 8);
     path.lineTo(7, h / 2 + 5);
     path.lineTo(0, h / 2);
     path.lineTo(7, h / 2 - 5);
@@ -138,12 +150,7 @@ QPainterPath folderTabPath(QSizeF size, qreal t)
     path.lineTo(t - 14, 0);
     path.cubicTo(QPointF(t - 2, 0), QPointF(t + 6, 6), QPointF(t + 10, 19.8));
     path.cubicTo(QPointF(t + 14, 35.2), QPointF(t + 18, 44), QPointF(t + 30, 44));
-    path.lineTo(w - 28, 44);
-    arcToPoint(path, QPointF(w, 72), 28, true);
-    path.lineTo(w, h - 28);
-    arcToPoint(path, QPointF(w - 28, h), 28, true);
-    path.lineTo(28, h);
-    arcToPoint(path, QPointF(0, h - 28), 28, true);
+    roundedRightAndBottom(path, 0, 44, w, h, 28);
     path.lineTo(0, 28);
     path.closeSubpath();
     return path;

@@ -3,6 +3,7 @@
 #include "core/platform/clock.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/overlay_dialog.h"
+#include "core/widgets/picked_value.h"
 #include "core/widgets/picker_buttons.h"
 #include "core/widgets/rounded_card.h"
 #include "core/widgets/time_text.h"
@@ -36,12 +37,8 @@ TimePickerDialog::TimePickerDialog(QTime initial, QWidget* parent)
     : QWidget(parent), _editor(nullptr)
 {
     setObjectName(QStringLiteral("timePickerDialog"));
-    auto* outer = ui::column(this, {16, 16, 16, 16});
-    auto* card = new RoundedCard(this);
-    card->setFill(Qt::white);
-    card->setRadius(20);
+    auto* card = RoundedCard::alone(this, {16, 16, 16, 16}, Qt::white, 20);
     card->setFixedWidth(300);
-    outer->addWidget(card);
     auto* column = ui::column(card, {24, 20, 16, 12});
     auto* title = new QLabel(QStringLiteral("Select time"), card);
     title->setFont(wc::font(12, 500));
@@ -65,21 +62,7 @@ TimePickerDialog::TimePickerDialog(QTime initial, QWidget* parent)
 QCoro::Task<std::optional<QTime>> showPosTimePicker(QWidget* context, QTime initial)
 {
     QPointer<OverlayDialog> dialog = new OverlayDialog(context, true);
-    auto* content = new TimePickerDialog(initial);
-    QObject::connect(content, &TimePickerDialog::confirmed, dialog.data(), [d = dialog](QTime t) {
-        if (d)
-            d->done(t);
-    });
-    QObject::connect(content, &TimePickerDialog::cancelled, dialog.data(), [d = dialog] {
-        if (d)
-            d->done();
-    });
-    dialog->setContent(content);
-    dialog->open();
-    const QVariant answer = co_await OverlayDialog::result(dialog);
-    if (answer.typeId() != QMetaType::QTime)
-        co_return std::nullopt;
-    co_return answer.toTime();
+    co_return co_await pickedValue<QTime>(dialog, new TimePickerDialog(initial));
 }
 
 QCoro::Task<void> setTime(QLineEdit* controller, QWidget* context, const Clock* clock)

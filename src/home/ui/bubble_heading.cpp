@@ -14,7 +14,7 @@ constexpr qreal kShadowRoom = 5;
 
 QFont titleFont()
 {
-    QFont f = style::font(15, QFont::ExtraBold);
+    QFont f = style::pixelFont(15, QFont::ExtraBold);
     f.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     return f;
 }

@@ -152,10 +152,10 @@ void CategoryDonut::paintEvent(QPaintEvent*)
         painter.fillPath(path, sliceColor(i));
     }
     painter.setPen(style::kInk);
-    painter.setFont(style::font(11, QFont::DemiBold));
+    painter.setFont(style::pixelFont(11, QFont::DemiBold));
     const QRectF hole(centre.x() - kHole, centre.y() - kHole, 2 * kHole, 2 * kHole);
     painter.drawText(hole.adjusted(0, 0, 0, -hole.height() / 2), Qt::AlignHCenter | Qt::AlignBottom, centreLabel());
-    painter.setFont(style::font(13, QFont::ExtraBold));
+    painter.setFont(style::pixelFont(13, QFont::ExtraBold));
     painter.drawText(hole.adjusted(0, hole.height() / 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, centreShare());
 }
 

@@ -32,7 +32,7 @@ QColor lineColor()
 
 QFont labelFont()
 {
-    return style::font(10, QFont::Bold);
+    return style::pixelFont(10, QFont::Bold);
 }
 
 // y of value on a widget of the given height (the plot runs from kPlotTop to the bottom band).

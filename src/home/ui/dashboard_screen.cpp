@@ -54,6 +54,23 @@ QString shownDate(const std::optional<QDateTime>& date, const S& s)
     return date ? messageLocale().toString(date->date(), QStringLiteral("dd MMM yyyy")) : s.selectDate();
 }
 
+// One figure of the dashboard: its title, glyph and accent.
+using FigureSpec = std::tuple<QString, glyphs::Glyph, QColor>;
+
+// A grid named name of figure cards of look, one for each spec in order, each kept in cards.
+GridBox* figureGrid(const QString& name, GridBox::Shape shape, FigureCard::Look look,
+                    std::initializer_list<FigureSpec> specs, QList<FigureCard*>& cards, QWidget* parent)
+{
+    auto* grid = new GridBox(12, std::move(shape), parent);
+    grid->setObjectName(name);
+    for (const auto& [text, glyph, accent] : specs) {
+        auto* card = new FigureCard(look, text, glyph, accent);
+        cards.append(card);
+        grid->addItem(card);
+    }
+    return grid;
+}
+
 } // namespace
 
 DashboardScreen::DashboardScreen(AppContext& context, QWidget* parent)
@@ -141,13 +158,7 @@ QWidget* DashboardScreen::buildErrorPage()
     m_errorSelector = selector("dashboardErrorPeriod");
     m_errorSelector->setParent(page);
     actions->addWidget(m_errorSelector);
-    auto* retry = new QPushButton(S::of(this).retry(), page);
-    retry->setObjectName(QStringLiteral("dashboardRetry"));
-    retry->setCursor(Qt::PointingHandCursor);
-    retry->setFixedHeight(38);
-    retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                                        " padding: 0 22px; font-weight: 600; }")
-                             .arg(style::kDarkAccent.name()));
+    auto* retry = style::retryButton(S::of(this).retry(), QStringLiteral("dashboardRetry"), 38, page);
     connect(retry, &QPushButton::clicked, this, [this] {
         // An explicit retry always asks again.
         m_guard->clear();
@@ -179,9 +190,7 @@ QWidget* DashboardScreen::buildDataPage()
 
     m_dateRow = new HomeCard(m_content);
     m_dateRow->setObjectName(QStringLiteral("dashboardDateRow"));
-    auto* dates = new QHBoxLayout(m_dateRow);
-    dates->setContentsMargins(HomeCard::kShadowRoom + 14, HomeCard::kShadowRoom + 10, HomeCard::kShadowRoom + 14,
-                              HomeCard::kShadowRoom + 10);
+    auto* dates = ui::row(m_dateRow, HomeCard::inset({14, 10, 14, 10}));
     m_from = buildDateSelector(s.selectDate(), s.from(), m_dateRow);
     m_from->setObjectName(QStringLiteral("dashboardFrom"));
     m_to = buildDateSelector(s.selectDate(), s.to(), m_dateRow);
@@ -205,27 +214,20 @@ QWidget* DashboardScreen::buildDataPage()
     figures->setObjectName(QStringLiteral("dashboardFigures"));
     auto* figuresColumn = ui::column(figures, {0, 0, 0, 0}, 16);
 
-    auto* headlines = new GridBox(12, GridBox::fixed(&layout::headlineColumns, &layout::headlineHeight), figures);
-    headlines->setObjectName(QStringLiteral("headlineCards"));
-    const std::tuple<QString, glyphs::Glyph, QColor> headlineSpecs[] = {
-        {s.sales(), glyphs::Glyph::Cart, style::kSales},
-        {s.purchased(), glyphs::Glyph::Bag, style::kPurchase},
-        {s.income(), glyphs::Glyph::MoneyIn, style::kViolet},
-        {s.expense(), glyphs::Glyph::MoneyOut, style::kRed},
-    };
-    for (const auto& [text, glyph, accent] : headlineSpecs) {
-        auto* card = new FigureCard(FigureCard::Look::Headline, text, glyph, accent);
-        m_headlines.append(card);
-        headlines->addItem(card);
-    }
-    figuresColumn->addWidget(headlines);
+    figuresColumn->addWidget(figureGrid(QStringLiteral("headlineCards"),
+                                        GridBox::fixed(&layout::headlineColumns, &layout::headlineHeight),
+                                        FigureCard::Look::Headline,
+                                        {
+                                            {s.sales(), glyphs::Glyph::Cart, style::kSales},
+                                            {s.purchased(), glyphs::Glyph::Bag, style::kPurchase},
+                                            {s.income(), glyphs::Glyph::MoneyIn, style::kViolet},
+                                            {s.expense(), glyphs::Glyph::MoneyOut, style::kRed},
+                                        },
+                                        m_headlines, figures));
 
     auto* overview = new HomeCard(figures);
     overview->setObjectName(QStringLiteral("transactionOverview"));
-    auto* overviewColumn = new QVBoxLayout(overview);
-    overviewColumn->setContentsMargins(HomeCard::kShadowRoom + 16, HomeCard::kShadowRoom + 14,
-                                       HomeCard::kShadowRoom + 16, HomeCard::kShadowRoom + 10);
-    overviewColumn->setSpacing(10);
+    auto* overviewColumn = ui::column(overview, HomeCard::inset({16, 14, 16, 10}), 10);
     overviewColumn->addWidget(style::label(s.tranSacOver(), 16, QFont::ExtraBold, style::kInk, overview));
     auto* legend = ui::row(nullptr, 16);
     m_salesLegend = style::label(QString(), 13, QFont::DemiBold, style::kInk, nullptr);
@@ -241,22 +243,18 @@ QWidget* DashboardScreen::buildDataPage()
     overviewColumn->addWidget(m_chart);
     figuresColumn->addWidget(overview);
 
-    auto* tiles = new GridBox(12, GridBox::fixed(&layout::tileColumns, &layout::tileHeight), figures);
-    tiles->setObjectName(QStringLiteral("statTiles"));
-    const std::tuple<QString, glyphs::Glyph, QColor> tileSpecs[] = {
-        {s.totalDue(), glyphs::Glyph::Receipt, style::kRed},
-        {s.stockValue(), glyphs::Glyph::Box, style::kAmber},
-        {s.item(), glyphs::Glyph::Category, style::kPurchase},
-        {s.categories(), glyphs::Glyph::Squares, style::kViolet},
-        {s.totalProfit(), glyphs::Glyph::RisingTrend, style::kSales},
-        {s.loss(), glyphs::Glyph::FallingTrend, style::kRed},
-    };
-    for (const auto& [text, glyph, accent] : tileSpecs) {
-        auto* tile = new FigureCard(FigureCard::Look::Tile, text, glyph, accent);
-        m_tiles.append(tile);
-        tiles->addItem(tile);
-    }
-    figuresColumn->addWidget(tiles);
+    figuresColumn->addWidget(figureGrid(QStringLiteral("statTiles"),
+                                        GridBox::fixed(&layout::tileColumns, &layout::tileHeight),
+                                        FigureCard::Look::Tile,
+                                        {
+                                            {s.totalDue(), glyphs::Glyph::Receipt, style::kRed},
+                                            {s.stockValue(), glyphs::Glyph::Box, style::kAmber},
+                                            {s.item(), glyphs::Glyph::Category, style::kPurchase},
+                                            {s.categories(), glyphs::Glyph::Squares, style::kViolet},
+                                            {s.totalProfit(), glyphs::Glyph::RisingTrend, style::kSales},
+                                            {s.loss(), glyphs::Glyph::FallingTrend, style::kRed},
+                                        },
+                                        m_tiles, figures));
     figuresColumn->addSpacing(60);
     column->addWidget(figures);
 
@@ -321,25 +319,23 @@ void DashboardScreen::selectPeriod(const QString& key)
 
 void DashboardScreen::pickFromDate(QDate date)
 {
-    const QDateTime picked(date, QTime(0, 0));
-    if (m_fromDate && *m_fromDate == picked)
-        return;
-    m_fromDate = picked;
-    // The new range's request goes out once: the refresh starts it, the watch then shares it.
-    if (m_toDate)
-        refreshData();
-    watchKey();
-    showState();
+    pickRangeEnd(m_fromDate, m_toDate, date);
 }
 
 void DashboardScreen::pickToDate(QDate date)
 {
+    pickRangeEnd(m_toDate, m_fromDate, date);
+}
+
+void DashboardScreen::pickRangeEnd(std::optional<QDateTime>& end, const std::optional<QDateTime>& otherEnd,
+                                   QDate date)
+{
     const QDateTime picked(date, QTime(0, 0));
-    if (m_toDate && *m_toDate == picked)
+    if (end && *end == picked)
         return;
-    m_toDate = picked;
+    end = picked;
     // The new range's request goes out once: the refresh starts it, the watch then shares it.
-    if (m_fromDate)
+    if (otherEnd)
         refreshData();
     watchKey();
     showState();

@@ -56,10 +56,10 @@ void FigureCard::paintEvent(QPaintEvent* event)
         paintTintedSquare(painter, picture, m_glyph, m_accent);
         painter.setPen(style::kSlate);
         drawFitted(painter, QRectF(box.left(), box.top(), picture.left() - box.left() - 8, 36), m_title,
-                   style::font(14, QFont::DemiBold), 9, Qt::AlignLeft | Qt::AlignTop);
+                   style::pixelFont(14, QFont::DemiBold), 9, Qt::AlignLeft | Qt::AlignTop);
         painter.setPen(style::kInk);
         drawFitted(painter, QRectF(box.left(), picture.bottom(), box.width(), box.bottom() - picture.bottom()),
-                   m_value, style::font(26, QFont::ExtraBold), 12, Qt::AlignLeft | Qt::AlignBottom);
+                   m_value, style::pixelFont(26, QFont::ExtraBold), 12, Qt::AlignLeft | Qt::AlignBottom);
         return;
     }
     const QRectF box = boxRect().adjusted(12, 10, -12, -10);
@@ -67,11 +67,11 @@ void FigureCard::paintEvent(QPaintEvent* event)
     const qreal textTop = box.top() + 36;
     const qreal half = (box.bottom() - textTop) / 2;
     painter.setPen(style::kSlate);
-    drawFitted(painter, QRectF(box.left(), textTop, box.width(), half), m_title, style::font(12, QFont::Medium), 8,
+    drawFitted(painter, QRectF(box.left(), textTop, box.width(), half), m_title, style::pixelFont(12, QFont::Medium), 8,
                Qt::AlignLeft | Qt::AlignVCenter);
     painter.setPen(style::kInk);
     drawFitted(painter, QRectF(box.left(), textTop + half, box.width(), half), m_value,
-               style::font(17, QFont::ExtraBold), 9, Qt::AlignLeft | Qt::AlignVCenter);
+               style::pixelFont(17, QFont::ExtraBold), 9, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 BusySpinner::BusySpinner(QWidget* parent)

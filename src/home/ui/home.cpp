@@ -64,10 +64,7 @@ QWidget* exitCard(const S& s, OverlayDialog* dialog)
     card->setObjectName(QStringLiteral("exitDialog"));
     card->setRadius(20);
     card->setFixedWidth(360);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(HomeCard::kShadowRoom + 24, HomeCard::kShadowRoom + 22, HomeCard::kShadowRoom + 16,
-                               HomeCard::kShadowRoom + 12);
-    column->setSpacing(12);
+    auto* column = ui::column(card, HomeCard::inset({24, 22, 16, 12}), 12);
     auto* title = style::label(s.areYouSure(), 20, QFont::Bold, style::kInk, card);
     title->setObjectName(QStringLiteral("exitTitle"));
     auto* text = style::label(s.doYouWantToExitTheApp(), 14, QFont::Normal, style::kSlate, card);

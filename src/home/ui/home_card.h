@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QPixmap>
 #include <QWidget>
 
@@ -17,6 +18,12 @@ public:
     static constexpr int kShadowRoom = 6;
 
     explicit HomeCard(QWidget* parent = nullptr);
+
+    // The margins of a card's content: padding from the box's edges, with the shadow room added.
+    static constexpr QMargins inset(const QMargins& padding)
+    {
+        return padding + QMargins(kShadowRoom, kShadowRoom, kShadowRoom, kShadowRoom);
+    }
 
     void setRadius(qreal radius);
     void setFill(const QColor& color);

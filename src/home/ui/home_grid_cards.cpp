@@ -168,8 +168,8 @@ void HomeGridCards::paintEvent(QPaintEvent*)
     // Title and subtitle, each on one line with an ellipsis.
     const qreal arrowRoom = kArrow + 16;
     const QRectF texts(picture.right() + 10, full.top(), full.right() - arrowRoom - picture.right() - 10, full.height());
-    const QFont titleFont = style::font(14, QFont::Bold);
-    const QFont subtitleFont = style::font(11);
+    const QFont titleFont = style::pixelFont(14, QFont::Bold);
+    const QFont subtitleFont = style::pixelFont(11);
     const QFontMetricsF titleMetrics(titleFont);
     const QFontMetricsF subtitleMetrics(subtitleFont);
     const qreal block = titleMetrics.height() + 2 + subtitleMetrics.height();

@@ -330,13 +330,7 @@ void HomeScreen::showOverview()
         error->setWordWrap(true);
         error->setTextFormat(Qt::PlainText);
         column->addWidget(error);
-        auto* retry = new QPushButton(S::of(this).retry(), box);
-        retry->setObjectName(QStringLiteral("quickAccessRetry"));
-        retry->setCursor(Qt::PointingHandCursor);
-        retry->setFixedHeight(34);
-        retry->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                            " border-radius: 10px; padding: 0 22px; font-weight: 600; }")
-                                 .arg(style::kDarkAccent.name()));
+        auto* retry = style::retryButton(S::of(this).retry(), QStringLiteral("quickAccessRetry"), 34, box);
         FocusRing::attach(retry, QColor(0xFFE5A93C), 10);
         connect(retry, &QPushButton::clicked, this,
                 [this] { m_container.refresh(dashboardInfoProvider(m_overviewPeriod)); });
@@ -405,10 +399,7 @@ void HomeScreen::rebuildBlock(BlockKind kind)
         statsColumn->addWidget(heading(QStringLiteral("Business Stats & Activity"), block));
         auto* card = new HomeCard(block);
         card->setObjectName(QStringLiteral("statsCard"));
-        auto* inside = new QVBoxLayout(card);
-        inside->setContentsMargins(HomeCard::kShadowRoom + 14, HomeCard::kShadowRoom + 12, HomeCard::kShadowRoom + 14,
-                                   HomeCard::kShadowRoom + 12);
-        inside->setSpacing(16);
+        auto* inside = ui::column(card, HomeCard::inset({14, 12, 14, 12}), 16);
         auto* top = new QHBoxLayout;
         auto* tinted = new QWidget(card);
         tinted->setObjectName(QStringLiteral("statsChooserBox"));
@@ -438,9 +429,7 @@ void HomeScreen::rebuildBlock(BlockKind kind)
         column->addWidget(heading(QStringLiteral("Top Categories"), block));
         auto* categoriesCard = new HomeCard(block);
         categoriesCard->setObjectName(QStringLiteral("categoriesCard"));
-        auto* categoriesInside = new QVBoxLayout(categoriesCard);
-        categoriesInside->setContentsMargins(HomeCard::kShadowRoom + 14, HomeCard::kShadowRoom + 12,
-                                             HomeCard::kShadowRoom + 14, HomeCard::kShadowRoom + 12);
+        auto* categoriesInside = ui::column(categoriesCard, HomeCard::inset({14, 12, 14, 12}));
         m_categories->setParent(categoriesCard);
         categoriesInside->addWidget(m_categories);
         column->addWidget(categoriesCard);
@@ -448,9 +437,7 @@ void HomeScreen::rebuildBlock(BlockKind kind)
         column->addWidget(heading(QStringLiteral("Recent Activity"), block));
         auto* activityCard = new HomeCard(block);
         activityCard->setObjectName(QStringLiteral("activityCard"));
-        auto* activityInside = new QVBoxLayout(activityCard);
-        activityInside->setContentsMargins(HomeCard::kShadowRoom + 14, HomeCard::kShadowRoom + 12,
-                                           HomeCard::kShadowRoom + 14, HomeCard::kShadowRoom + 12);
+        auto* activityInside = ui::column(activityCard, HomeCard::inset({14, 12, 14, 12}));
         auto* top = new QHBoxLayout;
         top->addStretch();
         top->addWidget(viewAllLink([this] { open(QStringLiteral("/Sales List")); }, activityCard));

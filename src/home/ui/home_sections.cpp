@@ -81,20 +81,34 @@ private:
     std::function<void()> m_onClick;
 };
 
+// The body of a section with nothing to show, named name: the glyph in the muted colour over
+// the lines, each centred, between two stretches. The lines are laid in it.
+QWidget* emptySection(const QString& name, glyphs::Glyph glyph, int glyphSize, const QList<QLabel*>& lines,
+                      QWidget* parent)
+{
+    auto* empty = new QWidget(parent);
+    empty->setObjectName(name);
+    auto* column = new QVBoxLayout(empty);
+    auto* mark = new QLabel(empty);
+    mark->setPixmap(glyphs::pixmap(glyph, style::kMuted, glyphSize));
+    mark->setAlignment(Qt::AlignCenter);
+    column->addStretch();
+    column->addWidget(mark);
+    for (QLabel* line : lines) {
+        line->setParent(empty);
+        line->setAlignment(Qt::AlignCenter);
+        column->addWidget(line);
+    }
+    column->addStretch();
+    return empty;
+}
+
 QLabel* dot(const QColor& color, int size, QWidget* parent)
 {
     auto* d = new QLabel(parent);
     d->setFixedSize(size, size);
     d->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;").arg(color.name()).arg(size / 2));
     return d;
-}
-
-QWidget* hline(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(style::kBorder.name()));
-    return line;
 }
 
 QLabel* badge(const QString& text, const QColor& color, QWidget* parent)
@@ -168,18 +182,18 @@ void QuickAccessContent::paintEvent(QPaintEvent*)
     painter.drawPixmap(square.adjusted(inset, inset, -inset, -inset), picture, QRectF(QPointF(0, 0), picture.size()));
     painter.setPen(style::kInk);
     drawFitted(painter, QRectF(square.right() + 8, square.top(), area.right() - square.right() - 8, icon), m_title,
-               style::font(titleSize, QFont::Bold), 9, Qt::AlignLeft | Qt::AlignVCenter);
+               style::pixelFont(titleSize, QFont::Bold), 9, Qt::AlignLeft | Qt::AlignVCenter);
 
     // Value and subtitle, centred in what is left.
-    const qreal subtitleHeight = QFontMetricsF(style::font(subtitleSize)).height();
+    const qreal subtitleHeight = QFontMetricsF(style::pixelFont(subtitleSize)).height();
     const QRectF rest(area.left(), square.bottom() + gap, area.width(), area.bottom() - square.bottom() - gap);
     const qreal valueHeight = std::max<qreal>(0, rest.height() - subtitleHeight);
     painter.setPen(style::kInk);
     drawFitted(painter, QRectF(rest.left(), rest.top(), rest.width(), valueHeight), m_value,
-               style::font(valueSize, QFont::ExtraBold), 10, Qt::AlignCenter);
+               style::pixelFont(valueSize, QFont::ExtraBold), 10, Qt::AlignCenter);
     painter.setPen(style::kSlate);
     drawFitted(painter, QRectF(rest.left(), rest.top() + valueHeight, rest.width(), subtitleHeight), m_subtitle,
-               style::font(subtitleSize, QFont::Medium), 7, Qt::AlignCenter);
+               style::pixelFont(subtitleSize, QFont::Medium), 7, Qt::AlignCenter);
 }
 
 GridBox* quickAccessCards(const PeriodFigures& figures, const QString& periodName, const QString& currency,
@@ -245,10 +259,7 @@ OverviewCard::OverviewCard(const QString& period, Clock* clock, QWidget* parent)
     m_sales->setObjectName(QStringLiteral("overviewSales"));
     m_purchase->setObjectName(QStringLiteral("overviewPurchase"));
     m_chooser->setObjectName(QStringLiteral("overviewPeriod"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(HomeCard::kShadowRoom + 14, HomeCard::kShadowRoom + 12, HomeCard::kShadowRoom + 14,
-                               HomeCard::kShadowRoom + 8);
-    column->setSpacing(10);
+    auto* column = ui::column(this, HomeCard::inset({14, 12, 14, 8}), 10);
     auto* legend = new QHBoxLayout;
     auto* items = new ReflowBox(250, 14, this);
     items->addWidget(legendItem(style::kSales, m_sales, this));
@@ -297,19 +308,9 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
     }
     const CategorySplit split = CategorySplit::of(figures);
     if (!split.hasData) {
-        auto* empty = new QWidget(section);
-        empty->setObjectName(QStringLiteral("categoriesEmpty"));
-        auto* lines = new QVBoxLayout(empty);
-        auto* mark = new QLabel(empty);
-        mark->setPixmap(glyphs::pixmap(glyphs::Glyph::PieChart, style::kMuted, 40));
-        mark->setAlignment(Qt::AlignCenter);
-        auto* text = style::label(QStringLiteral("No Data Available"), 13, QFont::Medium, style::kSlate, empty);
-        text->setAlignment(Qt::AlignCenter);
-        lines->addStretch();
-        lines->addWidget(mark);
-        lines->addWidget(text);
-        lines->addStretch();
-        column->addWidget(empty, 1);
+        auto* text = style::label(QStringLiteral("No Data Available"), 13, QFont::Medium, style::kSlate, nullptr);
+        column->addWidget(
+            emptySection(QStringLiteral("categoriesEmpty"), glyphs::Glyph::PieChart, 40, {text}, section), 1);
         return section;
     }
 
@@ -326,7 +327,7 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
     for (int i = 0; i < 4; ++i) {
         auto* line = ui::row(nullptr, 6);
         line->addWidget(dot(CategoryDonut::sliceColor(i), 8, legendBox));
-        line->addWidget(new PaintedElidedLabel(compactLabels[i], style::font(12, QFont::Medium), style::kSlate,
+        line->addWidget(new PaintedElidedLabel(compactLabels[i], style::pixelFont(12, QFont::Medium), style::kSlate,
                                                PaintedElidedLabel::Fit::Compact, legendBox),
                         1);
         line->addWidget(style::label(shareText(split.shares[std::size_t(i)]), 12, QFont::Bold, style::kInk, legendBox));
@@ -335,7 +336,7 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
     legend->addStretch();
     top->addWidget(legendBox, 10);
     column->addWidget(top);
-    column->addWidget(hline(section));
+    column->addWidget(ui::divider(section));
 
     struct Detail
     {
@@ -351,7 +352,7 @@ QWidget* categoriesSection(const PeriodFigures& figures, const QString& currency
         auto* line = ui::row(nullptr, 8);
         const QColor color = CategoryDonut::sliceColor(detail.slice);
         line->addWidget(dot(color, 8, section));
-        line->addWidget(new PaintedElidedLabel(QString::fromLatin1(detail.label), style::font(12, QFont::Medium),
+        line->addWidget(new PaintedElidedLabel(QString::fromLatin1(detail.label), style::pixelFont(12, QFont::Medium),
                                                style::kInk, PaintedElidedLabel::Fit::Compact, section),
                         1);
         line->addWidget(badge(shareText(split.shares[std::size_t(detail.slice)]), color, section));
@@ -370,25 +371,12 @@ QWidget* recentActivityList(const QList<RecentActivityRow>& rows, std::function<
                             QWidget* parent)
 {
     if (rows.isEmpty()) {
-        auto* empty = new QWidget(parent);
-        empty->setObjectName(QStringLiteral("activityEmpty"));
-        auto* lines = new QVBoxLayout(empty);
-        auto* mark = new QLabel(empty);
-        mark->setPixmap(glyphs::pixmap(glyphs::Glyph::Receipt, style::kMuted, 36));
-        mark->setAlignment(Qt::AlignCenter);
-        auto* title = style::label(QStringLiteral("No Recent Activity"), 13, QFont::DemiBold, style::kInk, empty);
-        title->setAlignment(Qt::AlignCenter);
+        auto* title = style::label(QStringLiteral("No Recent Activity"), 13, QFont::DemiBold, style::kInk, nullptr);
         title->setWordWrap(true);
         auto* hint = style::label(QStringLiteral("Sales and purchases will appear here"), 11, QFont::Normal,
-                                  style::kSlate, empty);
-        hint->setAlignment(Qt::AlignCenter);
+                                  style::kSlate, nullptr);
         hint->setWordWrap(true);
-        lines->addStretch();
-        lines->addWidget(mark);
-        lines->addWidget(title);
-        lines->addWidget(hint);
-        lines->addStretch();
-        return empty;
+        return emptySection(QStringLiteral("activityEmpty"), glyphs::Glyph::Receipt, 36, {title, hint}, parent);
     }
     auto* list = new QWidget;
     auto* column = ui::column(list, {0, 0, 0, 0}, 2);
@@ -406,11 +394,11 @@ QWidget* recentActivityList(const QList<RecentActivityRow>& rows, std::function<
         auto* texts = ui::column(nullptr, 0);
         // Name and invoice line cut themselves with an ellipsis and keep to the row's start,
         // whatever the script of the name.
-        auto* title = new PaintedElidedLabel(row.title, style::font(13, QFont::DemiBold), style::kInk,
+        auto* title = new PaintedElidedLabel(row.title, style::pixelFont(13, QFont::DemiBold), style::kInk,
                                              PaintedElidedLabel::Fit::Compact, item);
         title->setObjectName(QStringLiteral("activityTitle"));
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        auto* subtitle = new PaintedElidedLabel(row.subtitle, style::font(11, QFont::Normal), style::kSlate,
+        auto* subtitle = new PaintedElidedLabel(row.subtitle, style::pixelFont(11, QFont::Normal), style::kSlate,
                                                 PaintedElidedLabel::Fit::Compact, item);
         subtitle->setObjectName(QStringLiteral("activitySubtitle"));
         subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -512,7 +500,7 @@ QLabel* viewAllLink(std::function<void()> open, QWidget* parent)
 {
     auto* link = new LinkLabel(QStringLiteral("View All"), std::move(open), parent);
     link->setObjectName(QStringLiteral("viewAll"));
-    link->setFont(style::font(12, QFont::Bold));
+    link->setFont(style::pixelFont(12, QFont::Bold));
     link->setStyleSheet(QStringLiteral("color: %1;").arg(style::kPurchase.name()));
     return link;
 }

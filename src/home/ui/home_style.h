@@ -8,6 +8,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // Colours and type of the home screens (light palette only).
@@ -28,10 +29,12 @@ inline constexpr QColor kBorder = ui::role::kBorder;
 inline constexpr QColor kDarkAccent = ui::role::kAccent; // the selected bottom-bar item
 inline constexpr QColor kNavGrey = ui::role::kHint;
 
-QFont font(int pixelSize, int weight = QFont::Normal);
 // A label in the given size, weight and colour.
 QLabel* label(const QString& text, int pixelSize, int weight, const QColor& color, QWidget* parent);
+// The filled Retry of a home screen's error, height pixels high and named name.
+QPushButton* retryButton(const QString& text, const QString& name, int height, QWidget* parent);
 // The shared helpers, as every screen has them (core/ui/style_kit.h).
 using ui::css;
+using ui::pixelFont;
 
 } // namespace orvella::home::style

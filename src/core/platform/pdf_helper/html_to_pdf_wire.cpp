@@ -15,8 +15,13 @@ const QByteArray kJobMarker = QByteArrayLiteral("OPJ1");
 const QByteArray kAnswerMarker = QByteArrayLiteral("OPA1");
 constexpr QDataStream::Version kVersion = QDataStream::Qt_6_0;
 
-QByteArray frame(const QByteArray& marker, const QByteArray& payload)
+// One frame: the marker, the payload's length and the payload that write puts.
+template <typename Write> QByteArray frame(const QByteArray& marker, Write write)
 {
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream.setVersion(kVersion);
+    write(stream);
     QByteArray out = marker;
     char length[4];
     qToBigEndian(quint32(payload.size()), length);
@@ -52,22 +57,18 @@ QPageLayout readLayout(QDataStream& in)
 
 QByteArray encodeJob(const Job& job)
 {
-    QByteArray payload;
-    QDataStream out(&payload, QIODevice::WriteOnly);
-    out.setVersion(kVersion);
-    out << job.id << job.html;
-    writeLayout(out, job.layout);
-    out << job.allowedOrigin << job.timeoutMs;
-    return frame(kJobMarker, payload);
+    return frame(kJobMarker, [&job](QDataStream& out) {
+        out << job.id << job.html;
+        writeLayout(out, job.layout);
+        out << job.allowedOrigin << job.timeoutMs;
+    });
 }
 
 QByteArray encodeAnswer(const Answer& answer)
 {
-    QByteArray payload;
-    QDataStream out(&payload, QIODevice::WriteOnly);
-    out.setVersion(kVersion);
-    out << answer.id << answer.ok << answer.pdf << answer.error << answer.blockedRequests;
-    return frame(kAnswerMarker, payload);
+    return frame(kAnswerMarker, [&answer](QDataStream& out) {
+        out << answer.id << answer.ok << answer.pdf << answer.error << answer.blockedRequests;
+    });
 }
 
 FrameReader::FrameReader(Kind kind)
@@ -103,38 +104,36 @@ std::optional<QByteArray> FrameReader::nextPayload()
     return payload;
 }
 
-std::optional<Job> FrameReader::nextJob()
+template <typename T, typename Read> std::optional<T> FrameReader::nextFrame(Read read)
 {
     const std::optional<QByteArray> payload = nextPayload();
     if (!payload)
         return std::nullopt;
     QDataStream in(*payload);
     in.setVersion(kVersion);
-    Job job;
-    in >> job.id >> job.html;
-    job.layout = readLayout(in);
-    in >> job.allowedOrigin >> job.timeoutMs;
+    T value;
+    read(in, value);
     if (in.status() != QDataStream::Ok || !in.atEnd()) {
         m_broken = true;
         return std::nullopt;
     }
-    return job;
+    return value;
+}
+
+std::optional<Job> FrameReader::nextJob()
+{
+    return nextFrame<Job>([](QDataStream& in, Job& job) {
+        in >> job.id >> job.html;
+        job.layout = readLayout(in);
+        in >> job.allowedOrigin >> job.timeoutMs;
+    });
 }
 
 std::optional<Answer> FrameReader::nextAnswer()
 {
-    const std::optional<QByteArray> payload = nextPayload();
-    if (!payload)
-        return std::nullopt;
-    QDataStream in(*payload);
-    in.setVersion(kVersion);
-    Answer answer;
-    in >> answer.id >> answer.ok >> answer.pdf >> answer.error >> answer.blockedRequests;
-    if (in.status() != QDataStream::Ok || !in.atEnd()) {
-        m_broken = true;
-        return std::nullopt;
-    }
-    return answer;
+    return nextFrame<Answer>([](QDataStream& in, Answer& answer) {
+        in >> answer.id >> answer.ok >> answer.pdf >> answer.error >> answer.blockedRequests;
+    });
 }
 
 } // namespace orvella::pdf_helper

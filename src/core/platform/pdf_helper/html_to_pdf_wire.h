@@ -51,6 +51,9 @@ public:
 
 private:
     std::optional<QByteArray> nextPayload();
+    // The next frame's payload as read takes it apart into a T; a payload that holds anything
+    // else breaks the stream.
+    template <typename T, typename Read> std::optional<T> nextFrame(Read read);
 
     QByteArray m_marker;
     QByteArray m_buffer;

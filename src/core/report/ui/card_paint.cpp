@@ -5,14 +5,6 @@
 
 namespace orvella::card_paint {
 
-QFont font(int pixelSize, int weight)
-{
-    QFont f;
-    f.setPixelSize(pixelSize);
-    f.setWeight(QFont::Weight(weight));
-    return f;
-}
-
 void cardBox(QPainter& painter, const QRect& rect, bool hovered)
 {
     painter.save();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/ui/report_glyphs.h"
+#include "core/ui/style_kit.h"
 
 #include <QColor>
 #include <QFont>
@@ -18,7 +19,11 @@ inline const QColor kBorder(0xE2, 0xE8, 0xF0);
 inline const QColor kSurface(0xF8, 0xFA, 0xFC);
 inline const QColor kBrand(0x24, 0x36, 0x42);
 
-QFont font(int pixelSize, int weight = QFont::Normal);
+// The report cards' font: the application's at a pixel size.
+inline QFont font(int pixelSize, int weight = QFont::Normal)
+{
+    return ui::pixelFont(pixelSize, weight);
+}
 // The card's white box with its border (brand-tinted while hovered).
 void cardBox(QPainter& painter, const QRect& rect, bool hovered);
 // A text in one line inside rect, cut with an ellipsis; gives the width it took.
