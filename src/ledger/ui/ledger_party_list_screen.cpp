@@ -13,6 +13,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/message_label.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/snack_bar_host.h"
 #include "core/ui/style_kit.h"
@@ -136,11 +137,8 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
     auto* failed = new QWidget(m_bodyState);
     auto* failedColumn = new QVBoxLayout(failed);
     failedColumn->addStretch(1);
-    m_bodyError = ui::plainLabel(QString(), failed);
-    m_bodyError->setObjectName(QStringLiteral("ledgerListError"));
+    m_bodyError = ui::messageLabel(QStringLiteral("ledgerListError"), failed);
     m_bodyError->setStyleSheet(QStringLiteral("color: #EF4444;"));
-    m_bodyError->setWordWrap(true);
-    m_bodyError->setAlignment(Qt::AlignCenter);
     auto* retry = new QPushButton(s.retry(), failed);
     retry->setObjectName(QStringLiteral("ledgerListRetry"));
     connect(retry, &QPushButton::clicked, this, [this] { m_container.refresh(parties::partiesProvider); });

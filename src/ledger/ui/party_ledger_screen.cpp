@@ -12,6 +12,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/message_label.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/date_selector.h"
@@ -202,11 +203,8 @@ QWidget* PartyLedgerScreen::buildBody()
     failed->setObjectName(QStringLiteral("partyLedgerError"));
     auto* failedColumn = new QVBoxLayout(failed);
     failedColumn->addStretch(1);
-    m_errorText = ui::plainLabel(QString(), failed);
-    m_errorText->setObjectName(QStringLiteral("partyLedgerErrorText"));
+    m_errorText = ui::messageLabel(QStringLiteral("partyLedgerErrorText"), failed);
     m_errorText->setStyleSheet(QStringLiteral("color: #EF4444;"));
-    m_errorText->setWordWrap(true);
-    m_errorText->setAlignment(Qt::AlignCenter);
     auto* retry = new QPushButton(s.retry(), failed);
     retry->setObjectName(QStringLiteral("partyLedgerRetry"));
     connect(retry, &QPushButton::clicked, this, [this] {

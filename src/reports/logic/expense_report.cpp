@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/report/entry_report_document.h"
+#include "core/report/matching_indexes.h"
 
 namespace orvella::reports {
 
@@ -29,12 +30,9 @@ entry_report::Document expenseDocument()
 
 QList<qsizetype> searchExpenses(const QList<cash_bank::Expense>& expenses, const QString& query)
 {
-    QList<qsizetype> shown;
-    for (qsizetype i = 0; i < expenses.size(); ++i) {
-        if (query.isEmpty() || expenses.at(i).expanseFor.value_or(QString()).toLower().contains(query))
-            shown.append(i);
-    }
-    return shown;
+    return matchingIndexes(expenses, query, [&](const cash_bank::Expense& expense) {
+        return expense.expanseFor.value_or(QString()).toLower().contains(query);
+    });
 }
 
 double expenseTotal(const QList<cash_bank::Expense>& expenses)

@@ -1,16 +1,15 @@
 #include "reports/logic/income_category_report.h"
 
+#include "core/report/matching_indexes.h"
+
 namespace orvella::reports {
 
 QList<qsizetype> searchIncomeCategories(const QList<cash_bank::IncomeCategory>& categories, const QString& query)
 {
     const QString needle = query.toLower();
-    QList<qsizetype> shown;
-    for (qsizetype i = 0; i < categories.size(); ++i) {
-        if (needle.isEmpty() || categories.at(i).categoryName.value_or(QString()).toLower().contains(needle))
-            shown.append(i);
-    }
-    return shown;
+    return matchingIndexes(categories, needle, [&](const cash_bank::IncomeCategory& category) {
+        return category.categoryName.value_or(QString()).toLower().contains(needle);
+    });
 }
 
 ReportPdfSpec incomeCategoryPdfSpec(const QList<cash_bank::IncomeCategory>& categories)

@@ -2,6 +2,7 @@
 
 #include "core/documents/format/number_format.h"
 #include "core/report/entry_report_document.h"
+#include "core/report/matching_indexes.h"
 
 namespace orvella::reports {
 
@@ -33,15 +34,10 @@ entry_report::Document incomeDocument()
 QList<qsizetype> searchIncomes(const QList<cash_bank::Income>& incomes, const QString& query)
 {
     const QString needle = query.toLower();
-    QList<qsizetype> shown;
-    for (qsizetype i = 0; i < incomes.size(); ++i) {
-        const cash_bank::Income& income = incomes.at(i);
+    return matchingIndexes(incomes, needle, [&](const cash_bank::Income& income) {
         const QString category = income.category ? income.category->categoryName.value_or(QString()) : QString();
-        if (needle.isEmpty() || income.incomeFor.value_or(QString()).toLower().contains(needle)
-            || category.toLower().contains(needle))
-            shown.append(i);
-    }
-    return shown;
+        return income.incomeFor.value_or(QString()).toLower().contains(needle) || category.toLower().contains(needle);
+    });
 }
 
 IncomeFigures incomeFigures(const QList<cash_bank::Income>& incomes)

@@ -167,12 +167,10 @@ QStringList ComboReportScreen::shownNames() const
 
 void ComboReportScreen::showState()
 {
-    const auto value = container().read(products::productProvider);
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
+    const auto read = readShown(products::productProvider);
+    if (!read)
         return;
-    }
-    m_products = *value.valueOrNull();
+    m_products = *read;
     m_shown = filterCombos(m_products, searchText());
     const S& s = S::of(this);
     m_money = orvella::currency();

@@ -95,12 +95,10 @@ DayBookReport::~DayBookReport() = default;
 
 void DayBookReport::showState()
 {
-    const auto value = container().read(filteredTransactionProvider(periodFilter().transactionKey()));
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
+    const auto model = readShown(filteredTransactionProvider(periodFilter().transactionKey()));
+    if (!model)
         return;
-    }
-    m_model = *value.valueOrNull();
+    m_model = *model;
     m_shown = dayBookRows(m_model, m_type);
     setExportsAvailable(business() != nullptr, m_model.rows().isEmpty());
     const S& s = S::of(this);

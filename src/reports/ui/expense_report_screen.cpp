@@ -8,6 +8,7 @@
 #include "core/session/session.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "reports/ui/entry_form_flow.h"
 #include "reports/logic/expense_report.h"
 
 #include <QLabel>
@@ -103,12 +104,8 @@ void ExpenseReport::showState()
 
 QCoro::Task<void> ExpenseReport::addExpense()
 {
-    QPointer<ExpenseReport> self(this);
-    const bool saved = co_await entry_report::openForm(this, container(), m_hooks.addExpense, [this] {
-        return reportPlaceholder(m_hooks, S::of(this).addExpense());
-    });
-    if (self && saved)
-        refreshPeriod();
+    return addEntryAndRefresh(this, container(), m_hooks.addExpense,
+                              [this] { return reportPlaceholder(m_hooks, S::of(this).addExpense()); });
 }
 
 } // namespace orvella::reports

@@ -12,6 +12,7 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
+#include "reports/ui/entry_form_flow.h"
 #include "reports/logic/income_report.h"
 
 #include <QLabel>
@@ -113,12 +114,8 @@ void IncomeReport::showState()
 
 QCoro::Task<void> IncomeReport::addIncome()
 {
-    QPointer<IncomeReport> self(this);
-    const bool saved = co_await entry_report::openForm(this, container(), m_hooks.addIncome, [this] {
-        return reportPlaceholder(m_hooks, S::of(this).addIncome());
-    });
-    if (self && saved)
-        refreshPeriod();
+    return addEntryAndRefresh(this, container(), m_hooks.addIncome,
+                              [this] { return reportPlaceholder(m_hooks, S::of(this).addIncome()); });
 }
 
 void IncomeReport::exportEntries(const QList<cash_bank::Income>& entries,

@@ -183,12 +183,10 @@ void PartyWiseProfitScreen::showState()
         return;
     }
     m_denied->hide();
-    const auto value = container().read(parties::partiesProvider);
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
+    const auto read = readShown(parties::partiesProvider);
+    if (!read)
         return;
-    }
-    m_all = *value.valueOrNull();
+    m_all = *read;
     m_shown = filterPartyWise(m_all, searchText());
     showCards();
     // The PDF takes what the cards show.

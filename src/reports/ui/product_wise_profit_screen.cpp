@@ -289,12 +289,10 @@ void ProductWiseProfitScreen::showState()
     }
     m_denied->hide();
     m_content->show();
-    const auto value = container().read(products::productProvider);
-    if (!showAsyncState(value)) {
-        setExportsAvailable(false, true);
+    const auto read = readShown(products::productProvider);
+    if (!read)
         return;
-    }
-    m_products = *value.valueOrNull();
+    m_products = *read;
     m_shown = filterProductWise(m_products, searchText());
     const ProductWiseTotals totals = productWiseTotals(m_products, m_shown);
 

@@ -1,5 +1,6 @@
 #include "tax/logic/vat_model.h"
 
+#include "core/json/data_array.h"
 #include "core/json/record_fields.h"
 
 namespace orvella::tax {
@@ -34,15 +35,7 @@ Json VatModel::toJson() const
 
 QList<VatModel> vatListFromJson(const Json& body)
 {
-    strict::requireObject(body, "VAT list");
-    const Json* data = strict::member(body, "data", "VAT list");
-    if (!data || !data->is_array())
-        strict::throwWrongKind("data", "a list", data ? *data : Json(nullptr), "VAT list");
-    QList<VatModel> list;
-    list.reserve(qsizetype(data->size()));
-    for (const Json& record : *data)
-        list.append(VatModel::fromJson(record));
-    return list;
+    return strict::dataArray<VatModel>(body, "VAT list", "a list");
 }
 
 } // namespace orvella::tax

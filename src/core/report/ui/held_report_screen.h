@@ -209,12 +209,11 @@ protected:
     void bindList(const Provider& provider, std::function<QList<Item>(const QList<Item>&)> rank)
     {
         m_show = [this, &provider, rank = std::move(rank)] {
-            const auto value = container().read(provider);
-            if (!showAsyncState(value)) {
-                setExportsAvailable(false, true);
+            // A copy shares the held list's data: a list read again is the same list.
+            const std::optional<QList<Item>> read = readShown(provider);
+            if (!read)
                 return;
-            }
-            const QList<Item>& list = *value.valueOrNull();
+            const QList<Item>& list = *read;
             if (!m_shown || m_all.constData() != list.constData() || m_all.size() != list.size()) {
                 m_all = list;
                 m_ranked = rank(m_all);

@@ -279,14 +279,22 @@ protected:
     template<typename Family>
     auto readPeriod(const Family& family)
     {
-        using Value = std::remove_cvref_t<decltype(*m_container.read(family(periodKey())).valueOrNull())>;
+        if (permitted())
+            return readShown(family(periodKey()));
+        setExportsAvailable(false, true);
+        return decltype(readShown(family(periodKey()))) {};
+    }
+    // The value of provider, read and its state shown: the value once it is at hand; nothing
+    // while it loads or failed (the exports hidden).
+    template<typename Provider>
+    auto readShown(const Provider& provider)
+    {
+        using Value = std::remove_cvref_t<decltype(*m_container.read(provider).valueOrNull())>;
         std::optional<Value> read;
-        if (permitted()) {
-            const auto value = m_container.read(family(periodKey()));
-            if (showAsyncState(value))
-                read = *value.valueOrNull();
-        }
-        if (!read)
+        const auto value = m_container.read(provider);
+        if (showAsyncState(value))
+            read = *value.valueOrNull();
+        else
             setExportsAvailable(false, true);
         return read;
     }
