@@ -74,9 +74,7 @@ GridBox* figureGrid(const QString& name, GridBox::Shape shape, FigureCard::Look 
 } // namespace
 
 DashboardScreen::DashboardScreen(AppContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_clock(context.service<Clock>(QString::fromLatin1(channels::clock)))
     , m_periodOptions(dashboardPeriodOptions(S::of(this)))
     , m_selectedPeriod(QString::fromLatin1(period_keys::today))

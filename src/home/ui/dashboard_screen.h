@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 
@@ -32,7 +33,7 @@ struct PeriodOption;
 // refresh (pull or F5) ignores further refreshes for one second. On a failure it offers Retry
 // and the period selector. A change of language makes its pages anew in the new language,
 // keeping the chosen period and range.
-class DashboardScreen final : public QWidget
+class DashboardScreen final : public ContextScreen
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DashboardScreen)
@@ -79,8 +80,6 @@ private:
     void retranslate();
     QDateTime now() const;
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     QPointer<Clock> m_clock;
     QList<PeriodOption> m_periodOptions;
     QString m_selectedPeriod;

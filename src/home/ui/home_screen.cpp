@@ -76,9 +76,7 @@ QWidget* vline(QWidget* parent)
 } // namespace
 
 HomeScreen::HomeScreen(AppContext& context, HomeHooks hooks, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_hooks(std::move(hooks))
     , m_clock(context.service<Clock>(QString::fromLatin1(channels::clock)))
     , m_overviewPeriod(QStringLiteral("today"))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "home/ui/home_hooks.h"
@@ -28,7 +29,7 @@ class SectionSlot;
 // figures, then ignores further pulls for three seconds. A business record that cannot be
 // read shows its error with Retry: as the whole page before a first answer, in place of the
 // figures (Quick Access, Business Overview, Stats) after one.
-class HomeScreen final : public QWidget
+class HomeScreen final : public ContextScreen
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HomeScreen)
@@ -73,8 +74,6 @@ private:
     PeriodDropdown* statsChooser();
     int availableWidth() const;
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     HomeHooks m_hooks;
     QPointer<Clock> m_clock;
     QString m_overviewPeriod;

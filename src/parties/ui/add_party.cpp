@@ -45,9 +45,7 @@ constexpr char kPictureUnreadable[] = "The picture could not be read";
 } // namespace
 
 AddParty::AddParty(AppContext& context, std::optional<Party> customerModel, AddPartyOptions options, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_party(std::move(customerModel))
     , m_options(std::move(options))
 {

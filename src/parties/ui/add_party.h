@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "parties/logic/country.h"
@@ -65,7 +66,7 @@ struct AddPartyOptions
 // "creditLimit" (PosModernTextField), "partyTypeChips", "balanceTypeSwitch",
 // "billingSection", "shippingSection", "partyAvatarPicker", "partySaveButton",
 // "partyCancelButton".
-class AddParty final : public QWidget
+class AddParty final : public ContextScreen
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AddParty)
@@ -100,8 +101,6 @@ private:
     // Editing without "parties.update" fixes the balance, its type and the party type.
     void applyRights();
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     std::optional<Party> m_party;
     AddPartyOptions m_options;
     QList<Country> m_countries;

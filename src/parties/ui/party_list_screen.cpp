@@ -123,9 +123,7 @@ QWidget* partyStandInPage(const QString& title)
 }
 
 PartyListScreen::PartyListScreen(AppContext& context, bool forSale, PartyScreenHooks hooks, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_forSale(forSale)
     , m_hooks(std::move(hooks))
     , m_pictures(new PartyPictureCache(this))

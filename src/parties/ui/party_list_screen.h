@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/party.h"
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "parties/ui/party_screen_hooks.h"
 
@@ -34,7 +35,7 @@ using PartyPictureCache = orvella::PictureCache;
 // "partyTypeClear", "partyRefreshButton", "walkInRow", "partyListArea" (a stack of
 // "partyListLoading", "partyListError" with "partyRetryButton", "partyListDenied",
 // "partyListGrid", "partyListEmpty" with "partyEmptyText").
-class PartyListScreen final : public QWidget
+class PartyListScreen final : public ContextScreen
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PartyListScreen)
@@ -77,8 +78,6 @@ private:
     QCoro::Task<void> addParty();
     void showTypeSelection();
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     const bool m_forSale;
     PartyScreenHooks m_hooks;
     ListPageFrame* m_frame = nullptr;
