@@ -84,9 +84,7 @@ QWidget* dueTile(const QString& label, const QString& amount, bool red, const QS
 
 LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport, QString partyKind,
                                              LedgerScreenHooks hooks, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_hooks(std::move(hooks))
     , m_isReport(isReport)
     , m_partyKind(std::move(partyKind))

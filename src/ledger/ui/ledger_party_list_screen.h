@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "ledger/logic/ledger_party_rules.h"
@@ -24,7 +25,7 @@ class LedgerPartyModel;
 // Ctrl+F returns to it) and the type filter sheet, the parties as tiles (two columns above 600
 // pixels), each opening the party's ledger by click, arrows and Return. In report mode a PDF
 // button prints the customer or supplier ledger report of the parties shown.
-class LedgerPartyListScreen final : public QWidget
+class LedgerPartyListScreen final : public ContextScreen
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LedgerPartyListScreen)
@@ -49,8 +50,6 @@ private:
     void exportPdf();
     void refreshData();
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     LedgerScreenHooks m_hooks;
     bool m_isReport;
     QString m_partyKind;

@@ -90,9 +90,7 @@ auto findById(const List& list, qint64 id) -> const typename List::value_type*
 
 PartyLedgerScreen::PartyLedgerScreen(AppContext& context, QString partyId, QString partyName,
                                      LedgerScreenHooks hooks, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_hooks(std::move(hooks))
     , m_partyId(std::move(partyId))
     , m_partyName(std::move(partyName))

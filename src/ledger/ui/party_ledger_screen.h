@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/session/business_information_model.h"
 #include "core/state/watch_handle.h"
@@ -31,7 +32,7 @@ class PartyLedgerNotifier;
 // row loaded, and the PDF and spreadsheet of the rows loaded. A first-page load that fails (also
 // a reload over rows on show) shows its error with Retry in place of the rows; the bottom bar
 // then shows "-" and both exports answer with the error and write nothing.
-class PartyLedgerScreen final : public QWidget
+class PartyLedgerScreen final : public ContextScreen
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PartyLedgerScreen)
@@ -77,8 +78,6 @@ private:
     bool refuseFailedExport(const PartyLedgerNotifier& notifier) const;
     QDateTime now() const;
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     LedgerScreenHooks m_hooks;
     QString m_partyId;
     QString m_partyName;

@@ -66,9 +66,7 @@ QString describe(const std::exception_ptr& error, const QString& fallback)
 } // namespace
 
 TaxReport::TaxReport(AppContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
 {
     setObjectName(QStringLiteral("taxReport"));
     m_layout = new QVBoxLayout(this);

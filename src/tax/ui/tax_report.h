@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "tax/logic/vat_model.h"
@@ -28,7 +29,7 @@ class TaxTable;
 // Object names: "addTaxButton", "addTaxGroupButton" (title bar), "searchField",
 // "refreshButton", "singleTaxCount", "groupTaxCount", "singleTaxTable", "groupTaxTable",
 // "taxListError", "businessError".
-class TaxReport final : public QWidget
+class TaxReport final : public ContextScreen
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TaxReport)
@@ -58,8 +59,6 @@ private:
     QCoro::Task<void> deleteRecord(VatModel record);
     bool can(const char* key) const;
 
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     state::WatchHandle m_businessWatch;
     state::WatchHandle m_taxWatch;
     QVBoxLayout* m_layout = nullptr;

@@ -74,9 +74,7 @@ std::vector<ReportScreenSpec::ExportAction> ReportScreenSpec::listExports(const 
 }
 
 ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_clock(context.service<Clock>(QString::fromLatin1(channels::clock)))
     , m_spec(std::move(spec))
 {

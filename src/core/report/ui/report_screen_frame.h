@@ -8,6 +8,7 @@
 #include "core/period/period_refresh.h"
 #include "core/report/report_document.h"
 #include "core/report/ui/report_glyphs.h"
+#include "core/runtime/context_screen.h"
 #include "core/session/business_information_model.h"
 #include "core/state/provider_container.h"
 #include "core/state/watch_handle.h"
@@ -148,7 +149,7 @@ struct ReportScreenSpec
     std::function<QWidget*(navigation::Navigator*)> home;
 };
 
-class ReportScreenFrame : public QWidget, public navigation::PopGuard
+class ReportScreenFrame : public ContextScreen, public navigation::PopGuard
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReportScreenFrame)
@@ -340,8 +341,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    AppContext& m_context;
-    state::ProviderContainer& m_container;
     Clock* m_clock;
     ReportScreenSpec m_spec;
     std::unique_ptr<PeriodFilter> m_filter;
