@@ -26,6 +26,7 @@
 #include "core/l10n/s.h"
 #include "ledger/logic/ledger_report.h"
 #include "ledger/ui/ledger_party_model.h"
+#include "ledger/ui/ledger_spinner_page.h"
 #include "ledger/ui/party_ledger_screen.h"
 #include "parties/logic/party_providers.h"
 
@@ -36,7 +37,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -52,17 +52,6 @@ namespace {
 enum ScreenPage { ScreenLoading, ScreenFailed, ScreenContent };
 enum BodyPage { BodyLoading, BodyFailed, BodyDenied, BodyContent };
 enum ListPage { ListTiles, ListEmpty };
-
-QWidget* spinnerPage(QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    auto* column = new QVBoxLayout(page);
-    auto* spinner = new QProgressBar(page);
-    spinner->setRange(0, 0);
-    spinner->setMaximumWidth(160);
-    column->addWidget(spinner, 0, Qt::AlignCenter);
-    return page;
-}
 
 QWidget* dueTile(const QString& label, const QString& amount, bool red, const QString& name)
 {
@@ -97,7 +86,7 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
                                  context.service<Clock>(QString::fromLatin1(channels::clock)), this);
 
     m_screenState = new QStackedWidget;
-    m_screenState->addWidget(spinnerPage(m_screenState));
+    m_screenState->addWidget(ledgerSpinnerPage(m_screenState));
     m_screenError = ui::plainLabel(QString(), m_screenState);
     m_screenError->setObjectName(QStringLiteral("ledgerListBusinessError"));
     m_screenError->setAlignment(Qt::AlignCenter);
@@ -131,7 +120,7 @@ LedgerPartyListScreen::LedgerPartyListScreen(AppContext& context, bool isReport,
     // Body.
     m_bodyState = new QStackedWidget(page);
     m_bodyState->setObjectName(QStringLiteral("ledgerListBody"));
-    m_bodyState->addWidget(spinnerPage(m_bodyState));
+    m_bodyState->addWidget(ledgerSpinnerPage(m_bodyState));
     auto* failed = new QWidget(m_bodyState);
     auto* failedColumn = new QVBoxLayout(failed);
     failedColumn->addStretch(1);

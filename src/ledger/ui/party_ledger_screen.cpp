@@ -23,6 +23,7 @@
 #include "core/l10n/s.h"
 #include "ledger/logic/ledger_report.h"
 #include "ledger/logic/party_ledger_notifier.h"
+#include "ledger/ui/ledger_spinner_page.h"
 #include "ledger/ui/ledger_table_model.h"
 #include "purchases/logic/purchase_providers.h"
 #include "sales/logic/sale_providers.h"
@@ -32,7 +33,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -189,13 +189,7 @@ QWidget* PartyLedgerScreen::buildBody()
     m_state = new QStackedWidget;
     m_state->setObjectName(QStringLiteral("partyLedgerState"));
 
-    auto* loading = new QWidget(m_state);
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* spinner = new QProgressBar(loading);
-    spinner->setRange(0, 0);
-    spinner->setMaximumWidth(160);
-    loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
-    m_state->addWidget(loading);
+    m_state->addWidget(ledgerSpinnerPage(m_state));
 
     auto* failed = new QWidget(m_state);
     failed->setObjectName(QStringLiteral("partyLedgerError"));

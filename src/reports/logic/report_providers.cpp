@@ -1,6 +1,7 @@
 #include "reports/logic/report_providers.h"
 
 #include "core/crud/client_session_provider.h"
+#include "core/crud/session_read.h"
 #include "core/json/json_error.h"
 #include "dues/logic/due_repo.h"
 #include "purchases/logic/purchase_repo.h"
@@ -24,16 +25,6 @@ QList<R> wholePeriod(RecordList<R> list, const char* one, const char* many)
         throw JsonError(JsonError::Reason::WrongKind, text.toStdString());
     }
     return std::move(list.records);
-}
-
-// A period report's computation: asks the report repository's get for the filter's period.
-template<class Model>
-auto fromReportRepo(QCoro::Task<Model> (ReportRepo::*get)(ClientSession&, FilterModel) const)
-{
-    return [get](state::Ref& ref, const FilterModel& filter) -> QCoro::Task<Model> {
-        auto fetch = (reportRepo().*get)(crud::requireClientSession(ref), filter);
-        co_return co_await fetch;
-    };
 }
 
 // The sales of the filter's period (those with returns when returned), all of them or none.
@@ -65,13 +56,13 @@ const state::FutureProviderFamily<QList<sales::SalesTransactionModel>, FilterMod
     salesOfPeriod(false), state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<LossProfitModel, FilterModel> filteredLossProfitProvider{
-    fromReportRepo(&ReportRepo::getLossProfit), state::Lifetime::AutoDispose, state::Scope::Branch};
+    crud::sessionRead<&ReportRepo::getLossProfit>, state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<CashflowModel, FilterModel> filteredCashflowProvider{
-    fromReportRepo(&ReportRepo::getCashflow), state::Lifetime::AutoDispose, state::Scope::Branch};
+    crud::sessionRead<&ReportRepo::getCashflow>, state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<TaxReportModel, FilterModel> filteredTaxReportProvider{
-    fromReportRepo(&ReportRepo::getTaxReport), state::Lifetime::AutoDispose, state::Scope::Branch};
+    crud::sessionRead<&ReportRepo::getTaxReport>, state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<QList<purchases::PurchaseTransaction>, FilterModel> filterPurchaseProvider{
     purchasesOfPeriod(false), state::Lifetime::AutoDispose, state::Scope::Branch};
@@ -100,13 +91,13 @@ const state::FutureProviderFamily<TransactionModel, TransactionFilteredModel> fi
 
 const state::FutureProviderFamily<bill_wise::BillWiseLossProfitReportModel, FilterModel>
     filteredBillWiseLossProfitReportProvider{
-    fromReportRepo(&ReportRepo::getBillWiseLossProfitReport), state::Lifetime::AutoDispose, state::Scope::Branch};
+    crud::sessionRead<&ReportRepo::getBillWiseLossProfitReport>, state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<ProductHistoryListModel, FilterModel> filteredProductSaleHistoryReportProvider{
-    fromReportRepo(&ReportRepo::getProductSaleHistoryReport), state::Lifetime::AutoDispose, state::Scope::Branch};
+    crud::sessionRead<&ReportRepo::getProductSaleHistoryReport>, state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<BalanceSheetModel, FilterModel> filteredBalanceSheetProvider{
-    fromReportRepo(&ReportRepo::getBalanceSheet), state::Lifetime::AutoDispose, state::Scope::Branch};
+    crud::sessionRead<&ReportRepo::getBalanceSheet>, state::Lifetime::AutoDispose, state::Scope::Branch};
 
 const state::FutureProviderFamily<ProductHistoryDetailsModel, ProductHistoryKey>
     filteredProductSaleHistoryReportDetailsProvider{

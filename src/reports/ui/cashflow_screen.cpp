@@ -8,6 +8,7 @@
 #include "reports/logic/report_providers.h"
 #include "reports/ui/card_list_parts.h"
 #include "core/report/ui/card_paint.h"
+#include "core/ui/text_look.h"
 #include "reports/ui/report_colours.h"
 
 #include <QFrame>
@@ -111,7 +112,7 @@ void CashflowScreen::showRows()
     body().footer.count->setText(QStringLiteral("Total ") + tabLabel + QStringLiteral(" (") + QString::number(rows().size())
                            + QStringLiteral(" items):"));
     body().footer.sum->setText((in ? QStringLiteral("+") : QStringLiteral("-")) + reportMoney(cashflowSum(rows()), true));
-    body().footer.sum->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg((in ? kGreen : kRed).name()));
+    ui::setTextLook(body().footer.sum, 16, 700, in ? kGreen : kRed);
 }
 
 } // namespace orvella::reports

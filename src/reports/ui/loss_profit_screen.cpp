@@ -6,6 +6,7 @@
 #include "core/session/session.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/text_look.h"
 #include "reports/logic/loss_profit_export.h"
 #include "reports/logic/report_providers.h"
 #include "reports/ui/report_colours.h"
@@ -177,7 +178,7 @@ void LossProfitScreen::showModel(const LossProfitModel& model)
     m_expenseRows->addWidget(total);
     const double net = model.netProfit ? model.netProfit->toDouble() : 0.0;
     m_net->setText(QStringLiteral("=") + grouped(model.netProfit));
-    m_net->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg((net >= 0 ? kGreen : kRed).name()));
+    ui::setTextLook(m_net, 16, 700, net >= 0 ? kGreen : kRed);
 }
 
 QStringList LossProfitScreen::shownTexts() const

@@ -10,6 +10,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/l10n/s.h"
@@ -231,7 +232,7 @@ Reports::Reports(AppContext& context, ReportHooks hooks, QWidget* parent)
     auto* bar = new QHBoxLayout;
     auto* title = new QLabel(s.reports(), body);
     title->setObjectName(QStringLiteral("reportsTitle"));
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 22px; font-weight: 700;").arg(kDark.name()));
+    ui::setTextLook(title, 22, 700, kDark);
     bar->addWidget(title);
     bar->addStretch(1);
     m_count = new QLabel(body);
@@ -467,7 +468,7 @@ QWidget* Reports::sectionHeader(ReportSection section, int count, QWidget* paren
     tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;").arg(tinted(color).name(QColor::HexArgb)));
     row->addWidget(tile);
     auto* title = new QLabel(sectionTitle(s, section), header);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(kInk.name()));
+    ui::setTextLook(title, 16, 700, kInk);
     row->addWidget(title);
     auto* badge = new QLabel(QString::number(count), header);
     badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 9px; padding: 1px 8px; font-size: 12px;")

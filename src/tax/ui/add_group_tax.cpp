@@ -33,8 +33,7 @@
 namespace orvella::tax {
 
 AddGroupTax::AddGroupTax(AppContext& context, std::optional<VatModel> taxModel, QWidget* parent)
-    : QWidget(parent)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_taxModel(std::move(taxModel))
 {
     const S& s = S::of(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/async_value.h"
 #include "core/state/watch_handle.h"
@@ -29,7 +30,7 @@ class TaxFormFrame;
 //
 // Object names: "groupNameField", "totalBadge", "membersBox", "membersError",
 // "noSubTaxLabel", "memberChip" (each with "removeChip"), and those of TaxFormFrame.
-class AddGroupTax final : public QWidget
+class AddGroupTax final : public ContextScreen
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AddGroupTax)
@@ -54,7 +55,6 @@ private:
     void showSelection();
     void removeMember(int index);
 
-    state::ProviderContainer& m_container;
     std::optional<VatModel> m_taxModel;
     QList<VatModel> m_selectedTaxes;
     state::WatchHandle m_singleWatch;

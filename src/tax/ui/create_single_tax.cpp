@@ -21,8 +21,7 @@
 namespace orvella::tax {
 
 CreateSingleTax::CreateSingleTax(AppContext& context, std::optional<VatModel> taxModel, QWidget* parent)
-    : QWidget(parent)
-    , m_container(*context.container)
+    : ContextScreen(context, parent)
     , m_taxModel(std::move(taxModel))
 {
     const S& s = S::of(this);

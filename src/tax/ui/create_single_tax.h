@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "tax/logic/vat_model.h"
 
@@ -20,7 +21,7 @@ class TaxFormFrame;
 // while a request runs.
 //
 // Object names: "taxNameField", "taxRateField" (PosModernTextField), and those of TaxFormFrame.
-class CreateSingleTax final : public QWidget
+class CreateSingleTax final : public ContextScreen
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CreateSingleTax)
@@ -38,7 +39,6 @@ public:
     static constexpr int kMaxCardWidth = 560;
 
 private:
-    state::ProviderContainer& m_container;
     std::optional<VatModel> m_taxModel;
     TaxFormFrame* m_frame;
     PosModernTextField* m_name;

@@ -4,6 +4,7 @@
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "tax/ui/tax_icons.h"
 #include "tax/ui/tax_style.h"
@@ -39,8 +40,7 @@ TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int max
     barIcon->setPixmap(taxIconPixmap(TaxIcon::Percent, ui::role::kPrimary, 24));
     auto* titleLabel = new QLabel(title, bar);
     titleLabel->setObjectName(QStringLiteral("pageTitle"));
-    titleLabel->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(titleLabel, 20, 700, ui::role::kInk);
     barRow->addWidget(barIcon);
     barRow->addWidget(titleLabel);
     barRow->addStretch();

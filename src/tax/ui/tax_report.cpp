@@ -10,6 +10,7 @@
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/delete_confirmation_dialog.h"
@@ -113,8 +114,7 @@ QWidget* TaxReport::buildTitleBar()
     icon->setPixmap(taxIconPixmap(TaxIcon::Percent, ui::role::kPrimary, 24));
     auto* title = new QLabel(s.taxRates(), bar);
     title->setObjectName(QStringLiteral("taxTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(title, 20, 700, ui::role::kInk);
     auto* addTax = addButton(s.addTax(), QStringLiteral("addTaxButton"), bar);
     auto* addGroup = addButton(s.addTaxGroup(), QStringLiteral("addTaxGroupButton"), bar);
     row->addWidget(icon);
@@ -193,8 +193,7 @@ QWidget* TaxReport::buildSectionHeader(bool groups)
     auto* texts = ui::column(nullptr, 0);
     auto* titleRow = ui::row(nullptr, 8);
     auto* title = new QLabel(groups ? s.taxGroup() : s.taxRates(), header);
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(title, 16, 700, ui::role::kInk);
     auto* count = tax_style::badge(QStringLiteral("0"), ui::role::kPrimary, header);
     count->setObjectName(groups ? QStringLiteral("groupTaxCount") : QStringLiteral("singleTaxCount"));
     (groups ? m_groupCount : m_singleCount) = count;

@@ -1,6 +1,7 @@
 #include "tax/ui/tax_style.h"
 
 #include "core/l10n/s.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/theme_roles.h"
 
 #include <QHBoxLayout>
@@ -101,10 +102,7 @@ QWidget* progressIndicator(QWidget* parent)
 {
     auto* box = new QWidget(parent);
     auto* layout = new QHBoxLayout(box);
-    auto* bar = new QProgressBar(box);
-    bar->setObjectName(QStringLiteral("loadingIndicator"));
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
+    auto* bar = ui::endlessBar(box, QStringLiteral("loadingIndicator"));
     bar->setFixedSize(120, 6);
     layout->addStretch();
     layout->addWidget(bar);

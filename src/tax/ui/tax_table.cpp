@@ -2,6 +2,7 @@
 
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
+#include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/theme_roles.h"
@@ -46,14 +47,7 @@ QWidget* nameCell(TaxIcon icon, const QString& name, QWidget* parent)
 
 QToolButton* actionButton(TaxIcon icon, QColor color, const QString& name, const QString& tip, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(taxIcon(icon, color));
-    button->setIconSize(QSize(18, 18));
-    button->setToolTip(tip);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+    return ui::flatIconButton(taxIcon(icon, color), name, parent, 18, tip);
 }
 
 } // namespace

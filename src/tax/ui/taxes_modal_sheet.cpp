@@ -1,6 +1,7 @@
 #include "tax/ui/taxes_modal_sheet.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/follow_language.h"
@@ -40,8 +41,7 @@ TaxesSheet::TaxesSheet(QList<VatModel> selection, QList<VatModel> taxes, QWidget
     auto* icon = new QLabel(this);
     icon->setPixmap(taxIconPixmap(TaxIcon::Percent, ui::role::kPrimary, 22));
     auto* title = new QLabel(s.subTaxList(), this);
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(title, 16, 700, ui::role::kInk);
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("sheetClose"));
     close->setIcon(taxIcon(TaxIcon::Close, ui::role::kMuted));

@@ -9,6 +9,7 @@
 #include "core/runtime/app_context.h"
 #include "core/session/session_context.h"
 #include "core/state/provider_container.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/row_wrap.h"
@@ -181,9 +182,7 @@ void InvoiceFormatView::buildPages()
     loading->setObjectName(QStringLiteral("invoiceFormatLoading"));
     auto* loadingLayout = new QVBoxLayout(loading);
     loadingLayout->addStretch();
-    auto* spinner = new QProgressBar(loading);
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
+    auto* spinner = ui::endlessBar(loading);
     spinner->setFixedSize(160, 6);
     loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
     loadingLayout->addWidget(label(QStringLiteral("Loading formats..."), loading), 0, Qt::AlignHCenter);
