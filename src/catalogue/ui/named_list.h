@@ -2,6 +2,7 @@
 
 #include "core/crud/client_session_provider.h"
 #include "core/crud/write_feedback.h"
+#include "core/navigation/push_page.h"
 #include "catalogue/ui/screen_support.h"
 #include "catalogue/ui/widgets/catalogue_list_page.h"
 #include "core/crud/ui/page_write_feedback.h"
@@ -155,10 +156,10 @@ QWidget* makeNamedList(state::ProviderContainer& container, bool manageMode,
     });
     followBusinessRecord(container, page);
     page->keepWatch(container.watch(*kind.provider, page, [page](const auto&) { page->rebuild(); }));
-    page->setOnAdd([page, c, kind] { pushPage(page, kind.form(*c, std::nullopt)); });
+    page->setOnAdd([page, c, kind] { navigation::pushPage(page, kind.form(*c, std::nullopt)); });
     page->setOnEdit([page, c, kind](const std::any& record) {
         if (const auto* r = std::any_cast<Record>(&record))
-            pushPage(page, kind.form(*c, *r));
+            navigation::pushPage(page, kind.form(*c, *r));
     });
     page->setOnDelete([page, c, kind](const std::any& record) {
         if (const auto* r = std::any_cast<Record>(&record))

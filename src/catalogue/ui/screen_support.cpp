@@ -51,15 +51,6 @@ void showRefusal(QWidget* page, const QString& text)
     ui::TolvaneCustomSnackBar::show(page, false, text);
 }
 
-void pushPage(QWidget* from, QWidget* page)
-{
-    if (auto* navigator = navigation::Navigator::of(from)) {
-        [[maybe_unused]] auto result = navigator->push(page);
-    } else {
-        delete page;
-    }
-}
-
 void popWith(QWidget* from, std::any record)
 {
     if (auto* navigator = navigation::Navigator::of(from))

@@ -34,8 +34,6 @@ void showRefusal(QWidget* page, const QString& text);
 // The error text of a failed provider ("Exception: " + message for errors raised with one).
 template <typename T> QString errorTextOf(const state::AsyncValue<T>& value);
 
-// Pushes page on the navigator that holds from; drops the result.
-void pushPage(QWidget* from, QWidget* page);
 // Closes the page holding from with record as its result.
 void popWith(QWidget* from, std::any record);
 

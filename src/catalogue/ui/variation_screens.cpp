@@ -9,6 +9,7 @@
 #include "catalogue/ui/variation_form_screen.h"
 #include "catalogue/ui/widgets/catalogue_list_page.h"
 #include "core/crud/ui/page_write_feedback.h"
+#include "core/navigation/push_page.h"
 #include "core/session/permission_keys.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/delete_confirmation_dialog.h"
@@ -117,7 +118,7 @@ QWidget* makeProductVariationListScreen(state::ProviderContainer& container, QWi
     });
     screens::followBusinessRecord(container, page);
     page->keepWatch(container.watch(variationListProvider, page, [page](const auto&) { page->rebuild(); }));
-    page->setOnAdd([page, c] { screens::pushPage(page, makeVariationFormScreen(*c, std::nullopt)); });
+    page->setOnAdd([page, c] { navigation::pushPage(page, makeVariationFormScreen(*c, std::nullopt)); });
     page->setOnTap([page](const std::any& record) {
         if (const auto* r = std::any_cast<VariationData>(&record))
             showDetails(page, *r);
@@ -125,7 +126,7 @@ QWidget* makeProductVariationListScreen(state::ProviderContainer& container, QWi
     page->setOnEdit([page, c](const std::any& record) {
         const auto* r = std::any_cast<VariationData>(&record);
         if (r && screens::hasPermission(*c, QString::fromLatin1(permission_keys::variationUpdate)))
-            screens::pushPage(page, makeVariationFormScreen(*c, *r));
+            navigation::pushPage(page, makeVariationFormScreen(*c, *r));
     });
     page->setOnDelete([page, c](const std::any& record) {
         const auto* r = std::any_cast<VariationData>(&record);

@@ -1,6 +1,7 @@
 #include "dues/logic/due_providers.h"
 
 #include "core/crud/client_session_provider.h"
+#include "core/crud/session_read.h"
 #include "core/session/business_info_provider.h"
 #include "core/state/provider_container.h"
 #include "dues/logic/due_repo.h"
@@ -20,11 +21,7 @@ const state::FutureProvider<QList<DueCollection>> dueCollectionListProvider {
 };
 
 const state::FutureProviderFamily<DueCollectionInvoice, qint64> dueInvoiceListProvider {
-    [](state::Ref& ref, const qint64& partyId) -> QCoro::Task<DueCollectionInvoice> {
-        auto fetch = dueRepo().fetchDueInvoiceList(crud::requireClientSession(ref), partyId);
-        co_return co_await fetch;
-    },
-    state::Lifetime::AutoDispose, state::Scope::Branch
+    crud::sessionRead<&DueRepo::fetchDueInvoiceList>, state::Lifetime::AutoDispose, state::Scope::Branch
 };
 
 void refreshAfterDueCollection(state::ProviderContainer& container)

@@ -7,6 +7,7 @@
 #include "core/crud/write_report.h"
 #include "core/json/json.h"
 #include "core/json/lenient.h"
+#include "core/json/present_member.h"
 #include "core/json/strict.h"
 #include "core/net/api_error.h"
 #include "core/state/provider_container.h"
@@ -51,12 +52,12 @@ AnswerMessage readAnswerMessage(const QByteArray& bytes)
         const Json body = parseJson(bytes);
         if (!body.is_object())
             return out;
-        const auto it = body.find("message");
-        if (it == body.end() || it->is_null()) {
+        const Json* message = presentMember(body, "message");
+        if (!message) {
             out.readable = true;
-        } else if (it->is_string()) {
+        } else if (message->is_string()) {
             out.readable = true;
-            out.text = toQString(it->get_ref<const std::string&>());
+            out.text = toQString(message->get_ref<const std::string&>());
         }
     } catch (const JsonError&) {
     }

@@ -5,7 +5,7 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/l10n/s.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/push_page.h"
 #include "core/net/api_config.h"
 #include "core/platform/camera_frames.h"
 #include "core/platform/channels.h"
@@ -294,15 +294,6 @@ void ProductListScreen::showGrid()
     m_body->setCurrentIndex(!none ? Grid : m_query.isEmpty() ? NoProducts : NoMatch);
 }
 
-void ProductListScreen::pushPage(QWidget* page)
-{
-    if (auto* navigator = navigation::Navigator::of(this)) {
-        [[maybe_unused]] auto pushed = navigator->push(page);
-    } else {
-        delete page;
-    }
-}
-
 void ProductListScreen::openOptions()
 {
     const S& s = S::of(this);
@@ -313,7 +304,7 @@ void ProductListScreen::openOptions()
         = [self](QWidget* (*make)(state::ProviderContainer&, bool, QWidget*), state::ProviderContainer* c) {
               return [self, make, c] {
                   if (self)
-                      self->pushPage(make(*c, true, nullptr));
+                      navigation::pushPage(self, make(*c, true, nullptr));
               };
           };
     menu->addEntry(QStringLiteral("optionsCategory"), style::Icon::Category, s.productCategory(),
@@ -331,7 +322,7 @@ void ProductListScreen::openOptions()
     menu->addEntry(
         QStringLiteral("optionsVariations"), style::Icon::Variations, s.variations(), [self, container] {
             if (self)
-                self->pushPage(catalogue::makeProductVariationListScreen(*container));
+                navigation::pushPage(self, catalogue::makeProductVariationListScreen(*container));
         });
     menu->addEntry(QStringLiteral("optionsBulkUpload"), style::Icon::Upload, s.bulk(), [self] {
         if (self)
@@ -341,7 +332,7 @@ void ProductListScreen::openOptions()
         menu->addEntry(
             QStringLiteral("optionsBarcodeGenerator"), style::Icon::Barcode, s.barcodeGen(), [self] {
                 if (self)
-                    self->pushPage(self->m_hooks.barcodeGenerator());
+                    navigation::pushPage(self, self->m_hooks.barcodeGenerator());
             });
     }
     if (m_hooks.productSettings) {
@@ -380,7 +371,7 @@ void ProductListScreen::openCardMenu(int card, QPoint global)
 void ProductListScreen::openDetails(int card)
 {
     if (const Product* product = m_grid->productAt(card))
-        pushPage(new ProductDetailsScreen(m_context, *product, m_hooks));
+        navigation::pushPage(this, new ProductDetailsScreen(m_context, *product, m_hooks));
 }
 
 QCoro::Task<void> ProductListScreen::openBranchBound(std::function<void()> open)
@@ -403,7 +394,7 @@ void ProductListScreen::openBulkUpload()
     QPointer<ProductListScreen> self(this);
     openBranchBound([self] {
         if (self)
-            self->pushPage(new BulkUploadScreen(self->m_context));
+            navigation::pushPage(self, new BulkUploadScreen(self->m_context));
     });
 }
 

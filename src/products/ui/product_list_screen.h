@@ -61,7 +61,6 @@ private:
     void openOptions();
     void openCardMenu(int card, QPoint global);
     void openDetails(int card);
-    void pushPage(QWidget* page);
     QCoro::Task<void> openBranchBound(std::function<void()> open);
     QCoro::Task<void> addProduct();
     QCoro::Task<void> editProduct(Product product);

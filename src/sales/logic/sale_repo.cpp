@@ -11,6 +11,7 @@
 #include "core/json/json_error.h"
 #include "core/json/lenient.h"
 #include "core/json/number_math.h"
+#include "core/json/present_member.h"
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
@@ -264,8 +265,7 @@ QString SaleRepo::errorMessage(const HttpResponse& response)
             return lines.join(u'\n');
     }
 
-    const auto message = body.find("message");
-    if (message != body.end() && !message->is_null()) {
+    if (const Json* message = presentMember(body, "message")) {
         if (!message->is_string())
             return unreadable;
         return toQString(message->get_ref<const std::string&>());

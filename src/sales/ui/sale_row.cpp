@@ -1,7 +1,7 @@
 #include "sales/ui/sale_row.h"
 
 #include "core/crud/error_text.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/push_page.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/session/ui/branch_prompt.h"
@@ -179,18 +179,7 @@ void SaleRow::mouseReleaseEvent(QMouseEvent* event)
 void SaleRow::openInvoice()
 {
     if (m_hooks.invoiceDetails)
-        pushPage(m_hooks.invoiceDetails(m_sale, m_business));
-}
-
-void SaleRow::pushPage(QWidget* page)
-{
-    if (!page)
-        return;
-    if (auto* navigator = navigation::Navigator::of(this)) {
-        [[maybe_unused]] auto shown = navigator->push(page);
-    } else {
-        delete page;
-    }
+        navigation::pushPage(this, m_hooks.invoiceDetails(m_sale, m_business));
 }
 
 QCoro::Task<void> SaleRow::openReturn()
@@ -213,14 +202,14 @@ QCoro::Task<void> SaleRow::openReturn()
     if (!failure.isEmpty())
         ui::TolvaneCustomSnackBar::show(this, false, failure);
     if (allowed)
-        pushPage(makeInvoiceReturn(m_context, m_sale));
+        navigation::pushPage(this, makeInvoiceReturn(m_context, m_sale));
 }
 
 void SaleRow::openEdit()
 {
     // The edit-sale screen starts from a new, empty cart.
     m_context.container->refresh(cartNotifier);
-    pushPage(makeAddSales(m_context, m_sale, m_hooks));
+    navigation::pushPage(this, makeAddSales(m_context, m_sale, m_hooks));
 }
 
 } // namespace orvella::sales

@@ -50,7 +50,6 @@ protected:
 private:
     QWidget* buildHeader();
     QWidget* buildBottom(const QString& text);
-    void pushPage(QWidget* page);
 
     AppContext& m_context;
     SalesTransactionModel m_sale;

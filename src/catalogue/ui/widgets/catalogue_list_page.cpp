@@ -7,6 +7,7 @@
 #include "core/ui/endless_bar.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/line_icon_painter.h"
+#include "core/ui/message_label.h"
 #include "core/widgets/permit_deny_widget.h"
 
 #include <QHBoxLayout>
@@ -91,10 +92,7 @@ CatalogueListPage::CatalogueListPage(CatalogueListOptions options, QWidget* pare
     auto* errorPage = new QWidget(m_content);
     auto* errorLayout = new QVBoxLayout(errorPage);
     errorLayout->addStretch();
-    m_error = new QLabel(errorPage);
-    m_error->setObjectName(QStringLiteral("catalogueErrorText"));
-    m_error->setWordWrap(true);
-    m_error->setAlignment(Qt::AlignCenter);
+    m_error = ui::messageLabel(QStringLiteral("catalogueErrorText"), errorPage);
     errorLayout->addWidget(m_error);
     m_retry = new QPushButton(S::of(this).retry(), errorPage);
     m_retry->setObjectName(QStringLiteral("catalogueRetryButton"));

@@ -1,9 +1,9 @@
 #include "products/ui/widgets/product_spinner.h"
 
+#include "core/ui/holding_page.h"
 #include "products/ui/widgets/product_style.h"
 
 #include <QPainter>
-#include <QVBoxLayout>
 
 using namespace std::chrono_literals;
 
@@ -31,11 +31,7 @@ void ProductSpinner::paintEvent(QPaintEvent*)
 
 QWidget* spinnerPage(const QString& objectName, QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(objectName);
-    auto* column = new QVBoxLayout(page);
-    column->addWidget(new ProductSpinner(36, ui::role::kAccent, page), 0, Qt::AlignCenter);
-    return page;
+    return ui::holdingPage(new ProductSpinner(36, ui::role::kAccent), objectName, parent);
 }
 
 } // namespace orvella::products

@@ -1,6 +1,7 @@
 #include "sales/ui/widgets/sales_style.h"
 
 #include "core/ui/button_look.h"
+#include "core/ui/flat_icon_button.h"
 
 #include "core/ui/outline_glyphs.h"
 #include "core/widgets/line_icons.h"
@@ -114,13 +115,7 @@ QToolButton* stepButton(Icon glyph, const QString& name, QWidget* parent, int si
 
 QToolButton* iconButton(Icon glyph, const QColor& color, const QString& tooltip, QWidget* parent, int size)
 {
-    auto* button = new QToolButton(parent);
-    button->setIcon(icon(glyph, color, size));
-    button->setIconSize(QSize(size, size));
-    button->setToolTip(tooltip);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+    return ui::flatIconButton(icon(glyph, color, size), QString(), parent, size, tooltip);
 }
 
 QFrame* card(const QString& name, QWidget* parent)
