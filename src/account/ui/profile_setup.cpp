@@ -5,6 +5,7 @@
 #include "account/ui/account_widgets.h"
 #include "account/ui/logo_picker.h"
 #include "auth/ui/auth_form_kit.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/photo_source_sheet.h"
 #include "auth/ui/auth_screen_hooks.h"
@@ -128,9 +129,7 @@ QWidget* ProfileSetup::buildLoading()
     page->setObjectName(QStringLiteral("profileLoading"));
     auto* column = new QVBoxLayout(page);
     column->addStretch(1);
-    auto* ring = new QProgressBar(page);
-    ring->setRange(0, 0);
-    ring->setTextVisible(false);
+    auto* ring = ui::endlessBar(page);
     ring->setFixedWidth(160);
     column->addWidget(ring, 0, Qt::AlignHCenter);
     column->addStretch(1);

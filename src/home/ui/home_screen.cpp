@@ -1,5 +1,6 @@
 #include "home/ui/home_screen.h"
 
+#include "core/navigation/push_page.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
 #include "core/runtime/app_context.h"
@@ -136,7 +137,7 @@ QWidget* HomeScreen::buildPage()
     column->addWidget(m_header);
     connect(m_header, &HomeHeader::branchesRequested, this, [this] { open(QStringLiteral("/branch")); });
     connect(m_header, &HomeHeader::profileRequested, this,
-            [this] { pushPage(this, hookPage(m_hooks.profile, QStringLiteral("Profile"))); });
+            [this] { navigation::pushPage(this, hookPage(m_hooks.profile, QStringLiteral("Profile"))); });
     connect(m_header, &HomeHeader::refreshRequested, this, &HomeScreen::refreshAllProviders);
 
     auto* body = new QWidget;
@@ -264,7 +265,7 @@ void HomeScreen::refreshAllProviders()
 
 void HomeScreen::open(const QString& route)
 {
-    pushPage(this, routePage(m_hooks, route));
+    navigation::pushPage(this, routePage(m_hooks, route));
 }
 
 void HomeScreen::retryBusiness()
