@@ -5,7 +5,6 @@
 #include "account/ui/account_widgets.h"
 #include "account/ui/logo_picker.h"
 #include "auth/ui/auth_form_kit.h"
-#include "core/ui/endless_bar.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/photo_source_sheet.h"
 #include "auth/ui/auth_screen_hooks.h"
@@ -129,7 +128,9 @@ QWidget* ProfileSetup::buildLoading()
     page->setObjectName(QStringLiteral("profileLoading"));
     auto* column = new QVBoxLayout(page);
     column->addStretch(1);
-    auto* ring = ui::endlessBar(page);
+    auto* ring = new QProgressBar(page);
+    ring->setRange(0, 0);
+    ring->setTextVisible(false);
     ring->setFixedWidth(160);
     column->addWidget(ring, 0, Qt::AlignHCenter);
     column->addStretch(1);
