@@ -13,6 +13,7 @@
 #include "auth/ui/auth_text_field.h"
 #include "auth/ui/auth_two_sided_frame.h"
 #include "core/runtime/app_context.h"
+#include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/l10n/follow_language.h"
@@ -56,12 +57,8 @@ QWidget* ForgotPassword::buildForm()
     auto* column = ui::column(form, {0, 0, 0, 0}, 0);
 
     auto* heading = ui::row(nullptr, 6);
-    auto* back = new QToolButton(form);
-    back->setObjectName(QStringLiteral("forgotBack"));
-    back->setIcon(QIcon(account_resources::iconPath(QStringLiteral("back"))));
-    back->setIconSize(QSize(22, 22));
-    back->setAutoRaise(true);
-    back->setCursor(Qt::PointingHandCursor);
+    auto* back = ui::flatIconButton(QIcon(account_resources::iconPath(QStringLiteral("back"))),
+                                    QStringLiteral("forgotBack"), form, 22);
     back->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 4px; }"));
     connect(back, &QToolButton::clicked, this, &ForgotPassword::closeScreen);
     heading->addWidget(back);

@@ -15,6 +15,7 @@
 #include "core/session/session_context.h"
 #include "core/ui/app_theme.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/message_label.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/rounded_card.h"
 #include "core/l10n/follow_language.h"
@@ -44,11 +45,7 @@ std::shared_ptr<SplashStartup> makeStartup(AppContext& context, LanguageChangePr
 // A line of the splash's status, named name: plain text, wrapped and centred, in font and colour.
 QLabel* statusLine(const QString& name, const QFont& font, const QString& colour, QWidget* parent)
 {
-    auto* line = new QLabel(parent);
-    line->setObjectName(name);
-    line->setTextFormat(Qt::PlainText);
-    line->setWordWrap(true);
-    line->setAlignment(Qt::AlignCenter);
+    auto* line = ui::messageLabel(name, parent);
     line->setFont(font);
     line->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
     return line;

@@ -7,6 +7,7 @@
 #include "core/shell/sidebar_list.h"
 #include "core/shell/sidebar_item_row.h"
 #include "core/shell/sidebar_table.h"
+#include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/active_sidebar_item_widget.h"
 #include "core/widgets/widget_colors.h"
@@ -52,15 +53,11 @@ QWidget* makeSocialRow(ExpandedSidebar* sidebar, QWidget* parent)
     auto* layout = ui::row(row, {0, 0, 12, 0}, 14);
     layout->addStretch(1);
     for (const SocialLink& link : socialLinks()) {
-        auto* button = new QToolButton(row);
-        button->setObjectName(QStringLiteral("social-") + link.network.toLower());
-        button->setToolTip(link.network);
+        auto* button = ui::flatIconButton(shell_glyphs::icon(link.icon, shell_colors::whiteAt(0.75)),
+                                          QStringLiteral("social-") + link.network.toLower(), row, 22,
+                                          link.network);
         button->setAccessibleName(link.network);
-        button->setIcon(shell_glyphs::icon(link.icon, shell_colors::whiteAt(0.75)));
-        button->setIconSize(QSize(22, 22));
         button->setFixedSize(36, 36);
-        button->setAutoRaise(true);
-        button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 10px; background: transparent; }"
                                              "QToolButton:hover { background: rgba(255, 255, 255, 20); }"));
         QObject::connect(button, &QToolButton::clicked, sidebar,

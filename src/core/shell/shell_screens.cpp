@@ -1,6 +1,7 @@
 #include "core/shell/shell_screens.h"
 
 #include "core/shell/sidebar_table.h"
+#include "core/ui/message_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,10 +25,8 @@ QWidget* placeholderShellScreen(int index)
     text->setAlignment(Qt::AlignCenter);
     text->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 22px; font-weight: 600;"));
     // The same line as every other stand-in page, so that it reads as one and not as a bare word.
-    auto* note = new QLabel(QStringLiteral("This screen is not available in this version."), page);
-    note->setObjectName(QStringLiteral("placeholderNote"));
-    note->setAlignment(Qt::AlignCenter);
-    note->setWordWrap(true);
+    auto* note = ui::messageLabel(QStringLiteral("placeholderNote"), page,
+                                  QStringLiteral("This screen is not available in this version."));
     note->setStyleSheet(QStringLiteral("color: #64748B; font-size: 14px;"));
     layout->addStretch();
     layout->addWidget(text);

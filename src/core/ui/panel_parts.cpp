@@ -2,6 +2,7 @@
 
 #include "core/ui/rule_line.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 
 #include <QFrame>
@@ -28,8 +29,7 @@ QString cardStyleSheet(const QString& name, const QColor& background, int radius
 QLabel* sheetTitle(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(role::kInk.name()));
+    setTextLook(label, 18, 700, role::kInk);
     return label;
 }
 

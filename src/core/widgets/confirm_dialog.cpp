@@ -1,6 +1,7 @@
 #include "core/widgets/confirm_dialog.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/widget_colors.h"
 
@@ -23,7 +24,7 @@ ConfirmDialog::ConfirmDialog(const ConfirmQuestion& question, QWidget* parent)
     setFixedWidth(question.width);
     auto* column = ui::column(this, {24, 22, 24, 20}, 12);
     auto* title = new QLabel(question.title, this);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(wc::kInk.name()));
+    ui::setTextLook(title, 18, 700, wc::kInk);
     auto* text = new QLabel(question.text, this);
     text->setObjectName(question.name + QStringLiteral("Text"));
     text->setWordWrap(true);

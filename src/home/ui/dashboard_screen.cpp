@@ -9,6 +9,7 @@
 #include "core/session/user_permission_notifier.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/holding_page.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/date_selector.h"
 #include "core/widgets/denied_page.h"
@@ -85,11 +86,7 @@ DashboardScreen::DashboardScreen(AppContext& context, QWidget* parent)
     auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(m_states);
 
-    auto* loading = new QWidget(m_states);
-    loading->setObjectName(QStringLiteral("dashboardLoading"));
-    auto* loadingLayout = new QVBoxLayout(loading);
-    loadingLayout->addWidget(new BusySpinner(loading), 0, Qt::AlignCenter);
-    m_states->addWidget(loading);
+    m_states->addWidget(ui::holdingPage(new BusySpinner, QStringLiteral("dashboardLoading"), m_states));
     m_states->addWidget(buildErrorPage());
     m_states->addWidget(buildDataPage());
 

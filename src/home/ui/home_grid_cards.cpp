@@ -1,5 +1,6 @@
 #include "home/ui/home_grid_cards.h"
 
+#include "core/navigation/push_page.h"
 #include "core/session/ui/branch_prompt.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/focus_ring.h"
@@ -130,7 +131,7 @@ QCoro::Task<void> HomeGridCards::onTap()
     }
     if (!allowed || !self)
         co_return; // the prompt is what the user sees; or the card has gone
-    pushPage(self, routePage(self->m_hooks, self->m_item.routeName()));
+    navigation::pushPage(self, routePage(self->m_hooks, self->m_item.routeName()));
 }
 
 void HomeGridCards::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include "core/net/api_config.h"
 #include "core/net/network_manager.h"
+#include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/widgets/picture_url.h"
 #include "home/ui/home_glyphs.h"
@@ -21,14 +22,8 @@ namespace {
 
 QToolButton* headerButton(glyphs::Glyph glyph, const QString& tip, const QString& name, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setToolTip(tip);
+    auto* button = ui::flatIconButton(glyphs::icon(glyph, style::kDarkAccent), name, parent, 24, tip);
     button->setAccessibleName(tip);
-    button->setIcon(glyphs::icon(glyph, style::kDarkAccent));
-    button->setIconSize(QSize(24, 24));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
     button->setFixedSize(36, 36);
     return button;
 }

@@ -1,6 +1,5 @@
 #include "home/ui/home_hooks.h"
 
-#include "core/navigation/navigator.h"
 #include "home/ui/home_style.h"
 
 #include <QLabel>
@@ -39,17 +38,6 @@ QWidget* hookPage(const std::function<QWidget*()>& hook, const QString& title)
 {
     QWidget* page = hook ? hook() : nullptr;
     return page ? page : standIn(title, title);
-}
-
-void pushPage(QWidget* from, QWidget* page)
-{
-    if (!page)
-        return;
-    if (auto* navigator = navigation::Navigator::of(from)) {
-        navigator->push(page);
-        return;
-    }
-    delete page;
 }
 
 } // namespace orvella::home

@@ -31,8 +31,5 @@ struct HomeHooks
 QWidget* routePage(const HomeHooks& hooks, const QString& route);
 // The settings hub or the profile view, or a stand-in named title.
 QWidget* hookPage(const std::function<QWidget*()>& hook, const QString& title);
-// Pushes page on the navigator that holds from (the shell's nested one inside the program).
-// Without a navigator the page is deleted.
-void pushPage(QWidget* from, QWidget* page);
 
 } // namespace orvella::home

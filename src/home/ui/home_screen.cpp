@@ -1,5 +1,6 @@
 #include "home/ui/home_screen.h"
 
+#include "core/navigation/push_page.h"
 #include "core/platform/channels.h"
 #include "core/platform/clock.h"
 #include "core/runtime/app_context.h"
@@ -136,7 +137,7 @@ QWidget* HomeScreen::buildPage()
     column->addWidget(m_header);
     connect(m_header, &HomeHeader::branchesRequested, this, [this] { open(QStringLiteral("/branch")); });
     connect(m_header, &HomeHeader::profileRequested, this,
-            [this] { pushPage(this, hookPage(m_hooks.profile, QStringLiteral("Profile"))); });
+            [this] { navigation::pushPage(this, hookPage(m_hooks.profile, QStringLiteral("Profile"))); });
     connect(m_header, &HomeHeader::refreshRequested, this, &HomeScreen::refreshAllProviders);
 
     auto* body = new QWidget;
@@ -264,7 +265,7 @@ void HomeScreen::refreshAllProviders()
 
 void HomeScreen::open(const QString& route)
 {
-    pushPage(this, routePage(m_hooks, route));
+    navigation::pushPage(this, routePage(m_hooks, route));
 }
 
 void HomeScreen::retryBusiness()
@@ -423,19 +424,21 @@ void HomeScreen::rebuildBlock(BlockKind kind)
         block->setObjectName(QStringLiteral("overviewNarrow"));
         auto* column = ui::column(block, {0, 0, 0, 0}, 0);
         column->addLayout(overviewColumn);
-        column->addSpacing(16);
-        column->addWidget(heading(QStringLiteral("Top Categories"), block));
-        auto* categoriesCard = new HomeCard(block);
-        categoriesCard->setObjectName(QStringLiteral("categoriesCard"));
-        auto* categoriesInside = ui::column(categoriesCard, HomeCard::inset({14, 12, 14, 12}));
+        // A section of the narrow column: 16 of space, its heading, and its card below.
+        auto section = [column, block](const QString& title, const QString& cardName) {
+            column->addSpacing(16);
+            column->addWidget(heading(title, block));
+            auto* card = new HomeCard(block);
+            card->setObjectName(cardName);
+            column->addWidget(card);
+            return std::pair{card, ui::column(card, HomeCard::inset({14, 12, 14, 12}))};
+        };
+        const auto [categoriesCard, categoriesInside] = section(QStringLiteral("Top Categories"),
+                                                                QStringLiteral("categoriesCard"));
         m_categories->setParent(categoriesCard);
         categoriesInside->addWidget(m_categories);
-        column->addWidget(categoriesCard);
-        column->addSpacing(16);
-        column->addWidget(heading(QStringLiteral("Recent Activity"), block));
-        auto* activityCard = new HomeCard(block);
-        activityCard->setObjectName(QStringLiteral("activityCard"));
-        auto* activityInside = ui::column(activityCard, HomeCard::inset({14, 12, 14, 12}));
+        const auto [activityCard, activityInside] = section(QStringLiteral("Recent Activity"),
+                                                            QStringLiteral("activityCard"));
         auto* top = new QHBoxLayout;
         top->addStretch();
         top->addWidget(viewAllLink([this] { open(QStringLiteral("/Sales List")); }, activityCard));
@@ -443,7 +446,6 @@ void HomeScreen::rebuildBlock(BlockKind kind)
         m_activity->setParent(activityCard);
         m_activity->setMaximumHeight(kNarrowActivityHeight);
         activityInside->addWidget(m_activity);
-        column->addWidget(activityCard);
     }
     m_block->setContent(block);
 

@@ -1,6 +1,7 @@
 #include "home/ui/home_sections.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/style_kit.h"
 #include "home/logic/home_layout.h"
 #include "home/ui/category_donut.h"
 #include "home/ui/dashboard_chart.h"
@@ -49,11 +50,7 @@ protected:
     {
         if (!underMouse())
             return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath box;
-        box.addRoundedRect(QRectF(rect()), 10, 10);
-        painter.fillPath(box, QColor(0xF1, 0xF5, 0xF9));
+        ui::paintRoundedFace(this, 10, QColor(0xF1, 0xF5, 0xF9));
     }
 
 private:

@@ -11,9 +11,11 @@
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/message_label.h"
+#include "core/ui/text_look.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/widgets/widget_colors.h"
@@ -113,9 +115,7 @@ ReportScreenFrame::ReportScreenFrame(AppContext& context, ReportScreenSpec spec,
         gated->addWidget(buildSearch(m_gated));
     m_states = new QStackedWidget(m_gated);
     m_states->setObjectName(QStringLiteral("reportBody"));
-    auto* progress = new QProgressBar(m_states);
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
+    auto* progress = ui::endlessBar(m_states);
     progress->setFixedSize(160, 6);
     m_states->addWidget(centred(progress, QStringLiteral("reportLoading"), m_states));
     m_errorText = ui::messageLabel(QStringLiteral("reportErrorText"), m_states);
@@ -180,7 +180,7 @@ QWidget* ReportScreenFrame::buildTopBar(QWidget* parent)
     auto* title = new QLabel(m_spec.title, bar);
     title->setObjectName(QStringLiteral("reportTitle"));
     title->setTextFormat(Qt::PlainText);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(kTitle.name()));
+    ui::setTextLook(title, 20, 700, kTitle);
     row->addWidget(title);
     row->addStretch(1);
     for (std::size_t i = 0; i < m_spec.exports.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "core/report/ui/report_summary_cards.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/text_look.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -51,7 +52,7 @@ void ReportSummaryCards::setCards(const QList<ReportSummaryCard>& cards)
             auto* value = new QLabel(frame);
             value->setObjectName(QStringLiteral("summaryValue%1").arg(i));
             value->setTextFormat(Qt::PlainText);
-            value->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(kInk.name()));
+            ui::setTextLook(value, 20, 700, kInk);
             for (QLabel* label : {title, value})
                 label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             texts->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "core/session/branch_check.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/message_label.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -32,11 +33,7 @@ BranchPromptSheet::BranchPromptSheet(BranchPromptHost host, QWidget* parent)
     handle->setStyleSheet(QStringLiteral("background: #C4C4C4; border-radius: 2px;"));
     layout->addWidget(handle, 0, Qt::AlignHCenter);
 
-    auto* text = new QLabel(QString::fromUtf8(kSwitchBranchPrompt), this);
-    text->setObjectName(QStringLiteral("branchPromptText"));
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    text->setTextFormat(Qt::PlainText);
+    auto* text = ui::messageLabel(QStringLiteral("branchPromptText"), this, QString::fromUtf8(kSwitchBranchPrompt));
     text->setStyleSheet(QStringLiteral("color: #1E293B; font-size: 15px; font-weight: 600;"));
     layout->addWidget(text);
 
