@@ -12,6 +12,7 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/centred_page.h"
@@ -61,8 +62,7 @@ public:
         auto* name = ui::plainLabel(nameText, this);
         name->setObjectName(QStringLiteral("userRoleName"));
         name->setToolTip(nameText);
-        name->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
+        ui::setTextLook(name, 15, 700, ui::role::kInk);
         name->setMinimumWidth(40);
         name->setText(name->fontMetrics().elidedText(nameText, Qt::ElideRight, 200));
         auto* role = ui::plainLabel(s.role() + QStringLiteral(": ") + user.role.value_or(QString()), this);

@@ -4,6 +4,7 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/outline_glyphs.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/outline_icon.h"
 
@@ -127,8 +128,7 @@ QWidget* titleBar(Icon which, const QString& title, QWidget* parent, QLabel** ti
     row->addWidget(glyph);
     auto* text = ui::plainLabel(title, bar);
     text->setObjectName(QStringLiteral("pageTitle"));
-    text->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(text, 18, 700, ui::role::kInk);
     row->addWidget(text);
     row->addStretch(1);
     if (titleLabel)
@@ -144,8 +144,7 @@ QHBoxLayout* headingRow(Icon icon, int size, const QString& title, const QString
     header->addWidget(picture);
     auto* heading = ui::plainLabel(title, parent);
     heading->setObjectName(objectName);
-    heading->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(heading, 17, 700, ui::role::kInk);
     header->addWidget(heading);
     header->addStretch(1);
     return header;
