@@ -299,9 +299,7 @@ QCoro::Task<void> BankAccountListScreen::depositPopUp()
         connect(button, &QToolButton::clicked, dialog, [dialog, kind] { dialog->done(kind); });
         row->addWidget(button);
     }
-    dialog->setContent(sheet);
-    dialog->open();
-    const QVariant answer = co_await OverlayDialog::result(dialog);
+    const QVariant answer = co_await OverlayDialog::present(dialog, sheet);
     if (!self || !answer.isValid())
         co_return;
     navigation::pushPage(this, new MoneyTransferForm(m_container, MoneyTransferForm::Kind(answer.toInt())));

@@ -13,6 +13,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/see_through_scroll.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
@@ -280,15 +281,9 @@ QWidget* PartyListScreen::buildArea()
     denied->setObjectName(QStringLiteral("partyListDenied"));
     m_area->addWidget(denied);
 
-    auto* scroll = new QScrollArea(m_area);
+    const auto [scroll, holder]
+        = ui::seeThroughScroll(m_area, QStringLiteral("partyListGrid"), QStringLiteral("partyGridHolder"));
     m_scroll = scroll;
-    scroll->setObjectName(QStringLiteral("partyListGrid"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    ui::makeTransparent(scroll);
-    auto* holder = new QWidget(scroll);
-    holder->setObjectName(QStringLiteral("partyGridHolder"));
-    holder->setStyleSheet(QStringLiteral("#partyGridHolder { background: transparent; }"));
     auto* holderColumn = ui::column(holder, {0, 0, 4, 12});
     m_grid = new TileGrid(PartyTile::kMaxWidth, PartyTile::kHeight, PartyTile::kGap, holder);
     m_grid->setObjectName(QStringLiteral("partyGrid"));

@@ -3,7 +3,6 @@
 #include "core/ui/button_look.h"
 #include "core/ui/outline_glyphs.h"
 #include "core/ui/theme_roles.h"
-#include "core/widgets/outline_icon.h"
 #include "parties/logic/party_type.h"
 
 #include <QImage>
@@ -13,8 +12,6 @@
 #include <QPushButton>
 
 namespace orvella::parties::party_style {
-
-namespace {
 
 const char* outline(Icon icon)
 {
@@ -54,16 +51,14 @@ const char* outline(Icon icon)
     case Icon::Delete:
         return ui::glyph::kTrash;
     case Icon::Phone:
-        return R"(<path d="M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a1 1 0 0 1-1 1A16 16 0 0 1 4 5a1 1 0 0 1 1-1z"/>)";
+        return ui::glyph::kPhone;
     case Icon::Wallet:
         return R"(<rect x="3" y="6" width="18" height="14" rx="2.5"/><path d="M16 13h2M5 6l11-2.5"/>)";
     case Icon::Location:
-        return R"(<path d="M12 21s-7-6.2-7-11.5a7 7 0 0 1 14 0C19 14.8 12 21 12 21z"/><circle cx="12" cy="9.5" r="2.5"/>)";
+        return ui::glyph::kLocation;
     }
     return "";
 }
-
-} // namespace
 
 QColor typeColor(const std::optional<QString>& type)
 {
@@ -77,16 +72,6 @@ QColor typeColor(const std::optional<QString>& type)
     if (key == QLatin1String("supplier"))
         return QColor(0xFF9333EA);
     return ui::role::kAccent;
-}
-
-QPixmap pixmap(Icon icon, const QColor& color, int size)
-{
-    return outlineIconPixmap(QByteArray(outline(icon)), color, size, 1.8);
-}
-
-QIcon icon(Icon icon, const QColor& color)
-{
-    return QIcon(pixmap(icon, color, 24));
 }
 
 void paintRoundPicture(QPainter& painter, const QRectF& circle, const QImage& picture)

@@ -82,7 +82,7 @@ void BranchDetailsSheet::open(QWidget* context, const BranchData& branch)
         return;
     auto* dialog = new OverlayDialog(context, true, OverlayDialog::Placement::Bottom);
     auto* sheet = new BranchDetailsSheet(branch);
-    connect(sheet, &BranchDetailsSheet::closeRequested, dialog, [dialog] { dialog->done(); });
+    dialog->closeOn(sheet, &BranchDetailsSheet::closeRequested);
     dialog->setContent(sheet);
     dialog->open();
 }

@@ -82,8 +82,7 @@ QCoro::Task<bool> QuestionDialog::ask(QWidget* context, Question question)
         co_return false;
     QPointer<OverlayDialog> dialog(new OverlayDialog(context, question.barrierDismissible));
     auto* content = new QuestionDialog(question);
-    connect(content, &QuestionDialog::answered, dialog,
-        [target = dialog.data()](bool yes) { target->done(yes); });
+    dialog->closeOn(content, &QuestionDialog::answered);
     dialog->setContent(content);
     dialog->open();
     content->m_confirm->setFocus();

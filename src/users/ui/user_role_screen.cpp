@@ -9,6 +9,7 @@
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
@@ -74,21 +75,13 @@ public:
         row->addLayout(texts, 1);
         auto* buttons = ui::row(nullptr, 2);
         if (canEdit) {
-            edit = new QToolButton(this);
-            edit->setObjectName(QStringLiteral("userRoleEdit"));
-            edit->setToolTip(s.edit());
-            edit->setIcon(style::icon(style::Icon::Edit, ui::role::kPrimary));
-            edit->setAutoRaise(true);
-            edit->setCursor(Qt::PointingHandCursor);
+            edit = ui::flatIconButton(style::icon(style::Icon::Edit, ui::role::kPrimary),
+                QStringLiteral("userRoleEdit"), this, 0, s.edit());
             buttons->addWidget(edit);
         }
         if (canDelete) {
-            remove = new QToolButton(this);
-            remove->setObjectName(QStringLiteral("userRoleDelete"));
-            remove->setToolTip(QStringLiteral("Delete"));
-            remove->setIcon(style::icon(style::Icon::Delete, ui::role::kDanger));
-            remove->setAutoRaise(true);
-            remove->setCursor(Qt::PointingHandCursor);
+            remove = ui::flatIconButton(style::icon(style::Icon::Delete, ui::role::kDanger),
+                QStringLiteral("userRoleDelete"), this, 0, QStringLiteral("Delete"));
             buttons->addWidget(remove);
         }
         row->addLayout(buttons);
