@@ -3,6 +3,7 @@
 #include "core/ui/button_look.h"
 #include "core/ui/outline_glyphs.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/outline_icon.h"
 #include "parties/logic/party_type.h"
 
 #include <QImage>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 
 namespace orvella::parties::party_style {
+
+namespace {
 
 const char* outline(Icon icon)
 {
@@ -60,6 +63,8 @@ const char* outline(Icon icon)
     return "";
 }
 
+} // namespace
+
 QColor typeColor(const std::optional<QString>& type)
 {
     const QString key = partyTypeKey(type);
@@ -72,6 +77,16 @@ QColor typeColor(const std::optional<QString>& type)
     if (key == QLatin1String("supplier"))
         return QColor(0xFF9333EA);
     return ui::role::kAccent;
+}
+
+QPixmap pixmap(Icon icon, const QColor& color, int size)
+{
+    return outlineIconPixmap(QByteArray(outline(icon)), color, size, 1.8);
+}
+
+QIcon icon(Icon icon, const QColor& color)
+{
+    return QIcon(pixmap(icon, color, 24));
 }
 
 void paintRoundPicture(QPainter& painter, const QRectF& circle, const QImage& picture)

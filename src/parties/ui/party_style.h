@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/widgets/outline_glyph_set.h"
-
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -45,14 +43,8 @@ enum class Icon {
     Wallet,
     Location,
 };
-// Each glyph's SVG outlines, stroked 1.8 wide (core/widgets/outline_glyph_set.h draws them).
-const char* outline(Icon icon);
-constexpr qreal outlineStroke(Icon)
-{
-    return 1.8;
-}
-using glyph_set::icon;
-using glyph_set::pixmap;
+QPixmap pixmap(Icon icon, const QColor& color, int size);
+QIcon icon(Icon icon, const QColor& color);
 
 // The filled accent button ("Save", the add button) and the outlined one ("Cancel").
 QPushButton* primaryButton(const QString& text, QWidget* parent = nullptr);
