@@ -9,7 +9,7 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/push_page.h"
 #include "core/platform/clock.h"
 #include "core/records/bank_account_provider.h"
 #include "core/session/permission_service.h"
@@ -39,14 +39,6 @@
 namespace orvella::cash_bank {
 
 namespace {
-
-void push(QWidget* from, QWidget* page)
-{
-    if (auto* navigator = navigation::Navigator::of(from)) [[maybe_unused]]
-        auto pushed = navigator->push(page);
-    else
-        delete page;
-}
 
 QString displayDate(const std::optional<QString>& text)
 {
@@ -117,7 +109,8 @@ BankAccountListScreen::BankAccountListScreen(state::ProviderContainer& container
         auto* deposit = ui::secondaryButton(s.deposit(), body, "bankDepositButton");
         auto* add = ui::primaryButton(QStringLiteral("＋ ") + s.addBank(), body, "addBankButton");
         connect(deposit, &QPushButton::clicked, this, [this] { depositPopUp(); });
-        connect(add, &QPushButton::clicked, this, [this] { push(this, new AddEditNewBank(m_container)); });
+        connect(add, &QPushButton::clicked, this,
+            [this] { navigation::pushPage(this, new AddEditNewBank(m_container)); });
         column->addWidget(ui::bottomBar({ deposit, add }, body));
     }
     auto* find = new QShortcut(QKeySequence::Find, this);
@@ -238,14 +231,15 @@ void BankAccountListScreen::runAction(const QString& value, const BankData& bank
     if (!bank.id)
         return;
     if (value == QLatin1String("transactions")) {
-        push(this, new BankTransactionHistoryScreen(m_container, bank.id->toInteger(), bank.name.value_or(QString()),
-            bank.balance ? bank.balance->toDouble() : 0.0, bank, m_clock));
+        navigation::pushPage(this,
+            new BankTransactionHistoryScreen(m_container, bank.id->toInteger(), bank.name.value_or(QString()),
+                bank.balance ? bank.balance->toDouble() : 0.0, bank, m_clock));
     } else if (value == QLatin1String("edit")) {
         if (!rights.hasPermission(QStringLiteral("bank_update_permit"))) {
             orvella::ui::TolvaneCustomSnackBar::show(this, false, s.permissionDeniedToUpdateBank());
             return;
         }
-        push(this, new AddEditNewBank(m_container, bank));
+        navigation::pushPage(this, new AddEditNewBank(m_container, bank));
     } else if (value == QLatin1String("delete")) {
         if (!rights.hasPermission(QStringLiteral("bank_delete_permit"))) {
             orvella::ui::TolvaneCustomSnackBar::show(this, false, s.permissionDeniedToDeleteBank());
@@ -305,12 +299,10 @@ QCoro::Task<void> BankAccountListScreen::depositPopUp()
         connect(button, &QToolButton::clicked, dialog, [dialog, kind] { dialog->done(kind); });
         row->addWidget(button);
     }
-    dialog->setContent(sheet);
-    dialog->open();
-    const QVariant answer = co_await OverlayDialog::result(dialog);
+    const QVariant answer = co_await OverlayDialog::present(dialog, sheet);
     if (!self || !answer.isValid())
         co_return;
-    push(this, new MoneyTransferForm(m_container, MoneyTransferForm::Kind(answer.toInt())));
+    navigation::pushPage(this, new MoneyTransferForm(m_container, MoneyTransferForm::Kind(answer.toInt())));
 }
 
 bool BankAccountListScreen::eventFilter(QObject* watched, QEvent* event)

@@ -208,9 +208,7 @@ QCoro::Task<void> ChequesListScreen::showOpenDialog(qsizetype source)
         if (button)
             button->setEnabled(true);
     });
-    dialog->setContent(card);
-    dialog->open();
-    co_await OverlayDialog::result(dialog);
+    co_await OverlayDialog::present(dialog, card);
 }
 
 bool ChequesListScreen::eventFilter(QObject* watched, QEvent* event)

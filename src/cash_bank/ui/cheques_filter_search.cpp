@@ -154,9 +154,7 @@ QCoro::Task<void> ChequesFilterSearch::openTimeFilterSheet()
     actions->addWidget(apply);
     column->addLayout(actions);
     sync();
-    dialog->setContent(sheet);
-    dialog->open();
-    const QVariant answer = co_await OverlayDialog::result(dialog);
+    const QVariant answer = co_await OverlayDialog::present(dialog, sheet);
     if (!self || !answer.isValid())
         co_return;
     const CashFilterState report = m_state.apply(now());

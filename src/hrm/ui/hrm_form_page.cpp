@@ -2,6 +2,7 @@
 #include "hrm/ui/hrm_form_page.h"
 #include "hrm/ui/hrm_form_parts.h"
 
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/line_icons.h"
 #include "core/widgets/pos_date_picker.h"
@@ -91,7 +92,7 @@ QWidget* HrmFormPage::labelled(const QString& label, QWidget* input)
     auto* column = ui::column(cell, {0, 0, 0, 0}, 4);
     auto* caption = new QLabel(label, cell);
     caption->setTextFormat(Qt::PlainText);
-    caption->setStyleSheet(QStringLiteral("color: #374151; font-size: 13px; font-weight: 600;"));
+    ui::setTextLook(caption, 13, 600, QColor(0x374151));
     column->addWidget(caption);
     column->addWidget(input);
     input->setMinimumHeight(40);

@@ -10,7 +10,9 @@
 #include "core/session/permission_service.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/message_label.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
@@ -221,17 +223,12 @@ void HrmListPage::build()
 
     m_area = new QStackedWidget(this);
     m_area->setObjectName(QStringLiteral("hrmArea"));
-    auto* bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
+    QProgressBar* bar = ui::endlessBar(nullptr);
     bar->setFixedSize(160, 6);
     m_area->addWidget(centredPage(bar, QStringLiteral("hrmLoading"), m_area));
     auto* failed = new QWidget;
     auto* failedColumn = new QVBoxLayout(failed);
-    m_errorText = ui::plainLabel(QString(), failed);
-    m_errorText->setObjectName(QStringLiteral("hrmErrorText"));
-    m_errorText->setAlignment(Qt::AlignCenter);
-    m_errorText->setWordWrap(true);
+    m_errorText = ui::messageLabel(QStringLiteral("hrmErrorText"), failed);
     m_errorText->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::role::kDanger.name()));
     failedColumn->addWidget(m_errorText);
     auto* retry = new QPushButton(key("retry"), failed);

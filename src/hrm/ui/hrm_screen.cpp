@@ -1,6 +1,6 @@
 #include "hrm/ui/hrm_screen.h"
 
-#include "core/navigation/navigator.h"
+#include "core/navigation/push_page.h"
 #include "core/session/permission_service.h"
 #include "core/ui/layout_kit.h"
 #include "hrm/logic/hrm_menu.h"
@@ -22,14 +22,6 @@ namespace {
 QString key(const QString& name)
 {
     return S::byKey(name);
-}
-
-void push(QWidget* from, QWidget* page)
-{
-    if (auto* navigator = navigation::Navigator::of(from)) [[maybe_unused]]
-        auto pushed = navigator->push(page);
-    else
-        delete page;
 }
 
 QPushButton* entryButton(const QString& title, const QString& name, bool sub, QWidget* parent)
@@ -81,9 +73,9 @@ HrmScreen::HrmScreen(state::ProviderContainer& container, QWidget* parent)
     state::ProviderContainer* scope = &m_container;
     auto open = [this, scope](const MenuEntry& entry) {
         if (entry.module)
-            push(this, makeHrmList(*scope, *entry.module));
+            navigation::pushPage(this, makeHrmList(*scope, *entry.module));
         else if (entry.report)
-            push(this, makeHrmReport(*scope, *entry.report));
+            navigation::pushPage(this, makeHrmReport(*scope, *entry.report));
     };
     for (const MenuEntry& entry : menu) {
         if (entry.children.isEmpty()) {

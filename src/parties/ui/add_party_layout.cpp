@@ -5,6 +5,7 @@
 
 #include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
 #include "core/l10n/s.h"
@@ -110,10 +111,7 @@ QWidget* AddParty::buildPage()
 
     auto* titleBar = ui::row(nullptr, 10);
     titleBar->addWidget(iconLabel(ps::Icon::People, ui::role::kAccent, 26, page));
-    auto* title = new QLabel(s.addParty(), page);
-    title->setObjectName(QStringLiteral("addPartyTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* title = ui::pageTitle(s.addParty(), QStringLiteral("addPartyTitle"), page);
     titleBar->addWidget(title);
     titleBar->addStretch(1);
     outer->addLayout(titleBar);
@@ -132,8 +130,7 @@ QWidget* AddParty::buildPage()
                              .arg(ui::css(ui::tint(ui::role::kAccent, 0.08))));
     auto* headings = ui::column(nullptr, 2);
     auto* cardTitle = new QLabel(s.addParty(), card);
-    cardTitle->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(cardTitle, 17, 700, ui::role::kInk);
     auto* subtitle = new QLabel(QString::fromLatin1(isEditing() ? kEditSubtitle : kAddSubtitle), card);
     subtitle->setObjectName(QStringLiteral("addPartySubtitle"));
     subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(ui::role::kMuted.name()));

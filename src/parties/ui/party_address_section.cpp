@@ -2,6 +2,7 @@
 
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/labelled_text_field.h"
 #include "core/widgets/pos_modern_text_field.h"
@@ -41,8 +42,7 @@ PartyAddressSection::PartyAddressSection(const QString& prefix, const QString& t
     auto* headerRow = ui::row(m_header, {0, 4, 0, 4});
     m_stateIcon = new QLabel(m_header);
     auto* titleLabel = new QLabel(title, m_header);
-    titleLabel->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(titleLabel, 14, 700, ui::role::kInk);
     m_arrow = new QLabel(m_header);
     headerRow->addWidget(m_stateIcon);
     headerRow->addWidget(titleLabel, 1);
@@ -63,8 +63,7 @@ PartyAddressSection::PartyAddressSection(const QString& prefix, const QString& t
     auto* countryBox = new QWidget(m_body);
     auto* countryColumn = ui::column(countryBox, {0, 5, 0, 5}, 4);
     auto* countryLabel = new QLabel(s.country(), countryBox);
-    countryLabel->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(ui::role::kMuted.name()));
+    ui::setTextLook(countryLabel, 12, 500, ui::role::kMuted);
     m_country = new PartyComboBox(22, 46, countryBox);
     m_country->setObjectName(prefix + QStringLiteral("Country"));
     m_country->setPlaceholderText(s.chooseCountry());

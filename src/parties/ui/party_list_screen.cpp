@@ -3,7 +3,7 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/ui/page_write_feedback.h"
 #include "core/documents/format/number_format.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/push_page.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
@@ -13,7 +13,9 @@
 #include "core/state/provider_container.h"
 #include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/see_through_scroll.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/list_page_frame.h"
@@ -155,10 +157,8 @@ QWidget* PartyListScreen::buildTitleBar()
     auto* row = ui::row(bar, {0, 4, 0, 4});
     auto* icon = new QLabel(bar);
     icon->setPixmap(ps::pixmap(ps::Icon::People, ui::role::kAccent, 26));
-    auto* title = new QLabel(m_forSale ? s.chooseCustomer() : s.partyList(), bar);
-    title->setObjectName(QStringLiteral("partyListTitle"));
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 20px; font-weight: 700;").arg(ui::role::kInk.name()));
+    auto* title
+        = ui::pageTitle(m_forSale ? s.chooseCustomer() : s.partyList(), QStringLiteral("partyListTitle"), bar);
     // "Please Add A Customer" asks for a customer of a sale; the parties list adds any party.
     auto* add = ps::primaryButton(m_forSale ? s.addCustomer() : s.addParty(), bar);
     add->setObjectName(QStringLiteral("addPartyButton"));
@@ -239,8 +239,7 @@ QWidget* PartyListScreen::buildWalkInRow()
     auto* texts = ui::column(nullptr, 2);
     auto* titleRow = new QHBoxLayout;
     auto* title = new QLabel(s.walkInCustomer(), walkIn);
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(title, 14, 700, ui::role::kInk);
     titleRow->addWidget(title);
     titleRow->addWidget(ui::badge(QStringLiteral("Default"), ui::role::kAccent, walkIn));
     titleRow->addStretch(1);
@@ -282,15 +281,9 @@ QWidget* PartyListScreen::buildArea()
     denied->setObjectName(QStringLiteral("partyListDenied"));
     m_area->addWidget(denied);
 
-    auto* scroll = new QScrollArea(m_area);
+    const auto [scroll, holder]
+        = ui::seeThroughScroll(m_area, QStringLiteral("partyListGrid"), QStringLiteral("partyGridHolder"));
     m_scroll = scroll;
-    scroll->setObjectName(QStringLiteral("partyListGrid"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    ui::makeTransparent(scroll);
-    auto* holder = new QWidget(scroll);
-    holder->setObjectName(QStringLiteral("partyGridHolder"));
-    holder->setStyleSheet(QStringLiteral("#partyGridHolder { background: transparent; }"));
     auto* holderColumn = ui::column(holder, {0, 0, 4, 12});
     m_grid = new TileGrid(PartyTile::kMaxWidth, PartyTile::kHeight, PartyTile::kGap, holder);
     m_grid->setObjectName(QStringLiteral("partyGrid"));
@@ -413,26 +406,18 @@ bool PartyListScreen::isRefreshing() const
     return m_frame->isRefreshing();
 }
 
-void PartyListScreen::openPage(QWidget* page)
-{
-    if (auto* navigator = navigation::Navigator::of(this)) {
-        [[maybe_unused]] auto result = navigator->push(page);
-    } else {
-        delete page;
-    }
-}
-
 void PartyListScreen::startSale(const std::optional<Party>& customer)
 {
-    openPage(m_hooks.posSale ? m_hooks.posSale(customer) : partyStandInPage(QStringLiteral("Point of Sale")));
+    navigation::pushPage(
+        this, m_hooks.posSale ? m_hooks.posSale(customer) : partyStandInPage(QStringLiteral("Point of Sale")));
     if (m_hooks.newCart)
         m_hooks.newCart();
 }
 
 void PartyListScreen::openDetails(const Party& party)
 {
-    openPage(m_hooks.customerDetails ? m_hooks.customerDetails(party)
-                                     : partyStandInPage(QStringLiteral("Customer Details")));
+    navigation::pushPage(this, m_hooks.customerDetails ? m_hooks.customerDetails(party)
+                                                       : partyStandInPage(QStringLiteral("Customer Details")));
 }
 
 void PartyListScreen::openEdit(const Party& party)
@@ -441,7 +426,7 @@ void PartyListScreen::openEdit(const Party& party)
         ui::TolvaneCustomSnackBar::show(this, false, S::of(this).updatePartyWarn());
         return;
     }
-    openPage(new AddParty(m_context, party));
+    navigation::pushPage(this, new AddParty(m_context, party));
 }
 
 void PartyListScreen::askDelete(const Party& party)
@@ -470,7 +455,7 @@ QCoro::Task<void> PartyListScreen::addParty()
     auto asking = branchPromptOnce(this, m_container, m_adding);
     const std::optional<bool> allowed = co_await asking;
     if (allowed && *allowed)
-        openPage(new AddParty(m_context));
+        navigation::pushPage(this, new AddParty(m_context));
 }
 
 } // namespace orvella::parties

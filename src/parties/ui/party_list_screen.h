@@ -70,7 +70,6 @@ private:
     void showTiles();
     void buildMoreTiles();
     bool can(const char* key) const;
-    void openPage(QWidget* page);
     void startSale(const std::optional<Party>& customer);
     void openDetails(const Party& party);
     void openEdit(const Party& party);

@@ -54,11 +54,11 @@ const char* outline(Icon icon)
     case Icon::Delete:
         return ui::glyph::kTrash;
     case Icon::Phone:
-        return R"(<path d="M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a1 1 0 0 1-1 1A16 16 0 0 1 4 5a1 1 0 0 1 1-1z"/>)";
+        return ui::glyph::kPhone;
     case Icon::Wallet:
         return R"(<rect x="3" y="6" width="18" height="14" rx="2.5"/><path d="M16 13h2M5 6l11-2.5"/>)";
     case Icon::Location:
-        return R"(<path d="M12 21s-7-6.2-7-11.5a7 7 0 0 1 14 0C19 14.8 12 21 12 21z"/><circle cx="12" cy="9.5" r="2.5"/>)";
+        return ui::glyph::kLocation;
     }
     return "";
 }

@@ -6,6 +6,7 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/picture_url.h"
 #include "core/l10n/s.h"
@@ -131,8 +132,7 @@ PartyTile::PartyTile(const Party& party, const QString& currency, PartyPictureCa
     auto* texts = ui::column(nullptr, 2);
     auto* name = new QLabel(this);
     name->setObjectName(QStringLiteral("partyTileName"));
-    name->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(name, 14, 700, ui::role::kInk);
     const QString nameText = tileName(party);
     name->setText(name->fontMetrics().elidedText(nameText, Qt::ElideRight, 170));
     name->setToolTip(nameText);
@@ -152,8 +152,7 @@ PartyTile::PartyTile(const Party& party, const QString& currency, PartyPictureCa
         auto* amount = new QLabel(balanceAmountText(balance, currency), this);
         amount->setObjectName(QStringLiteral("partyTileAmount"));
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        amount->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 700;")
-                                  .arg(badgeColor(balance.badge).name()));
+        ui::setTextLook(amount, 13, 700, badgeColor(balance.badge));
         money->addWidget(amount, 0, Qt::AlignRight);
     }
     QString badgeText = s.noDue();

@@ -7,6 +7,7 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/l10n/s.h"
@@ -44,8 +45,7 @@ QString fieldStyle()
 QLabel* fieldLabel(const QString& text, QWidget* parent)
 {
     auto* label = ui::plainLabel(text, parent);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(ui::role::kInk.name()));
+    ui::setTextLook(label, 13, 600, ui::role::kInk);
     return label;
 }
 

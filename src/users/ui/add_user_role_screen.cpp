@@ -6,6 +6,7 @@
 #include "core/session/business_info_provider.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
@@ -122,10 +123,7 @@ QWidget* AddUserRoleScreen::buildForm()
     auto* branchColumn = ui::column(m_branchBox, {0, 0, 0, 0}, 4);
     branchColumn->addWidget(caption(s.branch(), m_branchBox));
     m_branchStack = new QStackedWidget(m_branchBox);
-    auto* branchLoading = new QProgressBar(m_branchStack);
-    branchLoading->setObjectName(QStringLiteral("userBranchLoading"));
-    branchLoading->setRange(0, 0);
-    branchLoading->setTextVisible(false);
+    QProgressBar* branchLoading = ui::endlessBar(m_branchStack, QStringLiteral("userBranchLoading"));
     branchLoading->setFixedHeight(4);
     m_branchStack->addWidget(branchLoading);
     m_branchError = ui::plainLabel(QString(), m_branchStack);

@@ -2,6 +2,7 @@
 
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "users/ui/users_style.h"
 
@@ -56,8 +57,7 @@ BranchCard::BranchCard(const BranchData& branch, bool isCurrent, const QStringLi
     auto* nameRow = ui::row(nullptr, 8);
     auto* name = ui::plainLabel(branch.name.value_or(QString::fromLatin1(kNoName)), this);
     name->setObjectName(QStringLiteral("branchCardName"));
-    name->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(name, 15, 700, ui::role::kInk);
     nameRow->addWidget(name);
     if (isCurrent) {
         auto* current = ui::plainLabel(texts.current, this);

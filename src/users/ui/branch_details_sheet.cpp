@@ -3,6 +3,7 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/rule_line.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/key_value_row.h"
 #include "core/widgets/overlay_dialog.h"
@@ -64,8 +65,7 @@ BranchDetailsSheet::BranchDetailsSheet(const BranchData& branch, QWidget* parent
     }
     if (!branch.description.value_or(QString()).isEmpty()) {
         auto* heading = ui::plainLabel(s.description(), this);
-        heading->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 14px; font-weight: 600;").arg(ui::role::kInk.name()));
+        ui::setTextLook(heading, 14, 600, ui::role::kInk);
         column->addWidget(heading);
         auto* description = ui::plainLabel(*branch.description, this);
         description->setObjectName(QStringLiteral("branchDetailsDescription"));
@@ -82,7 +82,7 @@ void BranchDetailsSheet::open(QWidget* context, const BranchData& branch)
         return;
     auto* dialog = new OverlayDialog(context, true, OverlayDialog::Placement::Bottom);
     auto* sheet = new BranchDetailsSheet(branch);
-    connect(sheet, &BranchDetailsSheet::closeRequested, dialog, [dialog] { dialog->done(); });
+    dialog->closeOn(sheet, &BranchDetailsSheet::closeRequested);
     dialog->setContent(sheet);
     dialog->open();
 }

@@ -3,7 +3,7 @@
 #include "core/crud/client_session_provider.h"
 #include "core/crud/error_text.h"
 #include "core/crud/ui/page_write_feedback.h"
-#include "core/navigation/navigator.h"
+#include "core/navigation/push_page.h"
 #include "core/session/business_info_provider.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
@@ -296,10 +296,7 @@ void BranchListWidget::openPage(QWidget* page)
         m_options.openPage(page);
         return;
     }
-    if (auto* navigator = navigation::Navigator::of(this)) [[maybe_unused]]
-        auto pushed = navigator->push(page);
-    else
-        delete page;
+    navigation::pushPage(this, page);
 }
 
 QCoro::Task<void> BranchListWidget::handleMenuAction(QString action, BranchData branch)

@@ -1,11 +1,12 @@
 #include "users/ui/branch_screen.h"
 
-#include "core/navigation/navigator.h"
+#include "core/navigation/push_page.h"
 #include "core/shell/global_popup.h"
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "users/ui/branch_list_screen.h"
 #include "users/ui/user_role_screen.h"
@@ -49,8 +50,7 @@ public:
         auto* texts = ui::column(nullptr, 4);
         auto* heading = ui::plainLabel(title, this);
         heading->setObjectName(QStringLiteral("navigationCardTitle"));
-        heading->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 16px; font-weight: 700;").arg(ui::role::kInk.name()));
+        ui::setTextLook(heading, 16, 700, ui::role::kInk);
         auto* line = ui::plainLabel(subtitle, this);
         line->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(ui::role::kMuted.name()));
         texts->addWidget(heading);
@@ -116,30 +116,20 @@ BranchScreen::BranchScreen(state::ProviderContainer& container, BranchScreenHook
     cards->addWidget(new NavigationCard(
         QStringLiteral("branchListCard"), style::Icon::Shop, ui::role::kInfo, s.branchList(),
         QStringLiteral("View and manage all branch locations"),
-        [this] { open(new BranchListScreen(m_container)); }, body));
+        [this] { navigation::pushPage(this, new BranchListScreen(m_container)); }, body));
     cards->addWidget(new NavigationCard(
         QStringLiteral("rolePermissionCard"), style::Icon::Admin, style::kViolet, s.roleAndPermission(),
         QStringLiteral("Configure user roles, privileges, and access"),
-        [this] { open(new UserRoleScreen(m_container)); }, body));
+        [this] { navigation::pushPage(this, new UserRoleScreen(m_container)); }, body));
     cards->addWidget(new NavigationCard(
         QStringLiteral("branchReportsCard"), style::Icon::Analytics, ui::role::kSuccess, s.reports(),
         QStringLiteral("Analytics and transaction reports"),
-        [this] { open(m_hooks.reports ? m_hooks.reports() : reportsStandIn()); }, body));
+        [this] { navigation::pushPage(this, m_hooks.reports ? m_hooks.reports() : reportsStandIn()); }, body));
     cards->addStretch(1);
     column->addLayout(cards, 1);
 
     auto* layout = ui::column(this, {0, 0, 0, 0});
     layout->addWidget(new GlobalPopup(body, m_container, this));
-}
-
-void BranchScreen::open(QWidget* page)
-{
-    if (!page)
-        return;
-    if (auto* navigator = navigation::Navigator::of(this)) [[maybe_unused]]
-        auto pushed = navigator->push(page);
-    else
-        delete page;
 }
 
 } // namespace orvella::users

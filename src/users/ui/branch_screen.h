@@ -27,8 +27,6 @@ public:
         state::ProviderContainer& container, BranchScreenHooks hooks = {}, QWidget* parent = nullptr);
 
 private:
-    void open(QWidget* page);
-
     state::ProviderContainer& m_container;
     BranchScreenHooks m_hooks;
 };

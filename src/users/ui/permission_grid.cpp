@@ -4,6 +4,7 @@
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "users/ui/users_style.h"
 
@@ -33,8 +34,7 @@ PermissionGrid::PermissionGrid(QWidget* parent)
         heading->setObjectName(QStringLiteral("permissionHeading%1").arg(column));
         heading->setMinimumHeight(44);
         heading->setAlignment(column == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        heading->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 13px; font-weight: 700;").arg(ui::role::kInk.name()));
+        ui::setTextLook(heading, 13, 700, ui::role::kInk);
         m_layout->addWidget(heading, 0, column);
     }
     // The feature column is three times as wide as the others.

@@ -2,6 +2,7 @@
 
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/overlay_dialog.h"
 
@@ -37,8 +38,7 @@ QuestionDialog::QuestionDialog(const Question& question, QWidget* parent)
         auto* title = ui::plainLabel(question.title, this);
         title->setObjectName(question.name + QStringLiteral("Title"));
         title->setAlignment(Qt::AlignCenter);
-        title->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
+        ui::setTextLook(title, 18, 700, ui::role::kInk);
         column->addWidget(title);
     }
     auto* text = ui::plainLabel(question.text, this);
@@ -82,8 +82,7 @@ QCoro::Task<bool> QuestionDialog::ask(QWidget* context, Question question)
         co_return false;
     QPointer<OverlayDialog> dialog(new OverlayDialog(context, question.barrierDismissible));
     auto* content = new QuestionDialog(question);
-    connect(content, &QuestionDialog::answered, dialog,
-        [target = dialog.data()](bool yes) { target->done(yes); });
+    dialog->closeOn(content, &QuestionDialog::answered);
     dialog->setContent(content);
     dialog->open();
     content->m_confirm->setFocus();

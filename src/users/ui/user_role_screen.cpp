@@ -9,9 +9,11 @@
 #include "core/session/permission_service.h"
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
+#include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/centred_page.h"
@@ -61,8 +63,7 @@ public:
         auto* name = ui::plainLabel(nameText, this);
         name->setObjectName(QStringLiteral("userRoleName"));
         name->setToolTip(nameText);
-        name->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 15px; font-weight: 700;").arg(ui::role::kInk.name()));
+        ui::setTextLook(name, 15, 700, ui::role::kInk);
         name->setMinimumWidth(40);
         name->setText(name->fontMetrics().elidedText(nameText, Qt::ElideRight, 200));
         auto* role = ui::plainLabel(s.role() + QStringLiteral(": ") + user.role.value_or(QString()), this);
@@ -74,21 +75,13 @@ public:
         row->addLayout(texts, 1);
         auto* buttons = ui::row(nullptr, 2);
         if (canEdit) {
-            edit = new QToolButton(this);
-            edit->setObjectName(QStringLiteral("userRoleEdit"));
-            edit->setToolTip(s.edit());
-            edit->setIcon(style::icon(style::Icon::Edit, ui::role::kPrimary));
-            edit->setAutoRaise(true);
-            edit->setCursor(Qt::PointingHandCursor);
+            edit = ui::flatIconButton(style::icon(style::Icon::Edit, ui::role::kPrimary),
+                QStringLiteral("userRoleEdit"), this, 0, s.edit());
             buttons->addWidget(edit);
         }
         if (canDelete) {
-            remove = new QToolButton(this);
-            remove->setObjectName(QStringLiteral("userRoleDelete"));
-            remove->setToolTip(QStringLiteral("Delete"));
-            remove->setIcon(style::icon(style::Icon::Delete, ui::role::kDanger));
-            remove->setAutoRaise(true);
-            remove->setCursor(Qt::PointingHandCursor);
+            remove = ui::flatIconButton(style::icon(style::Icon::Delete, ui::role::kDanger),
+                QStringLiteral("userRoleDelete"), this, 0, QStringLiteral("Delete"));
             buttons->addWidget(remove);
         }
         row->addLayout(buttons);

@@ -1,11 +1,13 @@
 #include "users/ui/users_style.h"
 
 #include "core/ui/button_look.h"
+#include "core/ui/endless_bar.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/message_label.h"
 #include "core/ui/outline_glyphs.h"
 #include "core/ui/style_kit.h"
+#include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
-#include "core/widgets/outline_icon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,9 +17,7 @@
 
 namespace orvella::users::style {
 
-namespace {
-
-QByteArray outlines(Icon icon)
+const char* outline(Icon icon)
 {
     switch (icon) {
     case Icon::Shop:
@@ -67,16 +67,16 @@ QByteArray outlines(Icon icon)
     case Icon::Check:
         return ui::glyph::kCheck;
     case Icon::Phone:
-        return "<path d='M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a1 1 0 0 1-1 1A16 16 0 0 1 4 5a1 1 0 "
-               "0 1 1-1z'/>";
+        return ui::glyph::kPhone;
     case Icon::Mail:
         return "<rect x='3' y='5' width='18' height='14' rx='2'/><path d='M3.5 6.5L12 13l8.5-6.5'/>";
     case Icon::Pin:
-        return "<path d='M12 21s-7-6.2-7-11.5a7 7 0 0 1 14 0C19 14.8 12 21 12 21z'/><circle cx='12' cy='9.5' "
-               "r='2.5'/>";
+        return ui::glyph::kLocation;
     }
-    return {};
+    return "";
 }
+
+namespace {
 
 // A button of the users pages in a fill with its text colour and border.
 ui::ButtonLook buttonLook(const QColor& fill, const QColor& text, const QColor& border)
@@ -88,16 +88,6 @@ ui::ButtonLook buttonLook(const QColor& fill, const QColor& text, const QColor& 
 }
 
 } // namespace
-
-QPixmap pixmap(Icon icon, const QColor& color, int size)
-{
-    return outlineIconPixmap(outlines(icon), color, size);
-}
-
-QIcon icon(Icon which, const QColor& color)
-{
-    return QIcon(pixmap(which, color, 24));
-}
 
 QPushButton* primaryButton(const QString& text, QWidget* parent)
 {
@@ -127,8 +117,7 @@ QWidget* titleBar(Icon which, const QString& title, QWidget* parent, QLabel** ti
     row->addWidget(glyph);
     auto* text = ui::plainLabel(title, bar);
     text->setObjectName(QStringLiteral("pageTitle"));
-    text->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(text, 18, 700, ui::role::kInk);
     row->addWidget(text);
     row->addStretch(1);
     if (titleLabel)
@@ -144,8 +133,7 @@ QHBoxLayout* headingRow(Icon icon, int size, const QString& title, const QString
     header->addWidget(picture);
     auto* heading = ui::plainLabel(title, parent);
     heading->setObjectName(objectName);
-    heading->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 17px; font-weight: 700;").arg(ui::role::kInk.name()));
+    ui::setTextLook(heading, 17, 700, ui::role::kInk);
     header->addWidget(heading);
     header->addStretch(1);
     return header;
@@ -175,19 +163,14 @@ BottomBar bottomBar(const QString& objectName, QWidget* parent)
 
 QProgressBar* busyBar(QWidget* parent)
 {
-    auto* bar = new QProgressBar(parent);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
+    QProgressBar* bar = ui::endlessBar(parent);
     bar->setFixedSize(160, 6);
     return bar;
 }
 
 QLabel* errorText(const QString& objectName, QWidget* parent)
 {
-    QLabel* label = ui::plainLabel(QString(), parent);
-    label->setObjectName(objectName);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
+    QLabel* label = ui::messageLabel(objectName, parent);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(ui::role::kDanger.name()));
     return label;
 }

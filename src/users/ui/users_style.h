@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/theme_roles.h"
+#include "core/widgets/outline_glyph_set.h"
 
 #include <QColor>
 #include <QIcon>
@@ -44,8 +45,14 @@ enum class Icon {
     Mail,
 };
 
-QPixmap pixmap(Icon icon, const QColor& color, int size);
-QIcon icon(Icon icon, const QColor& color);
+// Each glyph's SVG outlines, stroked 2 wide (core/widgets/outline_glyph_set.h draws them).
+const char* outline(Icon icon);
+constexpr qreal outlineStroke(Icon)
+{
+    return 2.0;
+}
+using glyph_set::icon;
+using glyph_set::pixmap;
 
 // A filled button in the primary colour, a white one with a border, and a red one.
 QPushButton* primaryButton(const QString& text, QWidget* parent);
