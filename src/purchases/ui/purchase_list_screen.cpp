@@ -68,8 +68,8 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     icon->setPixmap(st::pixmap(st::Icon::Cart, ui::role::kAccent, 26));
     auto* title = ui::pageTitle(s.purchaseList(), QStringLiteral("purchaseListTitle"), body);
     auto* refresh = ui::flatIconButton(
-        st::icon(st::Icon::Refresh, ui::role::kAccent), QStringLiteral("purchaseListRefresh"), body, 20);
-    refresh->setToolTip(QStringLiteral("Refresh (F5)"));
+        st::icon(st::Icon::Refresh, ui::role::kAccent), QStringLiteral("purchaseListRefresh"), body, 20,
+        QStringLiteral("Refresh (F5)"));
     FocusRing::attach(refresh, ui::role::kInfo, 8);
     connect(refresh, &QToolButton::clicked, this, &PurchaseListScreen::refreshData);
     titleRow->addWidget(icon);

@@ -132,8 +132,8 @@ QWidget* LabelRowsTable::rowWidget(const SelectedProduct& row, int index)
     m_fields.append(field);
 
     auto* remove = ui::flatIconButton(
-        ls::icon(ls::Icon::Delete, ui::role::kDanger), QStringLiteral("labelRemoveRow"), line, 20);
-    remove->setToolTip(S::of(this).delete_());
+        ls::icon(ls::Icon::Delete, ui::role::kDanger), QStringLiteral("labelRemoveRow"), line, 20,
+        S::of(this).delete_());
     connect(remove, &QToolButton::clicked, this, [this, index] { Q_EMIT removeRequested(index); });
     layout->addWidget(centredCell(remove, kActionsWidth, line));
     return line;

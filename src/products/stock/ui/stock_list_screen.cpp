@@ -110,8 +110,8 @@ QWidget* StockListScreen::buildSearchRow()
     });
     row->addWidget(searchField, 1);
     m_clear = ui::flatIconButton(
-        style::icon(style::Icon::Close, ui::role::kMuted), QStringLiteral("stockSearchClear"), frame);
-    m_clear->setToolTip(s.clear());
+        style::icon(style::Icon::Close, ui::role::kMuted), QStringLiteral("stockSearchClear"), frame, 0,
+        s.clear());
     m_clear->hide();
     connect(m_clear, &QToolButton::clicked, searchField, &QLineEdit::clear);
     row->addWidget(m_clear);
