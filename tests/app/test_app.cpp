@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QWheelEvent>
 #include <QVBoxLayout>

@@ -21,6 +21,7 @@
 #include "products/ui/combo_item_popup.h"
 #include "products/ui/combo_product_form.h"
 #include "core/widgets/retry_panel.h"
+#include "core/widgets/toggle_switch.h"
 #include "products/ui/product_settings_drawer.h"
 #include "products/ui/single_product_form.h"
 #include "products/ui/variant_edit_sheet.h"
@@ -901,11 +902,11 @@ private Q_SLOTS:
         click(s.in<QPushButton>(page, "openSettingsButton"));
         auto* drawer = page->findChild<ProductSettingsDrawer*>();
         QVERIFY(drawer);
-        QCOMPARE(drawer->findChildren<SettingSwitch*>().size(), 29);
+        QCOMPARE(drawer->findChildren<ui::ToggleSwitch*>().size(), 29);
         QCOMPARE(s.in<QLabel>(drawer, "settingsDrawerTitle")->text(), QStringLiteral("Product Settings"));
         s.shot(QStringLiteral("settings_drawer"));
         for (const char* kind : { "settingSwitch-Show Single", "settingSwitch-Show Variant", "settingSwitch-Show Combo" })
-            click(s.in<SettingSwitch>(drawer, kind));
+            click(s.in<ui::ToggleSwitch>(drawer, kind));
         click(s.in<QPushButton>(drawer, "saveSettingsButton"));
         QVERIFY(waitUntil([&] {
             return s.port->notices().contains(QStringLiteral("toast-error:Please enable at least one: Single, Variant or Combo"));
@@ -914,7 +915,7 @@ private Q_SLOTS:
         QVERIFY(page->findChild<ProductSettingsDrawer*>());
 
         // Variant alone: sent, the settings are read again, the drawer closes and the page follows.
-        click(s.in<SettingSwitch>(drawer, "settingSwitch-Show Variant"));
+        click(s.in<ui::ToggleSwitch>(drawer, "settingSwitch-Show Variant"));
         s.server.on("GET", "/api/v1/product-settings",
             FakeResponse::json(R"({"data":{"modules":{"show_product_type_single":"0","show_product_type_variant":"1","show_product_type_combo":"0"}}})"));
         const qsizetype reads = s.server.requestsTo("GET", "/api/v1/product-settings").size();
@@ -952,7 +953,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return s.in<RetryPanel>(drawer, "settingsDrawerError")->isVisible(); }));
         QVERIFY(!drawer->hasSettings());
         QVERIFY(!s.in<QPushButton>(drawer, "saveSettingsButton")->isVisible());
-        QVERIFY(!s.in<SettingSwitch>(drawer, "settingSwitch-Show Single")->isVisible());
+        QVERIFY(!s.in<ui::ToggleSwitch>(drawer, "settingSwitch-Show Single")->isVisible());
         s.shot(QStringLiteral("settings_drawer_failed"));
         QVERIFY(s.server.requestsTo("POST", "/api/v1/product-settings").isEmpty());
 
@@ -962,9 +963,9 @@ private Q_SLOTS:
         click(s.in<RetryPanel>(drawer, "settingsDrawerError")->retryButton());
         QVERIFY(waitUntil([&] { return s.in<QPushButton>(drawer, "saveSettingsButton")->isVisible(); }));
         QVERIFY(drawer->hasSettings());
-        QVERIFY(s.in<SettingSwitch>(drawer, "settingSwitch-Product Code")->isChecked());
-        QVERIFY(!s.in<SettingSwitch>(drawer, "settingSwitch-Rack")->isChecked());
-        click(s.in<SettingSwitch>(drawer, "settingSwitch-Product Stock"));
+        QVERIFY(s.in<ui::ToggleSwitch>(drawer, "settingSwitch-Product Code")->isChecked());
+        QVERIFY(!s.in<ui::ToggleSwitch>(drawer, "settingSwitch-Rack")->isChecked());
+        click(s.in<ui::ToggleSwitch>(drawer, "settingSwitch-Product Stock"));
         click(s.in<QPushButton>(drawer, "saveSettingsButton"));
         QVERIFY(waitUntil([&] { return s.server.requestsTo("POST", "/api/v1/product-settings").size() == 1; }));
         const test::RecordedRequest sent = s.server.requestsTo("POST", "/api/v1/product-settings").first();

@@ -64,5 +64,6 @@ class LoadingOverlayHost;
 class ScreenScale;
 class ScreenScaleFollower;
 class SnackBarHost;
+class ToggleSwitch;
 } // namespace ui
 } // namespace orvella

@@ -6,6 +6,7 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/style_kit.h"
 #include "core/widgets/retry_panel.h"
+#include "core/widgets/toggle_switch.h"
 #include "core/widgets/widget_colors.h"
 #include "products/logic/product_providers.h"
 #include "products/logic/product_settings_save.h"
@@ -28,30 +29,17 @@ namespace orvella::products {
 
 namespace ap = add_product_ui;
 
-SettingSwitch::SettingSwitch(QWidget* parent)
-    : QAbstractButton(parent)
-{
-    setCheckable(true);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-void SettingSwitch::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF track = QRectF(rect()).adjusted(1, 3, -1, -3);
-    painter.setPen(hasFocus() ? QPen(ui::role::kAccent, 1.5) : Qt::NoPen);
-    painter.setBrush(isChecked() ? ui::role::kAccent : QColor(0xFFCBD5E1));
-    painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
-    const qreal d = height() - 6;
-    const qreal x = isChecked() ? width() - d - 3 : 3;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(x, 3, d, d));
-}
-
 namespace {
+
+// The small switch of a settings row, its knob inside the track.
+constexpr ui::SwitchLook kSettingSwitch { .size = { 38, 22 },
+    .on = ui::role::kAccent,
+    .off = ui::role::kBorderStrong,
+    .trackInset = { 1, 3, 1, 3 },
+    .knob = ui::SwitchLook::Knob::Inset,
+    .knobInset = { 2, 0 },
+    .focusRing = true,
+    .fixedSize = false };
 
 enum DrawerPage { LoadingPage, ErrorPage, SwitchesPage };
 
@@ -99,7 +87,7 @@ ProductSettingsDrawer::ProductSettingsDrawer(
         auto* line = ui::row(row, {0, 5, 0, 5});
         auto* label = new QLabel(settings::productSettingLabel(s, i), row);
         label->setObjectName(QStringLiteral("settingLabel"));
-        auto* toggle = new SettingSwitch(row);
+        auto* toggle = new ui::ToggleSwitch(kSettingSwitch, row);
         toggle->setObjectName(QStringLiteral("settingSwitch-") + QString::fromLatin1(table[i].rowKey));
         toggle->setChecked(m_switches.isOn(i));
         toggle->setAccessibleName(label->text());

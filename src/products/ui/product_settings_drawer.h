@@ -6,7 +6,6 @@
 
 #include "core/state/watch_handle.h"
 
-#include <QAbstractButton>
 #include <QCoroTask>
 #include <QList>
 #include <QWidget>
@@ -18,18 +17,6 @@ class QStackedWidget;
 class QPushButton;
 
 namespace orvella::products {
-
-// The small on/off switch of a settings row.
-class SettingSwitch final : public QAbstractButton {
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(SettingSwitch)
-public:
-    explicit SettingSwitch(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return { 38, 22 }; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // The product page's end drawer: "Product Settings" with a close button, one switch per field
 // setting (29 rows, "settingSwitch-<row key>"), and "Save Settings" ("saveSettingsButton").
@@ -51,7 +38,7 @@ public:
     // Whether the stored settings have been read and the switches stand on them.
     bool hasSettings() const { return m_modulesRead; }
     const settings::ProductSettingSwitches& switches() const { return m_switches; }
-    SettingSwitch* switchAt(std::size_t row) const { return m_buttons.value(qsizetype(row)); }
+    ui::ToggleSwitch* switchAt(std::size_t row) const { return m_buttons.value(qsizetype(row)); }
     QCoro::Task<void> save();
 
 Q_SIGNALS:
@@ -66,7 +53,7 @@ private:
     std::optional<settings::Modules> m_modules;
     std::function<void()> m_onSettingsSaved;
     settings::ProductSettingSwitches m_switches;
-    QList<SettingSwitch*> m_buttons;
+    QList<ui::ToggleSwitch*> m_buttons;
     QStackedWidget* m_stack = nullptr;
     RetryPanel* m_error = nullptr;
     QPushButton* m_save = nullptr;

@@ -11,6 +11,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/ui/theme_roles.h"
 #include "core/widgets/pos_modern_text_field.h"
+#include "core/widgets/toggle_switch.h"
 #include "invoices/ui/templates/invoice_format_screens.h"
 #include "core/l10n/follow_language.h"
 #include "core/l10n/s.h"
@@ -21,7 +22,6 @@
 #include "settings/ui/screen_support.h"
 #include "settings/ui/settings_icons.h"
 #include "settings/ui/settings_style.h"
-#include "settings/ui/switch_button.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +38,14 @@
 namespace orvella::settings {
 
 namespace {
+
+// The print switch: a track in the primary colour while on, its knob standing over it.
+constexpr ui::SwitchLook kPrintSwitch { .size = { 46, 26 },
+    .on = ui::role::kPrimary,
+    .off = ui::role::kBorderStrong,
+    .trackInset = { 1, 3, 1, 3 },
+    .knob = ui::SwitchLook::Knob::Raised,
+    .focusRing = true };
 
 using Form = PrintingSettingsForm;
 
@@ -315,7 +323,7 @@ QWidget* PrintingInvoiceScreen::buildOptions()
 {
     QWidget* box = style::panel(nullptr);
     auto* column = ui::column(box, {18, 10, 18, 14}, 4);
-    m_print = new SwitchButton;
+    m_print = new ui::ToggleSwitch(kPrintSwitch);
     m_print->setObjectName(QStringLiteral("printingPrintSwitch"));
     column->addWidget(optionRow(&S::printingOption, m_print, box));
     m_language = dropdown(QStringLiteral("printingLanguage"), Form::invoiceLanguages(), nullptr);

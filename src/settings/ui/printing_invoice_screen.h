@@ -15,10 +15,13 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
+namespace orvella::ui {
+class ToggleSwitch;
+} // namespace orvella::ui
+
 namespace orvella::settings {
 
 class LogoView;
-class SwitchButton;
 
 // The invoice printing settings: the business fields on documents with their switches (the
 // pairs of fields that share a switch show it twice), the note, warranty and post-sale texts,
@@ -59,7 +62,7 @@ private:
     LogoView* m_scannerLogo = nullptr;
     std::optional<QString> m_a4Pick;
     std::optional<QString> m_thermalPick;
-    SwitchButton* m_print = nullptr;
+    ui::ToggleSwitch* m_print = nullptr;
     QComboBox* m_language = nullptr;
     QComboBox* m_size = nullptr;
     QPushButton* m_continue = nullptr;

@@ -6,9 +6,9 @@
 #include "core/ui/panel_parts.h"
 #include "core/ui/text_look.h"
 #include "core/ui/theme_roles.h"
+#include "core/widgets/toggle_switch.h"
 #include "tax/ui/tax_icons.h"
 #include "tax/ui/tax_style.h"
-#include "tax/ui/toggle_switch.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,11 +20,23 @@
 
 namespace orvella::tax {
 
+namespace {
+
+// The status switch: a green track while on, grey while off, the knob inside it.
+constexpr ui::SwitchLook kStatusSwitch { .size = { 46, 26 },
+    .on = ui::role::kSuccess,
+    .off = ui::role::kBorderStrong,
+    .trackInset = { 1, 1, 1, 1 },
+    .knob = ui::SwitchLook::Knob::Inset,
+    .knobInset = { 3, 3 } };
+
+} // namespace
+
 TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int maxCardWidth, QWidget* parent)
     : QWidget(parent)
     , m_outer(new QVBoxLayout(this))
     , m_fields(new QVBoxLayout)
-    , m_switch(new ToggleSwitch)
+    , m_switch(new ui::ToggleSwitch(kStatusSwitch))
     , m_statusIcon(new QLabel)
     , m_statusText(new QLabel)
     , m_cancel(new QPushButton)
@@ -92,7 +104,7 @@ TaxFormFrame::TaxFormFrame(const QString& title, const QString& heading, int max
     statusRow->addWidget(m_statusText);
     statusRow->addWidget(m_switch);
     column->addLayout(statusRow);
-    connect(m_switch, &ToggleSwitch::toggled, this, [this] { showStatus(); });
+    connect(m_switch, &ui::ToggleSwitch::toggled, this, [this] { showStatus(); });
 
     auto* buttons = new QHBoxLayout;
     m_cancel->setParent(card);

@@ -6,9 +6,11 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-namespace orvella::tax {
-
+namespace orvella::ui {
 class ToggleSwitch;
+} // namespace orvella::ui
+
+namespace orvella::tax {
 
 // The frame both tax forms share: a top bar without a back button (icon and title), a
 // scrollable card of at most `maxCardWidth` centred in the page (side margin 16 below 600 of
@@ -50,7 +52,7 @@ private:
 
     QVBoxLayout* m_outer;
     QVBoxLayout* m_fields;
-    ToggleSwitch* m_switch;
+    ui::ToggleSwitch* m_switch;
     QLabel* m_statusIcon;
     QLabel* m_statusText;
     QPushButton* m_cancel;
