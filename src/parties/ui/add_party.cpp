@@ -9,6 +9,7 @@
 #include "core/platform/file_picker.h"
 #include "core/runtime/app_context.h"
 #include "core/session/business_info_provider.h"
+#include "core/session/permission_once_known.h"
 #include "core/session/permission_service.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
@@ -174,15 +175,11 @@ QCoro::Task<void> AddParty::handleSaveCustomer()
     QPointer<AddParty> self(this);
     if (!isEditing()) {
         // The right to add is known once the business record is in.
-        try {
-            auto loading = m_container.future(businessInfoProvider);
-            co_await loading;
-        } catch (...) {
-            // Without the record the user holds no rights: refused below.
-        }
+        auto asking = hasPermissionOnceKnown(m_container, QStringLiteral("parties.create"));
+        const bool allowed = co_await asking;
         if (!self)
             co_return;
-        if (!PermissionService(m_container).hasPermission(QStringLiteral("parties.create"))) {
+        if (!allowed) {
             m_saving = false;
             ui::TolvaneCustomSnackBar::show(this, false, QString::fromLatin1(kCreateRefused));
             co_return;

@@ -12,8 +12,7 @@
 #include "core/platform/camera_frames.h"
 #include "core/platform/channels.h"
 #include "core/runtime/app_context.h"
-#include "core/session/business_info_provider.h"
-#include "core/session/permission_service.h"
+#include "core/session/permission_once_known.h"
 #include "core/session/user_permission_notifier.h"
 #include "core/state/provider_container.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
@@ -213,16 +212,13 @@ QCoro::Task<void> AddProduct::save()
     const SavingMark mark(this, m_saving, m_saveButton);
     QPointer<AddProduct> self(this);
     // The user's rights come with the business record, which may still be on its way.
-    try {
-        auto loading = m_container.future(businessInfoProvider);
-        co_await loading;
-    } catch (...) {
-        // Without the record the user holds no rights: refused below.
-    }
+    const bool editing = isEditing();
+    auto asking = hasPermissionOnceKnown(
+        m_container, editing ? QStringLiteral("products.update") : QStringLiteral("products.create"));
+    const bool allowed = co_await asking;
     if (!self)
         co_return;
-    const bool editing = isEditing();
-    if (!PermissionService(m_container).hasPermission(editing ? QStringLiteral("products.update") : QStringLiteral("products.create"))) {
+    if (!allowed) {
         orvella::ui::TolvaneCustomSnackBar::show(this, false, editing ? s.updateProductWarn() : s.addProductWarn());
         co_return;
     }
