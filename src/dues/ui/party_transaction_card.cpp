@@ -75,12 +75,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ui::tint(m_colour, 0.12));
-        painter.drawRoundedRect(QRectF(rect()), 8, 8);
-        painter.end();
+        ui::paintRoundedFace(this, 8, ui::tint(m_colour, 0.12));
         QLabel::paintEvent(event);
     }
 
@@ -96,11 +91,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ui::role::kSurface);
-        painter.drawRoundedRect(QRectF(rect()), 10, 10);
+        ui::paintRoundedFace(this, 10, ui::role::kSurface);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/ui/layout_kit.h"
 #include "core/ui/panel_parts.h"
+#include "core/ui/style_kit.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/l10n/s.h"
 #include "sales/ui/widgets/sales_style.h"
@@ -95,11 +96,7 @@ QSize ImageSourceDialog::sizeHint() const
 
 void ImageSourceDialog::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(rect()), 18, 18);
+    ui::paintRoundedFace(this, 18, Qt::white);
 }
 
 void ImageSourceDialog::open(QWidget* context, std::function<void(Source)> onSource)
