@@ -5,7 +5,6 @@
 #include "core/report/report_export.h"
 #include "core/report/ui/report_table.h"
 #include "core/ui/layout_kit.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/empty_widget.h"
@@ -367,16 +366,11 @@ QVariant ExpiryReportScreen::cell(int r, int column, int role) const
 
 void ExpiryReportScreen::exportPdf()
 {
-    if (!permitted()) {
-        ui::TolvaneCustomSnackBar::show(this, false, S::of(this).createPdfWarn());
-        return;
-    }
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    exportReportPdf(*services, this, expiryPdfSpec(m_products, m_rows, m_earliest, now()), reportBusiness(*record),
-                    QString::fromLatin1(kReportFileWord));
+    runPermittedExport(S::of(this).createPdfWarn(),
+                       [this](const DocumentServices& services, const ReportBusiness& shop) {
+                           exportReportPdf(services, this, expiryPdfSpec(m_products, m_rows, m_earliest, now()),
+                                           shop, QString::fromLatin1(kReportFileWord));
+                       });
 }
 
 } // namespace orvella::reports
