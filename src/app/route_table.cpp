@@ -411,14 +411,6 @@ reports::ReportHooks reportHooks(AppContext& context)
                                                                                       : invoices::PdfAction::Open;
         invoices::purchaseInvoicePdf(screen, *ctx, purchase, business, pdf);
     };
-    using reports::ReportTarget;
-    hooks.screens[ReportTarget::PurchaseReport] = [ctx] { return reports::makePurchaseReport(*ctx, reportHooks(*ctx)); };
-    hooks.screens[ReportTarget::ItemPurchaseReport] = [ctx] { return reports::makeItemPurchaseReport(*ctx, reportHooks(*ctx)); };
-    hooks.screens[ReportTarget::SalesReturnReport] = [ctx] { return reports::makeSalesReturnReport(*ctx, reportHooks(*ctx)); };
-    hooks.screens[ReportTarget::PurchaseReturnReport]
-        = [ctx] { return reports::makePurchaseReturnReport(*ctx, reportHooks(*ctx)); };
-    hooks.screens[ReportTarget::AllTransaction] = [ctx] { return reports::makeAllTransactionReport(*ctx, reportHooks(*ctx)); };
-    hooks.screens[ReportTarget::DayBook] = [ctx] { return reports::makeDayBookReport(*ctx, reportHooks(*ctx)); };
     hooks.dueInvoice = [ctx](const dues::DueCollection& due, const BusinessInformationModel& business) {
         return invoices::makeDueInvoice(*ctx, due, business);
     };
@@ -430,37 +422,18 @@ reports::ReportHooks reportHooks(AppContext& context)
                                                                                       : invoices::PdfAction::Open;
         invoices::dueInvoicePdf(screen, *ctx, due, business, pdf);
     };
-    hooks.screens[ReportTarget::DueReport] = [ctx] { return reports::makeDueReport(*ctx, reportHooks(*ctx)); };
     hooks.partyLedger = [ctx](const parties::Party& party) -> QWidget* {
         return ledger::makePartyLedger(*ctx, party.idText(), party.name.value_or(QString()), ledgerHooks(*ctx));
     };
     hooks.productDetails = [ctx](const products::Product& product) -> QWidget* {
         return products::makeProductDetails(*ctx, product, productHooks(*ctx));
     };
-    hooks.screens[ReportTarget::Cashflow] = [ctx] { return reports::makeCashflow(*ctx, reportHooks(*ctx)); };
-    hooks.screens[ReportTarget::TaxReport] = [ctx] { return reports::makeTaxReport(*ctx, reportHooks(*ctx)); };
     hooks.screens[reports::ReportTarget::AttendanceReports] = [ctx] { return hrm::makeAttendanceReports(*ctx->container); };
     hooks.screens[reports::ReportTarget::PayrollReports] = [ctx] { return hrm::makePayrollReports(*ctx->container); };
     hooks.screens[reports::ReportTarget::LeaveReports] = [ctx] { return hrm::makeLeaveReports(*ctx->container); };
-    hooks.screens[reports::ReportTarget::TopFiveCustomer] = [ctx] { return reports::makeTopFiveCustomer(*ctx, reportHooks(*ctx)); };
-    hooks.screens[reports::ReportTarget::TopFiveSupplier] = [ctx] { return reports::makeTopFiveSupplier(*ctx, reportHooks(*ctx)); };
-    hooks.screens[reports::ReportTarget::TopFiveProduct] = [ctx] { return reports::makeTopFiveProduct(*ctx, reportHooks(*ctx)); };
-    hooks.screens[reports::ReportTarget::ExpiredList] = [ctx] { return reports::makeExpiryReport(*ctx, reportHooks(*ctx)); };
-    hooks.screens[reports::ReportTarget::ComboReport] = [ctx] { return reports::makeComboReport(*ctx, reportHooks(*ctx)); };
     hooks.addExpense = [ctx] { return cash_bank::makeAddExpense(*ctx); };
     hooks.addIncome = [ctx] { return cash_bank::makeAddIncome(*ctx); };
-    hooks.screens[reports::ReportTarget::ExpenseReport] = [ctx] { return reports::makeExpenseReport(*ctx, reportHooks(*ctx), true); };
-    hooks.screens[reports::ReportTarget::IncomeReport] = [ctx] { return reports::makeIncomeReport(*ctx, reportHooks(*ctx), true); };
-    hooks.screens[reports::ReportTarget::IncomeCategoryReport]
-        = [ctx] { return reports::makeIncomeCategoryReport(*ctx, reportHooks(*ctx)); };
-    hooks.screens[reports::ReportTarget::BillWiseProfit] = [ctx] { return reports::makeBillWiseProfit(*ctx, reportHooks(*ctx)); };
-    hooks.screens[reports::ReportTarget::ProductWiseProfitLoss]
-        = [ctx] { return reports::makeProductWiseProfit(*ctx, reportHooks(*ctx)); };
-    hooks.screens[reports::ReportTarget::PartyWiseProfit] = [ctx] { return reports::makePartyWiseProfit(*ctx, reportHooks(*ctx)); };
-    hooks.screens[reports::ReportTarget::ProductSaleHistory] = [ctx] { return reports::makeProductSaleHistory(*ctx, reportHooks(*ctx)); };
-    hooks.screens[reports::ReportTarget::ProductPurchaseHistory]
-        = [ctx] { return reports::makeProductPurchaseHistory(*ctx, reportHooks(*ctx)); };
-    hooks.screens[reports::ReportTarget::BalanceSheet] = [ctx] { return reports::makeBalanceSheet(*ctx, reportHooks(*ctx)); };
+    reports::addReportScreens(hooks.screens, *ctx, [ctx] { return reportHooks(*ctx); });
     return hooks;
 }
 

@@ -458,28 +458,29 @@ void PartyLedgerScreen::openReference(int row)
         if (overlay)
             overlay->showError(QString::fromLatin1(text));
     };
-    QWidget* page = nullptr;
+    // The entry's record in list, else nothing and the notice that it is missing.
     const qint64 id = entry->id.value_or(-1);
+    const auto recordOf = [&](const auto& list, const char* missing) {
+        const auto* record = entry->id ? findById(list, id) : nullptr;
+        if (!record)
+            notFound(missing);
+        return record;
+    };
+    QWidget* page = nullptr;
     if (platform == QLatin1StringView("Sales")) {
         const auto sales = m_container.read(sales::salesTransactionProvider);
-        if (const auto* sale = entry->id ? findById(sales.value()->records, id) : nullptr)
+        if (const auto* sale = recordOf(sales.value()->records, "Sale not found"))
             page = invoices::makeSaleInvoice(m_context, *sale, *business.value());
-        else
-            return notFound("Sale not found");
     } else if (platform == QLatin1StringView("Purchase")) {
         const auto purchases = m_container.read(purchases::purchaseTransactionProvider);
-        if (const auto* purchase = entry->id ? findById(purchases.value()->records, id) : nullptr)
+        if (const auto* purchase = recordOf(purchases.value()->records, "Purchase not found"))
             page = invoices::makePurchaseInvoice(m_context, *purchase, *business.value());
-        else
-            return notFound("Purchase not found");
     } else if (platform == QLatin1StringView("Payment")) {
         const QList<dues::DueCollection> dues
             = m_hooks.dueCollections ? m_hooks.dueCollections().value().value_or(QList<dues::DueCollection>())
                                      : QList<dues::DueCollection>();
-        if (const auto* due = entry->id ? findById(dues, id) : nullptr)
+        if (const auto* due = recordOf(dues, "Due Collection not found"))
             page = invoices::makeDueInvoice(m_context, *due, *business.value());
-        else
-            return notFound("Due Collection not found");
     }
     navigation::pushPage(this, page);
 }

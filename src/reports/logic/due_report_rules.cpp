@@ -15,9 +15,8 @@ namespace {
 
 const PaymentListLayout& dueLayout()
 {
-    static const PaymentListLayout layout{QStringLiteral("Due Report"), QStringLiteral("Due Report"),
-                                          QStringLiteral("Due Report"), QStringLiteral("Name"),
-                                          PeriodLine::ScreenDates,      {4, 5, 4, 3, 4, 4, 4}};
+    static const PaymentListLayout layout
+        = namedListLayout(QStringLiteral("Due Report"), QStringLiteral("Name"), PeriodLine::ScreenDates);
     return layout;
 }
 
@@ -72,20 +71,16 @@ std::vector<int> matchingDues(const QList<dues::DueCollection>& list, const QStr
     });
 }
 
-namespace {
-
-std::vector<PaymentLine> paymentLines(const QList<dues::DueCollection>& list)
+PaymentLine paymentLine(const dues::DueCollection& due)
 {
-    std::vector<PaymentLine> lines;
-    lines.reserve(std::size_t(list.size()));
-    for (const dues::DueCollection& d : list) {
-        lines.push_back({d.invoiceNumber, d.paymentDate, d.party ? d.party->name : std::nullopt, getDueStatus(d),
-                         d.totalDue, d.payDueAmount, d.dueAmountAfterPay});
-    }
-    return lines;
+    return {due.invoiceNumber,
+            due.paymentDate,
+            due.party ? due.party->name : std::nullopt,
+            getDueStatus(due),
+            due.totalDue,
+            due.payDueAmount,
+            due.dueAmountAfterPay};
 }
-
-} // namespace
 
 ReportPdfSpec dueReportPdfSpec(const QList<dues::DueCollection>& list, const std::optional<QDateTime>& from,
                                const std::optional<QDateTime>& to)

@@ -3,15 +3,11 @@
 #include "core/documents/format/number_format.h"
 #include "core/report/entry_report_document.h"
 #include "core/report/matching_indexes.h"
+#include "core/report/report_list_export.h"
 
 namespace orvella::reports {
 
 namespace {
-
-QString orNa(const std::optional<QString>& text)
-{
-    return text ? *text : QStringLiteral("n/a");
-}
 
 double amountOf(const cash_bank::Expense& expense)
 {
@@ -49,7 +45,7 @@ ReportPdfSpec expenseReportPdfSpec(const QList<cash_bank::Expense>& expenses, co
     document.rows.reserve(std::size_t(expenses.size()));
     for (const cash_bank::Expense& e : expenses) {
         // A missing amount or category name has no rule of its own: the cell stays empty.
-        document.rows.push_back({entry_report::strictDate(e.expenseDate), orNa(e.expanseFor),
+        document.rows.push_back({entry_report::strictDate(e.expenseDate), textOrNa(e.expanseFor),
                                  e.category ? e.category->categoryName.value_or(QString()) : QStringLiteral("n/a"),
                                  e.amount ? e.amount->toString() : QString()});
     }
@@ -63,7 +59,7 @@ ReportSheetSpec expenseReportSheetSpec(const QList<cash_bank::Expense>& expenses
     entry_report::Document document = expenseDocument();
     for (const cash_bank::Expense& e : expenses) {
         const bool named = e.category && e.category->categoryName;
-        document.rows.push_back({entry_report::strictDate(e.expenseDate), orNa(e.expanseFor),
+        document.rows.push_back({entry_report::strictDate(e.expenseDate), textOrNa(e.expanseFor),
                                  named ? *e.category->categoryName : QStringLiteral("n/a"), toFixed2(amountOf(e))});
     }
     document.total = expenseTotal(expenses);

@@ -52,11 +52,6 @@ QList<Party> topFive(const QList<Party>& parties, IsCandidate isCandidate, std::
     return result;
 }
 
-QString orNa(const std::optional<QString>& text)
-{
-    return text ? *text : QStringLiteral("n/a");
-}
-
 QString plain(const std::optional<JsonNumber>& value)
 {
     return formatPointNumber(numberOrZero(value));
@@ -92,7 +87,8 @@ ReportPdfSpec topFiveCustomerPdfSpec(const QList<Party>& ranked)
                     {QStringLiteral("Email"), 4, ReportAlign::Left},
                     {QStringLiteral("Total Sales"), 3, ReportAlign::Centre}};
     for (const Party& party : ranked)
-        spec.rows.push_back({orNa(party.name), orNa(party.phone), orNa(party.email), plain(party.salesCount)});
+        spec.rows.push_back(
+            {textOrNa(party.name), textOrNa(party.phone), textOrNa(party.email), plain(party.salesCount)});
     return spec;
 }
 
@@ -105,8 +101,8 @@ ReportPdfSpec topFiveSupplierPdfSpec(const QList<Party>& ranked)
                     {QStringLiteral("Total Purchase"), 2.5, ReportAlign::Centre},
                     {QStringLiteral("Total Amount"), 2.5, ReportAlign::Centre}};
     for (const Party& party : ranked)
-        spec.rows.push_back({orNa(party.name), orNa(party.phone), orNa(party.email), plain(party.purchasesCount),
-                             plain(party.totalPurchaseAmount)});
+        spec.rows.push_back({textOrNa(party.name), textOrNa(party.phone), textOrNa(party.email),
+                             plain(party.purchasesCount), plain(party.totalPurchaseAmount)});
     return spec;
 }
 

@@ -40,6 +40,33 @@ QStringList columnTitles(const PaymentListLayout& layout)
 
 } // namespace
 
+QString paidStatus(const std::optional<bool>& isPaid)
+{
+    return isPaid.value_or(false) ? QStringLiteral("Paid") : QStringLiteral("Unpaid");
+}
+
+PaymentLine paymentLine(const sales::SalesTransactionModel& sale)
+{
+    return {sale.invoiceNumber, sale.saleDate, sale.party.name, paidStatus(sale.isPaid),
+            sale.totalAmount,   sale.paidAmount, sale.dueAmount};
+}
+
+PaymentLine paymentLine(const purchases::PurchaseTransaction& purchase)
+{
+    return {purchase.invoiceNumber,
+            purchase.purchaseDate,
+            purchase.party ? purchase.party->name : std::nullopt,
+            paidStatus(purchase.isPaid),
+            purchase.totalAmount,
+            purchase.paidAmount,
+            purchase.dueAmount};
+}
+
+PaymentListLayout namedListLayout(const QString& title, const QString& partyTitle, PeriodLine periodLine)
+{
+    return {title, title, title, partyTitle, periodLine, {4, 5, 4, 3, 4, 4, 4}};
+}
+
 QString sentAmount(const std::optional<JsonNumber>& amount)
 {
     return amount ? amount->toString() : QStringLiteral("0");

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/json/json_number.h"
+#include "core/records/due_collection.h"
+#include "core/records/purchase_transaction.h"
+#include "core/records/sales_transaction_model.h"
 #include "core/report/report_document.h"
 #include "core/report/report_sheet.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -31,6 +35,28 @@ struct PaymentLine
     std::optional<JsonNumber> returned; // a return report's lines only
 };
 
+// "Paid" when "isPaid" holds, else "Unpaid".
+QString paidStatus(const std::optional<bool>& isPaid);
+
+// The line of a sale or of a purchase: its invoice, date, party, status and three amounts; no
+// returned amount.
+PaymentLine paymentLine(const sales::SalesTransactionModel& sale);
+PaymentLine paymentLine(const purchases::PurchaseTransaction& purchase);
+// The line of a due collection, by the due report's rules: its invoice, payment date, party,
+// due status, the due before, the amount paid and the due after.
+PaymentLine paymentLine(const dues::DueCollection& due);
+
+// The lines of a list of sales, purchases or due collections, in order.
+template<typename Record>
+std::vector<PaymentLine> paymentLines(const QList<Record>& records)
+{
+    std::vector<PaymentLine> lines;
+    lines.reserve(std::size_t(records.size()));
+    for (const Record& record : records)
+        lines.push_back(paymentLine(record));
+    return lines;
+}
+
 // What one report's documents are called and how its PDF stands.
 struct PaymentListLayout
 {
@@ -42,6 +68,10 @@ struct PaymentListLayout
     std::vector<double> flex; // the PDF's column shares, one per column
     bool returned = false; // with the Return Amount column
 };
+
+// The layout of a list called title in its PDF, its sheet and the sheet's heading, its third
+// column titled partyTitle, the PDF's seven columns shared 4 : 5 : 4 : 3 : 4 : 4 : 4.
+PaymentListLayout namedListLayout(const QString& title, const QString& partyTitle, PeriodLine periodLine);
 
 // The PDF: every column centred; "n/a" for a missing invoice or party, the date as the
 // documents write it; row amounts as sent, the returned amount and the totals with

@@ -4,17 +4,9 @@
 #include "core/report/report_list_export.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace orvella::reports {
-
-namespace {
-
-QString orNa(const std::optional<QString>& text)
-{
-    return text ? *text : QStringLiteral("n/a");
-}
-
-} // namespace
 
 ProfitParts profitParts(const std::optional<JsonNumber>& value)
 {
@@ -63,15 +55,9 @@ ProductWiseTotals productWiseTotals(const QList<products::Product>& products, co
 
 ProductWiseTotals productWiseTotals(const QList<products::Product>& products)
 {
-    ProductWiseTotals totals;
-    for (const products::Product& product : products) {
-        const ProfitParts parts = profitParts(product.totalProfitLoss);
-        totals.profit += parts.profit;
-        totals.loss += parts.loss;
-    }
-    totals.net = totals.profit - totals.loss;
-    totals.count = products.size();
-    return totals;
+    std::vector<qsizetype> every(std::size_t(products.size()));
+    std::iota(every.begin(), every.end(), qsizetype(0));
+    return productWiseTotals(products, every);
 }
 
 ReportPdfSpec productWisePdfSpec(const QList<products::Product>& products)
@@ -86,8 +72,9 @@ ReportPdfSpec productWisePdfSpec(const QList<products::Product>& products)
     int sl = 1;
     for (const products::Product& product : products) {
         const ProfitParts parts = profitParts(product.totalProfitLoss);
-        spec.rows.push_back({QString::number(sl++), orNa(product.productName), orNa(product.productCode),
-                             formatPointNumber(parts.profit), formatPointNumber(parts.loss)});
+        spec.rows.push_back({QString::number(sl++), textOrNa(product.productName),
+                             textOrNa(product.productCode), formatPointNumber(parts.profit),
+                             formatPointNumber(parts.loss)});
     }
     const ProductWiseTotals totals = productWiseTotals(products);
     spec.totals = {{QStringLiteral("Total")}, {QString()}, {QString()}, {formatPointNumber(totals.profit)},

@@ -17,22 +17,9 @@ QString supplierOf(const purchases::PurchaseTransaction& purchase)
 
 const PaymentListLayout& purchaseLayout()
 {
-    static const PaymentListLayout layout{QStringLiteral("Purchase Report"), QStringLiteral("Purchase Report"),
-                                          QStringLiteral("Purchase Report"), QStringLiteral("Supplier"),
-                                          PeriodLine::ScreenDatesIfStart,    {4, 5, 4, 3, 4, 4, 4}};
+    static const PaymentListLayout layout = namedListLayout(
+        QStringLiteral("Purchase Report"), QStringLiteral("Supplier"), PeriodLine::ScreenDatesIfStart);
     return layout;
-}
-
-std::vector<PaymentLine> paymentLines(const QList<purchases::PurchaseTransaction>& purchases)
-{
-    std::vector<PaymentLine> lines;
-    lines.reserve(std::size_t(purchases.size()));
-    for (const purchases::PurchaseTransaction& p : purchases) {
-        lines.push_back({p.invoiceNumber, p.purchaseDate, p.party ? p.party->name : std::nullopt,
-                         p.isPaid.value_or(false) ? QStringLiteral("Paid") : QStringLiteral("Unpaid"), p.totalAmount,
-                         p.paidAmount, p.dueAmount});
-    }
-    return lines;
 }
 
 } // namespace

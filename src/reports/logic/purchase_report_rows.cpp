@@ -41,22 +41,26 @@ JsonNumber returnedAmount(const purchases::PurchaseTransaction& purchase)
     return sumReturns(purchase.purchaseReturns);
 }
 
-UserInvoiceIndex::UserInvoiceIndex(const QList<purchases::PurchaseTransaction>& purchases, bool withReturns)
+template<typename Record>
+std::vector<UserInvoiceIndex::Key> UserInvoiceIndex::keysOf(const QList<Record>& records, bool withReturns)
 {
-    m_keys.reserve(std::size_t(purchases.size()));
-    for (const purchases::PurchaseTransaction& p : purchases) {
-        m_keys.push_back({p.user ? lowered(p.user->name) : QString(), lowered(p.invoiceNumber), amountOf(p.totalAmount),
-                          amountOf(p.dueAmount), withReturns ? returnedAmount(p).toDouble() : 0.0});
+    std::vector<Key> keys;
+    keys.reserve(std::size_t(records.size()));
+    for (const Record& r : records) {
+        keys.push_back({r.user ? lowered(r.user->name) : QString(), lowered(r.invoiceNumber), amountOf(r.totalAmount),
+                        amountOf(r.dueAmount), withReturns ? returnedAmount(r).toDouble() : 0.0});
     }
+    return keys;
+}
+
+UserInvoiceIndex::UserInvoiceIndex(const QList<purchases::PurchaseTransaction>& purchases, bool withReturns)
+    : m_keys(keysOf(purchases, withReturns))
+{
 }
 
 UserInvoiceIndex::UserInvoiceIndex(const QList<sales::SalesTransactionModel>& sales, bool withReturns)
+    : m_keys(keysOf(sales, withReturns))
 {
-    m_keys.reserve(std::size_t(sales.size()));
-    for (const sales::SalesTransactionModel& s : sales) {
-        m_keys.push_back({s.user ? lowered(s.user->name) : QString(), lowered(s.invoiceNumber), amountOf(s.totalAmount),
-                          amountOf(s.dueAmount), withReturns ? returnedAmount(s).toDouble() : 0.0});
-    }
 }
 
 std::vector<int> UserInvoiceIndex::matching(const QString& search) const

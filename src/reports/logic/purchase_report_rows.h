@@ -47,6 +47,10 @@ private:
         double due = 0;
         double returned = 0;
     };
+    // The keys of purchases or of sales, which carry the same fields.
+    template<typename Record>
+    static std::vector<Key> keysOf(const QList<Record>& records, bool withReturns);
+
     std::vector<Key> m_keys;
 };
 

@@ -7,9 +7,18 @@ namespace orvella::reports {
 
 namespace {
 
-QString statusOf(const std::optional<bool>& paid)
+// The payment lines of sales or purchases with what was returned of each.
+template<typename Record>
+std::vector<PaymentLine> linesWithReturns(const QList<Record>& records)
 {
-    return paid.value_or(false) ? QStringLiteral("Paid") : QStringLiteral("Unpaid");
+    std::vector<PaymentLine> lines;
+    lines.reserve(std::size_t(records.size()));
+    for (const Record& record : records) {
+        PaymentLine line = paymentLine(record);
+        line.returned = returnedAmount(record);
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 ReturnReportKind returnKind(const QString& partyTitle, const QString& title, const QString& sheetTitle,
@@ -54,24 +63,12 @@ const ReturnReportKind& purchaseReturnKind()
 
 std::vector<PaymentLine> returnRecords(const QList<sales::SalesTransactionModel>& sales)
 {
-    std::vector<PaymentLine> records;
-    records.reserve(std::size_t(sales.size()));
-    for (const sales::SalesTransactionModel& s : sales) {
-        records.push_back({s.invoiceNumber, s.saleDate, s.party.name, statusOf(s.isPaid), s.totalAmount, s.paidAmount,
-                           s.dueAmount, returnedAmount(s)});
-    }
-    return records;
+    return linesWithReturns(sales);
 }
 
 std::vector<PaymentLine> returnRecords(const QList<purchases::PurchaseTransaction>& purchases)
 {
-    std::vector<PaymentLine> records;
-    records.reserve(std::size_t(purchases.size()));
-    for (const purchases::PurchaseTransaction& p : purchases) {
-        records.push_back({p.invoiceNumber, p.purchaseDate, p.party ? p.party->name : std::nullopt, statusOf(p.isPaid),
-                           p.totalAmount, p.paidAmount, p.dueAmount, returnedAmount(p)});
-    }
-    return records;
+    return linesWithReturns(purchases);
 }
 
 ReportPdfSpec returnReportPdfSpec(const ReturnReportKind& kind, const std::vector<PaymentLine>& records,

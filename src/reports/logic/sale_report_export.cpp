@@ -9,26 +9,6 @@
 
 namespace orvella::reports {
 
-namespace {
-
-QString paidText(const sales::SalesTransactionModel& sale)
-{
-    return sale.isPaid.value_or(false) ? QStringLiteral("Paid") : QStringLiteral("Unpaid");
-}
-
-std::vector<PaymentLine> paymentLines(const QList<sales::SalesTransactionModel>& sales)
-{
-    std::vector<PaymentLine> lines;
-    lines.reserve(std::size_t(sales.size()));
-    for (const sales::SalesTransactionModel& sale : sales) {
-        lines.push_back({sale.invoiceNumber, sale.saleDate, sale.party.name, paidText(sale), sale.totalAmount,
-                         sale.paidAmount, sale.dueAmount});
-    }
-    return lines;
-}
-
-} // namespace
-
 ReportPdfSpec saleReportPdfSpec(const QList<sales::SalesTransactionModel>& sales,
                                 const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
 {
@@ -50,7 +30,7 @@ ReportPdfSpec saleReportPdfSpec(const QList<sales::SalesTransactionModel>& sales
     spec.rows.reserve(std::size_t(sales.size()));
     for (const sales::SalesTransactionModel& sale : sales) {
         spec.rows.push_back({textOrNa(sale.invoiceNumber), documentDateCell(sale.saleDate), sale.party.name.value_or(QStringLiteral("Walk-in Customer")),
-                             paidText(sale), formatPointNumber(amountOf(sale.totalAmount)),
+                             paidStatus(sale.isPaid), formatPointNumber(amountOf(sale.totalAmount)),
                              formatPointNumber(amountOf(sale.paidAmount)), formatPointNumber(amountOf(sale.dueAmount))});
     }
     spec.totals = paymentPdfTotals(paymentLines(sales));

@@ -5,7 +5,6 @@
 #include "core/report/report_export.h"
 #include "core/report/ui/report_table.h"
 #include "core/ui/layout_kit.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/runtime/app_context.h"
 #include "core/session/session.h"
 #include "core/widgets/empty_widget.h"
@@ -18,7 +17,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -247,18 +245,8 @@ ExpiryReportScreen::ExpiryReportScreen(AppContext& context, ReportHooks hooks, Q
     tools->addWidget(filterButton);
     column->addLayout(tools);
 
-    m_table = new ReportTable({s.product(), s.batchNo(), s.qty(), s.cost(), QStringLiteral("Expiry Status")},
-                              ReportTable::RowHeight::FirstRow, page);
-    m_table->setObjectName(QStringLiteral("expiryTable"));
-    m_table->setAlternatingRowColors(true);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->setMinimumHeight(360);
-    m_table->setStyleSheet(QStringLiteral(
-        "QTableView { border: 1px solid #E2E8F0; border-radius: 12px; background: white;"
-        " alternate-background-color: #F8FAFC; color: #1E293B; font-size: 13px; }"
-        "QTableView::item { padding: 0 10px; }"
-        "QHeaderView::section { background: #F8FAFC; color: #475569; font-size: 13px; font-weight: 700;"
-        " border: none; border-bottom: 1px solid #E2E8F0; padding: 0 10px; min-height: 44px; }"));
+    m_table = stripedReportTable({s.product(), s.batchNo(), s.qty(), s.cost(), QStringLiteral("Expiry Status")},
+                                 ReportTable::RowHeight::FirstRow, QStringLiteral("expiryTable"), page);
     column->addWidget(m_table, 1);
     m_empty = new EmptyWidget(s.listIsEmpty(), page);
     m_empty->setObjectName(QStringLiteral("expiryEmpty"));
@@ -367,16 +355,11 @@ QVariant ExpiryReportScreen::cell(int r, int column, int role) const
 
 void ExpiryReportScreen::exportPdf()
 {
-    if (!permitted()) {
-        ui::TolvaneCustomSnackBar::show(this, false, S::of(this).createPdfWarn());
-        return;
-    }
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    exportReportPdf(*services, this, expiryPdfSpec(m_products, m_rows, m_earliest, now()), reportBusiness(*record),
-                    QString::fromLatin1(kReportFileWord));
+    runPermittedExport(S::of(this).createPdfWarn(),
+                       [this](const DocumentServices& services, const ReportBusiness& shop) {
+                           exportReportPdf(services, this, expiryPdfSpec(m_products, m_rows, m_earliest, now()),
+                                           shop, QString::fromLatin1(kReportFileWord));
+                       });
 }
 
 } // namespace orvella::reports

@@ -11,7 +11,6 @@
 #include "core/l10n/s.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
-#include "core/ui/tolvane_custom_snack_bar.h"
 #include "reports/ui/entry_form_flow.h"
 #include "reports/logic/income_report.h"
 
@@ -121,19 +120,14 @@ QCoro::Task<void> IncomeReport::addIncome()
 void IncomeReport::exportEntries(const QList<cash_bank::Income>& entries,
                                  const std::function<void(const DocumentServices&, const ReportBusiness&)>& make)
 {
-    if (!permitted()) {
-        ui::TolvaneCustomSnackBar::show(this, false, S::of(this).incomeReportPermission());
-        return;
-    }
-    const std::optional<DocumentServices> services = context().documentServices();
-    const BusinessInformationModel* record = business();
-    if (!services || !record)
-        return;
-    if (entries.isEmpty()) {
-        context().overlay->showInfo(S::of(this).genPdfWarn());
-        return;
-    }
-    make(*services, reportBusiness(*record));
+    runPermittedExport(S::of(this).incomeReportPermission(),
+                       [this, &entries, &make](const DocumentServices& services, const ReportBusiness& shop) {
+                           if (entries.isEmpty()) {
+                               context().overlay->showInfo(S::of(this).genPdfWarn());
+                               return;
+                           }
+                           make(services, shop);
+                       });
 }
 
 void IncomeReport::exportPdf()

@@ -52,18 +52,8 @@ Body buildBody(QVBoxLayout* column, const QString& prefix, const QStringList& he
 {
     const S& s = S::current();
     Body body;
-    body.table = new ReportTable(headers, ReportTable::RowHeight::Default, page);
-    body.table->setObjectName(prefix + QStringLiteral("Table"));
-    body.table->setAlternatingRowColors(true);
-    body.table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    body.table->setMinimumHeight(360);
+    body.table = stripedReportTable(headers, ReportTable::RowHeight::Default, prefix + QStringLiteral("Table"), page);
     body.table->verticalHeader()->setDefaultSectionSize(48);
-    body.table->setStyleSheet(QStringLiteral(
-        "QTableView { border: 1px solid #E2E8F0; border-radius: 12px; background: white;"
-        " alternate-background-color: #F8FAFC; color: #1E293B; font-size: 13px; }"
-        "QTableView::item { padding: 0 10px; }"
-        "QHeaderView::section { background: #F8FAFC; color: #475569; font-size: 13px; font-weight: 700;"
-        " border: none; border-bottom: 1px solid #E2E8F0; padding: 0 10px; min-height: 44px; }"));
     if (!headers.isEmpty())
         body.table->rows()->setHeaderAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     column->addWidget(body.table, 1);

@@ -16,6 +16,7 @@
 #include "core/ui/loading_overlay.h"
 #include "core/ui/message_label.h"
 #include "core/ui/text_look.h"
+#include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/permit_deny_widget.h"
 #include "core/widgets/pull_to_refresh.h"
 #include "core/widgets/widget_colors.h"
@@ -400,11 +401,25 @@ void ReportScreenFrame::setExportRun(std::size_t index, std::function<void()> ru
 void ReportScreenFrame::setDocumentExport(std::size_t index,
                                           std::function<void(const DocumentServices&, const ReportBusiness&)> run)
 {
-    setExportRun(index, [this, run = std::move(run)] {
-        const std::optional<DocumentServices> services = m_context.documentServices();
-        if (services && business())
-            run(*services, reportBusiness(*business()));
-    });
+    setExportRun(index, [this, run = std::move(run)] { runWithDocuments(run); });
+}
+
+void ReportScreenFrame::runPermittedExport(
+    const QString& deniedText, const std::function<void(const DocumentServices&, const ReportBusiness&)>& run)
+{
+    if (!permitted()) {
+        ui::TolvaneCustomSnackBar::show(this, false, deniedText);
+        return;
+    }
+    runWithDocuments(run);
+}
+
+void ReportScreenFrame::runWithDocuments(
+    const std::function<void(const DocumentServices&, const ReportBusiness&)>& run)
+{
+    const std::optional<DocumentServices> services = m_context.documentServices();
+    if (services && business())
+        run(*services, reportBusiness(*business()));
 }
 
 void ReportScreenFrame::start()

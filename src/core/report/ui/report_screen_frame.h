@@ -275,6 +275,10 @@ protected:
     // business as documents print it, and does not run while either is not at hand.
     void setDocumentExport(std::size_t index,
                            std::function<void(const DocumentServices&, const ReportBusiness&)> run);
+    // An export behind the screen's right, run at once: without the right the snack deniedText;
+    // else run as a document export's is, once the document services and the business are at hand.
+    void runPermittedExport(const QString& deniedText,
+                            const std::function<void(const DocumentServices&, const ReportBusiness&)>& run);
     // The period's value of family, read and its state shown: the value once it is at hand;
     // nothing while it loads or failed, or without the screen's right (the exports hidden).
     template<typename Family>
@@ -336,6 +340,7 @@ private:
     void updateMargins();
     void refreshGate();
     void runExport(std::size_t index);
+    void runWithDocuments(const std::function<void(const DocumentServices&, const ReportBusiness&)>& run);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -134,4 +134,21 @@ QString ReportTable::text(int row, int column) const
     return cell(row, column, Qt::DisplayRole).toString();
 }
 
+ReportTable* stripedReportTable(QStringList headers, ReportTable::RowHeight rowHeight, const QString& objectName,
+                                QWidget* parent)
+{
+    auto* table = new ReportTable(std::move(headers), rowHeight, parent);
+    table->setObjectName(objectName);
+    table->setAlternatingRowColors(true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setMinimumHeight(360);
+    table->setStyleSheet(QStringLiteral(
+        "QTableView { border: 1px solid #E2E8F0; border-radius: 12px; background: white;"
+        " alternate-background-color: #F8FAFC; color: #1E293B; font-size: 13px; }"
+        "QTableView::item { padding: 0 10px; }"
+        "QHeaderView::section { background: #F8FAFC; color: #475569; font-size: 13px; font-weight: 700;"
+        " border: none; border-bottom: 1px solid #E2E8F0; padding: 0 10px; min-height: 44px; }"));
+    return table;
+}
+
 } // namespace orvella

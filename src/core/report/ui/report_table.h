@@ -81,4 +81,10 @@ private:
     bool m_measure;
 };
 
+// A list table named objectName as the entry reports and the expiry report show their rows:
+// striped, its columns sharing the width, at least 360 high, the cells and the grey header
+// padded 10 at the sides.
+ReportTable* stripedReportTable(QStringList headers, ReportTable::RowHeight rowHeight, const QString& objectName,
+                                QWidget* parent);
+
 } // namespace orvella
