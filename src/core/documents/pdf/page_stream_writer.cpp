@@ -586,6 +586,17 @@ private:
         m_out.append(body);
         m_out.append("\nendobj\n");
     }
+    // A dictionary's object: the one written for the same dictionary before (remembered in written),
+    // else a new one.
+    int objectOnce(std::map<QByteArray, int>& written, QByteArray dictionary)
+    {
+        if (auto it = written.find(dictionary); it != written.end())
+            return it->second;
+        const int id = reserve();
+        writeObject(id, dictionary);
+        written.emplace(std::move(dictionary), id);
+        return id;
+    }
     // Data that is compressed already (a JPEG file), as it is.
     void writeRawStream(int id, const QByteArray& dictionaryEntries, const QByteArray& data)
     {
@@ -997,12 +1008,7 @@ private:
     // One shading dictionary's object, written once.
     int shadingDictionary(QByteArray dictionary)
     {
-        if (auto it = m_shadings.find(dictionary); it != m_shadings.end())
-            return it->second;
-        const int id = reserve();
-        writeObject(id, dictionary);
-        m_shadings.emplace(std::move(dictionary), id);
-        return id;
+        return objectOnce(m_shadings, std::move(dictionary));
     }
 
     // What paints a shading: its object, at an offset.
@@ -1222,12 +1228,7 @@ private:
         dictionary.append(" 0 R /Matrix [");
         appendMatrix(dictionary, QTransform::fromTranslate(piece.offset.x(), piece.offset.y()) * toPage);
         dictionary.append("] >>");
-        if (auto it = m_patterns.find(dictionary); it != m_patterns.end())
-            return it->second;
-        const int id = reserve();
-        writeObject(id, dictionary);
-        m_patterns.emplace(std::move(dictionary), id);
-        return id;
+        return objectOnce(m_patterns, std::move(dictionary));
     }
 
     // --- text
