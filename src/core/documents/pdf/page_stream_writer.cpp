@@ -1635,6 +1635,21 @@ private:
         return true;
     }
 
+    // Appends count entries to a CMap in blocks of at most 100, as a block may hold no more:
+    // "<n> begin<kind>", the entries entry(i) appends, "end<kind>".
+    template <typename Entry>
+    static void appendCMapBlocks(QByteArray& map, std::size_t count, const char* kind, Entry&& entry)
+    {
+        for (std::size_t from = 0; from < count; from += 100) {
+            const std::size_t to = std::min(count, from + 100);
+            appendInt(map, qsizetype(to - from));
+            map.append(" begin").append(kind).append('\n');
+            for (std::size_t i = from; i < to; ++i)
+                entry(i);
+            map.append("end").append(kind).append('\n');
+        }
+    }
+
     // A CMap taking each two-byte code to the CID glyphOf[code].
     static QByteArray encodingMap(const QByteArray& name, const std::vector<quint16>& glyphOf)
     {
@@ -1643,19 +1658,13 @@ private:
                        "/CMapName /");
         map.append(name).append(
             " def\n/CMapType 1 def\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
-        for (std::size_t from = 0; from < glyphOf.size(); from += 100) {
-            const std::size_t to = std::min(glyphOf.size(), from + 100);
-            appendInt(map, qsizetype(to - from));
-            map.append(" begincidchar\n");
-            for (std::size_t code = from; code < to; ++code) {
-                map.append('<');
-                appendHex4(map, quint16(code));
-                map.append("> ");
-                appendInt(map, glyphOf[code]);
-                map.append('\n');
-            }
-            map.append("endcidchar\n");
-        }
+        appendCMapBlocks(map, glyphOf.size(), "cidchar", [&](std::size_t code) {
+            map.append('<');
+            appendHex4(map, quint16(code));
+            map.append("> ");
+            appendInt(map, glyphOf[code]);
+            map.append('\n');
+        });
         map.append("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
         return map;
     }
@@ -1678,20 +1687,14 @@ private:
             if (!text.isEmpty())
                 entries.emplace_back(quint16(g), std::move(text));
         }
-        for (std::size_t from = 0; from < entries.size(); from += 100) {
-            const std::size_t to = std::min(entries.size(), from + 100);
-            appendInt(map, qsizetype(to - from));
-            map.append(" beginbfchar\n");
-            for (std::size_t i = from; i < to; ++i) {
-                map.append('<');
-                appendHex4(map, entries[i].first);
-                map.append("> <");
-                for (const QChar c : entries[i].second)
-                    appendHex4(map, c.unicode());
-                map.append(">\n");
-            }
-            map.append("endbfchar\n");
-        }
+        appendCMapBlocks(map, entries.size(), "bfchar", [&](std::size_t i) {
+            map.append('<');
+            appendHex4(map, entries[i].first);
+            map.append("> <");
+            for (const QChar c : entries[i].second)
+                appendHex4(map, c.unicode());
+            map.append(">\n");
+        });
         map.append("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
         return map;
     }
