@@ -88,17 +88,51 @@ QString nameWithBatch(const Line* line)
 
 } // namespace
 
-// Sale ------------------------------------------------------------------------------------
+// Both -------------------------------------------------------------------------------------
 
-const sales::SalesDetails* SaleInvoiceMath::line(const std::optional<JsonNumber>& id) const
+template <class Derived, class Line>
+const Line* InvoiceLineMath<Derived, Line>::line(const std::optional<JsonNumber>& id) const
 {
-    return firstLine(m_sale.salesDetails, id);
+    return firstLine(self().lines(), id);
 }
 
-QString SaleInvoiceMath::productName(const std::optional<JsonNumber>& detailsId) const
+template <class Derived, class Line>
+QString InvoiceLineMath<Derived, Line>::productName(const std::optional<JsonNumber>& detailsId) const
 {
     return nameWithBatch(line(detailsId));
 }
+
+template <class Derived, class Line>
+JsonNumber InvoiceLineMath<Derived, Line>::getProductQuantity(const std::optional<JsonNumber>& detailsId) const
+{
+    const Line* found = line(detailsId);
+    const JsonNumber kept = found ? orZero(found->quantities) : kZero;
+    return kept + returnedQuantity(self().returns(), detailsId, &Derived::returnedLineId);
+}
+
+template <class Derived, class Line>
+JsonNumber InvoiceLineMath<Derived, Line>::getTotalReturndAmount() const
+{
+    return returnedAmount(self().returns());
+}
+
+template <class Derived, class Line>
+JsonNumber InvoiceLineMath<Derived, Line>::getReturndDiscountAmount() const
+{
+    return returnedDiscount(self().returns(),
+                            [this](const auto& r) { return self().productPrice(Derived::returnedLineId(r)); });
+}
+
+template <class Derived, class Line>
+JsonNumber InvoiceLineMath<Derived, Line>::getTotalForOldInvoice() const
+{
+    return sumOver(self().lines(), [this](const Line& l) { return self().lineTotal(l); });
+}
+
+template class InvoiceLineMath<SaleInvoiceMath, sales::SalesDetails>;
+template class InvoiceLineMath<PurchaseInvoiceMath, purchases::PurchaseDetails>;
+
+// Sale ------------------------------------------------------------------------------------
 
 QString SaleInvoiceMath::productNameOnly(const std::optional<JsonNumber>& detailsId) const
 {
@@ -112,34 +146,10 @@ JsonNumber SaleInvoiceMath::productPrice(const std::optional<JsonNumber>& detail
     return found ? orZero(found->price) : kZero;
 }
 
-JsonNumber SaleInvoiceMath::getProductQuantity(const std::optional<JsonNumber>& detailsId) const
-{
-    const sales::SalesDetails* found = line(detailsId);
-    const JsonNumber kept = found ? orZero(found->quantities) : kZero;
-    return kept
-        + returnedQuantity(m_sale.salesReturns, detailsId, [](const sales::SalesReturnDetails& r) { return r.saleDetailId; });
-}
-
-JsonNumber SaleInvoiceMath::getTotalReturndAmount() const
-{
-    return returnedAmount(m_sale.salesReturns);
-}
-
-JsonNumber SaleInvoiceMath::getReturndDiscountAmount() const
-{
-    return returnedDiscount(m_sale.salesReturns,
-                            [this](const sales::SalesReturnDetails& r) { return productPrice(r.saleDetailId); });
-}
-
 JsonNumber SaleInvoiceMath::lineTotal(const sales::SalesDetails& line) const
 {
     const JsonNumber q = soldQuantity(line);
     return orZero(line.price) * q - orZero(line.discount) * q;
-}
-
-JsonNumber SaleInvoiceMath::getTotalForOldInvoice() const
-{
-    return sumOver(m_sale.salesDetails, [this](const sales::SalesDetails& l) { return lineTotal(l); });
 }
 
 JsonNumber SaleInvoiceMath::getGrossSubtotal() const
@@ -225,50 +235,15 @@ JsonNumber SaleInvoiceMath::getTotalSgst() const
 
 // Purchase --------------------------------------------------------------------------------
 
-const purchases::PurchaseDetails* PurchaseInvoiceMath::line(const std::optional<JsonNumber>& id) const
-{
-    return firstLine(m_purchase.details, id);
-}
-
-QString PurchaseInvoiceMath::productName(const std::optional<JsonNumber>& detailsId) const
-{
-    return nameWithBatch(line(detailsId));
-}
-
 JsonNumber PurchaseInvoiceMath::productPrice(const std::optional<JsonNumber>& detailsId) const
 {
     const purchases::PurchaseDetails* found = line(detailsId);
     return found ? orZero(found->productPurchasePrice) : kZero;
 }
 
-JsonNumber PurchaseInvoiceMath::getProductQuantity(const std::optional<JsonNumber>& detailsId) const
-{
-    const purchases::PurchaseDetails* found = line(detailsId);
-    const JsonNumber kept = found ? orZero(found->quantities) : kZero;
-    return kept + returnedQuantity(m_purchase.purchaseReturns, detailsId,
-                                   [](const purchases::PurchaseReturnDetails& r) { return r.purchaseDetailId; });
-}
-
 JsonNumber PurchaseInvoiceMath::lineTotal(const purchases::PurchaseDetails& line) const
 {
     return orZero(line.productPurchasePrice) * boughtQuantity(line);
-}
-
-JsonNumber PurchaseInvoiceMath::getTotalReturndAmount() const
-{
-    return returnedAmount(m_purchase.purchaseReturns);
-}
-
-JsonNumber PurchaseInvoiceMath::getReturndDiscountAmount() const
-{
-    return returnedDiscount(m_purchase.purchaseReturns, [this](const purchases::PurchaseReturnDetails& r) {
-        return productPrice(r.purchaseDetailId);
-    });
-}
-
-JsonNumber PurchaseInvoiceMath::getTotalForOldInvoice() const
-{
-    return sumOver(m_purchase.details, [this](const purchases::PurchaseDetails& l) { return lineTotal(l); });
 }
 
 } // namespace orvella::invoices

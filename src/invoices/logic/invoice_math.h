@@ -26,7 +26,37 @@ inline JsonNumber orZero(const std::optional<JsonNumber>& value)
     return value.value_or(JsonNumber());
 }
 
-class SaleInvoiceMath final
+// What the invoice of a sale and of a purchase work out alike from the record's lines and its
+// returns. Derived gives them (lines(), returns()), the line a return line is against
+// (returnedLineId), and a line's unit price (productPrice) and total (lineTotal).
+template <class Derived, class Line>
+class InvoiceLineMath
+{
+public:
+    // The first line whose id equals id numerically (an absent id counts as 0); none when the
+    // record has no lines or no line matches.
+    const Line* line(const std::optional<JsonNumber>& id) const;
+
+    // The product's name, with " [<batch>]" for a variant; empty without a matching line.
+    QString productName(const std::optional<JsonNumber>& detailsId) const;
+    // The quantity first sold or bought: the line's quantities plus every return_qty against it.
+    JsonNumber getProductQuantity(const std::optional<JsonNumber>& detailsId) const;
+
+    // The money given back over all return lines.
+    JsonNumber getTotalReturndAmount() const;
+    // Over all return lines: unit price × return_qty − return_amount (a term may be negative).
+    JsonNumber getReturndDiscountAmount() const;
+    // Over the lines: the sum of their lineTotal.
+    JsonNumber getTotalForOldInvoice() const;
+
+protected:
+    InvoiceLineMath() = default;
+
+private:
+    const Derived& self() const { return static_cast<const Derived&>(*this); }
+};
+
+class SaleInvoiceMath final : public InvoiceLineMath<SaleInvoiceMath, sales::SalesDetails>
 {
 public:
     explicit SaleInvoiceMath(const sales::SalesTransactionModel& sale)
@@ -34,28 +64,15 @@ public:
     {
     }
 
-    // The first line whose id equals id numerically (an absent id counts as 0); none when the
-    // sale has no lines or no line matches.
-    const sales::SalesDetails* line(const std::optional<JsonNumber>& id) const;
-
-    // The product's name, with " [<batch>]" for a variant; empty without a matching line.
-    QString productName(const std::optional<JsonNumber>& detailsId) const;
     // The product's name alone (the spreadsheet's returned items).
     QString productNameOnly(const std::optional<JsonNumber>& detailsId) const;
     // The unit price of the line; 0 without one.
     JsonNumber productPrice(const std::optional<JsonNumber>& detailsId) const;
-    // The quantity first sold: the line's quantities plus every return_qty against it.
-    JsonNumber getProductQuantity(const std::optional<JsonNumber>& detailsId) const;
     // Q of a line: getProductQuantity of its own id.
     JsonNumber soldQuantity(const sales::SalesDetails& line) const { return getProductQuantity(line.id); }
 
-    // The money given back over all return lines.
-    JsonNumber getTotalReturndAmount() const;
-    // Over all return lines: unit price × return_qty − return_amount (a term may be negative).
-    JsonNumber getReturndDiscountAmount() const;
-    // Over the lines: price × Q − discount × Q.
-    JsonNumber getTotalForOldInvoice() const;
-    // price × Q − discount × Q of one line (the two products formed first).
+    // price × Q − discount × Q of one line (the two products formed first); the invoice as first
+    // issued (getTotalForOldInvoice) is their sum.
     JsonNumber lineTotal(const sales::SalesDetails& line) const;
     // Over the lines: price × Q, and discount × Q.
     JsonNumber getGrossSubtotal() const;
@@ -82,10 +99,18 @@ public:
     JsonNumber getTotalSgst() const;
 
 private:
+    friend InvoiceLineMath;
+    const auto& lines() const { return m_sale.salesDetails; }
+    const auto& returns() const { return m_sale.salesReturns; }
+    static const std::optional<JsonNumber>& returnedLineId(const sales::SalesReturnDetails& r) { return r.saleDetailId; }
+
     const sales::SalesTransactionModel& m_sale;
 };
 
-class PurchaseInvoiceMath final
+// A purchase's product name gives "N/A" for a variant's batch when the server sent none, and
+// no batch when the line has no stock. Its lines carry no discount: the invoice as first issued
+// (getTotalForOldInvoice) sums productPurchasePrice × Q.
+class PurchaseInvoiceMath final : public InvoiceLineMath<PurchaseInvoiceMath, purchases::PurchaseDetails>
 {
 public:
     explicit PurchaseInvoiceMath(const purchases::PurchaseTransaction& purchase)
@@ -93,26 +118,21 @@ public:
     {
     }
 
-    const purchases::PurchaseDetails* line(const std::optional<JsonNumber>& id) const;
-
-    // The product's name, with " [<batch>]" for a variant ("N/A" when the server sent no
-    // batch, empty when the line has no stock); empty without a matching line.
-    QString productName(const std::optional<JsonNumber>& detailsId) const;
     // productPurchasePrice of the line; 0 without one.
     JsonNumber productPrice(const std::optional<JsonNumber>& detailsId) const;
-    // The quantity first bought: quantities plus every return_qty against the line.
-    JsonNumber getProductQuantity(const std::optional<JsonNumber>& detailsId) const;
     JsonNumber boughtQuantity(const purchases::PurchaseDetails& line) const { return getProductQuantity(line.id); }
     // productPurchasePrice × Q of one line.
     JsonNumber lineTotal(const purchases::PurchaseDetails& line) const;
 
-    JsonNumber getTotalReturndAmount() const;
-    // Over all return lines: productPurchasePrice × return_qty − return_amount.
-    JsonNumber getReturndDiscountAmount() const;
-    // Over the lines: productPurchasePrice × Q (purchase lines carry no discount).
-    JsonNumber getTotalForOldInvoice() const;
-
 private:
+    friend InvoiceLineMath;
+    const auto& lines() const { return m_purchase.details; }
+    const auto& returns() const { return m_purchase.purchaseReturns; }
+    static const std::optional<JsonNumber>& returnedLineId(const purchases::PurchaseReturnDetails& r)
+    {
+        return r.purchaseDetailId;
+    }
+
     const purchases::PurchaseTransaction& m_purchase;
 };
 
