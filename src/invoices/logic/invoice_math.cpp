@@ -103,7 +103,8 @@ QString InvoiceLineMath<Derived, Line>::productName(const std::optional<JsonNumb
 }
 
 template <class Derived, class Line>
-JsonNumber InvoiceLineMath<Derived, Line>::getProductQuantity(const std::optional<JsonNumber>& detailsId) const
+JsonNumber InvoiceLineMath<Derived, Line>::getProductQuantity(
+    const std::optional<JsonNumber>& detailsId) const
 {
     const Line* found = line(detailsId);
     const JsonNumber kept = found ? orZero(found->quantities) : kZero;

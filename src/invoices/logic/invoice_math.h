@@ -102,7 +102,10 @@ private:
     friend InvoiceLineMath;
     const auto& lines() const { return m_sale.salesDetails; }
     const auto& returns() const { return m_sale.salesReturns; }
-    static const std::optional<JsonNumber>& returnedLineId(const sales::SalesReturnDetails& r) { return r.saleDetailId; }
+    static const std::optional<JsonNumber>& returnedLineId(const sales::SalesReturnDetails& r)
+    {
+        return r.saleDetailId;
+    }
 
     const sales::SalesTransactionModel& m_sale;
 };

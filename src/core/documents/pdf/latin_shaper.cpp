@@ -279,7 +279,7 @@ std::pair<int, qint32> LatinShaper::walkPens(QStringView text, AtPen&& atPen) co
         atPen(slot, x);
         previous = slot;
     }
-    return {previous, x};
+    return { previous, x };
 }
 
 double LatinShaper::width(QStringView text) const
