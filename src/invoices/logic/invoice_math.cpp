@@ -90,48 +90,51 @@ QString nameWithBatch(const Line* line)
 
 // Both -------------------------------------------------------------------------------------
 
-template <class Derived, class Line>
-const Line* InvoiceLineMath<Derived, Line>::line(const std::optional<JsonNumber>& id) const
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+const Line* InvoiceLineMath<Derived, Line, Return, ReturnedLineId>::line(
+    const std::optional<JsonNumber>& id) const
 {
-    return firstLine(self().lines(), id);
+    return firstLine(m_lines, id);
 }
 
-template <class Derived, class Line>
-QString InvoiceLineMath<Derived, Line>::productName(const std::optional<JsonNumber>& detailsId) const
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+QString InvoiceLineMath<Derived, Line, Return, ReturnedLineId>::productName(
+    const std::optional<JsonNumber>& detailsId) const
 {
     return nameWithBatch(line(detailsId));
 }
 
-template <class Derived, class Line>
-JsonNumber InvoiceLineMath<Derived, Line>::getProductQuantity(
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+JsonNumber InvoiceLineMath<Derived, Line, Return, ReturnedLineId>::getProductQuantity(
     const std::optional<JsonNumber>& detailsId) const
 {
     const Line* found = line(detailsId);
     const JsonNumber kept = found ? orZero(found->quantities) : kZero;
-    return kept + returnedQuantity(self().returns(), detailsId, &Derived::returnedLineId);
+    return kept + returnedQuantity(m_returns, detailsId, [](const auto& r) { return r.*ReturnedLineId; });
 }
 
-template <class Derived, class Line>
-JsonNumber InvoiceLineMath<Derived, Line>::getTotalReturndAmount() const
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+JsonNumber InvoiceLineMath<Derived, Line, Return, ReturnedLineId>::getTotalReturndAmount() const
 {
-    return returnedAmount(self().returns());
+    return returnedAmount(m_returns);
 }
 
-template <class Derived, class Line>
-JsonNumber InvoiceLineMath<Derived, Line>::getReturndDiscountAmount() const
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+JsonNumber InvoiceLineMath<Derived, Line, Return, ReturnedLineId>::getReturndDiscountAmount() const
 {
-    return returnedDiscount(self().returns(),
-                            [this](const auto& r) { return self().productPrice(Derived::returnedLineId(r)); });
+    return returnedDiscount(m_returns, [this](const auto& r) { return self().productPrice(r.*ReturnedLineId); });
 }
 
-template <class Derived, class Line>
-JsonNumber InvoiceLineMath<Derived, Line>::getTotalForOldInvoice() const
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+JsonNumber InvoiceLineMath<Derived, Line, Return, ReturnedLineId>::getTotalForOldInvoice() const
 {
-    return sumOver(self().lines(), [this](const Line& l) { return self().lineTotal(l); });
+    return sumOver(m_lines, [this](const Line& l) { return self().lineTotal(l); });
 }
 
-template class InvoiceLineMath<SaleInvoiceMath, sales::SalesDetails>;
-template class InvoiceLineMath<PurchaseInvoiceMath, purchases::PurchaseDetails>;
+template class InvoiceLineMath<SaleInvoiceMath, sales::SalesDetails, sales::SalesReturn,
+                               &sales::SalesReturnDetails::saleDetailId>;
+template class InvoiceLineMath<PurchaseInvoiceMath, purchases::PurchaseDetails, purchases::PurchaseReturn,
+                               &purchases::PurchaseReturnDetails::purchaseDetailId>;
 
 // Sale ------------------------------------------------------------------------------------
 

@@ -27,9 +27,9 @@ inline JsonNumber orZero(const std::optional<JsonNumber>& value)
 }
 
 // What the invoice of a sale and of a purchase work out alike from the record's lines and its
-// returns. Derived gives them (lines(), returns()), the line a return line is against
-// (returnedLineId), and a line's unit price (productPrice) and total (lineTotal).
-template <class Derived, class Line>
+// returns, a return line being against the line its ReturnedLineId names. Derived gives a line's
+// unit price (productPrice) and its total (lineTotal).
+template <class Derived, class Line, class Return, auto ReturnedLineId>
 class InvoiceLineMath
 {
 public:
@@ -50,17 +50,26 @@ public:
     JsonNumber getTotalForOldInvoice() const;
 
 protected:
-    InvoiceLineMath() = default;
+    InvoiceLineMath(const std::optional<QList<Line>>& lines, const std::optional<QList<Return>>& returns)
+        : m_lines(lines)
+        , m_returns(returns)
+    {
+    }
 
 private:
     const Derived& self() const { return static_cast<const Derived&>(*this); }
+
+    const std::optional<QList<Line>>& m_lines;
+    const std::optional<QList<Return>>& m_returns;
 };
 
-class SaleInvoiceMath final : public InvoiceLineMath<SaleInvoiceMath, sales::SalesDetails>
+class SaleInvoiceMath final : public InvoiceLineMath<SaleInvoiceMath, sales::SalesDetails, sales::SalesReturn,
+                                                     &sales::SalesReturnDetails::saleDetailId>
 {
 public:
     explicit SaleInvoiceMath(const sales::SalesTransactionModel& sale)
-        : m_sale(sale)
+        : InvoiceLineMath(sale.salesDetails, sale.salesReturns)
+        , m_sale(sale)
     {
     }
 
@@ -99,25 +108,19 @@ public:
     JsonNumber getTotalSgst() const;
 
 private:
-    friend InvoiceLineMath;
-    const auto& lines() const { return m_sale.salesDetails; }
-    const auto& returns() const { return m_sale.salesReturns; }
-    static const std::optional<JsonNumber>& returnedLineId(const sales::SalesReturnDetails& r)
-    {
-        return r.saleDetailId;
-    }
-
     const sales::SalesTransactionModel& m_sale;
 };
 
 // A purchase's product name gives "N/A" for a variant's batch when the server sent none, and
 // no batch when the line has no stock. Its lines carry no discount: the invoice as first issued
 // (getTotalForOldInvoice) sums productPurchasePrice × Q.
-class PurchaseInvoiceMath final : public InvoiceLineMath<PurchaseInvoiceMath, purchases::PurchaseDetails>
+class PurchaseInvoiceMath final
+    : public InvoiceLineMath<PurchaseInvoiceMath, purchases::PurchaseDetails, purchases::PurchaseReturn,
+                             &purchases::PurchaseReturnDetails::purchaseDetailId>
 {
 public:
     explicit PurchaseInvoiceMath(const purchases::PurchaseTransaction& purchase)
-        : m_purchase(purchase)
+        : InvoiceLineMath(purchase.details, purchase.purchaseReturns)
     {
     }
 
@@ -126,17 +129,6 @@ public:
     JsonNumber boughtQuantity(const purchases::PurchaseDetails& line) const { return getProductQuantity(line.id); }
     // productPurchasePrice × Q of one line.
     JsonNumber lineTotal(const purchases::PurchaseDetails& line) const;
-
-private:
-    friend InvoiceLineMath;
-    const auto& lines() const { return m_purchase.details; }
-    const auto& returns() const { return m_purchase.purchaseReturns; }
-    static const std::optional<JsonNumber>& returnedLineId(const purchases::PurchaseReturnDetails& r)
-    {
-        return r.purchaseDetailId;
-    }
-
-    const purchases::PurchaseTransaction& m_purchase;
 };
 
 } // namespace orvella::invoices
