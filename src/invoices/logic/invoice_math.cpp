@@ -88,17 +88,55 @@ QString nameWithBatch(const Line* line)
 
 } // namespace
 
-// Sale ------------------------------------------------------------------------------------
+// Both -------------------------------------------------------------------------------------
 
-const sales::SalesDetails* SaleInvoiceMath::line(const std::optional<JsonNumber>& id) const
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+const Line* InvoiceLineMath<Derived, Line, Return, ReturnedLineId>::line(
+    const std::optional<JsonNumber>& id) const
 {
-    return firstLine(m_sale.salesDetails, id);
+    return firstLine(m_lines, id);
 }
 
-QString SaleInvoiceMath::productName(const std::optional<JsonNumber>& detailsId) const
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+QString InvoiceLineMath<Derived, Line, Return, ReturnedLineId>::productName(
+    const std::optional<JsonNumber>& detailsId) const
 {
     return nameWithBatch(line(detailsId));
 }
+
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+JsonNumber InvoiceLineMath<Derived, Line, Return, ReturnedLineId>::getProductQuantity(
+    const std::optional<JsonNumber>& detailsId) const
+{
+    const Line* found = line(detailsId);
+    const JsonNumber kept = found ? orZero(found->quantities) : kZero;
+    return kept + returnedQuantity(m_returns, detailsId, [](const auto& r) { return r.*ReturnedLineId; });
+}
+
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+JsonNumber InvoiceLineMath<Derived, Line, Return, ReturnedLineId>::getTotalReturndAmount() const
+{
+    return returnedAmount(m_returns);
+}
+
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+JsonNumber InvoiceLineMath<Derived, Line, Return, ReturnedLineId>::getReturndDiscountAmount() const
+{
+    return returnedDiscount(m_returns, [this](const auto& r) { return self().productPrice(r.*ReturnedLineId); });
+}
+
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+JsonNumber InvoiceLineMath<Derived, Line, Return, ReturnedLineId>::getTotalForOldInvoice() const
+{
+    return sumOver(m_lines, [this](const Line& l) { return self().lineTotal(l); });
+}
+
+template class InvoiceLineMath<SaleInvoiceMath, sales::SalesDetails, sales::SalesReturn,
+                               &sales::SalesReturnDetails::saleDetailId>;
+template class InvoiceLineMath<PurchaseInvoiceMath, purchases::PurchaseDetails, purchases::PurchaseReturn,
+                               &purchases::PurchaseReturnDetails::purchaseDetailId>;
+
+// Sale ------------------------------------------------------------------------------------
 
 QString SaleInvoiceMath::productNameOnly(const std::optional<JsonNumber>& detailsId) const
 {
@@ -112,34 +150,10 @@ JsonNumber SaleInvoiceMath::productPrice(const std::optional<JsonNumber>& detail
     return found ? orZero(found->price) : kZero;
 }
 
-JsonNumber SaleInvoiceMath::getProductQuantity(const std::optional<JsonNumber>& detailsId) const
-{
-    const sales::SalesDetails* found = line(detailsId);
-    const JsonNumber kept = found ? orZero(found->quantities) : kZero;
-    return kept
-        + returnedQuantity(m_sale.salesReturns, detailsId, [](const sales::SalesReturnDetails& r) { return r.saleDetailId; });
-}
-
-JsonNumber SaleInvoiceMath::getTotalReturndAmount() const
-{
-    return returnedAmount(m_sale.salesReturns);
-}
-
-JsonNumber SaleInvoiceMath::getReturndDiscountAmount() const
-{
-    return returnedDiscount(m_sale.salesReturns,
-                            [this](const sales::SalesReturnDetails& r) { return productPrice(r.saleDetailId); });
-}
-
 JsonNumber SaleInvoiceMath::lineTotal(const sales::SalesDetails& line) const
 {
     const JsonNumber q = soldQuantity(line);
     return orZero(line.price) * q - orZero(line.discount) * q;
-}
-
-JsonNumber SaleInvoiceMath::getTotalForOldInvoice() const
-{
-    return sumOver(m_sale.salesDetails, [this](const sales::SalesDetails& l) { return lineTotal(l); });
 }
 
 JsonNumber SaleInvoiceMath::getGrossSubtotal() const
@@ -225,50 +239,15 @@ JsonNumber SaleInvoiceMath::getTotalSgst() const
 
 // Purchase --------------------------------------------------------------------------------
 
-const purchases::PurchaseDetails* PurchaseInvoiceMath::line(const std::optional<JsonNumber>& id) const
-{
-    return firstLine(m_purchase.details, id);
-}
-
-QString PurchaseInvoiceMath::productName(const std::optional<JsonNumber>& detailsId) const
-{
-    return nameWithBatch(line(detailsId));
-}
-
 JsonNumber PurchaseInvoiceMath::productPrice(const std::optional<JsonNumber>& detailsId) const
 {
     const purchases::PurchaseDetails* found = line(detailsId);
     return found ? orZero(found->productPurchasePrice) : kZero;
 }
 
-JsonNumber PurchaseInvoiceMath::getProductQuantity(const std::optional<JsonNumber>& detailsId) const
-{
-    const purchases::PurchaseDetails* found = line(detailsId);
-    const JsonNumber kept = found ? orZero(found->quantities) : kZero;
-    return kept + returnedQuantity(m_purchase.purchaseReturns, detailsId,
-                                   [](const purchases::PurchaseReturnDetails& r) { return r.purchaseDetailId; });
-}
-
 JsonNumber PurchaseInvoiceMath::lineTotal(const purchases::PurchaseDetails& line) const
 {
     return orZero(line.productPurchasePrice) * boughtQuantity(line);
-}
-
-JsonNumber PurchaseInvoiceMath::getTotalReturndAmount() const
-{
-    return returnedAmount(m_purchase.purchaseReturns);
-}
-
-JsonNumber PurchaseInvoiceMath::getReturndDiscountAmount() const
-{
-    return returnedDiscount(m_purchase.purchaseReturns, [this](const purchases::PurchaseReturnDetails& r) {
-        return productPrice(r.purchaseDetailId);
-    });
-}
-
-JsonNumber PurchaseInvoiceMath::getTotalForOldInvoice() const
-{
-    return sumOver(m_purchase.details, [this](const purchases::PurchaseDetails& l) { return lineTotal(l); });
 }
 
 } // namespace orvella::invoices

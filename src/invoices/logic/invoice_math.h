@@ -26,36 +26,62 @@ inline JsonNumber orZero(const std::optional<JsonNumber>& value)
     return value.value_or(JsonNumber());
 }
 
-class SaleInvoiceMath final
+// What the invoice of a sale and of a purchase work out alike from the record's lines and its
+// returns, a return line being against the line its ReturnedLineId names. Derived gives a line's
+// unit price (productPrice) and its total (lineTotal).
+template <class Derived, class Line, class Return, auto ReturnedLineId>
+class InvoiceLineMath
 {
 public:
-    explicit SaleInvoiceMath(const sales::SalesTransactionModel& sale)
-        : m_sale(sale)
-    {
-    }
-
     // The first line whose id equals id numerically (an absent id counts as 0); none when the
-    // sale has no lines or no line matches.
-    const sales::SalesDetails* line(const std::optional<JsonNumber>& id) const;
+    // record has no lines or no line matches.
+    const Line* line(const std::optional<JsonNumber>& id) const;
 
     // The product's name, with " [<batch>]" for a variant; empty without a matching line.
     QString productName(const std::optional<JsonNumber>& detailsId) const;
-    // The product's name alone (the spreadsheet's returned items).
-    QString productNameOnly(const std::optional<JsonNumber>& detailsId) const;
-    // The unit price of the line; 0 without one.
-    JsonNumber productPrice(const std::optional<JsonNumber>& detailsId) const;
-    // The quantity first sold: the line's quantities plus every return_qty against it.
+    // The quantity first sold or bought: the line's quantities plus every return_qty against it.
     JsonNumber getProductQuantity(const std::optional<JsonNumber>& detailsId) const;
-    // Q of a line: getProductQuantity of its own id.
-    JsonNumber soldQuantity(const sales::SalesDetails& line) const { return getProductQuantity(line.id); }
 
     // The money given back over all return lines.
     JsonNumber getTotalReturndAmount() const;
     // Over all return lines: unit price × return_qty − return_amount (a term may be negative).
     JsonNumber getReturndDiscountAmount() const;
-    // Over the lines: price × Q − discount × Q.
+    // Over the lines: the sum of their lineTotal.
     JsonNumber getTotalForOldInvoice() const;
-    // price × Q − discount × Q of one line (the two products formed first).
+
+protected:
+    InvoiceLineMath(const std::optional<QList<Line>>& lines, const std::optional<QList<Return>>& returns)
+        : m_lines(lines)
+        , m_returns(returns)
+    {
+    }
+
+private:
+    const Derived& self() const { return static_cast<const Derived&>(*this); }
+
+    const std::optional<QList<Line>>& m_lines;
+    const std::optional<QList<Return>>& m_returns;
+};
+
+class SaleInvoiceMath final : public InvoiceLineMath<SaleInvoiceMath, sales::SalesDetails, sales::SalesReturn,
+                                                     &sales::SalesReturnDetails::saleDetailId>
+{
+public:
+    explicit SaleInvoiceMath(const sales::SalesTransactionModel& sale)
+        : InvoiceLineMath(sale.salesDetails, sale.salesReturns)
+        , m_sale(sale)
+    {
+    }
+
+    // The product's name alone (the spreadsheet's returned items).
+    QString productNameOnly(const std::optional<JsonNumber>& detailsId) const;
+    // The unit price of the line; 0 without one.
+    JsonNumber productPrice(const std::optional<JsonNumber>& detailsId) const;
+    // Q of a line: getProductQuantity of its own id.
+    JsonNumber soldQuantity(const sales::SalesDetails& line) const { return getProductQuantity(line.id); }
+
+    // price × Q − discount × Q of one line (the two products formed first); the invoice as first
+    // issued (getTotalForOldInvoice) is their sum.
     JsonNumber lineTotal(const sales::SalesDetails& line) const;
     // Over the lines: price × Q, and discount × Q.
     JsonNumber getGrossSubtotal() const;
@@ -85,35 +111,24 @@ private:
     const sales::SalesTransactionModel& m_sale;
 };
 
+// A purchase's product name gives "N/A" for a variant's batch when the server sent none, and
+// no batch when the line has no stock. Its lines carry no discount: the invoice as first issued
+// (getTotalForOldInvoice) sums productPurchasePrice × Q.
 class PurchaseInvoiceMath final
+    : public InvoiceLineMath<PurchaseInvoiceMath, purchases::PurchaseDetails, purchases::PurchaseReturn,
+                             &purchases::PurchaseReturnDetails::purchaseDetailId>
 {
 public:
     explicit PurchaseInvoiceMath(const purchases::PurchaseTransaction& purchase)
-        : m_purchase(purchase)
+        : InvoiceLineMath(purchase.details, purchase.purchaseReturns)
     {
     }
 
-    const purchases::PurchaseDetails* line(const std::optional<JsonNumber>& id) const;
-
-    // The product's name, with " [<batch>]" for a variant ("N/A" when the server sent no
-    // batch, empty when the line has no stock); empty without a matching line.
-    QString productName(const std::optional<JsonNumber>& detailsId) const;
     // productPurchasePrice of the line; 0 without one.
     JsonNumber productPrice(const std::optional<JsonNumber>& detailsId) const;
-    // The quantity first bought: quantities plus every return_qty against the line.
-    JsonNumber getProductQuantity(const std::optional<JsonNumber>& detailsId) const;
     JsonNumber boughtQuantity(const purchases::PurchaseDetails& line) const { return getProductQuantity(line.id); }
     // productPurchasePrice × Q of one line.
     JsonNumber lineTotal(const purchases::PurchaseDetails& line) const;
-
-    JsonNumber getTotalReturndAmount() const;
-    // Over all return lines: productPurchasePrice × return_qty − return_amount.
-    JsonNumber getReturndDiscountAmount() const;
-    // Over the lines: productPurchasePrice × Q (purchase lines carry no discount).
-    JsonNumber getTotalForOldInvoice() const;
-
-private:
-    const purchases::PurchaseTransaction& m_purchase;
 };
 
 } // namespace orvella::invoices

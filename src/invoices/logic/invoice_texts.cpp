@@ -1,6 +1,7 @@
 #include "invoices/logic/invoice_texts.h"
 
 #include "core/documents/format/number_format.h"
+#include "core/documents/format/server_date.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -70,6 +71,12 @@ QString abbreviatedDate(const QDate& date)
     format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
     format.replace(QRegularExpression(QStringLiteral("d+")), QStringLiteral("d"));
     return locale.toString(date, format);
+}
+
+QString abbreviatedServerDate(const std::optional<QString>& serverDate)
+{
+    const std::optional<QDateTime> when = parseServerDate(serverDate);
+    return when ? abbreviatedDate(when->date()) : QString();
 }
 
 QString hourAndMinute(const QTime& time)

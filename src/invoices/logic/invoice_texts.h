@@ -54,6 +54,8 @@ QString madeBy(const std::optional<QString>& role, const std::optional<QString>&
 QString localePattern(const QDateTime& when, const QString& pattern);
 // The abbreviated month, day and year of the message locale ("Jan 5, 2024" in English).
 QString abbreviatedDate(const QDate& date);
+// The abbreviated date of a date the server sent; empty when it sent none or it does not read.
+QString abbreviatedServerDate(const std::optional<QString>& serverDate);
 // The locale's hour and minute ("2:30 PM" in English).
 QString hourAndMinute(const QTime& time);
 

@@ -203,8 +203,7 @@ WidgetPtr PurchaseInvoiceLayout::returnsSection() const
     rows.push_back(returnsHeading());
     int serial = 0;
     for (const purchases::PurchaseReturn& purchaseReturn : *m_purchase.purchaseReturns) {
-        const std::optional<QDateTime> when = parseServerDate(purchaseReturn.returnDate);
-        const QString date = when ? abbreviatedDate(when->date()) : QString();
+        const QString date = abbreviatedServerDate(purchaseReturn.returnDate);
         if (!purchaseReturn.details)
             continue;
         for (const purchases::PurchaseReturnDetails& line : *purchaseReturn.details) {

@@ -113,11 +113,11 @@ QList<QStringList> SalesInvoiceExcel::rows(const sales::SalesTransactionModel& s
         rows << QStringList { s.sl(), s.date(), s.returnedItem(), s.quantity(), s.totalReturned() };
         int serial = 0;
         for (const sales::SalesReturn& saleReturn : *sale.salesReturns) {
-            const std::optional<QDateTime> date = parseServerDate(saleReturn.returnDate);
+            const QString date = abbreviatedServerDate(saleReturn.returnDate);
             if (!saleReturn.salesReturnDetails)
                 continue;
             for (const sales::SalesReturnDetails& line : *saleReturn.salesReturnDetails)
-                rows << QStringList { QString::number(++serial), date ? abbreviatedDate(date->date()) : QString(),
+                rows << QStringList { QString::number(++serial), date,
                                       math.productNameOnly(line.saleDetailId), figure(line.returnQty),
                                       figure(line.returnAmount) };
         }

@@ -1,7 +1,6 @@
 // The sale invoice's body below the item table: the totals, the left block (amount in words,
 // payments, note, bank box), the returns section and the closing message.
 #include "core/documents/format/number_format.h"
-#include "core/documents/format/server_date.h"
 #include "core/documents/pdf/box.h"
 #include "core/documents/pdf/flex.h"
 #include "core/documents/pdf/flexible.h"
@@ -155,8 +154,7 @@ WidgetPtr SaleInvoiceLayout::returnsSection() const
     int returnIndex = 0;
     for (const sales::SalesReturn& saleReturn : *m_sale.salesReturns) {
         ++returnIndex;
-        const std::optional<QDateTime> when = parseServerDate(saleReturn.returnDate);
-        const QString date = when ? abbreviatedDate(when->date()) : QString();
+        const QString date = abbreviatedServerDate(saleReturn.returnDate);
         if (!saleReturn.salesReturnDetails)
             continue;
         for (const sales::SalesReturnDetails& line : *saleReturn.salesReturnDetails) {

@@ -136,6 +136,16 @@ void Box::paintPart(QPainter& painter, QPointF origin, double start, double end)
     painter.restore();
 }
 
+void paintBorderSide(QPainter& painter, const BorderSide& side, QPointF from, QPointF to)
+{
+    if (!side.visible())
+        return;
+    QPen pen(side.color, side.width);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    painter.drawLine(from, to);
+}
+
 void paintBorder(QPainter& painter, const QRectF& rect, const Border& border, double radius)
 {
     if (!border.any())
@@ -155,13 +165,8 @@ void paintBorder(QPainter& painter, const QRectF& rect, const Border& border, do
         painter.restore();
         return;
     }
-    auto line = [&](const BorderSide& side, QPointF a, QPointF b) {
-        if (!side.visible())
-            return;
-        QPen pen(side.color, side.width);
-        pen.setCapStyle(Qt::SquareCap);
-        painter.setPen(pen);
-        painter.drawLine(a, b);
+    const auto line = [&](const BorderSide& side, QPointF from, QPointF to) {
+        paintBorderSide(painter, side, from, to);
     };
     const double l = border.left.width / 2, t = border.top.width / 2;
     const double r = border.right.width / 2, b = border.bottom.width / 2;

@@ -59,5 +59,8 @@ private:
 // Paints a border around rect: a rounded outline when the sides are alike and radius > 0,
 // otherwise each visible side as a line inside the rectangle.
 void paintBorder(QPainter& painter, const QRectF& rect, const Border& border, double radius = 0);
+// Paints one side of a border from one point to the other (a square-capped line of its colour
+// and width); nothing for a side that does not show.
+void paintBorderSide(QPainter& painter, const BorderSide& side, QPointF from, QPointF to);
 
 } // namespace orvella::pdf

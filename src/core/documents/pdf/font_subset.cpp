@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <ranges>
 #include <utility>
 
 namespace orvella::pdf {
@@ -41,6 +42,13 @@ public:
             | (quint32(m_data[offset + 2]) << 8) | quint32(m_data[offset + 3]);
     }
     const char* at(qint64 offset) const { return reinterpret_cast<const char*>(m_data + offset); }
+    // The offsets of count records of size bytes each from first on, as many of them as are all there.
+    auto records(qint64 first, qint64 size, qint64 count) const
+    {
+        const qint64 held = has(first, 0) ? (m_size - first) / size : 0;
+        return std::views::iota(qint64(0), std::min(count, held))
+            | std::views::transform([first, size](qint64 i) { return first + size * i; });
+    }
 
 private:
     const uchar* m_data;
@@ -103,10 +111,7 @@ QString nameRecord(const QByteArray& table, quint16 id)
     const qint64 storage = name.u16(4);
     int bestRank = 0;
     QString best;
-    for (qint64 i = 0; i < count; ++i) {
-        const qint64 record = 6 + 12 * i;
-        if (!name.has(record, 12))
-            break;
+    for (const qint64 record : name.records(6, 12, count)) {
         const quint16 platform = name.u16(record);
         const quint16 encoding = name.u16(record + 2);
         const quint16 language = name.u16(record + 4);
@@ -194,10 +199,7 @@ FontSubset FontSubset::fromFileData(const QByteArray& fileData)
         = version == 0x00010000 || version == 0x4F54544F /* OTTO */ || version == 0x74727565 /* true */;
     const quint16 numTables = sfnt ? file.u16(4) : 0;
     const auto table = [&](const char* tag) {
-        for (qint64 i = 0; i < numTables; ++i) {
-            const qint64 entry = 12 + 16 * i;
-            if (!file.has(entry, 16))
-                break;
+        for (const qint64 entry : file.records(12, 16, numTables)) {
             if (std::memcmp(file.at(entry), tag, 4) != 0)
                 continue;
             const qint64 offset = file.u32(entry + 8);
@@ -399,10 +401,7 @@ void FontSubset::buildReverseCmap() const
     qint64 chosen = -1;
     int bestRank = 0;
     const quint16 numSubtables = cmap.u16(2);
-    for (qint64 i = 0; i < numSubtables; ++i) {
-        const qint64 record = 4 + 8 * i;
-        if (!cmap.has(record, 8))
-            break;
+    for (const qint64 record : cmap.records(4, 8, numSubtables)) {
         const quint16 platform = cmap.u16(record);
         const quint16 encoding = cmap.u16(record + 2);
         const qint64 offset = cmap.u32(record + 4);
@@ -483,9 +482,8 @@ void FontSubset::buildReverseCmap() const
     }
     case 12: {
         const qint64 groups = cmap.u32(sub + 12);
-        for (qint64 g = 0; g < groups && budget > 0; ++g) {
-            const qint64 group = sub + 16 + 12 * g;
-            if (!cmap.has(group, 12))
+        for (const qint64 group : cmap.records(sub + 16, 12, groups)) {
+            if (budget <= 0)
                 break;
             const quint32 start = cmap.u32(group);
             const quint32 end = std::min<quint32>(cmap.u32(group + 4), 0x10FFFF);

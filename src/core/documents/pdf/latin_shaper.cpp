@@ -263,7 +263,10 @@ bool LatinShaper::canShape(QStringView text) const
     return true;
 }
 
-double LatinShaper::width(QStringView text) const
+// Walks text's characters along the line: atPen(slot, pen) for each, pen being where the character
+// starts (in 1/64 pt, the kerning with the one before included). Gives the last one's slot and pen.
+template <typename AtPen>
+std::pair<int, qint32> LatinShaper::walkPens(QStringView text, AtPen&& atPen) const
 {
     const auto& table = isLatinContext(text) ? m_pairLatin : m_pairCommon;
     const std::size_t n = m_chars.size();
@@ -273,26 +276,25 @@ double LatinShaper::width(QStringView text) const
         const int slot = slotOf(c.unicode());
         if (previous >= 0)
             x += table[std::size_t(previous) * n + std::size_t(slot)];
+        atPen(slot, x);
         previous = slot;
     }
-    return (x + m_endWidth[std::size_t(previous)]) / 64.0;
+    return { previous, x };
+}
+
+double LatinShaper::width(QStringView text) const
+{
+    const auto [last, pen] = walkPens(text, [](int, qint32) {});
+    return (pen + m_endWidth[std::size_t(last)]) / 64.0;
 }
 
 void LatinShaper::shape(QStringView text, QPointF origin, QList<quint32>& glyphs, QList<QPointF>& positions) const
 {
-    const auto& table = isLatinContext(text) ? m_pairLatin : m_pairCommon;
-    const std::size_t n = m_chars.size();
     const double y = origin.y() + m_ascent;
-    qint32 x = 0;
-    int previous = -1;
-    for (const QChar c : text) {
-        const int slot = slotOf(c.unicode());
-        if (previous >= 0)
-            x += table[std::size_t(previous) * n + std::size_t(slot)];
+    walkPens(text, [&](int slot, qint32 pen) {
         glyphs.append(m_glyphs[std::size_t(slot)]);
-        positions.append(QPointF(origin.x() + x / 64.0, y));
-        previous = slot;
-    }
+        positions.append(QPointF(origin.x() + pen / 64.0, y));
+    });
 }
 
 QRawFont LatinShaper::currentRawFont(const QFont& font, QPaintDevice* device) const

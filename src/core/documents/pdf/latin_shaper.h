@@ -10,6 +10,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPaintDevice;
@@ -69,6 +70,8 @@ private:
     bool measureChunk(const QFont& font, QPaintDevice* device, const QString& chunk, int from, bool latin);
     int slotOf(char32_t c) const;
     bool isLatinContext(QStringView text) const;
+    template <typename AtPen>
+    std::pair<int, qint32> walkPens(QStringView text, AtPen&& atPen) const;
 
     QRawFont m_rawFont;
     double m_ascent = 0;

@@ -586,6 +586,17 @@ private:
         m_out.append(body);
         m_out.append("\nendobj\n");
     }
+    // A dictionary's object: the one written for the same dictionary before (remembered in written),
+    // else a new one.
+    int objectOnce(std::map<QByteArray, int>& written, QByteArray dictionary)
+    {
+        if (auto it = written.find(dictionary); it != written.end())
+            return it->second;
+        const int id = reserve();
+        writeObject(id, dictionary);
+        written.emplace(std::move(dictionary), id);
+        return id;
+    }
     // Data that is compressed already (a JPEG file), as it is.
     void writeRawStream(int id, const QByteArray& dictionaryEntries, const QByteArray& data)
     {
@@ -997,12 +1008,7 @@ private:
     // One shading dictionary's object, written once.
     int shadingDictionary(QByteArray dictionary)
     {
-        if (auto it = m_shadings.find(dictionary); it != m_shadings.end())
-            return it->second;
-        const int id = reserve();
-        writeObject(id, dictionary);
-        m_shadings.emplace(std::move(dictionary), id);
-        return id;
+        return objectOnce(m_shadings, std::move(dictionary));
     }
 
     // What paints a shading: its object, at an offset.
@@ -1222,12 +1228,7 @@ private:
         dictionary.append(" 0 R /Matrix [");
         appendMatrix(dictionary, QTransform::fromTranslate(piece.offset.x(), piece.offset.y()) * toPage);
         dictionary.append("] >>");
-        if (auto it = m_patterns.find(dictionary); it != m_patterns.end())
-            return it->second;
-        const int id = reserve();
-        writeObject(id, dictionary);
-        m_patterns.emplace(std::move(dictionary), id);
-        return id;
+        return objectOnce(m_patterns, std::move(dictionary));
     }
 
     // --- text
@@ -1634,6 +1635,21 @@ private:
         return true;
     }
 
+    // Appends count entries to a CMap in blocks of at most 100, as a block may hold no more:
+    // "<n> begin<kind>", the entries entry(i) appends, "end<kind>".
+    template <typename Entry>
+    static void appendCMapBlocks(QByteArray& map, std::size_t count, const char* kind, Entry&& entry)
+    {
+        for (std::size_t from = 0; from < count; from += 100) {
+            const std::size_t to = std::min(count, from + 100);
+            appendInt(map, qsizetype(to - from));
+            map.append(" begin").append(kind).append('\n');
+            for (std::size_t i = from; i < to; ++i)
+                entry(i);
+            map.append("end").append(kind).append('\n');
+        }
+    }
+
     // A CMap taking each two-byte code to the CID glyphOf[code].
     static QByteArray encodingMap(const QByteArray& name, const std::vector<quint16>& glyphOf)
     {
@@ -1642,19 +1658,13 @@ private:
                        "/CMapName /");
         map.append(name).append(
             " def\n/CMapType 1 def\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
-        for (std::size_t from = 0; from < glyphOf.size(); from += 100) {
-            const std::size_t to = std::min(glyphOf.size(), from + 100);
-            appendInt(map, qsizetype(to - from));
-            map.append(" begincidchar\n");
-            for (std::size_t code = from; code < to; ++code) {
-                map.append('<');
-                appendHex4(map, quint16(code));
-                map.append("> ");
-                appendInt(map, glyphOf[code]);
-                map.append('\n');
-            }
-            map.append("endcidchar\n");
-        }
+        appendCMapBlocks(map, glyphOf.size(), "cidchar", [&](std::size_t code) {
+            map.append('<');
+            appendHex4(map, quint16(code));
+            map.append("> ");
+            appendInt(map, glyphOf[code]);
+            map.append('\n');
+        });
         map.append("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
         return map;
     }
@@ -1677,20 +1687,14 @@ private:
             if (!text.isEmpty())
                 entries.emplace_back(quint16(g), std::move(text));
         }
-        for (std::size_t from = 0; from < entries.size(); from += 100) {
-            const std::size_t to = std::min(entries.size(), from + 100);
-            appendInt(map, qsizetype(to - from));
-            map.append(" beginbfchar\n");
-            for (std::size_t i = from; i < to; ++i) {
-                map.append('<');
-                appendHex4(map, entries[i].first);
-                map.append("> <");
-                for (const QChar c : entries[i].second)
-                    appendHex4(map, c.unicode());
-                map.append(">\n");
-            }
-            map.append("endbfchar\n");
-        }
+        appendCMapBlocks(map, entries.size(), "bfchar", [&](std::size_t i) {
+            map.append('<');
+            appendHex4(map, entries[i].first);
+            map.append("> <");
+            for (const QChar c : entries[i].second)
+                appendHex4(map, c.unicode());
+            map.append(">\n");
+        });
         map.append("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
         return map;
     }

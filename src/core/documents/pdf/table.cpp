@@ -404,13 +404,8 @@ void Table::paintRows(QPainter& painter, QPointF origin, const std::vector<RowSl
     // Grid lines.
     painter.save();
     const TableBorder& b = m_options.border;
-    auto line = [&](const BorderSide& side, QPointF from, QPointF to) {
-        if (!side.visible())
-            return;
-        QPen pen(side.color, side.width);
-        pen.setCapStyle(Qt::SquareCap);
-        painter.setPen(pen);
-        painter.drawLine(from, to);
+    const auto line = [&](const BorderSide& side, QPointF from, QPointF to) {
+        paintBorderSide(painter, side, from, to);
     };
     const double left = origin.x();
     const double right = origin.x() + width;
