@@ -10,8 +10,8 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/widgets/bar_code_button.h"
-#include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/pos_modern_text_field.h"
+#include "core/widgets/search_scan.h"
 #include "core/l10n/s.h"
 #include "products/logic/add_product_arguments.h"
 #include "products/logic/product_providers.h"
@@ -252,20 +252,12 @@ QCoro::Task<void> SaleProductsList::tapProduct(products::Product product)
 
 QCoro::Task<void> SaleProductsList::scan()
 {
-    if (m_scanning)
-        co_return;
-    m_scanning = true;
     QPointer<SaleProductsList> self(this);
     auto* camera = m_context.service<CameraFrames>(QString::fromLatin1(channels::cameraFrames));
-    auto scanning = showBarcodeScanner(this, camera, [self](const QString& code) {
-        if (self)
-            self->m_search->setText(code.trimmed());
-    });
+    auto scanning
+        = scanIntoSearch(this, camera, [this](const QString& code) { m_search->setText(code); }, m_scanning);
     const std::optional<QString> code = co_await scanning;
-    if (!self)
-        co_return;
-    m_scanning = false;
-    if (!code || code->trimmed().isEmpty())
+    if (!code)
         co_return;
     const auto list = m_container.read(products::productProvider);
     const QList<products::Product> products = list.hasValue() ? *list.value() : QList<products::Product> {};
