@@ -27,10 +27,8 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -106,7 +104,7 @@ private:
 } // namespace
 
 SupplierCard::SupplierCard(const parties::Party& party, const QString& currency, QWidget* parent)
-    : QFrame(parent)
+    : TapCard(parent)
     , m_party(party)
 {
     const S& s = S::of(this);
@@ -165,22 +163,6 @@ SupplierCard::SupplierCard(const parties::Party& party, const QString& currency,
     chip->setObjectName(QStringLiteral("supplierCardChip"));
     bottomRow->addWidget(chip, 0, Qt::AlignVCenter);
     column->addWidget(bottom);
-}
-
-void SupplierCard::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit tapped();
-    QFrame::mouseReleaseEvent(event);
-}
-
-void SupplierCard::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
-        emit tapped();
-        return;
-    }
-    QFrame::keyPressEvent(event);
 }
 
 PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
