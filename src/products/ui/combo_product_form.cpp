@@ -211,10 +211,7 @@ void ComboProductForm::showLines()
 
 QList<QWidget*> ComboProductForm::lineWidgets() const
 {
-    QList<QWidget*> out;
-    for (QWidget* w : m_lineList->findChildren<QWidget*>(QStringLiteral("comboLine"), Qt::FindDirectChildrenOnly))
-        out.append(w);
-    return out;
+    return m_lineList->findChildren<QWidget*>(QStringLiteral("comboLine"), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace orvella::products

@@ -316,10 +316,7 @@ void VariantProductForm::showRows()
 
 QList<QWidget*> VariantProductForm::rowWidgets() const
 {
-    QList<QWidget*> out;
-    for (QWidget* w : m_rowList->findChildren<QWidget*>(QStringLiteral("variantRow"), Qt::FindDirectChildrenOnly))
-        out.append(w);
-    return out;
+    return m_rowList->findChildren<QWidget*>(QStringLiteral("variantRow"), Qt::FindDirectChildrenOnly);
 }
 
 void VariantProductForm::addSubVariation(int index)
