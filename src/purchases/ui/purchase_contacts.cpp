@@ -187,12 +187,10 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     header->addStretch(1);
     column->addLayout(header);
 
-    m_area = new QStackedWidget(body);
-    m_area->setObjectName(QStringLiteral("purchaseContactsArea"));
-    m_area->addWidget(ui::loadingPage(QStringLiteral("purchaseContactsLoading"), m_area));
-    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("purchaseContactsError"), m_area);
-    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(parties::partiesProvider); });
-    m_area->addWidget(m_error);
+    const ListReadArea read = listReadArea(
+        QStringLiteral("purchaseContacts"), body, [this] { m_container.refresh(parties::partiesProvider); });
+    m_area = read.area;
+    m_error = read.error;
     auto* empty = new EmptyWidget(s.noSupplier(), m_area);
     empty->setObjectName(QStringLiteral("purchaseContactsEmpty"));
     m_area->addWidget(empty);
