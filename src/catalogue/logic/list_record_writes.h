@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/logic/record_write_texts.h"
+#include "core/crud/request_body.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_feedback.h"
 #include "core/crud/write_report.h"
@@ -52,6 +54,43 @@ QCoro::Task<bool> remove(ClientSession* session, std::shared_ptr<crud::WriteFeed
         std::move(feedback),
         [session, path, permission] { return crud::http::remove(session, path, permission); },
         std::move(texts), [&container, &list] { container.invalidate(list); });
+}
+
+// A list whose records are JSON objects of text members (shelves, variations): created by a
+// POST to path, updated by a POST of "_method": "put" and the members to path/<id>, deleted by
+// a DELETE of path/<id>; no write names a permission, and each reports for noun
+// (recordWriteTexts).
+template <class List> struct JsonList {
+    QString path; // "/shelfs"
+    QString noun; // "Shelf"
+    const state::FutureProvider<List>& list;
+};
+
+template <class List>
+QCoro::Task<bool> createJson(ClientSession* session, std::shared_ptr<crud::WriteFeedback> feedback,
+    const JsonList<List>& kind, const FormFields& members, state::ProviderContainer& container)
+{
+    return postJson(session, std::move(feedback), kind.path, crud::jsonTextObject(members),
+        recordWriteTexts(crud::WriteKind::Create, kind.noun, false), container, kind.list);
+}
+
+template <class List>
+QCoro::Task<bool> updateJson(ClientSession* session, std::shared_ptr<crud::WriteFeedback> feedback,
+    const JsonList<List>& kind, qint64 id, const FormFields& members, state::ProviderContainer& container)
+{
+    FormFields body { { QStringLiteral("_method"), QStringLiteral("put") } };
+    body.append(members);
+    return postJson(session, std::move(feedback), kind.path + QLatin1Char('/') + QString::number(id),
+        crud::jsonTextObject(body), recordWriteTexts(crud::WriteKind::Update, kind.noun, false), container,
+        kind.list);
+}
+
+template <class List>
+QCoro::Task<bool> removeJson(ClientSession* session, std::shared_ptr<crud::WriteFeedback> feedback,
+    const JsonList<List>& kind, qint64 id, state::ProviderContainer& container)
+{
+    return remove(session, std::move(feedback), kind.path + QLatin1Char('/') + QString::number(id),
+        std::nullopt, recordWriteTexts(crud::WriteKind::Delete, kind.noun, false), container, kind.list);
 }
 
 } // namespace orvella::catalogue::list_writes

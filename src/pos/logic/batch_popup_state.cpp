@@ -1,20 +1,12 @@
 #include "pos/logic/batch_popup_state.h"
 
+#include "core/json/integer_text.h"
 #include "pos/logic/pos_cart_lines.h"
 #include "sales/logic/cart_notifier.h"
 
 namespace orvella::pos {
 
 namespace {
-
-// A whole number without sign or fraction ("3"); none for anything else.
-std::optional<qint64> wholeNumber(const QString& text)
-{
-    const std::optional<JsonNumber> n = JsonNumber::parse(text);
-    if (!n || !n->isInteger())
-        return std::nullopt;
-    return n->toInteger();
-}
 
 double stockOf(const sales::SaleCartModel& line)
 {
@@ -51,7 +43,7 @@ BatchPopupState::BatchPopupState(const products::Product& product, const sales::
 
 QString BatchPopupState::setQuantityText(int row, const QString& text)
 {
-    const std::optional<qint64> n = wholeNumber(text);
+    const std::optional<qint64> n = integerFromText(text);
     const double stock = stockOf(m_lines.at(row));
     m_texts[row] = (n && *n >= 0 && double(*n) <= stock) ? text : QString();
     return m_texts.at(row);
@@ -59,7 +51,7 @@ QString BatchPopupState::setQuantityText(int row, const QString& text)
 
 void BatchPopupState::step(int row, int delta)
 {
-    const qint64 next = wholeNumber(m_texts.at(row)).value_or(0) + delta;
+    const qint64 next = integerFromText(m_texts.at(row)).value_or(0) + delta;
     if (next >= 0 && double(next) <= stockOf(m_lines.at(row)))
         m_texts[row] = QString::number(next);
 }

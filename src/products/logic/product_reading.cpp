@@ -1,5 +1,6 @@
 #include "products/logic/product_reading.h"
 
+#include "core/json/integer_text.h"
 #include "core/json/lenient.h"
 #include "core/json/shared_text.h"
 #include "core/json/strict.h"
@@ -11,12 +12,8 @@ std::optional<qint64> toInt(JsonView value)
     switch (value.kind()) {
     case JsonKind::Integer:
         return value.integer();
-    case JsonKind::Text: {
-        const auto n = JsonNumber::parse(value.text());
-        if (n && n->isInteger())
-            return n->toInteger();
-        return std::nullopt;
-    }
+    case JsonKind::Text:
+        return integerFromText(value.text());
     default:
         return std::nullopt;
     }

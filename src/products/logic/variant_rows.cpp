@@ -1,19 +1,12 @@
 #include "products/logic/variant_rows.h"
 
+#include "core/json/integer_text.h"
 #include "core/json/json.h"
 #include "core/json/json_number.h"
 
 namespace orvella::products {
 
 namespace {
-
-std::optional<qint64> integerId(const QString& text)
-{
-    const std::optional<JsonNumber> n = JsonNumber::parse(text);
-    if (!n || !n->isInteger())
-        return std::nullopt;
-    return n->toInteger();
-}
 
 qint64 variationId(const catalogue::VariationData& variation)
 {
@@ -70,7 +63,7 @@ void VariantRows::initializeEditData()
     if (m_variationIds) {
         m_selectedVariationIds.clear();
         for (const QString& text : *m_variationIds) {
-            if (const std::optional<qint64> id = integerId(text))
+            if (const std::optional<qint64> id = integerFromText(text))
                 m_selectedVariationIds.append(*id);
         }
     }

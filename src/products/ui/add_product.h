@@ -11,6 +11,7 @@
 #include "products/logic/add_product_state.h"
 #include "products/logic/product.h"
 #include "products/logic/product_settings.h"
+#include "products/ui/add_product_fwd.h"
 #include "products/ui/add_product_setting_rows.h"
 #include "tax/logic/vat_model.h"
 
@@ -29,17 +30,6 @@ class QPushButton;
 class QStackedWidget;
 
 namespace orvella::products {
-
-class AddProductPicture;
-class ComboProductForm;
-class SingleProductForm;
-class VariantProductForm;
-namespace add_product_ui {
-class AddProductComboBox;
-class AddProductField;
-class AddProductSection;
-class ListSlot;
-} // namespace add_product_ui
 
 // The page that adds and edits products of every kind ("/AddProducts", the sidebar's "Add
 // Product", and the product lists' add, edit and not-found-scan paths). Opened with a product

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "products/logic/product_settings.h"
+#include "products/ui/add_product_fwd.h"
 
 #include <QList>
 #include <QtGlobal>
@@ -11,8 +12,6 @@ class QBoxLayout;
 class QWidget;
 
 namespace orvella::products::add_product_ui {
-
-class AddProductFieldRow;
 
 // A field of a row that the product field settings show: while its setting is "1" (or, with
 // notZero, anything but "0"); a priced field only while the user also has "products.price". A

@@ -1,5 +1,6 @@
 #include "products/ui/add_product_widgets.h"
 
+#include "core/l10n/s.h"
 #include "core/ui/button_look.h"
 #include "core/ui/endless_bar.h"
 #include "core/ui/layout_kit.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QRegularExpressionValidator>
@@ -241,6 +243,18 @@ QPushButton* iconButton(Icon which, const QColor& color, const QString& tooltip,
                                          "QPushButton:hover { background: %1; }")
                               .arg(ui::role::kBorder.name()));
     return button;
+}
+
+RowMenu rowMenu(const QString& name, QWidget* parent)
+{
+    auto* more = iconButton(Icon::More, ui::role::kMuted, QString(), parent);
+    more->setObjectName(name);
+    auto* menu = new QMenu(more);
+    QAction* edit = menu->addAction(S::of(parent).edit());
+    edit->setObjectName(QStringLiteral("edit"));
+    QObject::connect(more, &QPushButton::clicked, menu,
+        [menu, more] { menu->popup(more->mapToGlobal(QPoint(0, more->height()))); });
+    return { more, menu, edit };
 }
 
 // --- AddProductSection -------------------------------------------------------------------------

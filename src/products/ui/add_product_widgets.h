@@ -16,9 +16,11 @@
 #include <QString>
 #include <QWidget>
 
+class QAction;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QScrollArea;
 class QVBoxLayout;
@@ -119,6 +121,15 @@ private:
 QPushButton* clearButton(const QString& name, QWidget* parent = nullptr);
 // A small flat icon button.
 QPushButton* iconButton(Icon icon, const QColor& color, const QString& tooltip, QWidget* parent = nullptr);
+
+// The "more" button at the end of a list row, named name, and the menu it opens under itself,
+// which starts with "Edit" (named "edit").
+struct RowMenu {
+    QPushButton* button;
+    QMenu* menu;
+    QAction* edit;
+};
+RowMenu rowMenu(const QString& name, QWidget* parent);
 
 // A titled card of the page: an icon and a title over its fields.
 class AddProductSection final : public QFrame {

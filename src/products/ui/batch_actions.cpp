@@ -28,6 +28,21 @@
 
 namespace orvella::products {
 
+namespace {
+
+// The face of a batch dialog: named name, white with corners of 18, between minWidth and
+// maxWidth wide.
+void styleAsBatchDialog(QWidget* dialog, const QString& name, int minWidth, int maxWidth)
+{
+    dialog->setObjectName(name);
+    dialog->setAttribute(Qt::WA_StyledBackground);
+    dialog->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 18px; }").arg(name));
+    dialog->setMinimumWidth(minWidth);
+    dialog->setMaximumWidth(maxWidth);
+}
+
+} // namespace
+
 BatchViewSheet::BatchViewSheet(const Product& product, int position, const QString& currency, QWidget* parent)
     : QWidget(parent)
 {
@@ -84,11 +99,7 @@ void viewBatchModal(QWidget* context, const Product& product, int position)
 AddStockDialog::AddStockDialog(const QString& salePrice, QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("addStockDialog"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#addStockDialog { background: white; border-radius: 18px; }"));
-    setMinimumWidth(360);
-    setMaximumWidth(420);
+    styleAsBatchDialog(this, QStringLiteral("addStockDialog"), 360, 420);
     const S& s = S::of(this);
     auto* column = ui::column(this, {22, 16, 22, 20}, 10);
     auto* close = style::iconButton(style::Icon::Close, ui::role::kMuted, QString(), 32, this);
@@ -274,11 +285,7 @@ QCoro::Task<void> addStockPopUp(
 DeleteBatchDialog::DeleteBatchDialog(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("deleteBatchDialog"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#deleteBatchDialog { background: white; border-radius: 18px; }"));
-    setMinimumWidth(340);
-    setMaximumWidth(400);
+    styleAsBatchDialog(this, QStringLiteral("deleteBatchDialog"), 340, 400);
     const S& s = S::of(this);
     auto* column = ui::column(this, {24, 24, 24, 22}, 14);
     auto* icon = new QLabel(this);

@@ -1,5 +1,6 @@
 #include "products/ui/combo_item_popup.h"
 
+#include "core/json/integer_text.h"
 #include "core/navigation/pop_if_on_top.h"
 #include "core/session/session.h"
 #include "core/state/provider_container.h"
@@ -270,8 +271,7 @@ void AddOrEditComboItem::save()
     ComboItem item;
     item.product = *m_product;
     item.stock = *m_stock;
-    const std::optional<JsonNumber> quantity = JsonNumber::parse(m_quantity->text());
-    item.quantity = quantity && quantity->isInteger() ? quantity->toInteger() : 1;
+    item.quantity = integerFromText(m_quantity->text()).value_or(1);
     item.ownPurchasePrice = comboPrice(m_price->text());
     close(item);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/combo_lines.h"
 #include "products/logic/product.h"
+#include "products/ui/add_product_fwd.h"
 
 #include <QList>
 #include <QWidget>
@@ -14,15 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QStackedWidget;
 
-namespace orvella::state {
-class ProviderContainer;
-}
-
 namespace orvella::products {
-
-namespace add_product_ui {
-class ListSlot;
-}
 
 // The page that picks one component of a combo: in add mode a type-ahead search over the
 // products that are not combos ("comboSearchField", its suggestions "comboSuggestions"), in

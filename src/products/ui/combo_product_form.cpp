@@ -194,20 +194,15 @@ void ComboProductForm::showLines()
         texts->addWidget(total, 1, 1, Qt::AlignRight);
         texts->setColumnStretch(0, 1);
         row->addLayout(texts, 1);
-        auto* more = ap::iconButton(ap::Icon::More, ui::role::kMuted, QString(), tile);
-        more->setObjectName(QStringLiteral("comboLineMenu"));
-        auto* menu = new QMenu(more);
-        QAction* edit = menu->addAction(s.edit());
-        edit->setObjectName(QStringLiteral("edit"));
-        QAction* remove = menu->addAction(QIcon(line_icons::trash(16, ui::role::kDanger)), s.delete_());
+        const ap::RowMenu more = ap::rowMenu(QStringLiteral("comboLineMenu"), tile);
+        QAction* remove = more.menu->addAction(QIcon(line_icons::trash(16, ui::role::kDanger)), s.delete_());
         remove->setObjectName(QStringLiteral("delete"));
-        connect(edit, &QAction::triggered, this, [this, i] {
+        connect(more.edit, &QAction::triggered, this, [this, i] {
             if (i < m_items.size())
                 openProductForm(m_items.at(i), i);
         });
         connect(remove, &QAction::triggered, this, [this, i] { removeLine(i); });
-        connect(more, &QPushButton::clicked, menu, [menu, more] { menu->popup(more->mapToGlobal(QPoint(0, more->height()))); });
-        row->addWidget(more);
+        row->addWidget(more.button);
         m_lineColumn->addWidget(tile);
         m_lineColumn->addWidget(ui::divider(m_lineList));
     }
@@ -216,10 +211,7 @@ void ComboProductForm::showLines()
 
 QList<QWidget*> ComboProductForm::lineWidgets() const
 {
-    QList<QWidget*> out;
-    for (QWidget* w : m_lineList->findChildren<QWidget*>(QStringLiteral("comboLine"), Qt::FindDirectChildrenOnly))
-        out.append(w);
-    return out;
+    return m_lineList->findChildren<QWidget*>(QStringLiteral("comboLine"), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace orvella::products

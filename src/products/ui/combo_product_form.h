@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/combo_lines.h"
 
@@ -13,10 +14,6 @@
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
-
-namespace orvella::state {
-class ProviderContainer;
-}
 
 namespace orvella::products {
 

@@ -19,11 +19,11 @@
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
 #include "core/ui/text_look.h"
-#include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/delete_confirmation_dialog.h"
 #include "core/widgets/denied_page.h"
 #include "core/widgets/picture_cache.h"
 #include "core/widgets/pull_to_refresh.h"
+#include "core/widgets/search_scan.h"
 #include "products/logic/add_product_arguments.h"
 #include "products/logic/product_list_refresh.h"
 #include "products/logic/product_providers.h"
@@ -441,21 +441,12 @@ QCoro::Task<void> ProductListScreen::deleteProduct(Product product)
 
 QCoro::Task<void> ProductListScreen::scanBarcode()
 {
-    if (m_busy)
-        co_return;
-    m_busy = true;
-    QPointer<ProductListScreen> self(this);
     auto* camera = m_context.service<CameraFrames>(QString::fromLatin1(channels::cameraFrames));
-    auto scanning = showBarcodeScanner(this, camera, [self](const QString& code) {
-        // The grid shows the products that hold the code at once.
-        if (self)
-            self->m_searchField->setText(code.trimmed());
-    });
+    // The grid shows the products that hold the code at once.
+    auto scanning
+        = scanIntoSearch(this, camera, [this](const QString& code) { m_searchField->setText(code); }, m_busy);
     const std::optional<QString> code = co_await scanning;
-    if (!self)
-        co_return;
-    m_busy = false;
-    if (!code || code->trimmed().isEmpty())
+    if (!code)
         co_return;
     auto handling = handleScannedCode(code->trimmed());
     co_await handling;

@@ -4,6 +4,7 @@
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/product_settings.h"
+#include "products/ui/add_product_fwd.h"
 #include "products/ui/add_product_setting_rows.h"
 
 #include <QString>
@@ -17,13 +18,6 @@ class QLineEdit;
 class QStackedWidget;
 
 namespace orvella::products {
-
-class AddProductDateField;
-
-namespace add_product_ui {
-class AddProductComboBox;
-class ListSlot;
-} // namespace add_product_ui
 
 // What the single product's part hands back to the page.
 struct SingleProductFormCallbacks {

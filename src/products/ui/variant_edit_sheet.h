@@ -4,6 +4,7 @@
 #include "core/state/watch_handle.h"
 #include "products/logic/product_settings.h"
 #include "products/logic/stock_data_model.h"
+#include "products/ui/add_product_fwd.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,12 +17,6 @@ class QLineEdit;
 class QStackedWidget;
 
 namespace orvella::products {
-
-class AddProductDateField;
-namespace add_product_ui {
-class AddProductComboBox;
-class ListSlot;
-} // namespace add_product_ui
 
 // The sheet that edits one variant row: its warehouse, batch number, stock, purchase prices
 // with and without tax, margin, sale (MRP), wholesale and dealer prices, and the two dates.

@@ -88,19 +88,14 @@ public:
         texts->setColumnStretch(0, 1);
         line->addLayout(texts, 1);
 
-        auto* more = ap::iconButton(ap::Icon::More, ui::role::kMuted, QString(), this);
-        more->setObjectName(QStringLiteral("variantRowMenu"));
-        auto* menu = new QMenu(more);
-        QAction* edit = menu->addAction(s.edit());
-        edit->setObjectName(QStringLiteral("edit"));
-        connect(edit, &QAction::triggered, form, [form, index] { form->editRow(index); });
+        const ap::RowMenu more = ap::rowMenu(QStringLiteral("variantRowMenu"), this);
+        connect(more.edit, &QAction::triggered, form, [form, index] { form->editRow(index); });
         if (sub) {
-            QAction* remove = menu->addAction(s.delete_());
+            QAction* remove = more.menu->addAction(s.delete_());
             remove->setObjectName(QStringLiteral("delete"));
             connect(remove, &QAction::triggered, form, [form, index] { form->removeVariation(index); });
         }
-        connect(more, &QPushButton::clicked, menu, [menu, more] { menu->popup(more->mapToGlobal(QPoint(0, more->height()))); });
-        line->addWidget(more);
+        line->addWidget(more.button);
     }
 
 protected:
@@ -321,10 +316,7 @@ void VariantProductForm::showRows()
 
 QList<QWidget*> VariantProductForm::rowWidgets() const
 {
-    QList<QWidget*> out;
-    for (QWidget* w : m_rowList->findChildren<QWidget*>(QStringLiteral("variantRow"), Qt::FindDirectChildrenOnly))
-        out.append(w);
-    return out;
+    return m_rowList->findChildren<QWidget*>(QStringLiteral("variantRow"), Qt::FindDirectChildrenOnly);
 }
 
 void VariantProductForm::addSubVariation(int index)

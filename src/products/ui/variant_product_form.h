@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
 #include "products/logic/product_settings.h"
 #include "products/logic/stock_data_model.h"
 #include "products/logic/variant_rows.h"
+#include "products/ui/add_product_fwd.h"
 
 #include <QList>
 #include <QString>
@@ -18,16 +20,7 @@ class QLabel;
 class QStackedWidget;
 class QVBoxLayout;
 
-namespace orvella::state {
-class ProviderContainer;
-}
-
 namespace orvella::products {
-
-class BrindelMultiSelectDropdown;
-namespace add_product_ui {
-class ListSlot;
-}
 
 // The variant part of the product page. The user picks variations ("variationsDropdown") and,
 // for each, its values (one dropdown per picked variation, "valuesDropdown-<name>"); every

@@ -19,6 +19,7 @@
 #include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/read_pages.h"
 #include "core/ui/see_through_scroll.h"
 #include "core/ui/text_look.h"
 #include "core/widgets/focus_ring.h"
@@ -55,7 +56,6 @@ namespace st = purchase_style;
 
 namespace {
 
-enum Page { Loading, Failed, Ready };
 constexpr int kMaxWidth = 900;
 const QString kGenerating = QStringLiteral("Generating...");
 
@@ -307,15 +307,7 @@ QWidget* AddAndUpdatePurchaseScreen::buildButtons(QWidget* parent)
 
 void AddAndUpdatePurchaseScreen::showBusiness()
 {
-    const auto business = m_container.read(businessInfoProvider);
-    if (business.hasValue()) {
-        m_stack->setCurrentIndex(Ready);
-    } else if (business.hasError()) {
-        m_businessError->setText(business.errorMessage());
-        m_stack->setCurrentIndex(Failed);
-    } else {
-        m_stack->setCurrentIndex(Loading);
-    }
+    ui::showReadPage(m_container.read(businessInfoProvider), m_stack, m_businessError);
 }
 
 void AddAndUpdatePurchaseScreen::showCart()

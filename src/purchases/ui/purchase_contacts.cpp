@@ -27,10 +27,8 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -106,7 +104,7 @@ private:
 } // namespace
 
 SupplierCard::SupplierCard(const parties::Party& party, const QString& currency, QWidget* parent)
-    : QFrame(parent)
+    : TapCard(parent)
     , m_party(party)
 {
     const S& s = S::of(this);
@@ -167,22 +165,6 @@ SupplierCard::SupplierCard(const parties::Party& party, const QString& currency,
     column->addWidget(bottom);
 }
 
-void SupplierCard::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit tapped();
-    QFrame::mouseReleaseEvent(event);
-}
-
-void SupplierCard::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
-        emit tapped();
-        return;
-    }
-    QFrame::keyPressEvent(event);
-}
-
 PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     : ContextScreen(context, parent)
 {
@@ -205,12 +187,10 @@ PurchaseContacts::PurchaseContacts(AppContext& context, QWidget* parent)
     header->addStretch(1);
     column->addLayout(header);
 
-    m_area = new QStackedWidget(body);
-    m_area->setObjectName(QStringLiteral("purchaseContactsArea"));
-    m_area->addWidget(ui::loadingPage(QStringLiteral("purchaseContactsLoading"), m_area));
-    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("purchaseContactsError"), m_area);
-    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(parties::partiesProvider); });
-    m_area->addWidget(m_error);
+    const ListReadArea read = listReadArea(
+        QStringLiteral("purchaseContacts"), body, [this] { m_container.refresh(parties::partiesProvider); });
+    m_area = read.area;
+    m_error = read.error;
     auto* empty = new EmptyWidget(s.noSupplier(), m_area);
     empty->setObjectName(QStringLiteral("purchaseContactsEmpty"));
     m_area->addWidget(empty);

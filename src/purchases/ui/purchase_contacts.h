@@ -4,8 +4,8 @@
 #include "core/runtime/context_screen.h"
 #include "core/runtime/core_fwd.h"
 #include "core/state/watch_handle.h"
+#include "core/widgets/tap_card.h"
 
-#include <QFrame>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -24,20 +24,13 @@ namespace orvella::purchases {
 //
 // Object names: "supplierCardName", "supplierCardInitials", "supplierCardBalance",
 // "supplierCardChip".
-class SupplierCard final : public QFrame {
+class SupplierCard final : public TapCard {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SupplierCard)
 public:
     SupplierCard(const parties::Party& party, const QString& currency, QWidget* parent = nullptr);
 
     const parties::Party& party() const { return m_party; }
-
-signals:
-    void tapped();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     parties::Party m_party;

@@ -16,6 +16,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/flat_icon_button.h"
+#include "core/ui/scroll_near_end.h"
 #include "core/ui/see_through_scroll.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/list_page_frame.h"
@@ -33,9 +34,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -117,10 +116,7 @@ PurchaseListScreen::PurchaseListScreen(AppContext& context, QWidget* parent)
     holderColumn->addLayout(m_grid);
     holderColumn->addStretch(1);
     m_scroll->setWidget(m_gridHolder);
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value >= m_scroll->verticalScrollBar()->maximum() - 400)
-            buildMoreCards();
-    });
+    ui::whenScrolledNearEnd(m_scroll, 400, this, [this] { buildMoreCards(); });
     m_area->addWidget(m_scroll);
     column->addWidget(m_area, 1);
 
@@ -245,11 +241,7 @@ void PurchaseListScreen::buildMoreCards()
         m_grid->addWidget(card, i / 3, i % 3);
     }
     m_built = to;
-    // Until the cards fill the view there is nothing to scroll: go on once laid out.
-    QTimer::singleShot(0, this, [this] {
-        if (m_scroll->verticalScrollBar()->maximum() == 0)
-            buildMoreCards();
-    });
+    ui::whenNothingToScroll(m_scroll, this, [this] { buildMoreCards(); });
 }
 
 void PurchaseListScreen::openEdit(const PurchaseTransaction& purchase)

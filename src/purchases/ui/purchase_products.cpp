@@ -231,12 +231,10 @@ PurchaseProducts::PurchaseProducts(AppContext& context, QWidget* parent)
     searchRow->addWidget(scanButton, 1, Qt::AlignLeft | Qt::AlignVCenter);
     column->addLayout(searchRow);
 
-    m_area = new QStackedWidget(body);
-    m_area->setObjectName(QStringLiteral("purchaseProductsArea"));
-    m_area->addWidget(ui::loadingPage(QStringLiteral("purchaseProductsLoading"), m_area));
-    m_error = new RetryPanel(RetryPanel::Style::Page, QStringLiteral("purchaseProductsError"), m_area);
-    connect(m_error, &RetryPanel::retryRequested, this, [this] { m_container.refresh(products::productProvider); });
-    m_area->addWidget(m_error);
+    const ListReadArea read = listReadArea(
+        QStringLiteral("purchaseProducts"), body, [this] { m_container.refresh(products::productProvider); });
+    m_area = read.area;
+    m_error = read.error;
     m_list = new QListView(m_area);
     m_list->setObjectName(QStringLiteral("purchaseProductsList"));
     m_list->setModel(m_model);

@@ -17,6 +17,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/read_pages.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "core/widgets/overlay_dialog.h"
 #include "core/widgets/pos_date_picker.h"
@@ -60,8 +61,6 @@ namespace ss = sales_style;
 namespace {
 
 Q_LOGGING_CATEGORY(lcEditSale, "AddSalesScreen")
-
-enum AreaPage { Loading, Failed, Form };
 
 QString money(const JsonNumber& value)
 {
@@ -190,15 +189,7 @@ void AddSalesScreen::start()
 
 void AddSalesScreen::showBusiness()
 {
-    const auto business = m_container.read(businessInfoProvider);
-    if (business.hasValue()) {
-        m_area->setCurrentIndex(Form);
-    } else if (business.hasError()) {
-        m_error->setText(business.errorMessage());
-        m_area->setCurrentIndex(Failed);
-    } else {
-        m_area->setCurrentIndex(Loading);
-    }
+    ui::showReadPage(m_container.read(businessInfoProvider), m_area, m_error);
 }
 
 void AddSalesScreen::showCart()

@@ -10,9 +10,7 @@
 #include "sales/ui/widgets/sales_style.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -54,7 +52,7 @@ QPixmap roundPicture(const QImage& image)
 
 ProductCard::ProductCard(const QString& productName, const JsonNumber& price, const QString& stockText,
     const std::optional<QString>& productImage, QWidget* parent)
-    : QFrame(parent)
+    : TapCard(parent)
 {
     setObjectName(QStringLiteral("productCard"));
     setCursor(Qt::PointingHandCursor);
@@ -110,22 +108,6 @@ ProductCard::ProductCard(const QString& productName, const JsonNumber& price, co
     amount->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     ui::setTextLook(amount, 15, 700, ui::role::kAccent);
     row->addWidget(amount);
-}
-
-void ProductCard::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit tapped();
-    QFrame::mouseReleaseEvent(event);
-}
-
-void ProductCard::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
-        emit tapped();
-        return;
-    }
-    QFrame::keyPressEvent(event);
 }
 
 } // namespace orvella::sales

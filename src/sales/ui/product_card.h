@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/json/json_number.h"
+#include "core/widgets/tap_card.h"
 
-#include <QFrame>
 #include <QImage>
 #include <QString>
 
@@ -17,20 +17,13 @@ namespace orvella::sales {
 // text otherwise), and the price with the currency symbol. A click reports tapped().
 //
 // Object names: "productCardName", "productCardStock", "productCardPrice".
-class ProductCard final : public QFrame {
+class ProductCard final : public TapCard {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProductCard)
 
 public:
     ProductCard(const QString& productName, const JsonNumber& price, const QString& stockText,
         const std::optional<QString>& productImage, QWidget* parent = nullptr);
-
-signals:
-    void tapped();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace orvella::sales

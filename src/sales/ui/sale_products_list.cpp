@@ -9,9 +9,10 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/scroll_near_end.h"
 #include "core/widgets/bar_code_button.h"
-#include "core/widgets/barcode_scanner_widget.h"
 #include "core/widgets/pos_modern_text_field.h"
+#include "core/widgets/search_scan.h"
 #include "core/l10n/s.h"
 #include "products/logic/add_product_arguments.h"
 #include "products/logic/product_providers.h"
@@ -28,7 +29,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -133,10 +133,7 @@ QWidget* SaleProductsList::buildArea()
     holderColumn->addLayout(m_rows);
     holderColumn->addStretch(1);
     m_scroll->setWidget(holder);
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value >= m_scroll->verticalScrollBar()->maximum() - 200)
-            buildMoreRows();
-    });
+    ui::whenScrolledNearEnd(m_scroll, 200, this, [this] { buildMoreRows(); });
     m_area->addWidget(m_scroll);
     return m_area;
 }
@@ -207,10 +204,7 @@ void SaleProductsList::buildMoreRows()
         m_rows->addWidget(card);
     }
     m_built = to;
-    QTimer::singleShot(0, this, [this] {
-        if (m_scroll->verticalScrollBar()->maximum() == 0)
-            buildMoreRows();
-    });
+    ui::whenNothingToScroll(m_scroll, this, [this] { buildMoreRows(); });
 }
 
 QCoro::Task<void> SaleProductsList::tapProduct(products::Product product)
@@ -252,20 +246,12 @@ QCoro::Task<void> SaleProductsList::tapProduct(products::Product product)
 
 QCoro::Task<void> SaleProductsList::scan()
 {
-    if (m_scanning)
-        co_return;
-    m_scanning = true;
     QPointer<SaleProductsList> self(this);
     auto* camera = m_context.service<CameraFrames>(QString::fromLatin1(channels::cameraFrames));
-    auto scanning = showBarcodeScanner(this, camera, [self](const QString& code) {
-        if (self)
-            self->m_search->setText(code.trimmed());
-    });
+    auto scanning
+        = scanIntoSearch(this, camera, [this](const QString& code) { m_search->setText(code); }, m_scanning);
     const std::optional<QString> code = co_await scanning;
-    if (!self)
-        co_return;
-    m_scanning = false;
-    if (!code || code->trimmed().isEmpty())
+    if (!code)
         co_return;
     const auto list = m_container.read(products::productProvider);
     const QList<products::Product> products = list.hasValue() ? *list.value() : QList<products::Product> {};

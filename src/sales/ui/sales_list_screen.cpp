@@ -9,6 +9,7 @@
 #include "core/shell/global_popup.h"
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/scroll_near_end.h"
 #include "core/widgets/centred_page.h"
 #include "core/widgets/empty_widget.h"
 #include "core/widgets/permit_deny_widget.h"
@@ -123,10 +124,7 @@ QWidget* SalesListScreen::buildArea()
     holderColumn->addLayout(m_grid);
     holderColumn->addStretch(1);
     m_scroll->setWidget(holder);
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value >= m_scroll->verticalScrollBar()->maximum() - 200)
-            buildMoreCards();
-    });
+    ui::whenScrolledNearEnd(m_scroll, 200, this, [this] { buildMoreCards(); });
     m_area->addWidget(m_scroll);
     return m_area;
 }
@@ -218,12 +216,7 @@ void SalesListScreen::buildMoreCards()
         m_grid->addWidget(card, int(i / kCardsPerRow), int(i % kCardsPerRow), Qt::AlignTop);
         m_cards.append(card);
     }
-    // Until the cards fill the view there is nothing to scroll: go on once laid out.
-    QPointer<SalesListScreen> self(this);
-    QTimer::singleShot(0, this, [this] {
-        if (m_scroll->verticalScrollBar()->maximum() == 0)
-            buildMoreCards();
-    });
+    ui::whenNothingToScroll(m_scroll, this, [this] { buildMoreCards(); });
 }
 
 void SalesListScreen::refreshData()

@@ -10,6 +10,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/layout_kit.h"
 #include "core/ui/loading_overlay.h"
+#include "core/ui/read_pages.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/tolvane_custom_snack_bar.h"
 #include "products/labels/logic/label_checks.h"
@@ -38,26 +39,6 @@ namespace orvella::products::labels {
 namespace ls = label_style;
 
 namespace {
-
-// The pages of the body and of the button bar, each following its provider.
-enum StatePage { Loading, Failed, Ready };
-
-// A value at hand (also while it loads again or after a failed reload) shows the page it
-// rules; else its error's text, or the progress line while it loads.
-template <class T>
-void showState(const state::AsyncValue<T>& value, QStackedWidget* pages, QLabel* error)
-{
-    if (value.hasValue()) {
-        pages->setCurrentIndex(Ready);
-        return;
-    }
-    if (value.hasError()) {
-        error->setText(value.errorMessage());
-        pages->setCurrentIndex(Failed);
-        return;
-    }
-    pages->setCurrentIndex(Loading);
-}
 
 QWidget* progress(QWidget* parent, const char* name)
 {
@@ -170,12 +151,12 @@ void BarcodeGeneratorScreen::showProducts()
     const auto products = m_container.read(productProvider);
     if (const QList<Product>* list = products.valueOrNull())
         m_search->setProducts(*list);
-    showState(products, m_body, m_productsError);
+    ui::showReadPage(products, m_body, m_productsError);
 }
 
 void BarcodeGeneratorScreen::showBusiness()
 {
-    showState(m_container.read(businessInfoProvider), m_actions, m_actionsError);
+    ui::showReadPage(m_container.read(businessInfoProvider), m_actions, m_actionsError);
 }
 
 void BarcodeGeneratorScreen::pick(const Product& product)
