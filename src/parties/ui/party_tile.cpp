@@ -15,10 +15,8 @@
 #include "parties/ui/party_style.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QToolButton>
@@ -108,7 +106,7 @@ void PartyAvatar::paintEvent(QPaintEvent*)
 }
 
 PartyTile::PartyTile(const Party& party, const QString& currency, PartyPictureCache* pictures, QWidget* parent)
-    : QFrame(parent)
+    : TapCard(parent)
 {
     setObjectName(QStringLiteral("partyTile"));
     setCursor(Qt::PointingHandCursor);
@@ -189,22 +187,6 @@ QToolButton* PartyTile::buildMenu()
         &QAction::triggered, this, &PartyTile::deleteRequested);
     button->setMenu(menu);
     return button;
-}
-
-void PartyTile::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT tapped();
-    QFrame::mouseReleaseEvent(event);
-}
-
-void PartyTile::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
-        Q_EMIT tapped();
-        return;
-    }
-    QFrame::keyPressEvent(event);
 }
 
 } // namespace orvella::parties

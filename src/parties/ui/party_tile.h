@@ -2,6 +2,7 @@
 
 #include "core/records/party.h"
 #include "core/runtime/core_fwd.h"
+#include "core/widgets/tap_card.h"
 
 #include <QFrame>
 #include <QImage>
@@ -21,7 +22,7 @@ using PartyPictureCache = orvella::PictureCache;
 // Object names: "partyTileName", "partyTileSubtitle", "partyTileAmount", "partyTileBadge",
 // "partyTileMenu", and the menu's actions "partyViewAction", "partyEditAction",
 // "partyDeleteAction".
-class PartyTile final : public QFrame
+class PartyTile final : public TapCard
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PartyTile)
@@ -34,14 +35,9 @@ public:
     PartyTile(const Party& party, const QString& currency, PartyPictureCache* pictures, QWidget* parent = nullptr);
 
 Q_SIGNALS:
-    void tapped();
     void viewRequested();
     void editRequested();
     void deleteRequested();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QToolButton* buildMenu();
