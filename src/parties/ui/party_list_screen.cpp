@@ -13,6 +13,7 @@
 #include "core/state/provider_container.h"
 #include "core/ui/flat_icon_button.h"
 #include "core/ui/layout_kit.h"
+#include "core/ui/scroll_near_end.h"
 #include "core/ui/see_through_scroll.h"
 #include "core/ui/style_kit.h"
 #include "core/ui/text_look.h"
@@ -43,7 +44,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -291,10 +291,7 @@ QWidget* PartyListScreen::buildArea()
     holderColumn->addStretch(1);
     scroll->setWidget(holder);
     // Tiles are built as the list scrolls near its end.
-    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value >= m_scroll->verticalScrollBar()->maximum() - 2 * PartyTile::kHeight)
-            buildMoreTiles();
-    });
+    ui::whenScrolledNearEnd(scroll, 2 * PartyTile::kHeight, this, [this] { buildMoreTiles(); });
     m_area->addWidget(scroll);
 
     m_emptyText = centred(QString(), m_area);
@@ -373,10 +370,7 @@ void PartyListScreen::buildMoreTiles()
     }
     m_grid->appendCards(tiles);
     // Until the tiles fill the view there is nothing to scroll: go on once laid out.
-    QTimer::singleShot(0, this, [this] {
-        if (m_scroll->verticalScrollBar()->maximum() == 0)
-            buildMoreTiles();
-    });
+    ui::whenNothingToScroll(m_scroll, this, [this] { buildMoreTiles(); });
 }
 
 void PartyListScreen::setSelectedType(const std::optional<QString>& type)
