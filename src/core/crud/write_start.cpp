@@ -12,9 +12,8 @@ QCoro::Task<WriteStart> startWrite(std::shared_ptr<WriteFeedback> feedback,
     state::ProviderContainer& container, QString errorPrefix, QString resendQuestion)
 {
     WriteStart start;
-    ClientSession* session = nullptr;
     try {
-        session = &requireClientSession(container);
+        requireClientSession(container);
     } catch (const std::exception& error) {
         showWriteError(*feedback, errorPrefix + errorText(error));
         co_return start;
@@ -25,7 +24,12 @@ QCoro::Task<WriteStart> startWrite(std::shared_ptr<WriteFeedback> feedback,
         start.declined = true;
         co_return start;
     }
-    start.session = session;
+    // The session is taken after the question: the user may have signed out while it was open.
+    try {
+        start.session = &requireClientSession(container);
+    } catch (const std::exception& error) {
+        showWriteError(*feedback, errorPrefix + errorText(error));
+    }
     co_return start;
 }
 
