@@ -1,7 +1,7 @@
 #include "account/logic/business_category.h"
 
 #include "core/json/json_error.h"
-#include "core/json/present_member.h"
+#include "core/json/lenient.h"
 
 #include <limits>
 
@@ -24,7 +24,7 @@ BusinessCategory BusinessCategory::fromJson(const Json& json)
         throw JsonError(JsonError::Reason::WrongKind,
                         std::string("A category is ") + kindName(json) + " where an object was expected");
     BusinessCategory category;
-    if (const Json* id = presentMember(json, "id")) {
+    if (const Json* id = lenient::member(json, "id")) {
         if (!id->is_number_integer())
             wrongKind("id", *id, "an integer");
         const auto value = id->get<std::int64_t>();
@@ -32,12 +32,12 @@ BusinessCategory BusinessCategory::fromJson(const Json& json)
             wrongKind("id", *id, "an integer in range");
         category.id = int(value);
     }
-    if (const Json* name = presentMember(json, "name")) {
+    if (const Json* name = lenient::member(json, "name")) {
         if (!name->is_string())
             wrongKind("name", *name, "a text");
         category.name = toQString(name->get_ref<const std::string&>());
     }
-    if (const Json* description = presentMember(json, "description"); description && !description->is_string())
+    if (const Json* description = lenient::member(json, "description"); description && !description->is_string())
         wrongKind("description", *description, "a text");
     return category;
 }

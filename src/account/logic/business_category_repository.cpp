@@ -25,7 +25,7 @@ QCoro::Task<BusinessCategoryList> BusinessCategoryRepository::getBusinessCategor
         if (response.statusCode != 200)
             throw ApiError(QString::fromUtf8("Exception: Failed to fetch business categories"), response.statusCode);
         const Json body = reply_reading::objectBody(response);
-        const Json* data = presentMember(body, "data");
+        const Json* data = lenient::member(body, "data");
         if (!data || !data->is_array())
             throw reply_reading::ShapeError(std::string("\"data\" is ") + (data ? kindName(*data) : "missing")
                                             + " where a list was expected");

@@ -1,7 +1,7 @@
 #include "account/logic/otp_settings_model.h"
 
 #include "core/json/json_error.h"
-#include "core/json/present_member.h"
+#include "core/json/lenient.h"
 
 #include <QRegularExpression>
 
@@ -13,7 +13,7 @@ namespace {
 
 QString textMember(const Json& data, const char* key)
 {
-    const Json* value = presentMember(data, key);
+    const Json* value = lenient::member(data, key);
     if (!value)
         return {};
     if (!value->is_string())

@@ -23,7 +23,7 @@ QCoro::Task<std::optional<OtpSettingsModel>> OtpSettingsRepo::fetchOtpSettings()
         if (response.statusCode != 200)
             throw ApiError(QString::fromUtf8("Failed to load OTP settings"), response.statusCode);
         const Json body = reply_reading::objectBody(response);
-        const Json* data = presentMember(body, "data");
+        const Json* data = lenient::member(body, "data");
         if (!data || !data->is_object())
             throw reply_reading::ShapeError("\"data\" is not an object");
         co_return OtpSettingsModel::fromJson(*data);

@@ -14,7 +14,7 @@ Json objectBody(const HttpResponse& response)
 
 std::optional<QString> text(const Json& object, const char* key)
 {
-    const Json* value = presentMember(object, key);
+    const Json* value = lenient::member(object, key);
     if (!value)
         return std::nullopt;
     if (!value->is_string())
@@ -36,7 +36,7 @@ std::optional<Json> readableObject(const HttpResponse& response)
 QString successMessage(const HttpResponse& response, const char* fallback)
 {
     if (const std::optional<Json> body = readableObject(response)) {
-        const Json* message = presentMember(*body, "message");
+        const Json* message = lenient::member(*body, "message");
         if (message && message->is_string())
             return toQString(message->get_ref<const std::string&>());
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/json/json.h"
-#include "core/json/present_member.h"
+#include "core/json/lenient.h"
 #include "core/net/http_response.h"
 
 #include <QString>

@@ -94,7 +94,7 @@ QCoro::Task<VerifyOtpResult> SignUpRepo::verifyOTP(QString email, QString otp)
         const Json& body = *readable;
 
         // Read everything before storing anything: a malformed answer stores nothing.
-        const Json* currency = presentMember(body, "currency");
+        const Json* currency = lenient::member(body, "currency");
         std::optional<QString> currencyName;
         std::optional<QString> currencySymbol;
         std::optional<QString> token;

@@ -1,7 +1,7 @@
 #include "auth/logic/log_in_repo.h"
 
 #include "core/json/json.h"
-#include "core/json/present_member.h"
+#include "core/json/lenient.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
 #include "core/net/http_client.h"
@@ -39,7 +39,7 @@ std::string wrongKind(const char* what, const Json& value, const char* expected)
 // give nothing.
 std::optional<QString> textForm(const Json& object, const char* key)
 {
-    const Json* value = presentMember(object, key);
+    const Json* value = lenient::member(object, key);
     if (!value)
         return std::nullopt;
     if (value->is_string())
@@ -60,7 +60,7 @@ LogInOutcome failure(QString message)
 // The "currency" object's two texts; anything else counts as absent.
 std::optional<QString> currencyText(const Json& currency, const char* key)
 {
-    const Json* value = presentMember(currency, key);
+    const Json* value = lenient::member(currency, key);
     if (!value || !value->is_string())
         return std::nullopt;
     return toQString(value->get_ref<const std::string&>());
@@ -95,12 +95,12 @@ QCoro::Task<LogInOutcome> LogInRepo::logIn(QString email, QString password)
         if (response.statusCode != 200)
             co_return failure(messageOr(body, kLoginFailed));
 
-        const Json* data = presentMember(body, "data");
+        const Json* data = lenient::member(body, "data");
         if (data && !data->is_object())
             throw AnswerShapeError(wrongKind("\"data\"", *data, "an object"));
 
         bool businessSetUp = true;
-        if (const Json* setUp = data ? presentMember(*data, "is_setup") : nullptr) {
+        if (const Json* setUp = data ? lenient::member(*data, "is_setup") : nullptr) {
             if (!setUp->is_boolean())
                 throw AnswerShapeError(wrongKind("\"is_setup\"", *setUp, "a boolean"));
             businessSetUp = setUp->get<bool>();
@@ -115,7 +115,7 @@ QCoro::Task<LogInOutcome> LogInRepo::logIn(QString email, QString password)
             co_return failure(QString::fromUtf8(kLoginFailed));
         }
 
-        const Json* currency = data ? presentMember(*data, "currency") : nullptr;
+        const Json* currency = data ? lenient::member(*data, "currency") : nullptr;
         if (currency && currency->is_object()) {
             try {
                 co_await CurrencyMethods(m_session).saveCurrencyDataInLocalDatabase(currencyText(*currency, "name"),

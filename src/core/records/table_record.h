@@ -32,7 +32,8 @@ template <typename Record> struct TableReader {
 
 // fromJson(JsonView) and toJson() of Record, both by Record::kFields.
 template <typename Record> struct TableRecord : TableReader<Record> {
-    // Every member of the table under its key, in the table's order, null when empty.
+    // Every member of the table under its key, in the table's order: null when empty, or left
+    // out where its field says so (fieldWhenPresent, fieldWhenNotEmpty).
     Json toJson() const
     {
         return writeRecord(static_cast<const Record&>(*this), Record::kFields);

@@ -25,7 +25,8 @@ struct SwitchLook {
     QMarginsF trackInset;
     Knob knob = Knob::Inset;
     QPointF knobInset;
-    // Takes the keyboard focus (Tab, Space) and rings the track in the on colour while it has it.
+    // Asks for strong focus (Tab and a click) and rings the track in the on colour while it has it;
+    // without it the switch keeps the button's own focus and draws no ring.
     bool focusRing = false;
     // Keeps its size in any layout; otherwise its size is only its hint.
     bool fixedSize = true;

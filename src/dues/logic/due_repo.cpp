@@ -1,7 +1,5 @@
 #include "dues/logic/due_repo.h"
 
-#include "core/crud/client_session_provider.h"
-#include "core/crud/error_text.h"
 #include "core/crud/session_http.h"
 #include "core/crud/write_failure.h"
 #include "core/crud/write_report.h"

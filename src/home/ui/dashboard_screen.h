@@ -62,13 +62,13 @@ public:
     // range refreshed when the other end is set.
     void pickFromDate(QDate date);
     void pickToDate(QDate date);
-    // Sets one end of the custom range to the start of date; with both ends set, reads the range.
-    void pickRangeEnd(std::optional<QDateTime>& end, const std::optional<QDateTime>& otherEnd, QDate date);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Sets one end of the custom range to the start of date; with both ends set, reads the range.
+    void pickRangeEnd(std::optional<QDateTime>& end, const std::optional<QDateTime>& otherEnd, QDate date);
     QWidget* buildDataPage();
     QWidget* buildErrorPage();
     PeriodDropdown* selector(const char* name);

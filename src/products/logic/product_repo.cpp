@@ -7,7 +7,6 @@
 #include "core/crud/write_report.h"
 #include "core/json/json.h"
 #include "core/json/lenient.h"
-#include "core/json/present_member.h"
 #include "core/json/strict.h"
 #include "core/net/api_error.h"
 #include "core/state/provider_container.h"
@@ -52,7 +51,7 @@ AnswerMessage readAnswerMessage(const QByteArray& bytes)
         const Json body = parseJson(bytes);
         if (!body.is_object())
             return out;
-        const Json* message = presentMember(body, "message");
+        const Json* message = lenient::member(body, "message");
         if (!message) {
             out.readable = true;
         } else if (message->is_string()) {

@@ -80,16 +80,6 @@ QString refusalText(const HttpResponse& response)
     }
 }
 
-// Readies a write: without a session it fails with "An error occurred: <error>"; when an
-// earlier write from the page may have been recorded, the page asks resendQuestion first and
-// a "no" ends it as NotSent.
-QCoro::Task<crud::WriteStart> readyToWrite(std::shared_ptr<crud::WriteFeedback> feedback,
-    state::ProviderContainer& container, QString resendQuestion)
-{
-    return crud::startWrite(
-        std::move(feedback), container, QString::fromLatin1(PurchaseRepo::kError), std::move(resendQuestion));
-}
-
 // How a write that never left ended.
 PurchaseWriteStatus notSentStatus(const crud::WriteStart& start)
 {
@@ -169,7 +159,9 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
     Feedback feedback, state::ProviderContainer& container, PurchaseRequest request) const
 {
     PurchaseCreateOutcome outcome;
-    auto readying = readyToWrite(feedback, container, QString::fromLatin1(kCreateResend));
+    // Without a session: "An error occurred: <error>"; a "no" to the resend question: NotSent.
+    auto readying = crud::startWrite(
+        feedback, container, QString::fromLatin1(kError), QString::fromLatin1(kCreateResend));
     const crud::WriteStart ready = co_await readying;
     if (!ready.session) {
         outcome.status = notSentStatus(ready);
@@ -214,7 +206,8 @@ QCoro::Task<PurchaseCreateOutcome> PurchaseRepo::createPurchase(
 QCoro::Task<PurchaseWriteStatus> PurchaseRepo::updatePurchase(
     Feedback feedback, state::ProviderContainer& container, JsonNumber id, PurchaseRequest request) const
 {
-    auto readying = readyToWrite(feedback, container, QString::fromLatin1(kUpdateResend));
+    auto readying = crud::startWrite(
+        feedback, container, QString::fromLatin1(kError), QString::fromLatin1(kUpdateResend));
     const crud::WriteStart ready = co_await readying;
     if (!ready.session)
         co_return notSentStatus(ready);

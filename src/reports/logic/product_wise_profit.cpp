@@ -4,7 +4,6 @@
 #include "core/report/report_list_export.h"
 
 #include <cmath>
-#include <numeric>
 
 namespace orvella::reports {
 
@@ -55,9 +54,7 @@ ProductWiseTotals productWiseTotals(const QList<products::Product>& products, co
 
 ProductWiseTotals productWiseTotals(const QList<products::Product>& products)
 {
-    std::vector<qsizetype> every(std::size_t(products.size()));
-    std::iota(every.begin(), every.end(), qsizetype(0));
-    return productWiseTotals(products, every);
+    return productWiseTotals(products, filterProductWise(products, QString()));
 }
 
 ReportPdfSpec productWisePdfSpec(const QList<products::Product>& products)

@@ -11,13 +11,9 @@ namespace {
 template<typename Record>
 std::vector<PaymentLine> linesWithReturns(const QList<Record>& records)
 {
-    std::vector<PaymentLine> lines;
-    lines.reserve(std::size_t(records.size()));
-    for (const Record& record : records) {
-        PaymentLine line = paymentLine(record);
-        line.returned = returnedAmount(record);
-        lines.push_back(std::move(line));
-    }
+    std::vector<PaymentLine> lines = paymentLines(records);
+    for (qsizetype i = 0; i < records.size(); ++i)
+        lines[std::size_t(i)].returned = returnedAmount(records.at(i));
     return lines;
 }
 

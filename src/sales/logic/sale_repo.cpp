@@ -11,7 +11,6 @@
 #include "core/json/json_error.h"
 #include "core/json/lenient.h"
 #include "core/json/number_math.h"
-#include "core/json/present_member.h"
 #include "core/json/strict.h"
 #include "core/net/api_config.h"
 #include "core/net/api_error.h"
@@ -265,7 +264,7 @@ QString SaleRepo::errorMessage(const HttpResponse& response)
             return lines.join(u'\n');
     }
 
-    if (const Json* message = presentMember(body, "message")) {
+    if (const Json* message = lenient::member(body, "message")) {
         if (!message->is_string())
             return unreadable;
         return toQString(message->get_ref<const std::string&>());

@@ -55,7 +55,7 @@ QCoro::Task<QList<T>> fetchEntries(ClientSession& session, QString path, std::op
     co_return listOfData<T>(body, record);
 }
 
-// A form POST of fields to the server's path through the write client.
+// Creates an entry: the fields posted as a form to the server's path, the answer reported to the form.
 QCoro::Task<bool> createEntry(std::shared_ptr<crud::WriteFeedback> feedback, state::ProviderContainer& container,
     QString path, FormFields fields, QString success, QString failure)
 {

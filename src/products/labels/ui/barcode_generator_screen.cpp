@@ -40,11 +40,6 @@ namespace ls = label_style;
 
 namespace {
 
-QWidget* progress(QWidget* parent, const char* name)
-{
-    return ui::loadingPage(QString::fromLatin1(name), parent);
-}
-
 QLabel* errorText(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
@@ -81,7 +76,7 @@ BarcodeGeneratorScreen::BarcodeGeneratorScreen(AppContext& context, LabelScreenH
 
     m_body = new QStackedWidget(body);
     m_body->setObjectName(QStringLiteral("labelGeneratorArea"));
-    m_body->addWidget(progress(m_body, "labelProductsLoading"));
+    m_body->addWidget(ui::loadingPage(QStringLiteral("labelProductsLoading"), m_body));
     m_productsError = errorText(m_body, "labelProductsError");
     m_body->addWidget(m_productsError);
     m_body->addWidget(buildContent());
@@ -127,7 +122,7 @@ QWidget* BarcodeGeneratorScreen::buildActions()
     m_actions = new QStackedWidget(this);
     m_actions->setObjectName(QStringLiteral("labelActionsBar"));
     m_actions->setFixedHeight(56);
-    m_actions->addWidget(progress(m_actions, "labelBusinessLoading"));
+    m_actions->addWidget(ui::loadingPage(QStringLiteral("labelBusinessLoading"), m_actions));
     m_actionsError = errorText(m_actions, "labelBusinessError");
     m_actions->addWidget(m_actionsError);
     auto* buttons = new QWidget(m_actions);
